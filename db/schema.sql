@@ -1073,10 +1073,15 @@ CREATE TABLE OTH_OFF_PAYMENT (
     PUR_CD        INTEGER NOT NULL,
     DEAL_CD       VARCHAR(20),
     OP_DT         DATE,
-    FLAG          INTEGER,
-    PRIMARY KEY (OFF_RCPT_NO, PUR_CD)
+    FLAG          INTEGER
 );
 CREATE INDEX OTH_OFF_PAYMENT_VEH ON OTH_OFF_PAYMENT (VEH_NO, PUR_CD);
+-- Another office's receipt by the number that office gave it.
+CREATE INDEX OTH_OFF_PAYMENT_NUMBER ON OTH_OFF_PAYMENT (OFF_RCPT_NO, PUR_CD);
+-- A payment recorded at the tax counter, one to its key ("R6/O", "R6/OB":
+-- two other offices may give one number) and purpose; a fee entered from
+-- another office's manual receipt (no key), one to its number and purpose.
+CREATE UNIQUE INDEX OTH_OFF_PAYMENT_FEE ON OTH_OFF_PAYMENT (OFF_RCPT_NO, PUR_CD) WHERE RECP_NO IS NULL;
 -- The receipt of this counter's own book that holds the fees taken for
 -- recording tax paid at another office (OFF_RCPT_NO: the key its tax stands
 -- under here): cancelled with that tax, never alone.
@@ -2929,7 +2934,7 @@ CREATE UNIQUE INDEX VERIFY_DTLS_ONE_WAITING ON VERIFY_DTLS (RCPT_NO, PUR_CD) WHE
 CREATE INDEX ACCOUNT_UNUSED ON ACCOUNT (PUR_CD) WHERE FLAG IS NULL;
 CREATE INDEX OTH_OFF_PAYMENT_UNUSED ON OTH_OFF_PAYMENT (PUR_CD) WHERE FLAG IS NULL;
 -- A tax paid at another office, by the receipt number it is booked under.
-CREATE INDEX OTH_OFF_PAYMENT_RECP ON OTH_OFF_PAYMENT (RECP_NO, PUR_CD);
+CREATE UNIQUE INDEX OTH_OFF_PAYMENT_RECP ON OTH_OFF_PAYMENT (RECP_NO, PUR_CD) WHERE RECP_NO IS NOT NULL;
 -- A cashier's day: the collections and instruments of one day and cashier.
 CREATE INDEX OTH_OFF_PAYMENT_DAY ON OTH_OFF_PAYMENT (OFF_RCPT_DT, DEAL_CD);
 CREATE INDEX FITNESS_FEE_DAY ON FITNESS_FEE (RECP_DT, DEAL_CD);

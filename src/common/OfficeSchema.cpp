@@ -1,6 +1,7 @@
 #include "common/OfficeSchema.h"
 
 #include "common/OfficeNotes.h"
+#include "common/OtherOfficeUpgrade.h"
 #include "common/UserId.h"
 
 #include "platform/db/Connection.h"
@@ -79,6 +80,9 @@ constexpr ProgramStep kProgramSteps[] = {
     // The twins the key found and the script kept, and the users whose ids
     // cannot be typed at the login: the office is told how each logs in.
     {"0058_user_id_full_fold_twins.sql", &UserId::keptUsersReport},
+    // Tax paid at another office left under a number of this office's own
+    // receipts: brought apart where it can be, and named.
+    {"0072_other_office_payments_told_apart.sql", &OtherOfficeUpgrade::bringMergedPaymentsApart},
 };
 
 QStringList runProgramSteps(db::Connection &connection, const char *scriptName)

@@ -444,11 +444,19 @@ bool placeExcess(QList<tax::CollectionLine> &lines, double excess)
     return false;
 }
 
-PaymentFigures paymentBalance(const QString &kind, double net, double total, double earlier)
+PaymentFigures paymentBalance(const QString &kind, double net, double total, double earlier, double fees)
 {
     PaymentFigures figures;
     if (kind == QLatin1String("C")) {
         figures.cash = net;
+        return figures;
+    }
+    if (kind == QLatin1String("O")) {
+        const double tax = earlier + net - fees;
+        figures.cash = fees;
+        figures.utilised = std::min(tax, total);
+        figures.remaining = std::max(0.0, total - tax);
+        figures.shortfall = std::max(0.0, tax - total);
         return figures;
     }
     const double used = earlier + net;

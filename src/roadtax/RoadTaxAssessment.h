@@ -227,13 +227,18 @@ bool placeExcess(QList<tax::CollectionLine> &lines, double excess);
 // "O" another office), the net total of the vehicle on screen, the total of
 // the instruments and what the vehicles waiting for the same instruments
 // already take from them. cash is what is still to be paid in cash.
+// Another office's receipt pays the tax only: the fees of the net total
+// (`fees`, the special and service fee) are this counter's, in cash, whatever
+// that office's amount; a tax above it (`shortfall`) is not taken here at
+// all, since the collection is refused.
 struct PaymentFigures
 {
     double utilised = 0;
     double remaining = 0;
     double cash = 0;
+    double shortfall = 0;
 };
-PaymentFigures paymentBalance(const QString &kind, double net, double total, double earlier);
+PaymentFigures paymentBalance(const QString &kind, double net, double total, double earlier, double fees = 0);
 
 // The age of an instrument in calendar months, the days left out.
 int instrumentAgeMonths(const QDate &dated, const QDate &today);

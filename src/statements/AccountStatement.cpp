@@ -446,7 +446,7 @@ report::Report dailyReport(const Statement &s, const Heading &h)
 }
 
 report::Report consolidatedReport(const Statement &s, const Heading &h, const QVariant &feeCount,
-                                  const QVariant &taxCount)
+                                  const QVariant &taxCount, const QVariant &otherOfficeCount)
 {
     report::Report r = Print::loadLayout(QStringLiteral("rptTotAccStmt"));
     r.setCaption(QStringLiteral("lblmain"),
@@ -457,6 +457,8 @@ report::Report consolidatedReport(const Statement &s, const Heading &h, const QV
         r.setCaption(QStringLiteral("lblFees"), feeCount.toString());
     if (!taxCount.isNull())
         r.setCaption(QStringLiteral("lblTax"), taxCount.toString());
+    if (!otherOfficeCount.isNull())
+        r.setCaption(QStringLiteral("lblOthOffRcpt"), otherOfficeCount.toString());
     report::RowSource rows({QStringLiteral("a_head"), QStringLiteral("amount")});
     for (const HeadLine &line : s.heads)
         rows.addRow({line.text, line.amount});
@@ -471,14 +473,15 @@ namespace {
 // a SELECT of RECP_NO and its bound values.
 std::pair<QString, QVariantList> receiptsOf(const QList<std::pair<const char *, const char *>> &tables,
                                             const QString &cashierId, const QString &fromDate,
-                                            const QString &toDate)
+                                            const QString &toDate, const QString &condition = {})
 {
     QStringList selects;
     QVariantList params;
     for (const auto &[table, cashier] : tables) {
         QString select =
             QStringLiteral("SELECT RECP_NO FROM %1 WHERE RECP_DT BETWEEN ? AND ? AND RECP_NO IS NOT NULL")
-                .arg(QLatin1String(table));
+                .arg(QLatin1String(table)) +
+            condition;
         params << dateValue(fromDate) << dateValue(toDate);
         if (!cashierId.isEmpty()) {
             select += QStringLiteral(" AND %1 = ?").arg(QLatin1String(cashier));
@@ -490,6 +493,10 @@ std::pair<QString, QVariantList> receiptsOf(const QList<std::pair<const char *, 
 }
 
 const QList<std::pair<const char *, const char *>> kTaxTables{{"RD_TAX", "DEAL_CD"}, {"ARD_TAX", "DEAL_CD"}};
+// The cashier's own tax receipts, and what was paid at another office and
+// only recorded here.
+const QString kOwnTax = QStringLiteral(" AND COALESCE(DRAFT_CASH, '') <> 'O'");
+const QString kPaidElsewhere = QStringLiteral(" AND DRAFT_CASH = 'O'");
 
 QVariant countOf(const QString &sql, const QVariantList &params)
 {
@@ -508,7 +515,7 @@ QVariant feeReceiptCount(const QString &cashierId, const QString &fromDate, cons
     const auto [fees, feeParams] =
         receiptsOf({{"ACCOUNT", "DEAL_CD"}, {"FITNESS_FEE", "DEAL_CD"}, {"PMTFEE", "DL_CD"}}, cashierId,
                    fromDate, toDate);
-    const auto [taxes, taxParams] = receiptsOf(kTaxTables, cashierId, fromDate, toDate);
+    const auto [taxes, taxParams] = receiptsOf(kTaxTables, cashierId, fromDate, toDate, kOwnTax);
     return countOf(
         QStringLiteral("SELECT COUNT(*) AS TOT FROM (%1) WHERE RECP_NO NOT IN (%2)").arg(fees, taxes),
         feeParams + taxParams);
@@ -517,9 +524,16 @@ QVariant feeReceiptCount(const QString &cashierId, const QString &fromDate, cons
 QVariant taxReceiptCount(const QString &cashierId, const QString &fromDate, const QString &toDate)
 {
     // Each receipt once, however many tax lines it holds and whichever tax
-    // they are (road tax, or additional, special and dealer tax alone).
-    const auto [taxes, params] = receiptsOf(kTaxTables, cashierId, fromDate, toDate);
+    // they are (road tax, or additional, special and dealer tax alone); a
+    // payment made at another office is no receipt of the cashier's.
+    const auto [taxes, params] = receiptsOf(kTaxTables, cashierId, fromDate, toDate, kOwnTax);
     return countOf(QStringLiteral("SELECT COUNT(*) AS TOT FROM (%1)").arg(taxes), params);
+}
+
+QVariant otherOfficeReceiptCount(const QString &cashierId, const QString &fromDate, const QString &toDate)
+{
+    const auto [paid, params] = receiptsOf(kTaxTables, cashierId, fromDate, toDate, kPaidElsewhere);
+    return countOf(QStringLiteral("SELECT COUNT(*) AS TOT FROM (%1)").arg(paid), params);
 }
 
 std::optional<report::Report> draftReport(const QString &kind, const QString &kindText, const Heading &h,

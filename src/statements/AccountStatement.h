@@ -95,15 +95,19 @@ struct Heading
     QString officeHead, cashierName, cashierText, fromDate, toDate;
 };
 report::Report dailyReport(const Statement &statement, const Heading &heading);
-// feeCount and taxCount: the receipt counts, null when not known.
+// feeCount and taxCount: the receipt counts, null when not known;
+// otherOfficeCount: the payments made at other offices recorded here.
 report::Report consolidatedReport(const Statement &statement, const Heading &heading,
-                                  const QVariant &feeCount, const QVariant &taxCount);
+                                  const QVariant &feeCount, const QVariant &taxCount,
+                                  const QVariant &otherOfficeCount = {});
 // The receipt counts of the range for the cashier (every cashier when
 // empty), from the stored rows the statement lists: each receipt once, a
 // fee receipt whatever its lines' purposes, a receipt with a tax line as a
-// tax receipt.
+// tax receipt; a payment made at another office (its tax recorded here
+// under its key) is counted apart, never as a receipt of the cashier's.
 QVariant feeReceiptCount(const QString &cashierId, const QString &fromDate, const QString &toDate);
 QVariant taxReceiptCount(const QString &cashierId, const QString &fromDate, const QString &toDate);
+QVariant otherOfficeReceiptCount(const QString &cashierId, const QString &fromDate, const QString &toDate);
 
 // The draft ("D") or cheque ("Q") statement: the instruments received in the
 // range by the cashier (every cashier when empty), by bank. Null when none.

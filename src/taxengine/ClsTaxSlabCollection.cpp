@@ -12,7 +12,6 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 
-#include <QLocale>
 #include <QSet>
 
 using RegisterSql::dateValue;
@@ -68,10 +67,9 @@ void bookFeeLine(const tax::CollectionLine &line, const Booking &b)
                                            "line %1 of %2.")
                                 .arg(line.purCd)
                                 .arg(b.regNo));
-    gCnn.execute(
-        QStringLiteral("INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, RECP_NO, RECP_DT, DEAL_CD, "
-                       "FLAG, FEES, FINE, PUR_CD) VALUES (?, ?, ?, ?, ?, ?, NULL, ?, 0, ?)"),
-        {gstrStateCd, gintRtoCd, b.regNo, b.rcptNo, b.rcptDt, b.user, line.tax, line.purCd});
+    gCnn.execute(QStringLiteral("INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, RECP_NO, RECP_DT, DEAL_CD, "
+                                "FLAG, FEES, FINE, PUR_CD) VALUES (?, ?, ?, ?, ?, ?, NULL, ?, 0, ?)"),
+                 {gstrStateCd, gintRtoCd, b.regNo, b.rcptNo, b.rcptDt, b.user, line.tax, line.purCd});
 }
 
 // The period a tax line names. A line that clears a period names its real
@@ -97,8 +95,8 @@ void requireNotCleared(const tax::CollectionLine &line, const QString &regNo, co
 {
     if (!clearsPeriod(line.taxMode))
         return;
-    if (const QString refusal =
-            TaxPaidUpTo::alreadyPaidRefusal(tax::ledger::tablesFor(line.purCd).clear, regNo, line.purCd, from);
+    if (const QString refusal = TaxPaidUpTo::alreadyPaidRefusal(tax::ledger::tablesFor(line.purCd).clear,
+                                                                regNo, line.purCd, from);
         !refusal.isEmpty())
         throw LedgerRefusal(refusal);
 }
@@ -200,16 +198,27 @@ double booked(const tax::CollectionLine &line)
            double(rt::cLng(line.fine));
 }
 
-// Another office's receipt pays once.
-void requireUnusedReceipt(const tax::OtherOfficePayment &payment)
+// Another office's receipt pays once: the key its tax is recorded under,
+// another than any other office's receipt of the same number has. The same
+// number from the same office is refused as used.
+QString keyOfUnusedReceipt(const tax::OtherOfficePayment &payment)
 {
-    const db::Recordset used =
-        gCnn.query(QStringLiteral("SELECT VEH_NO FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ? AND PUR_CD = 58"),
-                   {payment.receiptNo});
-    if (!used.eof())
+    OtherOfficeReceipt::Recorded used;
+    const QString key = OtherOfficeReceipt::keyFor(payment.receiptNo, payment.office, &used);
+    if (!used.key.isEmpty())
         throw LedgerRefusal(QStringLiteral("Other Office Receipt No ") + payment.receiptNo +
-                            QStringLiteral(" is already used for Registration No ") +
-                            used.text(QStringLiteral("VEH_NO")).trimmed() + QStringLiteral("."));
+                            (used.office.isEmpty() ? QString() : QStringLiteral(" of ") + used.office) +
+                            QStringLiteral(" is already used for Registration No ") + used.vehicle +
+                            QStringLiteral("."));
+    if (key.isEmpty())
+        throw LedgerRefusal(QStringLiteral("Other Office Receipt No ") + payment.receiptNo +
+                            QStringLiteral(" is recorded from too many offices already."));
+    if (const int longest = OtherOfficeReceipt::longestNumber(); key.size() > longest + 2)
+        throw LedgerRefusal(QStringLiteral("Other Office Receipt No ") + payment.receiptNo +
+                            QStringLiteral(" is recorded from another office already; beside it, at most "
+                                           "%1 characters are recorded.")
+                                .arg(longest - 1));
+    return key;
 }
 
 // The other office's payment, once for the collection: its own receipt
@@ -217,17 +226,16 @@ void requireUnusedReceipt(const tax::OtherOfficePayment &payment)
 // here, the day and counter that took it.
 void recordOtherOffice(const tax::OtherOfficePayment &payment, const Booking &b)
 {
-    requireUnusedReceipt(payment);
     try {
         gCnn.execute(
             QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, RECP_NO, OFF_NAME, "
                            "OFF_RCPT_NO, OFF_RCPT_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, PUR_CD, DEAL_CD, "
                            "OP_DT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 58, ?, ?)"),
-            {gstrStateCd, gintRtoCd, b.regNo, OtherOfficeReceipt::key(payment.receiptNo), payment.office,
-             payment.receiptNo, dateValue(payment.receiptDate), payment.amount, b.user, b.rcptDt});
+            {gstrStateCd, gintRtoCd, b.regNo, b.rcptNo, payment.office, payment.receiptNo,
+             dateValue(payment.receiptDate), payment.amount, b.user, b.rcptDt});
     } catch (const db::DbError &) {
         // Another workstation recorded the same receipt at once.
-        requireUnusedReceipt(payment);
+        keyOfUnusedReceipt(payment);
         throw;
     }
 }
@@ -322,6 +330,9 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
             payment = tax::parseOtherOfficePayment(strOthOffInfo);
             if (payment->receiptNo.isEmpty() || payment->amount <= 0 || !rt::parseDate(payment->receiptDate))
                 throw LedgerRefusal(incomplete);
+            if (const QString refusal = OtherOfficeReceipt::typedRefusal(payment->receiptNo);
+                !refusal.isEmpty())
+                throw LedgerRefusal(refusal);
             // Its tax stands here under the number's key, which the ledger's
             // receipt columns must hold whole.
             if (const int longest = OtherOfficeReceipt::longestNumber(); payment->receiptNo.size() > longest)
@@ -336,11 +347,7 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
                 if (!isFeeLine(line) && booksSomething(line))
                     dues += booked(line);
             if (dues > payment->amount)
-                throw LedgerRefusal(QStringLiteral("The amount paid at the other office (Rs.") +
-                                    QString::number(payment->amount, 'f', QLocale::FloatingPointShortest) +
-                                    QStringLiteral("/-) is less than the tax due (Rs.") +
-                                    QString::number(dues, 'f', QLocale::FloatingPointShortest) +
-                                    QStringLiteral("/-)."));
+                throw LedgerRefusal(tax::otherOfficeShortMessage(payment->amount, dues));
         }
 
         db::Transaction transaction(gCnn);
@@ -387,6 +394,9 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
         QStringList receipts;
         clsRegistrationFees books;
         bool otherOfficeBooked = false;
+        // The key the other office's receipt stands under, read inside the
+        // transaction: another office's receipt of the same number has its own.
+        const QString otherKey = payment ? keyOfUnusedReceipt(*payment) : QString();
         const auto ownReceipt = [&]() {
             const QString number = books.getNewMloRcpt(strUser).trimmed();
             if (clsRegistrationFees::isNumberMarker(number))
@@ -409,7 +419,7 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
                 // there, kept apart from this office's receipts by its key;
                 // the fees this counter takes in cash under its own.
                 if (booksTax) {
-                    booking.rcptNo = OtherOfficeReceipt::key(payment->receiptNo);
+                    booking.rcptNo = otherKey;
                     if (!otherOfficeBooked) {
                         recordOtherOffice(*payment, booking);
                         otherOfficeBooked = true;
@@ -429,8 +439,7 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
                     if (booksTax)
                         gCnn.execute(QStringLiteral("INSERT INTO OTH_OFF_TAX_FEE (STATE_CD, RTO_CD, "
                                                     "OFF_RCPT_NO, RECP_NO) VALUES (?, ?, ?, ?)"),
-                                     {gstrStateCd, gintRtoCd, OtherOfficeReceipt::key(payment->receiptNo),
-                                      booking.rcptNo});
+                                     {gstrStateCd, gintRtoCd, otherKey, booking.rcptNo});
                     for (qsizetype i = first; i < end; ++i)
                         if (isFeeLine(lines[i]) && booksSomething(lines[i]))
                             bookFeeLine(lines[i], booking);

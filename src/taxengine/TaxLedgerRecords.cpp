@@ -1,6 +1,7 @@
 #include "taxengine/TaxLedgerRecords.h"
 
 #include "platform/runtime/Numbers.h"
+#include <QLocale>
 
 namespace tax {
 
@@ -175,6 +176,14 @@ QString formatOtherOfficePayment(const OtherOfficePayment &payment)
     return QStringList{field(payment.office, s, "office name"), field(payment.receiptNo, s, "receipt number"),
                        field(payment.receiptDate, s, "receipt date"), number(payment.amount)}
         .join(s);
+}
+
+QString otherOfficeShortMessage(double amount, double taxDue)
+{
+    return QStringLiteral("The amount paid at the other office (Rs.") +
+           QString::number(amount, 'f', QLocale::FloatingPointShortest) +
+           QStringLiteral("/-) is less than the tax due (Rs.") +
+           QString::number(taxDue, 'f', QLocale::FloatingPointShortest) + QStringLiteral("/-).");
 }
 
 OtherOfficePayment parseOtherOfficePayment(const QString &text)

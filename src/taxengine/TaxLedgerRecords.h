@@ -60,6 +60,9 @@ struct OtherOfficePayment
 };
 QString formatOtherOfficePayment(const OtherOfficePayment &payment);
 OtherOfficePayment parseOtherOfficePayment(const QString &text);
+// What the counter and the collection save say of another office's amount
+// below the tax it is to pay: the collection is refused.
+QString otherOfficeShortMessage(double amount, double taxDue);
 
 // The receipt numbers a collection used: each left-padded with blanks to 17
 // characters, joined by ","; the k-th number stands at 18 * (k - 1) + 1.

@@ -140,21 +140,27 @@ TEST(PaymentTest, TheInstrumentsPayWhatTheyCoverAndCashTheRest)
     struct Case
     {
         const char *kind;
-        double net, total, earlier;
-        double utilised, remaining, cash;
+        double net, total, earlier, fees;
+        double utilised, remaining, cash, shortfall;
     };
     const QList<Case> cases{
-        {"D", 1000, 800, 0, 800, 0, 200},  // short: the rest in cash
-        {"D", 600, 800, 100, 700, 100, 0}, // waiting vehicles take their share first
-        {"Q", 700, 800, 100, 800, 0, 0},   // exactly used up
-        {"O", 500, 400, 0, 400, 0, 100},
-        {"C", 900, 800, 100, 0, 0, 900}, // cash: the instruments play no part
+        {"D", 1000, 800, 0, 0, 800, 0, 200, 0},  // short: the rest in cash
+        {"D", 600, 800, 100, 0, 700, 100, 0, 0}, // waiting vehicles take their share first
+        {"Q", 700, 800, 100, 0, 800, 0, 0, 0},   // exactly used up
+        {"C", 900, 800, 100, 0, 0, 0, 900, 0},   // cash: the instruments play no part
+        // Another office's receipt pays the tax (net less the fees) only: the
+        // fees are cash here whatever its amount; below the tax, short.
+        {"O", 4100, 7500, 0, 50, 4050, 3450, 50, 0}, // above the dues
+        {"O", 4100, 4050, 0, 50, 4050, 0, 50, 0},    // equal to the tax
+        {"O", 4100, 4000, 0, 50, 4000, 0, 50, 50},   // below: refused at the save
+        {"O", 500, 400, 0, 0, 400, 0, 0, 100},
     };
     for (const Case &c : cases) {
-        const roadtax::PaymentFigures f = roadtax::paymentBalance(c.kind, c.net, c.total, c.earlier);
-        EXPECT_DOUBLE_EQ(f.utilised, c.utilised) << c.kind << c.net;
-        EXPECT_DOUBLE_EQ(f.remaining, c.remaining) << c.kind << c.net;
-        EXPECT_DOUBLE_EQ(f.cash, c.cash) << c.kind << c.net;
+        const roadtax::PaymentFigures f = roadtax::paymentBalance(c.kind, c.net, c.total, c.earlier, c.fees);
+        EXPECT_DOUBLE_EQ(f.utilised, c.utilised) << c.kind << c.net << ' ' << c.total;
+        EXPECT_DOUBLE_EQ(f.remaining, c.remaining) << c.kind << c.net << ' ' << c.total;
+        EXPECT_DOUBLE_EQ(f.cash, c.cash) << c.kind << c.net << ' ' << c.total;
+        EXPECT_DOUBLE_EQ(f.shortfall, c.shortfall) << c.kind << c.net << ' ' << c.total;
     }
 }
 

@@ -662,10 +662,11 @@ TEST_F(RoadTaxScreenTest, TheLedgerHoldsSeveralVehiclesOnOneOtherOfficeReceiptBu
         engine.UpdateRoadTax(lines, date, gstrUserId, "O", {}, tax::formatOtherOfficePayment(payment));
     ASSERT_FALSE(result.startsWith("Error")) << result.toStdString();
     EXPECT_EQ(value("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'MYS1/O'").toInt(), 2);
-    EXPECT_THROW(gCnn.execute("INSERT INTO RD_TAX (R_REG_NO, RECP_NO, PUR_CD, TAX_FROM) "
-                              "SELECT R_REG_NO, RECP_NO, PUR_CD, TAX_FROM FROM RD_TAX WHERE RECP_NO = 'MYS1/O' "
-                              "LIMIT 1"),
-                 db::DbError);
+    EXPECT_THROW(
+        gCnn.execute("INSERT INTO RD_TAX (R_REG_NO, RECP_NO, PUR_CD, TAX_FROM) "
+                     "SELECT R_REG_NO, RECP_NO, PUR_CD, TAX_FROM FROM RD_TAX WHERE RECP_NO = 'MYS1/O' "
+                     "LIMIT 1"),
+        db::DbError);
 }
 
 // ---- The look-up's from date, the particulars it keeps, the tax it shows ---
@@ -926,20 +927,32 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheService
     EXPECT_TRUE(screen->FrameOtherOffice->isVisible());
     EXPECT_FALSE(screen->FrameDrafts->isVisible());
     EXPECT_EQ(screen->lblDraftTotal->text(), "Total Paid Amount:");
+    // The amount box holds nothing until the amount is typed.
+    EXPECT_EQ(screen->txtOffRcptAmt->text(), "");
+    // A number in the form of the key its tax would stand under is refused aloud.
+    screen->txtOffRcptNo->setText("MYS4201/O");
+    EXPECT_FALSE(screen->validateControl(screen->txtOffRcptNo));
+    EXPECT_EQ(messages.lastText(),
+              "Other Office Receipt No MYS4201/O ends in \"/O\", the mark under which "
+              "this office keeps another office's receipt apart: type the number as that "
+              "office gave it.");
     screen->txtOffRcptNo->setText("MYS4201");
     screen->txtOffRcptDt->setText("10-Jun-2024");
-    // Below the tax due: refused, nothing stored, no number drawn.
+    // Below the tax due: the screen says what the save says, and the save
+    // refuses it, with nothing stored and no number drawn.
     const QVariant book = value("SELECT SUM(CURRENT_NO) FROM RCPTNO_MAST");
+    const QString shortOf = QStringLiteral("The amount paid at the other office (Rs.%1/-) is less than "
+                                           "the tax due (Rs.%2/-).")
+                                .arg(tax - 1)
+                                .arg(tax);
     screen->txtOffName->setText("RTO MYSURU");
     screen->txtOffRcptAmt->setText(QString::number(tax - 1));
     screen->validateControl(screen->txtOffRcptAmt);
+    EXPECT_EQ(messages.lastText(), shortOf);
+    EXPECT_EQ(screen->txtCashAmt->text().toDouble(), serviceFee);
     messages.answer(ui::Answer::Yes);
     screen->btnSave_Click();
-    EXPECT_EQ(messages.lastText(),
-              QStringLiteral("The amount paid at the other office (Rs.%1/-) is less than "
-                             "the tax due (Rs.%2/-).")
-                  .arg(tax - 1)
-                  .arg(tax));
+    EXPECT_EQ(messages.lastText(), shortOf);
     EXPECT_EQ(taxReceipt("KA09TX2002"), "");
     EXPECT_EQ(value("SELECT SUM(CURRENT_NO) FROM RCPTNO_MAST"), book);
 
@@ -965,8 +978,8 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheService
                     "DEAL_CD = 'CASHIER' AND DRAFT_CASH = 'O'")
                   .toInt(),
               1);
-    EXPECT_EQ(value("SELECT COALESCE(SUM(CASH_AMT), 0) FROM RD_TAXPAID WHERE RECP_NO = 'MYS4201/O'").toDouble(),
-              0);
+    EXPECT_EQ(
+        value("SELECT COALESCE(SUM(CASH_AMT), 0) FROM RD_TAXPAID WHERE RECP_NO = 'MYS4201/O'").toDouble(), 0);
     EXPECT_EQ(
         value("SELECT OFF_NAME || '|' || OFF_RCPT_DT FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'MYS4201'")
             .toString(),
@@ -991,6 +1004,41 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheService
     EXPECT_TRUE(printed.contains(own));
     EXPECT_TRUE(printed.contains("paid at RTO MYSURU vide Receipt No MYS4201 dated 10-Jun-2024"))
         << printed.toStdString();
+    EXPECT_EQ(screen->txtOffRcptAmt->text(), "") << "emptied after the save";
+
+    // Above the tax due: the screen still takes the service fee in cash, as
+    // the save books it; what the other office took beyond the tax remains.
+    vehicle("KA09TX2004", 101, "Q", QDate(2023, 12, 31));
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2004"));
+    screen->CboDraftCash->setCurrentIndex(screen->CboDraftCash->findText("O:", Qt::MatchStartsWith));
+    const double above = net(*screen) - serviceFee;
+    screen->txtOffName->setText("RTO HASSAN");
+    screen->txtOffRcptNo->setText("HSN55");
+    screen->txtOffRcptDt->setText("10-Jun-2024");
+    messages.clear();
+    screen->txtOffRcptAmt->setText(QString::number(above + 3400));
+    screen->validateControl(screen->txtOffRcptAmt);
+    EXPECT_EQ(screen->txtCashAmt->text().toDouble(), serviceFee);
+    EXPECT_TRUE(screen->txtCashAmt->isVisible());
+    EXPECT_EQ(screen->txtDraftUtilizeAmt->text().toDouble(), above);
+    EXPECT_EQ(screen->txtDraftRemainingAmt->text().toDouble(), 3400);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Other Office Amount is not sufficient, rest amount (%1/-) "
+                                                  "user has to pay in CASH.")
+                                       .arg(serviceFee));
+    messages.clear();
+    messages.answer(ui::Answer::Yes); // save
+    messages.answer(ui::Answer::Yes); // paper set
+    screen->btnSave_Click();
+    EXPECT_EQ(taxReceipt("KA09TX2004"), "HSN55/O") << messages.texts().join('|').toStdString();
+    const QString fee =
+        value("SELECT RECP_NO FROM ACCOUNT WHERE A_REG_NO = 'KA09TX2004' AND PUR_CD = 99").toString();
+    EXPECT_EQ(booked(fee), serviceFee);
+    EXPECT_EQ(booked("HSN55/O"), above);
+    EXPECT_TRUE(messages.texts().value(1).endsWith(
+        QStringLiteral("Service Fee of Rs.%1/- is received in cash under Receipt No %2.")
+            .arg(serviceFee)
+            .arg(fee)))
+        << messages.texts().join('|').toStdString();
 }
 
 TEST_F(RoadTaxScreenTest, CorrectedParticularsAreStoredWithTheCollectionAndOnlyWithIt)

@@ -163,7 +163,8 @@ TEST_F(StatementTest, TheConsolidatedStatementTotalsByHeadWithSubtotals)
                               {QStringLiteral("RTO DEMO"), QString(), QStringLiteral("ALL CASHIERS"),
                                QStringLiteral("14-Jun-2024"), QStringLiteral("15-Jun-2024")},
                               AccountStatement::feeReceiptCount({}, "15-Jun-2024", "15-Jun-2024"),
-                              AccountStatement::taxReceiptCount({}, "15-Jun-2024", "15-Jun-2024")),
+                              AccountStatement::taxReceiptCount({}, "15-Jun-2024", "15-Jun-2024"),
+                              AccountStatement::otherOfficeReceiptCount({}, "15-Jun-2024", "15-Jun-2024")),
                           nullptr);
     const QString pdf = lastPdfText();
     for (const char *text : {"CONSOLIDATED ACCOUNT STATEMENT", "(ALL CASHIERS)",
@@ -177,7 +178,11 @@ TEST_F(StatementTest, TheConsolidatedStatementTotalsByHeadWithSubtotals)
         EXPECT_TRUE(pdf.contains(QLatin1String(signature))) << signature << "\n" << pdf.toStdString();
     const auto &r = capture->jobs().constLast().report;
     EXPECT_EQ(r.caption(QStringLiteral("lblFees")), QStringLiteral("5")) << "R1 to R4 and S1";
-    EXPECT_EQ(r.caption(QStringLiteral("lblTax")), QStringLiteral("8")) << "the tax receipts of the day";
+    // One of the day's eight tax lines' receipts was paid at another office:
+    // it is no receipt of the cashiers', and is counted apart.
+    EXPECT_EQ(r.caption(QStringLiteral("lblTax")), QStringLiteral("7")) << "the tax receipts of the day";
+    EXPECT_EQ(r.caption(QStringLiteral("lblOthOffRcpt")), QStringLiteral("1"));
+    EXPECT_TRUE(pdf.contains(QLatin1String("No. paid at Other Office :"))) << pdf.toStdString();
 }
 
 TEST_F(StatementTest, TwoStatementsBuiltAtOnceKeepTheirOwnRows)

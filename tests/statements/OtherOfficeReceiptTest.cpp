@@ -4,8 +4,15 @@
 // office that paid several vehicles counts once.
 #include "common/OtherOfficeReceipt.h"
 #include "../taxengine/LedgerFixture.h"
+#include "common/OfficeNotes.h"
+#include "common/OfficeSchema.h"
 #include "register/vehicle/clsCheck.h"
+#include "reports/forms/frmTR_ReceiptStatus.h"
 #include "statements/AccountStatement.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
 
 namespace {
 
@@ -179,4 +186,116 @@ TEST_F(OtherOfficeReceiptTest, CancellingOneOfAnEqualNumberNeverTouchesTheOther)
     // office's book never gives R1 again.
     payElsewhere(kCases[1]);
     EXPECT_EQ(everyRowOf("R2/O"), "2/2/1/2");
+}
+
+// An office of the previous release: it recorded tax paid at another office
+// under that office's number itself, and the upgrade that gave keys left
+// each payment whose number one of this office's receipts also has merged
+// with the receipt. Brought forward, each is told apart by its vehicles and
+// its break-ups' amounts and payment, or, where they cannot be (R4, both
+// break-ups of Rs.600 in cash, as the earlier counter stored a payment made
+// elsewhere below its dues), named in the office's notes and kept from any
+// cancellation. Then cancelled, looked up and put on the statement.
+TEST_F(OtherOfficeReceiptTest, AnOfficeOfThePreviousReleaseIsToldApartWhereItsRowsAllowAndNamesTheRest)
+{
+    tax::CollectionLine own = taxLine("KA02B5", 600);
+    own.cashAmt = 600;
+    ASSERT_EQ(tax::parseReceiptList(save({text(own)})), QStringList{"R4"});
+    payElsewhere({QStringLiteral("R4"), {}, 0, {QStringLiteral("KA08J3")}, 600, false, false});
+    // As the previous release stored them: under the other office's number.
+    for (const char *number : {"R1", "R2", "R3", "R4"}) {
+        const QVariantList rename{QLatin1String(number), OtherOfficeReceipt::key(QLatin1String(number))};
+        for (const char *table : {"RD_TAX", "RD_TAXPAID", "OTH_OFF_PAYMENT", "TAX_BALANCE"})
+            database->exec(
+                QStringLiteral("UPDATE %1 SET RECP_NO = ? WHERE RECP_NO = ?").arg(QLatin1String(table)),
+                rename);
+        database->exec("UPDATE TAX_CLEAR SET TCR_NO = ? WHERE TCR_NO = ?", rename);
+    }
+    database->exec("UPDATE RD_TAXPAID SET CASH_AMT = 600 WHERE RECP_NO = 'R4'");
+    const auto everyRowOf = [this](const QString &receipt) {
+        QStringList held;
+        for (const char *table : {"RD_TAX", "RD_TAXPAID", "OTH_OFF_PAYMENT"})
+            held << QString::number(rows(QLatin1String(table), "RECP_NO = ?", {receipt}));
+        held << QString::number(rows("TAX_CLEAR", "TCR_NO = ?", {receipt}));
+        return held.join(QLatin1Char('/'));
+    };
+    ASSERT_EQ(everyRowOf("R2"), "3/3/1/3");
+
+    // Brought forward by this program.
+    gCnn.execute("DELETE FROM SCHEMA_SCRIPTS WHERE NAME >= '0072'");
+    gCnn.execute("DELETE FROM SCHEMA_VERSION");
+    gCnn.execute("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (71, '2024-06-01 00:00:00')");
+    ASSERT_EQ(OfficeSchema::upgrade(gCnn), 71);
+    EXPECT_EQ(everyRowOf("R1") + QLatin1Char(' ') + everyRowOf("R2") + QLatin1Char(' ') + everyRowOf("R3"),
+              "1/1/0/1 1/1/0/1 1/1/0/1");
+    EXPECT_EQ(everyRowOf("R1/O") + QLatin1Char(' ') + everyRowOf("R2/O") + QLatin1Char(' ') +
+                  everyRowOf("R3/O"),
+              "1/1/1/1 2/2/1/2 1/1/1/1");
+    EXPECT_EQ(rows("RD_TAX", "RECP_NO LIKE 'R_/O' AND DRAFT_CASH <> 'O'") +
+                  rows("RD_TAX", "RECP_NO NOT LIKE '%/O' AND DRAFT_CASH = 'O' AND RECP_NO <> 'R4'"),
+              0);
+    EXPECT_EQ(rows("RD_TAXPAID", "RECP_NO LIKE 'R_/O' AND (CASH_AMT <> 0 OR DRAFT_CD <> '')"), 0);
+    EXPECT_EQ(everyRowOf("R4"), "2/2/1/2");
+    const QString note = OfficeNotes::all(gCnn).constLast().text;
+    for (const char *told :
+         {"- Receipt No R1 of HASSAN RTO (tax paid there for Registration No KA08H8) now stands apart as "
+          "R1/O, "
+          "beside this office's Receipt No R1 (Registration No KA02B2).",
+          "- Receipt No R2 of HASSAN RTO (tax paid there for Registration No KA08H9, KA08J1) now stands "
+          "apart "
+          "as R2/O, beside this office's Receipt No R2 (Registration No KA02B3).",
+          "- Receipt No R4 of HASSAN RTO (tax paid there for Registration No KA08J3) still stands under this "
+          "office's Receipt No R4 (Registration No KA02B5): a line of purpose 58 of the receipt and one of "
+          "the "
+          "payment are both of Rs.600 with a fine of Rs.0, and their break-ups cannot be told apart. Neither "
+          "is cancelled until the two are told apart by hand."})
+        EXPECT_TRUE(note.contains(QLatin1String(told))) << told << "\n" << note.toStdString();
+
+    // Cancelled: this office's R1 alone; R4 not at all, naming why.
+    EXPECT_EQ(fees.cancelReceipt("R1", "KA02B2", "Wrong vehicle", false, false, kDay, "CASH1"), "success");
+    EXPECT_EQ(everyRowOf("R1") + QLatin1Char(' ') + everyRowOf("R1/O"), "0/0/0/0 1/1/1/1");
+    EXPECT_EQ(fees.cancelReceipt("R4", "KA02B5", "Wrong vehicle", false, false, kDay, "CASH1"),
+              "Error: Receipt No R4 holds, under the same number, the tax of Registration No KA08J3 paid at "
+              "HASSAN RTO, which an earlier program recorded so; it is not cancelled until the two are told "
+              "apart (the office's notes name it).");
+    EXPECT_EQ(everyRowOf("R4"), "2/2/1/2");
+
+    // Looked up: this office's R2 holds its own line, and names the other
+    // office's of its number; that one is found by its key, with the office.
+    frmTR_ReceiptStatus screen;
+    const auto status = [&screen](const QString &receipt) {
+        screen.txtRcptNo->setText(receipt);
+        EXPECT_TRUE(screen.validateControl(screen.txtRcptNo));
+        QStringList shown{screen.lblRegnNo->text()};
+        for (int i = 0; i < screen.lstRcptStatus->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *row = screen.lstRcptStatus->topLevelItem(i);
+            if (row->text(1) == QLatin1String("    GRAND TOTAL"))
+                shown << row->text(2);
+        }
+        return shown;
+    };
+    QStringList r2 = status("R2");
+    EXPECT_EQ(r2.value(1), "Rs. 700/-");
+    EXPECT_TRUE(r2.value(0).startsWith("Registration No: KA02B3")) << r2.value(0).toStdString();
+    EXPECT_TRUE(
+        r2.value(0).endsWith("\nReceipt No R2 of HASSAN RTO is recorded here as R2/O: type R2/O to see it."))
+        << r2.value(0).toStdString();
+    r2 = status("R2/O");
+    EXPECT_EQ(r2.value(1), "Rs. 900/-");
+    EXPECT_TRUE(r2.value(0).contains("       Paid at: HASSAN RTO")) << r2.value(0).toStdString();
+    // Cancelled, the other office's receipt is still found, by its key and
+    // beside this office's receipt of its number, with its cancelled lines.
+    ASSERT_EQ(fees.cancelReceipt("R2/O", "KA08H9", "Wrong vehicle", false, false, kDay, "CASH1"), "success");
+    r2 = status("R2/O");
+    EXPECT_TRUE(r2.value(0).startsWith("Registration No: KA08H9")) << r2.value(0).toStdString();
+    EXPECT_TRUE(r2.value(0).contains("       Receipt Cancelled")) << r2.value(0).toStdString();
+    EXPECT_EQ(screen.lstRcptStatus->topLevelItem(0)->text(2), "450");
+    EXPECT_TRUE(status("R2").value(0).endsWith(
+        "\nReceipt No R2 of another office is recorded here as R2/O (cancelled): type R2/O to see it."));
+
+    // On the statement each stands on its own line of receipts.
+    const AccountStatement::Statement s = statement();
+    EXPECT_EQ(totals(s), (QStringList{"R2=700", "R3=500", "R4=1200", "R1/O=900"}));
+    EXPECT_EQ(s.cancelledRcpts, "R1, R2/O");
+    EXPECT_EQ(s.grandTotal(), stored("RECP_DT = '2024-06-15'"));
 }

@@ -412,11 +412,11 @@ TEST_F(PrintAccStmtTest, TheReceiptCountsAreTheReceiptsTheStatementListsEachOnce
     const struct
     {
         const char *chosen, *cashier;
-        qint64 fees, taxes;
+        qint64 fees, taxes, elsewhere;
     } cases[] = {
         // R1 to R4, the fitness fee and the permit fee; R5 to R11, MYS77 and the two collections.
-        {"CASHIER", "CASHIER", 6, 10},
-        {"ALL CASHIERS", "", 7, 10}, // and OTHER's S1
+        {"CASHIER", "CASHIER", 6, 10, 1},
+        {"ALL CASHIERS", "", 7, 10, 1}, // and OTHER's S1
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.chosen);
@@ -437,7 +437,16 @@ TEST_F(PrintAccStmtTest, TheReceiptCountsAreTheReceiptsTheStatementListsEachOnce
             << messages.texts().join(QLatin1Char('\n')).toStdString();
         const report::Report &r = capture->jobs().constLast().report;
         EXPECT_EQ(r.caption(QStringLiteral("lblFees")).toLongLong(), receipts - taxes);
-        EXPECT_EQ(r.caption(QStringLiteral("lblTax")).toLongLong(), taxes);
+        // MYS77, paid at another office, is no tax receipt of the cashier's:
+        // it is counted apart.
+        const qint64 elsewhere =
+            scalar(
+                QStringLiteral("SELECT COUNT(DISTINCT RECP_NO) FROM RD_TAX WHERE RECP_DT = '2024-06-15' AND "
+                               "DRAFT_CASH = 'O'"))
+                .toLongLong();
+        ASSERT_EQ(elsewhere, c.elsewhere);
+        EXPECT_EQ(r.caption(QStringLiteral("lblTax")).toLongLong(), taxes - elsewhere);
+        EXPECT_EQ(r.caption(QStringLiteral("lblOthOffRcpt")).toLongLong(), elsewhere);
 
         // The receipts the statement lists are those it counts.
         qint64 listed = 0;

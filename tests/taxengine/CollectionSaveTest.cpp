@@ -1,4 +1,5 @@
 #include "LedgerFixture.h"
+#include "common/OtherOfficeReceipt.h"
 
 #include <QSet>
 
@@ -328,7 +329,7 @@ TEST_F(CollectionSaveTest, AnotherOfficesReceiptPaysOnceAndNeverWithoutItsAmount
     const QString office = tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/55", "02-Jun-2024", 500});
     ASSERT_EQ(tax::parseReceiptList(save({text(taxLine("A", 500))}, "O", {}, office)), QStringList{"MYS/55"});
     EXPECT_EQ(refusal(save({text(taxLine("B", 500))}, "O", {}, office, "CASH2")),
-              "Other Office Receipt No MYS/55 is already used for Registration No A.");
+              "Other Office Receipt No MYS/55 of RTO MYSORE is already used for Registration No A.");
     // Without the other office's receipt, or its amount, nothing becomes cash here.
     const QString incomplete = "Some Other Office Details Entries Left Blank...First Fill Those Entries..!!!";
     for (const QString &record :
@@ -345,6 +346,57 @@ TEST_F(CollectionSaveTest, AnotherOfficesReceiptPaysOnceAndNeverWithoutItsAmount
     EXPECT_EQ(rows("RD_TAX"), 1);
     EXPECT_EQ(rows("OTH_OFF_PAYMENT"), 1);
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 1);
+}
+
+// Two other offices may give one number: each payment is recorded, under a
+// key of its own, and cancelled apart; the same office's number again, typed
+// in other letters, is refused as used. A number typed with the mark of a
+// key is refused aloud, whatever the office.
+TEST_F(CollectionSaveTest, TwoOfficesReceiptsOfOneNumberAreRecordedApartAndAKeyIsNeverTyped)
+{
+    addAllBook("T", 1, 100);
+    const auto paid = [](const char *office, const char *number, double amount) {
+        return tax::formatOtherOfficePayment({office, number, "02-Jun-2024", amount});
+    };
+    ASSERT_EQ(tax::parseReceiptList(save({text(taxLine("A", 500))}, "O", {}, paid("RTO MYSORE", "R6", 500))),
+              QStringList{"R6"});
+    ASSERT_EQ(tax::parseReceiptList(save({text(taxLine("B", 900))}, "O", {}, paid("RTO HASSAN", "R6", 900))),
+              QStringList{"R6"});
+    EXPECT_EQ(refusal(save({text(taxLine("C", 500))}, "O", {}, paid("rto  mysore", "R6", 500))),
+              "Other Office Receipt No R6 of RTO MYSORE is already used for Registration No A.");
+    const struct
+    {
+        const char *typed, *number, *mark;
+    } keys[] = {{"R6/O", "R6/O", "/O"}, {"R6/OB", "R6/OB", "/OB"}, {" R7/O ", "R7/O", "/O"}};
+    for (const auto &k : keys)
+        EXPECT_EQ(
+            refusal(save({text(taxLine("C", 500))}, "O", {}, paid("RTO HASSAN", k.typed, 500))),
+            QStringLiteral("Other Office Receipt No %1 ends in \"%2\", the mark under which this office "
+                           "keeps another office's receipt apart: type the number as that office gave it.")
+                .arg(QLatin1String(k.number), QLatin1String(k.mark)))
+            << k.typed;
+    const auto held = [this](const char *key) {
+        return QStringLiteral("%1/%2/%3")
+            .arg(rows("RD_TAX", "RECP_NO = ?", {key}))
+            .arg(rows("RD_TAXPAID", "RECP_NO = ?", {key}))
+            .arg(rows("OTH_OFF_PAYMENT", "RECP_NO = ? AND OFF_RCPT_NO = 'R6'", {key}));
+    };
+    EXPECT_EQ(held("R6/O"), "1/1/1");
+    EXPECT_EQ(held("R6/OB"), "1/1/1");
+    EXPECT_EQ(OtherOfficeReceipt::byKey("R6/OB").office, "RTO HASSAN");
+    EXPECT_EQ(OtherOfficeReceipt::byKey("R6/OB").vehicle, "B");
+
+    // Hassan's is cancelled; Mysore's stays whole, and Hassan's number may be
+    // recorded again, under the key it frees.
+    database->actAs("ADMIN", "mnuRcptCancel");
+    ASSERT_EQ(slab.DeleteTaxReceipt("'R6/OB'", {}, "Wrong office", "15-Jun-2024", "ADMIN", true), "success");
+    EXPECT_EQ(held("R6/O"), "1/1/1");
+    EXPECT_EQ(held("R6/OB"), "0/0/0");
+    EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'R6/OB' AND R_REG_NO = 'B'"), 1);
+    EXPECT_EQ(OtherOfficeReceipt::keysHeld("R6"), (QStringList{"R6/O", "R6/OB"}));
+    ASSERT_EQ(tax::parseReceiptList(save({text(taxLine("D", 900))}, "O", {}, paid("RTO HASSAN", "R6", 900))),
+              QStringList{"R6"});
+    EXPECT_EQ(OtherOfficeReceipt::byKey("R6/OB").vehicle, "D");
 }
 
 TEST_F(CollectionSaveTest, AnExcessOnAFeeLineIsRefusedNotLost)

@@ -66,22 +66,42 @@ QString frmCanRcpt::receiptToCancel(const QString &typed, QString &named) const
     named = number;
     // The number another office gave the tax paid there names that payment
     // as it is recorded here (its key), kept apart from this office's
-    // receipt of an equal number.
-    const OtherOfficeReceipt::Recorded elsewhere = OtherOfficeReceipt::byNumber(number);
-    if (elsewhere.key.isEmpty() || elsewhere.isOwnNumber())
+    // receipt of an equal number and from another office's of the same.
+    QList<OtherOfficeReceipt::Recorded> elsewhere;
+    for (const OtherOfficeReceipt::Recorded &r : OtherOfficeReceipt::allByNumber(number))
+        if (!r.isOwnNumber())
+            elsewhere << r;
+    if (elsewhere.isEmpty())
         return number;
-    const QString office = OtherOfficeReceipt::shown(elsewhere.key);
     db::Recordset own = objCheck.checkAllFee(number);
-    if (own.isOpen() && !own.eof() &&
-        !ui::askYesNo(QStringLiteral("Receipt No ") + number +
-                      QStringLiteral(" is a receipt of this office (Registration No ") +
-                      own.text(QStringLiteral("REGN_NO")).trimmed() + QStringLiteral("), and Receipt No ") +
-                      office + QStringLiteral(" is recorded here for the tax of Registration No ") +
-                      elsewhere.vehicle + QStringLiteral(" paid there.\n\nClick Yes to cancel Receipt No ") +
-                      office + QStringLiteral(", No to cancel the receipt of this office.")))
-        return number;
-    named = office;
-    return elsewhere.key;
+    const bool ownToo = own.isOpen() && !own.eof();
+    for (qsizetype i = 0; i < elsewhere.size(); ++i) {
+        const OtherOfficeReceipt::Recorded &r = elsewhere[i];
+        const QString office = OtherOfficeReceipt::shown(r.key);
+        const bool lastChoice = i == elsewhere.size() - 1 && !ownToo;
+        if (!lastChoice) {
+            const QString other = i + 1 < elsewhere.size() ? QStringLiteral("another receipt of that number")
+                                                           : QStringLiteral("the receipt of this office");
+            const QString question =
+                ownToo && elsewhere.size() == 1
+                    ? QStringLiteral("Receipt No ") + number +
+                          QStringLiteral(" is a receipt of this office (Registration No ") +
+                          own.text(QStringLiteral("REGN_NO")).trimmed() +
+                          QStringLiteral("), and Receipt No ") + office +
+                          QStringLiteral(" is recorded here for the tax of Registration No ") + r.vehicle +
+                          QStringLiteral(" paid there.\n\nClick Yes to cancel Receipt No ") + office +
+                          QStringLiteral(", No to cancel the receipt of this office.")
+                    : QStringLiteral("Receipt No ") + office +
+                          QStringLiteral(" is recorded here for the tax of Registration No ") + r.vehicle +
+                          QStringLiteral(" paid there.\n\nClick Yes to cancel Receipt No ") + office +
+                          QStringLiteral(", No for ") + other + QStringLiteral(".");
+            if (!ui::askYesNo(question))
+                continue;
+        }
+        named = office;
+        return r.key;
+    }
+    return number;
 }
 
 void frmCanRcpt::cancelClicked()

@@ -115,7 +115,8 @@ frmTR_ReceiptStatus::frmTR_ReceiptStatus(QWidget *parent) : ui::Form(parent)
     txtRcptNo = new QLineEdit(this);
     txtRcptNo->setObjectName(QStringLiteral("txtRcptNo"));
     txtRcptNo->setMaxLength(17);
-    ui::setTag(txtRcptNo, QStringLiteral("Receipt/Registration No;XB;N"));
+    // Another office's receipt is asked for by its key, "R6/O".
+    ui::setTag(txtRcptNo, QStringLiteral("Receipt/Registration No;XB/;N"));
     numberRow->addWidget(lblVehRcp);
     numberRow->addWidget(txtRcptNo);
     layout->addLayout(numberRow);
@@ -231,14 +232,18 @@ void frmTR_ReceiptStatus::showReceiptStatus()
 {
     const ui::BusyGuard busy(this);
     // Tax paid at another office is read under its key here, unless the
-    // number is a receipt of this office.
+    // number is a receipt of this office (held or cancelled); the other
+    // office's receipts of the number, held or cancelled, are named below.
     QString number = txtRcptNo->text();
     db::Recordset lines = objCheck.checkAllFee(number);
-    const OtherOfficeReceipt::Recorded elsewhere = OtherOfficeReceipt::byNumber(number);
-    if (!elsewhere.key.isEmpty() && !elsewhere.isOwnNumber() && lines.eof()) {
-        number = elsewhere.key;
+    db::Recordset cancelled = objCheck.checkAllCancelled(number);
+    QStringList elsewhereKeys = OtherOfficeReceipt::keysHeld(number);
+    if (lines.eof() && cancelled.eof() && !elsewhereKeys.isEmpty()) {
+        number = elsewhereKeys.takeFirst();
         lines = objCheck.checkAllFee(number);
+        cancelled = objCheck.checkAllCancelled(number);
     }
+    const OtherOfficeReceipt::Recorded elsewhere = OtherOfficeReceipt::byKey(number);
     m_regnNo.clear();
     m_newRegnFitness = false;
     lblRegnNo->clear();
@@ -252,7 +257,6 @@ void frmTR_ReceiptStatus::showReceiptStatus()
 
     // The receipt's cancelled lines stand below its lines, each saying when,
     // by whom and why it was cancelled.
-    db::Recordset cancelled = objCheck.checkAllCancelled(number);
     if (lines.eof() && cancelled.eof())
         return;
     const db::Recordset &first = lines.eof() ? cancelled : lines;
@@ -266,6 +270,16 @@ void frmTR_ReceiptStatus::showReceiptStatus()
         header += QStringLiteral("       Paid at: ") + elsewhere.office;
     if (lines.eof())
         header += QStringLiteral("       Receipt Cancelled");
+    // Another receipt of the number typed, recorded for another office.
+    for (const QString &key : elsewhereKeys) {
+        const OtherOfficeReceipt::Recorded other = OtherOfficeReceipt::byKey(key);
+        header += QStringLiteral("\nReceipt No ") + OtherOfficeReceipt::numberOf(key) +
+                  (other.office.isEmpty() ? QStringLiteral(" of another office")
+                                          : QStringLiteral(" of ") + other.office) +
+                  QStringLiteral(" is recorded here as ") + key +
+                  (other.key.isEmpty() ? QStringLiteral(" (cancelled)") : QString()) +
+                  QStringLiteral(": type ") + key + QStringLiteral(" to see it.");
+    }
     lblRegnNo->setText(header);
     dispose->lblRegnNo->setText(header);
 

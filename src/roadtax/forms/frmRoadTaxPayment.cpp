@@ -134,8 +134,9 @@ void frmRoadTax::buildOtherOffice()
     txtOffRcptNo =
         field(FrameOtherOffice, QStringLiteral("txtOffRcptNo"), OtherOfficeReceipt::longestNumber());
     txtOffRcptDt = field(FrameOtherOffice, QStringLiteral("txtOffRcptDt"), 11, Qt::AlignCenter);
+    // Empty until the amount paid there is typed: a "0" standing in the box
+    // would take the digits typed after it.
     txtOffRcptAmt = field(FrameOtherOffice, QStringLiteral("txtOffRcptAmt"), 6, Qt::AlignRight);
-    txtOffRcptAmt->setText(QStringLiteral("0"));
     Main::markMoneyBox(txtOffRcptAmt);
     const std::pair<const char *, QLineEdit *> boxes[]{{"Office Name:", txtOffName},
                                                        {"Rcpt.No:", txtOffRcptNo},
@@ -156,6 +157,14 @@ void frmRoadTax::buildOtherOffice()
         return true;
     });
     setValidateHandler(txtOffRcptDt, [this] { return Main::chkDate(txtOffRcptDt); });
+    // A number with the mark of a key would be read as another receipt.
+    setValidateHandler(txtOffRcptNo, [this] {
+        const QString refusal = OtherOfficeReceipt::typedRefusal(txtOffRcptNo->text());
+        if (refusal.isEmpty())
+            return true;
+        ui::information(refusal);
+        return false;
+    });
 }
 
 QString frmRoadTax::paymentKind() const
@@ -221,9 +230,11 @@ bool frmRoadTax::txtDraftDate_Validate(int row)
 void frmRoadTax::paymentBalance()
 {
     const QString kind = paymentKind();
+    // Paid at another office, the fees on screen are taken here in cash.
+    const double fees = rt::val(txtSpecialFee->text()) + rt::val(txtServiceFee->text());
     const roadtax::PaymentFigures figures =
         roadtax::paymentBalance(kind, rt::val(txtNetTotal->text()), rt::val(txtTotalDraftAmt->text()),
-                                rt::val(txtPrvUtilizeAmt->text()));
+                                rt::val(txtPrvUtilizeAmt->text()), fees);
     txtDraftUtilizeAmt->setText(amountText(figures.utilised));
     txtDraftRemainingAmt->setText(amountText(figures.remaining));
     txtCashAmt->setText(amountText(figures.cash));
@@ -235,7 +246,14 @@ void frmRoadTax::paymentBalance()
     // Until an instrument's amount is entered nothing is insufficient yet:
     // choosing the kind, or a vehicle looked up before its draft is typed,
     // must not send the cashier to take the amount in cash.
-    if (due && rt::val(txtTotalDraftAmt->text()) > 0)
+    const double total = rt::val(txtTotalDraftAmt->text());
+    // Another office's amount below the tax: the save refuses it, and says so
+    // in the same words.
+    if (figures.shortfall > 0 && total > 0) {
+        ui::information(tax::otherOfficeShortMessage(total, total + figures.shortfall));
+        return;
+    }
+    if (due && total > 0)
         ui::information(CboDraftCash->currentText().mid(13).trimmed() +
                         QStringLiteral(" Amount is not sufficient, rest amount (") + txtCashAmt->text() +
                         QStringLiteral("/-) user has to pay in CASH."));

@@ -513,8 +513,10 @@ void frmPrintAccStmt::cmdPrint_Click()
         const QVariant taxes =
             AccountStatement::taxReceiptCount(strCashierId, txtFromDate->text(), txtToDate->text());
         ReportViewer::preview(
-            AccountStatement::consolidatedReport(m_statement, heading(), fees, taxes), this, {},
-            statementIdentity(txtFromDate->text(), txtToDate->text(), cboCashier->currentText()));
+            AccountStatement::consolidatedReport(m_statement, heading(), fees, taxes,
+                                                 AccountStatement::otherOfficeReceiptCount(
+                                                     strCashierId, txtFromDate->text(), txtToDate->text())),
+            this, {}, statementIdentity(txtFromDate->text(), txtToDate->text(), cboCashier->currentText()));
     }
 }
 

@@ -1,0 +1,9 @@
+-- Tax paid at another office that an earlier program recorded under that
+-- office's number, where one of this office's receipts has the same number,
+-- was left merged with the receipt when keys were given. The program brings
+-- each such payment apart under its key after this script, where its rows
+-- can be told from the receipt's (by their vehicles, and the break-ups by
+-- their purposes and amounts), and names in the office's notes every payment
+-- it brought apart and every one it could not. The script itself changes
+-- nothing: run again, the program finds every payment it could bring apart
+-- under its key already.

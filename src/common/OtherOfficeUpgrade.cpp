@@ -1,0 +1,266 @@
+#include "common/OtherOfficeUpgrade.h"
+
+#include "common/OtherOfficeReceipt.h"
+
+#include "platform/db/Connection.h"
+
+#include <QMap>
+#include <QSet>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// A tax line, or a break-up, under the merged number.
+struct Row
+{
+    qint64 rowid = 0;
+    QString vehicle;
+    int purCd = 0;
+    qint64 amount = 0; // the line's TAX_AMT, or what the break-up adds up to
+    qint64 fine = 0;
+    bool elsewhere = false; // a line of the other office's payment
+    bool paidHere = false;  // a break-up with a cash part or instruments of this counter
+};
+
+struct Ledger
+{
+    const char *tax;
+    const char *paid;
+    const char *clear;
+};
+constexpr std::array<Ledger, 2> kLedgers{
+    {{"RD_TAX", "RD_TAXPAID", "TAX_CLEAR"}, {"ARD_TAX", "ARD_TAXPAID", "ATAX_CLEAR"}}};
+
+qint64 whole(const QVariant &value)
+{
+    return qint64(std::llround(value.toDouble()));
+}
+
+QList<Row> linesOf(db::Connection &c, const Ledger &ledger, const QString &number)
+{
+    QList<Row> rows;
+    for (db::Recordset rs =
+             c.query(QStringLiteral("SELECT rowid, R_REG_NO, PUR_CD, TAX_AMT, FINE, DRAFT_CASH FROM "
+                                    "%1 WHERE RECP_NO = ?")
+                         .arg(QLatin1String(ledger.tax)),
+                     {number});
+         !rs.eof(); rs.moveNext()) {
+        Row row;
+        row.rowid = rs.field(0).toLongLong();
+        row.vehicle = rs.text(QStringLiteral("R_REG_NO")).trimmed();
+        row.purCd = rs.field(QStringLiteral("PUR_CD")).toInt();
+        row.amount = whole(rs.value(QStringLiteral("TAX_AMT")));
+        row.fine = whole(rs.value(QStringLiteral("FINE")));
+        row.elsewhere = rs.text(QStringLiteral("DRAFT_CASH")).trimmed() == QLatin1String("O");
+        rows << row;
+    }
+    return rows;
+}
+
+// The break-ups of a purpose under the number, each with what it adds up to.
+QList<Row> breakUpsOf(db::Connection &c, const Ledger &ledger, const QString &number, int purCd)
+{
+    QList<Row> rows;
+    for (db::Recordset rs = c.query(
+             QStringLiteral(
+                 "SELECT rowid, COALESCE(PRV_ADJUSTMENT, 0) + COALESCE(TAX, 0) - COALESCE(EXEMPTED, 0) "
+                 "- COALESCE(REBATE, 0) + COALESCE(SURCHARGE, 0) + COALESCE(EXCESS_AMT, 0), "
+                 "COALESCE(PENALTY, 0), COALESCE(CASH_AMT, 0) <> 0 OR COALESCE(DRAFT_CD, '') <> '' "
+                 "FROM %1 WHERE RECP_NO = ? AND PUR_CD = ?")
+                 .arg(QLatin1String(ledger.paid)),
+             {number, purCd});
+         !rs.eof(); rs.moveNext()) {
+        Row row;
+        row.rowid = rs.field(0).toLongLong();
+        row.purCd = purCd;
+        row.amount = whole(rs.field(1).value());
+        row.fine = whole(rs.field(2).value());
+        row.paidHere = rs.field(3).toInt() != 0;
+        rows << row;
+    }
+    return rows;
+}
+
+using Signature = std::pair<qint64, qint64>;
+
+// The break-ups of the payment's lines among those under the number: by
+// purpose, where the receipt has no line of it; by the amounts, where no line
+// of the receipt adds up as one of the payment's does; and among lines that
+// add up alike, by what was paid here: a receipt's break-up holds its cash
+// part or its instruments, a payment made elsewhere neither. Empty answer
+// and a reason when they cannot be told apart.
+QList<qint64> paymentsBreakUps(db::Connection &c, const Ledger &ledger, const QString &number,
+                               const QList<Row> &lines, QString &reason)
+{
+    QList<qint64> chosen;
+    QSet<int> purposes;
+    for (const Row &line : lines)
+        if (line.elsewhere)
+            purposes << line.purCd;
+    for (const int purCd : purposes) {
+        QMap<Signature, int> own;
+        QMap<Signature, int> elsewhere;
+        int count = 0;
+        for (const Row &line : lines)
+            if (line.purCd == purCd) {
+                ++(line.elsewhere ? elsewhere : own)[{line.amount, line.fine}];
+                ++count;
+            }
+        const QList<Row> breakUps = breakUpsOf(c, ledger, number, purCd);
+        if (breakUps.size() != count) {
+            reason = QStringLiteral("its lines of purpose %1 are %2, their break-ups %3")
+                         .arg(purCd)
+                         .arg(count)
+                         .arg(breakUps.size());
+            return {};
+        }
+        for (auto it = elsewhere.cbegin(); it != elsewhere.cend(); ++it) {
+            QList<qint64> alike;
+            QList<qint64> notPaidHere;
+            for (const Row &b : breakUps)
+                if (Signature{b.amount, b.fine} == it.key()) {
+                    alike << b.rowid;
+                    if (!b.paidHere)
+                        notPaidHere << b.rowid;
+                }
+            const int ownAlike = own.value(it.key());
+            if (ownAlike == 0 && alike.size() == it.value()) {
+                chosen << alike;
+            } else if (ownAlike > 0 && notPaidHere.size() == it.value() &&
+                       alike.size() - notPaidHere.size() == ownAlike) {
+                chosen << notPaidHere;
+            } else {
+                reason = ownAlike > 0
+                             ? QStringLiteral("a line of purpose %1 of the receipt and one of the "
+                                              "payment are both of Rs.%2 with a fine of Rs.%3, and "
+                                              "their break-ups cannot be told apart")
+                                   .arg(purCd)
+                                   .arg(it.key().first)
+                                   .arg(it.key().second)
+                             : QStringLiteral("no break-up of purpose %1 adds up to its line of Rs.%2")
+                                   .arg(purCd)
+                                   .arg(it.key().first);
+                return {};
+            }
+        }
+    }
+    return chosen;
+}
+
+QString joined(QSet<QString> values)
+{
+    QStringList list(values.begin(), values.end());
+    list.sort();
+    return list.join(QStringLiteral(", "));
+}
+
+// A key of the number that no payment and no tax line stands under.
+QString freeKey(db::Connection &c, const QString &number)
+{
+    for (const QString &key : OtherOfficeReceipt::keysOf(number))
+        if (c.query(
+                 QStringLiteral("SELECT 1 FROM OTH_OFF_PAYMENT WHERE RECP_NO = ? UNION ALL SELECT 1 FROM "
+                                "RD_TAX WHERE RECP_NO = ? UNION ALL SELECT 1 FROM ARD_TAX WHERE RECP_NO = ?"),
+                 {key, key, key})
+                .eof())
+            return key;
+    return {};
+}
+
+} // namespace
+
+QStringList OtherOfficeUpgrade::bringMergedPaymentsApart(db::Connection &c)
+{
+    struct Payment
+    {
+        QString number;
+        QString office;
+    };
+    QList<Payment> payments;
+    for (db::Recordset rs = c.query(QStringLiteral(
+             "SELECT RECP_NO, OFF_NAME FROM OTH_OFF_PAYMENT WHERE PUR_CD = 58 AND RECP_NO IS NOT NULL AND "
+             "RECP_NO NOT LIKE '%/O' AND RECP_NO NOT GLOB '*/O[B-Z]' ORDER BY RECP_NO"));
+         !rs.eof(); rs.moveNext())
+        payments << Payment{rs.text(QStringLiteral("RECP_NO")).trimmed(),
+                            rs.text(QStringLiteral("OFF_NAME")).trimmed()};
+
+    QStringList apart;
+    QStringList left;
+    for (const Payment &p : payments) {
+        QSet<QString> ownVehicles;
+        QSet<QString> paidVehicles;
+        std::array<QList<Row>, kLedgers.size()> lines;
+        for (size_t i = 0; i < kLedgers.size(); ++i) {
+            lines[i] = linesOf(c, kLedgers[i], p.number);
+            for (const Row &line : lines[i])
+                (line.elsewhere ? paidVehicles : ownVehicles) << line.vehicle;
+        }
+        const QString office = p.office.isEmpty() ? QStringLiteral("another office") : p.office;
+        const QString named = QStringLiteral("Receipt No %1 of %2 (tax paid there for Registration No %3)")
+                                  .arg(p.number, office, joined(paidVehicles));
+        const QString receipt = QStringLiteral("this office's Receipt No %1 (Registration No %2)")
+                                    .arg(p.number, joined(ownVehicles));
+        QString reason;
+        if (ownVehicles.intersects(paidVehicles))
+            reason = QStringLiteral("both hold lines of Registration No %1")
+                         .arg(joined(QSet<QString>(ownVehicles).intersect(paidVehicles)));
+        std::array<QList<qint64>, kLedgers.size()> breakUps;
+        for (size_t i = 0; i < kLedgers.size() && reason.isEmpty(); ++i)
+            breakUps[i] = paymentsBreakUps(c, kLedgers[i], p.number, lines[i], reason);
+        const QString key = reason.isEmpty() ? freeKey(c, p.number) : QString();
+        if (reason.isEmpty() && key.isEmpty())
+            reason = QStringLiteral("every key of the number is taken");
+        if (!reason.isEmpty()) {
+            left << QStringLiteral(
+                        "- %1 still stands under %2: %3. Neither is cancelled until the two are told "
+                        "apart by hand.")
+                        .arg(named, receipt, reason);
+            continue;
+        }
+        // The clearances and settled balances of the payment's vehicles
+        // first, while its lines still stand under the number.
+        for (const Ledger &ledger : kLedgers) {
+            c.execute(
+                QStringLiteral("UPDATE %1 SET TCR_NO = ? WHERE TCR_NO = ? AND EXISTS (SELECT 1 FROM %2 T "
+                               "WHERE T.RECP_NO = %1.TCR_NO AND T.DRAFT_CASH = 'O' AND T.R_REG_NO = "
+                               "%1.REGN_NO AND T.PUR_CD = %1.PUR_CD AND T.TAX_FROM IS %1.CLEAR_FR)")
+                    .arg(QLatin1String(ledger.clear), QLatin1String(ledger.tax)),
+                {key, p.number});
+            c.execute(
+                QStringLiteral("UPDATE TAX_BALANCE SET RECP_NO = ? WHERE RECP_NO = ? AND EXISTS (SELECT 1 "
+                               "FROM %1 T WHERE T.RECP_NO = TAX_BALANCE.RECP_NO AND T.DRAFT_CASH = 'O' "
+                               "AND T.R_REG_NO = TAX_BALANCE.REGN_NO AND T.PUR_CD = TAX_BALANCE.PUR_CD)")
+                    .arg(QLatin1String(ledger.tax)),
+                {key, p.number});
+        }
+        for (size_t i = 0; i < kLedgers.size(); ++i) {
+            for (const qint64 rowid : breakUps[i])
+                c.execute(QStringLiteral("UPDATE %1 SET RECP_NO = ? WHERE rowid = ?")
+                              .arg(QLatin1String(kLedgers[i].paid)),
+                          {key, rowid});
+            for (const Row &line : lines[i])
+                if (line.elsewhere)
+                    c.execute(QStringLiteral("UPDATE %1 SET RECP_NO = ? WHERE rowid = ?")
+                                  .arg(QLatin1String(kLedgers[i].tax)),
+                              {key, line.rowid});
+        }
+        c.execute(QStringLiteral("UPDATE OTH_OFF_TAX_FEE SET OFF_RCPT_NO = ? WHERE OFF_RCPT_NO = ?"),
+                  {key, p.number});
+        c.execute(QStringLiteral("UPDATE OTH_OFF_PAYMENT SET RECP_NO = ? WHERE RECP_NO = ? AND PUR_CD = 58"),
+                  {key, p.number});
+        apart << QStringLiteral("- %1 now stands apart as %2, beside %3.").arg(named, key, receipt);
+    }
+    QStringList note;
+    if (!apart.isEmpty())
+        note << QStringLiteral(
+                    "Tax paid at another office that stood under the number of one of this office's "
+                    "receipts, told apart by its vehicles and amounts:")
+             << apart;
+    if (!left.isEmpty())
+        note << QStringLiteral("Tax paid at another office that still stands under the number of one of this "
+                               "office's receipts (its rows cannot be told from the receipt's); check each "
+                               "against both receipts:")
+             << left;
+    return note;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+namespace db {
+class Connection;
+}
+
+// Tax paid at another office that an earlier program recorded under the
+// other office's number itself, where this office's own receipt of the same
+// number stands too (the upgrade that gave keys left such payments merged
+// with the receipt): each is brought apart under its key where its rows can
+// be told from the receipt's, by their vehicles and, for the break-ups that
+// name no vehicle, by their purposes and amounts. Answers the lines the
+// upgrade's note keeps: every payment brought apart, and every one that
+// could not be, with what to check by hand.
+namespace OtherOfficeUpgrade {
+
+QStringList bringMergedPaymentsApart(db::Connection &connection);
+
+} // namespace OtherOfficeUpgrade
