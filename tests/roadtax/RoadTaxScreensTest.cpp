@@ -487,7 +487,8 @@ TEST_F(RoadTaxScreenTest, TheCounterOffersThePeriodTheCollectionTakesForEveryMod
         ASSERT_NE(receipt, "");
         EXPECT_EQ(value("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = ?", {receipt}).toInt(), 0);
         EXPECT_EQ(clearedFrom("ATAX_CLEAR", regNo, receipt, 59), QDate(2024, 1, 1));
-        ASSERT_EQ(engine.updateTaxExemp(regNo, "31-Mar-2024", "14-Jun-2024", "RTO", "14-Jun-2024", "CASHIER"),
+        ASSERT_EQ(engine.updateTaxExemp(regNo, "01-Jan-2024", "31-Mar-2024", "14-Jun-2024", "RTO",
+                                        "14-Jun-2024", "CASHIER"),
                   1);
     };
     const struct
@@ -662,10 +663,11 @@ TEST_F(RoadTaxScreenTest, TheLedgerHoldsSeveralVehiclesOnOneOtherOfficeReceiptBu
         engine.UpdateRoadTax(lines, date, gstrUserId, "O", {}, tax::formatOtherOfficePayment(payment));
     ASSERT_FALSE(result.startsWith("Error")) << result.toStdString();
     EXPECT_EQ(value("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'MYS1/O'").toInt(), 2);
-    EXPECT_THROW(gCnn.execute("INSERT INTO RD_TAX (R_REG_NO, RECP_NO, PUR_CD, TAX_FROM) "
-                              "SELECT R_REG_NO, RECP_NO, PUR_CD, TAX_FROM FROM RD_TAX WHERE RECP_NO = 'MYS1/O' "
-                              "LIMIT 1"),
-                 db::DbError);
+    EXPECT_THROW(
+        gCnn.execute("INSERT INTO RD_TAX (R_REG_NO, RECP_NO, PUR_CD, TAX_FROM) "
+                     "SELECT R_REG_NO, RECP_NO, PUR_CD, TAX_FROM FROM RD_TAX WHERE RECP_NO = 'MYS1/O' "
+                     "LIMIT 1"),
+        db::DbError);
 }
 
 // ---- The look-up's from date, the particulars it keeps, the tax it shows ---
@@ -965,8 +967,8 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheService
                     "DEAL_CD = 'CASHIER' AND DRAFT_CASH = 'O'")
                   .toInt(),
               1);
-    EXPECT_EQ(value("SELECT COALESCE(SUM(CASH_AMT), 0) FROM RD_TAXPAID WHERE RECP_NO = 'MYS4201/O'").toDouble(),
-              0);
+    EXPECT_EQ(
+        value("SELECT COALESCE(SUM(CASH_AMT), 0) FROM RD_TAXPAID WHERE RECP_NO = 'MYS4201/O'").toDouble(), 0);
     EXPECT_EQ(
         value("SELECT OFF_NAME || '|' || OFF_RCPT_DT FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'MYS4201'")
             .toString(),
