@@ -664,7 +664,8 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
                                "RC2001");
                  }};
     // A surrendered certificate's release fee is taken at the counter once
-    // it is surrendered, and the release entered against it.
+    // it is surrendered (the car's audio fee, run out, is not asked of a car
+    // off the road), and the release entered against it.
     cases[66] = {
         [this, surrender] {
             surrender(takeFee("KA01MB2001", 65, 100));

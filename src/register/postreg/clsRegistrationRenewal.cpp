@@ -99,8 +99,10 @@ clsRegistration::RenewalValidity clsRegistration::renewalValidity(const QString 
         return validity;
     }
     // A vehicle exempted from road tax (by its tax option, or by exemptions
-    // covering every day since its tax was paid) owes none today.
-    if (registered && TaxPaidUpTo::exemptedThrough(strRegNo, paidUpto, today))
+    // covering every day since its tax was paid) owes none today. One paid up
+    // to today alone still waits for its tax.
+    if (registered && (!paidUpto.isValid() || paidUpto < today) &&
+        TaxPaidUpTo::exemptedThrough(strRegNo, paidUpto, today))
         return validity;
     const QString vehicle = strRegNo.trimmed();
     validity.refusal =
