@@ -147,8 +147,9 @@ public:
     QString getExempPeriod(const QString &strRegNo);
     // The open exemptions of the vehicle.
     db::Recordset getExemDetail(const QString &strRegNo);
-    // Clears every open exemption of the vehicle (none open: nothing
-    // happens); throws db::DbError when the clearance is refused.
+    // Clears the open exemption of the vehicle (the earliest, should it hold
+    // two; none open: nothing happens); throws db::DbError when the
+    // clearance is refused.
     void updateTaxExemp(const QString &strRegNo, const QString &strExemTo, const QString &strClearPermDate,
                         const QString &strClearBy, const QString &strClearDate);
     // Throws db::DbError when the exemption is refused.

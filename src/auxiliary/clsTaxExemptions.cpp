@@ -62,14 +62,17 @@ void clsTax::updateTaxExemp(const QString &strRegNo, const QString &strExemTo,
                             const QString &strClearPermDate, const QString &strClearBy,
                             const QString &strClearDate)
 {
-    if (ClsTaxSlab().updateTaxExemp(strRegNo, strExemTo, strClearPermDate, strClearBy, strClearDate,
-                                    gstrUserId) == 1)
+    // The vehicle's open exemption (the first, should an older office hold
+    // two) is cleared; a vehicle without one is no error here.
+    ClsTaxSlab engine;
+    const db::Recordset open = engine.GetExemNotClrd(strRegNo);
+    if (!open.isOpen() || open.eof())
         return;
-    // The engine refuses a vehicle without an open exemption, which here is no error.
-    if (RegisterSql::anyRow(
-            QStringLiteral("SELECT REGN_NO FROM TAX_EXEM WHERE REGN_NO = ? AND CLEAR_DT IS NULL"),
-            {strRegNo}))
-        throw db::DbError(QStringLiteral("The exemptions of %1 could not be cleared.").arg(strRegNo));
+    const QString from = rt::formatDate(open.field(QStringLiteral("EXEM_FR")).toDate());
+    if (engine.updateTaxExemp(strRegNo, from, strExemTo, strClearPermDate, strClearBy, strClearDate,
+                              gstrUserId) != 1)
+        throw db::DbError(
+            QStringLiteral("The exemption of %1 from %2 could not be cleared.").arg(strRegNo, from));
 }
 
 void clsTax::insertTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,

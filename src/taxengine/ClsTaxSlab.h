@@ -249,8 +249,10 @@ public:
                        const QString &strExemBy, const QString &strPermNo, const QString &strPermDt,
                        const QString &strRemark, const QString &strUser, const QString &strExemOn,
                        QString *refusal = nullptr);
-    int updateTaxExemp(const QString &strRegNo, const QString &strExemTo, const QString &strClearPermDate,
-                       const QString &strClearBy, const QString &strClearDate, const QString &strCUser);
+    // The exemption of strRegNo that begins on strExemFr, and no other, is cleared.
+    int updateTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,
+                       const QString &strClearPermDate, const QString &strClearBy,
+                       const QString &strClearDate, const QString &strCUser);
     db::Recordset GetExemNotClrd(const QString &strRegNo);
 
     // --- Tax receipt cancellation and correction ----------------------------

@@ -9,6 +9,7 @@
 
 #include "common/Main.h"
 #include "common/globals.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 
 #include "platform/db/DbError.h"
 #include "platform/runtime/Dates.h"
@@ -58,47 +59,6 @@ std::optional<ManualOrder> manualOrder(const tax::VehicleTaxData &v, const QDate
     return order;
 }
 
-// A vehicle's exemptions, each from its start to its end. An exemption
-// entered without an end runs until it is cleared (to its clearance date when
-// the clearance set no end either; an invalid end while it stands). Throws
-// db::DbError.
-struct Exemption
-{
-    QDate from;
-    QDate end;
-};
-std::vector<Exemption> exemptionsOf(const QString &regNo)
-{
-    std::vector<Exemption> exemptions;
-    for (db::Recordset rs =
-             gCnn.query(QStringLiteral("SELECT EXEM_FR, COALESCE(EXEM_TO, CLEAR_DT) AS EXEM_END "
-                                       "FROM TAX_EXEM WHERE REGN_NO = ?"),
-                        {regNo});
-         !rs.eof(); rs.moveNext())
-        exemptions.push_back(
-            {rs.field(QStringLiteral("EXEM_FR")).toDate(), rs.field(QStringLiteral("EXEM_END")).toDate()});
-    return exemptions;
-}
-
-// The exempted part of a tax amount over a range: the mode's tax of one month
-// for each calendar month that one of the exemptions covers.
-double exemptedAmount(const std::vector<Exemption> &exemptions, const QDate &from, const QDate &upto,
-                      double taxAmount, const QString &mode)
-{
-    // The tax of one month of the mode's period (nothing for another mode).
-    const double share = tax::rateAsOfMode(taxAmount, QStringLiteral("M"), mode);
-    double amount = 0;
-    for (const Exemption &e : exemptions) {
-        if (!e.from.isValid() || e.from > upto || (e.end.isValid() && e.end < from))
-            continue;
-        const QDate start = e.from >= from ? e.from : from;
-        const QDate end = e.end.isValid() && e.end <= upto ? e.end : upto;
-        if (end > start)
-            amount += share * (rt::monthsBetween(start, end) + 1);
-    }
-    return double(ClsTaxSlab::Ceiling(amount));
-}
-
 } // namespace
 
 tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
@@ -131,10 +91,11 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
         start = tax::dateOfInterval(start, QStringLiteral("M"), QStringLiteral("F"));
 
     const std::optional<ManualOrder> order = manualOrder(v, request.paymentDate);
-    // A vehicle exempted from road tax pays none for the months its
-    // exemption covers: its exemptions are read once for every sub-period.
+    // A vehicle exempted from road tax pays none for the days its
+    // exemptions cover: they are read once for every sub-period.
     const bool exemptible = v.taxType == 58 && !regNo.isEmpty();
-    const std::vector<Exemption> exemptions = exemptible ? exemptionsOf(regNo) : std::vector<Exemption>{};
+    const std::vector<TaxPaidUpTo::Exemption> exemptions =
+        exemptible ? TaxPaidUpTo::exemptionsOf(regNo) : std::vector<TaxPaidUpTo::Exemption>{};
     tax::SlabAmounts totals;
     double totalPenalty = 0;
     QDate lastEnd;
@@ -154,17 +115,21 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
             // The amounts as the slab amount text carries them (to the cent).
             amounts = tax::parseSlabAmountText(tax::formatSlabAmountText(computeSlabAmounts(slabRequest)));
         }
-        // Never less than nothing.
+        // The exempted days' share of the sub-period's tax (never more than it).
         if (exemptible && amounts.tax > 0)
-            amounts.exempted = std::min(
-                amounts.tax, exemptedAmount(exemptions, period.start, period.end, amounts.tax, period.mode));
+            amounts.exempted = TaxPaidUpTo::exemptedShare(exemptions, period.start, period.end, amounts.tax);
 
         const double net = amounts.tax - amounts.exempted - amounts.rebate + amounts.surcharge;
         if (net > 0) {
             const double base = amounts.penaltyBase != 0 ? amounts.penaltyBase : net;
-            totalPenalty +=
-                penalty().CalculatePenalty(period.mode, base, request.paymentDate, period.start, v.vchCode,
-                                           v.permitType, request.taxMode, newOldPenalty);
+            // Tax falls due on the sub-period's first day that no exemption
+            // covers: the rest of a period whose start was exempted is due
+            // from the day the exemption ends, and late only from then.
+            const QDate owed =
+                exemptible ? TaxPaidUpTo::firstDayOwed(exemptions, period.start, period.end) : period.start;
+            totalPenalty += penalty().CalculatePenalty(period.mode, base, request.paymentDate,
+                                                       owed.isValid() ? owed : period.start, v.vchCode,
+                                                       v.permitType, request.taxMode, newOldPenalty);
         }
         totals.tax += amounts.tax;
         totals.exempted += amounts.exempted;
@@ -248,10 +213,23 @@ double ClsTaxSlab::GetExmpTaxAmt(const QString &strRegNo, const QString &strEffD
 {
     const auto from = rt::parseDate(strEffDate);
     const auto upto = rt::parseDate(strUptoDate);
-    if (!from || !upto)
+    // The amount is the tax of one period of the mode: a mode without periods has no share by the day.
+    const int months = int(tax::rateAsOfMode(1, strTaxMode, QStringLiteral("M")));
+    if (!from || !upto || months <= 0)
         return 0;
     try {
-        return exemptedAmount(exemptionsOf(strRegNo), *from, *upto, dblCalcTaxAmt, strTaxMode);
+        const std::vector<TaxPaidUpTo::Exemption> exemptions = TaxPaidUpTo::exemptionsOf(strRegNo);
+        // Each period of the mode from the range's start gives up the
+        // exempted days' share of its tax, as the tax computation takes it off.
+        double exempted = 0;
+        for (QDate start = *from; start <= *upto;) {
+            const QDate end = rt::addMonths(start, months).addDays(-1);
+            exempted += dblCalcTaxAmt *
+                        double(TaxPaidUpTo::exemptedDays(exemptions, start, std::min(end, *upto))) /
+                        double(start.daysTo(end) + 1);
+            start = end.addDays(1);
+        }
+        return double(Ceiling(exempted));
     } catch (const db::DbError &) {
         return 0;
     }

@@ -10,12 +10,12 @@
 
 int ClsTaxSlab::insertTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,
                                const QString &strExemBy, const QString &strPermNo, const QString &strPermDt,
-                               const QString &strRemark, const QString &strUser, const QString & /*strExemOn*/,
-                               QString *refusal)
+                               const QString &strRemark, const QString &strUser,
+                               const QString & /*strExemOn*/, QString *refusal)
 {
     try {
         // An exemption is a period: it has a first day, and a last day (when
-        // given) not before it. The tax computation leaves out its months.
+        // given) not before it. The tax computation leaves out its days.
         const WriterGuard::Period exemption = WriterGuard::requirePeriod(
             strExemFr, strExemTo, QStringLiteral("exemption"), WriterGuard::OpenEnds::End);
         const QVariant permitted =
@@ -27,6 +27,12 @@ int ClsTaxSlab::insertTaxExemp(const QString &strRegNo, const QString &strExemFr
         // earlier day's).
         WriterGuard::requireBookedUser(strUser, WriterGuard::Recorded::Act);
         const QDate exemptedOn = Main::serverDate();
+        // One open exemption at a time: the clearance closes the one it
+        // names, and a second left open would be closed by nothing.
+        if (RegisterSql::anyRow(
+                QStringLiteral("SELECT REGN_NO FROM TAX_EXEM WHERE REGN_NO = ? AND CLEAR_DT IS NULL"),
+                {strRegNo}))
+            throw db::DbError(QStringLiteral("Tax already exempted for this vehicle is not cleared so far"));
         WriterGuard::requireTexts(
             QStringLiteral("TAX_EXEM"),
             {{QStringLiteral("REGN_NO"), strRegNo, QStringLiteral("registration number"), true},
@@ -48,37 +54,40 @@ int ClsTaxSlab::insertTaxExemp(const QString &strRegNo, const QString &strExemFr
     }
 }
 
-int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemTo,
+int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,
                                const QString &strClearPermDate, const QString &strClearBy,
                                const QString &strClearDate, const QString &strCUser)
 {
     try {
-        const QVariant exemptedTo = WriterGuard::optionalDate(strExemTo, QStringLiteral("end of the exemption"));
+        // The exemption cleared is the one its first day names: another
+        // exemption of the vehicle keeps its own end.
+        const QDate exemptedFrom =
+            WriterGuard::requireDate(strExemFr, QStringLiteral("start of the exemption"));
+        const QVariant exemptedTo =
+            WriterGuard::optionalDate(strExemTo, QStringLiteral("end of the exemption"));
         const QVariant permitted =
             WriterGuard::optionalDate(strClearPermDate, QStringLiteral("date of the clearance's permission"));
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxClearance")});
         // Cleared by the logged-in user, on a day that has come.
         WriterGuard::requireBookedUser(strCUser, WriterGuard::Recorded::Act);
-        const QDate clearedOn = WriterGuard::requirePastDate(strClearDate, QStringLiteral("date of the clearance"));
+        const QDate clearedOn =
+            WriterGuard::requirePastDate(strClearDate, QStringLiteral("date of the clearance"));
         WriterGuard::requireTexts(QStringLiteral("TAX_EXEM"), {{QStringLiteral("CLEAR_BY"), strClearBy,
                                                                 QStringLiteral("clearing authority")}});
         // The exemption ends no earlier than it began: an end before its
-        // first day would exempt no month, or months before it.
+        // first day would exempt no day, or days before it.
         if (!exemptedTo.isNull())
-            for (db::Recordset open = gCnn.query(QStringLiteral("SELECT EXEM_FR FROM TAX_EXEM WHERE REGN_NO = ? AND "
-                                                                "CLEAR_DT IS NULL"),
-                                                 {strRegNo});
-                 !open.eof(); open.moveNext())
-                if (const QDate from = open.field(QStringLiteral("EXEM_FR")).toDate(); from.isValid())
-                    WriterGuard::requireOrder(from, exemptedTo.toDate(), QStringLiteral("start of the exemption"),
-                                              QStringLiteral("end of the exemption"));
-        const qint64 cleared =
-            gCnn.execute(QStringLiteral("UPDATE TAX_EXEM SET EXEM_TO = ?, CL_PERM_DT = ?, CLEAR_BY = ?, "
-                                        "CLEAR_DT = ?, C_DEAL_CD = ? WHERE REGN_NO = ? AND CLEAR_DT IS NULL"),
-                         {exemptedTo, permitted, strClearBy, clearedOn, gstrUserId, strRegNo});
-        // Clearing a vehicle that has no open exemption is a failure, not a save.
-        if (cleared == 0)
+            WriterGuard::requireOrder(exemptedFrom, exemptedTo.toDate(),
+                                      QStringLiteral("start of the exemption"),
+                                      QStringLiteral("end of the exemption"));
+        const qint64 cleared = gCnn.execute(
+            QStringLiteral("UPDATE TAX_EXEM SET EXEM_TO = ?, CL_PERM_DT = ?, CLEAR_BY = ?, CLEAR_DT = ?, "
+                           "C_DEAL_CD = ? WHERE REGN_NO = ? AND EXEM_FR = ? AND CLEAR_DT IS NULL"),
+            {exemptedTo, permitted, strClearBy, clearedOn, gstrUserId, strRegNo, exemptedFrom});
+        // Clearing an exemption that is not open (cleared meanwhile at
+        // another workstation, or none) is a failure, not a save.
+        if (cleared != 1)
             return -1;
         transaction.commit();
         return 1;
@@ -90,5 +99,6 @@ int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemTo
 db::Recordset ClsTaxSlab::GetExemNotClrd(const QString &strRegNo)
 {
     return Main::openRecordset(
-        QStringLiteral("SELECT * FROM TAX_EXEM WHERE REGN_NO = ? AND CLEAR_DT IS NULL"), {strRegNo});
+        QStringLiteral("SELECT * FROM TAX_EXEM WHERE REGN_NO = ? AND CLEAR_DT IS NULL ORDER BY EXEM_FR"),
+        {strRegNo});
 }

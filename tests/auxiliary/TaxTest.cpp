@@ -150,6 +150,10 @@ TEST_F(TaxTest, ExemptionsAreRecordedClearedAndPricedByTheDay)
     // Entered today, whenever they begin.
     cls.insertTaxExemp(veh, "01-Jul-2023", "30-Jul-2023", "RTO", "P-1", "20-Jun-2023", "flood",
                        "15-Jun-2024");
+    // A second exemption waits until the first is cleared.
+    EXPECT_THROW(cls.insertTaxExemp(veh, "01-Dec-2023", "", "RTO", "P-2", "20-Nov-2023", "", "15-Jun-2024"),
+                 db::DbError);
+    cls.updateTaxExemp(veh, "30-Jul-2023", "31-Jul-2023", "RTO", "31-Jul-2023");
     cls.insertTaxExemp(veh, "01-Dec-2023", "", "RTO", "P-2", "20-Nov-2023", "", "15-Jun-2024");
     EXPECT_THROW(cls.insertTaxExemp(veh, "01-Jul-2023", "30-Jul-2023", "", "", "", "", ""), db::DbError);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_EXEM WHERE DEAL_CD = 'CASH1'"), 2);
@@ -177,13 +181,15 @@ TEST_F(TaxTest, ExemptionsAreRecordedClearedAndPricedByTheDay)
 
     EXPECT_EQ(cls.getExempPeriod(veh), "Road Tax exempted from  01-Dec-2023 To ");
     EXPECT_EQ(cls.getExempPeriod("KA01AB4899"), "");
-    EXPECT_EQ(column(cls.getExemDetail(veh), "EXEM_FR").size(), 2);
+    EXPECT_EQ(column(cls.getExemDetail(veh), "EXEM_FR").size(), 1);
 
-    // Clearing clears every open exemption; a vehicle with none open is no error.
+    // Clearing clears the open exemption, the cleared one keeps its end; a
+    // vehicle with none open is no error.
     cls.updateTaxExemp(veh, "31-Dec-2023", "15-Jan-2024", "RTO", "15-Jan-2024");
     EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_EXEM WHERE CLEAR_DT = '2024-01-15' AND C_DEAL_CD = 'CASH1' "
                     "AND EXEM_TO = '2023-12-31'"),
-              2);
+              1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_EXEM WHERE EXEM_TO = '2023-07-30'"), 1);
     EXPECT_TRUE(cls.getExemDetail(veh).eof());
     EXPECT_NO_THROW(cls.updateTaxExemp(veh, "31-Dec-2023", "15-Jan-2024", "RTO", "15-Jan-2024"));
 }

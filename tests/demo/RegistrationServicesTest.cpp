@@ -14,6 +14,7 @@
 #include "platform/ui/Controls.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 
 class RegistrationServices : public DemoRoad
 {
@@ -76,19 +77,14 @@ protected:
         messages.clear();
         qint64 asked = 0;
         QString receipt;
-        choose(QStringLiteral("mnuTaxCalc"), [&](QWidget *screen) {
-            auto *tax = qobject_cast<frmRoadTax *>(screen);
-            ASSERT_NE(tax, nullptr);
-            ASSERT_TRUE(pick(tax->cboMainLabel, QStringLiteral("Registration No")));
-            type(screen, "txtRegNoPrefix", "KA01MA");
-            type(screen, "txtRegNo", digits);
+        atTheTaxCounter("KA01MA", digits, [&](frmRoadTax *tax) {
             EXPECT_EQ(tax->cboTaxMode->currentText(), "Yearly") << shown().toStdString();
             EXPECT_EQ(tax->txtDateFm->text(), rt::formatDate(paidUpto.addDays(1)));
             asked = tax->txtTotal[0]->text().toLongLong();
             EXPECT_GT(asked, 0) << shown().toStdString();
             messages.answer(ui::Answer::Yes); // Do you want to save?
             messages.answer(ui::Answer::Yes); // paper set for the receipt
-            click(screen, "btnSave");
+            click(tax, "btnSave");
             receipt = tax->lblRcptNo->text().section(QLatin1Char(' '), -1);
         });
         EXPECT_FALSE(receipt.isEmpty()) << shown().toStdString();
@@ -141,6 +137,126 @@ protected:
         });
         return capture->jobs().size() > before ? printed(QStringLiteral("rptRCPrint")).simplified()
                                                : QString();
+    }
+    // "Road Tax - Collection" with the vehicle of series and digits looked
+    // up by its registration number; work goes on with the screen.
+    void atTheTaxCounter(const char *series, const QString &digits,
+                         const std::function<void(frmRoadTax *)> &work)
+    {
+        choose(QStringLiteral("mnuTaxCalc"), [&](QWidget *screen) {
+            auto *tax = qobject_cast<frmRoadTax *>(screen);
+            ASSERT_NE(tax, nullptr);
+            ASSERT_TRUE(pick(tax->cboMainLabel, QStringLiteral("Registration No")));
+            type(screen, "txtRegNoPrefix", QLatin1String(series));
+            type(screen, "txtRegNo", digits);
+            work(tax);
+        });
+    }
+    // The officer's exemption of a vehicle's road tax ("Tax Exemption"),
+    // from a day with no end, on the commissioner's permission of that day.
+    void exemptFrom(const char *series, const char *digits, const QDate &from)
+    {
+        EXPECT_TRUE(logIn(QStringLiteral("OFFICER")));
+        messages.clear();
+        choose(QStringLiteral("mnuTaxExem"), [&](QWidget *s) {
+            type(s, "txtRegNoPrefix", QLatin1String(series));
+            type(s, "txtRegNo", QLatin1String(digits));
+            typeDate(s, "txtDateFm", from);
+            typeAll(s, {{"txtAutho", "COMMISSIONER"}, {"txtPerNo", "EX1"}});
+            typeDate(s, "txtPerDate", from);
+            click(s, "cmdSave");
+        });
+        EXPECT_EQ(messages.lastText(), QStringLiteral("Tax exempted for vehicle No. '%1%2'")
+                                           .arg(QLatin1String(series), QLatin1String(digits)))
+            << shown().toStdString();
+        logOff();
+    }
+    // The clerk enters KA01MA0915 at "Backlog" > "Registration": a car
+    // registered on the day given, before the office kept its register here,
+    // valid up to validUpto, on yearly tax paid up to taxPaidUpto (a
+    // registration date after today is typed first, and refused); the officer
+    // approves it at "Approval" > "Registration Backlog". Answers what the
+    // clerk was told of the date refused.
+    QString registerBacklogCar(const QDate &registered, const QDate &validUpto, const QDate &taxPaidUpto)
+    {
+        EXPECT_TRUE(logIn(QStringLiteral("CLERK")));
+        messages.clear();
+        QString refusedDate;
+        EXPECT_EQ(work(QStringLiteral("mnuRegBacklog"),
+                       [&](QWidget *s) {
+                           type(s, "txtRegNoPrefix", "KA01MA");
+                           type(s, "txtRegNo", "0915");
+                           ASSERT_TRUE(shown().isEmpty()) << shown().toStdString();
+                           pickFirst(s, "cboOwCode");
+                           typeAll(s, {{"txtOName", "SHANKAR GOWDA"},
+                                       {"txtOFatherName", "B GOWDA"},
+                                       {"txtAdd1", "11 TANK ROAD"},
+                                       {"txtCity", "BENGALURU"},
+                                       {"txtPinCode", "560017"},
+                                       {"txtPAdd1", "11 TANK ROAD"},
+                                       {"txtPCity", "BENGALURU"},
+                                       {"txtPPin", "560017"},
+                                       {"txtMobileNo", "9845000915"},
+                                       {"txtOwnrshipSrl", "1"}});
+                           // The office it reports to, chosen with the keyboard.
+                           if (auto *office = child<QComboBox>(s, "cboReportRTO")) {
+                               office->setFocus();
+                               QTest::keyClick(office, Qt::Key_Down);
+                               EXPECT_GE(office->currentIndex(), 0);
+                           }
+                           pickFirst(s, "cboRegnType");
+                           pickEnding(s, "cboVhClass", "007");
+                           pickFirst(s, "cboCatg");
+                           pickFirst(s, "cboBodyType");
+                           pickFirst(s, "cboNorms");
+                           pickFirst(s, "cboManufacturer");
+                           typeIn(s, "cboModel", "ALTO");
+                           typeAll(s, {{"txtColor", "GREEN"},
+                                       {"txtChasisNo", "MA3DEMO0915"},
+                                       {"txtEngNo", "EN0915"},
+                                       {"txtNoCyl", "4"},
+                                       {"txtCC", "796"},
+                                       {"txtSeatCap", "5"},
+                                       {"txtUnladenWt", "760"}});
+                           pickFirst(s, "cboFuel");
+                           type(s, "txtManufYr", QString::number(registered.year()));
+                           // The registration date is typed, and one after today refused.
+                           type(s, "txtRegDt", rt::formatDate(rt::Clock::today().addDays(1)));
+                           refusedDate = shown();
+                           typeDate(s, "txtRegDt", registered);
+                           typeDate(s, "txtFitnessvalidity", validUpto);
+                           pick(s, "cboTaxOpt", "Y");
+                           pick(s, "CboHypothecated", "No");
+                           openTab(s, QStringLiteral("NOC / Tax"));
+                           typeDate(s, "txtBackNoc(3)", taxPaidUpto);
+                           type(s, "txtBackNoc(4)", "T0915");
+                           typeDate(s, "txtBackNoc(5)", taxPaidUpto.addYears(-1).addDays(1));
+                           messages.clear();
+                           click(s, "cmdSave");
+                       }),
+                  QStringList{"frmOwnDet"});
+        EXPECT_TRUE(shown().contains(QStringLiteral("Registration No : KA01MA0915 Updated.")))
+            << shown().toStdString();
+        logOff();
+
+        EXPECT_TRUE(logIn(QStringLiteral("OFFICER")));
+        messages.clear();
+        work(QStringLiteral("mnuGrntAprovBacklog"),
+             {[&](QWidget *list) { type(list, "txtRcptNo", "KA01MA0915"); },
+              [](QWidget *screen) {
+                  click(screen, "optVerified");
+                  click(screen, "cmdSave");
+              },
+              [](QWidget *) {}});
+        EXPECT_EQ(
+            value("SELECT RCPT_NO || ' ' || REGN_DT || ' ' || FIT_DT || ' ' || TAX_OPT || ' ' || O_NAME FROM "
+                  "OWNER WHERE REGN_NO = 'KA01MA0915'")
+                .toString(),
+            "BACKLOG " + registered.toString(Qt::ISODate) + ' ' + validUpto.toString(Qt::ISODate) +
+                " Y SHANKAR GOWDA")
+            << shown().toStdString();
+        logOff();
+        return refusedDate;
     }
     // Chooses the item of a list that ends with the text, as a user does.
     static bool pickEnding(QWidget *screen, const QString &list, const QString &end)
@@ -528,86 +644,9 @@ TEST_F(RegistrationServices, ABacklogRegistrationIsEnteredApprovedAndItsCarServe
     const QDate taxPaidUpto(made.month() >= 4 ? made.year() : made.year() - 1, 3, 31);
     openTheOffice();
 
-    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
-    messages.clear();
-    QString refusedDate;
-    EXPECT_EQ(work(QStringLiteral("mnuRegBacklog"),
-                   [&](QWidget *s) {
-                       type(s, "txtRegNoPrefix", "KA01MA");
-                       type(s, "txtRegNo", "0915");
-                       ASSERT_TRUE(shown().isEmpty()) << shown().toStdString();
-                       pickFirst(s, "cboOwCode");
-                       typeAll(s, {{"txtOName", "SHANKAR GOWDA"},
-                                   {"txtOFatherName", "B GOWDA"},
-                                   {"txtAdd1", "11 TANK ROAD"},
-                                   {"txtCity", "BENGALURU"},
-                                   {"txtPinCode", "560017"},
-                                   {"txtPAdd1", "11 TANK ROAD"},
-                                   {"txtPCity", "BENGALURU"},
-                                   {"txtPPin", "560017"},
-                                   {"txtMobileNo", "9845000915"},
-                                   {"txtOwnrshipSrl", "1"}});
-                       // The office it reports to, chosen with the keyboard.
-                       if (auto *office = child<QComboBox>(s, "cboReportRTO")) {
-                           office->setFocus();
-                           QTest::keyClick(office, Qt::Key_Down);
-                           EXPECT_GE(office->currentIndex(), 0);
-                       }
-                       pickFirst(s, "cboRegnType");
-                       pickEnding(s, "cboVhClass", "007");
-                       pickFirst(s, "cboCatg");
-                       pickFirst(s, "cboBodyType");
-                       pickFirst(s, "cboNorms");
-                       pickFirst(s, "cboManufacturer");
-                       typeIn(s, "cboModel", "ALTO");
-                       typeAll(s, {{"txtColor", "GREEN"},
-                                   {"txtChasisNo", "MA3DEMO0915"},
-                                   {"txtEngNo", "EN0915"},
-                                   {"txtNoCyl", "4"},
-                                   {"txtCC", "796"},
-                                   {"txtSeatCap", "5"},
-                                   {"txtUnladenWt", "760"}});
-                       pickFirst(s, "cboFuel");
-                       type(s, "txtManufYr", QString::number(registered.year()));
-                       // The registration date is typed, and one after today refused.
-                       type(s, "txtRegDt", rt::formatDate(made.addDays(1)));
-                       refusedDate = shown();
-                       typeDate(s, "txtRegDt", registered);
-                       typeDate(s, "txtFitnessvalidity", validUpto);
-                       pick(s, "cboTaxOpt", "Y");
-                       pick(s, "CboHypothecated", "No");
-                       openTab(s, QStringLiteral("NOC / Tax"));
-                       typeDate(s, "txtBackNoc(3)", taxPaidUpto);
-                       type(s, "txtBackNoc(4)", "T0915");
-                       typeDate(s, "txtBackNoc(5)", taxPaidUpto.addYears(-1).addDays(1));
-                       messages.clear();
-                       click(s, "cmdSave");
-                   }),
-              QStringList{"frmOwnDet"});
-    EXPECT_TRUE(
-        refusedDate.contains(QStringLiteral("Registration Date should not be greater then Today Date.")))
-        << refusedDate.toStdString();
-    EXPECT_TRUE(shown().contains(QStringLiteral("Registration No : KA01MA0915 Updated.")))
+    EXPECT_TRUE(registerBacklogCar(registered, validUpto, taxPaidUpto)
+                    .contains(QStringLiteral("Registration Date should not be greater then Today Date.")))
         << shown().toStdString();
-    logOff();
-
-    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
-    messages.clear();
-    work(QStringLiteral("mnuGrntAprovBacklog"),
-         {[&](QWidget *list) { type(list, "txtRcptNo", "KA01MA0915"); },
-          [](QWidget *screen) {
-              click(screen, "optVerified");
-              click(screen, "cmdSave");
-          },
-          [](QWidget *) {}});
-    EXPECT_EQ(
-        value("SELECT RCPT_NO || ' ' || REGN_DT || ' ' || FIT_DT || ' ' || TAX_OPT || ' ' || O_NAME FROM "
-              "OWNER WHERE REGN_NO = 'KA01MA0915'")
-            .toString(),
-        "BACKLOG " + registered.toString(Qt::ISODate) + ' ' + validUpto.toString(Qt::ISODate) +
-            " Y SHANKAR GOWDA")
-        << shown().toStdString();
-    logOff();
 
     // Served: its road tax since the last financial year, then its renewal.
     const QDate taxUpto = collectRoadTax(QStringLiteral("0915"), taxPaidUpto);
@@ -618,6 +657,202 @@ TEST_F(RegistrationServices, ABacklogRegistrationIsEnteredApprovedAndItsCarServe
     openTheOfficeOn(validUpto.addYears(5).addDays(-10));
     EXPECT_GT(collectRoadTax(QStringLiteral("0915"), taxUpto), rt::Clock::today());
     renew(QStringLiteral("0915"), validUpto.addYears(5), validUpto.addYears(10));
+}
+
+// An exempted car renewed, its exemption cleared and its tax paid, on the
+// first 15 December the office sees: KA01MA0915, entered through the
+// backlog with its yearly tax paid up to 31 March, is exempted by the
+// officer from 1 April with no end. Its renewal is approved (its tax owes
+// nothing: every day since it was paid is exempted), the tax counter has
+// nothing to book and says so, and a change of address is taken at once.
+// The officer then clears the exemption to that day: the counter asks the
+// tax of the rest of the year, from 16 December, without a fine (it falls
+// due only when the exemption ends), and the cashier collects it.
+TEST_F(RegistrationServices, AnExemptedCarIsRenewedItsExemptionClearedAndItsTaxPaid)
+{
+    QDate day(made.year(), 12, 15);
+    if (day < made)
+        day = day.addYears(1);
+    const QDate registered = day.addYears(-15).addDays(20);
+    const QDate validUpto = registered.addYears(15).addDays(-1);
+    const QDate taxPaidUpto(day.year(), 3, 31);
+    openTheOffice();
+    if (day != made)
+        openTheOfficeOn(day);
+    registerBacklogCar(registered, validUpto, taxPaidUpto);
+
+    // The officer exempts it from the day after its tax was paid, with no end.
+    exemptFrom("KA01MA", "0915", taxPaidUpto.addDays(1));
+
+    // Renewed for five years: the exemption leaves no tax owed.
+    renew(QStringLiteral("0915"), validUpto, validUpto.addYears(5));
+
+    // The tax counter asks nothing, and its Save says there is nothing to book.
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    atTheTaxCounter("KA01MA", QStringLiteral("0915"), [&](frmRoadTax *tax) {
+        EXPECT_EQ(tax->txtDateFm->text(), rt::formatDate(taxPaidUpto.addDays(1))) << shown().toStdString();
+        EXPECT_EQ(tax->txtExempted[0]->text().toLongLong(), 1200);
+        EXPECT_EQ(tax->txtTotal[0]->text().toLongLong(), 0);
+        messages.clear();
+        click(tax, "btnSave");
+        EXPECT_EQ(shown(),
+                  QStringLiteral("Nothing is due from Registration No KA01MA0915: its exemption takes "
+                                 "off the whole tax from %1 to %2. Nothing was saved.")
+                      .arg(rt::formatDate(taxPaidUpto.addDays(1)), rt::formatDate(taxPaidUpto.addYears(1))));
+    });
+    EXPECT_EQ(number("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'KA01MA0915'"), 0)
+        << shown().toStdString();
+    // Nothing of the renewal waits: another service is taken at once.
+    qint64 shownTotal = 0;
+    const QString moved = payForVehicle(
+        QStringLiteral("KA01MA"), QStringLiteral("0915"),
+        [&](frmFee2 &fee) {
+            ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("CHANGE OF ADDRESS"))) << shown().toStdString();
+            typeDate(fee.txtEntryDt, day.addDays(-5));
+        },
+        shownTotal);
+    EXPECT_FALSE(moved.isEmpty()) << shown().toStdString();
+    logOff();
+
+    // The officer clears the exemption to today.
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    messages.clear();
+    choose(QStringLiteral("mnuTaxClearance"), [&](QWidget *s) {
+        type(s, "txtRegNoPrefix", "KA01MA");
+        type(s, "txtRegNo", "0915");
+        EXPECT_EQ(child<QLineEdit>(s, "txtExempFrom")->text(), rt::formatDate(taxPaidUpto.addDays(1)));
+        typeDate(s, "txtExempTo", day);
+        typeDate(s, "txtPermDate1", day);
+        type(s, "txtClearedBy", "COMMISSIONER");
+        click(s, "cmdSave");
+    });
+    EXPECT_EQ(messages.lastText(), "Tax exemption is cleared") << shown().toStdString();
+    logOff();
+
+    // The year from 1 April: 259 days exempted (1 April to 15 December), of
+    // 365 (851.5, rounded up: 852) or, when the February ahead has 29 days,
+    // of 366 (849.2: 850). The rest falls due on 16 December: no fine today.
+    const bool leap = QDate::isLeapYear(day.year() + 1);
+    const qint64 exempted = leap ? 850 : 852;
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    QString receipt;
+    atTheTaxCounter("KA01MA", QStringLiteral("0915"), [&](frmRoadTax *tax) {
+        EXPECT_EQ(tax->txtDateFm->text(), rt::formatDate(taxPaidUpto.addDays(1))) << shown().toStdString();
+        EXPECT_EQ(tax->txtAmount[0]->text().toLongLong(), 1200);
+        EXPECT_EQ(tax->txtExempted[0]->text().toLongLong(), exempted);
+        EXPECT_EQ(tax->txtFine[0]->text().toLongLong(), 0);
+        EXPECT_EQ(tax->txtTotal[0]->text().toLongLong(), 1200 - exempted);
+        messages.answer(ui::Answer::Yes); // Do you want to save?
+        messages.answer(ui::Answer::Yes); // paper set for the receipt
+        click(tax, "btnSave");
+        receipt = tax->lblRcptNo->text().section(QLatin1Char(' '), -1);
+    });
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(number("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ? AND R_REG_NO = 'KA01MA0915'",
+                     {receipt}),
+              1200 - exempted);
+    EXPECT_EQ(number("SELECT SUM(FINE) FROM RD_TAX WHERE RECP_NO = ?", {receipt}), 0);
+    EXPECT_EQ(value("SELECT MAX(CLEAR_TO) FROM TAX_CLEAR WHERE REGN_NO = 'KA01MA0915'").toDate(),
+              taxPaidUpto.addYears(1));
+}
+
+// A surrendered carrier released: the cashier takes the surrender fee of
+// KA01TX2001, the clerk records the surrender of its certificate ("Cancellation
+// of RC", option "Surrender") with its application for a tax exemption, and
+// the officer exempts its tax from that day. Six months on, the fee counter
+// tells the cashier the certificate is surrendered and offers its release
+// alone; the clerk releases it against that receipt.
+TEST_F(RegistrationServices, ASurrenderedCarrierIsReleasedAgainstTheFeeTakenAtTheCounter)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    qint64 shownTotal = 0;
+    const QString surrenderFee = payForVehicle(
+        QStringLiteral("KA01TX"), QStringLiteral("2001"),
+        [&](frmFee2 &fee) {
+            ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("SURRENDER OF RC"))) << shown().toStdString();
+        },
+        shownTotal);
+    ASSERT_FALSE(surrenderFee.isEmpty()) << shown().toStdString();
+    logOff();
+
+    // The clerk's entry of the surrender, or of the release, against its fee
+    // receipt, the mode chosen by its option.
+    const auto recordAt = [this](const char *option, const QString &receipt, bool surrender) {
+        messages.clear();
+        EXPECT_EQ(choose(QStringLiteral("mnuRcSurCan"),
+                         [&](QWidget *s) {
+                             tick(s, QLatin1String(option));
+                             type(s, "txtRecpNo", receipt);
+                             EXPECT_EQ(child<QLineEdit>(s, "txtVehNo")->text(), "KA01TX2001")
+                                 << shown().toStdString();
+                             auto *reason = child<QPlainTextEdit>(s, "txtReason");
+                             QTest::mouseClick(reason->viewport(), Qt::LeftButton);
+                             QTest::keyClicks(reason, surrender ? "OFF THE ROAD" : "BACK ON THE ROAD");
+                             typeAll(s, {{"txtApprovedBy", "RTO"}, {"txtCancelAuth", "DTO"}});
+                             if (surrender) {
+                                 tick(s, "chkRC");
+                                 type(s, "txtRCSNo", "RC2001");
+                                 tick(s, "chkTaxExem");
+                             }
+                             messages.answer(ui::Answer::Yes);
+                             click(s, "cmdSave");
+                         }),
+                  QStringList{"frmRCSurrCancel"});
+    };
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    recordAt("optSurrender", surrenderFee, true);
+    EXPECT_EQ(messages.lastText(), "RC surrendered of vehicle:KA01TX2001") << shown().toStdString();
+    logOff();
+
+    // Off the road, it is exempted from its tax from the day of its surrender.
+    exemptFrom("KA01TX", "2001", made);
+
+    // Six months on, the counter takes its release fee, and nothing else.
+    openTheOfficeOn(made.addMonths(6));
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    QString releaseFee;
+    choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
+        auto *fee = qobject_cast<frmFee2 *>(screen);
+        ASSERT_NE(fee, nullptr);
+        type(screen, "txtVehNo", "KA01TX");
+        type(screen, "txtVehNONum", "2001");
+        EXPECT_TRUE(
+            shown().contains(QStringLiteral("The certificate of vehicle KA01TX2001 is surrendered: only "
+                                            "the fee of its release (Release of RC) is taken.")))
+            << shown().toStdString();
+        EXPECT_FALSE(shown().contains(QStringLiteral("Further Transaction Not Allowed")))
+            << shown().toStdString();
+        QStringList offered;
+        for (int i = 1; i < fee->cboFee1[0]->count(); ++i)
+            offered << frmFee2::headOf(fee->cboFee1[0]->itemText(i)).trimmed();
+        EXPECT_EQ(offered, QStringList{"RELEASE OF RC"});
+        EXPECT_FALSE(fee->cboFee1[1]->isEnabled());
+        ASSERT_TRUE(pick(fee->cboFee1[0], QStringLiteral("RELEASE OF RC")));
+        messages.answer(ui::Answer::Yes); // You have to pay Rs. ..., continue?
+        messages.answer(ui::Answer::Yes); // Click Yes if paper is set for printing
+        click(screen, "cmdSave");
+        releaseFee = fee->lblPmtNo->text().section(QLatin1Char(' '), -1);
+    });
+    ASSERT_FALSE(releaseFee.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(
+        number("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = ? AND A_REG_NO = 'KA01TX2001' AND PUR_CD = 66",
+               {releaseFee}),
+        1);
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    recordAt("optReleaseRC", releaseFee, false);
+    EXPECT_EQ(messages.lastText(), "RC released of vehicle:KA01TX2001") << shown().toStdString();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM RC_SURR WHERE REGN_NO = 'KA01TX2001'"), 0);
+    EXPECT_EQ(value("SELECT SURR_RCPT_NO || ' ' || REL_RCPT_NO || ' ' || TAXEXEM FROM RC_SURR_HIST WHERE "
+                    "REGN_NO = 'KA01TX2001'")
+                  .toString(),
+              surrenderFee + ' ' + releaseFee + " 1");
+    EXPECT_EQ(number("SELECT FLAG FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD = 66", {releaseFee}), 1);
 }
 
 // A conversion that pays its new tax at once: the cab KA01MC2101, bought

@@ -500,7 +500,7 @@ protected:
 
 TEST_F(RCScreenTest, OpensInCancellationModeAndCancelsAfterThreeQuestions)
 {
-    EXPECT_FALSE(screen->frOption->isVisible());
+    EXPECT_TRUE(screen->frOption->isVisible()) << "surrender and release are chosen here too";
     EXPECT_TRUE(screen->optCancel->isChecked());
     EXPECT_FALSE(screen->txtRecpNo->isVisible());
     EXPECT_FALSE(screen->frDocSurr->isVisible());
@@ -550,7 +550,9 @@ TEST_F(RCScreenTest, SurrenderReceiptFixesTheVehicleItWasPaidFor)
 {
     addFee("S1", 65);
     addCar("KA01AB0002", "N");
-    click(screen->optSurrender);
+    // The option is chosen by a click on its round box.
+    QTest::mouseClick(screen->optSurrender, Qt::LeftButton, {},
+                      QPoint(8, screen->optSurrender->height() / 2));
     EXPECT_TRUE(screen->frDocSurr->isVisible());
     EXPECT_TRUE(screen->txtRecpNo->isVisible());
     screen->txtRecpNo->setText("S1");

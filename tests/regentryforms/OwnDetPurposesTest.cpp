@@ -663,10 +663,16 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
                      EXPECT_EQ(read("SELECT RC_SNO FROM RC_SURR WHERE RCPT_NO = ?", {receipt}).toString(),
                                "RC2001");
                  }};
+    // A surrendered certificate's release fee is taken at the counter once
+    // it is surrendered (the car's audio fee, run out, is not asked of a car
+    // off the road), and the release entered against it.
     cases[66] = {
-        fee("KA01MB2001", 66, 100),
-        [this, surrender](const QString &receipt) {
+        [this, surrender] {
             surrender(takeFee("KA01MB2001", 65, 100));
+            return takeFeeAtTheCounter(QStringLiteral("KA01MB2001"), 66);
+        },
+        [this](const QString &receipt) {
+            gstrUserId = QStringLiteral("CLERK");
             frmRCSurrCancel screen;
             screen.optReleaseRC->click();
             screen.txtRecpNo->setText(receipt);

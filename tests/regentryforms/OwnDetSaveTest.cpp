@@ -319,7 +319,8 @@ TEST_F(OwnDetSaveTest, AnExemptedVehiclesChangeOfAddressIsEnteredAndApprovedFrom
             // backlog entry recorded (to a day next year) still stands, as the
             // clerk's tax-clear check reads it, and the case is offered.
             asAdministrator("mnuTaxClearance", [&] {
-                EXPECT_EQ(engine.updateTaxExemp(regnNo, today(-1), today(), "RTO", today(), "ADMIN"), 1);
+                EXPECT_EQ(
+                    engine.updateTaxExemp(regnNo, today(-5), today(-1), today(), "RTO", today(), "ADMIN"), 1);
             });
             auto list = officer("R", approve);
             list->callRefresh();

@@ -1052,7 +1052,8 @@ TEST_F(WriterInputsTest, AnExemptionIsDatedByTheServerAndEndsAfterItBegins)
     ASSERT_EQ(entered(day(-1)), "success");
     EXPECT_EQ(database->scalar("SELECT OP_DT FROM TAX_EXEM WHERE REGN_NO = 'KA01MA1003'").toDate(), today);
     const auto cleared = [&](const QString &to) {
-        return answerOf(slab.updateTaxExemp("KA01MA1003", to, day(), "RTO", day(), kAdmin), "refused");
+        return answerOf(slab.updateTaxExemp("KA01MA1003", day(-10), to, day(), "RTO", day(), kAdmin),
+                        "refused");
     };
     writerinputs::expectEachRefusesEachBadValue(
         {{"an exemption cleared", cleared, day(-10)}},

@@ -487,7 +487,8 @@ TEST_F(RoadTaxScreenTest, TheCounterOffersThePeriodTheCollectionTakesForEveryMod
         ASSERT_NE(receipt, "");
         EXPECT_EQ(value("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = ?", {receipt}).toInt(), 0);
         EXPECT_EQ(clearedFrom("ATAX_CLEAR", regNo, receipt, 59), QDate(2024, 1, 1));
-        ASSERT_EQ(engine.updateTaxExemp(regNo, "31-Mar-2024", "14-Jun-2024", "RTO", "14-Jun-2024", "CASHIER"),
+        ASSERT_EQ(engine.updateTaxExemp(regNo, "01-Jan-2024", "31-Mar-2024", "14-Jun-2024", "RTO",
+                                        "14-Jun-2024", "CASHIER"),
                   1);
     };
     const struct

@@ -173,13 +173,63 @@ TEST_F(LedgerTest, AnExemptionIsEnteredClearedOnceAndThenNoLongerOpen)
     // Entered on the server's day, not on the day of entry its caller names.
     EXPECT_EQ(open.field("OP_DT").toDate(), TestDatabase::defaultNow().date());
     EXPECT_EQ(slab.insertTaxExemp("B", "32-Apr-2024", "", "", "", "", "", gstrUserId, ""), -1);
-    EXPECT_EQ(slab.updateTaxExemp("A", "30-Sep-2024", "10-Jun-2024", "DTC", "", gstrUserId), -1);
+    EXPECT_EQ(slab.updateTaxExemp("A", "01-Apr-2024", "30-Sep-2024", "10-Jun-2024", "DTC", "", gstrUserId),
+              -1);
     // Cleared by the logged-in user, on a day that has come.
-    EXPECT_EQ(slab.updateTaxExemp("A", "30-Sep-2024", "10-Jun-2024", "DTC", "14-Jun-2024", "CLERK2"), -1);
-    EXPECT_EQ(slab.updateTaxExemp("A", "30-Sep-2024", "10-Jun-2024", "DTC", "16-Jun-2024", gstrUserId), -1);
-    EXPECT_EQ(slab.updateTaxExemp("A", "30-Sep-2024", "10-Jun-2024", "DTC", "14-Jun-2024", gstrUserId), 1);
+    EXPECT_EQ(
+        slab.updateTaxExemp("A", "01-Apr-2024", "30-Sep-2024", "10-Jun-2024", "DTC", "14-Jun-2024", "CLERK2"),
+        -1);
+    EXPECT_EQ(slab.updateTaxExemp("A", "01-Apr-2024", "30-Sep-2024", "10-Jun-2024", "DTC", "16-Jun-2024",
+                                  gstrUserId),
+              -1);
+    EXPECT_EQ(slab.updateTaxExemp("A", "01-Apr-2024", "30-Sep-2024", "10-Jun-2024", "DTC", "14-Jun-2024",
+                                  gstrUserId),
+              1);
     EXPECT_TRUE(slab.GetExemNotClrd("A").eof());
     EXPECT_EQ(rows("TAX_EXEM", "EXEM_TO = '2024-09-30' AND C_DEAL_CD = ?", {gstrUserId}), 1);
     // Nothing open any more: the clearance is refused, not reported as saved.
-    EXPECT_EQ(slab.updateTaxExemp("A", "30-Sep-2024", "10-Jun-2024", "DTC", "14-Jun-2024", gstrUserId), -1);
+    EXPECT_EQ(slab.updateTaxExemp("A", "01-Apr-2024", "30-Sep-2024", "10-Jun-2024", "DTC", "14-Jun-2024",
+                                  gstrUserId),
+              -1);
+}
+
+// One open exemption a vehicle: the writer refuses a second while the first
+// is not cleared. An office of an earlier release may hold two open ones;
+// clearing one takes that one alone, named by its first day, and the other
+// keeps its own end.
+TEST_F(LedgerTest, AClearanceTakesTheExemptionItNamesAndTheWriterRefusesASecondOpenOne)
+{
+    ASSERT_EQ(slab.insertTaxExemp("A", "01-Apr-2024", "", "RTO", "P1", "20-Mar-2024", "", gstrUserId, ""), 1);
+    QString refusal;
+    EXPECT_EQ(slab.insertTaxExemp("A", "01-Jul-2024", "30-Sep-2024", "RTO", "P2", "20-Jun-2024", "",
+                                  gstrUserId, "", &refusal),
+              -1);
+    EXPECT_EQ(refusal, "Tax already exempted for this vehicle is not cleared so far");
+    EXPECT_EQ(rows("TAX_EXEM", "REGN_NO = 'A'"), 1);
+    // Another vehicle's exemption is its own.
+    EXPECT_EQ(slab.insertTaxExemp("B", "01-Jul-2024", "", "RTO", "P3", "20-Jun-2024", "", gstrUserId, ""), 1);
+
+    // The bounded exemption of April to June left open beside the open one,
+    // as an earlier release stored them.
+    database->exec(
+        "INSERT INTO TAX_EXEM (STATE_CD, RTO_CD, REGN_NO, EXEM_FR, EXEM_TO, EXEM_BY, DEAL_CD, OP_DT) "
+        "VALUES ('KA', 1, 'C', '2024-04-01', '2024-06-30', 'RTO', 'OLD', '2024-03-25'), "
+        "('KA', 1, 'C', '2024-07-01', NULL, 'RTO', 'OLD', '2024-06-25')");
+    EXPECT_EQ(slab.updateTaxExemp("C", "01-Jul-2024", "31-Jan-2025", "10-Jun-2024", "DTC", "14-Jun-2024",
+                                  gstrUserId),
+              1);
+    EXPECT_EQ(rows("TAX_EXEM", "REGN_NO = 'C' AND EXEM_FR = '2024-04-01' AND EXEM_TO = '2024-06-30' AND "
+                               "CLEAR_DT IS NULL"),
+              1);
+    EXPECT_EQ(rows("TAX_EXEM", "REGN_NO = 'C' AND EXEM_FR = '2024-07-01' AND EXEM_TO = '2025-01-31' AND "
+                               "CLEAR_DT = '2024-06-14'"),
+              1);
+    // The exemption named must be open: cleared already, or none from that day, changes nothing.
+    EXPECT_EQ(slab.updateTaxExemp("C", "01-Jul-2024", "31-Jan-2025", "10-Jun-2024", "DTC", "14-Jun-2024",
+                                  gstrUserId),
+              -1);
+    EXPECT_EQ(slab.updateTaxExemp("C", "02-Apr-2024", "30-Jun-2024", "10-Jun-2024", "DTC", "14-Jun-2024",
+                                  gstrUserId),
+              -1);
+    EXPECT_EQ(rows("TAX_EXEM", "REGN_NO = 'B' AND CLEAR_DT IS NULL AND EXEM_TO IS NULL"), 1);
 }

@@ -57,6 +57,20 @@ protected:
             EXPECT_EQ(a.remark, "");
         }
     }
+    // A yearly tax of a new vehicle is late after thirty days, counted in
+    // days from the first day due.
+    static PenaltyParamRecord yearlyPenaltyRule()
+    {
+        PenaltyParamRecord rule;
+        rule.taxMode = QStringLiteral("Y");
+        rule.newOld = QStringLiteral("N");
+        rule.rateMode = QStringLiteral("D");
+        rule.yrLimitPay = 30;
+        rule.penaltyFrom = QStringLiteral("D");
+        rule.slabFromDate = QStringLiteral("01-Apr-2000");
+        rule.slabToDate = QStringLiteral("31-Mar-2050");
+        return rule;
+    }
     ClsTaxSlab slab;
 };
 
@@ -253,15 +267,7 @@ TEST_F(TaxAmountTest, TaxParameterOneAndRounding)
 
     // Penalties are rounded half to even: 12.5 gives 12, 13.5 gives 14.
     clsPenalty penalty;
-    PenaltyParamRecord rule;
-    rule.taxMode = QStringLiteral("Y");
-    rule.newOld = QStringLiteral("N");
-    rule.rateMode = QStringLiteral("D");
-    rule.yrLimitPay = 30;
-    rule.penaltyFrom = QStringLiteral("D");
-    rule.slabFromDate = QStringLiteral("01-Apr-2000");
-    rule.slabToDate = QStringLiteral("31-Mar-2050");
-    ASSERT_TRUE(penalty.InsertPenaltyParam(rule));
+    ASSERT_TRUE(penalty.InsertPenaltyParam(yearlyPenaltyRule()));
     ASSERT_TRUE(penalty.InsertPenaltySlab(1, 0, 99999, 0, 12.5, 0, 0, 0));
     EXPECT_EQ(amount(request("Y", "01-Apr-2016", "31-Mar-2017", "01-Jun-2016")).penalty, 12);
     ASSERT_TRUE(penalty.UpdatePenaltySlab(1, 1, 0, 99999, 0, 13.5, 0, 0, 0));
@@ -311,12 +317,91 @@ TEST_F(TaxAmountTest, ExemptedShareOfATaxAmount)
     EXPECT_EQ(slab.GetExmpTaxAmt("KA01A1", "01-Apr-2016", "31-Mar-2017", 1200, "Y"), 1200);
     EXPECT_EQ(slab.GetExmpTaxAmt("KA01A1", "01-Apr-2016", "31-Mar-2017", 300, "Q"), 1200);
     EXPECT_EQ(slab.GetExmpTaxAmt("KA01A1", "01-Apr-2016", "31-Mar-2017", 1200, "L"), 0);
-    EXPECT_EQ(slab.GetExmpTaxAmt("KA01A1", "01-Apr-2016", "30-Sep-2016", 1200, "Y"), 600);
+    // 183 days of the year's 365: 601.6, rounded up.
+    EXPECT_EQ(slab.GetExmpTaxAmt("KA01A1", "01-Apr-2016", "30-Sep-2016", 1200, "Y"), 602);
     // An exemption that spans the whole range exempts all of it.
     EXPECT_EQ(slab.GetExmpTaxAmt("KA02B2", "01-Apr-2016", "31-Mar-2017", 1200, "Y"), 1200);
 }
 
-TEST_F(TaxAmountTest, AnExemptionLeavesOutItsMonthsAndAnOpenOneRunsUntilItIsCleared)
+// An exemption takes off the tax of the days it orders: the year's tax x the
+// exempted days / the days of the year, rounded up to a whole rupee. A yearly
+// tax of 1200; the year 2016-17 has 365 days, 2015-16 366.
+TEST_F(TaxAmountTest, AnExemptionTakesOffTheTaxOfItsDays)
+{
+    classParameters(kCab);
+    insertSlab(flatSlab(1, kCab, "Y", 1200));
+    const struct
+    {
+        const char *name, *from, *to; // the exemption ("" to: no end)
+        const char *year, *yearEnd;   // the year charged
+        qint64 exempted;
+    } cases[] = {
+        {"two days across a month's end", "31-Jan-2017", "01-Feb-2017", "01-Apr-2016", "31-Mar-2017",
+         7},                                                                                  // 6.58
+        {"a whole February", "01-Feb-2017", "28-Feb-2017", "01-Apr-2016", "31-Mar-2017", 93}, // 92.05
+        {"one day", "15-Aug-2016", "15-Aug-2016", "01-Apr-2016", "31-Mar-2017", 4},           // 3.29
+        {"thirty days over two months", "20-Jun-2016", "19-Jul-2016", "01-Apr-2016", "31-Mar-2017",
+         99}, // 98.63
+        {"from the year's start to a day in it", "01-Apr-2016", "15-Dec-2016", "01-Apr-2016", "31-Mar-2017",
+         852},                                                                             // 851.51
+        {"open from the half year", "01-Oct-2016", "", "01-Apr-2016", "31-Mar-2017", 599}, // 598.36
+        {"ended before the year", "01-Jan-2016", "31-Mar-2016", "01-Apr-2016", "31-Mar-2017", 0},
+        {"open from before the year", "01-Jan-2016", "", "01-Apr-2016", "31-Mar-2017", 1200},
+        {"a leap February", "01-Feb-2016", "29-Feb-2016", "01-Apr-2015", "31-Mar-2016",
+         96}, // 95.08 of 366 days
+    };
+    int vehicleNo = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each exemption on a vehicle of its own, entered by the exemption's writer.
+        const QString regNo = QStringLiteral("KA01E%1").arg(++vehicleNo);
+        ASSERT_EQ(slab.insertTaxExemp(regNo, c.from, c.to, "RTO", "P1", "20-Mar-2015", "", "ADMIN", ""), 1);
+        tax::TaxAmtRequest r = request("Y", c.year, c.yearEnd);
+        r.vehicle.regNo = regNo;
+        const tax::TaxAmount a = amount(r);
+        EXPECT_EQ(a.tax, 1200);
+        EXPECT_EQ(a.exempted, c.exempted);
+    }
+}
+
+// Tax that falls due when an exemption ends is late only from that day: the
+// year from 01-Apr-2016 exempted to 15-Dec-2016 leaves 348 due from
+// 16-Dec-2016, paid without a fine within the thirty days allowed from then;
+// an exemption inside the year leaves the year due from its start.
+TEST_F(TaxAmountTest, TaxDueWhenAnExemptionEndsIsLateOnlyFromThatDay)
+{
+    classParameters(kCab);
+    insertSlab(flatSlab(1, kCab, "Y", 1200));
+    clsPenalty penalty;
+    ASSERT_TRUE(penalty.InsertPenaltyParam(yearlyPenaltyRule()));
+    ASSERT_TRUE(penalty.InsertPenaltySlab(1, 0, 99999, 10, 0, 0, 0, 0)); // 10 % of the tax due
+    ASSERT_EQ(slab.insertTaxExemp("KA01E1", "01-Apr-2016", "15-Dec-2016", "RTO", "P1", "20-Mar-2016", "",
+                                  "ADMIN", ""),
+              1);
+    ASSERT_EQ(slab.insertTaxExemp("KA01E2", "20-Jun-2016", "19-Jul-2016", "RTO", "P1", "20-Mar-2016", "",
+                                  "ADMIN", ""),
+              1);
+    const struct
+    {
+        const char *regNo, *paid;
+        qint64 exempted, penalty;
+    } cases[] = {
+        {"KA01E1", "15-Dec-2016", 852, 0},  // the day the exemption ends
+        {"KA01E1", "14-Jan-2017", 852, 0},  // the thirtieth day from 16-Dec-2016
+        {"KA01E1", "20-Jan-2017", 852, 35}, // late: 10 % of 348 = 34.8
+        {"KA01E2", "01-Jun-2016", 99, 110}, // due from 01-Apr-2016: 10 % of 1101
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.regNo) + " paid " + c.paid);
+        tax::TaxAmtRequest r = request("Y", "01-Apr-2016", "31-Mar-2017", c.paid);
+        r.vehicle.regNo = QLatin1String(c.regNo);
+        const tax::TaxAmount a = amount(r);
+        EXPECT_EQ(a.exempted, c.exempted);
+        EXPECT_EQ(a.penalty, c.penalty);
+    }
+}
+
+TEST_F(TaxAmountTest, AnExemptionLeavesOutItsDaysAndAnOpenOneRunsUntilItIsCleared)
 {
     classParameters(kCab);
     insertSlab(flatSlab(1, kCab, "Q", 300));
@@ -329,7 +414,7 @@ TEST_F(TaxAmountTest, AnExemptionLeavesOutItsMonthsAndAnOpenOneRunsUntilItIsClea
         const char *from, *to;
         qint64 exempted;
     } open[] = {{"01-Jan-2016", "31-Mar-2016", 0},
-                {"01-Apr-2016", "30-Jun-2016", 200},
+                {"01-Apr-2016", "30-Jun-2016", 202}, // 61 days of 91: 201.1
                 {"01-Jul-2016", "30-Sep-2016", 300},
                 {"01-Jan-2030", "31-Mar-2030", 300}};
     for (const auto &c : open) {
@@ -345,8 +430,9 @@ TEST_F(TaxAmountTest, AnExemptionLeavesOutItsMonthsAndAnOpenOneRunsUntilItIsClea
     EXPECT_EQ(amount(other).exempted, 0) << "another vehicle pays in full";
 
     // Cleared on 31-Jul-2016 without an end of its own: it ended then.
-    ASSERT_EQ(slab.updateTaxExemp("KA01A1", "", "31-Jul-2016", "RTO", "31-Jul-2016", "ADMIN"), 1);
-    EXPECT_EQ(amount(request("Q", "01-Jul-2016", "30-Sep-2016")).exempted, 100);
+    ASSERT_EQ(slab.updateTaxExemp("KA01A1", "01-May-2016", "", "31-Jul-2016", "RTO", "31-Jul-2016", "ADMIN"),
+              1);
+    EXPECT_EQ(amount(request("Q", "01-Jul-2016", "30-Sep-2016")).exempted, 102); // 31 days of 92: 101.1
     EXPECT_EQ(amount(request("Q", "01-Oct-2016", "31-Dec-2016")).exempted, 0);
 }
 

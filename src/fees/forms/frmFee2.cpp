@@ -326,6 +326,7 @@ void frmFee2::clearFeeForm()
     chkHypothecated->setChecked(false);
     chkOthState->setChecked(false);
     intVhClass = 0;
+    blnSurrendered = false;
     blnFineExempt = false;
     blnAudioFitted = false;
     blnVideoFitted = false;
@@ -365,12 +366,19 @@ bool frmFee2::lookUpVehicle()
     }
     Frame2->setEnabled(true);
     cmdSave->setEnabled(true);
-    if (!Main::passOrTell(
-            Main::chkTransactionAllowed(strVehNo, objCheck, false, true, false, false, true, true, false)))
+    // A surrendered certificate is released against its fee, taken here: the
+    // vehicle is served for that fee alone (the lines offer nothing else).
+    blnSurrendered = blnInOwner && objCheck.chkRCSurrendered(strVehNo);
+    if (!Main::passOrTell(Main::chkTransactionAllowed(strVehNo, objCheck, false, true, false, false,
+                                                      !blnSurrendered, true, false)))
         return false;
     // An expired insurance is told, and the vehicle is still served.
-    Main::passOrTell(
-        Main::chkTransactionAllowed(strVehNo, objCheck, false, false, false, true, true, true, false));
+    Main::passOrTell(Main::chkTransactionAllowed(strVehNo, objCheck, false, false, false, true,
+                                                 !blnSurrendered, true, false));
+    if (blnSurrendered)
+        ui::information(QStringLiteral("The certificate of vehicle ") + regnNo +
+                        QStringLiteral(" is surrendered: only the fee of its release (Release of RC) is "
+                                       "taken."));
 
     blnFineExempt = false;
     if (blnInOwner) {
@@ -460,8 +468,9 @@ void frmFee2::fill_combofee()
         list->setEnabled(true);
         list->addItem(QString());
     }
-    // The count decides the enabled lines, rows left out below included.
-    const int count = rsFeeCodes.recordCount();
+    // The count decides the enabled lines, rows left out below included; a
+    // surrendered vehicle's one line is its release.
+    const int count = blnSurrendered ? 1 : rsFeeCodes.recordCount();
     for (int i = count; i < kLines; ++i)
         cboFee1[size_t(i)]->setEnabled(false);
     for (; !rsFeeCodes.eof(); rsFeeCodes.moveNext()) {
@@ -470,7 +479,7 @@ void frmFee2::fill_combofee()
             continue;
         // The screen adds the service fee to every receipt itself: a line of it
         // would charge it twice.
-        if (code == kServiceFee)
+        if (code == kServiceFee || (blnSurrendered && code != kReleaseOfRC))
             continue;
         const QString item = rsFeeCodes.text(QStringLiteral("A_DESC")) + QString(100, QLatin1Char(' ')) +
                              QStringLiteral(":") + rt::zeroPad(code, 3);

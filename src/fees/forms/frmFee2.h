@@ -73,6 +73,8 @@ public:
 
     // The purpose the screen adds to every receipt by itself.
     static constexpr int kServiceFee = 99;
+    // The one purpose a vehicle whose certificate is surrendered pays: its release.
+    static constexpr int kReleaseOfRC = 66;
 
     // The purpose code of a fee item: the code after its last colon, whatever
     // its number of digits (0 for none).
@@ -134,6 +136,8 @@ private:
     clsFitness objFitness;
     QString strVehNo;
     bool blnInOwner = false;
+    // The vehicle's certificate is surrendered: only its release is offered.
+    bool blnSurrendered = false;
     QString strBodyType; // of the vehicle looked up; empty when its row has none
     int intVhClass = 0;
     bool blnTransport = false;

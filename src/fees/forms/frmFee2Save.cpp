@@ -133,7 +133,10 @@ bool frmFee2::saveChecksPass(bool hasFitness, bool hasRenewal)
         {blnVideoFitted, 82, "Can't take VIDEO FEE as there is no Video Attached with this vehicle!!!"},
     };
     for (const auto &set : sets) {
-        if (set.fitted && !has(set.purCd) && !Main::passOrTell(Main::chkAudioVideoFee(strVehNo, set.purCd)))
+        // A surrendered vehicle is off the road: its release alone is taken,
+        // without the fees of the sets fitted to it.
+        if (set.fitted && !blnSurrendered && !has(set.purCd) &&
+            !Main::passOrTell(Main::chkAudioVideoFee(strVehNo, set.purCd)))
             return false;
         if (!set.fitted && has(set.purCd)) {
             ui::information(QLatin1String(set.refusal));

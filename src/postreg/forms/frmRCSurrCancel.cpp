@@ -117,8 +117,8 @@ frmRCSurrCancel::frmRCSurrCancel(QWidget *parent) : ui::Form(parent)
     optReleaseRC->setObjectName(QStringLiteral("optReleaseRC"));
     for (QRadioButton *option : {optSurrender, optCancel, optReleaseRC})
         rowsOf(frOption)->addRow(option);
-    // Nothing on the screen shows the modes: it works in cancellation mode.
-    frOption->setVisible(false);
+    // The modes are the user's choice: a surrender and a release, whose fees
+    // the counter takes, are recorded here too. It opens in cancellation mode.
     layout->addWidget(frOption);
 
     cmdSave = button(this, "cmdSave", QStringLiteral("&Save"));
@@ -144,8 +144,15 @@ frmRCSurrCancel::frmRCSurrCancel(QWidget *parent) : ui::Form(parent)
             return false;
         });
     }
-    for (QRadioButton *option : {optSurrender, optCancel, optReleaseRC})
-        connect(option, &QRadioButton::clicked, this, [this] { setUpMode(); });
+    // Choosing a mode starts the screen again: the box that was left for it
+    // is not checked, then or later.
+    for (QRadioButton *option : {optSurrender, optCancel, optReleaseRC}) {
+        ui::setCausesValidation(option, false);
+        connect(option, &QRadioButton::clicked, this, [this] {
+            setUpMode();
+            dropPendingCheck();
+        });
+    }
     // The save acts only on the vehicle (and the receipt) the boxes name.
     m_vehicleKeys = Main::addKeyBox(this, txtVehNo);
     m_receiptKeys = Main::addKeyBox(this, txtRecpNo, QStringLiteral("receipt"));

@@ -77,6 +77,26 @@ void requireRenewalDue(const clsRegistrationFees::AccountPosting &p, const QDate
                           QStringLiteral(", Vehicle is not due for Renewal of Registration."));
 }
 
+// A vehicle whose certificate is surrendered is served for the fee of its
+// release alone, read here from the register since the counter's look-up may
+// be older than a surrender saved meanwhile.
+void requireReleaseAloneWhenSurrendered(const clsRegistrationFees::AccountPosting &p)
+{
+    constexpr int kReleaseOfRC = 66;
+    constexpr int kServiceFee = 99; // the counter's own fee on every receipt
+    const QString vehicle = p.strVehNo.trimmed();
+    if (!RegisterSql::anyRow(QStringLiteral("SELECT REGN_NO FROM RC_SURR WHERE REGN_NO = ?"), {vehicle}))
+        return;
+    for (int i = 0; i < clsRegistrationFees::kFeeLines; ++i)
+        if (const int code = p.lines.intFeeCodes[i];
+            lineGoesTo(code, p.lines.dblFees[i], p.lines.dblFines[i]) != LineGoesTo::Nowhere &&
+            code != kReleaseOfRC && code != kServiceFee)
+            throw db::DbError(
+                QStringLiteral("The certificate of vehicle %1 is surrendered: only the fee of its "
+                               "release is taken; nothing was saved.")
+                    .arg(vehicle));
+}
+
 } // namespace
 
 qint64 clsRegistrationFees::renewalsCounted(const QString &strRegNo)
@@ -295,6 +315,7 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
                                             p.lines.dblFines[i]) != LineGoesTo::Nowhere;
         if (!anyLine)
             return QStringLiteral("Error: The receipt has no fee to record.");
+        requireReleaseAloneWhenSurrendered(p);
         const QString rcptNo = getNewMloRcpt(p.strUserName);
         if (isNumberMarker(rcptNo))
             return rcptNo;

@@ -98,8 +98,11 @@ clsRegistration::RenewalValidity clsRegistration::renewalValidity(const QString 
         validity.day = std::max(validity.day, paidUpto);
         return validity;
     }
-    // A vehicle exempted from road tax has it clear whatever it paid.
-    if (registered && owner.text(QStringLiteral("TAX_OPT")) == QLatin1String("E"))
+    // A vehicle exempted from road tax (by its tax option, or by exemptions
+    // covering every day since its tax was paid) owes none today. One paid up
+    // to today alone still waits for its tax.
+    if (registered && (!paidUpto.isValid() || paidUpto < today) &&
+        TaxPaidUpTo::exemptedThrough(strRegNo, paidUpto, today))
         return validity;
     const QString vehicle = strRegNo.trimmed();
     validity.refusal =

@@ -439,11 +439,12 @@ bool ApprovalQueue::taxCollected(const QString &strRcptNo, const QString &strReg
                          owner.text(QStringLiteral("TAX_OPT")) == QLatin1String("E")))
         return true;
     const QDate today = Main::serverDate();
-    if (TaxPaidUpTo::exemptedOn(strRegnNo, today))
+    if (TaxPaidUpTo::exemptedThrough(strRegnNo, TaxPaidUpTo::of(strRegnNo), today))
         return true;
     if (!owner.eof()) {
         const QString ownNumber = owner.text(QStringLiteral("REGN_NO"));
-        if (ownNumber != strRegnNo && TaxPaidUpTo::exemptedOn(ownNumber, today))
+        if (ownNumber != strRegnNo &&
+            TaxPaidUpTo::exemptedThrough(ownNumber, TaxPaidUpTo::of(ownNumber), today))
             return true;
     }
     // Tax stands under the vehicle its receipt registered, or under the

@@ -4,6 +4,11 @@
 
 #include "platform/db/Connection.h"
 #include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace TaxPaidUpTo {
 
@@ -113,13 +118,97 @@ QDate ofReceipt(const QString &rcptNo)
                  {rcptNo});
 }
 
-bool exemptedOn(const QString &regnNo, const QDate &day)
+std::vector<Exemption> exemptionsOf(const QString &regnNo)
 {
-    const db::Recordset rs = gCnn.query(
-        QStringLiteral("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = ? AND EXEM_FR <= ? AND "
-                       "(COALESCE(EXEM_TO, CLEAR_DT) IS NULL OR COALESCE(EXEM_TO, CLEAR_DT) >= ?)"),
-        {regnNo, day, day});
-    return !rs.eof() && rs.field(0).toLongLong() > 0;
+    std::vector<Exemption> exemptions;
+    for (db::Recordset rs =
+             gCnn.query(QStringLiteral("SELECT EXEM_FR, COALESCE(EXEM_TO, CLEAR_DT) AS EXEM_END "
+                                       "FROM TAX_EXEM WHERE REGN_NO = ? ORDER BY EXEM_FR"),
+                        {regnNo.trimmed()});
+         !rs.eof(); rs.moveNext())
+        if (const QDate from = rs.field(QStringLiteral("EXEM_FR")).toDate(); from.isValid())
+            exemptions.push_back({from, rs.field(QStringLiteral("EXEM_END")).toDate()});
+    return exemptions;
+}
+
+namespace {
+
+// The part of the range first..last an exemption covers; an empty optional when none.
+std::optional<std::pair<QDate, QDate>> covered(const Exemption &e, const QDate &first, const QDate &last)
+{
+    const QDate start = std::max(e.from, first);
+    const QDate end = e.end.isValid() ? std::min(e.end, last) : last;
+    if (start > end)
+        return std::nullopt;
+    return std::pair{start, end};
+}
+
+} // namespace
+
+qint64 exemptedDays(const std::vector<Exemption> &exemptions, const QDate &first, const QDate &last)
+{
+    if (!first.isValid() || !last.isValid() || first > last)
+        return 0;
+    // The covered parts in order of their first day, overlaps counted once.
+    std::vector<std::pair<QDate, QDate>> parts;
+    for (const Exemption &e : exemptions)
+        if (const auto part = covered(e, first, last))
+            parts.push_back(*part);
+    std::sort(parts.begin(), parts.end());
+    qint64 days = 0;
+    QDate counted; // the last day counted so far
+    for (const auto &[start, end] : parts) {
+        const QDate from = counted.isValid() && counted >= start ? counted.addDays(1) : start;
+        if (from <= end)
+            days += from.daysTo(end) + 1;
+        if (!counted.isValid() || end > counted)
+            counted = end;
+    }
+    return days;
+}
+
+QDate firstDayOwed(const std::vector<Exemption> &exemptions, const QDate &first, const QDate &last)
+{
+    QDate day = first;
+    // Each pass moves past an exemption that covers the day; none covering it, it is owed.
+    for (bool moved = true; moved && day.isValid() && day <= last;) {
+        moved = false;
+        for (const Exemption &e : exemptions)
+            if (e.from <= day && (!e.end.isValid() || e.end >= day)) {
+                if (!e.end.isValid())
+                    return {};
+                day = e.end.addDays(1);
+                moved = true;
+            }
+    }
+    return day.isValid() && day <= last ? day : QDate();
+}
+
+double exemptedShare(const std::vector<Exemption> &exemptions, const QDate &first, const QDate &last,
+                     double amount)
+{
+    const qint64 days = exemptedDays(exemptions, first, last);
+    if (days == 0 || amount <= 0)
+        return 0;
+    const qint64 all = first.daysTo(last) + 1;
+    if (days >= all)
+        return amount;
+    // Rounded up to a whole rupee, as the tax computation rounds its amounts.
+    const double share = amount * double(days) / double(all);
+    const qint64 whole = rt::roundHalfEven(share);
+    return std::min(amount, double(double(whole) >= share ? whole : whole + 1));
+}
+
+bool exemptedThrough(const QString &regnNo, const QDate &paidUpto, const QDate &day)
+{
+    const db::Recordset owner =
+        gCnn.query(QStringLiteral("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?"), {regnNo.trimmed()});
+    if (!owner.eof() && owner.text(QStringLiteral("TAX_OPT")) == QLatin1String("E"))
+        return true;
+    const QDate first = paidUpto.isValid() ? paidUpto.addDays(1) : day;
+    if (first > day)
+        return true;
+    return !firstDayOwed(exemptionsOf(regnNo), first, day).isValid();
 }
 
 QString shown(const QDate &day)

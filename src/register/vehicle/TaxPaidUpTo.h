@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <vector>
+
 // Up to which day a vehicle's road tax is paid, read from its clearances (or
 // its tax lines) as every reader that judges it must read them. A periodic
 // payment pays up to the end of the period it cleared. A life-time or
@@ -72,12 +74,43 @@ QDate ofTaxLines(const QString &regnNo);
 // years); invalid when the receipt has none.
 QDate ofReceipt(const QString &rcptNo);
 
-// Whether an exemption of the vehicle's road tax stands on the day: one that
-// began on or before it and has not ended before it. An exemption entered
-// without an end runs until it is cleared, to its clearance day when the
-// clearance set no end either, as the tax computation leaves its months out.
-// Such a vehicle owes no road tax that day.
-bool exemptedOn(const QString &regnNo, const QDate &day);
+// One exemption of a vehicle's road tax, from its first day to its last. An
+// exemption entered without an end runs until it is cleared (to its
+// clearance day when the clearance set no end either); while it stands its
+// end is invalid: it runs on.
+struct Exemption
+{
+    QDate from;
+    QDate end;
+};
+
+// The vehicle's exemptions, as the tax computation and every reader that
+// judges tax paid read them (cleared ones too, with the end they were given).
+// Throws db::DbError.
+std::vector<Exemption> exemptionsOf(const QString &regnNo);
+
+// The days from first to last (both counted) that one of the exemptions
+// covers, each day once however many cover it.
+qint64 exemptedDays(const std::vector<Exemption> &exemptions, const QDate &first, const QDate &last);
+
+// The first day from first to last that no exemption covers; invalid when
+// every one of them is exempted.
+QDate firstDayOwed(const std::vector<Exemption> &exemptions, const QDate &first, const QDate &last);
+
+// The share of a tax amount charged for the days from first to last that the
+// exemptions take off: amount x exempted days / days of the range, rounded
+// up to a whole rupee as the tax itself is rounded, never more than the
+// amount.
+double exemptedShare(const std::vector<Exemption> &exemptions, const QDate &first, const QDate &last,
+                     double amount);
+
+// Whether the vehicle owes no road tax for the days after paidUpto up to and
+// including the day, its exemptions honoured as the tax computation honours
+// them: exempted by its tax option ('E'), or every one of those days
+// exempted. A vehicle with no paid-up day (invalid paidUpto) needs the day
+// itself exempted. The one reading every judge of tax paid uses for
+// exemptions.
+bool exemptedThrough(const QString &regnNo, const QDate &paidUpto, const QDate &day);
 
 // The day as a report or certificate shows it: "Life Time" for the vehicle's
 // life, "dd-mmm-yyyy" otherwise, the empty text for none.

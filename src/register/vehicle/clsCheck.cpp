@@ -68,9 +68,6 @@ bool clsCheck::chkTaxClear(const QString &strVehNo, const QString &strDate) cons
     const QString mode = hasRow(owner) ? owner.text(QStringLiteral("TAX_OPT")) : QString();
     if (mode == QLatin1String("E"))
         return true;
-    // A vehicle exempted that day owes no tax, as one exempted by its option.
-    if (const auto day = rt::parseDate(strDate); day && TaxPaidUpTo::exemptedOn(strVehNo, *day))
-        return true;
     db::Recordset rs;
     if (mode == QLatin1String("L"))
         rs = gCnn.query(QStringLiteral("select count(*) from tax_clear where regn_no = ? and TAX_OPT = 'L'"),
@@ -83,7 +80,15 @@ bool clsCheck::chkTaxClear(const QString &strVehNo, const QString &strDate) cons
             QStringLiteral("select count(*) from tax_clear c where c.regn_no = ? and %1 >= ?")
                 .arg(TaxPaidUpTo::clearanceEnd(TaxPaidUpTo::registered(QStringLiteral("c.REGN_NO")))),
             {strVehNo, dateValue(strDate)});
-    return countOf(rs, QString()) > 0;
+    if (countOf(rs, QString()) > 0)
+        return true;
+    // Exemptions covering every day since the tax was paid leave nothing owed
+    // that day, as the tax computation leaves their days out.
+    // (A payment that reaches the day was judged above, by the tax option.)
+    const auto day = rt::parseDate(strDate);
+    const QDate paidUpto = TaxPaidUpTo::of(strVehNo);
+    return day && (!paidUpto.isValid() || paidUpto < *day) &&
+           TaxPaidUpTo::exemptedThrough(strVehNo, paidUpto, *day);
 }
 
 bool clsCheck::chkAddTaxClear(const QString &strVehNo, const QString &strDate) const

@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 void frmRoadTax::btnSave_Click()
 {
     if (blnAcess || !actsOnShownKeys())
@@ -30,7 +32,16 @@ void frmRoadTax::btnSave_Click()
     const double net = rt::val(txtNetTotal->text());
     const bool vehicleOnScreen = net > 0;
     if (!vehicleOnScreen && m_pending.isEmpty()) {
-        ui::information(QStringLiteral("Road Tax Must Not Be Zero"));
+        // Nothing is booked: a vehicle whose exemption takes off its whole
+        // tax is told why.
+        const bool exempted = std::ranges::any_of(
+            m_assessment.rows, [](const roadtax::TaxRow &row) { return row.exempted > 0; });
+        ui::information(mblnVehicleFound && exempted
+                            ? QStringLiteral("Nothing is due from Registration No ") + mstrRegnNo.trimmed() +
+                                  QStringLiteral(": its exemption takes off the whole tax from ") +
+                                  txtDateFm->text() + QStringLiteral(" to ") + txtDateTo->text() +
+                                  QStringLiteral(". Nothing was saved.")
+                            : QStringLiteral("Road Tax Must Not Be Zero"));
         closingChecks();
         return;
     }

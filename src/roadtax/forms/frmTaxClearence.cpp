@@ -185,8 +185,10 @@ void frmTaxClearence::cmdSave_Click()
     // date before the exemption's start is never stored.
     if (!validateControl(txtExempTo) || !validateControl(txtPermDate1))
         return;
-    const int result = mclsTaxSlab.updateTaxExemp(mstrRegnNo, txtExempTo->text(), txtPermDate1->text(),
-                                                  txtClearedBy->text(), txtClearDate->text(), gstrUserId);
+    // The exemption shown, named by its first day, is the one cleared.
+    const int result =
+        mclsTaxSlab.updateTaxExemp(mstrRegnNo, txtExempFrom->text(), txtExempTo->text(), txtPermDate1->text(),
+                                   txtClearedBy->text(), txtClearDate->text(), gstrUserId);
     if (result != 1) {
         ui::information(QStringLiteral("Some error occured in saving."));
         return;
