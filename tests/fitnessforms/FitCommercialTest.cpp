@@ -886,7 +886,7 @@ TEST_F(FitApprovalTest, LatePenaltyIsFiftyPlusTheScheduleAndRecordsTheAmountDue)
         asked.contains(QStringLiteral("You Have to pay the Penalty Amount Rs 70/- for 10 delay days.")))
         << asked.toStdString();
     EXPECT_EQ(gstrScreenMode, QStringLiteral("New Fitness"));
-    EXPECT_EQ(value(QStringLiteral("SELECT REASON_VERIFY FROM VERIFY_DTLS")).toString(),
+    EXPECT_EQ(value(QStringLiteral("SELECT PENALTY_REMARK FROM VERIFY_DTLS")).toString(),
               QStringLiteral("Paid Penalty Rs 70/- "));
 
     // A fine paid with the fee that covers the penalty asks nothing.
