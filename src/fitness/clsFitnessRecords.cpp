@@ -246,6 +246,10 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
                 return refusal;
             const QString clerk = ApprovalQueue::takeEntry(strRecpNo, kAlterationPurpose);
             // The vehicle's road tax starts afresh, on the day of the approval.
+            if (const QString arrears = TaxStartsAfresh::arrearsRefusal(strRegNo, Main::serverDate(),
+                                                                 QStringLiteral("alteration"));
+                !arrears.isEmpty())
+                return arrears;
             TaxStartsAfresh::apply(strRegNo, strRecpNo, Main::serverDate(), QStringLiteral("alteration"));
             const qint64 kept = gCnn.execute(
                 QStringLiteral("INSERT INTO VEH_ALTER_HIST SELECT STATE_CD, RTO_CD, REGN_NO, VH_CLASS, "

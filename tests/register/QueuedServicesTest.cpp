@@ -298,6 +298,27 @@ TEST_F(QueuedServicesTest, ConversionKeepsTheOldClassAndMovesTheTaxClearances)
     EXPECT_EQ(owner.text("FIT_DT"), "2026-06-14");
 }
 
+// Tax in arrears on the day of the approval would be settled unpaid by the
+// new tax's start: the approval waits, changing nothing, until the old
+// class's tax is paid up to the day before it.
+TEST_F(QueuedServicesTest, AConversionInTaxArrearsWaitsUntilItsTaxIsCollected)
+{
+    enterConversion();
+    database->exec("UPDATE TAX_CLEAR SET CLEAR_TO = '2024-03-31' WHERE REGN_NO = ?", {kVehicle});
+    EXPECT_EQ(approveConversion(),
+              "Error: The road tax of vehicle " + kVehicle +
+                  " is cleared only up to 31-Mar-2024: collect its tax before the conversion is approved.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_CLEAR_HIST"), 0);
+    EXPECT_EQ(value("SELECT CLEAR_TO FROM TAX_CLEAR").toString(), "2024-03-31");
+    EXPECT_EQ(reg.getAllOwnerDetails(kVehicle, {}, false).field("VH_CLASS").toInt(), 7);
+    EXPECT_EQ(flagOf("R1", 49), "NULL");
+
+    // Paid up to the day before the approval, it is approved.
+    database->exec("UPDATE TAX_CLEAR SET CLEAR_TO = '2024-06-14' WHERE REGN_NO = ?", {kVehicle});
+    ASSERT_EQ(approveConversion(), "VerifySuccess");
+    EXPECT_EQ(reg.getAllOwnerDetails(kVehicle, {}, false).field("VH_CLASS").toInt(), 51);
+}
+
 // An earlier release left a converted vehicle without any clearance, so the
 // tax counter charged its new tax from its registration. The upgrade gives
 // it the clearance its approval now writes, up to the day before it; run

@@ -3,12 +3,26 @@
 #include "common/globals.h"
 
 #include "platform/db/Connection.h"
+#include "platform/runtime/Dates.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 
 namespace TaxStartsAfresh {
 
 namespace {
 constexpr int kRoadTax = 58;
 } // namespace
+
+QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &what)
+{
+    const QDate paidUpto = TaxPaidUpTo::of(regnNo);
+    const QDate settled = day.addDays(-1);
+    if (!paidUpto.isValid() || paidUpto == TaxPaidUpTo::lifeTime() || paidUpto >= settled ||
+        TaxPaidUpTo::exemptedThrough(regnNo, paidUpto, settled))
+        return {};
+    return QStringLiteral("Error: The road tax of vehicle %1 is cleared only up to %2: collect its tax "
+                          "before the %3 is approved.")
+        .arg(regnNo.trimmed(), rt::formatDate(paidUpto), what);
+}
 
 QString remark(const QString &what, const QString &receipt)
 {
