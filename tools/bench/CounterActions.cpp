@@ -90,7 +90,8 @@ Samples::Samples(RawDb &db, quint64 seed)
           "SELECT REGN_NO, CHASI_NO, VH_CLASS, TAX_OPT, SEAT_CAP, STAND_CAP, LD_WT, UNLD_WT, SALE_AMT, "
           "CUBIC_CAP, REGN_DT, (SELECT CLASS_TYPE FROM VHCLASS_CD WHERE CLASS_CD = VH_CLASS), AUDIO_FITTED "
           "FROM OWNER WHERE rowid = ? AND REGN_DT IS NOT NULL"),
-      m_paidUpto(db, "SELECT MAX(CLEAR_TO) FROM TAX_CLEAR WHERE REGN_NO = ? AND PUR_CD = 58")
+      m_paidUpto(db, "SELECT MAX(CLEAR_TO) FROM TAX_CLEAR WHERE REGN_NO = ? AND PUR_CD = 58"),
+      m_surrendered(db, "SELECT 1 FROM RC_SURR WHERE REGN_NO = ?")
 {
 }
 
@@ -137,6 +138,10 @@ bool Samples::load(qint64 rowid, VehicleSample &v)
     if (m_paidUpto.step())
         v.paidUpto = m_paidUpto.text(0);
     m_paidUpto.reset();
+    m_surrendered.reset();
+    m_surrendered.bind(1, v.regnNo);
+    v.surrendered = m_surrendered.step();
+    m_surrendered.reset();
     return true;
 }
 

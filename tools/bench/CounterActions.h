@@ -35,6 +35,7 @@ struct VehicleSample
     bool audio = false; // audio fitted
     QString regnDate;   // ISO
     QString paidUpto; // ISO: the last day the road tax is cleared to
+    bool surrendered = false; // its certificate surrendered: only its release fee is taken
 };
 
 // Samples drawn from the office through the bench's own connection, outside
@@ -83,6 +84,7 @@ private:
     qint64 m_otherOffice;
     RawStatement m_owner;
     RawStatement m_paidUpto;
+    RawStatement m_surrendered;
 };
 
 // The counter actions through the program's own data classes. Each answers

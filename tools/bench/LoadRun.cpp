@@ -271,7 +271,11 @@ int workstation(const QString &office, int slot, int slices, qint64 deadline, qu
             case Job::Chassis:
             case Job::Allowed:
             case Job::Posting: {
-                const VehicleSample v = samples.vehicle();
+                // A surrendered certificate takes only its release fee: the
+                // counter posts the fees of the others.
+                const VehicleSample v = job == Job::Posting
+                                            ? samples.vehicleWhere([](const VehicleSample &s) { return !s.surrendered; })
+                                            : samples.vehicle();
                 const bool byDraft = job == Job::Posting && samples.uniform(5) == 0;
                 perform(job, [&] {
                     switch (job) {

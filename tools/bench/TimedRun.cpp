@@ -135,7 +135,7 @@ int timedRun(const RunOptions &options, QTextStream &out)
     };
     actions.append({QStringLiteral("fee posting with receipt number (updateAccount)"), Goal::Counter, writes,
                     [&] {
-                        v = samples.vehicle();
+                        v = samples.vehicleWhere([](const VehicleSample &s) { return !s.surrendered; });
                         floorVehicle = samples.vehicle();
                     },
                     [&] { return counter.feePosting(v, samples.uniform(5) == 0); },
