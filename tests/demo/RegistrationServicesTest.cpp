@@ -152,6 +152,32 @@ protected:
             work(tax);
         });
     }
+    // The clerk's entry at "Cancellation of RC" of the surrender (with its
+    // application for a tax exemption), or of the release, of a vehicle
+    // against its fee receipt, the mode chosen by its option.
+    void recordAt(const QString &vehicle, const char *option, const QString &receipt, bool surrender)
+    {
+        messages.clear();
+        EXPECT_EQ(choose(QStringLiteral("mnuRcSurCan"),
+                         [&](QWidget *s) {
+                             tick(s, QLatin1String(option));
+                             type(s, "txtRecpNo", receipt);
+                             EXPECT_EQ(child<QLineEdit>(s, "txtVehNo")->text(), vehicle)
+                                 << shown().toStdString();
+                             auto *reason = child<QPlainTextEdit>(s, "txtReason");
+                             QTest::mouseClick(reason->viewport(), Qt::LeftButton);
+                             QTest::keyClicks(reason, surrender ? "OFF THE ROAD" : "BACK ON THE ROAD");
+                             typeAll(s, {{"txtApprovedBy", "RTO"}, {"txtCancelAuth", "DTO"}});
+                             if (surrender) {
+                                 tick(s, "chkRC");
+                                 type(s, "txtRCSNo", "RC" + vehicle.right(4));
+                                 tick(s, "chkTaxExem");
+                             }
+                             messages.answer(ui::Answer::Yes);
+                             click(s, "cmdSave");
+                         }),
+                  QStringList{"frmRCSurrCancel"});
+    }
     // The officer's exemption of a vehicle's road tax ("Tax Exemption"),
     // from a day with no end, on the commissioner's permission of that day.
     void exemptFrom(const char *series, const char *digits, const QDate &from)
@@ -778,32 +804,8 @@ TEST_F(RegistrationServices, ASurrenderedCarrierIsReleasedAgainstTheFeeTakenAtTh
     ASSERT_FALSE(surrenderFee.isEmpty()) << shown().toStdString();
     logOff();
 
-    // The clerk's entry of the surrender, or of the release, against its fee
-    // receipt, the mode chosen by its option.
-    const auto recordAt = [this](const char *option, const QString &receipt, bool surrender) {
-        messages.clear();
-        EXPECT_EQ(choose(QStringLiteral("mnuRcSurCan"),
-                         [&](QWidget *s) {
-                             tick(s, QLatin1String(option));
-                             type(s, "txtRecpNo", receipt);
-                             EXPECT_EQ(child<QLineEdit>(s, "txtVehNo")->text(), "KA01TX2001")
-                                 << shown().toStdString();
-                             auto *reason = child<QPlainTextEdit>(s, "txtReason");
-                             QTest::mouseClick(reason->viewport(), Qt::LeftButton);
-                             QTest::keyClicks(reason, surrender ? "OFF THE ROAD" : "BACK ON THE ROAD");
-                             typeAll(s, {{"txtApprovedBy", "RTO"}, {"txtCancelAuth", "DTO"}});
-                             if (surrender) {
-                                 tick(s, "chkRC");
-                                 type(s, "txtRCSNo", "RC2001");
-                                 tick(s, "chkTaxExem");
-                             }
-                             messages.answer(ui::Answer::Yes);
-                             click(s, "cmdSave");
-                         }),
-                  QStringList{"frmRCSurrCancel"});
-    };
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
-    recordAt("optSurrender", surrenderFee, true);
+    recordAt("KA01TX2001", "optSurrender", surrenderFee, true);
     EXPECT_EQ(messages.lastText(), "RC surrendered of vehicle:KA01TX2001") << shown().toStdString();
     logOff();
 
@@ -845,7 +847,7 @@ TEST_F(RegistrationServices, ASurrenderedCarrierIsReleasedAgainstTheFeeTakenAtTh
     logOff();
 
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
-    recordAt("optReleaseRC", releaseFee, false);
+    recordAt("KA01TX2001", "optReleaseRC", releaseFee, false);
     EXPECT_EQ(messages.lastText(), "RC released of vehicle:KA01TX2001") << shown().toStdString();
     EXPECT_EQ(number("SELECT COUNT(*) FROM RC_SURR WHERE REGN_NO = 'KA01TX2001'"), 0);
     EXPECT_EQ(value("SELECT SURR_RCPT_NO || ' ' || REL_RCPT_NO || ' ' || TAXEXEM FROM RC_SURR_HIST WHERE "
@@ -853,6 +855,121 @@ TEST_F(RegistrationServices, ASurrenderedCarrierIsReleasedAgainstTheFeeTakenAtTh
                   .toString(),
               surrenderFee + ' ' + releaseFee + " 1");
     EXPECT_EQ(number("SELECT FLAG FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD = 66", {releaseFee}), 1);
+}
+
+// Surrendered without its tax exempted, a carrier owes the tax that fell due
+// while it was off the road, and its fitness may lapse meanwhile: the release
+// waits for the tax, which the road tax counter takes of a surrendered
+// vehicle, and not for the fitness, which is tested once the vehicle is back
+// on the road. KA01TX2001 (quarterly tax, fit for two years) and KA01TX2003
+// (yearly tax, fit for one) are surrendered and, thirteen months on, their
+// lapsed cover renewed, released.
+TEST_F(RegistrationServices, ASurrenderedCarrierOwingTaxPaysItAndIsReleased)
+{
+    const QStringList vehicles{QStringLiteral("KA01TX2001"), QStringLiteral("KA01TX2003")};
+    // The cashier's receipt of the fee of the head named.
+    const auto feeOf = [this](const QString &vehicle, const QString &head) {
+        EXPECT_TRUE(logIn(QStringLiteral("CASHIER")));
+        qint64 shownTotal = 0;
+        const QString fee = payForVehicle(
+            vehicle.left(6), vehicle.right(4), [&](frmFee2 &f) { ASSERT_TRUE(pick(f.cboFee1[0], head)); },
+            shownTotal);
+        EXPECT_FALSE(fee.isEmpty()) << shown().toStdString();
+        logOff();
+        return fee;
+    };
+    openTheOffice();
+    QMap<QString, QDate> paidUpTo;
+    for (const QString &vehicle : vehicles) {
+        const QString fee = feeOf(vehicle, QStringLiteral("SURRENDER OF RC"));
+        ASSERT_FALSE(fee.isEmpty());
+        ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+        recordAt(vehicle, "optSurrender", fee, true);
+        EXPECT_EQ(messages.lastText(), "RC surrendered of vehicle:" + vehicle) << shown().toStdString();
+        logOff();
+        paidUpTo[vehicle] =
+            value("SELECT MAX(CLEAR_TO) FROM TAX_CLEAR WHERE REGN_NO = ?", {vehicle}).toDate();
+        ASSERT_TRUE(paidUpTo[vehicle].isValid());
+    }
+
+    const QDate day = made.addMonths(13);
+    openTheOfficeOn(day);
+    for (const QString &vehicle : vehicles) {
+        SCOPED_TRACE(vehicle.toStdString());
+        ASSERT_LT(paidUpTo[vehicle], day);
+        const QString releaseFee = feeOf(vehicle, QStringLiteral("RELEASE OF RC"));
+        ASSERT_FALSE(releaseFee.isEmpty());
+
+        // The release waits for the tax, and only for the tax.
+        ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+        messages.clear();
+        choose(QStringLiteral("mnuRcSurCan"), [&](QWidget *s) {
+            tick(s, "optReleaseRC");
+            type(s, "txtRecpNo", releaseFee);
+        });
+        EXPECT_TRUE(shown().contains(QStringLiteral(" Tax is not clear"))) << shown().toStdString();
+        EXPECT_FALSE(shown().contains(QStringLiteral("Is not fit"))) << shown().toStdString();
+        EXPECT_EQ(number("SELECT COUNT(*) FROM RC_SURR WHERE REGN_NO = ?", {vehicle}), 1);
+
+        logOff();
+
+        // Its cover lapsed while it was off the road: the new one is entered.
+        ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+        messages.clear();
+        choose(QStringLiteral("mnuInsuranceUpdt"), [&](QWidget *s) {
+            type(s, "txtRegNoPrefix", vehicle.left(6));
+            type(s, "txtRegNo", vehicle.right(4));
+            pickFirst(s, "cboInsuranceCmpny");
+            pickFirst(s, "cboInsuranceType");
+            typeDate(s, "txtInsuranceFrom", day);
+            type(s, "txtCovernoteNo", "CN" + vehicle.right(4));
+            click(s, "cmdSave");
+        });
+        EXPECT_EQ(messages.lastText(), "Insurance updated for vehicle:" + vehicle) << shown().toStdString();
+        logOff();
+
+        // The counter takes the tax owed, a period at a time (KA01TX2003 owes a
+        // year left open before the one paid ahead), each receipt as shown.
+        ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+        for (int visit = 0;
+             visit < 3 &&
+             value("SELECT MAX(CLEAR_TO) FROM TAX_CLEAR WHERE REGN_NO = ?", {vehicle}).toDate() < day;
+             ++visit) {
+            messages.clear();
+            QString receipt;
+            QString from;
+            qint64 total = 0;
+            if (visit > 0)
+                messages.answer(ui::Answer::Yes); // already paid today: take the next period?
+            atTheTaxCounter(vehicle.left(6).toLatin1().constData(), vehicle.right(4), [&](frmRoadTax *tax) {
+                EXPECT_FALSE(shown().contains(QStringLiteral("Further Transaction Not Allowed")))
+                    << shown().toStdString();
+                from = tax->txtDateFm->text();
+                total = tax->txtTotal[0]->text().toLongLong();
+                messages.answer(ui::Answer::Yes); // Do you want to save?
+                messages.answer(ui::Answer::Yes); // paper set for the receipt
+                click(tax, "btnSave");
+                receipt = tax->lblRcptNo->text().section(QLatin1Char(' '), -1);
+            });
+            ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+            if (vehicle == QLatin1String("KA01TX2001")) {
+                EXPECT_EQ(from, rt::formatDate(paidUpTo[vehicle].addDays(1)));
+            }
+            EXPECT_GT(total, 0) << from.toStdString() << ' ' << shown().toStdString();
+            EXPECT_EQ(number("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ? AND R_REG_NO = ?",
+                             {receipt, vehicle}),
+                      total);
+        }
+        EXPECT_GE(value("SELECT MAX(CLEAR_TO) FROM TAX_CLEAR WHERE REGN_NO = ?", {vehicle}).toDate(), day);
+        logOff();
+
+        ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+        recordAt(vehicle, "optReleaseRC", releaseFee, false);
+        EXPECT_EQ(messages.lastText(), "RC released of vehicle:" + vehicle) << shown().toStdString();
+        EXPECT_EQ(number("SELECT COUNT(*) FROM RC_SURR WHERE REGN_NO = ?", {vehicle}), 0);
+        EXPECT_EQ(number("SELECT FLAG FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD = 66", {releaseFee}), 1);
+        logOff();
+    }
 }
 
 // A conversion that pays its new tax at once: the cab KA01MC2101, bought

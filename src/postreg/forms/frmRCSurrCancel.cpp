@@ -278,7 +278,10 @@ bool frmRCSurrCancel::chkVehicleAllowed(const QString &regnNo)
     const auto add = [&reasons](const QString &reason) { reasons += reason + kCrLf + QLatin1Char('\t'); };
     if (!check.chkTaxClear(regnNo, today))
         add(QStringLiteral(" Tax is not clear"));
-    if (check.chkFitnessValidity(regnNo, today))
+    // A surrendered vehicle is tested for its fitness once it is back on the
+    // road: the fitness fee of a surrendered vehicle is not taken, so a
+    // release that waited for its fitness would never come.
+    if (mode() != Mode::Release && check.chkFitnessValidity(regnNo, today))
         add(QStringLiteral(" Is not fit (Either Renewal the Registration or Fitness First)"));
     if (check.chkRCCancelled(regnNo))
         add(QStringLiteral(" RC Cancelled"));

@@ -135,8 +135,10 @@ bool frmRoadTax::txtRegNo_Validate()
             owner = mclsTaxSlab.getOwnerDetail(mstrRegnNo);
         }
     }
+    // A surrendered vehicle pays here the tax it owes, which its release
+    // waits for: refused here, its certificate could never be released.
     if (!blnAcess && !Main::passOrTell(Main::chkTransactionAllowed(mstrRegnNo, clsCheck(), false, true, false,
-                                                                   true, true, true, false)))
+                                                                   true, false, true, false)))
         return refuse({});
     // A vehicle waiting for the same instruments is paid once only, and a
     // vehicle waits once in the whole office: checked on the number the
