@@ -213,12 +213,15 @@ TEST(SqlDialect, DateLiteralsPerKind)
     EXPECT_EQ(db::SqlDialect::forKind(0).dateLiteral(date), "NULL");
 }
 
-TEST(SqlDialect, TheLastDayOfYearsPerKind)
+TEST(SqlDialect, DateArithmeticPerKind)
 {
     EXPECT_EQ(db::SqlDialect::forKind(1).lastDayOfYears("F", "Y"), "DATEADD(day, -1, DATEADD(year, Y, F))");
     EXPECT_EQ(db::SqlDialect::forKind(2).lastDayOfYears("F", "Y"), "(ADD_MONTHS(F, 12 * (Y)) - 1)");
     EXPECT_EQ(db::SqlDialect::forKind(4).lastDayOfYears("F", "Y"),
               "date(F, '+' || (Y) || ' years', '-1 day')");
+    EXPECT_EQ(db::SqlDialect::forKind(1).dayAfter("D"), "DATEADD(day, 1, D)");
+    EXPECT_EQ(db::SqlDialect::forKind(2).dayAfter("D"), "(D + 1)");
+    EXPECT_EQ(db::SqlDialect::forKind(4).dayAfter("D"), "date(D, '+1 day')");
 }
 
 TEST(SqlDialect, ServerClockQueriesPerKind)

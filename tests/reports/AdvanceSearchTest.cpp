@@ -1,9 +1,12 @@
 #include "../printing/PrintingFixture.h"
 #include "DemoOfficeFixture.h"
 #include "ScreenTest.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 #include "reports/forms/frmREGN_Search.h"
+#include "taxengine/ClsTaxSlab.h"
 
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -225,6 +228,89 @@ TEST_F(DemoOfficeTest, AnOwnerIsFoundOnTheTermsTheOwnerBoxTakes)
         EXPECT_EQ(found, QStringList({"KA01MA1003", "KA01MB2001"}))
             << c.how << ": " << screen.txtOName->text().toStdString() << " "
             << messages.texts().join('|').toStdString();
+    }
+    gstrPurCdList.clear();
+}
+
+// KAVERI FREIGHT's goods vehicles of the demo office owe their quarterly
+// tax since the end of a quarter long past. Exemptions that cover every day
+// from the day after KA01TX4201's paid-up day up to today take it off the
+// list of tax defaulters, as the checks of tax paid leave it owing nothing;
+// one day that no exemption covers keeps it on. Each case on a fresh office.
+TEST_F(DemoOfficeTest, TaxDefaultersAreTheVehiclesTheirExemptionsLeaveOwingADay)
+{
+    const QString vehicle = QStringLiteral("KA01TX4201");
+    const auto day = [](const QDate &date) { return rt::formatDate(date); };
+    // The exemption orders, as the tax officer enters and clears them.
+    ClsTaxSlab orders;
+    const auto exempt = [&](const QDate &from, const QDate &to) {
+        QString refusal;
+        EXPECT_EQ(orders.insertTaxExemp(vehicle, day(from), to.isValid() ? day(to) : QString(),
+                                        "COMMISSIONER", "EX1", day(from), "", "ADMIN", day(from), &refusal),
+                  1)
+            << refusal.toStdString();
+    };
+    const auto clear = [&](const QDate &from, const QDate &to, const QDate &on) {
+        EXPECT_EQ(orders.updateTaxExemp(vehicle, day(from), to.isValid() ? day(to) : QString(), day(on),
+                                        "COMMISSIONER", day(on), "ADMIN"),
+                  1);
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QDate &paid, const QDate &today)> orders;
+        bool listed;
+    };
+    const Case cases[]{
+        {"in arrears, no exemption", [](const QDate &, const QDate &) {}, true},
+        {"one open exemption from the day after the paid-up day",
+         [&](const QDate &paid, const QDate &) { exempt(paid.addDays(1), {}); }, false},
+        {"an exemption that ended before today",
+         [&](const QDate &paid, const QDate &today) { exempt(paid.addDays(1), today.addDays(-10)); }, true},
+        {"an open exemption cleared before today, without an end",
+         [&](const QDate &paid, const QDate &today) {
+             exempt(paid.addDays(1), {});
+             clear(paid.addDays(1), {}, today.addDays(-5));
+         },
+         true},
+        {"two exemptions, the second from the day after the first",
+         [&](const QDate &paid, const QDate &today) {
+             exempt(paid.addDays(1), paid.addDays(30));
+             clear(paid.addDays(1), paid.addDays(30), today);
+             exempt(paid.addDays(31), {});
+         },
+         false},
+        {"an open exemption from a few days after the paid-up day",
+         [&](const QDate &paid, const QDate &) { exempt(paid.addDays(4), {}); }, true},
+    };
+    gstrPurCdList = QStringLiteral("Admin");
+    ui::ScriptedMessages messages;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        database.reset();
+        database = std::make_unique<TestDatabase>(true);
+        // The office's own day: the one its demo was made on.
+        const QDate today =
+            database->scalar("SELECT MAX(ISSUE_DT) FROM RCPTNO_MAST WHERE USER_ID <> '-All-'").toDate();
+        ASSERT_TRUE(today.isValid());
+        rt::Clock::setFixed(QDateTime(today, QTime(12, 0)));
+        TestDatabase::openCounters(QStringLiteral("ADMIN"));
+        TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
+        const QDate paid = TaxPaidUpTo::of(vehicle);
+        ASSERT_TRUE(paid.isValid() && paid < today.addDays(-40)) << day(paid).toStdString();
+        c.orders(paid, today);
+
+        frmREGN_Search screen;
+        screen.txtRegNoPrefix->setText("KA01TX");
+        screen.chkTaxDefaulters->setChecked(true);
+        messages.clear();
+        screen.cmdSearch->click();
+        const QStringList found = column(screen.lstSearchCases, 1);
+        EXPECT_TRUE(found.contains("KA01TX4202"))
+            << found.join('|').toStdString() << " " << messages.texts().join('|').toStdString();
+        EXPECT_EQ(found.contains(vehicle), c.listed) << found.join('|').toStdString();
+        // As the checks of tax paid judge the vehicle.
+        EXPECT_EQ(TaxPaidUpTo::exemptedThrough(vehicle, paid, today), !c.listed);
     }
     gstrPurCdList.clear();
 }

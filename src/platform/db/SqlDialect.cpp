@@ -35,6 +35,10 @@ public:
     {
         return QStringLiteral("DATEADD(day, -1, DATEADD(year, %2, %1))").arg(startExpr, yearsExpr);
     }
+    QString dayAfter(const QString &dayExpr) const override
+    {
+        return QStringLiteral("DATEADD(day, 1, %1)").arg(dayExpr);
+    }
     QString tableExistsQuery() const override
     {
         return QStringLiteral("SELECT TABLE_NAME FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = ?");
@@ -69,6 +73,10 @@ public:
     QString lastDayOfYears(const QString &startExpr, const QString &yearsExpr) const override
     {
         return QStringLiteral("(ADD_MONTHS(%1, 12 * (%2)) - 1)").arg(startExpr, yearsExpr);
+    }
+    QString dayAfter(const QString &dayExpr) const override
+    {
+        return QStringLiteral("(%1 + 1)").arg(dayExpr);
     }
     // ALL_ rather than USER_: the office's tables may belong to another schema.
     QString tableExistsQuery() const override
@@ -129,6 +137,10 @@ public:
     QString lastDayOfYears(const QString &startExpr, const QString &yearsExpr) const override
     {
         return QStringLiteral("date(%1, '+' || (%2) || ' years', '-1 day')").arg(startExpr, yearsExpr);
+    }
+    QString dayAfter(const QString &dayExpr) const override
+    {
+        return QStringLiteral("date(%1, '+1 day')").arg(dayExpr);
     }
     QString tableExistsQuery() const override
     {

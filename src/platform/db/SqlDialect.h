@@ -46,6 +46,8 @@ public:
     // The last day of the given number of years that run from a day: the day
     // those years later, less one (01-Apr-2024 and 15 give 31-Mar-2039).
     virtual QString lastDayOfYears(const QString &startExpr, const QString &yearsExpr) const = 0;
+    // The day after a day (30-Jun-2024 gives 01-Jul-2024).
+    virtual QString dayAfter(const QString &dayExpr) const = 0;
     // The condition that the comma-framed list (",0,1,2,") contains the
     // number of codeExpr: list LIKE '%,' + the code as text + ',%'.
     QString codeInList(const QString &listExpr, const QString &codeExpr) const

@@ -69,6 +69,42 @@ QString latestTaxLine(const QString &regnExpr, const Vehicle &vehicle)
         .arg(taxLineEnd(vehicle), regnExpr);
 }
 
+QString latestPaid(const QString &regnExpr, const Vehicle &vehicle)
+{
+    return QStringLiteral(
+               "(SELECT MAX(paid.PAID_TO) FROM (SELECT %1 AS PAID_TO FROM TAX_CLEAR c WHERE c.REGN_NO = %3 "
+               "UNION ALL SELECT %2 FROM RD_TAX t WHERE t.R_REG_NO = %3) paid)")
+        .arg(clearanceEnd(vehicle), taxLineEnd(vehicle), regnExpr);
+}
+
+QString owesThrough(const QString &regnExpr, const QString &paidUptoExpr, const QDate &day,
+                    QVariantList &values)
+{
+    const db::SqlDialect &sql = gCnn.dialect();
+    const auto end = [](const char *alias) {
+        return QStringLiteral("COALESCE(%1.EXEM_TO, %1.CLEAR_DT)").arg(QLatin1String(alias));
+    };
+    // Whether an exemption of the vehicle covers the day of dayExpr.
+    const auto exempted = [&](const QString &dayExpr) {
+        return QStringLiteral("EXISTS (SELECT 1 FROM TAX_EXEM y WHERE y.REGN_NO = %1 AND y.EXEM_FR <= %2 AND "
+                              "(%3 IS NULL OR %3 >= %2))")
+            .arg(regnExpr, dayExpr, end("y"));
+    };
+    // The first day no exemption covers, when there is one, is the first
+    // day after the paid-up day or the day after an exemption's last day
+    // (the day before it is covered by an exemption that stops short of it).
+    // So the vehicle owes when one of those days up to the day is not
+    // exempted: no chain of exemptions needs walking, however long. A vehicle
+    // without exemptions, as most are, is judged by one look-up.
+    const QString first = QStringLiteral("COALESCE(%1, ?)").arg(sql.dayAfter(paidUptoExpr));
+    const QString afterEnd = sql.dayAfter(end("x"));
+    values << day << day << day << day;
+    return QStringLiteral("(NOT EXISTS (SELECT 1 FROM TAX_EXEM e WHERE e.REGN_NO = %1) OR NOT %2 OR "
+                          "EXISTS (SELECT 1 FROM TAX_EXEM x WHERE x.REGN_NO = %1 AND %3 < ? AND %4 >= %5 AND "
+                          "NOT %6))")
+        .arg(regnExpr, exempted(first), end("x"), afterEnd, first, exempted(afterEnd));
+}
+
 namespace {
 
 QDate dayOf(const QString &sql, const QVariantList &params)

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 
 #include <vector>
 
@@ -50,6 +51,23 @@ QString latestClearance(const QString &regnExpr, const Vehicle &vehicle, bool be
 // The latest day the road-tax lines (RD_TAX, aliased t) of the vehicle of
 // regnExpr pay for, as a correlated subquery; NULL when it has none.
 QString latestTaxLine(const QString &regnExpr, const Vehicle &vehicle);
+
+// The latest day the vehicle of regnExpr has paid its road tax up to, by its
+// clearances or by its road-tax lines, whichever reaches further, as a
+// correlated subquery that binds no value; NULL when it has neither.
+QString latestPaid(const QString &regnExpr, const Vehicle &vehicle);
+
+// The condition, in SQL, that the vehicle of regnExpr owes road tax for one
+// of the days after paidUptoExpr (its paid-up day, NULL for none) up to and
+// including the day, its exemptions (TAX_EXEM) honoured as exemptedThrough
+// honours them: some day of them is covered by none of its exemptions,
+// exemptions that follow one another without a gap covering their days
+// together. A vehicle with no paid-up day owes unless the day itself is
+// exempted. For a vehicle whose paid-up day is before the day (the caller
+// judges that, and the tax option 'E'); paidUptoExpr binds no value. The
+// values it binds are appended to values.
+QString owesThrough(const QString &regnExpr, const QString &paidUptoExpr, const QDate &day,
+                    QVariantList &values);
 
 // The day the vehicle's road tax is cleared up to; invalid when it has none.
 QDate of(const QString &regnNo);

@@ -444,7 +444,9 @@ clsRegistration::searchStatement(SearchList list, const QList<SearchCondition> &
         // Vehicles on a periodic or one-time tax whose latest clearance and
         // latest paid-up tax both end before today: no clearance and no tax
         // line pays for today. A one-time or life-time payment pays for its
-        // term, not for the thirty days it is stored with.
+        // term, not for the thirty days it is stored with. A vehicle whose
+        // exemptions cover every day since then owes nothing, as the tax
+        // computation and the checks of tax paid judge it.
         const QDate today = rt::Clock::today();
         const TaxPaidUpTo::Vehicle vehicle{QStringLiteral("OWNER.VH_CLASS"), QStringLiteral("OWNER.TAX_OPT")};
         const QString clearedEnd = TaxPaidUpTo::clearanceEnd(vehicle);
@@ -457,6 +459,9 @@ clsRegistration::searchStatement(SearchList list, const QList<SearchCondition> &
                                 "%1 >= ?)")
                      .arg(paidEnd);
         s.values << today << today;
+        parts << TaxPaidUpTo::owesThrough(QStringLiteral("OWNER.REGN_NO"),
+                                          TaxPaidUpTo::latestPaid(QStringLiteral("OWNER.REGN_NO"), vehicle),
+                                          today, s.values);
         if (!buildConditions(table, conditions, parts, s.values))
             return std::nullopt;
         s.sql =
