@@ -185,15 +185,17 @@ QString nounOf(const QString &table, qint64 count)
     return (count == 1 ? QStringLiteral("row of %1") : QStringLiteral("rows of %1")).arg(table.toUpper());
 }
 
-// Whether the office has the table with the column (an office brought
-// forward from an older schema may lack either). Only names the office
-// itself holds reach the SQL built from them.
-bool hasColumn(db::Connection &connection, const QString &table, const QString &column)
+// Whether the office has the table with the columns (an office brought
+// forward from an older schema may lack either), its columns read once. Only
+// names the office itself holds reach the SQL built from them.
+bool hasColumns(db::Connection &connection, const QString &table, const QStringList &columns)
 {
-    return connection.tableExists(table) &&
-           connection.query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table))
-               .fieldNames()
-               .contains(column, Qt::CaseInsensitive);
+    if (!connection.tableExists(table))
+        return false;
+    const QStringList held =
+        connection.query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table)).fieldNames();
+    return std::all_of(columns.cbegin(), columns.cend(),
+                       [&](const QString &column) { return held.contains(column, Qt::CaseInsensitive); });
 }
 
 const Master *masterOf(const QString &table)
@@ -225,7 +227,7 @@ QString usesText(const QList<Use> &uses)
 QString codeName(db::Connection &connection, const Master &m, const QVariant &code)
 {
     QString name = QStringLiteral("%1 code %2").arg(QLatin1String(m.table), codeText(code));
-    if (!hasColumn(connection, QLatin1String(m.table), QLatin1String(m.name)))
+    if (!hasColumns(connection, QLatin1String(m.table), {QLatin1String(m.name)}))
         return name;
     const db::Recordset rs =
         connection.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
@@ -297,7 +299,7 @@ QList<Place> placesAmong(const Master &m, const QList<Place> &columns)
 // The entries waiting for approval that keep the code in one of their fields.
 qint64 waitingEntries(db::Connection &connection, const Master &m, const QVariant &code)
 {
-    if (!hasColumn(connection, QStringLiteral("TEMP_APROVE"), QStringLiteral("DESP")))
+    if (!hasColumns(connection, QStringLiteral("TEMP_APROVE"), {QStringLiteral("DESP")}))
         return 0;
     // The fields of the master's codes, purpose by purpose.
     QMap<int, QList<int>> fields;
@@ -423,7 +425,7 @@ QString changeRefusal(db::Connection &connection, const QString &table, const QV
 QString duplicateRefusal(db::Connection &connection, const QString &table, const QString &column,
                          const QVariant &newCode)
 {
-    if (!hasColumn(connection, table, column))
+    if (!hasColumns(connection, table, {column}))
         return QStringLiteral("%1 has no column %2. Nothing was saved.").arg(table.toUpper(), column);
     const db::Recordset rs = connection.query(
         QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table.toUpper(), column), {newCode});
@@ -443,8 +445,8 @@ QString nameRefusal(db::Connection &connection, const QString &table, const QVar
 {
     const Master *m = masterOf(table);
     const QString typed = newName.simplified().toUpper();
-    if (!m || typed.isEmpty() || !hasColumn(connection, table, QLatin1String(m->name)) ||
-        !hasColumn(connection, table, QLatin1String(m->code)))
+    if (!m || typed.isEmpty() ||
+        !hasColumns(connection, table, {QLatin1String(m->name), QLatin1String(m->code)}))
         return {};
     for (db::Recordset rs = connection.query(QStringLiteral("SELECT %1, %2 FROM %3")
                                                  .arg(QLatin1String(m->code), QLatin1String(m->name), table));

@@ -64,37 +64,6 @@ private:
     QHash<QString, QVariant> m_values;
 };
 
-// "ANY" (or no value at all) is every code; otherwise the codes between commas.
-bool listsMeet(const QVariant &a, const QVariant &b)
-{
-    const auto every = [](const QVariant &v) {
-        return v.isNull() || v.toString().trimmed().compare(QLatin1String("ANY"), Qt::CaseInsensitive) == 0;
-    };
-    if (every(a) || every(b))
-        return true;
-    const auto codes = [](const QVariant &v) {
-        QSet<QString> set;
-        for (const QString &code : v.toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
-            if (!code.trimmed().isEmpty())
-                set.insert(code.trimmed().toUpper());
-        return set;
-    };
-    const QSet<QString> left = codes(a);
-    const QSet<QString> right = codes(b);
-    if (left.isEmpty() && right.isEmpty())
-        return true;
-    return left.intersects(right);
-}
-
-std::optional<QDate> dateOf(const QVariant &value)
-{
-    if (value.isNull())
-        return std::nullopt;
-    if (value.typeId() == QMetaType::QDate)
-        return value.toDate();
-    return rt::parseDate(value.toString().trimmed());
-}
-
 // The codes of a list; no value for every code ("ANY" or no list at all).
 std::optional<QSet<QString>> codesOf(const QVariant &v)
 {
@@ -105,6 +74,26 @@ std::optional<QSet<QString>> codesOf(const QVariant &v)
         if (!code.trimmed().isEmpty())
             set.insert(code.trimmed().toUpper());
     return set;
+}
+
+// "ANY" (or no value at all) is every code; otherwise the codes between commas.
+bool listsMeet(const QVariant &a, const QVariant &b)
+{
+    const auto left = codesOf(a), right = codesOf(b);
+    if (!left || !right)
+        return true;
+    if (left->isEmpty() && right->isEmpty())
+        return true;
+    return left->intersects(*right);
+}
+
+std::optional<QDate> dateOf(const QVariant &value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate();
+    return rt::parseDate(value.toString().trimmed());
 }
 
 bool rangesMeet(const Values &a, const Values &b, const QString &low, const QString &high)
