@@ -111,6 +111,11 @@ bool OtherOfficeReceipt::Recorded::isOwnNumber() const
     return !key.isEmpty() && !isKey(key);
 }
 
+QString OtherOfficeReceipt::Recorded::shown() const
+{
+    return officeRcptNo + (office.isEmpty() ? QString() : QStringLiteral(" of ") + office);
+}
+
 OtherOfficeReceipt::Recorded OtherOfficeReceipt::byNumber(const QString &officeReceiptNo)
 {
     return allByNumber(officeReceiptNo).value(0);
@@ -178,6 +183,5 @@ QString OtherOfficeReceipt::shown(const QString &receipt)
     const Recorded recorded = byKey(receipt);
     if (recorded.key.isEmpty())
         return numberOf(receipt);
-    return recorded.officeRcptNo +
-           (recorded.office.isEmpty() ? QString() : QStringLiteral(" of ") + recorded.office);
+    return recorded.shown();
 }

@@ -47,6 +47,7 @@ struct Recorded
     QString office;           // that office's name
     QString vehicle;          // the vehicle it was recorded for
     bool isOwnNumber() const; // recorded before keys, under a number of this office's too
+    QString shown() const;    // as named to the user: "MYS/55 of RTO MYSORE"
 };
 // The first recorded (by its key's order); every one recorded of the number.
 Recorded byNumber(const QString &officeReceiptNo);

@@ -34,20 +34,6 @@ QVariant officeCode(const QString &code)
     return rt::val(code) > 0 ? QVariant(code) : QVariant();
 }
 
-// A receipt issues one permit. A permit that waits for approval stands
-// under the receipt's own number and is replaced by a second entry; once it
-// has a number of its own (drawn at once with the switch off, or given by
-// the approval), another entry would issue a second permit beside it.
-void refuseSecondIssue(const QString &table, const QString &receiptColumn, const QString &rcptNo)
-{
-    const db::Recordset rs = gCnn.query(
-        QStringLiteral("SELECT PMT_NO FROM %1 WHERE %2 = ? AND PMT_NO <> ?").arg(table, receiptColumn),
-        {rcptNo, rcptNo});
-    if (!rs.eof())
-        throw db::DbError(QStringLiteral("Receipt %1 has already issued permit %2.")
-                              .arg(rcptNo, rs.text(QStringLiteral("PMT_NO"))));
-}
-
 // Where a kind of permit is issued: its table, and the columns that name the
 // fee receipt and the vehicle.
 struct IssueTable
@@ -57,11 +43,26 @@ struct IssueTable
     QString vehicleColumn;
 };
 
-const IssueTable kPassenger{QStringLiteral("PERMIT"), QStringLiteral("RECT_NO"), QStringLiteral("P_REG_NO")};
-const IssueTable kGoods{QStringLiteral("GOODS_PERMIT"), QStringLiteral("RECT_NO"),
+const IssueTable kPassenger{permits::liveTable(Kind::Passenger), QStringLiteral("RECT_NO"),
+                            QStringLiteral("P_REG_NO")};
+const IssueTable kGoods{permits::liveTable(Kind::Goods), QStringLiteral("RECT_NO"),
                         QStringLiteral("P_REG_NO")};
 const IssueTable kTemporary{QStringLiteral("PERMIT_TEMP"), QStringLiteral("RECP_NO"),
                             QStringLiteral("REGN_NO")};
+
+// A receipt issues one permit. A permit that waits for approval stands
+// under the receipt's own number and is replaced by a second entry; once it
+// has a number of its own (drawn at once with the switch off, or given by
+// the approval), another entry would issue a second permit beside it.
+void refuseSecondIssue(const IssueTable &t, const QString &rcptNo)
+{
+    const db::Recordset rs = gCnn.query(
+        QStringLiteral("SELECT PMT_NO FROM %1 WHERE %2 = ? AND PMT_NO <> ?").arg(t.table, t.receiptColumn),
+        {rcptNo, rcptNo});
+    if (!rs.eof())
+        throw db::DbError(QStringLiteral("Receipt %1 has already issued permit %2.")
+                              .arg(rcptNo, rs.text(QStringLiteral("PMT_NO"))));
+}
 
 // The entry of this receipt and vehicle that waits for its approval under
 // the receipt's own number. Another vehicle's permit whose number reads like
@@ -151,7 +152,7 @@ QString clsPermit1::updatePermitPasngr(PassengerPermit &p) const
             authorised ? permits::requireOwnAuthorisation(p.strAuthFr, p.strAuthTo, p.strRcptNo)
                        : WriterGuard::Period();
         const bool waits = approvalSwitchOn();
-        refuseSecondIssue(permits::liveTable(Kind::Passenger), QStringLiteral("RECT_NO"), p.strRcptNo);
+        refuseSecondIssue(kPassenger, p.strRcptNo);
         useFee(p.strRcptNo, p.strVehNo, std::nullopt, kPassenger);
         QString number = p.strRcptNo;
         QString authNo = p.strAuthNo;
@@ -213,7 +214,7 @@ QString clsPermit1::updateGoodsPmtDetails(const GoodsPermit &g) const
             national ? permits::requireOwnAuthorisation(g.strValFr, g.strAuthTo, g.strRecptNo)
                      : WriterGuard::Period();
         const bool waits = approvalSwitchOn();
-        refuseSecondIssue(permits::liveTable(Kind::Goods), QStringLiteral("RECT_NO"), g.strRecptNo);
+        refuseSecondIssue(kGoods, g.strRecptNo);
         useFee(g.strRecptNo, g.strVehNo, std::nullopt, kGoods);
         QString number = g.strRecptNo;
         if (waits)
@@ -270,7 +271,7 @@ QString clsPermit1::updateTempPmt(const TempPermit &t) const
         permits::requireEntryRight(t.intFeePur);
         const QDate issued = permits::requireIssueDay(t.strOpDate, t.strVehNo);
         const WriterGuard::Period validity = permits::requireValidity(t.strValFr, t.strValTo, t.strVehNo);
-        refuseSecondIssue(QStringLiteral("PERMIT_TEMP"), QStringLiteral("RECP_NO"), t.strRcptNo);
+        refuseSecondIssue(kTemporary, t.strRcptNo);
         // Only the temporary permit's own fee line is used.
         useFee(t.strRcptNo, t.strVehNo, t.intFeePur, kTemporary);
         QString number = t.strRcptNo;

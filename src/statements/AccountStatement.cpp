@@ -470,17 +470,19 @@ namespace {
 
 // The receipt numbers of the range taken by the cashier (every cashier when
 // empty) in the tables given, each with the column that names its cashier:
-// a SELECT of RECP_NO and its bound values.
+// a SELECT of RECP_NO (or of the columns given) and its bound values; the
+// condition narrows each table's rows.
 std::pair<QString, QVariantList> receiptsOf(const QList<std::pair<const char *, const char *>> &tables,
                                             const QString &cashierId, const QString &fromDate,
-                                            const QString &toDate, const QString &condition = {})
+                                            const QString &toDate, const QString &condition = {},
+                                            const QString &columns = QStringLiteral("RECP_NO"))
 {
     QStringList selects;
     QVariantList params;
     for (const auto &[table, cashier] : tables) {
         QString select =
-            QStringLiteral("SELECT RECP_NO FROM %1 WHERE RECP_DT BETWEEN ? AND ? AND RECP_NO IS NOT NULL")
-                .arg(QLatin1String(table)) +
+            QStringLiteral("SELECT %1 FROM %2 WHERE RECP_DT BETWEEN ? AND ? AND RECP_NO IS NOT NULL")
+                .arg(columns, QLatin1String(table)) +
             condition;
         params << dateValue(fromDate) << dateValue(toDate);
         if (!cashierId.isEmpty()) {
@@ -493,10 +495,9 @@ std::pair<QString, QVariantList> receiptsOf(const QList<std::pair<const char *, 
 }
 
 const QList<std::pair<const char *, const char *>> kTaxTables{{"RD_TAX", "DEAL_CD"}, {"ARD_TAX", "DEAL_CD"}};
-// The cashier's own tax receipts, and what was paid at another office and
+// The cashier's own tax receipts: not what was paid at another office and
 // only recorded here.
 const QString kOwnTax = QStringLiteral(" AND COALESCE(DRAFT_CASH, '') <> 'O'");
-const QString kPaidElsewhere = QStringLiteral(" AND DRAFT_CASH = 'O'");
 
 QVariant countOf(const QString &sql, const QVariantList &params)
 {
@@ -521,19 +522,23 @@ QVariant feeReceiptCount(const QString &cashierId, const QString &fromDate, cons
         feeParams + taxParams);
 }
 
-QVariant taxReceiptCount(const QString &cashierId, const QString &fromDate, const QString &toDate)
+TaxReceiptCounts taxReceiptCounts(const QString &cashierId, const QString &fromDate, const QString &toDate)
 {
     // Each receipt once, however many tax lines it holds and whichever tax
     // they are (road tax, or additional, special and dealer tax alone); a
-    // payment made at another office is no receipt of the cashier's.
-    const auto [taxes, params] = receiptsOf(kTaxTables, cashierId, fromDate, toDate, kOwnTax);
-    return countOf(QStringLiteral("SELECT COUNT(*) AS TOT FROM (%1)").arg(taxes), params);
-}
-
-QVariant otherOfficeReceiptCount(const QString &cashierId, const QString &fromDate, const QString &toDate)
-{
-    const auto [paid, params] = receiptsOf(kTaxTables, cashierId, fromDate, toDate, kPaidElsewhere);
-    return countOf(QStringLiteral("SELECT COUNT(*) AS TOT FROM (%1)").arg(paid), params);
+    // payment made at another office is no receipt of the cashier's. Both
+    // counts from one reading of the tax lines.
+    const auto [taxes, params] =
+        receiptsOf(kTaxTables, cashierId, fromDate, toDate, {},
+                   QStringLiteral("RECP_NO, CASE WHEN DRAFT_CASH = 'O' THEN 1 ELSE 0 END AS ELSEWHERE"));
+    const db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT COUNT(CASE WHEN ELSEWHERE = 0 THEN 1 END) AS OWN, "
+                                  "COUNT(CASE WHEN ELSEWHERE = 1 THEN 1 END) AS ELSEWHERE FROM (%1)")
+                       .arg(taxes),
+                   params);
+    if (!hasRow(rs))
+        return {};
+    return {rs.value(QStringLiteral("OWN")), rs.value(QStringLiteral("ELSEWHERE"))};
 }
 
 std::optional<report::Report> draftReport(const QString &kind, const QString &kindText, const Heading &h,

@@ -106,8 +106,12 @@ report::Report consolidatedReport(const Statement &statement, const Heading &hea
 // tax receipt; a payment made at another office (its tax recorded here
 // under its key) is counted apart, never as a receipt of the cashier's.
 QVariant feeReceiptCount(const QString &cashierId, const QString &fromDate, const QString &toDate);
-QVariant taxReceiptCount(const QString &cashierId, const QString &fromDate, const QString &toDate);
-QVariant otherOfficeReceiptCount(const QString &cashierId, const QString &fromDate, const QString &toDate);
+struct TaxReceiptCounts
+{
+    QVariant own;       // the cashier's tax receipts
+    QVariant elsewhere; // the payments made at other offices recorded here
+};
+TaxReceiptCounts taxReceiptCounts(const QString &cashierId, const QString &fromDate, const QString &toDate);
 
 // The draft ("D") or cheque ("Q") statement: the instruments received in the
 // range by the cashier (every cashier when empty), by bank. Null when none.

@@ -158,13 +158,14 @@ TEST_F(StatementTest, TheConsolidatedStatementTotalsByHeadWithSubtotals)
                            "Road Tax (TAX) (Rs. 11050/-)||0"}));
     EXPECT_EQ(all.grandTotal(), 14060);
 
+    const AccountStatement::TaxReceiptCounts taxes =
+        AccountStatement::taxReceiptCounts({}, "15-Jun-2024", "15-Jun-2024");
     ReportViewer::preview(AccountStatement::consolidatedReport(
                               all,
                               {QStringLiteral("RTO DEMO"), QString(), QStringLiteral("ALL CASHIERS"),
                                QStringLiteral("14-Jun-2024"), QStringLiteral("15-Jun-2024")},
-                              AccountStatement::feeReceiptCount({}, "15-Jun-2024", "15-Jun-2024"),
-                              AccountStatement::taxReceiptCount({}, "15-Jun-2024", "15-Jun-2024"),
-                              AccountStatement::otherOfficeReceiptCount({}, "15-Jun-2024", "15-Jun-2024")),
+                              AccountStatement::feeReceiptCount({}, "15-Jun-2024", "15-Jun-2024"), taxes.own,
+                              taxes.elsewhere),
                           nullptr);
     const QString pdf = lastPdfText();
     for (const char *text : {"CONSOLIDATED ACCOUNT STATEMENT", "(ALL CASHIERS)",

@@ -98,6 +98,20 @@ protected:
                 listed << line.rcptno + QLatin1Char('=') + line.total;
         return listed;
     }
+    // The rows each receipt holds, "tax/break-ups/payment/clearances", the
+    // receipts' apart by a blank.
+    QString everyRowOf(const QStringList &receipts)
+    {
+        QStringList each;
+        for (const QString &receipt : receipts) {
+            QStringList held;
+            for (const char *table : {"RD_TAX", "RD_TAXPAID", "OTH_OFF_PAYMENT"})
+                held << QString::number(rows(QLatin1String(table), "RECP_NO = ?", {receipt}));
+            held << QString::number(rows("TAX_CLEAR", "TCR_NO = ?", {receipt}));
+            each << held.join(QLatin1Char('/'));
+        }
+        return each.join(QLatin1Char(' '));
+    }
     double stored(const QString &where)
     {
         return database->scalar(QStringLiteral("SELECT TOTAL(TAX_AMT + FINE) FROM RD_TAX WHERE ") + where)
@@ -147,15 +161,7 @@ TEST_F(OtherOfficeReceiptTest, AnEqualNumberIsBookedApartAndEveryStatementCounts
 
 TEST_F(OtherOfficeReceiptTest, CancellingOneOfAnEqualNumberNeverTouchesTheOther)
 {
-    const auto everyRowOf = [this](const QString &receipt) {
-        QStringList held;
-        for (const char *table : {"RD_TAX", "RD_TAXPAID", "OTH_OFF_PAYMENT"})
-            held << QString::number(rows(QLatin1String(table), "RECP_NO = ?", {receipt}));
-        held << QString::number(rows("TAX_CLEAR", "TCR_NO = ?", {receipt}));
-        return held.join(QLatin1Char('/'));
-    };
-    const QString held =
-        everyRowOf("R1/O") + QLatin1Char(' ') + everyRowOf("R2") + QLatin1Char(' ') + everyRowOf("R3/O");
+    const QString held = everyRowOf({"R1/O", "R2", "R3/O"});
     EXPECT_EQ(held, "1/1/1/1 1/1/0/1 1/1/1/1");
     // This office's R1 and R3 (the other office's R3, entered the day
     // before, does not make it a receipt of an earlier day), and the other
@@ -163,12 +169,8 @@ TEST_F(OtherOfficeReceiptTest, CancellingOneOfAnEqualNumberNeverTouchesTheOther)
     EXPECT_EQ(fees.cancelReceipt("R1", "KA02B2", "Wrong vehicle", false, false, kDay, "CASH1"), "success");
     EXPECT_EQ(fees.cancelReceipt("R3", "KA02B4", "Wrong vehicle", false, false, kDay, "CASH1"), "success");
     EXPECT_EQ(fees.cancelReceipt("R2/O", "KA08J1", "Wrong vehicle", false, false, kDay, "CASH1"), "success");
-    EXPECT_EQ(everyRowOf("R1/O") + QLatin1Char(' ') + everyRowOf("R2") + QLatin1Char(' ') +
-                  everyRowOf("R3/O"),
-              held)
-        << "the other of each number stays";
-    EXPECT_EQ(everyRowOf("R1") + QLatin1Char(' ') + everyRowOf("R2/O") + QLatin1Char(' ') + everyRowOf("R3"),
-              "0/0/0/0 0/0/0/0 0/0/0/0");
+    EXPECT_EQ(everyRowOf({"R1/O", "R2", "R3/O"}), held) << "the other of each number stays";
+    EXPECT_EQ(everyRowOf({"R1", "R2/O", "R3"}), "0/0/0/0 0/0/0/0 0/0/0/0");
     EXPECT_EQ(database
                   ->scalar("SELECT GROUP_CONCAT(RECP_NO || ':' || R_REG_NO) FROM (SELECT RECP_NO, R_REG_NO "
                            "FROM RD_TAX_CANCEL ORDER BY RECP_NO, R_REG_NO)")
@@ -185,7 +187,7 @@ TEST_F(OtherOfficeReceiptTest, CancellingOneOfAnEqualNumberNeverTouchesTheOther)
     // The other office's receipt, free again, may be entered anew; this
     // office's book never gives R1 again.
     payElsewhere(kCases[1]);
-    EXPECT_EQ(everyRowOf("R2/O"), "2/2/1/2");
+    EXPECT_EQ(everyRowOf({"R2/O"}), "2/2/1/2");
 }
 
 // An office of the previous release: it recorded tax paid at another office
@@ -212,30 +214,20 @@ TEST_F(OtherOfficeReceiptTest, AnOfficeOfThePreviousReleaseIsToldApartWhereItsRo
         database->exec("UPDATE TAX_CLEAR SET TCR_NO = ? WHERE TCR_NO = ?", rename);
     }
     database->exec("UPDATE RD_TAXPAID SET CASH_AMT = 600 WHERE RECP_NO = 'R4'");
-    const auto everyRowOf = [this](const QString &receipt) {
-        QStringList held;
-        for (const char *table : {"RD_TAX", "RD_TAXPAID", "OTH_OFF_PAYMENT"})
-            held << QString::number(rows(QLatin1String(table), "RECP_NO = ?", {receipt}));
-        held << QString::number(rows("TAX_CLEAR", "TCR_NO = ?", {receipt}));
-        return held.join(QLatin1Char('/'));
-    };
-    ASSERT_EQ(everyRowOf("R2"), "3/3/1/3");
+    ASSERT_EQ(everyRowOf({"R2"}), "3/3/1/3");
 
     // Brought forward by this program.
     gCnn.execute("DELETE FROM SCHEMA_SCRIPTS WHERE NAME >= '0072'");
     gCnn.execute("DELETE FROM SCHEMA_VERSION");
     gCnn.execute("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (71, '2024-06-01 00:00:00')");
     ASSERT_EQ(OfficeSchema::upgrade(gCnn), 71);
-    EXPECT_EQ(everyRowOf("R1") + QLatin1Char(' ') + everyRowOf("R2") + QLatin1Char(' ') + everyRowOf("R3"),
-              "1/1/0/1 1/1/0/1 1/1/0/1");
-    EXPECT_EQ(everyRowOf("R1/O") + QLatin1Char(' ') + everyRowOf("R2/O") + QLatin1Char(' ') +
-                  everyRowOf("R3/O"),
-              "1/1/1/1 2/2/1/2 1/1/1/1");
+    EXPECT_EQ(everyRowOf({"R1", "R2", "R3"}), "1/1/0/1 1/1/0/1 1/1/0/1");
+    EXPECT_EQ(everyRowOf({"R1/O", "R2/O", "R3/O"}), "1/1/1/1 2/2/1/2 1/1/1/1");
     EXPECT_EQ(rows("RD_TAX", "RECP_NO LIKE 'R_/O' AND DRAFT_CASH <> 'O'") +
                   rows("RD_TAX", "RECP_NO NOT LIKE '%/O' AND DRAFT_CASH = 'O' AND RECP_NO <> 'R4'"),
               0);
     EXPECT_EQ(rows("RD_TAXPAID", "RECP_NO LIKE 'R_/O' AND (CASH_AMT <> 0 OR DRAFT_CD <> '')"), 0);
-    EXPECT_EQ(everyRowOf("R4"), "2/2/1/2");
+    EXPECT_EQ(everyRowOf({"R4"}), "2/2/1/2");
     const QString note = OfficeNotes::all(gCnn).constLast().text;
     for (const char *told :
          {"- Receipt No R1 of HASSAN RTO (tax paid there for Registration No KA08H8) now stands apart as "
@@ -253,12 +245,12 @@ TEST_F(OtherOfficeReceiptTest, AnOfficeOfThePreviousReleaseIsToldApartWhereItsRo
 
     // Cancelled: this office's R1 alone; R4 not at all, naming why.
     EXPECT_EQ(fees.cancelReceipt("R1", "KA02B2", "Wrong vehicle", false, false, kDay, "CASH1"), "success");
-    EXPECT_EQ(everyRowOf("R1") + QLatin1Char(' ') + everyRowOf("R1/O"), "0/0/0/0 1/1/1/1");
+    EXPECT_EQ(everyRowOf({"R1", "R1/O"}), "0/0/0/0 1/1/1/1");
     EXPECT_EQ(fees.cancelReceipt("R4", "KA02B5", "Wrong vehicle", false, false, kDay, "CASH1"),
               "Error: Receipt No R4 holds, under the same number, the tax of Registration No KA08J3 paid at "
               "HASSAN RTO, which an earlier program recorded so; it is not cancelled until the two are told "
               "apart (the office's notes name it).");
-    EXPECT_EQ(everyRowOf("R4"), "2/2/1/2");
+    EXPECT_EQ(everyRowOf({"R4"}), "2/2/1/2");
 
     // Looked up: this office's R2 holds its own line, and names the other
     // office's of its number; that one is found by its key, with the office.

@@ -398,8 +398,6 @@ TEST_F(ReceiptLinesTest, ThePrintedReceiptTotalsTheStoredLines)
         printed.caption(QStringLiteral("lblRemark")).startsWith(QStringLiteral("(Balance/Arrear Tax)")));
 }
 
-// The receipt status: each line once with its own period, the receipt's
-// totals, and the instruments that paid it.
 // The certificate cites each vehicle's receipt with what it took for its
 // tax, each stored line once, whatever paid it: one line in cash, an open
 // balance and the year's tax by a draft and cash, three quarters and an
@@ -425,6 +423,8 @@ TEST_F(ReceiptLinesTest, TheCertificateStatesWhatTheCitedReceiptTook)
     }
 }
 
+// The receipt status: each line once with its own period, the receipt's
+// totals, and the instruments that paid it.
 TEST_F(ReceiptLinesTest, TheReceiptStatusShowsEachLineWithItsPeriodAndTheInstruments)
 {
     frmTR_ReceiptStatus screen;

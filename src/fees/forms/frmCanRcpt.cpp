@@ -77,7 +77,7 @@ QString frmCanRcpt::receiptToCancel(const QString &typed, QString &named) const
     const bool ownToo = own.isOpen() && !own.eof();
     for (qsizetype i = 0; i < elsewhere.size(); ++i) {
         const OtherOfficeReceipt::Recorded &r = elsewhere[i];
-        const QString office = OtherOfficeReceipt::shown(r.key);
+        const QString office = r.shown();
         const bool lastChoice = i == elsewhere.size() - 1 && !ownToo;
         if (!lastChoice) {
             const QString other = i + 1 < elsewhere.size() ? QStringLiteral("another receipt of that number")

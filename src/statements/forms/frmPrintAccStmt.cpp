@@ -510,12 +510,10 @@ void frmPrintAccStmt::cmdPrint_Click()
     if (chkTotAcStmt->isChecked()) {
         const QVariant fees =
             AccountStatement::feeReceiptCount(strCashierId, txtFromDate->text(), txtToDate->text());
-        const QVariant taxes =
-            AccountStatement::taxReceiptCount(strCashierId, txtFromDate->text(), txtToDate->text());
+        const AccountStatement::TaxReceiptCounts taxes =
+            AccountStatement::taxReceiptCounts(strCashierId, txtFromDate->text(), txtToDate->text());
         ReportViewer::preview(
-            AccountStatement::consolidatedReport(m_statement, heading(), fees, taxes,
-                                                 AccountStatement::otherOfficeReceiptCount(
-                                                     strCashierId, txtFromDate->text(), txtToDate->text())),
+            AccountStatement::consolidatedReport(m_statement, heading(), fees, taxes.own, taxes.elsewhere),
             this, {}, statementIdentity(txtFromDate->text(), txtToDate->text(), cboCashier->currentText()));
     }
 }
