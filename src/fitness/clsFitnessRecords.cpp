@@ -130,9 +130,10 @@ QString clsFitness::updatePvtMVICheck(const PvtInspection &p)
         WriterGuard::requireBookedUser(p.strUser, WriterGuard::Recorded::Act);
         WriterGuard::requirePastDate(p.StrFitnessTestDt, QStringLiteral("fitness test date"));
         if (p.StrPassFail != QLatin1String("Y") && p.StrPassFail != QLatin1String("N"))
-            throw db::DbError(QStringLiteral("The result of the inspection \"%1\" is neither Y (passed) nor N "
-                                             "(failed); nothing was saved.")
-                                  .arg(p.StrPassFail));
+            throw db::DbError(
+                QStringLiteral("The result of the inspection \"%1\" is neither Y (passed) nor N "
+                               "(failed); nothing was saved.")
+                    .arg(p.StrPassFail));
         const QDate serverDate = Main::serverDate();
         if (p.blnUpdt)
             gCnn.execute(QStringLiteral("DELETE FROM OWNER WHERE CHASI_NO = ?"), {p.strChasisNo});
@@ -246,11 +247,10 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
                 return refusal;
             const QString clerk = ApprovalQueue::takeEntry(strRecpNo, kAlterationPurpose);
             // The vehicle's road tax starts afresh, on the day of the approval.
-            if (const QString arrears = TaxStartsAfresh::arrearsRefusal(strRegNo, Main::serverDate(),
-                                                                 QStringLiteral("alteration"));
+            if (const QString arrears = TaxStartsAfresh::apply(strRegNo, strRecpNo, Main::serverDate(),
+                                                               QStringLiteral("alteration"));
                 !arrears.isEmpty())
                 return arrears;
-            TaxStartsAfresh::apply(strRegNo, strRecpNo, Main::serverDate(), QStringLiteral("alteration"));
             const qint64 kept = gCnn.execute(
                 QStringLiteral("INSERT INTO VEH_ALTER_HIST SELECT STATE_CD, RTO_CD, REGN_NO, VH_CLASS, "
                                "VCH_CATG, NO_CYL, HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, "
@@ -304,12 +304,14 @@ QString clsFitness::UpdateFitCancel(const QString &strRegNo, const QString &strU
             .add(QStringLiteral("REGN_NO"), strRegNo)
             .add(QStringLiteral("CANCEL_AUTH"), strCancelAuth)
             .add(QStringLiteral("REF_NO"), strRefNo)
-            .add(QStringLiteral("REF_DT"), WriterGuard::requireDate(strRefDt, QStringLiteral("reference date")))
+            .add(QStringLiteral("REF_DT"),
+                 WriterGuard::requireDate(strRefDt, QStringLiteral("reference date")))
             .add(QStringLiteral("CANCEL_DT"), cancelledOn)
             .add(QStringLiteral("DEAL_CD"), gstrUserId)
             .add(QStringLiteral("OP_DT"), today)
             .add(QStringLiteral("PREV_FIT_DT"),
-                 WriterGuard::optionalDate(strPrevFitDt, QStringLiteral("fitness validity the inspection gave")))
+                 WriterGuard::optionalDate(strPrevFitDt,
+                                           QStringLiteral("fitness validity the inspection gave")))
             .add(QStringLiteral("REASON"), strReason)
             .insertInto(QStringLiteral("FIT_CANCEL"));
         qint64 cancelled = 0;

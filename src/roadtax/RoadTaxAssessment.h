@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <array>
 
 class ClsTaxSlab;
@@ -125,6 +126,11 @@ struct Assessment
     QString remark;       // an officer's manual order of the road tax
     QString addlRemark;   // an officer's manual order of the additional tax
     bool balance = false; // an earlier balance, not a period
+    // Whether an exemption takes something off one of the heads.
+    bool exempted() const
+    {
+        return std::ranges::any_of(rows, [](const TaxRow &row) { return row.exempted > 0; });
+    }
 };
 
 // Whether the additional tax is charged with a payment in this mode: a

@@ -59,6 +59,21 @@ std::optional<ManualOrder> manualOrder(const tax::VehicleTaxData &v, const QDate
     return order;
 }
 
+// The share of a sub-period's tax that the exemptions take off: the tax x
+// the exempted days / the days of the sub-period, rounded up to a whole
+// rupee as the tax itself is rounded, never more than the tax.
+double exemptedShare(const std::vector<TaxPaidUpTo::Exemption> &exemptions, const QDate &first,
+                     const QDate &last, double amount)
+{
+    const qint64 days = TaxPaidUpTo::exemptedDays(exemptions, first, last);
+    if (days == 0 || amount <= 0)
+        return 0;
+    const qint64 all = first.daysTo(last) + 1;
+    if (days >= all)
+        return amount;
+    return std::min(amount, double(tax::ceiling(amount * double(days) / double(all))));
+}
+
 } // namespace
 
 tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
@@ -117,7 +132,7 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
         }
         // The exempted days' share of the sub-period's tax (never more than it).
         if (exemptible && amounts.tax > 0)
-            amounts.exempted = TaxPaidUpTo::exemptedShare(exemptions, period.start, period.end, amounts.tax);
+            amounts.exempted = exemptedShare(exemptions, period.start, period.end, amounts.tax);
 
         const double net = amounts.tax - amounts.exempted - amounts.rebate + amounts.surcharge;
         if (net > 0) {

@@ -924,6 +924,19 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheService
     const double serviceFee = screen->txtServiceFee->text().toDouble();
     ASSERT_GT(serviceFee, 0);
     const double tax = net(*screen) - serviceFee;
+    // What the screen tells of the service fee beside the other office's amount.
+    const QString restInCash =
+        QStringLiteral("Other Office Amount is not sufficient, rest amount (%1/-) user has to pay in CASH.")
+            .arg(serviceFee);
+    const auto saveAndPrint = [&] {
+        messages.clear();
+        messages.answer(ui::Answer::Yes); // save
+        messages.answer(ui::Answer::Yes); // paper set
+        screen->btnSave_Click();
+    };
+    const auto feeReceipt = [&](const QString &regnNo) {
+        return value("SELECT RECP_NO FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = 99", {regnNo}).toString();
+    };
     screen->CboDraftCash->setCurrentIndex(screen->CboDraftCash->findText("O:", Qt::MatchStartsWith));
     EXPECT_TRUE(screen->FrameOtherOffice->isVisible());
     EXPECT_FALSE(screen->FrameDrafts->isVisible());
@@ -962,17 +975,11 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheService
     screen->txtOffRcptAmt->setText(QString::number(tax));
     screen->validateControl(screen->txtOffRcptAmt);
     EXPECT_EQ(screen->txtCashAmt->text().toDouble(), serviceFee);
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Other Office Amount is not sufficient, rest amount (%1/-) "
-                                                  "user has to pay in CASH.")
-                                       .arg(serviceFee));
-    messages.clear();
-    messages.answer(ui::Answer::Yes); // save
-    messages.answer(ui::Answer::Yes); // paper set
-    screen->btnSave_Click();
+    EXPECT_EQ(messages.lastText(), restInCash);
+    saveAndPrint();
     // The tax stands under the key of the other office's number.
     EXPECT_EQ(taxReceipt("KA09TX2002"), "MYS4201/O") << messages.texts().join('|').toStdString();
-    const QString own =
-        value("SELECT RECP_NO FROM ACCOUNT WHERE A_REG_NO = 'KA09TX2002' AND PUR_CD = 99").toString();
+    const QString own = feeReceipt("KA09TX2002");
     ASSERT_FALSE(own.isEmpty());
     EXPECT_NE(own, "MYS4201");
     EXPECT_EQ(value("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'MYS4201/O' AND RECP_DT = '2024-06-15' AND "
@@ -1023,16 +1030,10 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheService
     EXPECT_TRUE(screen->txtCashAmt->isVisible());
     EXPECT_EQ(screen->txtDraftUtilizeAmt->text().toDouble(), above);
     EXPECT_EQ(screen->txtDraftRemainingAmt->text().toDouble(), 3400);
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Other Office Amount is not sufficient, rest amount (%1/-) "
-                                                  "user has to pay in CASH.")
-                                       .arg(serviceFee));
-    messages.clear();
-    messages.answer(ui::Answer::Yes); // save
-    messages.answer(ui::Answer::Yes); // paper set
-    screen->btnSave_Click();
+    EXPECT_EQ(messages.lastText(), restInCash);
+    saveAndPrint();
     EXPECT_EQ(taxReceipt("KA09TX2004"), "HSN55/O") << messages.texts().join('|').toStdString();
-    const QString fee =
-        value("SELECT RECP_NO FROM ACCOUNT WHERE A_REG_NO = 'KA09TX2004' AND PUR_CD = 99").toString();
+    const QString fee = feeReceipt("KA09TX2004");
     EXPECT_EQ(booked(fee), serviceFee);
     EXPECT_EQ(booked("HSN55/O"), above);
     EXPECT_TRUE(messages.texts().value(1).endsWith(

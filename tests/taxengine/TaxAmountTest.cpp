@@ -57,15 +57,18 @@ protected:
             EXPECT_EQ(a.remark, "");
         }
     }
-    // A yearly tax of a new vehicle is late after thirty days, counted in
-    // days from the first day due.
-    static PenaltyParamRecord yearlyPenaltyRule()
+    // A yearly ("Y") or one-time ("O") tax of a new vehicle is late after
+    // thirty days, counted in days from the first day due.
+    static PenaltyParamRecord penaltyRule(const char *mode)
     {
         PenaltyParamRecord rule;
-        rule.taxMode = QStringLiteral("Y");
+        rule.taxMode = QLatin1String(mode);
         rule.newOld = QStringLiteral("N");
         rule.rateMode = QStringLiteral("D");
-        rule.yrLimitPay = 30;
+        if (rule.taxMode == QLatin1String("O"))
+            rule.oneTimeLimitPay = 30;
+        else
+            rule.yrLimitPay = 30;
         rule.penaltyFrom = QStringLiteral("D");
         rule.slabFromDate = QStringLiteral("01-Apr-2000");
         rule.slabToDate = QStringLiteral("31-Mar-2050");
@@ -267,7 +270,7 @@ TEST_F(TaxAmountTest, TaxParameterOneAndRounding)
 
     // Penalties are rounded half to even: 12.5 gives 12, 13.5 gives 14.
     clsPenalty penalty;
-    ASSERT_TRUE(penalty.InsertPenaltyParam(yearlyPenaltyRule()));
+    ASSERT_TRUE(penalty.InsertPenaltyParam(penaltyRule("Y")));
     ASSERT_TRUE(penalty.InsertPenaltySlab(1, 0, 99999, 0, 12.5, 0, 0, 0));
     EXPECT_EQ(amount(request("Y", "01-Apr-2016", "31-Mar-2017", "01-Jun-2016")).penalty, 12);
     ASSERT_TRUE(penalty.UpdatePenaltySlab(1, 1, 0, 99999, 0, 13.5, 0, 0, 0));
@@ -373,7 +376,7 @@ TEST_F(TaxAmountTest, TaxDueWhenAnExemptionEndsIsLateOnlyFromThatDay)
     classParameters(kCab);
     insertSlab(flatSlab(1, kCab, "Y", 1200));
     clsPenalty penalty;
-    ASSERT_TRUE(penalty.InsertPenaltyParam(yearlyPenaltyRule()));
+    ASSERT_TRUE(penalty.InsertPenaltyParam(penaltyRule("Y")));
     ASSERT_TRUE(penalty.InsertPenaltySlab(1, 0, 99999, 10, 0, 0, 0, 0)); // 10 % of the tax due
     ASSERT_EQ(slab.insertTaxExemp("KA01E1", "01-Apr-2016", "15-Dec-2016", "RTO", "P1", "20-Mar-2016", "",
                                   "ADMIN", ""),
@@ -467,15 +470,7 @@ TEST_F(TaxAmountTest, OneTimePenaltyIsReckonedOnItsOwnBase)
                        "MINTAXMODEFOROLD, TAXMODEDEDUCTNEW, MINTAXMODEFORPENALTY) VALUES ('OTHER', 'Y', 1, "
                        "10, 5, 2, 5)"));
     clsPenalty penalty;
-    PenaltyParamRecord rule;
-    rule.taxMode = QStringLiteral("O");
-    rule.newOld = QStringLiteral("N");
-    rule.rateMode = QStringLiteral("D");
-    rule.oneTimeLimitPay = 30;
-    rule.penaltyFrom = QStringLiteral("D");
-    rule.slabFromDate = QStringLiteral("01-Apr-2000");
-    rule.slabToDate = QStringLiteral("31-Mar-2050");
-    ASSERT_TRUE(penalty.InsertPenaltyParam(rule));
+    ASSERT_TRUE(penalty.InsertPenaltyParam(penaltyRule("O")));
     ASSERT_TRUE(penalty.InsertPenaltySlab(1, 0, 99999, 10, 0, 0, 0, 0));
 
     tax::TaxAmtRequest once = request("O", "01-Apr-2016", "31-Mar-2026", "01-Jun-2016");

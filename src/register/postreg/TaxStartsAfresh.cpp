@@ -9,9 +9,10 @@
 namespace TaxStartsAfresh {
 
 namespace {
-constexpr int kRoadTax = 58;
-} // namespace
 
+constexpr int kRoadTax = 58;
+
+// Why the approval must wait on the day, as apply() answers it; empty when it may go on.
 QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &what)
 {
     const QDate paidUpto = TaxPaidUpTo::of(regnNo);
@@ -24,13 +25,18 @@ QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &w
         .arg(regnNo.trimmed(), rt::formatDate(paidUpto), what);
 }
 
+// The remark the row of such an approval carries.
 QString remark(const QString &what, const QString &receipt)
 {
     return QStringLiteral("Road tax starts afresh: %1, receipt %2").arg(what, receipt.trimmed());
 }
 
-void apply(const QString &regnNo, const QString &receipt, const QDate &day, const QString &what)
+} // namespace
+
+QString apply(const QString &regnNo, const QString &receipt, const QDate &day, const QString &what)
 {
+    if (QString refusal = arrearsRefusal(regnNo, day, what); !refusal.isEmpty())
+        return refusal;
     gCnn.execute(QStringLiteral("INSERT INTO TAX_CLEAR_HIST SELECT * FROM TAX_CLEAR WHERE REGN_NO = ?"),
                  {regnNo});
     gCnn.execute(QStringLiteral("DELETE FROM TAX_CLEAR WHERE REGN_NO = ?"), {regnNo});
@@ -41,6 +47,7 @@ void apply(const QString &regnNo, const QString &receipt, const QDate &day, cons
                        "VALUES (?, ?, ?, ?, ?, ?, NULL, NULL, ?, ?, ?, NULL, NULL, ?)"),
         {gstrStateCd, gintRtoCd, regnNo, settled, settled, receipt.trimmed(), day, gstrUserId, kRoadTax,
          remark(what, receipt)});
+    return {};
 }
 
 } // namespace TaxStartsAfresh

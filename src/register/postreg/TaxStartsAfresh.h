@@ -18,20 +18,14 @@
 // life-time or one-time term: its end is its CLEAR_TO.
 namespace TaxStartsAfresh {
 
-// Why the approval of the service (what: "conversion", "alteration") must
-// wait on the day: the old class's road tax was paid up to a day before the
-// day preceding it, and no exemption covers the gap. Starting the new tax
-// afresh would settle that gap unpaid, so the arrears are collected first.
-// Empty when the approval may go on (tax clear to the day before, a
-// life-time tax, an exemption, or a vehicle that never had a clearance).
-// Throws db::DbError.
-QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &what);
-
-// Inside the approval's transaction. what names the service ("conversion",
+// Inside the approval's transaction: what names the service ("conversion",
 // "alteration") in the row's remark; day is the day of the approval.
-void apply(const QString &regnNo, const QString &receipt, const QDate &day, const QString &what);
-
-// The remark the row of such an approval carries.
-QString remark(const QString &what, const QString &receipt);
+// Answers why the approval must wait, with nothing written: the old class's
+// road tax was paid up to a day before the day preceding it, and no
+// exemption covers the gap (starting the new tax afresh would settle that
+// gap unpaid, so the arrears are collected first). Empty when the tax was
+// started afresh (tax clear to the day before, a life-time tax, an
+// exemption, or a vehicle that never had a clearance). Throws db::DbError.
+QString apply(const QString &regnNo, const QString &receipt, const QDate &day, const QString &what);
 
 } // namespace TaxStartsAfresh

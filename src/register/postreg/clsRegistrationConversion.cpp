@@ -69,11 +69,10 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
             if (const QString refusal = untaxable(); !refusal.isEmpty())
                 return refusal;
             // The tax of the new class starts afresh, on the day of the approval.
-            if (const QString arrears = TaxStartsAfresh::arrearsRefusal(strRegNo, Main::serverDate(),
-                                                                 QStringLiteral("conversion"));
+            if (const QString arrears = TaxStartsAfresh::apply(strRegNo, strRecpNo, Main::serverDate(),
+                                                               QStringLiteral("conversion"));
                 !arrears.isEmpty())
                 return arrears;
-            TaxStartsAfresh::apply(strRegNo, strRecpNo, Main::serverDate(), QStringLiteral("conversion"));
             if (gCnn.execute(
                     QStringLiteral("INSERT INTO VEH_CONV (STATE_CD, RTO_CD, OLD_REGN_NO, NEW_REGN_NO, "
                                    "OLD_REGN_TYPE, OLD_VH_CLASS, OLD_VCH_CATG, OLD_FIT_DT, DEAL_CD, "

@@ -102,7 +102,8 @@ clsRegistration::RenewalValidity clsRegistration::renewalValidity(const QString 
     // covering every day since its tax was paid) owes none today. One paid up
     // to today alone still waits for its tax.
     if (registered && (!paidUpto.isValid() || paidUpto < today) &&
-        TaxPaidUpTo::exemptedThrough(strRegNo, paidUpto, today))
+        (owner.text(QStringLiteral("TAX_OPT")) == QLatin1String("E") ||
+         TaxPaidUpTo::exemptionsCover(strRegNo, paidUpto, today)))
         return validity;
     const QString vehicle = strRegNo.trimmed();
     validity.refusal =

@@ -4,7 +4,6 @@
 
 #include "platform/db/Connection.h"
 #include "platform/runtime/Dates.h"
-#include "platform/runtime/Numbers.h"
 
 #include <algorithm>
 #include <optional>
@@ -220,19 +219,12 @@ QDate firstDayOwed(const std::vector<Exemption> &exemptions, const QDate &first,
     return day.isValid() && day <= last ? day : QDate();
 }
 
-double exemptedShare(const std::vector<Exemption> &exemptions, const QDate &first, const QDate &last,
-                     double amount)
+bool exemptionsCover(const QString &regnNo, const QDate &paidUpto, const QDate &day)
 {
-    const qint64 days = exemptedDays(exemptions, first, last);
-    if (days == 0 || amount <= 0)
-        return 0;
-    const qint64 all = first.daysTo(last) + 1;
-    if (days >= all)
-        return amount;
-    // Rounded up to a whole rupee, as the tax computation rounds its amounts.
-    const double share = amount * double(days) / double(all);
-    const qint64 whole = rt::roundHalfEven(share);
-    return std::min(amount, double(double(whole) >= share ? whole : whole + 1));
+    const QDate first = paidUpto.isValid() ? paidUpto.addDays(1) : day;
+    if (first > day)
+        return true;
+    return !firstDayOwed(exemptionsOf(regnNo), first, day).isValid();
 }
 
 bool exemptedThrough(const QString &regnNo, const QDate &paidUpto, const QDate &day)
@@ -241,10 +233,7 @@ bool exemptedThrough(const QString &regnNo, const QDate &paidUpto, const QDate &
         gCnn.query(QStringLiteral("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?"), {regnNo.trimmed()});
     if (!owner.eof() && owner.text(QStringLiteral("TAX_OPT")) == QLatin1String("E"))
         return true;
-    const QDate first = paidUpto.isValid() ? paidUpto.addDays(1) : day;
-    if (first > day)
-        return true;
-    return !firstDayOwed(exemptionsOf(regnNo), first, day).isValid();
+    return exemptionsCover(regnNo, paidUpto, day);
 }
 
 QString shown(const QDate &day)

@@ -115,13 +115,6 @@ qint64 exemptedDays(const std::vector<Exemption> &exemptions, const QDate &first
 // every one of them is exempted.
 QDate firstDayOwed(const std::vector<Exemption> &exemptions, const QDate &first, const QDate &last);
 
-// The share of a tax amount charged for the days from first to last that the
-// exemptions take off: amount x exempted days / days of the range, rounded
-// up to a whole rupee as the tax itself is rounded, never more than the
-// amount.
-double exemptedShare(const std::vector<Exemption> &exemptions, const QDate &first, const QDate &last,
-                     double amount);
-
 // Whether the vehicle owes no road tax for the days after paidUpto up to and
 // including the day, its exemptions honoured as the tax computation honours
 // them: exempted by its tax option ('E'), or every one of those days
@@ -129,6 +122,11 @@ double exemptedShare(const std::vector<Exemption> &exemptions, const QDate &firs
 // itself exempted. The one reading every judge of tax paid uses for
 // exemptions.
 bool exemptedThrough(const QString &regnNo, const QDate &paidUpto, const QDate &day);
+
+// exemptedThrough() without the tax option, for a caller that has read the
+// vehicle's option already: every day after paidUpto up to the day exempted
+// by its exemptions.
+bool exemptionsCover(const QString &regnNo, const QDate &paidUpto, const QDate &day);
 
 // The day as a report or certificate shows it: "Life Time" for the vehicle's
 // life, "dd-mmm-yyyy" otherwise, the empty text for none.

@@ -84,11 +84,12 @@ bool clsCheck::chkTaxClear(const QString &strVehNo, const QString &strDate) cons
         return true;
     // Exemptions covering every day since the tax was paid leave nothing owed
     // that day, as the tax computation leaves their days out.
-    // (A payment that reaches the day was judged above, by the tax option.)
+    // (The option 'E', and a payment that reaches the day by the tax option,
+    // were judged above.)
     const auto day = rt::parseDate(strDate);
     const QDate paidUpto = TaxPaidUpTo::of(strVehNo);
     return day && (!paidUpto.isValid() || paidUpto < *day) &&
-           TaxPaidUpTo::exemptedThrough(strVehNo, paidUpto, *day);
+           TaxPaidUpTo::exemptionsCover(strVehNo, paidUpto, *day);
 }
 
 bool clsCheck::chkAddTaxClear(const QString &strVehNo, const QString &strDate) const

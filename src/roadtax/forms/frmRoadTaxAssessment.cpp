@@ -218,11 +218,9 @@ void frmRoadTax::showAssessment()
 void frmRoadTax::computeTotals()
 {
     double net = m_assessment.specialFee;
-    bool exempted = false;
     for (int i = 0; i < 4; ++i) {
         txtTotal[i]->setText(amountText(m_assessment.rows[i].total()));
         net += m_assessment.rows[i].total();
-        exempted = exempted || m_assessment.rows[i].exempted > 0;
     }
     double serviceFee = 0;
     if (net > 0) {
@@ -236,5 +234,5 @@ void frmRoadTax::computeTotals()
     // Vehicles waiting for the same instruments can be saved on their own; a
     // vehicle whose exemption takes off its whole tax is told so at Save.
     if (!blnAcess)
-        btnSave->setEnabled(net > 0 || !m_pending.isEmpty() || (mblnVehicleFound && exempted));
+        btnSave->setEnabled(net > 0 || !m_pending.isEmpty() || (mblnVehicleFound && m_assessment.exempted()));
 }

@@ -20,8 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <algorithm>
-
 void frmRoadTax::btnSave_Click()
 {
     if (blnAcess || !actsOnShownKeys())
@@ -34,9 +32,7 @@ void frmRoadTax::btnSave_Click()
     if (!vehicleOnScreen && m_pending.isEmpty()) {
         // Nothing is booked: a vehicle whose exemption takes off its whole
         // tax is told why.
-        const bool exempted = std::ranges::any_of(
-            m_assessment.rows, [](const roadtax::TaxRow &row) { return row.exempted > 0; });
-        ui::information(mblnVehicleFound && exempted
+        ui::information(mblnVehicleFound && m_assessment.exempted()
                             ? QStringLiteral("Nothing is due from Registration No ") + mstrRegnNo.trimmed() +
                                   QStringLiteral(": its exemption takes off the whole tax from ") +
                                   txtDateFm->text() + QStringLiteral(" to ") + txtDateTo->text() +
