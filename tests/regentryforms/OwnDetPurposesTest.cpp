@@ -773,6 +773,8 @@ TEST_F(OwnDetPurposesTest, ARenewalGrantsItsTermThatItsEntryProposesAndItsCertif
         {"KA01MA7102", "Y", 10, day.addDays(-60), day.addDays(304), day.addDays(-60), day, {}, term},
         // Exempted from road tax: no tax paid, and none to end the validity.
         {"KA01MA7104", "E", 10, {}, {}, {}, day, {}, term},
+        // Exempted by its tax option, its earlier tax paid up to the day of the decision.
+        {"KA01MA7107", "E", 10, day.addDays(-364), day, day.addDays(-364), day, {}, term},
         // Decided on the last day its tax is paid for: the day is not after it.
         {"KA01MA7103", "Y", 10, day.addDays(-360), day.addDays(2), day.addDays(-360), day.addDays(2),
          day.addDays(367), term},
@@ -811,8 +813,10 @@ TEST_F(OwnDetPurposesTest, ARenewalGrantsItsTermThatItsEntryProposesAndItsCertif
         const QString mode = QLatin1String(c.option);
         registerOldCar(number, mode, c.validForDays);
         if (c.from.isValid()) {
-            ASSERT_FALSE(collectTax(number, mode, rt::formatDate(c.from), rt::formatDate(c.upto),
-                                    mode == QLatin1String("L") ? 40000 : 1200, "CASHIER",
+            // A car exempted by its option pays the yearly tax of its years before.
+            const QString paidMode = mode == QLatin1String("E") ? QStringLiteral("Y") : mode;
+            ASSERT_FALSE(collectTax(number, paidMode, rt::formatDate(c.from), rt::formatDate(c.upto),
+                                    paidMode == QLatin1String("L") ? 40000 : 1200, "CASHIER",
                                     rt::formatDate(c.paidOn))
                              .isEmpty());
         }

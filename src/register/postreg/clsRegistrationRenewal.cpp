@@ -98,12 +98,12 @@ clsRegistration::RenewalValidity clsRegistration::renewalValidity(const QString 
         validity.day = std::max(validity.day, paidUpto);
         return validity;
     }
-    // A vehicle exempted from road tax (by its tax option, or by exemptions
-    // covering every day since its tax was paid) owes none today. One paid up
-    // to today alone still waits for its tax.
-    if (registered && (!paidUpto.isValid() || paidUpto < today) &&
-        (owner.text(QStringLiteral("TAX_OPT")) == QLatin1String("E") ||
-         TaxPaidUpTo::exemptionsCover(strRegNo, paidUpto, today)))
+    // A vehicle exempted from road tax by its tax option owes none, whatever
+    // it paid; one whose exemptions cover every day since its tax was paid
+    // owes none today. One paid up to today alone still waits for its tax.
+    if (registered && (owner.text(QStringLiteral("TAX_OPT")) == QLatin1String("E") ||
+                       ((!paidUpto.isValid() || paidUpto < today) &&
+                        TaxPaidUpTo::exemptionsCover(strRegNo, paidUpto, today))))
         return validity;
     const QString vehicle = strRegNo.trimmed();
     validity.refusal =
