@@ -89,7 +89,7 @@ ExemptedPart exemptedDaysShare(const std::vector<TaxPaidUpTo::Exemption> &exempt
         return part;
     }
     part.share = double(days) / double(all);
-    part.amount = std::min(amount, double(tax::ceiling(amount * part.share)));
+    part.amount = std::min(amount, double(tax::ceiling(amount * double(days) / double(all))));
     return part;
 }
 
