@@ -238,12 +238,16 @@ TEST_F(RoadTaxRoad, ExemptedGoodsCarriersOweNeitherTaxForTheirExemptedDays)
                                           "takes off the whole tax from %1 to %2. Nothing was saved.")
                                .arg(rt::formatDate(from), rt::formatDate(upto)));
 
-        // Not exempted: both taxes of the three quarters, the first two late.
+        // Not exempted: both taxes of the three quarters, the first two late
+        // (unless paid from 25 December to 1 January, when the office's
+        // penalty rule charges none).
         lookUp("4202");
         EXPECT_EQ(tax->txtAmount[0]->text().toLongLong(), 3600);
         EXPECT_EQ(tax->txtAmount[1]->text().toLongLong(), 150);
-        EXPECT_GT(tax->txtFine[0]->text().toLongLong(), 0);
-        EXPECT_GT(tax->txtFine[1]->text().toLongLong(), 0);
+        const bool yearEnd =
+            (made.month() == 12 && made.day() >= 25) || (made.month() == 1 && made.day() == 1);
+        EXPECT_EQ(tax->txtFine[0]->text().toLongLong() > 0, !yearEnd);
+        EXPECT_EQ(tax->txtFine[1]->text().toLongLong() > 0, !yearEnd);
 
         // Exempted up to yesterday: the tax of the days from today alone.
         lookUp("2002");
