@@ -59,19 +59,54 @@ std::optional<ManualOrder> manualOrder(const tax::VehicleTaxData &v, const QDate
     return order;
 }
 
-// The share of a sub-period's tax that the exemptions take off: the tax x
-// the exempted days / the days of the sub-period, rounded up to a whole
-// rupee as the tax itself is rounded, never more than the tax.
-double exemptedShare(const std::vector<TaxPaidUpTo::Exemption> &exemptions, const QDate &first,
-                     const QDate &last, double amount)
+// What a vehicle's exemptions take off the tax of one sub-period: the
+// exempted amount, the share of the sub-period's slab rebate and surcharge
+// that goes with it (they follow the tax they are reckoned on), and the day
+// the rest of the tax falls due, from which alone it can be late.
+struct ExemptedPart
 {
+    double amount = 0;
+    double share = 0; // 0 to 1
+    QDate due;        // invalid: nothing of the sub-period falls due
+};
+
+// A periodic tax gives up the exempted days' share: the tax x the exempted
+// days / the days of the sub-period, rounded up to a whole rupee as the tax
+// itself is rounded, never more than the tax. The rest falls due on the
+// sub-period's first day that no exemption covers.
+ExemptedPart exemptedDaysShare(const std::vector<TaxPaidUpTo::Exemption> &exemptions, const QDate &first,
+                               const QDate &last, double amount)
+{
+    ExemptedPart part{0, 0, first};
     const qint64 days = TaxPaidUpTo::exemptedDays(exemptions, first, last);
-    if (days == 0 || amount <= 0)
-        return 0;
+    if (days == 0)
+        return part;
     const qint64 all = first.daysTo(last) + 1;
-    if (days >= all)
-        return amount;
-    return std::min(amount, double(tax::ceiling(amount * double(days) / double(all))));
+    part.due = TaxPaidUpTo::firstDayOwed(exemptions, first, last);
+    if (days >= all) {
+        part.amount = amount;
+        part.share = 1;
+        return part;
+    }
+    part.share = double(days) / double(all);
+    part.amount = std::min(amount, double(tax::ceiling(amount * double(days) / double(all))));
+    return part;
+}
+
+// A one-time or life-time tax is one sum for the whole term it buys, never
+// shared out by days: it falls due whole on the first day from the start of
+// its period that no exemption covers, and is late only from that day. While
+// the exemptions cover every day from that start up to the payment date (an
+// open exemption, or one that ends later), nothing of it is due yet: the
+// whole tax is exempted. Whatever the end of the period the engine is asked
+// for, the answer is the same.
+ExemptedPart exemptedWholeTax(const std::vector<TaxPaidUpTo::Exemption> &exemptions, const QDate &first,
+                              const QDate &paymentDate, double amount)
+{
+    const QDate due = TaxPaidUpTo::firstDayOwed(exemptions, first, TaxPaidUpTo::lifeTime());
+    if (due.isValid() && due <= std::max(first, paymentDate))
+        return {0, 0, due};
+    return {amount, 1, QDate()};
 }
 
 } // namespace
@@ -106,11 +141,13 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
         start = tax::dateOfInterval(start, QStringLiteral("M"), QStringLiteral("F"));
 
     const std::optional<ManualOrder> order = manualOrder(v, request.paymentDate);
-    // A vehicle exempted from road tax pays none for the days its
-    // exemptions cover: they are read once for every sub-period.
-    const bool exemptible = v.taxType == 58 && !regNo.isEmpty();
+    // A vehicle exempted from its tax pays none for the days its exemptions
+    // cover, of its road tax and of its additional tax alike: they are read
+    // once for every sub-period.
+    const bool exemptible = (v.taxType == 58 || v.taxType == 59) && !regNo.isEmpty();
     const std::vector<TaxPaidUpTo::Exemption> exemptions =
         exemptible ? TaxPaidUpTo::exemptionsOf(regNo) : std::vector<TaxPaidUpTo::Exemption>{};
+    const bool periodic = tax::isPeriodicMode(request.taxMode);
     tax::SlabAmounts totals;
     double totalPenalty = 0;
     QDate lastEnd;
@@ -130,21 +167,25 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
             // The amounts as the slab amount text carries them (to the cent).
             amounts = tax::parseSlabAmountText(tax::formatSlabAmountText(computeSlabAmounts(slabRequest)));
         }
-        // The exempted days' share of the sub-period's tax (never more than it).
-        if (exemptible && amounts.tax > 0)
-            amounts.exempted = exemptedShare(exemptions, period.start, period.end, amounts.tax);
+        // What the exemptions take off the sub-period's tax, and the day the
+        // rest falls due: the rest of a period whose start was exempted is due
+        // from the day the exemption ends, and late only from then.
+        ExemptedPart exempted{0, 0, period.start};
+        if (exemptible && amounts.tax > 0) {
+            exempted = periodic
+                           ? exemptedDaysShare(exemptions, period.start, period.end, amounts.tax)
+                           : exemptedWholeTax(exemptions, period.start, request.paymentDate, amounts.tax);
+            amounts.exempted = exempted.amount;
+            amounts.rebate *= 1 - exempted.share;
+            amounts.surcharge *= 1 - exempted.share;
+        }
 
         const double net = amounts.tax - amounts.exempted - amounts.rebate + amounts.surcharge;
         if (net > 0) {
             const double base = amounts.penaltyBase != 0 ? amounts.penaltyBase : net;
-            // Tax falls due on the sub-period's first day that no exemption
-            // covers: the rest of a period whose start was exempted is due
-            // from the day the exemption ends, and late only from then.
-            const QDate owed =
-                exemptible ? TaxPaidUpTo::firstDayOwed(exemptions, period.start, period.end) : period.start;
-            totalPenalty += penalty().CalculatePenalty(period.mode, base, request.paymentDate,
-                                                       owed.isValid() ? owed : period.start, v.vchCode,
-                                                       v.permitType, request.taxMode, newOldPenalty);
+            totalPenalty += penalty().CalculatePenalty(
+                period.mode, base, request.paymentDate, exempted.due.isValid() ? exempted.due : period.start,
+                v.vchCode, v.permitType, request.taxMode, newOldPenalty);
         }
         totals.tax += amounts.tax;
         totals.exempted += amounts.exempted;

@@ -444,6 +444,28 @@ protected:
                 }
         ADD_FAILURE() << "no tab " << caption.toStdString() << " among " << tabbed.join(',').toStdString();
     }
+    // The officer's exemption of a vehicle's tax ("Tax" > "Tax Exemption"),
+    // from a day up to another (none: until it is cleared), on the
+    // commissioner's permission of its first day.
+    void exemptTax(const char *series, const char *digits, const QDate &from, const QDate &to = {})
+    {
+        EXPECT_TRUE(logIn(QStringLiteral("OFFICER")));
+        messages.clear();
+        choose(QStringLiteral("mnuTaxExem"), [&](QWidget *s) {
+            type(s, "txtRegNoPrefix", QLatin1String(series));
+            type(s, "txtRegNo", QLatin1String(digits));
+            typeDate(s, "txtDateFm", from);
+            if (to.isValid())
+                typeDate(s, "txtDateTo", to);
+            typeAll(s, {{"txtAutho", "COMMISSIONER"}, {"txtPerNo", "EX1"}});
+            typeDate(s, "txtPerDate", from);
+            click(s, "cmdSave");
+        });
+        EXPECT_EQ(messages.lastText(), QStringLiteral("Tax exempted for vehicle No. '%1%2'")
+                                           .arg(QLatin1String(series), QLatin1String(digits)))
+            << shown().toStdString();
+        logOff();
+    }
     // The text of the last printout of a report (its PDF read back), empty
     // when none was printed.
     QString printed(const QString &reportName) const

@@ -178,25 +178,6 @@ protected:
                          }),
                   QStringList{"frmRCSurrCancel"});
     }
-    // The officer's exemption of a vehicle's road tax ("Tax Exemption"),
-    // from a day with no end, on the commissioner's permission of that day.
-    void exemptFrom(const char *series, const char *digits, const QDate &from)
-    {
-        EXPECT_TRUE(logIn(QStringLiteral("OFFICER")));
-        messages.clear();
-        choose(QStringLiteral("mnuTaxExem"), [&](QWidget *s) {
-            type(s, "txtRegNoPrefix", QLatin1String(series));
-            type(s, "txtRegNo", QLatin1String(digits));
-            typeDate(s, "txtDateFm", from);
-            typeAll(s, {{"txtAutho", "COMMISSIONER"}, {"txtPerNo", "EX1"}});
-            typeDate(s, "txtPerDate", from);
-            click(s, "cmdSave");
-        });
-        EXPECT_EQ(messages.lastText(), QStringLiteral("Tax exempted for vehicle No. '%1%2'")
-                                           .arg(QLatin1String(series), QLatin1String(digits)))
-            << shown().toStdString();
-        logOff();
-    }
     // The clerk enters KA01MA0915 at "Backlog" > "Registration": a car
     // registered on the day given, before the office kept its register here,
     // valid up to validUpto, on yearly tax paid up to taxPaidUpto (a
@@ -708,7 +689,7 @@ TEST_F(RegistrationServices, AnExemptedCarIsRenewedItsExemptionClearedAndItsTaxP
     registerBacklogCar(registered, validUpto, taxPaidUpto);
 
     // The officer exempts it from the day after its tax was paid, with no end.
-    exemptFrom("KA01MA", "0915", taxPaidUpto.addDays(1));
+    exemptTax("KA01MA", "0915", taxPaidUpto.addDays(1));
 
     // Renewed for five years: the exemption leaves no tax owed.
     renew(QStringLiteral("0915"), validUpto, validUpto.addYears(5));
@@ -810,7 +791,7 @@ TEST_F(RegistrationServices, ASurrenderedCarrierIsReleasedAgainstTheFeeTakenAtTh
     logOff();
 
     // Off the road, it is exempted from its tax from the day of its surrender.
-    exemptFrom("KA01TX", "2001", made);
+    exemptTax("KA01TX", "2001", made);
 
     // Six months on, the counter takes its release fee, and nothing else.
     openTheOfficeOn(made.addMonths(6));

@@ -165,6 +165,120 @@ TEST_F(RoadTaxRoad, TheRoadTaxCounterCollectsArrearsAndABalanceAndRefusesAnExemp
     }
 }
 
+// Goods carriers the officer exempts ("Tax" > "Tax Exemption") from the day
+// after their last paid quarter: KA01TX4201 with no end, KA01TX2002 up to
+// yesterday. An exemption covers the additional tax of its days as it covers
+// the road tax: the counter asks KA01TX4201 nothing and says so at Save, and
+// KA01TX2002 only the tax of the days from today, with no fine, while
+// KA01TX4202 of the same fleet, not exempted, owes both taxes of those
+// quarters with a fine.
+TEST_F(RoadTaxRoad, ExemptedGoodsCarriersOweNeitherTaxForTheirExemptedDays)
+{
+    openTheOffice();
+    const auto paidUpTo = [](const char *table, const char *regNo) {
+        return value(
+                   QStringLiteral("SELECT MAX(CLEAR_TO) FROM %1 WHERE REGN_NO = ?").arg(QLatin1String(table)),
+                   {QLatin1String(regNo)})
+            .toDate();
+    };
+    const QDate from = paidUpTo("TAX_CLEAR", "KA01TX4201").addDays(1);
+    for (const char *regNo : {"KA01TX4201", "KA01TX2002", "KA01TX4202"})
+        for (const char *table : {"TAX_CLEAR", "ATAX_CLEAR"})
+            ASSERT_EQ(paidUpTo(table, regNo), from.addDays(-1)) << regNo << " " << table;
+    exemptTax("KA01TX", "4201", from);
+    exemptTax("KA01TX", "2002", from, made.addDays(-1));
+
+    // The three quarters from the day after the last paid one to the end of
+    // this one: 1200 of road tax and 50 of additional tax each (the light
+    // carrier's 1200 a quarter and 200 a year). KA01TX2002's first two are
+    // exempted whole, and of this quarter the days before today: k of its n
+    // days, 1200 x k / n and 50 x k / n, each rounded up. The rest falls due
+    // today, so it is not late.
+    const QDate quarter = from.addMonths(6);
+    const QDate upto = quarter.addMonths(3).addDays(-1);
+    const qint64 k = quarter.daysTo(made), n = quarter.daysTo(upto) + 1;
+    const auto share = [&](qint64 tax) { return (tax * k + n - 1) / n; };
+    struct Head
+    {
+        qint64 amount, exempted, fine, total;
+        bool operator==(const Head &) const = default;
+    };
+    const auto head = [](frmRoadTax *tax, int row) {
+        return Head{tax->txtAmount[row]->text().toLongLong(), tax->txtExempted[row]->text().toLongLong(),
+                    tax->txtFine[row]->text().toLongLong(), tax->txtTotal[row]->text().toLongLong()};
+    };
+    const auto print = [](const Head &h) {
+        return QStringLiteral("%1 - %2 + %3 = %4").arg(h.amount).arg(h.exempted).arg(h.fine).arg(h.total);
+    };
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    QString receipt;
+    Head road, addl;
+    qint64 net = 0;
+    choose(QStringLiteral("mnuTaxCalc"), [&](QWidget *screen) {
+        auto *tax = qobject_cast<frmRoadTax *>(screen);
+        ASSERT_NE(tax, nullptr);
+        ASSERT_TRUE(pick(tax->cboMainLabel, QStringLiteral("Registration No")));
+        // Each carrier is asked for the three quarters, without a question.
+        const auto lookUp = [&](const char *digits) {
+            messages.clear();
+            type(screen, "txtRegNoPrefix", "KA01TX");
+            type(screen, "txtRegNo", QLatin1String(digits));
+            EXPECT_TRUE(messages.texts().isEmpty()) << shown().toStdString();
+            EXPECT_EQ(tax->txtDateFm->text(), rt::formatDate(from)) << digits;
+            EXPECT_EQ(tax->txtDateTo->text(), rt::formatDate(upto)) << digits;
+        };
+
+        // Open from the day after its last paid quarter: nothing is due.
+        lookUp("4201");
+        EXPECT_EQ(head(tax, 0), (Head{3600, 3600, 0, 0})) << print(head(tax, 0)).toStdString();
+        EXPECT_EQ(head(tax, 1), (Head{150, 150, 0, 0})) << print(head(tax, 1)).toStdString();
+        EXPECT_EQ(tax->txtNetTotal->text().toLongLong(), 0);
+        click(screen, "btnSave");
+        EXPECT_EQ(shown(), QStringLiteral("Nothing is due from Registration No KA01TX4201: its exemption "
+                                          "takes off the whole tax from %1 to %2. Nothing was saved.")
+                               .arg(rt::formatDate(from), rt::formatDate(upto)));
+
+        // Not exempted: both taxes of the three quarters, the first two late
+        // (unless paid from 25 December to 1 January, when the office's
+        // penalty rule charges none).
+        lookUp("4202");
+        EXPECT_EQ(tax->txtAmount[0]->text().toLongLong(), 3600);
+        EXPECT_EQ(tax->txtAmount[1]->text().toLongLong(), 150);
+        const bool yearEnd =
+            (made.month() == 12 && made.day() >= 25) || (made.month() == 1 && made.day() == 1);
+        EXPECT_EQ(tax->txtFine[0]->text().toLongLong() > 0, !yearEnd);
+        EXPECT_EQ(tax->txtFine[1]->text().toLongLong() > 0, !yearEnd);
+
+        // Exempted up to yesterday: the tax of the days from today alone.
+        lookUp("2002");
+        road = head(tax, 0);
+        addl = head(tax, 1);
+        EXPECT_EQ(road, (Head{3600, 2400 + share(1200), 0, 1200 - share(1200)})) << print(road).toStdString();
+        EXPECT_EQ(addl, (Head{150, 100 + share(50), 0, 50 - share(50)})) << print(addl).toStdString();
+        net = tax->txtNetTotal->text().toLongLong();
+        messages.answer(ui::Answer::Yes); // Do you want to save?
+        messages.answer(ui::Answer::Yes); // paper set for the receipt
+        click(screen, "btnSave");
+        receipt = lastReceipt(tax);
+    });
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+
+    // The ledger holds what the screen asked, and both taxes are paid from
+    // the day after the last paid quarter to the end of this one.
+    EXPECT_EQ(booked(receipt), net);
+    EXPECT_EQ(cash(receipt), net);
+    EXPECT_EQ(number("SELECT TAX_AMT + FINE FROM RD_TAX WHERE RECP_NO = ? AND PUR_CD = 58", {receipt}),
+              road.total);
+    EXPECT_EQ(number("SELECT TAX_AMT + FINE FROM ARD_TAX WHERE RECP_NO = ? AND PUR_CD = 59", {receipt}),
+              addl.total);
+    for (const char *table : {"TAX_CLEAR", "ATAX_CLEAR"})
+        EXPECT_EQ(paidUpTo(table, "KA01TX2002"), upto) << table;
+    EXPECT_EQ(
+        number("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'KA01TX4201' AND RECP_DT = ?", {made}) +
+            number("SELECT COUNT(*) FROM ARD_TAX WHERE R_REG_NO = 'KA01TX4201' AND RECP_DT = ?", {made}),
+        0);
+}
+
 // Receipt No For New Registration: "Tax Acessment" shows the tax of N2005
 // (KA01TX2005) and stores nothing; the counter then collects it against
 // the same receipt.

@@ -450,7 +450,7 @@ TEST_F(RoadTaxScreenTest, APaymentForATermIsReadForItsTermAtTheLookUp)
 // additional tax (059) alike, the first period the collection takes: the day
 // after each head's paid-up day as the ledger reads it before booking, never
 // a day inside a term paid. Each vehicle's earlier tax is paid through the
-// writers (the counter itself, an officer's order, an exemption); then the
+// writers (the counter itself, an officer's order); then the
 // counter is asked again and its offer saved.
 TEST_F(RoadTaxScreenTest, TheCounterOffersThePeriodTheCollectionTakesForEveryModeAndHead)
 {
@@ -477,19 +477,16 @@ TEST_F(RoadTaxScreenTest, TheCounterOffersThePeriodTheCollectionTakesForEveryMod
                      {regNo, receipt, purCd})
             .toDate();
     };
-    const auto exemptedRoadTax = [&](frmRoadTax &screen, const QString &number) {
+    // Both heads collected from January to June; an officer's order then
+    // clears the road tax to March alone (the collection's clearance goes to
+    // the history), so the additional tax stands paid beyond the road tax.
+    const auto roadTaxOrderedBack = [&](frmRoadTax &screen, const QString &number) {
         const QString regNo = QStringLiteral("KA09TX") + number;
         ASSERT_EQ(engine.UpdateTaxClear(balanceOrder(regNo, "01-Apr-2023", "31-Dec-2023", 0)), "success");
-        ASSERT_EQ(engine.insertTaxExemp(regNo, "01-Jan-2024", "", "RTO", "P8", "20-Dec-2023", "", "CASHIER",
-                                        "20-Dec-2023"),
-                  1);
         const QString receipt = collect(screen, number);
         ASSERT_NE(receipt, "");
-        EXPECT_EQ(value("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = ?", {receipt}).toInt(), 0);
         EXPECT_EQ(clearedFrom("ATAX_CLEAR", regNo, receipt, 59), QDate(2024, 1, 1));
-        ASSERT_EQ(engine.updateTaxExemp(regNo, "01-Jan-2024", "31-Mar-2024", "14-Jun-2024", "RTO",
-                                        "14-Jun-2024", "CASHIER"),
-                  1);
+        ASSERT_EQ(engine.UpdateTaxClear(balanceOrder(regNo, "01-Apr-2023", "31-Mar-2024", 0)), "success");
     };
     const struct
     {
@@ -526,14 +523,12 @@ TEST_F(RoadTaxScreenTest, TheCounterOffersThePeriodTheCollectionTakesForEveryMod
              ASSERT_EQ(engine.UpdateTaxClear(order), "success");
          },
          "Life Time Tax", "01-Apr-2024", ""},
-        // The road tax of the quarters exempted takes nothing, so only the
-        // additional tax was booked, up to June; the exemption since cleared
-        // to March, the road tax is due from January, the additional tax is
-        // paid for the quarters due today and due from July a month later.
-        {"additional tax paid beyond the road tax", "3008", 101, "Q", exemptedRoadTax, "Quarterly",
-         "01-Jan-2024", ""},
-        {"additional tax paid into the period", "3009", 101, "Q", exemptedRoadTax, "Quarterly", "01-Jan-2024",
-         "01-Jul-2024", QDate(2024, 7, 15)},
+        // The road tax is due from April; the additional tax is paid for the
+        // quarter due today, and due from July a month later.
+        {"additional tax paid beyond the road tax", "3008", 101, "Q", roadTaxOrderedBack, "Quarterly",
+         "01-Apr-2024", ""},
+        {"additional tax paid into the period", "3009", 101, "Q", roadTaxOrderedBack, "Quarterly",
+         "01-Apr-2024", "01-Jul-2024", QDate(2024, 7, 15)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,242 @@
+// What an exemption takes off, in every tax mode the demo office's slabs
+// offer and of both taxes the counter charges for a period, asked of the
+// engine as the road tax counter asks it (its assessment of the heads, on the
+// demo office's own rule base). Every figure is worked out by hand below.
+#include "TaxFixture.h"
+#include "TestDatabase.h"
+#include "common/globals.h"
+#include "roadtax/RoadTaxAssessment.h"
+#include "taxengine/ClsTaxSlab.h"
+
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+
+#include <array>
+
+namespace {
+
+using taxfixture::d;
+
+// The counter asks on 15-Jul-2024 for tax owed from 01-Apr-2024, the day the
+// vehicle was registered (it never cleared any).
+const QDate kFrom(2024, 4, 1);
+const QDate kPaid(2024, 7, 15);
+
+// The exemptions, each entered by the exemption writer on a vehicle of its
+// own (and cleared by the clearance writer where the shape says so).
+enum Shape { None, Inside, CoversTheDueDay, FromRegistrationCleared, Open, CoversTheDueAndPaymentDay };
+struct ShapeRow
+{
+    Shape shape;
+    const char *name, *regNo, *from, *to; // to "": entered without an end
+    const char *clearedTo;                // "": never cleared
+};
+const ShapeRow kShapes[] = {
+    {None, "no exemption", "KA01EX0001", "", "", ""},
+    {Inside, "ten days inside the first period", "KA01EX0002", "10-Apr-2024", "19-Apr-2024", ""},
+    {CoversTheDueDay, "covering the due day, ended", "KA01EX0003", "15-Mar-2024", "31-May-2024", ""},
+    {FromRegistrationCleared, "from the registration, cleared", "KA01EX0004", "01-Apr-2024", "",
+     "30-Jun-2024"},
+    {Open, "open from the registration", "KA01EX0005", "01-Apr-2024", "", ""},
+    {CoversTheDueAndPaymentDay, "covering the due day and the payment", "KA01EX0006", "15-Mar-2024",
+     "31-Dec-2024", ""},
+};
+
+// One head of the counter's grid: its amount, exempted amount, penalty and
+// total (amount - exempted - rebate + surcharge + penalty).
+struct Head
+{
+    qint64 amount, exempted, fine, total;
+};
+
+class ExemptionsByModeTest : public DatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        database = std::make_unique<TestDatabase>(true);
+        gstrStateCd = QStringLiteral("KA");
+        gintRtoCd = 1;
+        rt::Clock::setFixed(QDateTime(kPaid, QTime(12, 0)));
+        TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
+        ClsTaxSlab engine;
+        for (const ShapeRow &s : kShapes) {
+            if (s.shape == None)
+                continue;
+            ASSERT_EQ(engine.insertTaxExemp(s.regNo, s.from, s.to, "COMMISSIONER", "P1", s.from, "ORDER",
+                                            gstrUserId, s.from),
+                      1)
+                << s.name;
+            if (*s.clearedTo) {
+                ASSERT_EQ(engine.updateTaxExemp(s.regNo, s.from, s.clearedTo, s.clearedTo, "COMMISSIONER",
+                                                s.clearedTo, gstrUserId),
+                          1)
+                    << s.name;
+            }
+        }
+        // The hand figures count no holidays into the days allowed for paying.
+        ASSERT_EQ(engine.GetTaxParameter(9999).field(QStringLiteral("AMOUNT")).toDouble(), 0);
+    }
+
+    // A vehicle of the demo office's classes as the counter reads it: a light
+    // goods carrier (class 101, laden weight 7000: 1200 a quarter, and 200 a
+    // year of additional tax), a car (class 7, sale amount 400000: a life-time
+    // tax of 13 %) and a cab of five seats (class 52: 500 a year for each seat
+    // but the driver's, with a cess of 10 %; its one-time tax ten years of it).
+    static roadtax::AssessmentRequest request(const QString &mode, const QString &regNo)
+    {
+        roadtax::AssessmentRequest r;
+        r.regNo = regNo;
+        r.mode = mode;
+        r.from = kFrom;
+        r.payment = kPaid;
+        tax::VehicleTaxData &v = r.vehicle;
+        v.regNo = regNo;
+        v.regDate = kFrom;
+        v.taxType = 58;
+        v.firstTimeComming = true; // never cleared
+        if (mode == QLatin1String("L")) {
+            v.vchCode = 7;
+            v.pvtComm = QStringLiteral(" 2");
+            v.saleAmt = 400000;
+        } else if (mode == QLatin1String("O")) {
+            v.vchCode = 52;
+            v.pvtComm = QStringLiteral(" 1");
+            v.seat = 5;
+            r.transport = true;
+        } else {
+            v.vchCode = 101;
+            v.pvtComm = QStringLiteral(" 1");
+            v.seat = 2;
+            v.unladenWt = 2500;
+            v.ladenWt = 7000;
+            r.transport = true;
+        }
+        return r;
+    }
+};
+
+} // namespace
+
+// The demo office's rule base offers life-time tax (cars, two-wheelers),
+// one-time tax (from the yearly slabs, by its one-time rules), yearly and
+// quarterly slabs, and monthly tax at the rate of a quarterly or yearly slab
+// (the counter offers no half-yearly tax). Periods are the financial year's:
+// the carrier's year 01-Apr-2024..31-Mar-2025 (365 days), its quarters
+// Apr-Jun (91 days) and Jul-Sep, its months Apr..Jul (April 30 days).
+//
+// A periodic tax gives up the exempted days' share of each period (the
+// period's tax x its exempted days / its days, rounded up), and of the
+// additional tax the same share; the rest of a period falls due on its first
+// day no exemption covers. A life-time or one-time tax is never shared by
+// days: it falls due whole on the first day no exemption covers, and while
+// the exemptions still cover every day up to the payment nothing of it is due
+// yet (the whole tax exempted, the cess with it). Neither carries additional
+// tax.
+//
+// Penalty (the demo office's rule): a period may be paid within 30 days of
+// falling due (a month within 15); after that 2 % of what is due for each
+// month begun since, up to three months, then 3 % a month. From 01-Apr: late
+// from 01-May, three months by 15-Jul (6 %); from 01-Jun: late from 01-Jul,
+// one month (2 %); from 01-Jul: not late. Months: April 12 % (late from
+// 16-Apr: four months at 3 %), May 6 %, June 4 %, July not late. A whole year
+// of a transport vehicle's periodic tax paid without a penalty earns 5 % of
+// the amount less the exempted (half to even).
+TEST_F(ExemptionsByModeTest, EveryModeAndShapeOfExemptionOnRoadAndAdditionalTax)
+{
+    const struct
+    {
+        const char *mode;
+        Shape shape;
+        Head road, addl;
+    } cases[] = {
+        // Yearly: 4800 (the quarter's 1200 x 4), additional 200.
+        {"Y", None, {4800, 0, 288, 5088}, {200, 0, 12, 212}}, // 6 % of 4800; of 200
+        // 10/365: 131.5 -> 132 and 5.5 -> 6; 6 % of 4668 = 280.1, of 194 = 11.6
+        {"Y", Inside, {4800, 132, 280, 4948}, {200, 6, 12, 206}},
+        // 01-Apr..31-May, 61/365: 802.2 -> 803, 33.4 -> 34; due 01-Jun: 2 % of 3997 = 79.9, of 166 = 3.3
+        {"Y", CoversTheDueDay, {4800, 803, 80, 4077}, {200, 34, 3, 169}},
+        // 01-Apr..30-Jun, 91/365: 1196.7 -> 1197, 49.9 -> 50; due 01-Jul, not late:
+        // rebate 5 % of 3603 = 180.2 -> 180, of 150 = 7.5 -> 8
+        {"Y", FromRegistrationCleared, {4800, 1197, 0, 3423}, {200, 50, 0, 142}},
+        {"Y", Open, {4800, 4800, 0, 0}, {200, 200, 0, 0}},
+        // 01-Apr..31-Dec, 275/365: 3616.4 -> 3617, 150.7 -> 151; the rest due 01-Jan-2025:
+        // rebate 5 % of 1183 = 59.2 -> 59, of 49 = 2.5 -> 2
+        {"Y", CoversTheDueAndPaymentDay, {4800, 3617, 0, 1124}, {200, 151, 0, 47}},
+
+        // Quarterly: two quarters (the second holds the payment), 1200 and 50 each.
+        {"Q", None, {2400, 0, 72, 2472}, {100, 0, 3, 103}}, // 6 % of the first quarter
+        // 10/91: 131.9 -> 132, 5.5 -> 6; 6 % of 1068 = 64.1, of 44 = 2.6
+        {"Q", Inside, {2400, 132, 64, 2332}, {100, 6, 3, 97}},
+        // 61/91: 804.4 -> 805, 33.5 -> 34; due 01-Jun: 2 % of 395 = 7.9, of 16 = 0.3
+        {"Q", CoversTheDueDay, {2400, 805, 8, 1603}, {100, 34, 0, 66}},
+        // the first quarter exempted whole, the second due 01-Jul
+        {"Q", FromRegistrationCleared, {2400, 1200, 0, 1200}, {100, 50, 0, 50}},
+        {"Q", Open, {2400, 2400, 0, 0}, {100, 100, 0, 0}},
+        {"Q", CoversTheDueAndPaymentDay, {2400, 2400, 0, 0}, {100, 100, 0, 0}},
+
+        // Monthly: April to July, 400 a month; additional 200 / 12 = 16.67 a
+        // month, 66.68 -> 67.
+        // 400 x 22 % = 88; 16.67 x 22 % = 3.7
+        {"M", None, {1600, 0, 88, 1688}, {67, 0, 4, 71}},
+        // April 10/30: 133.3 -> 134, 5.6 -> 6; 12 % of 266 + 24 + 16 = 71.9;
+        // 12 % of 10.67 + 6 % and 4 % of 16.67 = 2.9
+        {"M", Inside, {1600, 134, 72, 1538}, {67, 6, 3, 64}},
+        // April and May whole (800; 33.34 -> 34); June due: 4 % of 400, of 16.67 = 0.7
+        {"M", CoversTheDueDay, {1600, 800, 16, 816}, {67, 34, 1, 34}},
+        // April to June whole (1200; 50.01 -> 51); July not late
+        {"M", FromRegistrationCleared, {1600, 1200, 0, 400}, {67, 51, 0, 16}},
+        {"M", Open, {1600, 1600, 0, 0}, {67, 67, 0, 0}},
+        {"M", CoversTheDueAndPaymentDay, {1600, 1600, 0, 0}, {67, 67, 0, 0}},
+
+        // Life-time: 13 % of 400000 = 52000, due whole.
+        {"L", None, {52000, 0, 3120, 55120}, {0, 0, 0, 0}}, // due 01-Apr: 6 %
+        // An exemption that does not cover its due day takes nothing off it.
+        {"L", Inside, {52000, 0, 3120, 55120}, {0, 0, 0, 0}},
+        {"L", CoversTheDueDay, {52000, 0, 1040, 53040}, {0, 0, 0, 0}},      // due 01-Jun: 2 %
+        {"L", FromRegistrationCleared, {52000, 0, 0, 52000}, {0, 0, 0, 0}}, // due 01-Jul
+        {"L", Open, {52000, 52000, 0, 0}, {0, 0, 0, 0}},                    // not due yet
+        {"L", CoversTheDueAndPaymentDay, {52000, 52000, 0, 0}, {0, 0, 0, 0}},
+
+        // One-time: the cab's 2000 a year x 10 = 20000 with its cess of 2000;
+        // the penalty reckoned on a year's tax (2000).
+        {"O", None, {20000, 0, 120, 22120}, {0, 0, 0, 0}}, // 6 % of 2000
+        {"O", Inside, {20000, 0, 120, 22120}, {0, 0, 0, 0}},
+        {"O", CoversTheDueDay, {20000, 0, 40, 22040}, {0, 0, 0, 0}}, // 2 % of 2000
+        {"O", FromRegistrationCleared, {20000, 0, 0, 22000}, {0, 0, 0, 0}},
+        {"O", Open, {20000, 20000, 0, 0}, {0, 0, 0, 0}}, // not due yet: no cess either
+        {"O", CoversTheDueAndPaymentDay, {20000, 20000, 0, 0}, {0, 0, 0, 0}},
+    };
+    ClsTaxSlab engine;
+    for (const auto &c : cases) {
+        const ShapeRow &shape = kShapes[c.shape];
+        SCOPED_TRACE(std::string(c.mode) + ", " + shape.name);
+        roadtax::AssessmentRequest r = request(QLatin1String(c.mode), QLatin1String(shape.regNo));
+        roadtax::applyOfficeParameters(engine, r);
+        const roadtax::Assessment a = roadtax::assess(engine, r);
+        const auto expect = [](const roadtax::TaxRow &row, const Head &head, const char *name) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(qint64(row.amount), head.amount);
+            EXPECT_EQ(qint64(row.exempted), head.exempted);
+            EXPECT_EQ(qint64(row.fine), head.fine);
+            EXPECT_EQ(qint64(row.total()), head.total);
+        };
+        expect(a.rows[0], c.road, "road tax");
+        expect(a.rows[1], c.addl, "additional tax");
+
+        // A one-time or life-time tax's exemption does not depend on the end
+        // of the period the engine is asked for.
+        if (!roadtax::countsPeriods(r.mode)) {
+            tax::TaxAmtRequest longer;
+            longer.vehicle = r.vehicle;
+            longer.taxMode = r.mode;
+            longer.paymentDate = kPaid;
+            longer.frDate = kFrom;
+            longer.toDate = d("31-Mar-2030");
+            const tax::TaxAmount answer = engine.computeTaxAmount(longer);
+            EXPECT_EQ(answer.tax, c.road.amount);
+            EXPECT_EQ(answer.exempted, c.road.exempted);
+            EXPECT_EQ(answer.penalty, c.road.fine);
+        }
+    }
+}
