@@ -603,8 +603,9 @@ TEST_F(ReloadRoad, AModeChosenKeepsTypedValuesOrAsksBeforeEmptyingThem)
 
 // Every refusal that comes after typing, where it can be known before a
 // question: it comes first, alone, says why, and keeps every value typed.
-// The cashier took a re-assignment fee and a fitness fee, then closed her
-// counter. (The last case withdraws a right: it comes last.)
+// The cashier took a re-assignment fee and a fitness fee; her counter is
+// closed (from another of her workstations) while she types a third fee.
+// (The last case withdraws a right: it comes last.)
 TEST_F(ReloadRoad, ARefusalAfterTypingComesBeforeItsQuestionAndKeepsTypedValues)
 {
     openTheOffice();
@@ -618,16 +619,28 @@ TEST_F(ReloadRoad, ARefusalAfterTypingComesBeforeItsQuestionAndKeepsTypedValues)
         [](frmFee2 &fee) { ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("FITNESS FEE "))); }, total);
     ASSERT_FALSE(reAssignFee.isEmpty());
     ASSERT_FALSE(fitnessFee.isEmpty());
-    messages.answer(ui::Answer::Ok);
-    messages.answer(ui::Answer::Ok);
-    ASSERT_EQ(choose(QStringLiteral("mnuCashClose"), [](QWidget *screen) { click(screen, "cmdClose"); }),
-              QStringList{"frmCloseCash"});
     logOff();
 
     const auto reasonOf = [](QWidget *screen) {
         return child<QPlainTextEdit>(screen, QStringLiteral("txtReason"))->toPlainText();
     };
     const std::vector<ReloadCase> refusals = {
+        {"a fee taken while the cashier's counter was closed", "CASHIER", "mnuFee2",
+         [](QWidget *s) {
+             type(s, "txtVehNo", "KA01HS");
+             type(s, "txtVehNONum", "4301");
+             ASSERT_TRUE(pick(feeLine(s), QStringLiteral("DUPLICATE")));
+             ASSERT_EQ(clsCheckUser().UpdateCashClose(gstrUserId, QString(), QStringLiteral("Y"), QString(),
+                                                      QString()),
+                       "success");
+         },
+         [](QWidget *s) { click(s, "cmdSave"); },
+         "Your Cash Counter is Closed, You Cannot Do Any Transaction.",
+         [](QWidget *s) {
+             EXPECT_EQ(text(s, "txtVehNONum"), "4301");
+             EXPECT_TRUE(feeLine(s)->currentText().startsWith("DUPLICATE"));
+         },
+         nullptr},
         {"a fee receipt of a cashier whose counter is closed", "OFFICER", "mnuRcptCancel",
          [&](QWidget *s) {
              type(s, "txtRcptNo", fitnessFee);
