@@ -52,21 +52,6 @@ bool isRefusedSign(int key, bool hyphenRefused)
     }
 }
 
-std::optional<QDate> eightDigitDate(const QString &text)
-{
-    if (text.size() != 8)
-        return std::nullopt;
-    return rt::parseDate(text.mid(0, 2) + QLatin1Char('/') + text.mid(2, 2) + QLatin1Char('/') +
-                         text.mid(4, 4));
-}
-
-std::optional<QDate> fieldDate(const QString &text)
-{
-    if (const auto date = eightDigitDate(text))
-        return date;
-    return rt::parseDate(text);
-}
-
 bool isNumericText(const QString &text)
 {
     bool ok = false;

@@ -43,10 +43,6 @@ extern const char *const kRefusedSigns;
 // signs above, and the hyphen where hyphenRefused.
 bool isRefusedSign(int key, bool hyphenRefused);
 
-// The date a "D" field's text holds, after reading eight digits as ddmmyyyy.
-std::optional<QDate> fieldDate(const QString &text);
-// Eight digits ddmmyyyy read as a date.
-std::optional<QDate> eightDigitDate(const QString &text);
 // Whether the whole text (blanks at the ends aside) is a number.
 bool isNumericText(const QString &text);
 // The text's value as a number; 0 for an empty text or one that is no number.

@@ -5,6 +5,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/RowReader.h"
+#include "platform/runtime/Dates.h"
 #include "platform/runtime/Error.h"
 
 namespace DateWiseReport {
@@ -14,10 +15,10 @@ QList<Line> run(int purposeCode, const QString &startDate, const QString &endDat
     QList<Line> lines;
     if (startDate.trimmed().isEmpty() || endDate.trimmed().isEmpty())
         return lines;
-    const auto start = DynamicQuery::readDate(startDate);
+    const auto start = rt::parseDate(startDate);
     if (!start)
         throw qv::Error(QStringLiteral("The starting date \"%1\" is not a date.").arg(startDate.trimmed()));
-    const auto end = DynamicQuery::readDate(endDate);
+    const auto end = rt::parseDate(endDate);
     if (!end)
         throw qv::Error(QStringLiteral("The end date \"%1\" is not a date.").arg(endDate.trimmed()));
     // "< the day after" keeps the decisions made during the end date.

@@ -48,7 +48,7 @@ struct Conditions
 
 QString formatted(const QString &dateText)
 {
-    const auto date = readDate(dateText);
+    const auto date = rt::parseDate(dateText);
     return date ? rt::formatDate(*date) : dateText.trimmed();
 }
 
@@ -72,7 +72,7 @@ QString latestClearance(const Criteria &c, QVariantList &values)
 {
     const bool below = given(c.taxDefaulterOn);
     if (below)
-        values << readDate(c.taxDefaulterOn).value_or(QDate());
+        values << rt::parseDate(c.taxDefaulterOn).value_or(QDate());
     return TaxPaidUpTo::latestClearance(QStringLiteral("a.REGN_NO"), listedVehicle(), below);
 }
 
@@ -82,7 +82,7 @@ void clearedBelow(const Criteria &c, Conditions &w)
     if (given(c.taxDefaulterOn))
         w.add(QStringLiteral("EXISTS (SELECT 1 FROM TAX_CLEAR c WHERE c.REGN_NO = a.REGN_NO AND %1 < ?)")
                   .arg(TaxPaidUpTo::clearanceEnd(listedVehicle())),
-              {readDate(c.taxDefaulterOn).value_or(QDate())});
+              {rt::parseDate(c.taxDefaulterOn).value_or(QDate())});
 }
 
 const QString kJoins = QStringLiteral(" LEFT OUTER JOIN FUEL d ON a.FUEL = d.CODE"
@@ -99,12 +99,12 @@ Conditions conditions(const Criteria &c, Kind kind, const QDate &today)
     Conditions w;
     if (given(c.fromDate)) {
         // A registration stamped with a time on the To date still counts.
-        const QDate to = given(c.toDate) ? readDate(c.toDate).value_or(QDate()) : today;
+        const QDate to = given(c.toDate) ? rt::parseDate(c.toDate).value_or(QDate()) : today;
         w.add(QStringLiteral("a.REGN_DT >= ? AND a.REGN_DT < ?"),
-              {readDate(c.fromDate).value_or(QDate()), to.addDays(1)});
+              {rt::parseDate(c.fromDate).value_or(QDate()), to.addDays(1)});
     }
     if (given(c.fitnessDefaulterOn))
-        w.add(QStringLiteral("a.FIT_DT < ?"), {readDate(c.fitnessDefaulterOn).value_or(QDate())});
+        w.add(QStringLiteral("a.FIT_DT < ?"), {rt::parseDate(c.fitnessDefaulterOn).value_or(QDate())});
     if (c.ac)
         w.add(QStringLiteral("a.AC_FITTED = 'Y'"));
     if (c.audio)
@@ -179,17 +179,6 @@ QString dateOr(const QVariant &value, const QString &missing, QString (*show)(co
 
 } // namespace
 
-std::optional<QDate> readDate(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.size() == 8 && trimmed.front().isDigit()) {
-        const QDate date = QDate::fromString(trimmed, QStringLiteral("ddMMyyyy"));
-        if (date.isValid())
-            return date;
-    }
-    return rt::parseDate(trimmed);
-}
-
 QString criteriaText(const Criteria &c, const QString &today)
 {
     QStringList lines;
@@ -246,12 +235,12 @@ std::optional<Refusal> check(const Criteria &c, Kind kind, const QDate &today)
         return Refusal{QStringLiteral("Enter at list one criteria."), {}};
     std::optional<QDate> from;
     if (given(c.fromDate)) {
-        from = readDate(c.fromDate);
+        from = rt::parseDate(c.fromDate);
         if (!from || *from > today)
             return Refusal{QStringLiteral("Invalid from date."), QStringLiteral("mskFromDate")};
     }
     if (given(c.toDate)) {
-        const auto to = readDate(c.toDate);
+        const auto to = rt::parseDate(c.toDate);
         if (!to)
             return Refusal{QStringLiteral("Invalid To date."), QStringLiteral("mskTodate")};
         if (*to > today)

@@ -109,8 +109,4 @@ report::Report fillDetail(const QString &criteriaText, report::RowSource rows, c
                           const QString &reportTime);
 report::Report fillClassWise(const QString &criteriaText, report::RowSource rows);
 
-// The date fields' reading: eight digits are day, month and year; any other
-// date text the program accepts; nothing for a text that is no date.
-std::optional<QDate> readDate(const QString &text);
-
 } // namespace DynamicQuery

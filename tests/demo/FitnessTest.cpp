@@ -42,8 +42,8 @@ TEST_F(DemoRoad, ABacklogInspectionIsEnteredByTheClerkAndDecidedByTheOfficer)
                        type(screen, "txtRegNoPrefix", "KA01");
                        type(screen, "txtRegNo", "2001");
                        // A transport vehicle's test is dated by the fitness
-                       // date, which the screen offers as today.
-                       EXPECT_EQ(child<QLineEdit>(screen, "txtFitDate")->text(), made.toString("dd/MM/yyyy"));
+                       // date, which the screen offers as today (shown as every date).
+                       EXPECT_EQ(child<QLineEdit>(screen, "txtFitDate")->text(), rt::formatDate(made));
                        Inspection::passAndSave(screen, "10:00 AM");
                    }),
               QStringList{"frmFitCommercial"});

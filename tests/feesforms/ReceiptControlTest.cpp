@@ -180,6 +180,9 @@ TEST_F(CancelTest, RefusalsLeaveTheReceiptAlone)
     for (const auto &c : cases) {
         cancel(c.number);
         EXPECT_EQ(messages.lastText(), c.box) << c.number;
+        // What was typed stays to be mended.
+        EXPECT_EQ(screen.txtRcptNo->text(), c.number);
+        EXPECT_EQ(screen.txtReason->toPlainText(), "WRONG VEHICLE") << c.number;
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT_CANCEL"), 0);

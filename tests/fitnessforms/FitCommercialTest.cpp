@@ -233,7 +233,7 @@ TEST_F(FitCommercialTest, MenuModesSetCaptionAndTabs)
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("FITNESS/INSPECTION OF VEHICLE - TRANSPORT"));
     EXPECT_FALSE(screen->tabShown(frmFitCommercial::kAxle));
     EXPECT_TRUE(screen->tabShown(frmFitCommercial::kTrailer));
-    EXPECT_EQ(screen->txtFitDate->text(), QStringLiteral("15/06/2024"));
+    EXPECT_EQ(screen->txtFitDate->text(), QStringLiteral("15-Jun-2024"));
     EXPECT_EQ(screen->txtFitnessValidUpto->text(), QStringLiteral("14-Jul-2024"));
     // Only the norms whose code ends in neither 3 nor 4 are offered.
     EXPECT_EQ(screen->cboNorms->count(), 2);

@@ -21,6 +21,8 @@ TEST(Dates, FormatsWithEnglishMonthsWhateverTheLocale)
 
 TEST(Dates, AcceptsTheDateTextsOfTheOffice)
 {
+    // Two-digit years are read on this day.
+    rt::Clock::setFixed(QDateTime(QDate(2026, 12, 15), QTime(12, 0)));
     struct Case
     {
         const char *text;
@@ -43,16 +45,36 @@ TEST(Dates, AcceptsTheDateTextsOfTheOffice)
         {"abc", QDate()},
         {"12/31/2024", QDate()},
         {"31.12-2024", QDate()},
+        // Eight digits: a date typed without its separators.
+        {"15122026", QDate(2026, 12, 15)},
+        {"29022028", QDate(2028, 2, 29)},
+        {"31022026", QDate()},
+        {"1512202", QDate()},
+        {"151220261", QDate()},
+        // Two-digit years.
+        {"31/03/30", QDate(2030, 3, 31)},
+        {"31-Mar-30", QDate(2030, 3, 31)},
+        {"01.01.76", QDate(2076, 1, 1)},
+        {"01.01.77", QDate(1977, 1, 1)},
+        {"15-12-00", QDate(2000, 12, 15)},
     };
     for (const auto &c : cases) {
         const auto parsed = rt::parseDate(QString::fromLatin1(c.text));
-        if (c.expected.isValid()) {
-            ASSERT_TRUE(parsed.has_value()) << c.text;
-            EXPECT_EQ(*parsed, c.expected) << c.text;
-        } else {
-            EXPECT_FALSE(parsed.has_value()) << c.text;
-        }
+        EXPECT_EQ(parsed.value_or(QDate()), c.expected) << c.text;
     }
+    rt::Clock::reset();
+}
+
+// A two-digit year is this century's unless that lies more than fifty years
+// ahead, whatever the day: fifty years ahead is still this century.
+TEST(Dates, ATwoDigitYearIsThisCenturysUnlessMoreThanFiftyYearsAhead)
+{
+    EXPECT_EQ(rt::fullYear(30, QDate(2026, 12, 15)), 2030);
+    EXPECT_EQ(rt::fullYear(76, QDate(2026, 12, 15)), 2076);
+    EXPECT_EQ(rt::fullYear(77, QDate(2026, 12, 15)), 1977);
+    EXPECT_EQ(rt::fullYear(90, QDate(2040, 6, 1)), 2090);
+    EXPECT_EQ(rt::fullYear(91, QDate(2040, 6, 1)), 1991);
+    EXPECT_EQ(rt::fullYear(99, QDate(2060, 6, 1)), 2099);
 }
 
 TEST(Dates, MonthArithmeticClampsAndIgnoresDays)
@@ -129,12 +151,8 @@ TEST(Separators, OverlapsFollowTheSeparatorsBorders)
         QStringList beginnings;
         QStringList endings;
     } cases[] = {
-        {"#@#", {"@#"}, {"#@"}},
-        {"><", {}, {}},
-        {">?<", {}, {}},
-        {"=>", {}, {}},
-        {"abab", {"ab"}, {"ab"}},
-        {"aaa", {"a", "aa"}, {"a", "aa"}},
+        {"#@#", {"@#"}, {"#@"}}, {"><", {}, {}},           {">?<", {}, {}},
+        {"=>", {}, {}},          {"abab", {"ab"}, {"ab"}}, {"aaa", {"a", "aa"}, {"a", "aa"}},
     };
     for (const Case &c : cases) {
         const QString separator = QString::fromLatin1(c.separator);

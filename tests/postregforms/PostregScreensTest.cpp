@@ -475,6 +475,21 @@ TEST_F(ReAssignScreenTest, RefusedVehiclesKeepTheirNumbers)
     EXPECT_EQ(value("SELECT COUNT(*) FROM OWNER WHERE REGN_NO LIKE 'KA01MB%'").toInt(), 0);
     EXPECT_EQ(value("SELECT COUNT(*) FROM RE_ASSIGN").toInt(), 0);
     EXPECT_FALSE(logText().contains("Reassign"));
+    // Nothing was re-assigned: the receipt and the reason stay to be tried again.
+    EXPECT_EQ(screen->txtRcptNo->text(), "R9");
+    EXPECT_EQ(screen->txtReason->text(), "DTO ORDER");
+
+    // A class whose parameters name no series is refused before the
+    // question, saying why, and the values stay.
+    database->exec("UPDATE TAX_SLAB_VCH_PARM SET VCH_SERIES = NULL");
+    messages.clear();
+    click(screen->cmdAssign);
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList{"No number series is named for the vehicle class MOTOR CAR: 007 on 15-Jun-2024 "
+                    "(Settings > Masters > Parameters): the number of KA01AB0001 cannot be re-assigned."});
+    EXPECT_EQ(screen->txtRcptNo->text(), "R9");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RE_ASSIGN").toInt(), 0);
 }
 
 // ---- Surrender, cancellation and release -------------------------------------

@@ -107,6 +107,8 @@ TEST_F(ReportCatalogueTest, ArrearReceiptsByNumberOrReceiptLeaveOutCancelledOnes
     screen.cmdShow->click();
     ASSERT_EQ(screen.ListView1->topLevelItemCount(), 1);
     EXPECT_EQ(screen.ListView1->topLevelItem(0)->text(2), "4701");
+    // Its date as every screen shows dates.
+    EXPECT_EQ(screen.ListView1->topLevelItem(0)->text(1), "01-Jun-2024");
 
     // A series changed afterwards clears the list, and counts only once the
     // number box is left again.

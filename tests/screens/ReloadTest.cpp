@@ -6,12 +6,14 @@
 // value typed and shows the earlier choice again; Yes shows the new one. A
 // mode chosen asks the same way before it empties boxes.
 // Where nothing was looked up yet, what was typed stays or is asked about.
+// A refusal after typing comes before any question and keeps what was typed.
 #include "DemoRoad.h"
 
 #include "platform/runtime/Clock.h"
 #include "platform/ui/ColumnFit.h"
 
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -89,7 +91,7 @@ protected:
     static std::vector<ReloadCase> cases();
     // A mode chosen; no question and nothing replaced where the mode only
     // hides boxes (the reload then chooses the first mode again).
-    static std::vector<ReloadCase> modeCases();
+    std::vector<ReloadCase> modeCases();
 };
 
 std::vector<ReloadCase> ReloadRoad::cases()
@@ -516,6 +518,39 @@ std::vector<ReloadCase> ReloadRoad::modeCases()
              tick(s, "optNew");
          },
          nullptr, holds({{"cboMaker", "BAJAJ AUTO: 104"}, {"txtModel", "PULSAR 220"}}, "optNew"), nullptr},
+        {"a new model's details typed, then Modify Existing model", "ADMIN", "mnuManModels",
+         [](QWidget *s) {
+             tick(s, "optNew");
+             ASSERT_TRUE(pick(s, "cboMaker", "BAJAJ AUTO"));
+             typeAll(s, {{"txtModel", "PULSAR 220"}, {"txtSeatCap", "2"}, {"txtUnladenWt", "150"}});
+         },
+         [](QWidget *s) { tick(s, "optModify"); },
+         "The values typed for the new model PULSAR 220 are not saved. Choose Modify Existing model instead "
+         "and lose them?",
+         holds({{"txtModel", "PULSAR 220"}, {"txtSeatCap", "2"}, {"txtUnladenWt", "150"}}, "optNew"),
+         [this, holds](QWidget *s) {
+             EXPECT_TRUE(checked(s, "optModify"));
+             holds({{"txtSeatCap", ""}, {"txtUnladenWt", ""}})(s);
+             // A model chosen now replaces nothing typed: no question.
+             messages.clear();
+             ASSERT_TRUE(pick(s, "cboModels", "RE COMPACT"));
+             QTest::keyClick(child<QWidget>(s, "cboModels"), Qt::Key_Tab);
+             EXPECT_EQ(messages.texts(), QStringList());
+             holds({{"txtSeatCap", "4"}, {"txtUnladenWt", "360"}})(s);
+         }},
+        {"Surrender over a cancellation typed", "CLERK", "mnuRcSurCan",
+         [](QWidget *s) {
+             typeAll(s, {{"txtVehNo", "KA01MA1001"}, {"txtApprovedBy", "RTO"}, {"txtCancelAuth", "DTO"}});
+         },
+         [](QWidget *s) { tick(s, "optSurrender"); },
+         "The values typed for the Cancellation of KA01MA1001 are not saved. Choose Surrender instead and "
+         "lose them?",
+         holds({{"txtVehNo", "KA01MA1001"}, {"txtApprovedBy", "RTO"}, {"txtCancelAuth", "DTO"}}, "optCancel"),
+         [holds](QWidget *s) {
+             EXPECT_TRUE(checked(s, "optSurrender"));
+             EXPECT_TRUE(child<QWidget>(s, "txtRecpNo")->isVisible());
+             holds({{"txtVehNo", ""}, {"txtApprovedBy", ""}, {"txtCancelAuth", ""}})(s);
+         }},
         {"numbers typed, Block vehicle number, and back", "ADMIN", "mnuBlockVehNo",
          [](QWidget *s) {
              ASSERT_TRUE(pick(s, "cboSeries", "KA01"));
@@ -562,6 +597,112 @@ TEST_F(ReloadRoad, AModeChosenKeepsTypedValuesOrAsksBeforeEmptyingThem)
                 messages.clear();
             });
         }
+        logOff();
+    }
+}
+
+// Every refusal that comes after typing, where it can be known before a
+// question: it comes first, alone, says why, and keeps every value typed.
+// The cashier took a re-assignment fee and a fitness fee; her counter is
+// closed (from another of her workstations) while she types a third fee.
+// (The last case withdraws a right: it comes last.)
+TEST_F(ReloadRoad, ARefusalAfterTypingComesBeforeItsQuestionAndKeepsTypedValues)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    qint64 total = 0;
+    const QString reAssignFee = payForVehicle(
+        QStringLiteral("KA01MA"), QStringLiteral("1001"),
+        [](frmFee2 &fee) { ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("RE-ASSIGNMENT"))); }, total);
+    const QString fitnessFee = payForVehicle(
+        QStringLiteral("KA01MC"), QStringLiteral("2101"),
+        [](frmFee2 &fee) { ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("FITNESS FEE "))); }, total);
+    ASSERT_FALSE(reAssignFee.isEmpty());
+    ASSERT_FALSE(fitnessFee.isEmpty());
+    logOff();
+
+    const auto reasonOf = [](QWidget *screen) {
+        return child<QPlainTextEdit>(screen, QStringLiteral("txtReason"))->toPlainText();
+    };
+    const std::vector<ReloadCase> refusals = {
+        {"a fee taken while the cashier's counter was closed", "CASHIER", "mnuFee2",
+         [](QWidget *s) {
+             type(s, "txtVehNo", "KA01HS");
+             type(s, "txtVehNONum", "4301");
+             ASSERT_TRUE(pick(feeLine(s), QStringLiteral("DUPLICATE")));
+             ASSERT_EQ(clsCheckUser().UpdateCashClose(gstrUserId, QString(), QStringLiteral("Y"), QString(),
+                                                      QString()),
+                       "success");
+         },
+         [](QWidget *s) { click(s, "cmdSave"); },
+         "Your Cash Counter is Closed, You Cannot Do Any Transaction.",
+         [](QWidget *s) {
+             EXPECT_EQ(text(s, "txtVehNONum"), "4301");
+             EXPECT_TRUE(feeLine(s)->currentText().startsWith("DUPLICATE"));
+         },
+         nullptr},
+        {"a fee receipt of a cashier whose counter is closed", "OFFICER", "mnuRcptCancel",
+         [&](QWidget *s) {
+             type(s, "txtRcptNo", fitnessFee);
+             auto *reason = child<QPlainTextEdit>(s, QStringLiteral("txtReason"));
+             QTest::mouseClick(reason->viewport(), Qt::LeftButton);
+             QTest::keyClicks(reason, "PAID TWICE");
+         },
+         [](QWidget *s) { click(s, "cmdCancel"); },
+         "Error: The cash counter of CASHIER is closed; the receipt can be cancelled once the counter is "
+         "opened again.",
+         [&](QWidget *s) {
+             EXPECT_EQ(text(s, "txtRcptNo"), fitnessFee);
+             EXPECT_EQ(reasonOf(s), "PAID TWICE");
+         },
+         nullptr},
+        {"a re-assignment with its option unticked", "ADMIN", "mnuReAssg",
+         [&](QWidget *s) {
+             type(s, "txtRcptNo", reAssignFee);
+             ASSERT_TRUE(pick(s, "cboReason", "DTO ORDER"));
+         },
+         [](QWidget *s) { click(s, "cmdAssign"); },
+         "Please choose the option \"Assign new vehicle no from series.\": the new number is the next of the "
+         "series.",
+         [&](QWidget *s) {
+             EXPECT_EQ(text(s, "txtRcptNo"), reAssignFee);
+             EXPECT_EQ(text(s, "txtVehNo"), "KA01MA1001");
+             EXPECT_EQ(text(s, "cboReason"), "DTO ORDER");
+             EXPECT_FALSE(checked(s, "optSeries"));
+         },
+         nullptr},
+        {"a number to block once the right was withdrawn", "ADMIN", "mnuBlockVehNo",
+         [&](QWidget *s) {
+             tick(s, "optBlockVehNo");
+             ASSERT_TRUE(pick(s, "cboSeries", "KA01"));
+             type(s, "txtNumber", "9901");
+             // Another administrator withdraws the right meanwhile.
+             database->exec("DELETE FROM USR_PERMISSIONS WHERE USER_ID = 'ADMIN' AND INTERNAL_NAME = "
+                            "'mnuBlockVehNo'");
+         },
+         [](QWidget *s) { click(s, "cmdBlock"); },
+         "Following error occured:\nYou are not allowed to change this master.",
+         [&](QWidget *s) {
+             EXPECT_EQ(text(s, "cboSeries"), "KA01");
+             EXPECT_EQ(text(s, "txtNumber"), "9901");
+         },
+         nullptr},
+    };
+    for (const ReloadCase &c : refusals) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(logIn(QLatin1String(c.user)));
+        work(QLatin1String(c.menuItem), [&](QWidget *screen) {
+            c.first(screen);
+            if (HasFatalFailure())
+                return;
+            messages.clear();
+            const QString before = TestDatabase::everyRow();
+            c.reload(screen);
+            EXPECT_EQ(shown(), QLatin1String(c.question));
+            c.kept(screen);
+            EXPECT_TRUE(TestDatabase::everyRow() == before);
+            messages.clear();
+        });
         logOff();
     }
 }

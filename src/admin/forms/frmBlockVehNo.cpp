@@ -278,22 +278,25 @@ void frmBlockVehNo::blockClicked()
                                          QStringLiteral(" (") + QString::number(numbers.size()) +
                                          QStringLiteral(" numbers)")
                                    : numbers.first();
+    // A right withdrawn is said before the question; the numbers typed stay.
+    if (!admin::userMayUse(QStringLiteral("mnuBlockVehNo"))) {
+        ui::information(QStringLiteral("Following error occured:\n") + admin::notAllowedText());
+        return;
+    }
     if (!ui::askYesNo(QStringLiteral("Block vehicle number ") + what + QLatin1Char('?'), false))
         return;
-    QString status;
-    if (!admin::userMayUse(QStringLiteral("mnuBlockVehNo")))
-        status = admin::notAllowedText();
-    else
-        status = clsRegistration().updateBlockVeh(numbers.first(), gstrUserId, Main::getServerDate(), count,
-                                                  numbers);
-    if (status == QLatin1String("success"))
-        ui::information(QStringLiteral("Vehicle No blocked.\r\n") + what);
-    else
-        ui::information(QStringLiteral("Following error occured:\n") + status);
+    const QString status =
+        clsRegistration().updateBlockVeh(numbers.first(), gstrUserId, Main::getServerDate(), count, numbers);
     const QString event =
         series ? QStringLiteral("Block veh no - Series -") + status
                : QStringLiteral("Block veh no one = ") + numbers.first() + QLatin1Char(' ') + status;
     Main::writeLog(event, QString(), gstrUserId, QString::number(count));
+    if (status != QLatin1String("success")) {
+        // Nothing was blocked: the numbers stay on the screen to be tried again.
+        ui::information(QStringLiteral("Following error occured:\n") + status);
+        return;
+    }
+    ui::information(QStringLiteral("Vehicle No blocked.\r\n") + what);
     Main::clearControls(this);
     keyCleared(m_seriesKeys);
     makeList();

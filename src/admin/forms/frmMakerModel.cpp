@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -192,9 +193,9 @@ frmMakerModel::frmMakerModel(QWidget *parent) : ui::Form(parent)
 
     for (QLineEdit *name : {txtNewMaker, txtModel})
         setKeyFilter(name, [](int &key) { Main::keyText(key, false); });
-    connect(optNewMaker, &QRadioButton::clicked, this, [this] { chooseMode(Mode::NewMaker); });
-    connect(optNew, &QRadioButton::clicked, this, [this] { chooseMode(Mode::NewModel); });
-    connect(optModify, &QRadioButton::clicked, this, [this] { chooseMode(Mode::Modify); });
+    onClick(optNewMaker, [this] { modeClicked(optNewMaker, Mode::NewMaker); });
+    onClick(optNew, [this] { modeClicked(optNew, Mode::NewModel); });
+    onClick(optModify, [this] { modeClicked(optModify, Mode::Modify); });
     // The details show the model the lists name: the maker's models are
     // listed, and a model is looked up, only when the lists name another one
     // (what was typed for the model shown stays when they are left as they
@@ -234,6 +235,10 @@ frmMakerModel::frmMakerModel(QWidget *parent) : ui::Form(parent)
     fmDtls->hide();
     lblNewMaker->hide();
     txtNewMaker->hide();
+    QList<QWidget *> modelValues{cboBodyType, cboFuel};
+    for (QLineEdit *detail : detailBoxes())
+        modelValues << detail;
+    m_details = ui::ShownValues(modelValues);
     m_typedAtRest = Main::getFormSnapshot(this);
 }
 
@@ -256,6 +261,50 @@ bool frmMakerModel::mayCloseOnEscape()
 void frmMakerModel::keyPress(int &keyAscii)
 {
     keyAscii = Main::enterToTab(keyAscii);
+}
+
+void frmMakerModel::modeClicked(QAbstractButton *option, Mode mode)
+{
+    const bool ofModel = mode == Mode::NewModel || mode == Mode::Modify;
+    if (ofModel && m_detailsOf != Mode::None && m_detailsOf != mode) {
+        if (!mayChooseMode(m_modeShown, option, detailsName(), &m_details))
+            return;
+        // What he agreed to lose is not kept out of sight (unchanged, the
+        // details stay as they stood).
+        if (m_details.changed())
+            emptyDetails();
+    } else {
+        m_modeShown = option;
+    }
+    if (ofModel)
+        m_detailsOf = mode;
+    chooseMode(mode);
+}
+
+QString frmMakerModel::detailsName() const
+{
+    if (m_detailsOf == Mode::NewModel) {
+        const QString model = txtModel->text().trimmed();
+        return model.isEmpty() ? QStringLiteral("the new model") : QStringLiteral("the new model ") + model;
+    }
+    const QString model = cboModels->currentIndex() < 0 ? QString() : cboModels->currentText().trimmed();
+    return model.isEmpty() ? QStringLiteral("the model") : QStringLiteral("model ") + model;
+}
+
+void frmMakerModel::emptyDetails()
+{
+    for (QLineEdit *box : detailBoxes())
+        box->setText(m_openingText.value(box));
+    cboFuel->setCurrentIndex(-1);
+    cboBodyType->setCurrentIndex(-1);
+    // No model is chosen any more: choosing one again looks it up.
+    {
+        const QSignalBlocker quiet(cboModels);
+        cboModels->setCurrentIndex(-1);
+    }
+    keyCleared(m_modelKeys);
+    fmDtls->hide();
+    m_details.take();
 }
 
 void frmMakerModel::chooseMode(Mode mode)
@@ -398,6 +447,7 @@ bool frmMakerModel::modelsValidate()
             }
     }
     m_snapshot = snapshotValues();
+    m_details.take();
     return true;
 }
 
@@ -556,5 +606,6 @@ void frmMakerModel::addClicked()
     fmExists->hide();
     if (m_mode == Mode::NewMaker)
         refreshMakers();
+    m_details.take();
     m_typedAtRest = Main::getFormSnapshot(this);
 }

@@ -2,9 +2,11 @@
 
 #include "admin/clsMaster.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/ShownValues.h"
 
 #include <QHash>
 
+class QAbstractButton;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -62,7 +64,15 @@ protected:
 
 private:
     enum class Mode { None, NewMaker, NewModel, Modify };
+    // The user chose a mode: the two modes of a model share the details, so
+    // what was typed there for the one goes with the other only once the
+    // user agrees (No keeps it, and the mode it was typed in).
+    void modeClicked(QAbstractButton *option, Mode mode);
     void chooseMode(Mode mode);
+    // The details emptied as the screen opens them, no model chosen.
+    void emptyDetails();
+    // What the details were typed for: "the new model PULSAR 220".
+    QString detailsName() const;
     bool makerValidate();
     bool newMakerValidate();
     bool modelValidate();
@@ -89,6 +99,9 @@ private:
 
     clsMaster m_master;
     Mode m_mode = Mode::None;
+    QAbstractButton *m_modeShown = nullptr; // the option of the mode shown
+    Mode m_detailsOf = Mode::None;          // the mode of a model the details belong to
+    ui::ShownValues m_details;              // the details as code last filled them
     QStringList m_snapshot;
     int m_makerKeys = -1;                            // the maker the lists name
     int m_modelKeys = -1;                            // the model of that maker they name

@@ -58,7 +58,7 @@ bool checkField(QWidget *field)
     const QString type = tag.type().toUpper();
     QString text = ui::controlText(field);
     if (type == QLatin1String("D")) {
-        if (const auto date = fieldDate(text)) {
+        if (const auto date = rt::parseDate(text)) {
             text = rt::formatDate(*date);
             ui::setControlText(field, text);
         } else if (tag.mandatory() || !text.trimmed().isEmpty()) {
@@ -173,6 +173,19 @@ int tagKeyFilter(const QString &tagText, const QString &text, int key)
     default:
         return key;
     }
+}
+
+void keyDate(int &keyAscii)
+{
+    QWidget *field = ui::keyControl();
+    if (!field || keyAscii < ui::kKeySpace)
+        return;
+    const QString rule = QStringLiteral("Date;D;Y");
+    const int passed = tagKeyFilter(rule, fieldText(field), keyAscii);
+    if (passed == 0)
+        ui::refuseKey(keyAscii, tagTakes(rule, field));
+    else
+        keyAscii = passed;
 }
 
 void validateKey(int &keyAscii)
@@ -300,7 +313,7 @@ bool validateForm(QWidget *screen, int first, int last)
                         fail(empty, line);
                     break;
                 case 'D':
-                    if (const auto date = fieldDate(text)) {
+                    if (const auto date = rt::parseDate(text)) {
                         text = rt::formatDate(*date);
                         ui::setControlText(control, text);
                     } else {

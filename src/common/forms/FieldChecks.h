@@ -21,6 +21,9 @@ int tagKeyFilter(const QString &tag, const QString &text, int keyAscii);
 // What a field with the given rule takes, as a refusal says it: "Chassis
 // Number takes letters and digits only".
 QString tagTakes(const QString &tag, const QWidget *field);
+// The key filter of a date box whose tag carries no date rule: the
+// characters of a date ("D"), every other one refused aloud.
+void keyDate(int &keyAscii);
 
 // The number of ";" in a text.
 int countSeparators(const QString &text);

@@ -126,8 +126,10 @@ void frmCanRcpt::cancelClicked()
     }
     db::Recordset lines = objCheck.checkAllFee(rcptNo);
     if (!lines.isOpen() || lines.eof()) {
+        // The number is typed again over the one refused; the reason stays.
         ui::information(QStringLiteral("***Wrong Receipt No...!!!*"));
-        startAgain();
+        txtRcptNo->setFocus();
+        ui::selectWholeText(txtRcptNo);
         return;
     }
     if (lines.field(QStringLiteral("RECP_DT")).toDate() < Main::serverDate()) {
@@ -140,6 +142,17 @@ void frmCanRcpt::cancelClicked()
         ClsTaxSlab().receiptsCancelledWith(rcptNo, Main::getServerDate(), gstrUserId, reason);
     if (!with.refused.isEmpty()) {
         ui::information(with.refused);
+        return;
+    }
+    // Tax paid at another office takes the fees taken here for it along.
+    const QStringList fees = clsRegistrationFees::feeReceiptsFor(QStringList{rcptNo} + with.receipts);
+    // What the cancellation's writer would refuse now (the user's right and
+    // counter, the counters of the cashiers who issued the receipts, the
+    // reason) is said before the question, and the values typed stay.
+    if (const QString refused = clsRegistrationFees::cancellationRefusal(
+            QStringList{rcptNo} + with.receipts + fees, gstrUserId, Main::getServerDate(), reason);
+        !refused.isEmpty()) {
+        ui::information(refused);
         return;
     }
     if (!with.message.isEmpty())
@@ -173,8 +186,6 @@ void frmCanRcpt::cancelClicked()
                      QStringLiteral(" paid with the same Draft/Cheque ") +
                      (with.receipts.size() == 1 ? QStringLiteral("is") : QStringLiteral("are")) +
                      QStringLiteral(" cancelled with it.");
-    // Tax paid at another office takes the fees taken here for it along.
-    const QStringList fees = clsRegistrationFees::feeReceiptsFor(QStringList{rcptNo} + with.receipts);
     if (!fees.isEmpty())
         along << QStringLiteral("Receipt No ") + fees.join(QStringLiteral(", ")) +
                      QStringLiteral(" of the fees taken here for it is cancelled with it.");
@@ -194,10 +205,11 @@ void frmCanRcpt::cancelClicked()
         for (const QString &receipt : with.receipts + fees)
             Main::writeLog(QStringLiteral("Cancel receipt. -") + receipt + QStringLiteral(" - with ") + named,
                            QString(), gstrUserId, QString());
+        startAgain();
     } else {
+        // Nothing was cancelled: the receipt and the reason stay to be tried again.
         ui::information(answer);
     }
-    startAgain();
 }
 
 void frmCanRcpt::startAgain()

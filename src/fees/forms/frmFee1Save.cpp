@@ -3,6 +3,7 @@
 
 #include "common/CodedItems.h"
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/frmRegnNo.h"
 #include "common/globals.h"
@@ -148,6 +149,15 @@ void frmFee1::saveClicked()
         !manufactureAllows(QStringLiteral("SELECT MANU_YR, COALESCE(MANU_MON, 0) AS MANU_MON FROM "
                                           "TEMP_APROVE_FITNESS WHERE F_CHASI_NO = ?")))
         return;
+    // What the new vehicle's writer asks of the user and of the counter is
+    // asked before the question; what was typed stays.
+    QString refused = WriterGuard::rightRefusal({QStringLiteral("mnuNewReg")});
+    if (refused.isEmpty() && !blnVeryOldVeh)
+        refused = WriterGuard::counterRefusal(WriterGuard::Counter::Fee);
+    if (!refused.isEmpty()) {
+        ui::information(refused);
+        return;
+    }
     if (ui::message(confirmation + QStringLiteral("\n\n Do you want to save?"), ui::Icon::Question,
                     ui::Buttons::YesNo) != ui::Answer::Yes)
         return;

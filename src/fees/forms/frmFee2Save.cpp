@@ -2,6 +2,7 @@
 #include "fees/forms/frmFee2.h"
 
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
@@ -258,6 +259,14 @@ void frmFee2::saveClicked()
                            "name of transfree."),
             QStringLiteral("TO"), txtOName->text());
         receiptName = answer && !answer->isEmpty() ? *answer : txtOName->text();
+    }
+    // The counter the receipt's writer asks for is asked before the
+    // question; the lines stay.
+    if (const QString refused = WriterGuard::cashierRefusal(
+            {QStringLiteral("mnuFee2"), QStringLiteral("mnuFeeTaxRelated")}, WriterGuard::Counter::Fee);
+        !refused.isEmpty()) {
+        ui::information(refused);
+        return;
     }
     if (ui::message(QStringLiteral("You have to pay Rs. ") + txtGrTot->text() + QStringLiteral(", continue?"),
                     ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)

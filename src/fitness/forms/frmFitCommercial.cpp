@@ -287,9 +287,10 @@ void frmFitCommercial::buildLayout()
         textBox(f0Grid, QStringLiteral("txtFitnessTestTime"), QStringLiteral("Fitness Test Time;S;N"), 11),
         QStringLiteral("Time:"), &lblTime);
     lblTime->setObjectName(QStringLiteral("lblFit(4)"));
-    txtFitDate = g.add(textBox(f0Grid, QStringLiteral("txtFitDate"), QStringLiteral("tax from"), 0),
+    // The test date is typed as dd/mm/yyyy (or in any form a date box takes)
+    // and shown as every date of the screen is: 15-Dec-2026.
+    txtFitDate = g.add(textBox(f0Grid, QStringLiteral("txtFitDate"), QStringLiteral("tax from"), 11),
                        QStringLiteral("Fitness Date:"));
-    txtFitDate->setInputMask(QStringLiteral("99/99/9999;_"));
     txtFitnessValidUpto = g.add(textBox(f0Grid, QStringLiteral("txtFitnessValidUpto"),
                                         QStringLiteral("Fitness Validity Date;D;N"), 11),
                                 QStringLiteral("Fitness Validity:"));
@@ -563,6 +564,7 @@ void frmFitCommercial::buildLayout()
     setValidateHandler(txtChasisNo, keyLookUp(m_chassisKeys, [this] { return chassisValidate(); }));
     setValidateHandler(txtRcptNo, keyLookUp(m_receiptKeys, [this] { return receiptValidate(); }));
     setValidateHandler(txtRegNo, keyLookUp(m_vehicleKeys, [this] { return regNoValidate(); }));
+    setKeyFilter(txtFitDate, [](int &key) { Main::keyDate(key); });
     setValidateHandler(txtFitDate, [this] { return fitDateValidate(); });
     setValidateHandler(txtFitnessTestDt, [this] { return testDateValidate(); });
     setValidateHandler(txtFitnessTestTime, [this] { return testTimeValidate(); });
@@ -640,7 +642,7 @@ void frmFitCommercial::enableFrame(int tab, bool enabled)
 void frmFitCommercial::applyMode()
 {
     const QDate today = Main::serverDate();
-    txtFitDate->setText(today.toString(QStringLiteral("dd/MM/yyyy")));
+    txtFitDate->setText(rt::formatDate(today));
     txtFitnessValidUpto->setText(rt::formatDate(today.addDays(29)));
     showTab(kAxle, false);
     if (gblnApprovalMode) {

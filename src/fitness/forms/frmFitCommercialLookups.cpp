@@ -106,7 +106,7 @@ void frmFitCommercial::selectNorms(int code)
 void frmFitCommercial::setFitDate(const QDate &date)
 {
     if (date.isValid())
-        txtFitDate->setText(date.toString(QStringLiteral("dd/MM/yyyy")));
+        txtFitDate->setText(rt::formatDate(date));
 }
 
 // ---------------------------------------------------------------- chassis

@@ -212,7 +212,7 @@ void frmFitCommercial::saveClicked()
         refocus(txtFitDate);
         return;
     }
-    if (txtFitDate->text().mid(6, 4).size() != 4 || rt::val(txtFitDate->text().mid(6, 4)) < 1000) {
+    if (testDate->year() < 1000) {
         ui::information(QStringLiteral("Enter Year In This Format Like Example : 2015 ."));
         refocus(txtFitDate);
         return;

@@ -1,5 +1,7 @@
 #include "platform/runtime/Dates.h"
 
+#include "platform/runtime/Clock.h"
+
 #include <QRegularExpression>
 #include <array>
 
@@ -20,10 +22,7 @@ int monthFromAbbrev(const QString &text)
 
 int expandYear(int year, int digits)
 {
-    if (digits != 2)
-        return year;
-    // Two-digit years follow the usual window: 00-29 is this century, 30-99 the last.
-    return year < 30 ? 2000 + year : 1900 + year;
+    return digits == 2 ? fullYear(year, Clock::today()) : year;
 }
 
 std::optional<QDate> makeDate(int year, int month, int day)
@@ -34,6 +33,15 @@ std::optional<QDate> makeDate(int year, int month, int day)
     return date;
 }
 } // namespace
+
+int fullYear(int twoDigits, const QDate &today)
+{
+    // This century, unless that lies more than fifty years ahead: then the
+    // last ("31/03/30" is 2030 in 2026, "31/03/80" 1980).
+    const int century = today.year() - today.year() % 100;
+    const int year = century + twoDigits;
+    return year > today.year() + 50 ? year - 100 : year;
+}
 
 QString monthAbbrev(int month)
 {
@@ -108,6 +116,10 @@ std::optional<QDate> parseDate(const QString &input)
     static const QRegularExpression iso(QStringLiteral(R"(^(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T][\d:.]+)?$)"));
     if (const auto m = iso.match(text); m.hasMatch())
         return makeDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    // Eight digits as a clerk types a date without its separators: ddmmyyyy.
+    static const QRegularExpression eightDigits(QStringLiteral(R"(^(\d{2})(\d{2})(\d{4})$)"));
+    if (const auto m = eightDigits.match(text); m.hasMatch())
+        return makeDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
     // Day first: dd.MM.yyyy, dd/MM/yyyy, dd-MM-yyyy.
     static const QRegularExpression dayFirst(QStringLiteral(R"(^(\d{1,2})([./-])(\d{1,2})\2(\d{4}|\d{2})$)"));
     if (const auto m = dayFirst.match(text); m.hasMatch())

@@ -19,13 +19,18 @@ QString isoDate(const QDate &date);
 // "2024-01-05 14:03:09"
 QString isoDateTime(const QDateTime &dateTime);
 
-// Parses the date texts the program accepts: dd-mmm-yyyy (any letter case),
-// dd-mmm-yy, dd.MM.yyyy, dd/MM/yyyy, dd-MM-yyyy (one-digit day and month
-// too), the ISO forms yyyy-MM-dd and yyyy-MM-dd HH:mm:ss. Anything else,
-// and impossible dates such as 31-Feb-2024, give no value.
+// The one rule of the date texts the program accepts, typed into any date
+// box or read from a row: dd-mmm-yyyy (any letter case), dd-mmm-yy,
+// dd.MM.yyyy, dd/MM/yyyy, dd-MM-yyyy (one-digit day and month too, a
+// two-digit year too), eight digits ddmmyyyy, the ISO forms yyyy-MM-dd and
+// yyyy-MM-dd HH:mm:ss. Anything else, and impossible dates such as
+// 31-Feb-2024, give no value. A two-digit year is read by fullYear.
 std::optional<QDate> parseDate(const QString &text);
 std::optional<QDateTime> parseDateTime(const QString &text);
 bool isDate(const QString &text);
+// The year a two-digit year names on `today`: this century, unless that is
+// more than fifty years ahead of today, then the century before.
+int fullYear(int twoDigits, const QDate &today);
 
 // Month arithmetic as the original language did it: adding months clamps to
 // the month's end (31-Jan + 1 month = 28/29-Feb).

@@ -55,7 +55,11 @@ QVariant valueOf(const QWidget *control)
 
 } // namespace
 
-ShownValues::ShownValues(std::initializer_list<QWidget *> controls)
+ShownValues::ShownValues(std::initializer_list<QWidget *> controls) : ShownValues(QList<QWidget *>(controls))
+{
+}
+
+ShownValues::ShownValues(const QList<QWidget *> &controls)
 {
     for (QWidget *control : controls)
         m_controls.append(control);

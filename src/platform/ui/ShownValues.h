@@ -27,6 +27,7 @@ class ShownValues
 public:
     ShownValues() = default;
     explicit ShownValues(std::initializer_list<QWidget *> controls);
+    explicit ShownValues(const QList<QWidget *> &controls);
 
     // The screen has filled the controls: what they hold now is no typed work.
     void take();

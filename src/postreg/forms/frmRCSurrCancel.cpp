@@ -144,15 +144,21 @@ frmRCSurrCancel::frmRCSurrCancel(QWidget *parent) : ui::Form(parent)
             return false;
         });
     }
-    // Choosing a mode starts the screen again: the box that was left for it
-    // is not checked, then or later.
+    // Choosing a mode starts the screen again, once the user agrees to lose
+    // what the boxes hold (No keeps every value and the mode they were
+    // filled in): the box that was left for it is not checked, then or later.
     for (QRadioButton *option : {optSurrender, optCancel, optReleaseRC}) {
         ui::setCausesValidation(option, false);
-        connect(option, &QRadioButton::clicked, this, [this] {
+        connect(option, &QRadioButton::clicked, this, [this, option] {
+            if (!mayChooseMode(m_modeShown, option, shownCase(), &m_modeValues))
+                return;
             setUpMode();
             dropPendingCheck();
         });
     }
+    m_modeValues = ui::ShownValues{txtRecpNo,     txtVehNo,      txtDtSurrender, txtFileRefNo, txtReason,
+                                   txtApprovedBy, txtCancelAuth, chkRC,          txtRCSNo,     chkPermit,
+                                   txtPermitNo,   chkFC,         txtFCSNo,       chkTaxExem};
     // The save acts only on the vehicle (and the receipt) the boxes name.
     m_vehicleKeys = Main::addKeyBox(this, txtVehNo);
     m_receiptKeys = Main::addKeyBox(this, txtRecpNo, QStringLiteral("receipt"));
@@ -182,12 +188,20 @@ frmRCSurrCancel::frmRCSurrCancel(QWidget *parent) : ui::Form(parent)
     for (QLineEdit *serial : {txtRCSNo, txtPermitNo, txtFCSNo})
         serial->setEnabled(false);
     optCancel->setChecked(true);
+    m_modeShown = optCancel;
     setUpMode();
 }
 
 void frmRCSurrCancel::keyPress(int &keyAscii)
 {
     Main::validateKey(keyAscii);
+}
+
+QString frmRCSurrCancel::shownCase() const
+{
+    const QString vehicle = txtVehNo->text().trimmed();
+    return QStringLiteral("the ") + (m_modeShown ? m_modeShown->text() : QString()) +
+           (vehicle.isEmpty() ? QString() : QStringLiteral(" of ") + vehicle);
 }
 
 frmRCSurrCancel::Mode frmRCSurrCancel::mode() const
@@ -237,6 +251,7 @@ void frmRCSurrCancel::startAgain()
     cmdSurrDtls->setVisible(false);
     cmdSurrDtls->setEnabled(false);
     m_surrenderText.clear();
+    m_modeValues.take();
 }
 
 void frmRCSurrCancel::documentClicked(QCheckBox *document, QLineEdit *serialNo)

@@ -4,7 +4,9 @@
 #include "register/postreg/clsHypth.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/ShownValues.h"
 
+class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -64,6 +66,9 @@ private:
     enum class Mode { Surrender, Cancellation, Release };
     Mode mode() const;
     void setUpMode();
+    // How the question before another mode names what the boxes hold:
+    // "the Cancellation of KA01MA1001".
+    QString shownCase() const;
     void documentClicked(QCheckBox *document, QLineEdit *serialNo);
     bool vehicleValidate();
     bool receiptValidate();
@@ -81,4 +86,9 @@ private:
     QString m_surrenderText;
     int m_vehicleKeys = 0; // the key groups of the vehicle box and of the receipt box
     int m_receiptKeys = 0;
+    // The option of the mode the boxes were filled in, and the boxes a mode
+    // empties as it set them up: another mode empties them only once the
+    // user agrees.
+    QAbstractButton *m_modeShown = nullptr;
+    ui::ShownValues m_modeValues;
 };

@@ -187,6 +187,27 @@ void frmReAssign::reasonClicked()
     m_reasonBox.take();
 }
 
+QString frmReAssign::seriesOfVehicle(const QString &today)
+{
+    const QString vehNo = txtVehNo->text().trimmed();
+    const db::Recordset owner = m_registration.getAllOwnerDetails(vehNo, QString(), false);
+    if (!owner.isOpen() || owner.eof()) {
+        ui::exclamation(QStringLiteral("No record for entered vehicle: ") + vehNo);
+        return {};
+    }
+    const int vhClass = owner.field(QStringLiteral("VH_CLASS")).toInt();
+    const db::Recordset parameters = ClsTaxSlab().GetVchTaxParameter(vhClass, today, QStringLiteral("B"));
+    const QString series = parameters.isOpen() && !parameters.eof()
+                               ? parameters.text(QStringLiteral("VCH_SERIES")).trimmed()
+                               : QString();
+    if (series.isEmpty())
+        ui::information(QStringLiteral("No number series is named for the vehicle class %1 on %2 "
+                                       "(Settings > Masters > Parameters): the number of %3 cannot be "
+                                       "re-assigned.")
+                            .arg(m_registration.getVhClass(vhClass).trimmed(), today, vehNo));
+    return series;
+}
+
 void frmReAssign::assignClicked()
 {
     if (!actsOnShownKeys() || !Main::validateForm(this))
@@ -195,32 +216,31 @@ void frmReAssign::assignClicked()
         ui::exclamation(QStringLiteral("Please select the reason for re-assignment of vehicle no."));
         return;
     }
+    // What the re-assignment rests on is known before the question: each
+    // refusal comes first, says why, and keeps every value typed.
+    if (!optSeries->isChecked()) {
+        ui::exclamation(QStringLiteral("Please choose the option \"") + optSeries->text() +
+                        QStringLiteral("\": the new number is the next of the series."));
+        optSeries->setFocus();
+        return;
+    }
+    const QString today = Main::getServerDate();
+    const QString series = seriesOfVehicle(today);
+    if (series.isEmpty())
+        return;
     if (!ui::askYesNo(QStringLiteral("Please Confirm. Do you want to Re-Assign the Vehicle No.")))
         return;
-    const QString today = Main::getServerDate();
-    QString status;
-    if (optSeries->isChecked()) {
-        const QString vehNo = txtVehNo->text().trimmed();
-        const db::Recordset owner = m_registration.getAllOwnerDetails(vehNo, QString(), false);
-        if (owner.isOpen() && !owner.eof()) {
-            ClsTaxSlab taxSlab;
-            const db::Recordset parameters = taxSlab.GetVchTaxParameter(
-                owner.field(QStringLiteral("VH_CLASS")).toInt(), today, QStringLiteral("B"));
-            const QString series = parameters.isOpen() && !parameters.eof()
-                                       ? parameters.text(QStringLiteral("VCH_SERIES")).trimmed()
-                                       : QString();
-            if (!series.isEmpty())
-                status = m_registration.reAssignNumber(vehNo, series, txtRcptNo->text(), gstrUserId, today,
-                                                       txtReason->text(), txtFinRefNo->text());
-        }
-    }
-    if (status.startsWith(QLatin1String("success"))) {
-        ui::information(QStringLiteral("New number reassigned is ") + status.mid(8));
-        Main::writeLog(QStringLiteral("Reassign vehicle no -") + txtVehNo->text(), QString(), gstrUserId,
-                       QString());
-    } else {
+    const QString status =
+        m_registration.reAssignNumber(txtVehNo->text().trimmed(), series, txtRcptNo->text(), gstrUserId,
+                                      today, txtReason->text(), txtFinRefNo->text());
+    if (!status.startsWith(QLatin1String("success"))) {
+        // Nothing was re-assigned: the values stay to be tried again.
         ui::information(QStringLiteral("Following error occured:\n") + status);
+        return;
     }
+    ui::information(QStringLiteral("New number reassigned is ") + status.mid(8));
+    Main::writeLog(QStringLiteral("Reassign vehicle no -") + txtVehNo->text(), QString(), gstrUserId,
+                   QString());
     Main::clearControls(this);
     keyCleared();
     lblHypo->setVisible(false);

@@ -38,6 +38,9 @@ private:
     bool receiptValidate();
     void reasonClicked();
     void assignClicked();
+    // The series the vehicle's class takes its next number from today; empty
+    // after saying why there is none.
+    QString seriesOfVehicle(const QString &today);
 
     clsRegistration m_registration;
     // The reason on the screen (-1: none) and the reason box as code filled

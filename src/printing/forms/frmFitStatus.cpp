@@ -20,10 +20,6 @@
 #include <QVBoxLayout>
 #include <optional>
 
-namespace {
-const QString kDateForm = QStringLiteral("dd/MM/yyyy");
-} // namespace
-
 frmFitStatus::frmFitStatus(QWidget *parent) : ui::Form(parent)
 {
     setObjectName(QStringLiteral("frmFitStatus"));
@@ -81,24 +77,7 @@ frmFitStatus::frmFitStatus(QWidget *parent) : ui::Form(parent)
 
 bool frmFitStatus::dateBoxValidate(QLineEdit *box, bool keepFocus)
 {
-    const QString text = box->text().trimmed();
-    if (text.isEmpty())
-        return true;
-    if (text.size() == 8) {
-        // Eight digits as typed: day, month and year, when they make a date.
-        const QString joined =
-            text.left(2) + QLatin1Char('/') + text.mid(2, 2) + QLatin1Char('/') + text.right(4);
-        if (QDate::fromString(joined, kDateForm).isValid())
-            box->setText(joined);
-        return true;
-    }
-    if (const auto date = rt::parseDate(text)) {
-        box->setText(date->toString(kDateForm));
-        return true;
-    }
-    ui::information(QStringLiteral("Invalid Date."));
-    box->clear();
-    return !keepFocus;
+    return Main::chkShortDate(box) != Main::ShortDate::Refused || !keepFocus;
 }
 
 void frmFitStatus::cmdOK_Click()

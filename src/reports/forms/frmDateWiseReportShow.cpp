@@ -21,10 +21,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-const QString kDateForm = QStringLiteral("dd/MM/yyyy");
-} // namespace
-
 frmDateWiseReportShow::frmDateWiseReportShow(QWidget *parent) : ui::Form(parent)
 {
     setObjectName(QStringLiteral("frmDateWiseReportShow"));
@@ -93,25 +89,9 @@ frmDateWiseReportShow::frmDateWiseReportShow(QWidget *parent) : ui::Form(parent)
 
 bool frmDateWiseReportShow::dateValidate(QLineEdit *box)
 {
-    const QString text = box->text().trimmed();
-    if (text.isEmpty())
-        return true;
-    if (text.size() == 8) {
-        const QString joined =
-            text.left(2) + QLatin1Char('/') + text.mid(2, 2) + QLatin1Char('/') + text.right(4);
-        if (QDate::fromString(joined, kDateForm).isValid()) {
-            box->setText(joined);
-            ui::setBackColor(box, ui::windowBackground());
-        }
-        return true;
-    }
-    if (const auto date = rt::parseDate(text)) {
-        box->setText(date->toString(kDateForm));
+    // The check never holds the focus; a date shown again looks settled.
+    if (Main::chkShortDate(box) == Main::ShortDate::Shown)
         ui::setBackColor(box, ui::windowBackground());
-        return true;
-    }
-    ui::information(QStringLiteral("Invalid Date."));
-    box->clear();
     return true;
 }
 

@@ -30,8 +30,6 @@
 
 namespace {
 
-const QString kDateForm = QStringLiteral("dd/MM/yyyy");
-
 // A list read again from the database every time it drops down.
 class RefilledCombo : public QComboBox
 {
@@ -316,25 +314,7 @@ void frmDynamicRep::makerClicked()
 
 bool frmDynamicRep::dateValidate(QLineEdit *box, bool keepFocus)
 {
-    const QString text = box->text().trimmed();
-    if (text.isEmpty())
-        return true;
-    if (text.size() == 8) {
-        // Eight characters as typed: day, month and year, when they make a
-        // date; otherwise kept for the report buttons to refuse.
-        const QString joined =
-            text.left(2) + QLatin1Char('/') + text.mid(2, 2) + QLatin1Char('/') + text.right(4);
-        if (QDate::fromString(joined, kDateForm).isValid())
-            box->setText(joined);
-        return true;
-    }
-    if (const auto date = rt::parseDate(text)) {
-        box->setText(date->toString(kDateForm));
-        return true;
-    }
-    ui::information(QStringLiteral("Invalid Date."));
-    box->clear();
-    return !keepFocus;
+    return Main::chkShortDate(box) != Main::ShortDate::Refused || !keepFocus;
 }
 
 DynamicQuery::Criteria frmDynamicRep::criteria() const

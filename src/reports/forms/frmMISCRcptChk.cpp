@@ -3,6 +3,7 @@
 #include "common/Main.h"
 #include "common/globals.h"
 
+#include "platform/runtime/Dates.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QEvent>
@@ -174,8 +175,13 @@ void frmMISCRcptChk::showClicked()
     ListView1->clear();
     for (; !rs.eof(); rs.moveNext()) {
         QStringList cells;
-        for (const char *column : kColumns)
-            cells << rs.text(QLatin1String(column));
+        for (const char *column : kColumns) {
+            // The dates as every screen shows them.
+            const db::Field field = rs.field(QLatin1String(column));
+            const bool date = QByteArray(column).endsWith("_dt") || qstrcmp(column, "frd") == 0 ||
+                              qstrcmp(column, "tod") == 0;
+            cells << (date && field.toDate().isValid() ? rt::formatDate(field.toDate()) : field.toString());
+        }
         new QTreeWidgetItem(ListView1, cells);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "common/CodedItems.h"
 #include "common/Main.h"
+#include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "printing/TaxReceipt.h"
 #include "taxengine/TaxLedgerRecords.h"
@@ -39,6 +40,14 @@ void frmRoadTax::btnSave_Click()
                                   QStringLiteral(". Nothing was saved.")
                             : QStringLiteral("Road Tax Must Not Be Zero"));
         closingChecks();
+        return;
+    }
+    // The counter the collection's writer asks for is asked before the
+    // question; what was typed stays.
+    if (const QString refused = WriterGuard::cashierRefusal(
+            {QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")}, WriterGuard::Counter::Tax);
+        !refused.isEmpty()) {
+        ui::information(refused);
         return;
     }
     const bool receipt = txtReceiptNo->isVisible();
