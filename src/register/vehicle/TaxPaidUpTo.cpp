@@ -128,15 +128,41 @@ QDate ofPurpose(const QString &clearTable, const QString &regnNo, int purCd)
                  {regnNo, purCd});
 }
 
-QString alreadyPaidRefusal(const QString &clearTable, const QString &regnNo, int purCd, const QDate &from)
+namespace {
+
+QString paidRefusal(const QString &regnNo, const QDate &paidUpTo, const QDate &from)
 {
-    const QDate paidUpTo = ofPurpose(clearTable, regnNo, purCd);
     if (!paidUpTo.isValid() || from > paidUpTo)
         return {};
     if (paidUpTo == lifeTime())
         return QStringLiteral("Vehicle ") + regnNo + QStringLiteral(" has already paid Life Time Tax.");
     return QStringLiteral("Vehicle ") + regnNo + QStringLiteral(" has already paid tax up to ") +
            rt::formatDate(paidUpTo) + QStringLiteral(".");
+}
+
+} // namespace
+
+QString alreadyPaidRefusal(const QString &clearTable, const QString &regnNo, int purCd, const QDate &from)
+{
+    return paidRefusal(regnNo, ofPurpose(clearTable, regnNo, purCd), from);
+}
+
+QString periodStartRefusal(const QString &clearTable, const QString &regnNo, int purCd, const QDate &from)
+{
+    const QDate paidUpTo = ofPurpose(clearTable, regnNo, purCd);
+    if (QString refusal = paidRefusal(regnNo, paidUpTo, from); !refusal.isEmpty())
+        return refusal;
+    // The period runs on from the paid-up day: the common case reads nothing more.
+    if (purCd != 58 || !paidUpTo.isValid() || from <= paidUpTo.addDays(1))
+        return {};
+    const QDate owed = firstDayOwed(exemptionsOf(regnNo), paidUpTo.addDays(1), from.addDays(-1));
+    if (!owed.isValid())
+        return {};
+    return QStringLiteral(
+               "The road tax of Registration No %1 is paid up to %2 and owed from %3: a period from "
+               "%4 would leave %3 to %5 unpaid. Collect the tax from %3.")
+        .arg(regnNo.trimmed(), rt::formatDate(paidUpTo), rt::formatDate(owed), rt::formatDate(from),
+             rt::formatDate(from.addDays(-1)));
 }
 
 QDate ofTaxLines(const QString &regnNo)
