@@ -87,8 +87,9 @@ TEST_F(CollectionStartTest, APeriodOfRoadTaxStartsWhereTheVehicleOwes)
         QString refusal; // empty: the period is booked
     } cases[] = {
         {"a gap after the paid-up day", paidQ2, period("GAP", "01-Aug-2024", "31-Oct-2024"),
-         "The road tax of Registration No GAP is paid up to 30-Jun-2024 and owed from 01-Jul-2024: a period "
-         "from 01-Aug-2024 would leave 01-Jul-2024 to 31-Jul-2024 unpaid. Collect the tax from 01-Jul-2024."},
+         "The road tax of Registration No GAP is owed from 01-Jul-2024: "
+         "a period from 01-Aug-2024 would leave 01-Jul-2024 to 31-Jul-2024 unpaid. Collect the tax from "
+         "01-Jul-2024."},
         {"a start inside the cleared period", paidQ2, period("INSIDE", "01-Jun-2024", "31-Aug-2024"),
          "Vehicle INSIDE has already paid tax up to 30-Jun-2024."},
         {"the first day owed", paidQ2, period("NEXT", "01-Jul-2024", "30-Sep-2024"), ""},
@@ -101,17 +102,18 @@ TEST_F(CollectionStartTest, APeriodOfRoadTaxStartsWhereTheVehicleOwes)
          period("ACROSS", "01-Jul-2024", "30-Sep-2024"), ""},
         {"an exemption ending before the start", then(paidQ2, exempted("01-Jul-2024", "15-Jul-2024")),
          period("SHORT", "01-Aug-2024", "31-Oct-2024"),
-         "The road tax of Registration No SHORT is paid up to 30-Jun-2024 and owed from 16-Jul-2024: a "
-         "period "
-         "from 01-Aug-2024 would leave 16-Jul-2024 to 31-Jul-2024 unpaid. Collect the tax from 16-Jul-2024."},
+         "The road tax of Registration No SHORT is owed from 16-Jul-2024: "
+         "a period from 01-Aug-2024 would leave 16-Jul-2024 to 31-Jul-2024 unpaid. Collect the tax from "
+         "16-Jul-2024."},
         {"an open exemption", then(paidQ2, exempted("01-Jul-2024", "")),
          period("OPEN", "01-Oct-2024", "31-Dec-2024"), ""},
         {"the new start of a conversion", then(paidQ2, afresh), period("NEW", "15-Jun-2024", "30-Sep-2024"),
          ""},
         {"the old class's next quarter after a conversion", then(paidQ2, afresh),
          period("OLD", "01-Jul-2024", "30-Sep-2024"),
-         "The road tax of Registration No OLD is paid up to 14-Jun-2024 and owed from 15-Jun-2024: a period "
-         "from 01-Jul-2024 would leave 15-Jun-2024 to 30-Jun-2024 unpaid. Collect the tax from 15-Jun-2024."},
+         "The road tax of Registration No OLD is owed from 15-Jun-2024: "
+         "a period from 01-Jul-2024 would leave 15-Jun-2024 to 30-Jun-2024 unpaid. Collect the tax from "
+         "15-Jun-2024."},
         {"a vehicle never cleared, from its registration", [](const QString &) {},
          period("NEVER", "15-Jan-2020", "31-Mar-2020"), ""},
         {"the balance of a partly paid period", then(paidQ2, balance("01-Apr-2024", "30-Jun-2024", 300)),

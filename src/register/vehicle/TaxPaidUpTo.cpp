@@ -152,17 +152,19 @@ QString periodStartRefusal(const QString &clearTable, const QString &regnNo, int
     const QDate paidUpTo = ofPurpose(clearTable, regnNo, purCd);
     if (QString refusal = paidRefusal(regnNo, paidUpTo, from); !refusal.isEmpty())
         return refusal;
-    // The period runs on from the paid-up day: the common case reads nothing more.
-    if (purCd != 58 || !paidUpTo.isValid() || from <= paidUpTo.addDays(1))
+    // The first day the road tax is owed from, its exemptions aside: the day
+    // after the paid-up day. A vehicle never cleared has none here.
+    const QDate start = paidUpTo.isValid() ? paidUpTo.addDays(1) : QDate();
+    // The period runs on from there: the common case reads nothing more.
+    if (purCd != 58 || !start.isValid() || from <= start)
         return {};
-    const QDate owed = firstDayOwed(exemptionsOf(regnNo), paidUpTo.addDays(1), from.addDays(-1));
+    const QDate owed = firstDayOwed(exemptionsOf(regnNo), start, from.addDays(-1));
     if (!owed.isValid())
         return {};
     return QStringLiteral(
-               "The road tax of Registration No %1 is paid up to %2 and owed from %3: a period from "
-               "%4 would leave %3 to %5 unpaid. Collect the tax from %3.")
-        .arg(regnNo.trimmed(), rt::formatDate(paidUpTo), rt::formatDate(owed), rt::formatDate(from),
-             rt::formatDate(from.addDays(-1)));
+               "The road tax of Registration No %1 is owed from %2: a period from %3 would leave %2 to "
+               "%4 unpaid. Collect the tax from %2.")
+        .arg(regnNo.trimmed(), rt::formatDate(owed), rt::formatDate(from), rt::formatDate(from.addDays(-1)));
 }
 
 QDate ofTaxLines(const QString &regnNo)
