@@ -630,6 +630,7 @@ CREATE TABLE RD_TAX_TMP (
     DEAL_CD        VARCHAR(20) NOT NULL,
     REGN_NO        VARCHAR(20),
     ASSESS_STRING  VARCHAR(2000),
+    TAX_STATE      VARCHAR(40),
     PRIMARY KEY (DEAL_CD, SRNO)
 );
 -- A vehicle waits for an instrument once in the whole office.

@@ -232,6 +232,9 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
         }
 
         db::Transaction transaction(gCnn);
+        // What the approval tells the officer besides (a clearance it moved
+        // that was given after he opened the case).
+        QString notice;
         // The queue row is decided first, by an officer who may: of two
         // deciding at once, the second finds it decided and writes nothing.
         if (const QString refusal =
@@ -247,8 +250,9 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
                 return refusal;
             const QString clerk = ApprovalQueue::takeEntry(strRecpNo, kAlterationPurpose);
             // The vehicle's road tax starts afresh, on the day of the approval.
-            if (const QString arrears = TaxStartsAfresh::apply(strRegNo, strRecpNo, Main::serverDate(),
-                                                               QStringLiteral("alteration"));
+            if (const QString arrears =
+                    TaxStartsAfresh::apply(strRegNo, strRecpNo, Main::serverDate(),
+                                           QStringLiteral("alteration"), kAlterationPurpose, &notice);
                 !arrears.isEmpty())
                 return arrears;
             const qint64 kept = gCnn.execute(
@@ -280,7 +284,7 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
             }
         }
         transaction.commit();
-        return QStringLiteral("VerifySuccess");
+        return TaxStartsAfresh::withNotice(QStringLiteral("VerifySuccess"), notice);
     } catch (const db::DbError &error) {
         return error.description();
     }

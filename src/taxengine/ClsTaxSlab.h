@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QDate>
+#include <QHash>
 #include <QMap>
 #include <QString>
 #include <memory>
@@ -174,18 +175,25 @@ public:
     // counter's book: the list then holds both numbers of the vehicle, the
     // other office's first. waiting names the cashier's buffered vehicles the
     // collection pays: their entries, and only theirs, leave the buffer.
+    // shown holds, by registration number, the tax state (tax::ledger::
+    // taxState) the screen read when it looked the vehicle up, and each
+    // waiting entry the state it was kept with: a vehicle whose tax has
+    // changed since is refused (tax::ledger::staleRefusal), nothing booked.
     QString UpdateRoadTax(const QStringList &ColTaxInfo, const QString &strRcptDt, const QString &strUser,
                           const QString &strDraftCash, const QStringList &colDraftInfo,
-                          const QString &strOthOffInfo, const QStringList &waiting = {});
+                          const QString &strOthOffInfo, const QStringList &waiting = {},
+                          const QHash<QString, QString> &shown = {});
 
     // --- Collection buffer ----------------------------------------------
     db::Recordset GetTmpTaxDetail(const QString &strUser);
-    // 1 stored / done, -1 failed. An entry names its vehicle (strRegNo) and
-    // what it was assessed with (strAssessment); a vehicle already waiting in
-    // any cashier's buffer is refused (-1).
+    // 1 stored / done, -1 failed. An entry names its vehicle (strRegNo),
+    // what it was assessed with (strAssessment) and the vehicle's tax state
+    // the screen looked up (strTaxState, see UpdateRoadTax); a vehicle already
+    // waiting in any cashier's buffer is refused (-1).
     int UpdateTmpRoadTax(double dblSrNo, const QString &strTax, const QString &strDraft1,
                          const QString &strDraft2, const QString &strDraft3, const QString &strUser,
-                         const QString &strRegNo = {}, const QString &strAssessment = {});
+                         const QString &strRegNo = {}, const QString &strAssessment = {},
+                         const QString &strTaxState = {});
     // Given a vehicle, its own entry is deleted, whatever its number (-1 when
     // it has none); the cashier's entries are then numbered 1, 2, 3 ... again.
     int DeleteTmpRoadTax(double dblSrNo, const QString &strUser, const QString &strRegNo = {});

@@ -46,7 +46,8 @@ QString ClsTaxSlab::GetWaitingCashier(const QString &strRegNo)
 
 int ClsTaxSlab::UpdateTmpRoadTax(double dblSrNo, const QString &strTax, const QString &strDraft1,
                                  const QString &strDraft2, const QString &strDraft3, const QString &strUser,
-                                 const QString &strRegNo, const QString &strAssessment)
+                                 const QString &strRegNo, const QString &strAssessment,
+                                 const QString &strTaxState)
 {
     const QString regNo = strRegNo.trimmed();
     try {
@@ -60,11 +61,12 @@ int ClsTaxSlab::UpdateTmpRoadTax(double dblSrNo, const QString &strTax, const QS
             return -1;
         gCnn.execute(
             QStringLiteral("INSERT INTO RD_TAX_TMP (STATE_CD, RTO_CD, SRNO, TAX_STRING, DRAFT1_STRING, "
-                           "DRAFT2_STRING, DRAFT3_STRING, DEAL_CD, REGN_NO, ASSESS_STRING) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           "DRAFT2_STRING, DRAFT3_STRING, DEAL_CD, REGN_NO, ASSESS_STRING, TAX_STATE) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {gstrStateCd, gintRtoCd, dblSrNo, strTax, strDraft1, strDraft2, strDraft3, user,
              regNo.isEmpty() ? QVariant() : QVariant(regNo),
-             strAssessment.isEmpty() ? QVariant() : QVariant(strAssessment)});
+             strAssessment.isEmpty() ? QVariant() : QVariant(strAssessment),
+             strTaxState.isEmpty() ? QVariant() : QVariant(strTaxState)});
         transaction.commit();
         return 1;
     } catch (const db::DbError &) {

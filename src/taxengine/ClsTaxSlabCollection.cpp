@@ -90,12 +90,14 @@ WriterGuard::Period linePeriod(const tax::CollectionLine &line, const QString &r
 // collected it meanwhile: its term is read as every reader of the paid-up
 // day reads it, so a life-time tax covers the life of a vehicle still on
 // life-time tax, and a vehicle since moved off it owes from the day its
-// payment is stored to.
-void requireNotCleared(const tax::CollectionLine &line, const QString &regNo, const QDate &from)
+// payment is stored to. Nor does a period of road tax start after the first
+// day the vehicle owes, as the database holds it now, leaving the days
+// before it unpaid.
+void requirePeriodStart(const tax::CollectionLine &line, const QString &regNo, const QDate &from)
 {
     if (!clearsPeriod(line.taxMode))
         return;
-    if (const QString refusal = TaxPaidUpTo::alreadyPaidRefusal(tax::ledger::tablesFor(line.purCd).clear,
+    if (const QString refusal = TaxPaidUpTo::periodStartRefusal(tax::ledger::tablesFor(line.purCd).clear,
                                                                 regNo, line.purCd, from);
         !refusal.isEmpty())
         throw LedgerRefusal(refusal);
@@ -161,18 +163,37 @@ void settleExcess(const tax::CollectionLine &line, const Booking &b)
     settle(condition, params, rows, b, changed);
 }
 
+// The vehicle's tax is still what the screen (or the buffer) saw when it was
+// looked up: the empty text claims nothing (a caller without a screen, an
+// entry kept before the buffer kept the state).
+void requireTaxState(const QString &regNo, const QString &seen, bool kept)
+{
+    if (seen.isEmpty())
+        return;
+    if (const QString now = tax::ledger::taxState(regNo); now != seen)
+        throw LedgerRefusal(tax::ledger::staleRefusal(regNo, seen, now, kept));
+}
+
 // A vehicle waits for an instrument once in the whole office. The waiting
 // entries this collection pays are emptied, exactly those and each still
-// there; any other vehicle of the collection must not be waiting anywhere.
+// there, its tax still as it was when it was kept; any other vehicle of the
+// collection must not be waiting anywhere.
 void claimWaiting(const QList<tax::CollectionLine> &lines, const QStringList &waiting, const QString &user)
 {
     QSet<QString> claimed;
     for (const QString &regNo : waiting) {
         const QString vehicle = regNo.trimmed();
+        const QString gone = QStringLiteral("Registration No ") + vehicle +
+                             QStringLiteral(" no longer waits for these instruments.");
+        const db::Recordset kept =
+            gCnn.query(QStringLiteral("SELECT TAX_STATE FROM RD_TAX_TMP WHERE DEAL_CD = ? AND REGN_NO = ?"),
+                       {user, vehicle});
+        if (kept.eof())
+            throw LedgerRefusal(gone);
+        requireTaxState(vehicle, kept.text(QStringLiteral("TAX_STATE")).trimmed(), true);
         if (gCnn.execute(QStringLiteral("DELETE FROM RD_TAX_TMP WHERE DEAL_CD = ? AND REGN_NO = ?"),
                          {user, vehicle}) != 1)
-            throw LedgerRefusal(QStringLiteral("Registration No ") + vehicle +
-                                QStringLiteral(" no longer waits for these instruments."));
+            throw LedgerRefusal(gone);
         claimed << vehicle;
     }
     // A vehicle's lines share its number: each vehicle is looked up once.
@@ -279,7 +300,7 @@ void tax::ledger::bookTaxLine(const tax::CollectionLine &line, const Booking &b)
     const WriterGuard::Period period = linePeriod(line, b.regNo);
     const QVariant from = period.fromValue();
     const QVariant upto = period.toValue();
-    requireNotCleared(line, b.regNo, period.from);
+    requirePeriodStart(line, b.regNo, period.from);
     gCnn.execute(QStringLiteral("INSERT INTO %1 (STATE_CD, RTO_CD, R_REG_NO, ZNCD, TAX_MODE, DRAFT_CASH, "
                                 "TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM, TAX_UPTO, DEAL_CD, PUR_CD, USED) "
                                 "VALUES (?, ?, ?, NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)")
@@ -312,7 +333,7 @@ void tax::ledger::bookTaxLine(const tax::CollectionLine &line, const Booking &b)
 QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &strRcptDt,
                                   const QString &strUser, const QString &strDraftCash,
                                   const QStringList &colDraftInfo, const QString &strOthOffInfo,
-                                  const QStringList &waiting)
+                                  const QStringList &waiting, const QHash<QString, QString> &shown)
 {
     const bool otherOffice = strDraftCash == QLatin1String("O");
     try {
@@ -367,6 +388,9 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
                                              payment->receiptNo);
         }
         claimWaiting(lines, waiting, strUser);
+        // Each vehicle on the screen as the screen saw it, before anything is booked.
+        for (auto seen = shown.cbegin(); seen != shown.cend(); ++seen)
+            requireTaxState(seen.key(), seen.value(), false);
         QList<qint64> codes;
         if (strDraftCash == QLatin1String("Q") || strDraftCash == QLatin1String("D") ||
             strDraftCash == QLatin1String("L")) {

@@ -2,6 +2,14 @@
 
 #include "register/vehicle/TaxPaidUpTo.h"
 
+#include "common/globals.h"
+
+#include "platform/db/Connection.h"
+
+#include <QCryptographicHash>
+
+#include <array>
+
 namespace tax::ledger {
 
 LedgerTables roadTaxTables()
@@ -22,6 +30,85 @@ LedgerTables tablesFor(int purCd)
 QDate paidUpTo(const QString &regNo, int purCd)
 {
     return TaxPaidUpTo::ofPurpose(tablesFor(purCd).clear, regNo, purCd);
+}
+
+namespace {
+
+// The parts of a tax state, in the order the text holds them: a letter and
+// eight hexadecimal digits each.
+struct StatePart
+{
+    QChar letter;
+    const char *named;
+};
+constexpr qsizetype kDigestDigits = 8;
+const std::array<StatePart, 3> &stateParts()
+{
+    static const std::array<StatePart, 3> parts{{{QLatin1Char('C'), "its clearances"},
+                                                 {QLatin1Char('E'), "its exemptions"},
+                                                 {QLatin1Char('B'), "its balances"}}};
+    return parts;
+}
+
+const QString kLookUpAgain = QStringLiteral("Nothing was saved: look the vehicle up again.");
+
+} // namespace
+
+QString taxState(const QString &regNo)
+{
+    // One statement, each branch on its table's index by vehicle; the columns
+    // keep one type each: a receipt, a purpose, three days, an amount.
+    const QString vehicle = regNo.trimmed();
+    db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT 'C' AS PART, TCR_NO AS RCPT, PUR_CD AS PUR, "
+                                  "CLEAR_FR AS DAY1, CLEAR_TO AS DAY2, NULL AS DAY3, NULL AS AMT "
+                                  "FROM TAX_CLEAR WHERE REGN_NO = ? "
+                                  "UNION ALL SELECT 'C', TCR_NO, PUR_CD, CLEAR_FR, CLEAR_TO, NULL, "
+                                  "NULL FROM ATAX_CLEAR WHERE REGN_NO = ? "
+                                  "UNION ALL SELECT 'E', NULL, NULL, EXEM_FR, EXEM_TO, CLEAR_DT, "
+                                  "NULL FROM TAX_EXEM WHERE REGN_NO = ? "
+                                  "UNION ALL SELECT 'B', RECP_NO, PUR_CD, TAX_FROM, TAX_UPTO, NULL, "
+                                  "BAL_TAX + BAL_FINE + EXCESS_AMT + REFUND_AMT "
+                                  "FROM TAX_BALANCE WHERE REGN_NO = ?"),
+                   {vehicle, vehicle, vehicle, vehicle});
+    std::array<QStringList, 3> rows;
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList values;
+        for (int i = 1; i < 7; ++i)
+            values << rs.field(i).value().toString().trimmed();
+        const QString part = rs.field(0).value().toString();
+        for (std::size_t k = 0; k < stateParts().size(); ++k)
+            if (part == stateParts()[k].letter)
+                rows[k] << values.join(QLatin1Char('|'));
+    }
+    QString state;
+    for (std::size_t k = 0; k < stateParts().size(); ++k) {
+        rows[k].sort();
+        const QByteArray digest =
+            QCryptographicHash::hash(rows[k].join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha1);
+        state += stateParts()[k].letter + QString::fromLatin1(digest.toHex().left(kDigestDigits));
+    }
+    return state;
+}
+
+QString staleRefusal(const QString &regNo, const QString &seen, const QString &now, bool kept)
+{
+    QStringList changed;
+    const qsizetype width = kDigestDigits + 1;
+    for (std::size_t k = 0; k < stateParts().size(); ++k)
+        if (seen.mid(qsizetype(k) * width, width) != now.mid(qsizetype(k) * width, width))
+            changed << QLatin1String(stateParts()[k].named);
+    return QStringLiteral("The road tax of Registration No %1 has changed since it was %2 (%3).%4 ")
+               .arg(regNo.trimmed(),
+                    kept ? QStringLiteral("kept for these instruments") : QStringLiteral("looked up"),
+                    changed.join(QStringLiteral(", ")),
+                    kept ? QStringLiteral(" Remove it from the Utilize Amount Tab.") : QString()) +
+           kLookUpAgain;
+}
+
+bool isStaleRefusal(const QString &message)
+{
+    return message.endsWith(kLookUpAgain);
 }
 
 } // namespace tax::ledger

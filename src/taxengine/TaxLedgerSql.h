@@ -33,6 +33,21 @@ LedgerTables otherTaxTables();
 // A period may be booked from the day after; invalid when nothing is paid.
 QDate paidUpTo(const QString &regNo, int purCd);
 
+// What a screen saw of a vehicle's tax when it looked the vehicle up, as a
+// short text: one part for its clearances (every tax purpose: a receipt, its
+// cancellation, an approval that starts the tax afresh, an officer's order),
+// one for its exemptions and one for its balances, each a digest of the
+// rows, whatever order they are read in. The collection reads it again
+// inside its transaction and refuses a save from a screen whose vehicle's
+// tax has changed since (staleRefusal). Throws db::DbError.
+QString taxState(const QString &regNo);
+// The cashier's refusal of a collection of the vehicle whose tax state is
+// now, not seen as the screen (or the buffer, kept) saw it: the parts that
+// changed named, and what to do. Every such refusal ends alike
+// (isStaleRefusal).
+QString staleRefusal(const QString &regNo, const QString &seen, const QString &now, bool kept);
+bool isStaleRefusal(const QString &message);
+
 // Where, under which receipt and by whom a collection's lines are booked.
 struct Booking
 {
@@ -55,8 +70,9 @@ void renumberBuffer(const QString &user);
 // its amount break-up, its instruments and the balances it settles. Throws
 // db::DbError for a period whose days are missing, impossible or reversed,
 // tax::LedgerRefusal for a period inside a term the vehicle has already paid
-// (read as TaxPaidUpTo reads it), a balance no longer open or not paid in
-// full, an excess no longer the one set off.
+// or one of road tax that starts after the first day the vehicle owes (read
+// as TaxPaidUpTo::periodStartRefusal reads them), a balance no longer open or
+// not paid in full, an excess no longer the one set off.
 void bookTaxLine(const CollectionLine &line, const Booking &booking);
 
 } // namespace tax::ledger

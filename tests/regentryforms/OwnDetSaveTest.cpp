@@ -1,6 +1,7 @@
 // The registration screen's save and the approval list, end to end on the
 // demo office: a clerk enters a transaction against its receipt, an officer
 // opens it from the approval list and decides it.
+#include "CounterFees.h"
 #include "CounterWriters.h"
 #include "OwnDetSaveFixture.h"
 #include "ScreenTest.h"
@@ -14,6 +15,7 @@
 #include "regentry/forms/frmAprovPending.h"
 #include "regentry/forms/frmOwnDet.h"
 #include "register/queue/PendingText.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 
 #include "platform/db/Connection.h"
 #include "platform/report/Output.h"
@@ -151,6 +153,40 @@ TEST_F(OwnDetSaveTest, ATransferIsEnteredThenApprovedAndTheNewOwnerStandsInTheRe
     EXPECT_TRUE(shown("VERIFY RECEIPT NO : E4401")) << messages.texts().join('|').toStdString();
     EXPECT_EQ(value("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "MOHAN RAO");
     EXPECT_EQ(value("SELECT COUNT(*) FROM P_OWNER WHERE REGN_NO = 'KA01AB4401'").toInt(), 1);
+}
+
+// The officer is told what his approval moves that his screen did not show:
+// while it showed the conversion of the auto KA01TX2001, the cashier took the
+// auto's next quarter; the approval moves that clearance to history with the
+// others, and its message names the receipt and the period.
+TEST_F(OwnDetSaveTest, AnApprovalNamesAClearanceItMovesThatWasGivenAfterTheCaseWasOpened)
+{
+    const QString autoRickshaw = QStringLiteral("KA01TX2001");
+    const QString receipt = payServiceFee(autoRickshaw, 49, 100, Main::serverDate());
+    ASSERT_FALSE(receipt.startsWith("Error")) << receipt.toStdString();
+    gstrUserId = QStringLiteral("CLERK");
+    ASSERT_EQ(clsRegistration().UpdateConversion(receipt, autoRickshaw, gstrUserId, today(), 7, "LMV",
+                                                 today(365), "Y", false, {}, {}, true, {"450000"}),
+              "success");
+    gstrUserId = QStringLiteral("ADMIN");
+    const QDate from = TaxPaidUpTo::of(autoRickshaw).addDays(1);
+    const QDate upto = from.addMonths(3).addDays(-1);
+    QString quarter;
+    auto list = officer("R", [&](frmOwnDet &screen) {
+        quarter = collectTax(autoRickshaw, "Q", rt::formatDate(from), rt::formatDate(upto), 500, "CASHIER",
+                             today());
+        approve(screen);
+    });
+    list->txtRcptNo->setText(receipt);
+    list->txtRcptNo_Validate();
+    ASSERT_FALSE(quarter.isEmpty());
+    EXPECT_TRUE(shown("VERIFY RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(messages.texts().join('|').contains(
+        QStringLiteral("\r\n\r\nThe road tax clearance of receipt %1 (%2 to %3), given after this case was "
+                       "opened, is moved to history by this conversion: the road tax starts afresh on %4.")
+            .arg(quarter, rt::formatDate(from), rt::formatDate(upto), today())))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(TaxPaidUpTo::of(autoRickshaw), Main::serverDate().addDays(-1));
 }
 
 // A receipt of two services (E1001: the change of address and the transfer

@@ -14,6 +14,7 @@
 #include "auxiliary/clsDL.h"
 #include "auxiliary/clsEntryTax.h"
 #include "auxiliary/clsInstallment.h"
+#include "auxiliary/clsTax.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "fitness/clsFitness.h"
@@ -955,6 +956,63 @@ TEST_F(WriterInputsTest, ANewVehiclesTaxAndDatesAreOnesTheCounterTakes)
          {"a new vehicle's fitness", dated(&clsRegistration::NewVehicle::strFitnessValid), day(29)},
          {"a new vehicle's purchase", dated(&clsRegistration::NewVehicle::strPurchaseDt), ""}},
         dates);
+}
+
+// Every writer that books a period of road tax starts it on the first day
+// the vehicle owes, as the office holds its tax when the writer runs: a
+// start after it would leave the days between unpaid, one on a day paid
+// already would charge it twice. The tax counter's collection, the new
+// vehicle's save (the tax alone of a vehicle in the register) and the
+// payment of the earlier tax class all ask the one judge, on the cab
+// KA01TX2003, paid ahead for its year.
+TEST_F(WriterInputsTest, EveryWriterThatBooksAPeriodOfRoadTaxStartsItWhereTheVehicleOwes)
+{
+    const QString cab = QStringLiteral("KA01TX2003");
+    // A year from the day a value names, counted from the paid-up day as it
+    // stands when the writer runs ("1": the day after it).
+    const auto year = [cab](const QString &value) {
+        const QDate from = TaxPaidUpTo::of(cab).addDays(value.toInt());
+        return std::pair{rt::formatDate(from), rt::formatDate(from.addYears(1).addDays(-1))};
+    };
+    const auto collection = [&](const QString &value) {
+        tax::CollectionLine line;
+        line.regNo = cab;
+        line.purCd = 58;
+        line.taxMode = QStringLiteral("Y");
+        std::tie(line.fromDate, line.uptoDate) = year(value);
+        line.tax = 1000;
+        line.cashAmt = 1000;
+        const QString answer = ClsTaxSlab().UpdateRoadTax({tax::formatCollectionLine(line)}, day(), kAdmin,
+                                                          QStringLiteral("C"), {}, {});
+        return answer.startsWith(QLatin1String("Error")) ? answer : QStringLiteral("success");
+    };
+    int chassis = 0;
+    const auto newVehicleSave = [&](const QString &value) {
+        clsRegistration::NewVehicle v = newCabToday(QStringLiteral("CHTAXFROM%1").arg(++chassis), day());
+        v.strVehNo = cab;
+        v.blnVeryOldVeh = true;
+        v.dblRoadTaxVals = {1000, 0, 0, 0, 1000, 1000, 0, 0, 0, 0, 0};
+        std::tie(v.strRdTaxFrom, v.strRdTaxUpto) = year(value);
+        return savedNewVehicle(v);
+    };
+    writerinputs::expectEachRefusesEachBadValue({{"the tax counter's collection", collection, "1"},
+                                                 {"a new vehicle's tax alone", newVehicleSave, "1"}},
+                                                {{"2", "would leave"}, {"0", "has already paid tax up to"}});
+
+    // The earlier tax class's payment answers no more than that it failed.
+    const auto earlierClass = [&](const QString &value) {
+        clsTax::RoadTaxPayment p;
+        p.strVehNo = cab;
+        p.strTaxMode = QStringLiteral("Y");
+        p.dblTaxAmt = p.dblTotalTax = 1000;
+        p.RecpDt = day();
+        std::tie(p.DateFm, p.DateTo) = year(value);
+        return clsTax().UpdateRoadTax(p);
+    };
+    for (const char *refused : {"2", "0"})
+        writerinputs::expectRefusedUnchanged("the earlier tax class's payment", refused, earlierClass,
+                                             "Failed");
+    EXPECT_EQ(earlierClass("1"), "Success");
 }
 
 // A cash counter closed is closed for the server's day: a close dated

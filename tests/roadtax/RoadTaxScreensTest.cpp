@@ -6,6 +6,7 @@
 #include "common/CodedItems.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "register/postreg/TaxStartsAfresh.h"
 #include "roadtax/forms/frmRdTaxExemption.h"
 #include "roadtax/forms/frmRoadTax.h"
 #include "roadtax/forms/frmTaxClearence.h"
@@ -1509,6 +1510,102 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesPaymentWithoutItsAmountIsRefusedNotTaken
     EXPECT_EQ(ledgerRows(), ledger);
     EXPECT_EQ(value("SELECT SUM(CURRENT_NO) FROM RCPTNO_MAST"), book);
     EXPECT_EQ(capture->jobs().size(), 0);
+}
+
+// The screen saves what it shows: when the vehicle's tax changed after its
+// look-up (another workstation's receipt, an approval that started the tax
+// afresh, an exemption), the save is refused and told to look it up again,
+// nothing is written and what was typed stays; the next press of Save looks
+// the vehicle up again, the instrument typed still there.
+TEST_F(RoadTaxScreenTest, ASaveFromAScreenWhoseVehiclesTaxChangedSinceItsLookUpIsRefusedKeepingWhatWasTyped)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(const QString &)> change;
+        const char *changed;
+        const char *from; // where the vehicle's tax runs from once looked up again
+        bool paidToday;   // the look-up asks first about the receipt of today
+    } cases[] = {
+        {"another workstation's receipt",
+         [](const QString &v) {
+             tax::CollectionLine line = quarterLine(v, 500);
+             line.fromDate = "01-Jul-2024";
+             line.uptoDate = "30-Sep-2024";
+             line.cashAmt = 500;
+             ASSERT_EQ(
+                 tax::parseReceiptList(ClsTaxSlab().UpdateRoadTax({tax::formatCollectionLine(line)},
+                                                                  "15-Jun-2024", gstrUserId, "C", {}, {}))
+                     .size(),
+                 1);
+         },
+         "its clearances", "01-Oct-2024", true},
+        {"an approval that started the tax afresh",
+         [](const QString &v) {
+             db::Transaction transaction(gCnn);
+             ASSERT_EQ(TaxStartsAfresh::apply(v, "CV1", QDate(2024, 6, 15), "conversion", 49, nullptr), "");
+             transaction.commit();
+         },
+         "its clearances", "15-Jun-2024", false},
+        {"an exemption after the quarter",
+         [](const QString &v) {
+             TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
+             ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Oct-2024", "31-Oct-2024", "RTO", "P3",
+                                                   "10-Jun-2024", "", gstrUserId, ""),
+                       1);
+         },
+         "its exemptions", "01-Jul-2024", false},
+    };
+    int n = 2010;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString number = QString::number(++n);
+        const QString v = "KA09TX" + number;
+        vehicle(v, 101, "Q", QDate(2024, 6, 30));
+        auto screen = open();
+        messages.clear();
+        ASSERT_TRUE(lookUp(*screen, "KA09TX", number)) << messages.texts().join('|').toStdString();
+        ASSERT_EQ(screen->txtDateFm->text(), "01-Jul-2024");
+        const QString due = screen->txtNetTotal->text();
+        draft(*screen, "DD" + number, due);
+        c.change(v);
+        const qint64 ledger = ledgerRows();
+        const qint64 drafts = count("TAX_DRAFT");
+        messages.answer(ui::Answer::Yes); // save
+        screen->btnSave_Click();
+        EXPECT_EQ(messages.lastText(),
+                  QStringLiteral("The road tax of Registration No %1 has changed since it "
+                                 "was looked up (%2). Nothing was saved: look the vehicle "
+                                 "up again.")
+                      .arg(v, QLatin1String(c.changed)));
+        EXPECT_EQ(ledgerRows(), ledger);
+        EXPECT_EQ(count("TAX_DRAFT"), drafts);
+        EXPECT_EQ(screen->txtRegNo->text(), number);
+        EXPECT_EQ(screen->txtDraftNo[0]->text(), "DD" + number);
+        EXPECT_EQ(screen->txtDateFm->text(), "01-Jul-2024") << "the screen as it was";
+
+        // The next press looks the vehicle up again and saves nothing; the
+        // instrument typed stays.
+        messages.clear();
+        if (c.paidToday)
+            messages.answer(ui::Answer::Yes);
+        screen->btnSave_Click();
+        EXPECT_EQ(screen->txtDateFm->text(), c.from) << messages.texts().join('|').toStdString();
+        EXPECT_EQ(ledgerRows(), ledger);
+        EXPECT_EQ(screen->txtDraftNo[0]->text(), "DD" + number);
+        // Where the period stands as it was, so do its dues, and the
+        // instrument typed before pays them.
+        if (QLatin1String(c.from) == QLatin1String("01-Jul-2024")) {
+            EXPECT_EQ(screen->txtNetTotal->text(), due);
+            messages.answer(ui::Answer::Yes);
+            screen->btnSave_Click();
+            EXPECT_EQ(value("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = ? AND TAX_FROM = '2024-07-01'", {v})
+                          .toInt(),
+                      1)
+                << messages.texts().join('|').toStdString();
+            EXPECT_EQ(count("TAX_DRAFT"), drafts + 1);
+        }
+    }
 }
 
 // ---- Exemption and its clearance -------------------------------------------

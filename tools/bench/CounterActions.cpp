@@ -14,6 +14,7 @@
 #include "shell/ShellState.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerRecords.h"
+#include "taxengine/TaxLedgerSql.h"
 #include "taxengine/TaxTexts.h"
 
 #include "platform/db/ConnectionString.h"
@@ -461,7 +462,7 @@ QString Counter::taxAmount(const VehicleSample &v, const QString &situation)
     }
 }
 
-QString Counter::taxCollection(const VehicleSample &v, bool byCheque)
+QString Counter::taxCollection(const VehicleSample &v, bool byCheque, const QString &seen)
 {
     const QDate paid = QDate::fromString(v.paidUpto, Qt::ISODate);
     const QDate from = paid.isValid() ? paid.addDays(1) : rt::Clock::today();
@@ -486,9 +487,10 @@ QString Counter::taxCollection(const VehicleSample &v, bool byCheque)
         drafts << tax::formatDraftItem(cheque);
     }
     QString rcptDt = today();
-    const QString result = m_classes->slab.UpdateRoadTax({tax::formatCollectionLine(line)}, rcptDt, m_cashier,
-                                                         byCheque ? QStringLiteral("Q") : QStringLiteral("C"),
-                                                         drafts, QString());
+    const QString result = m_classes->slab.UpdateRoadTax(
+        {tax::formatCollectionLine(line)}, rcptDt, m_cashier,
+        byCheque ? QStringLiteral("Q") : QStringLiteral("C"), drafts, QString(), {},
+        {{v.regnNo, seen.isEmpty() ? tax::ledger::taxState(v.regnNo) : seen}});
     if (result.startsWith(QLatin1String("Error")))
         return result;
     const QStringList receipts = tax::parseReceiptList(result);

@@ -113,7 +113,10 @@ public:
     // in the approval queue. The workstation's cashier enters it.
     QString registrationEntry(const QString &receipt);
     QString taxAmount(const VehicleSample &v, const QString &situation);
-    QString taxCollection(const VehicleSample &v, bool byCheque);
+    // The save of the road tax counter: the vehicle's next quarter, as the
+    // screen saves it with the tax state its look-up read (seen; read now
+    // when none is given).
+    QString taxCollection(const VehicleSample &v, bool byCheque, const QString &seen = {});
     QString approval(const QString &receipt, const QString &number);
     QString approvalList();
     QString refreshTick();

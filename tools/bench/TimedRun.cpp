@@ -13,6 +13,8 @@
 #include "StatementTrace.h"
 #include "Stats.h"
 
+#include "taxengine/TaxLedgerSql.h"
+
 #include "platform/runtime/Clock.h"
 
 #include <QDate>
@@ -85,6 +87,7 @@ int timedRun(const RunOptions &options, QTextStream &out)
 
     VehicleSample v;
     VehicleSample floorVehicle;
+    QString seen; // the tax state the counter's look-up read
     QString receipt, number, floorReceipt, floorNumber, day, floorDay;
     quint64 serial = quint64(QDateTime::currentSecsSinceEpoch()) * 1000;
     qint64 floorNumbers = 0;
@@ -241,8 +244,10 @@ int timedRun(const RunOptions &options, QTextStream &out)
          [&] {
              v = samples.vehicleWhere(transport);
              floorVehicle = samples.vehicleWhere(transport);
+             // The counter's look-up read the vehicle's tax state before the save.
+             seen = tax::ledger::taxState(v.regnNo);
          },
-         [&] { return counter.taxCollection(v, samples.uniform(4) == 0); },
+         [&] { return counter.taxCollection(v, samples.uniform(4) == 0, seen); },
          [&] {
              db.exec("BEGIN IMMEDIATE");
              const std::string r = takeReceipt(db, cashierText);

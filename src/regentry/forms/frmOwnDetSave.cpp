@@ -11,6 +11,7 @@
 #include "regentry/forms/OwnDetReads.h"
 #include "regentry/forms/frmAprovPending.h"
 #include "register/postreg/ServiceTexts.h"
+#include "register/postreg/TaxStartsAfresh.h"
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
 
@@ -677,6 +678,10 @@ void frmOwnDet::saveTransaction(int purCd)
                           QStringLiteral("FOR TRANSACTION ") + transactionDescription() + QLatin1Char('.');
         if (purCd == 19)
             message += kCrLf + QStringLiteral("REGISTRATION NO. ") + status.mid(14) + QLatin1Char('.');
+        // What the approval did besides, that the officer must know (a
+        // receipt's clearance it moved, given after he opened the case).
+        if (const QString notice = TaxStartsAfresh::noticeOf(status); !notice.isEmpty())
+            message += kCrLf + kCrLf + QString(notice).replace(QLatin1Char('\n'), kCrLf);
         ui::information(message);
         gstrPrintRcptNo = receipt;
         // The print screen opens only with something to print: not for a

@@ -4,6 +4,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/runtime/Dates.h"
+#include "register/queue/ApprovalQueue.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 
 namespace TaxStartsAfresh {
@@ -31,12 +32,31 @@ QString remark(const QString &what, const QString &receipt)
     return QStringLiteral("Road tax starts afresh: %1, receipt %2").arg(what, receipt.trimmed());
 }
 
+// What the officer is told of the clearances given since his screen opened
+// the case, which the approval moves with the others.
+QString movedNotice(const QList<ApprovalQueue::Clearance> &given, const QDate &day, const QString &what)
+{
+    QStringList lines;
+    for (const ApprovalQueue::Clearance &c : given)
+        lines << QStringLiteral("The road tax clearance of receipt %1 (%2 to %3), given after this case was "
+                                "opened, is moved to history by this %4: the road tax starts afresh on %5.")
+                     .arg(c.receipt, c.from.isValid() ? rt::formatDate(c.from) : QStringLiteral("-"),
+                          c.to.isValid() ? rt::formatDate(c.to) : QStringLiteral("-"), what,
+                          rt::formatDate(day));
+    return lines.join(QLatin1Char('\n'));
+}
+
+const QString kApproved = QStringLiteral("VerifySuccess");
+
 } // namespace
 
-QString apply(const QString &regnNo, const QString &receipt, const QDate &day, const QString &what)
+QString apply(const QString &regnNo, const QString &receipt, const QDate &day, const QString &what, int purCd,
+              QString *notice)
 {
     if (QString refusal = arrearsRefusal(regnNo, day, what); !refusal.isEmpty())
         return refusal;
+    if (notice)
+        *notice = movedNotice(ApprovalQueue::clearancesGivenSinceShown(receipt, purCd, regnNo), day, what);
     gCnn.execute(QStringLiteral("INSERT INTO TAX_CLEAR_HIST SELECT * FROM TAX_CLEAR WHERE REGN_NO = ?"),
                  {regnNo});
     gCnn.execute(QStringLiteral("DELETE FROM TAX_CLEAR WHERE REGN_NO = ?"), {regnNo});
@@ -48,6 +68,16 @@ QString apply(const QString &regnNo, const QString &receipt, const QDate &day, c
         {gstrStateCd, gintRtoCd, regnNo, settled, settled, receipt.trimmed(), day, gstrUserId, kRoadTax,
          remark(what, receipt)});
     return {};
+}
+
+QString withNotice(const QString &answer, const QString &notice)
+{
+    return notice.isEmpty() ? answer : answer + QLatin1Char('\n') + notice;
+}
+
+QString noticeOf(const QString &answer)
+{
+    return answer.startsWith(kApproved + QLatin1Char('\n')) ? answer.mid(kApproved.size() + 1) : QString();
 }
 
 } // namespace TaxStartsAfresh

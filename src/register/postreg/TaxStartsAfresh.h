@@ -26,6 +26,20 @@ namespace TaxStartsAfresh {
 // gap unpaid, so the arrears are collected first). Empty when the tax was
 // started afresh (tax clear to the day before, a life-time tax, an
 // exemption, or a vehicle that never had a clearance). Throws db::DbError.
-QString apply(const QString &regnNo, const QString &receipt, const QDate &day, const QString &what);
+//
+// The officer decides the case of purpose purCd as his screen opened it
+// (ApprovalQueue::noteShownCase): a clearance given since (a receipt taken
+// at the counter meanwhile) is moved with the others, and *notice then
+// names each such receipt and its period, so that the officer can tell it;
+// otherwise *notice is left empty.
+QString apply(const QString &regnNo, const QString &receipt, const QDate &day, const QString &what, int purCd,
+              QString *notice);
+
+// The answer of an approval that has something to tell the officer
+// (apply's notice): "VerifySuccess", a line break and the notice; the answer
+// as it is when the notice is empty. noticeOf reads the notice back ("" when
+// the answer holds none).
+QString withNotice(const QString &answer, const QString &notice);
+QString noticeOf(const QString &answer);
 
 } // namespace TaxStartsAfresh

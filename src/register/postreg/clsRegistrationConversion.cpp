@@ -61,7 +61,10 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
                                     blnFirstEntry);
     }
 
-    return ServiceWriter::decide(
+    // What the approval tells the officer besides (a clearance it moved that
+    // was given after he opened the case).
+    QString notice;
+    const QString answer = ServiceWriter::decide(
         strRecpNo, strRegNo, kConversion, values, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
         [&](const QString &clerk) -> QString {
             if (const QString refusal = unlisted(); !refusal.isEmpty())
@@ -69,8 +72,9 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
             if (const QString refusal = untaxable(); !refusal.isEmpty())
                 return refusal;
             // The tax of the new class starts afresh, on the day of the approval.
-            if (const QString arrears = TaxStartsAfresh::apply(strRegNo, strRecpNo, Main::serverDate(),
-                                                               QStringLiteral("conversion"));
+            if (const QString arrears =
+                    TaxStartsAfresh::apply(strRegNo, strRecpNo, Main::serverDate(),
+                                           QStringLiteral("conversion"), kConversion, &notice);
                 !arrears.isEmpty())
                 return arrears;
             if (gCnn.execute(
@@ -98,6 +102,7 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
                 converted.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {strRegNo});
             return {};
         });
+    return TaxStartsAfresh::withNotice(answer, notice);
 }
 
 db::Recordset clsRegistration::getPrevConvDet(const QString &strOldRegnNo, const QString &strRcptNo) const

@@ -86,6 +86,27 @@ QString shownKey(const QString &receipt, int purCd)
     return gstrUserId + QLatin1Char('\n') + receipt.trimmed() + QLatin1Char('\n') + QString::number(purCd);
 }
 
+// The road-tax clearances of the vehicles of a case (its queue rows' numbers),
+// as they stood when each user's screen opened the case; keyed as shownCases.
+QHash<QString, QList<ApprovalQueue::Clearance>> &shownClearances()
+{
+    static QHash<QString, QList<ApprovalQueue::Clearance>> clearances;
+    return clearances;
+}
+
+QList<ApprovalQueue::Clearance> clearancesWhere(const QString &condition, const QVariantList &params)
+{
+    QList<ApprovalQueue::Clearance> clearances;
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral("SELECT TCR_NO, PUR_CD, CLEAR_FR, CLEAR_TO FROM TAX_CLEAR WHERE ") + condition,
+             params);
+         RegisterSql::hasRow(rs); rs.moveNext())
+        clearances.append(
+            {rs.text(QStringLiteral("TCR_NO")).trimmed(), rs.field(QStringLiteral("PUR_CD")).toInt(),
+             rs.field(QStringLiteral("CLEAR_FR")).toDate(), rs.field(QStringLiteral("CLEAR_TO")).toDate()});
+    return clearances;
+}
+
 // The end of every refusal of a decision on a case that changed after the
 // officer's screen showed it.
 const QString kOpenAgain = QStringLiteral("open the case again.");
@@ -558,6 +579,24 @@ void ApprovalQueue::requireShownValues(const QString &strRecpNo, const QStringLi
 void ApprovalQueue::noteShownCase(const QString &strRcptNo, int intPurCd)
 {
     shownCases().insert(shownKey(strRcptNo, intPurCd), stateOf(strRcptNo, intPurCd));
+    shownClearances().insert(
+        shownKey(strRcptNo, intPurCd),
+        clearancesWhere(QStringLiteral("REGN_NO IN (SELECT REGN_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND "
+                                       "PUR_CD = ?)"),
+                        {strRcptNo.trimmed(), intPurCd}));
+}
+
+QList<ApprovalQueue::Clearance>
+ApprovalQueue::clearancesGivenSinceShown(const QString &strRcptNo, int intPurCd, const QString &strRegnNo)
+{
+    const auto seen = shownClearances().constFind(shownKey(strRcptNo, intPurCd));
+    if (seen == shownClearances().cend())
+        return {};
+    QList<Clearance> given;
+    for (const Clearance &clearance : clearancesWhere(QStringLiteral("REGN_NO = ?"), {strRegnNo}))
+        if (!seen->contains(clearance))
+            given.append(clearance);
+    return given;
 }
 
 bool ApprovalQueue::changedSinceShown(const QString &strRcptNo, int intPurCd)

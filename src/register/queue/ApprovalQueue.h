@@ -3,6 +3,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlDialect.h"
 
+#include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -172,7 +174,24 @@ public:
     // inside its transaction, when the user has not opened the case, or when
     // its queue rows changed after he opened it (decided, disapproved,
     // reopened by a correction): the refusal names who did what.
+    // It notes the road-tax clearances of the case's vehicle as they stand
+    // then too (clearancesGivenSinceShown).
     static void noteShownCase(const QString &strRcptNo, int intPurCd);
+    // A road-tax clearance (TAX_CLEAR) as an approval names it: the receipt
+    // (or order) that gave it, its purpose and its days.
+    struct Clearance
+    {
+        QString receipt;
+        int purCd = 0;
+        QDate from;
+        QDate to;
+        bool operator==(const Clearance &) const = default;
+    };
+    // The vehicle's clearances given after the logged-in user's screen
+    // opened the case (noteShownCase), as they stand now; none when his
+    // screen did not open it. Reads only.
+    static QList<Clearance> clearancesGivenSinceShown(const QString &strRcptNo, int intPurCd,
+                                                      const QString &strRegnNo);
     // True when the logged-in user's screen showed the transaction
     // (noteShownCase) and its queue rows changed since. Reads only.
     static bool changedSinceShown(const QString &strRcptNo, int intPurCd);

@@ -128,15 +128,43 @@ QDate ofPurpose(const QString &clearTable, const QString &regnNo, int purCd)
                  {regnNo, purCd});
 }
 
-QString alreadyPaidRefusal(const QString &clearTable, const QString &regnNo, int purCd, const QDate &from)
+namespace {
+
+QString paidRefusal(const QString &regnNo, const QDate &paidUpTo, const QDate &from)
 {
-    const QDate paidUpTo = ofPurpose(clearTable, regnNo, purCd);
     if (!paidUpTo.isValid() || from > paidUpTo)
         return {};
     if (paidUpTo == lifeTime())
         return QStringLiteral("Vehicle ") + regnNo + QStringLiteral(" has already paid Life Time Tax.");
     return QStringLiteral("Vehicle ") + regnNo + QStringLiteral(" has already paid tax up to ") +
            rt::formatDate(paidUpTo) + QStringLiteral(".");
+}
+
+} // namespace
+
+QString alreadyPaidRefusal(const QString &clearTable, const QString &regnNo, int purCd, const QDate &from)
+{
+    return paidRefusal(regnNo, ofPurpose(clearTable, regnNo, purCd), from);
+}
+
+QString periodStartRefusal(const QString &clearTable, const QString &regnNo, int purCd, const QDate &from)
+{
+    const QDate paidUpTo = ofPurpose(clearTable, regnNo, purCd);
+    if (QString refusal = paidRefusal(regnNo, paidUpTo, from); !refusal.isEmpty())
+        return refusal;
+    // The first day the road tax is owed from, its exemptions aside: the day
+    // after the paid-up day. A vehicle never cleared has none here.
+    const QDate start = paidUpTo.isValid() ? paidUpTo.addDays(1) : QDate();
+    // The period runs on from there: the common case reads nothing more.
+    if (purCd != 58 || !start.isValid() || from <= start)
+        return {};
+    const QDate owed = firstDayOwed(exemptionsOf(regnNo), start, from.addDays(-1));
+    if (!owed.isValid())
+        return {};
+    return QStringLiteral(
+               "The road tax of Registration No %1 is owed from %2: a period from %3 would leave %2 to "
+               "%4 unpaid. Collect the tax from %2.")
+        .arg(regnNo.trimmed(), rt::formatDate(owed), rt::formatDate(from), rt::formatDate(from.addDays(-1)));
 }
 
 QDate ofTaxLines(const QString &regnNo)

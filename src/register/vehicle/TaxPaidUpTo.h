@@ -84,6 +84,19 @@ QDate ofPurpose(const QString &clearTable, const QString &regnNo, int purCd);
 // paid. Every writer that books a period of tax asks it.
 QString alreadyPaidRefusal(const QString &clearTable, const QString &regnNo, int purCd, const QDate &from);
 
+// The refusal of a period of tax of one purpose that starts on the day from,
+// the one judge every writer that books a period of tax asks inside its
+// transaction: alreadyPaidRefusal's first; then, for road tax (58), a period
+// that starts after the first day the vehicle owes, which would leave the
+// days between unpaid. The first day owed is the day after the paid-up day
+// (a new start after a conversion or alteration included), past the days its
+// exemptions cover (firstDayOwed). A later start is refused only when some
+// day before it is owed: a period after an exemption, or the next period
+// taken in advance, starts where the vehicle owes. "" when the period may be
+// booked; a vehicle with no paid-up day yet (never cleared) is not judged
+// here.
+QString periodStartRefusal(const QString &clearTable, const QString &regnNo, int purCd, const QDate &from);
+
 // The latest day the vehicle's road-tax lines pay for; invalid when it has none.
 QDate ofTaxLines(const QString &regnNo);
 

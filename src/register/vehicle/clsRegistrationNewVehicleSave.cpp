@@ -122,12 +122,14 @@ RegisterDates requireRegisterDates(const clsRegistration::NewVehicle &v, const Q
 
 // The road tax a new vehicle's save books is booked as the tax counter books
 // it: for a period with two real ends, in order, that the vehicle has not
-// paid already (a vehicle already in the register pays only its tax here).
+// paid already and that leaves no day it owes unpaid before it (a vehicle
+// already in the register pays only its tax here).
 WriterGuard::Period requireRoadTaxPeriod(const clsRegistration::NewVehicle &v, const QString &number)
 {
     const WriterGuard::Period period = WriterGuard::requirePeriod(
         v.strRdTaxFrom, v.strRdTaxUpto, QStringLiteral("road tax period of %1").arg(number.trimmed()));
-    if (const QString refusal = TaxPaidUpTo::alreadyPaidRefusal(QStringLiteral("TAX_CLEAR"), number, 58, period.from);
+    if (const QString refusal =
+            TaxPaidUpTo::periodStartRefusal(QStringLiteral("TAX_CLEAR"), number, 58, period.from);
         !refusal.isEmpty())
         throw db::DbError(refusal + QStringLiteral(" Nothing was saved."));
     return period;

@@ -423,6 +423,7 @@ void frmRoadTax::keyUp(int key, Qt::KeyboardModifiers)
 void frmRoadTax::clearScreen(bool withNumbers)
 {
     m_numberInHand.clear();
+    m_taxState.clear();
     keyCleared(m_vehicleKeys);
     keyCleared(m_receiptKeys);
     if (withNumbers) {

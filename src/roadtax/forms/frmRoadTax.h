@@ -258,6 +258,10 @@ private:
     bool gatherInstruments(QStringList &drafts);
     // The waiting vehicles whose dues are no longer what they wait with.
     QStringList changedWaitingVehicles();
+    // After a collection refused because the vehicle's tax changed since it
+    // was looked up: the screen keeps every value, and the vehicle's number
+    // is looked up again when its box is left.
+    void lookUpAgain();
     bool gatherOtherOffice(QString &record);
     bool saveParticulars();
     void printReceipts(const QStringList &receipts, const QStringList &vehicles, const QString &remark = {});
@@ -270,6 +274,9 @@ private:
 
     QString mstrRegnNo;
     QString m_numberInHand; // the vehicle whose tax is on the screen; empty before a look-up
+    // The vehicle's tax state as its look-up read it (tax::ledger::taxState),
+    // handed to the collection, which refuses it once the tax has changed.
+    QString m_taxState;
     int m_shownMainLabel = -1; // the way the vehicle is named on the screen (-1: none yet)
     int m_vehicleKeys = 0;  // the key groups of the number boxes and of the receipt box
     int m_receiptKeys = 0;

@@ -147,7 +147,7 @@ bool frmRoadTax::bufferVehicle(const QList<tax::CollectionLine> &lines, const QS
     const QString regNo = lines.first().regNo.trimmed();
     const QString assessment = m_request ? roadtax::formatAssessmentRequest(*m_request) : QString();
     if (mclsTaxSlab.UpdateTmpRoadTax(srNo, tax::formatBufferedEntry(lines), drafts.value(0), drafts.value(1),
-                                     drafts.value(2), gstrUserId, regNo, assessment) != 1) {
+                                     drafts.value(2), gstrUserId, regNo, assessment, m_taxState) != 1) {
         const QString elsewhere = waitingElsewhere(regNo);
         ui::information(!elsewhere.isEmpty()
                             ? elsewhere

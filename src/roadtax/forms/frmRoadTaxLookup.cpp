@@ -11,6 +11,7 @@
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/TransactionAllowed.h"
 #include "register/vehicle/clsCheck.h"
+#include "taxengine/TaxLedgerSql.h"
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
@@ -123,6 +124,9 @@ bool frmRoadTax::txtRegNo_Validate()
     clearScreen(false);
     txtRegNoPrefix->setText(txtRegNoPrefix->text().trimmed());
     mstrRegnNo = txtRegNoPrefix->text().leftJustified(6, QLatin1Char(' ')) + txtRegNo->text();
+    // Read before anything the screen shows of its tax: a change made after
+    // it, however soon, refuses the save.
+    m_taxState = tax::ledger::taxState(mstrRegnNo);
 
     db::Recordset owner = mclsTaxSlab.getOwnerDetail(mstrRegnNo);
     // In receipt entry a vehicle numbered otherwise is found by its receipt;
@@ -132,6 +136,7 @@ bool frmRoadTax::txtRegNo_Validate()
             QStringLiteral("SELECT REGN_NO FROM OWNER WHERE RCPT_NO = ?"), {txtReceiptNo->text().trimmed()});
         if (!byReceipt.eof()) {
             mstrRegnNo = byReceipt.text(QStringLiteral("REGN_NO"));
+            m_taxState = tax::ledger::taxState(mstrRegnNo);
             owner = mclsTaxSlab.getOwnerDetail(mstrRegnNo);
         }
     }

@@ -9,6 +9,7 @@
 #include "common/globals.h"
 #include "printing/TaxReceipt.h"
 #include "taxengine/TaxLedgerRecords.h"
+#include "taxengine/TaxLedgerSql.h"
 
 #include "platform/db/Connection.h"
 
@@ -144,8 +145,12 @@ void frmRoadTax::btnSave_Click()
         return;
     }
     QString rcptDt = rt::formatDate(Main::serverDate());
-    const QString result =
-        mclsTaxSlab.UpdateRoadTax(lines, rcptDt, gstrUserId, kind, drafts, otherOffice, pendingVehicles());
+    // The vehicle on the screen is saved only while its tax is what its look-up read.
+    QHash<QString, QString> shown;
+    if (vehicleOnScreen)
+        shown.insert(mstrRegnNo.trimmed(), m_taxState);
+    const QString result = mclsTaxSlab.UpdateRoadTax(lines, rcptDt, gstrUserId, kind, drafts, otherOffice,
+                                                     pendingVehicles(), shown);
     if (result.startsWith(QLatin1String("Error"))) {
         transaction.rollback();
         const QString refusal = tax::refusalMessage(result);
@@ -158,6 +163,8 @@ void frmRoadTax::btnSave_Click()
                     : QStringLiteral("Error occured in saving..!!!..Please call your administrator..!!!"));
         Main::logError(QStringLiteral("frmRoadTax::btnSave_Click"), result);
         closingChecks();
+        if (tax::ledger::isStaleRefusal(refusal))
+            lookUpAgain();
         return;
     }
     transaction.commit();
@@ -176,6 +183,22 @@ void frmRoadTax::btnSave_Click()
         printReceipts(receipts, regNos, remark);
     }
     closingChecks();
+}
+
+void frmRoadTax::lookUpAgain()
+{
+    // A vehicle waiting in the buffer is taken out by the cashier; the one on
+    // the screen, when its tax changed, is named by its boxes still but no
+    // longer loaded: leaving its box, or the next press of Save, looks it up.
+    if (isHidden() || mstrRegnNo.trimmed().isEmpty() || m_taxState.isEmpty() ||
+        tax::ledger::taxState(mstrRegnNo) == m_taxState)
+        return;
+    m_numberInHand.clear();
+    keyCleared(m_vehicleKeys);
+    keyCleared(m_receiptKeys);
+    QLineEdit *key = receiptEntry() ? txtReceiptNo : txtRegNo;
+    if (key->isVisible() && key->isEnabled())
+        key->setFocus();
 }
 
 QStringList frmRoadTax::changedWaitingVehicles()
