@@ -170,6 +170,11 @@ TEST_F(ShellTest, ANewOfficeStartsAndItsAdministratorLogsInToEveryMenuItem)
     EXPECT_EQ(main.findChild<QLabel *>("lblState")->text(),
               "TRANSPORT DEPARTMENT, RTO PUNE, MAHARASHTRA [MH12]");
     EXPECT_EQ(main.windowTitle(), "Quorvel  [RTO PUNE, MAHARASHTRA]");
+    // The administrator is its one user, and it holds none of the demo's rows.
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM USERS").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OWNER").toInt() +
+                  scalar("SELECT COUNT(*) FROM TRANSACTION_MAST").toInt(),
+              0);
     // Only a salted digest of the password is stored.
     const QString digest = scalar("SELECT PASSWORD FROM USERS WHERE USER_ID = 'ADMIN'").toString();
     EXPECT_TRUE(digest.startsWith("pbkdf2-sha256$")) << digest.toStdString();
