@@ -2,10 +2,12 @@
 
 #include <span>
 
-// The office database's schema, demo data and migration scripts as shipped in
-// db/*.sql and db/migrations/*.sql.
+// The office database's schema, the rows every office starts with (its roles
+// and menu items), demo data and migration scripts as shipped in db/*.sql and
+// db/migrations/*.sql.
 namespace dbtexts {
 const char *schemaSql();
+const char *officeSql();
 const char *demoSql();
 
 // A migration script of db/migrations: NNNN_<topic>.sql brings an office

@@ -5,8 +5,11 @@
 
 #include "platform/db/Recordset.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class ColumnValues;
 
@@ -33,6 +36,12 @@ public:
     // hours and minutes, on the twelve-hour clock with AM or PM as the
     // server gives it ("02:35 PM") or on the twenty-four-hour clock ("14:35").
     static bool isTestTime(const QString &text);
+    // The validity a passed test gets, as the inspection screen proposes it
+    // (its box takes no typing): the last validity + 29 days when tested
+    // before it ran out, else the test date + 29 days. No value when the
+    // test date is no date.
+    static std::optional<QDate> passValidity(const std::optional<QDate> &testDate,
+                                             const std::optional<QDate> &lastValidity);
     // A pass is approved only when the test it approves (the row of the
     // table, by vehicle and receipt) is a pass with its validity, which the
     // approval gives the vehicle. Throws db::DbError naming the fault.

@@ -295,6 +295,16 @@ FitnessInspection clsFitness::requireInspectionEntry(const FitnessInspection &en
     return f;
 }
 
+std::optional<QDate> clsFitness::passValidity(const std::optional<QDate> &testDate,
+                                              const std::optional<QDate> &lastValidity)
+{
+    if (!testDate)
+        return std::nullopt;
+    if (lastValidity && *testDate < *lastValidity)
+        return lastValidity->addDays(29);
+    return testDate->addDays(29);
+}
+
 bool clsFitness::isTestTime(const QString &text)
 {
     static const QRegularExpression kTime(QStringLiteral("^([0-9]{1,2}):([0-9]{2}) *([AP]M)?$"),

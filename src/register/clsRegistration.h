@@ -216,6 +216,9 @@ public:
     };
     // The receipt number, or a text beginning "Error".
     QString updateNewVehicle(const NewVehicle &vehicle) const;
+    // The fitness validity a new vehicle's fee gives it (strFitnessValid):
+    // four weeks from the day of the fee, the fee day + 29 days.
+    static QDate newVehicleFitnessValidity(const QDate &feeDay);
     db::Recordset getHeadAcct(int intPur_Cd) const;
     db::Recordset getOldStatVehNo(const QString &strNewVehNo) const;
     db::Recordset getVehReplDtl(const QString &strNewVehNo) const;

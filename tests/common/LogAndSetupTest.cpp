@@ -1,7 +1,7 @@
-#include "common/ConnectionSettings.h"
-#include "common/Main.h"
 #include "OfficeDatabase.h"
 #include "TestDatabase.h"
+#include "common/ConnectionSettings.h"
+#include "common/Main.h"
 #include "common/clsDBConnect.h"
 #include "common/forms/PrinterSetup.h"
 #include "common/globals.h"
@@ -151,7 +151,11 @@ TEST(InitDb, RefusesToOverwriteAndDemoConnects)
         }
     }
     const qint64 size = QFileInfo(path).size();
-    EXPECT_EQ(runInitdb(dir, {path}), 1);
+    EXPECT_EQ(runInitdb(dir,
+                        {path, "--state-code", "KA", "--office-code", "1", "--department", "D",
+                         "--office-name", "O", "--state-name", "S", "--admin-password-stdin"},
+                        nullptr, "pw\n"),
+              1);
     EXPECT_EQ(QFileInfo(path).size(), size);
     EXPECT_THROW(OfficeDatabase::create(path, false), db::DbError);
 

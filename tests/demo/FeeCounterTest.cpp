@@ -53,7 +53,7 @@ TEST_F(FeeCounterRoad, TheFeeCounterTakesARegisteredTaxisFitnessFeeWithItsLateFe
     EXPECT_EQ(messages.texts()[1],
               QStringLiteral("Click Yes if paper is set for printing Receipt No ") + receipt);
 
-    // The receipt comes from the cashier's book, which has moved past it.
+    // The receipt comes from the book all cashiers share, which has moved past it.
     const QString prefix = value("SELECT PREFIX FROM RCPTNO_MAST WHERE USER_ID = '-All-' AND EXPIRED IS NULL")
                                .toString()
                                .trimmed();

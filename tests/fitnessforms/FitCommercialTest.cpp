@@ -224,7 +224,7 @@ TEST(FitCommercialValidity, PassValidityFollowsTheLastValidityAndTheTestDate)
         {std::nullopt, d(2015, 1, 10), std::nullopt},     // no test date: nothing to compute
     };
     for (const auto &c : cases)
-        EXPECT_EQ(frmFitCommercial::passValidity(c.tested, c.last), c.expected);
+        EXPECT_EQ(clsFitness::passValidity(c.tested, c.last), c.expected);
 }
 
 TEST_F(FitCommercialTest, MenuModesSetCaptionAndTabs)

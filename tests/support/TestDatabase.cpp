@@ -279,17 +279,22 @@ QStringList runWorkers(const QString &program, const QList<QStringList> &argumen
     return lines;
 }
 
-int runInitdb(const QTemporaryDir &dir, const QStringList &args, QString *output)
+int runInitdb(const QTemporaryDir &dir, const QStringList &args, QString *output, const QByteArray &input,
+              QString *errors)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
     QProcess initdb;
     initdb.setProcessEnvironment(env);
     initdb.start(testBinaryDir() + "/../tools/initdb/quorvel-initdb", args);
+    initdb.write(input);
+    initdb.closeWriteChannel();
     // Each of the demo users' passwords is digested at the full cost.
     if (!initdb.waitForFinished(240000))
         return -1;
     if (output)
         *output = QString::fromUtf8(initdb.readAllStandardOutput());
+    if (errors)
+        *errors = QString::fromUtf8(initdb.readAllStandardError());
     return initdb.exitCode();
 }

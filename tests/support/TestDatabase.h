@@ -111,6 +111,8 @@ QString testBinaryDir();
 QStringList runWorkers(const QString &program, const QList<QStringList> &argumentLists);
 
 // Runs quorvel-initdb with its configuration folder inside dir, so that no
-// test touches the settings of the user running the tests. Answers its exit
-// code (-1 when it did not finish) and, when asked, what it printed.
-int runInitdb(const QTemporaryDir &dir, const QStringList &args, QString *output = nullptr);
+// test touches the settings of the user running the tests, and the input
+// given as its standard input. Answers its exit code (-1 when it did not
+// finish) and, when asked, what it printed and what it printed as errors.
+int runInitdb(const QTemporaryDir &dir, const QStringList &args, QString *output = nullptr,
+              const QByteArray &input = {}, QString *errors = nullptr);

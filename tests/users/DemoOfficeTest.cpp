@@ -85,7 +85,7 @@ TEST(DemoOffice, PasswordsCanBeGiven)
 {
     QTemporaryDir dir;
     QString printed;
-    EXPECT_EQ(runInitdb(dir, {dir.filePath("x.db"), "--admin-password", "pw"}), 2); // only with --demo
+    EXPECT_EQ(runInitdb(dir, {dir.filePath("x.db"), "--cashier-password", "pw"}), 2); // only with --demo
     EXPECT_EQ(runInitdb(dir, {dir.filePath("x.db"), "--demo", "--clerk-password", QString(33, 'p')}), 2);
     ASSERT_EQ(runInitdb(dir,
                         {dir.filePath("c.db"), "--demo", "--admin-password", "Given pw#1",

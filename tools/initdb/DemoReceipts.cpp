@@ -427,8 +427,7 @@ void recentRegistrations(const QDate &today)
     Counter(kCashier, today.addDays(-20)).fees(QStringLiteral("F2002"), QStringLiteral("KA01MB2002"), {{0}});
     {
         const DemoVehicles::Vehicle &bus = vehicle(QStringLiteral("KA01MB2002"));
-        DemoVehicles::testFitness(bus, QStringLiteral("F2002"), today.addDays(-20), bus.fitUpto,
-                                  today.addDays(-19));
+        DemoVehicles::testFitness(bus, QStringLiteral("F2002"), today.addDays(-20), today.addDays(-19));
     }
 
     // Two cars registered ten days ago, whose services are paid today.
@@ -474,7 +473,7 @@ void recentRegistrations(const QDate &today)
     // days after it ran out: it waits for approval, its penalty unpaid.
     Counter(kCashier, today.addDays(-43)).fees(QStringLiteral("FT2002"), QStringLiteral("KA01  2002"), {{0}});
     DemoVehicles::testFitness(vehicle(QStringLiteral("KA01  2002")), QStringLiteral("FT2002"),
-                              today.addDays(-2), today.addDays(27));
+                              today.addDays(-2));
 }
 
 // Today's takings of the cashier and of the administrator's second counter.

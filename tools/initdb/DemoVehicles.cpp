@@ -71,7 +71,7 @@ clsRegistration::OwnerDetails ownerRecord(const Vehicle &v)
                      v.colour,
                      QString::number(v.madeMonth),
                      QString::number(v.madeYear),
-                     day(v.fitUpto),
+                     day(v.fitUpto), // kFitnessValidity
                      QString::number(v.dealer),
                      v.financiers.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y"),
                      v.taxOption,
@@ -111,6 +111,18 @@ clsRegistration::OwnerDetails ownerRecord(const Vehicle &v)
         d.colHP << *item;
     }
     return d;
+}
+
+// The element of the owner record that holds the fitness validity.
+constexpr int kFitnessValidity = 29;
+
+// The fitness validity the register holds for a vehicle, as the screens show
+// it ("dd-mmm-yyyy"); empty when it holds none.
+QString storedFitness(const QString &number)
+{
+    const db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?"), {number});
+    return rs.eof() || rs.field(0).isNull() ? QString() : day(rs.field(0).toDate());
 }
 
 FitnessInspection inspectionOf(const Vehicle &v, const QDate &tested, const QDate &validUpto)
@@ -424,11 +436,11 @@ QList<Vehicle> catalogue(const QDate &made)
                       address("1 SCHOOL ROAD", "560013", false), 3, 61, "HMV", "120", 40, 6000, 9500,
                       made.addYears(1), "E", "N", 2500000);
     // A medium goods carrier whose new registration fee is paid today: the
-    // fee counter gives it the validity of a new vehicle's fee, 29 days.
+    // fee counter gives it the validity of a new vehicle's fee.
     {
         Vehicle v = taxVehicle("KA01TX2005", made, ago(2), "PRAKASH LOGISTICS", "K PRAKASH",
                                address("22 RING ROAD", "560014", false), 2, 102, "MGV", "110", 2, 4000, 9000,
-                               made.addDays(29), "Q", "N", 1800000);
+                               {}, "Q", "N", 1800000);
         v.insurance = {QStringLiteral("NI"), 1, ago(2), made.addDays(363), QStringLiteral("CN2005")};
         all << v;
     }
@@ -499,7 +511,6 @@ QList<Vehicle> catalogue(const QDate &made)
         v.engine = QStringLiteral("EN3001");
         v.body = QStringLiteral("HAT");
         v.colour = QStringLiteral("SILVER");
-        v.fitUpto = made.addYears(15);
         v.wheelbase = QStringLiteral("2450");
         v.cc = QStringLiteral("1197");
         v.ac = QStringLiteral("Y");
@@ -529,7 +540,6 @@ QList<Vehicle> catalogue(const QDate &made)
         v.engine = QStringLiteral("EN3002");
         v.body = QStringLiteral("BUS");
         v.colour = QStringLiteral("YELLOW");
-        v.fitUpto = made.addYears(2);
         v.taxOption = QStringLiteral("Q");
         v.wheelbase = QStringLiteral("5200");
         v.cc = QStringLiteral("5675");
@@ -559,7 +569,6 @@ QList<Vehicle> catalogue(const QDate &made)
         v.engine = QStringLiteral("EN3003");
         v.body = QStringLiteral("OPN");
         v.colour = QStringLiteral("BLUE");
-        v.fitUpto = made.addYears(2);
         v.taxOption = QStringLiteral("Y");
         v.wheelbase = QStringLiteral("4800");
         v.cc = QStringLiteral("5675");
@@ -631,7 +640,6 @@ QList<Vehicle> catalogue(const QDate &made)
         v.colour = QStringLiteral("SILVER");
         v.madeMonth = 5;
         v.madeYear = 2024;
-        v.fitUpto = made.addYears(15);
         v.cc = QStringLiteral("1197");
         v.saleAmount = 640000;
         v.reportOffice = QStringLiteral("DEMO NAGAR");
@@ -658,7 +666,6 @@ QList<Vehicle> catalogue(const QDate &made)
         v.engine = QStringLiteral("EN4701");
         v.body = QStringLiteral("SAL");
         v.colour = QStringLiteral("WHITE");
-        v.fitUpto = made.addYears(15);
         v.saleAmount = 560000;
         all << v;
     }
@@ -681,7 +688,6 @@ QList<Vehicle> catalogue(const QDate &made)
         v.colour = QStringLiteral("GREY");
         v.madeMonth = 1;
         v.madeYear = made.year();
-        v.fitUpto = made.addDays(29);
         all << v;
     }
     {
@@ -701,7 +707,6 @@ QList<Vehicle> catalogue(const QDate &made)
         v.colour = QStringLiteral("BLUE");
         v.madeMonth = 1;
         v.madeYear = 2024;
-        v.fitUpto = made.addDays(29);
         v.audio = QStringLiteral("Y");
         all << v;
     }
@@ -812,7 +817,8 @@ void takeNewVehicleFee(const Vehicle &v, const QString &number, Number kind, con
     n.strChasiNo = v.chassis;
     n.strRegnType = v.regnType;
     n.strRegDate = day(on);
-    n.strFitnessValid = day(v.fitUpto);
+    // The validity the fee counter gives every new vehicle, whatever its papers say.
+    n.strFitnessValid = day(clsRegistration::newVehicleFitnessValidity(on));
     n.strFitCatg = v.category;
     n.dblSaleAmt = v.saleAmount;
     n.intOwCode = v.ownerCode;
@@ -880,8 +886,10 @@ void enterNewOwner(const Vehicle &v, const QString &number, const QString &recei
 {
     sitDown(kClerk, on, QTime(11, 0));
     clsRegistration::OwnerDetails record = ownerRecord(v);
-    // The screen hands the registration date the fee counter stored.
+    // The screen hands the registration date the fee counter stored, and the
+    // fitness validity the register holds (its box takes no typing).
     record.strRegnDt = day(on);
+    record.strOwnerDtl[kFitnessValidity] = storedFitness(number);
     record.strRegnNo = number;
     record.strRcptNo = receipt;
     record.strDealCd = kClerk;
@@ -900,10 +908,13 @@ void approveNewRegistration(const Vehicle &v, const QString &number, const QStri
            clsRegistration().updateOwnerDetVerify(number, receipt, true, QString(), kOfficer, day(on)));
 }
 
-void testFitness(const Vehicle &v, const QString &receipt, const QDate &tested, const QDate &validUpto,
-                 const QDate &decided)
+void testFitness(const Vehicle &v, const QString &receipt, const QDate &tested, const QDate &decided)
 {
-    FitnessInspection f = inspectionOf(v, tested, validUpto);
+    // The validity the inspection screen proposes (its box takes no
+    // typing), from the one the register holds.
+    const std::optional<QDate> validUpto =
+        clsFitness::passValidity(tested, rt::parseDate(storedFitness(v.number)));
+    FitnessInspection f = inspectionOf(v, tested, *validUpto);
     f.strRecpNo = receipt;
     sitDown(kClerk, tested, QTime(11, 0));
     expect(QStringLiteral("fitness test of receipt ") + receipt, QStringLiteral("success"),

@@ -62,7 +62,7 @@ struct Vehicle
     QString colour;
     int madeMonth = 0;
     int madeYear = 0;
-    QDate fitUpto;
+    QDate fitUpto; // as a backlog entry types it; a new vehicle gets the one its fee gives
     int dealer = 0;
     QString taxOption;
     QString addlTaxOption = QStringLiteral("N");
@@ -119,10 +119,10 @@ void enterNewOwner(const Vehicle &v, const QString &number, const QString &recei
 // The officer's approval, which must allot the vehicle's own number.
 void approveNewRegistration(const Vehicle &v, const QString &number, const QString &receipt, const QDate &on);
 
-// A registered vehicle's fitness test against its fee receipt, entered by
-// the clerk; decided by the officer when a decision day is given.
-void testFitness(const Vehicle &v, const QString &receipt, const QDate &tested, const QDate &validUpto,
-                 const QDate &decided = {});
+// A registered vehicle's fitness test against its fee receipt, passed with
+// the validity the inspection screen gives it, entered by the clerk;
+// decided by the officer when a decision day is given.
+void testFitness(const Vehicle &v, const QString &receipt, const QDate &tested, const QDate &decided = {});
 
 // A vehicle bound for another state: its fees take the next temporary
 // number, the clerk enters it and the officer approves it, on one day.

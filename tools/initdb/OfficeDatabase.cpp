@@ -3,7 +3,12 @@
 #include "DemoReceipts.h"
 #include "sqltexts.h"
 
+#include "common/UserId.h"
 #include "common/globals.h"
+#include "register/fees/clsRegistrationFees.h"
+#include "shell/ShellState.h"
+#include "users/PasswordDigest.h"
+#include "users/clsCheckUser.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
@@ -13,39 +18,54 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <functional>
 
 namespace OfficeDatabase {
 
 namespace {
 
+// The office open as the shared connection, its codes those of the office,
+// for the writers the office is made through; all back as they were at
+// the end.
+class AtOffice
+{
+public:
+    AtOffice(const QString &filePath, const QString &stateCode, int officeCode)
+    {
+        gCnn.open(db::sqliteConnectionString(filePath), {}, {});
+        gintDbType = db::KindSqlite;
+        gstrStateCd = stateCode;
+        gintRtoCd = officeCode;
+    }
+    ~AtOffice()
+    {
+        gCnn.close();
+        gstrStateCd.clear();
+        gintRtoCd = 0;
+        gstrUserId.clear();
+        gintDbType = 0;
+        rt::Clock::reset();
+    }
+    AtOffice(const AtOffice &) = delete;
+    AtOffice &operator=(const AtOffice &) = delete;
+};
+
 // The demo office's money goes through the counters' writers, which work on
 // the shared connection as the logged-in user of the office.
 void takeDemoReceipts(const QString &filePath)
 {
-    struct Restore
-    {
-        ~Restore()
-        {
-            gCnn.close();
-            gstrStateCd.clear();
-            gintRtoCd = 0;
-            gstrUserId.clear();
-            gintDbType = 0;
-            rt::Clock::reset();
-        }
-    } restore;
-    gCnn.open(db::sqliteConnectionString(filePath), {}, {});
-    gintDbType = db::KindSqlite;
-    gstrStateCd = QStringLiteral("KA");
-    gintRtoCd = 1;
+    const AtOffice office(filePath, QStringLiteral("KA"), 1);
     db::Transaction transaction(gCnn);
     DemoReceipts::take();
     transaction.commit();
 }
 
-} // namespace
-
-void create(const QString &filePath, bool demo)
+// Makes the office file (never over an existing one), its owner's alone from
+// the start, with the schema and the version the program was built for; then
+// fill adds the rows of the office. Whatever fails removes the file.
+void makeOffice(const QString &filePath, const std::function<void(db::Connection &)> &fill)
 {
     if (QFileInfo::exists(filePath))
         throw db::DbError(
@@ -67,15 +87,130 @@ void create(const QString &filePath, bool demo)
         runScript(connection, QString::fromUtf8(dbtexts::schemaSql()));
         OfficeSchema::recordBuiltVersion(connection);
         transaction.commit();
-        if (demo) {
-            runScript(connection, QString::fromUtf8(dbtexts::demoSql()));
-            connection.close();
-            takeDemoReceipts(filePath);
-        }
+        fill(connection);
     } catch (...) {
         QFile::remove(filePath);
         throw;
     }
+}
+
+// A writer's answer other than the one wanted stops the making of the office.
+void expect(const QString &what, const QString &wanted, const QString &answer)
+{
+    if (answer != wanted)
+        throw db::DbError(QStringLiteral("The new office's %1 was refused: %2").arg(what, answer));
+}
+
+} // namespace
+
+void create(const QString &filePath, bool demo)
+{
+    makeOffice(filePath, [&](db::Connection &connection) {
+        if (!demo)
+            return;
+        runScript(connection, QString::fromUtf8(dbtexts::officeSql()));
+        runScript(connection, QString::fromUtf8(dbtexts::demoSql()));
+        connection.close();
+        takeDemoReceipts(filePath);
+    });
+}
+
+QStringList refusals(const NewOffice &office)
+{
+    QStringList refused;
+    static const QRegularExpression twoLetters(QStringLiteral("^[A-Za-z]{2}$"));
+    const QString state = office.stateCode.trimmed();
+    if (state.isEmpty())
+        refused << QStringLiteral("The office's state code is missing (--state-code, two letters, as KA).");
+    else if (!twoLetters.match(state).hasMatch())
+        refused << QStringLiteral("The state code \"%1\" is not two letters (as KA).").arg(state);
+    const QString code = office.officeCode.trimmed();
+    bool whole = false;
+    const int number = code.toInt(&whole);
+    if (code.isEmpty())
+        refused << QStringLiteral("The office code is missing (--office-code, a whole number from 1 to %1).")
+                       .arg(kLastOfficeCode);
+    else if (!whole || number < 1 || number > kLastOfficeCode)
+        refused << QStringLiteral("The office code \"%1\" is not a whole number from 1 to %2.")
+                       .arg(code)
+                       .arg(kLastOfficeCode);
+    const struct
+    {
+        const QString &text;
+        const char *what;
+        const char *option;
+    } headings[] = {{office.department, "department's name", "--department"},
+                    {office.officeName, "office's name", "--office-name"},
+                    {office.stateName, "state's name", "--state-name"}};
+    for (const auto &heading : headings) {
+        const QString text = heading.text.trimmed();
+        if (text.isEmpty())
+            refused << QStringLiteral("The %1 is missing (%2).")
+                           .arg(QLatin1String(heading.what), QLatin1String(heading.option));
+        else if (text.size() > kHeadingLength)
+            refused << QStringLiteral("The %1 has %2 characters; it takes at most %3.")
+                           .arg(QLatin1String(heading.what))
+                           .arg(text.size())
+                           .arg(kHeadingLength);
+    }
+    return refused;
+}
+
+QString passwordRefusal(const QString &password)
+{
+    if (password.isEmpty())
+        return QStringLiteral("The administrator's password is missing (--admin-password-stdin, "
+                              "--admin-password, or typed when asked).");
+    if (!PasswordDigest::isAcceptable(password))
+        return QStringLiteral("The administrator's password must have %1 to %2 characters.")
+            .arg(PasswordDigest::kMinLength)
+            .arg(PasswordDigest::kMaxLength);
+    return {};
+}
+
+void create(const QString &filePath, const NewOffice &office)
+{
+    QStringList refused = refusals(office);
+    if (const QString refusal = passwordRefusal(office.adminPassword); !refusal.isEmpty())
+        refused << refusal;
+    if (!refused.isEmpty())
+        throw db::DbError(refused.join(QLatin1Char(' ')));
+    makeOffice(filePath, [&](db::Connection &connection) {
+        runScript(connection, QString::fromUtf8(dbtexts::officeSql()));
+        connection.close();
+        const AtOffice at(filePath, office.stateCode.trimmed().toUpper(),
+                          office.officeCode.trimmed().toInt());
+        db::Transaction transaction(gCnn);
+        // The first administrator holds every menu item the program grants;
+        // a new office has no purposes yet, which he grants himself once he
+        // has entered them in the masters. Nobody can log in yet to add him
+        // through the users' screen: his row is written here, with no
+        // password until he has set his own below.
+        const QDate today = rt::Clock::today();
+        gCnn.execute(
+            QStringLiteral("INSERT INTO USERS (STATE_CD, RTO_CD, USER_ID, PASSWORD, COMMENTS, DEAL_CD, "
+                           "OP_DT, APPROVE, CLOSE_CASH, FOLDED_ID) VALUES (?, ?, ?, NULL, ?, ?, ?, "
+                           "'Y', 'N', ?)"),
+            {gstrStateCd, gintRtoCd, kAdministrator, QStringLiteral("Administrator"), kAdministrator, today,
+             UserId::key(kAdministrator)});
+        gCnn.execute(QStringLiteral("INSERT INTO USR_PERMISSIONS (STATE_CD, RTO_CD, USER_ID, INTERNAL_NAME, "
+                                    "PUR_CD, DEAL_CD, OP_DT) SELECT ?, ?, ?, INTERNAL_NAME, '', ?, ? FROM "
+                                    "MENU_MASTER"),
+                     {gstrStateCd, gintRtoCd, kAdministrator, kAdministrator, today});
+        gstrUserId = kAdministrator;
+        // The headings as the office's parameters screen stores them, and
+        // the program's version as the start-up records it.
+        expect(QStringLiteral("headings"), QStringLiteral("success"),
+               clsRegistrationFees().UpdateCommonParameters(
+                   QStringLiteral("RCP"), office.department.trimmed(), office.officeName.trimmed(),
+                   office.stateName.trimmed()));
+        if (Shell::checkVersion(Shell::programVersion()).result != Shell::VersionCheck::Recorded)
+            throw db::DbError(QStringLiteral("The new office's version was not recorded."));
+        // The administrator's password, set as he would set his own.
+        expect(QStringLiteral("administrator's password"), QStringLiteral("success"),
+               clsCheckUser().changePassword(kAdministrator, office.adminPassword));
+        transaction.commit();
+    });
 }
 
 Upgrade upgrade(const QString &filePath)

@@ -23,6 +23,41 @@ using OfficeSchema::splitStatements;
 // Refuses an existing file. Throws db::DbError.
 void create(const QString &filePath, bool demo);
 
+// What a new office is made with: its codes and headings, and the first
+// administrator's password.
+struct NewOffice
+{
+    QString stateCode;  // two letters, as KA
+    QString officeCode; // the office (RTO) code, a whole number from 1 to kLastOfficeCode
+    QString department; // the headings of the printouts and the main window
+    QString officeName;
+    QString stateName;
+    QString adminPassword;
+};
+// The highest office code the program holds (an Integer).
+constexpr int kLastOfficeCode = 32767;
+// The longest heading the office's parameters screen takes.
+constexpr int kHeadingLength = 100;
+// The administrator a new office is made with.
+inline const QString kAdministrator = QStringLiteral("ADMIN");
+
+// Why the office's codes and headings make no office, one sentence each;
+// empty when they make one.
+QStringList refusals(const NewOffice &office);
+// Why the password is no administrator's password (it is never quoted);
+// empty when it is one.
+QString passwordRefusal(const QString &password);
+
+// Creates a new office that can be started: the schema, the roles and menu
+// items every office has (db/office.sql), the office's codes and headings
+// and the program's version as the start-up reads them, and its first
+// administrator ADMIN with the password given (only its salted digest is
+// stored), holding every menu item, who then builds the office through the
+// screens. Refuses an existing file and what refusals() and passwordRefusal()
+// refuse.
+// Throws db::DbError; the file is then removed.
+void create(const QString &filePath, const NewOffice &office);
+
 // What an upgrade found and did.
 struct Upgrade
 {

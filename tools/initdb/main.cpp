@@ -1,4 +1,7 @@
-// quorvel-initdb FILE [--demo [--admin-password PASSWORD] ...]: creates a new office database.
+// quorvel-initdb FILE --state-code XX --office-code N --department TEXT --office-name TEXT
+//                --state-name TEXT [--admin-password-stdin | --admin-password PASSWORD]:
+//     creates a new office database, which its administrator ADMIN starts and builds.
+// quorvel-initdb FILE --demo [--admin-password PASSWORD ...]: creates the demo office.
 // quorvel-initdb --upgrade FILE: brings an office database forward to the program's schema version.
 // quorvel-initdb --notes FILE: prints the notes the office keeps for its users.
 #include "DemoReceipts.h"
@@ -19,6 +22,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+
+#include <algorithm>
+
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +59,44 @@ QString setPasswords(const QString &path, const QList<DemoUser> &users)
     gstrUserId.clear();
     gCnn.close();
     return result;
+}
+
+// A line of the standard input, the end of line left out. At a terminal
+// the prompt is shown and what is typed is not; from a pipe or a file the
+// line is read as it stands.
+QString readLine(const QString &prompt)
+{
+    struct NoEcho
+    {
+        termios saved{};
+        bool changed = false;
+        NoEcho()
+        {
+            if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &saved) != 0)
+                return;
+            termios quiet = saved;
+            quiet.c_lflag &= ~tcflag_t(ECHO);
+            changed = tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) == 0;
+        }
+        ~NoEcho()
+        {
+            if (changed)
+                tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        }
+    };
+    static QTextStream in(stdin);
+    QTextStream err(stderr);
+    const bool terminal = isatty(STDIN_FILENO);
+    if (terminal)
+        err << prompt << Qt::flush;
+    QString line;
+    {
+        const NoEcho noEcho;
+        line = in.readLine();
+    }
+    if (terminal)
+        err << "\n" << Qt::flush;
+    return line;
 }
 
 } // namespace
@@ -114,29 +160,65 @@ int main(int argc, char *argv[])
         return 0;
     }
     const bool demo = args.removeAll(QStringLiteral("--demo")) > 0;
+    const bool passwordOnStdin = args.removeAll(QStringLiteral("--admin-password-stdin")) > 0;
     QList<DemoUser> users;
     for (const QString &id : DemoReceipts::users())
         users.append({id, QStringLiteral("--") + id.toLower() + QStringLiteral("-password"), {}, false});
-    bool passwordGiven = false;
-    for (DemoUser &user : users) {
-        const qsizetype option = args.indexOf(user.option);
-        if (option >= 0 && option + 1 < args.size()) {
-            user.password = args.takeAt(option + 1);
-            args.removeAt(option);
-            user.given = passwordGiven = true;
+    OfficeDatabase::NewOffice office;
+    const QList<std::pair<QString, QString *>> officeOptions{
+        {QStringLiteral("--state-code"), &office.stateCode},
+        {QStringLiteral("--office-code"), &office.officeCode},
+        {QStringLiteral("--department"), &office.department},
+        {QStringLiteral("--office-name"), &office.officeName},
+        {QStringLiteral("--state-name"), &office.stateName}};
+    bool usage = false;
+    bool officeGiven = passwordOnStdin;
+    bool othersGiven = false; // a password of a demo user other than the administrator
+    // Each option with its value; an option without one, or one the program
+    // does not know, is a fault of the command line.
+    const auto take = [&args, &usage](const QString &option, QString &value) {
+        const qsizetype at = args.indexOf(option);
+        if (at < 0)
+            return false;
+        if (at + 1 >= args.size()) {
+            usage = true;
+            args.removeAt(at);
+            return false;
         }
-    }
-    if (args.size() != 1 || args.first().startsWith(QLatin1Char('-')) || (passwordGiven && !demo)) {
-        err << "usage: quorvel-initdb FILE [--demo [--admin-password PASSWORD] [--cashier-password "
+        value = args.takeAt(at + 1);
+        args.removeAt(at);
+        return true;
+    };
+    for (DemoUser &user : users)
+        if (take(user.option, user.password)) {
+            user.given = true;
+            othersGiven = othersGiven || user.id != OfficeDatabase::kAdministrator;
+        }
+    for (const auto &[option, value] : officeOptions)
+        officeGiven = take(option, *value) || officeGiven;
+    if (args.size() != 1 || args.first().startsWith(QLatin1Char('-')))
+        usage = true;
+    if (usage) {
+        err << "usage: quorvel-initdb FILE --state-code XX --office-code N --department TEXT\n"
+               "                      --office-name TEXT --state-name TEXT\n"
+               "                      [--admin-password-stdin | --admin-password PASSWORD]\n"
+               "       quorvel-initdb FILE --demo [--admin-password PASSWORD] [--cashier-password "
                "PASSWORD]\n"
-               "                               [--clerk-password PASSWORD] [--officer-password PASSWORD]]\n"
+               "                      [--clerk-password PASSWORD] [--officer-password PASSWORD]\n"
                "       quorvel-initdb --upgrade FILE\n"
                "       quorvel-initdb --notes FILE\n"
                "Creates a new office database in FILE (never over an existing file), readable\n"
-               "and writable by its owner only.\n"
+               "and writable by its owner only, and, when no connection settings are stored\n"
+               "for this user, stores settings that point at it.\n"
+               "A new office takes its state code (two letters), its office (RTO) code and\n"
+               "the headings of its printouts and main window: the department, the office's\n"
+               "name and the state's name. Its administrator ADMIN, who holds every menu\n"
+               "item and builds the office, gets the password read from the first line of\n"
+               "the standard input with --admin-password-stdin, or given with\n"
+               "--admin-password (which other users of the computer can see in the list of\n"
+               "its processes), or typed twice when asked at a terminal.\n"
                "With --demo it fills a demo office, gives its users ADMIN, CASHIER, CLERK\n"
-               "and OFFICER the passwords given (or random ones, printed once), and, when no\n"
-               "connection settings are stored for this user, stores settings that point at it.\n"
+               "and OFFICER the passwords given (or random ones, printed once).\n"
                "With --upgrade it brings the office database in FILE forward to the\n"
                "schema version of this program, in one transaction, and takes the access of\n"
                "users outside the file's group from FILE and its journal; a step that fails\n"
@@ -146,14 +228,72 @@ int main(int argc, char *argv[])
                "nothing.\n";
         return 2;
     }
-    for (const DemoUser &user : users)
-        if (user.given && !PasswordDigest::isAcceptable(user.password)) {
-            err << "quorvel-initdb: " << PasswordDigest::ruleRefusal() << "\n";
+    if (demo && officeGiven) {
+        err << "quorvel-initdb: --demo makes the demo office, with its own codes and headings; "
+               "--state-code, --office-code, --department, --office-name, --state-name and "
+               "--admin-password-stdin are for a new office.\n";
+        return 2;
+    }
+    if (!demo && othersGiven) {
+        err << "quorvel-initdb: only the demo office (--demo) has the users CASHIER, CLERK and OFFICER; "
+               "a new office has its administrator alone.\n";
+        return 2;
+    }
+    const QString path = QFileInfo(args.first()).absoluteFilePath();
+    if (demo) {
+        for (const DemoUser &user : users)
+            if (user.given && !PasswordDigest::isAcceptable(user.password)) {
+                err << "quorvel-initdb: " << PasswordDigest::ruleRefusal() << "\n";
+                return 2;
+            }
+    } else {
+        // What is known to be wrong is told before the password is asked for.
+        if (const QStringList refused = OfficeDatabase::refusals(office); !refused.isEmpty()) {
+            for (const QString &refusal : refused)
+                err << "quorvel-initdb: " << refusal << "\n";
             return 2;
         }
-    const QString path = QFileInfo(args.first()).absoluteFilePath();
+        if (QFileInfo::exists(path)) {
+            err << "quorvel-initdb: " << path
+                << " exists already; an office database is never overwritten.\n";
+            return 1;
+        }
+        const DemoUser &admin = *std::find_if(users.cbegin(), users.cend(), [](const DemoUser &user) {
+            return user.id == OfficeDatabase::kAdministrator;
+        });
+        if (admin.given && passwordOnStdin) {
+            err << "quorvel-initdb: give the administrator's password once: --admin-password-stdin or "
+                   "--admin-password.\n";
+            return 2;
+        }
+        if (admin.given) {
+            office.adminPassword = admin.password;
+        } else if (passwordOnStdin) {
+            office.adminPassword = readLine(QStringLiteral("The administrator's password: "));
+        } else if (isatty(STDIN_FILENO)) {
+            office.adminPassword = readLine(QStringLiteral("The administrator's password: "));
+            if (!office.adminPassword.isEmpty() &&
+                readLine(QStringLiteral("The same password again: ")) != office.adminPassword) {
+                err << "quorvel-initdb: the two passwords differ; nothing was made.\n";
+                return 2;
+            }
+        } else {
+            err << "quorvel-initdb: the administrator's password is missing: give it on the standard "
+                   "input with --admin-password-stdin, or run quorvel-initdb at a terminal, which asks "
+                   "for it.\n";
+            return 2;
+        }
+        if (const QString refusal = OfficeDatabase::passwordRefusal(office.adminPassword);
+            !refusal.isEmpty()) {
+            err << "quorvel-initdb: " << refusal << "\n";
+            return 2;
+        }
+    }
     try {
-        OfficeDatabase::create(path, demo);
+        if (demo)
+            OfficeDatabase::create(path, true);
+        else
+            OfficeDatabase::create(path, office);
     } catch (const db::DbError &error) {
         err << "quorvel-initdb: " << error.description() << "\n";
         return 1;
@@ -168,14 +308,17 @@ int main(int argc, char *argv[])
             err << "quorvel-initdb: " << result << "\n";
             return 1;
         }
-    }
-    out << "Created " << path << (demo ? " with the demo office" : "") << "\n";
-    if (demo)
+        out << "Created " << path << " with the demo office\n";
         for (const DemoUser &user : users)
             if (!user.given)
                 out << "User: " << user.id.leftJustified(8) << "  password: " << user.password
                     << "  (shown this once: note it now)\n";
-    if (demo && Main::readConnectionSettings().connectionString.isEmpty()) {
+    } else {
+        out << "Created " << path << " for the office " << office.stateCode.trimmed().toUpper()
+            << office.officeCode.trimmed().toInt() << ". Its administrator " << OfficeDatabase::kAdministrator
+            << " logs in with the password given and builds the office from the menus.\n";
+    }
+    if (Main::readConnectionSettings().connectionString.isEmpty()) {
         if (Main::saveConnectionSettings({db::sqliteConnectionString(path), db::KindSqlite, {}, {}}))
             out << "Stored the connection settings for this database.\n";
         else

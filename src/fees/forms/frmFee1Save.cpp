@@ -171,7 +171,7 @@ void frmFee1::saveClicked()
     v.strRegDate = txtRegDt->text();
     // A new vehicle's fitness runs four weeks from its fee; the box keeps what
     // the cashier sees, so that a save the writer refuses changes nothing typed.
-    v.strFitnessValid = rt::formatDate(today.addDays(29));
+    v.strFitnessValid = rt::formatDate(clsRegistration::newVehicleFitnessValidity(today));
     v.strFitCatg = cboCatg->currentText().trimmed();
     v.dblSaleAmt = dblSaleAmt;
     v.intOwCode = Main::lastCode(cboOwnerCode->currentText());

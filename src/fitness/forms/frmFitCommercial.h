@@ -58,11 +58,6 @@ public:
     // "hhmmss" each read as a number and written in hexadecimal, joined and
     // cut to 10 characters.
     static QString provisionalKey(const QDateTime &moment);
-    // The validity a passed test gets (setFitnessValidity's rule, computed):
-    // the last validity + 29 days when tested before it ran out, else the
-    // test date + 29 days. No value when the test date is no date.
-    static std::optional<QDate> passValidity(const std::optional<QDate> &testDate,
-                                             const std::optional<QDate> &lastValidity);
 
     // Query strip.
     QFrame *FrameQuery0;

@@ -33,16 +33,6 @@ int codeAtEnd(const QComboBox *list, int width)
 
 } // namespace
 
-std::optional<QDate> frmFitCommercial::passValidity(const std::optional<QDate> &testDate,
-                                                    const std::optional<QDate> &lastValidity)
-{
-    if (!testDate)
-        return std::nullopt;
-    if (lastValidity && *testDate < *lastValidity)
-        return lastValidity->addDays(29);
-    return testDate->addDays(29);
-}
-
 bool frmFitCommercial::resultIsFail() const
 {
     return cboResult->currentText().trimmed().toUpper() != QLatin1String("PASS");
@@ -59,8 +49,8 @@ void frmFitCommercial::setFitnessValidity()
         return;
     // Always computed from the dates on the screen, so a pass never keeps
     // the empty validity of a fail or a validity that ignores the last one.
-    if (const auto validity =
-            passValidity(rt::parseDate(txtFitDate->text()), rt::parseDate(txtLastFitness->text())))
+    if (const auto validity = clsFitness::passValidity(rt::parseDate(txtFitDate->text()),
+                                                       rt::parseDate(txtLastFitness->text())))
         txtFitnessValidUpto->setText(rt::formatDate(*validity));
 }
 

@@ -137,6 +137,11 @@ WriterGuard::Period requireRoadTaxPeriod(const clsRegistration::NewVehicle &v, c
 
 } // namespace
 
+QDate clsRegistration::newVehicleFitnessValidity(const QDate &feeDay)
+{
+    return feeDay.addDays(29);
+}
+
 QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
 {
     // A provisional registration's validity, or the day of entry into this

@@ -1,0 +1,209 @@
+// A new office made without the demo: quorvel-initdb takes its codes, its
+// headings and its administrator's password, refusing what is missing or
+// wrong before it makes anything, and the office it makes starts and its
+// administrator logs in to build it.
+#include "ShellFixture.h"
+#include "common/globals.h"
+#include "users/clsCheckUser.h"
+
+#include "platform/runtime/Paths.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+namespace {
+
+// The codes and headings of a new office, as its administrator gives them.
+QStringList particulars()
+{
+    return {
+        "--state-code",  "mh",       "--office-code", "12",         "--department", "Transport Department",
+        "--office-name", "RTO Pune", "--state-name",  "Maharashtra"};
+}
+
+// The particulars with one option's value replaced (or the option left out
+// when the value is null).
+QStringList particularsWith(const QString &option, const QString &value)
+{
+    QStringList args = particulars();
+    const qsizetype at = args.indexOf(option);
+    if (value.isNull())
+        args.remove(at, 2);
+    else
+        args[at + 1] = value;
+    return args;
+}
+
+} // namespace
+
+TEST(NewOffice, WhatIsMissingOrWrongIsRefusedWithItsReasonAndNothingIsMade)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("office.db");
+    const QByteArray password = "First Admin#1\n";
+    const struct
+    {
+        const char *name;
+        QStringList args;
+        QByteArray input;
+        QStringList told; // each line of the refusal, in part
+    } cases[] = {
+        {"nothing given",
+         {},
+         {},
+         {"state code is missing", "office code is missing", "department's name is missing",
+          "office's name is missing", "state's name is missing"}},
+        {"a state code of a letter and a digit",
+         particularsWith("--state-code", "K1") << "--admin-password-stdin",
+         password,
+         {"The state code \"K1\" is not two letters"}},
+        {"a state code of three letters",
+         particularsWith("--state-code", "KAR") << "--admin-password-stdin",
+         password,
+         {"The state code \"KAR\" is not two letters"}},
+        {"office code 0",
+         particularsWith("--office-code", "0"),
+         password,
+         {"\"0\" is not a whole number from 1"}},
+        {"an office code beyond the program's",
+         particularsWith("--office-code", "32768"),
+         password,
+         {"\"32768\" is not a whole number from 1 to 32767"}},
+        {"an office code with a letter",
+         particularsWith("--office-code", "12A"),
+         password,
+         {"\"12A\" is not"}},
+        {"blanks for the department",
+         particularsWith("--department", "   "),
+         password,
+         {"department's name is missing"}},
+        {"no office name",
+         particularsWith("--office-name", QString()),
+         password,
+         {"office's name is missing"}},
+        {"a state's name longer than the heading",
+         particularsWith("--state-name", QString(101, 'S')),
+         password,
+         {"The state's name has 101 characters; it takes at most 100."}},
+        {"no password, and no terminal to ask it at",
+         particulars(),
+         password,
+         {"password is missing: give it on the standard input with --admin-password-stdin"}},
+        {"an empty standard input", particulars() << "--admin-password-stdin", {}, {"password is missing"}},
+        {"a password too long",
+         particulars() << "--admin-password-stdin",
+         QByteArray(33, 'p') + "\n",
+         {"password must have 1 to 32 characters"}},
+        {"the password given twice",
+         particulars() << "--admin-password-stdin"
+                       << "--admin-password"
+                       << "x",
+         password,
+         {"give the administrator's password once"}},
+        {"a demo user's password for a new office",
+         particulars() << "--admin-password-stdin"
+                       << "--clerk-password"
+                       << "x",
+         password,
+         {"only the demo office (--demo) has the users CASHIER, CLERK and OFFICER"}},
+        {"the demo office with a new office's codes",
+         QStringList{"--demo", "--state-code", "MH"},
+         {},
+         {"--demo makes the demo office, with its own codes and headings"}},
+        {"an option without its value",
+         particulars() << "--office-name",
+         password,
+         {"usage: quorvel-initdb"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString printed;
+        QString errors;
+        EXPECT_EQ(runInitdb(dir, QStringList{path} + c.args, &printed, c.input, &errors), 2);
+        for (const QString &told : c.told)
+            EXPECT_TRUE(errors.contains(told)) << errors.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path));
+        // The password is never shown.
+        EXPECT_FALSE((printed + errors).contains(QStringLiteral("First Admin#1")));
+        EXPECT_FALSE((printed + errors).contains(QString(33, 'p')));
+    }
+
+    // An existing file is never overwritten, and it is known before the password is read.
+    QFile existing(path);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("not an office");
+    existing.close();
+    QString errors;
+    EXPECT_EQ(runInitdb(dir, QStringList{path} + particulars(), nullptr, {}, &errors), 1);
+    EXPECT_TRUE(errors.contains("exists already; an office database is never overwritten"))
+        << errors.toStdString();
+    EXPECT_EQ(QFileInfo(path).size(), 13);
+}
+
+TEST_F(ShellTest, ANewOfficeStartsAndItsAdministratorLogsInToEveryMenuItem)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("office.db");
+    QString printed;
+    QString errors;
+    ASSERT_EQ(runInitdb(dir, QStringList{path} + particulars() << "--admin-password-stdin", &printed,
+                        "First Admin#1\n", &errors),
+              0)
+        << errors.toStdString();
+    EXPECT_TRUE(printed.contains("for the office MH12")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("Stored the connection settings for this database."));
+    EXPECT_FALSE(printed.contains("First Admin#1"));
+
+    // The program starts on the settings quorvel-initdb stored, as a
+    // workstation does, through its whole start-up: nothing to ask or tell.
+    rt::setConfigFolder(dir.filePath("config/Quorvel"));
+    gstrStateCd.clear();
+    gintRtoCd = 0;
+    ui::ScriptedMessages messages;
+    frmADM_Main main;
+    ASSERT_TRUE(main.load()) << messages.texts().join('\n').toStdString();
+    main.tmLogin->stop();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(gstrStateCd, "MH");
+    EXPECT_EQ(gintRtoCd, 12);
+    EXPECT_EQ(main.findChild<QLabel *>("lblState")->text(),
+              "TRANSPORT DEPARTMENT, RTO PUNE, MAHARASHTRA [MH12]");
+    EXPECT_EQ(main.windowTitle(), "Quorvel  [RTO PUNE, MAHARASHTRA]");
+    // The administrator is its one user, and it holds none of the demo's rows.
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM USERS").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OWNER").toInt() +
+                  scalar("SELECT COUNT(*) FROM TRANSACTION_MAST").toInt(),
+              0);
+    // Only a salted digest of the password is stored.
+    const QString digest = scalar("SELECT PASSWORD FROM USERS WHERE USER_ID = 'ADMIN'").toString();
+    EXPECT_TRUE(digest.startsWith("pbkdf2-sha256$")) << digest.toStdString();
+    EXPECT_FALSE(digest.contains("First Admin"));
+
+    // The administrator logs in through the login form and sees every item
+    // the program grants, the administration's among them.
+    frmLogin login(&main);
+    login.txtUserName->setText("ADMIN");
+    login.txtPassword->setText("First Admin#1");
+    QTest::mouseClick(login.cmdOK, Qt::LeftButton);
+    ASSERT_EQ(login.result(), QDialog::Accepted) << messages.texts().join('\n').toStdString();
+    EXPECT_EQ(gstrUserId, "ADMIN");
+    int items = 0;
+    for (db::Recordset rs = gCnn.query("SELECT INTERNAL_NAME FROM MENU_MASTER"); !rs.eof();
+         rs.moveNext(), ++items) {
+        const QAction *item = main.menuItem(rs.text("INTERNAL_NAME"));
+        ASSERT_NE(item, nullptr) << rs.text("INTERNAL_NAME").toStdString();
+        EXPECT_TRUE(item->isVisible()) << rs.text("INTERNAL_NAME").toStdString();
+    }
+    EXPECT_EQ(items, 61);
+    for (const char *menu : {"mnuSetting", "mnuMaster", "mnuOtherFunction", "mnuRegAdmin"}) {
+        EXPECT_TRUE(main.menuItem(QLatin1String(menu))->isVisible()) << menu;
+        EXPECT_FALSE(main.menuItem(QLatin1String(menu) + "NA")->isVisible()) << menu;
+    }
+
+    // He builds the office: the users' writer gives a cashier the items of his role.
+    EXPECT_EQ(clsCheckUser().addAppUser("CASH1", "Cash pw 1", "mnuNewReg#mnuTaxCalc#mnuCashClose", 3, "ADMIN",
+                                        false, "First cashier", true),
+              "success");
+    EXPECT_EQ(clsCheckUser().authenticateUser("CASH1", "Cash pw 1").recordCount(), 3);
+}
