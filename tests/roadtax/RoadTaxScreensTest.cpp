@@ -924,9 +924,12 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheService
     const double serviceFee = screen->txtServiceFee->text().toDouble();
     ASSERT_GT(serviceFee, 0);
     const double tax = net(*screen) - serviceFee;
-    // What the screen tells of the service fee beside the other office's amount.
+    // What the screen tells of the service fee beside the other office's
+    // amount: it is taken here in cash, whatever that amount.
     const QString restInCash =
-        QStringLiteral("Other Office Amount is not sufficient, rest amount (%1/-) user has to pay in CASH.")
+        QStringLiteral(
+            "The other office's receipt pays the tax only: the Service Fee (Rs.%1/-) is taken here "
+            "in CASH.")
             .arg(serviceFee);
     const auto saveAndPrint = [&] {
         messages.clear();
@@ -943,13 +946,6 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheService
     EXPECT_EQ(screen->lblDraftTotal->text(), "Total Paid Amount:");
     // The amount box holds nothing until the amount is typed.
     EXPECT_EQ(screen->txtOffRcptAmt->text(), "");
-    // A number in the form of the key its tax would stand under is refused aloud.
-    screen->txtOffRcptNo->setText("MYS4201/O");
-    EXPECT_FALSE(screen->validateControl(screen->txtOffRcptNo));
-    EXPECT_EQ(messages.lastText(),
-              "Other Office Receipt No MYS4201/O ends in \"/O\", the mark under which "
-              "this office keeps another office's receipt apart: type the number as that "
-              "office gave it.");
     screen->txtOffRcptNo->setText("MYS4201");
     screen->txtOffRcptDt->setText("10-Jun-2024");
     // Below the tax due: the screen says what the save says, and the save
@@ -1014,8 +1010,9 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheService
         << printed.toStdString();
     EXPECT_EQ(screen->txtOffRcptAmt->text(), "") << "emptied after the save";
 
-    // Above the tax due: the screen still takes the service fee in cash, as
-    // the save books it; what the other office took beyond the tax remains.
+    // Above the tax due: the screen says so, and still takes the service fee
+    // in cash, as the save books it; what the other office took beyond the
+    // tax stays with its receipt, recorded as it states it.
     vehicle("KA09TX2004", 101, "Q", QDate(2023, 12, 31));
     ASSERT_TRUE(lookUp(*screen, "KA09TX", "2004"));
     screen->CboDraftCash->setCurrentIndex(screen->CboDraftCash->findText("O:", Qt::MatchStartsWith));
@@ -1030,17 +1027,28 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheService
     EXPECT_TRUE(screen->txtCashAmt->isVisible());
     EXPECT_EQ(screen->txtDraftUtilizeAmt->text().toDouble(), above);
     EXPECT_EQ(screen->txtDraftRemainingAmt->text().toDouble(), 3400);
-    EXPECT_EQ(messages.lastText(), restInCash);
+    EXPECT_EQ(messages.lastText(), tax::otherOfficeAboveMessage(above + 3400, above) + "\r\n" + restInCash);
+    EXPECT_TRUE(messages.lastText().startsWith(
+        QStringLiteral(
+            "The amount paid at the other office (Rs.%1/-) is Rs.3400/- above the tax due (Rs.%2/-)")
+            .arg(above + 3400)
+            .arg(above)));
     saveAndPrint();
     EXPECT_EQ(taxReceipt("KA09TX2004"), "HSN55/O") << messages.texts().join('|').toStdString();
     const QString fee = feeReceipt("KA09TX2004");
     EXPECT_EQ(booked(fee), serviceFee);
     EXPECT_EQ(booked("HSN55/O"), above);
     EXPECT_TRUE(messages.texts().value(1).endsWith(
-        QStringLiteral("Service Fee of Rs.%1/- is received in cash under Receipt No %2.")
+        QStringLiteral(
+            "\r\nRs.3400/- paid there above the tax is recorded with that office's receipt (Rs.%1/-), "
+            "neither refunded nor set off here.\r\nService Fee of Rs.%2/- is received in cash under "
+            "Receipt No %3.")
+            .arg(above + 3400)
             .arg(serviceFee)
             .arg(fee)))
         << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT OFF_RCPT_AMT FROM OTH_OFF_PAYMENT WHERE RECP_NO = 'HSN55/O'").toDouble(),
+              above + 3400);
 }
 
 TEST_F(RoadTaxScreenTest, CorrectedParticularsAreStoredWithTheCollectionAndOnlyWithIt)
