@@ -1524,6 +1524,63 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesPaymentWithoutItsAmountIsRefusedNotTaken
     EXPECT_EQ(capture->jobs().size(), 0);
 }
 
+// Another office's number recorded here already, as people mean it: the
+// same office's (its name spelled otherwise) is refused before the save's
+// question; another office's is asked about, showing what is recorded, and
+// recorded beside it only on Yes, under a key of its own.
+TEST_F(RoadTaxScreenTest, AnotherOfficesNumberRecordedAlreadyIsRefusedOrAskedAboutBeforeTheSave)
+{
+    for (const char *number : {"2002", "2004"})
+        vehicle(QLatin1String("KA09TX") + QLatin1String(number), 101, "Q", QDate(2023, 12, 31));
+    auto screen = open();
+    const auto payElsewhere = [&](const char *number, const char *office, const char *receipt) {
+        EXPECT_TRUE(lookUp(*screen, "KA09TX", QLatin1String(number)));
+        screen->CboDraftCash->setCurrentIndex(screen->CboDraftCash->findText("O:", Qt::MatchStartsWith));
+        screen->txtOffName->setText(QLatin1String(office));
+        screen->txtOffRcptNo->setText(QLatin1String(receipt));
+        screen->txtOffRcptDt->setText("10-Jun-2024");
+        screen->txtOffRcptAmt->setText(
+            QString::number(net(*screen) - screen->txtServiceFee->text().toDouble()));
+        messages.clear();
+        screen->btnSave_Click();
+    };
+    messages.answer(ui::Answer::Yes); // save
+    messages.answer(ui::Answer::Yes); // paper set
+    payElsewhere("2002", "RTO MYSURU", "MYS/4201");
+    ASSERT_EQ(taxReceipt("KA09TX2002"), "MYS/4201/O") << messages.texts().join('|').toStdString();
+    const double paid = value("SELECT OFF_RCPT_AMT FROM OTH_OFF_PAYMENT").toDouble();
+    const qint64 ledger = ledgerRows();
+
+    // The same office, spelled otherwise: refused at once, nothing asked.
+    payElsewhere("2004", "RTO, MYSURU", "mys 4201");
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList{"Other Office Receipt No MYS/4201 of RTO MYSURU is already used for Registration No "
+                    "KA09TX2002."});
+    EXPECT_EQ(screen->txtOffRcptNo->text(), "mys 4201") << "what was typed stays";
+    // Another office: asked, showing what is recorded; No refuses it.
+    const QString asked =
+        QStringLiteral("Other Office Receipt No MYS-4201 is recorded here already:\n\nMYS/4201 of "
+                       "RTO MYSURU for Registration No KA09TX2002 (Rs.%1/-)\n\nIs MYS-4201 of RTO "
+                       "HASSAN the receipt of another office? Click Yes to record it beside that "
+                       "one, No if it is that receipt again.")
+            .arg(paid);
+    messages.answer(ui::Answer::No);
+    payElsewhere("2004", "RTO HASSAN", "MYS-4201");
+    EXPECT_EQ(messages.texts(),
+              (QStringList{asked, "Other Office Receipt No MYS/4201 of RTO MYSURU is already used for "
+                                  "Registration No KA09TX2002."}));
+    EXPECT_EQ(ledgerRows(), ledger);
+    // Yes: then the save's own question, and it is recorded beside it.
+    for (const ui::Answer a : {ui::Answer::Yes, ui::Answer::Yes, ui::Answer::Yes})
+        messages.answer(a); // another office, save, paper set
+    payElsewhere("2004", "RTO HASSAN", "MYS-4201");
+    EXPECT_EQ(messages.texts().value(0), asked);
+    EXPECT_TRUE(messages.texts().value(1).endsWith("Do you want to save?"))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(taxReceipt("KA09TX2004"), "MYS-4201/OB") << messages.texts().join('|').toStdString();
+}
+
 // ---- Exemption and its clearance -------------------------------------------
 
 // The writer's refusal reaches the operator with its reason.
