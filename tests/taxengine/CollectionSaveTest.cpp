@@ -548,17 +548,18 @@ TEST_F(CollectionSaveTest, WorkstationsPayingWithTheSameMoneyMakeExactlyOneColle
                                                                      {file, "CASH2", "draft"},
                                                                      {file, "CASH3", "draft"},
                                                                      {file, "CASH4", "office"},
-                                                                     {file, "CASH5", "office"},
+                                                                     {file, "CASH5", "spelled"},
                                                                      {file, "CASH1", "waiting"},
                                                                      {file, "CASH2", "cash"}});
     gCnn.open(database->connectionString(), {}, {});
     EXPECT_EQ(outcomes.size(), 7);
     EXPECT_EQ(outcomes.filter("booked").size(), 3) << outcomes.join('|').toStdString();
-    // The draft, the other office's receipt and the waiting vehicle: one collection each.
+    // The draft, the other office's receipt (however spelled) and the
+    // waiting vehicle: one collection each.
     EXPECT_EQ(rows("TAX_DRAFT", "DRAFT_NUM = 'DDRACE'"), 1);
     EXPECT_EQ(rows("RD_TAX", "DRAFT_CASH = 'D' AND R_REG_NO LIKE 'CASH%V'"), 1);
-    EXPECT_EQ(rows("OTH_OFF_PAYMENT", "OFF_RCPT_NO = 'MYS/RACE'"), 1);
-    EXPECT_EQ(rows("RD_TAX", "RECP_NO = 'MYS/RACE/O'"), 1);
+    EXPECT_EQ(rows("OTH_OFF_PAYMENT", "PUR_CD = 58"), 1);
+    EXPECT_EQ(rows("RD_TAX", "RECP_NO IN ('MYS/RACE/O', 'mys race/O')"), 1);
     EXPECT_EQ(rows("RD_TAX", "R_REG_NO = 'W'"), 1);
     EXPECT_EQ(rows("TAX_CLEAR", "REGN_NO = 'W'"), 1);
     EXPECT_EQ(rows("RD_TAX_TMP"), 0);
