@@ -85,6 +85,12 @@ QList<OtherOfficeReceipt::Recorded> recordedOf(db::Connection &c, const QString 
     return found;
 }
 
+// Whether two offices' names name one office as people mean them.
+bool sameOffice(const QString &a, const QString &b)
+{
+    return ReceiptNumber::folded(a) == ReceiptNumber::folded(b);
+}
+
 QString amountText(double amount)
 {
     return QString::number(amount, 'f', QLocale::FloatingPointShortest);
@@ -194,11 +200,6 @@ OtherOfficeReceipt::Recorded OtherOfficeReceipt::byKey(const QString &key, bool 
     if (found.isEmpty() && cancelledToo)
         found = readRecorded(gCnn, kCancelled, byReceipt, key);
     return found.value(0);
-}
-
-bool OtherOfficeReceipt::sameOffice(const QString &a, const QString &b)
-{
-    return ReceiptNumber::folded(a) == ReceiptNumber::folded(b);
 }
 
 QString OtherOfficeReceipt::usedRefusal(const QList<Recorded> &held)

@@ -74,9 +74,6 @@ QList<Recorded> everyByNumber(db::Connection &connection, const QString &officeR
 // cancelled one); empty when none is.
 Recorded byKey(const QString &key, bool cancelledToo = false);
 
-// Whether two offices' names name one office as people mean them.
-bool sameOffice(const QString &a, const QString &b);
-
 // Whether the number may be recorded from the office, the payments of the
 // number held here as they stand: the same office's receipt again (its name
 // as people mean it) is refused as used; another's is recorded beside them

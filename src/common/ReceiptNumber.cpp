@@ -66,5 +66,5 @@ QString ReceiptNumber::foldedSql(const QString &expression)
             c == u'\'' ? QStringLiteral("''''") : QLatin1Char('\'') + c + QLatin1Char('\'');
         sql = QStringLiteral("REPLACE(%1, %2, '')").arg(sql, literal);
     }
-    return QStringLiteral("UPPER(%1)").arg(sql);
+    return QStringLiteral("LOWER(%1)").arg(sql);
 }

@@ -31,12 +31,13 @@ QString refusal(const QString &number, const QString &caption);
 // blank and sign left out (an office's name, "RTO, MYSORE": "RTOMYSORE").
 QString folded(const QString &text);
 // The same folding of a receipt number in SQL over an expression (a column,
-// or "?"): its ASCII letters in capitals, and left out the blank and every
-// sign a number recorded here can hold (those the boxes take now and took
-// before). It is written with the database's built-in functions only, so
-// that the index over it is the plain sqlite3 shell's too. Stored numbers
-// are looked up by it, the number given folded by the same SQL, so that both
-// sides agree whatever the database's own letter case rules.
+// or "?"): its ASCII letters in small letters, and left out the blank and
+// every sign a number recorded here can hold (those the boxes take now and
+// took before). It is written with the database's built-in functions only
+// (the program installs an UPPER of its own, never a LOWER), so that the
+// index over it is the plain sqlite3 shell's too. Stored numbers are looked
+// up by it, the number given folded by the same SQL, so that both sides
+// agree.
 QString foldedSql(const QString &expression);
 
 } // namespace ReceiptNumber

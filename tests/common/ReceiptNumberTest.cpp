@@ -43,9 +43,10 @@ TEST_F(ReceiptNumberTest, NumbersAndNamesAreFoldedAsPeopleMeanThemAlongTheIndex)
     const struct
     {
         const char *stored, *folded;
-    } numbers[] = {{"MYS/55", "MYS55"},  {"mys 55", "MYS55"},   {"MYS-55", "MYS55"},
-                   {"MYS.55", "MYS55"},  {"MYS_(55)", "MYS55"}, {"MYS/55/O", "MYS55O"},
-                   {"mys/5-5", "MYS55"}, {"KLR\\9,", "KLR9"},   {"T1", "T1"}};
+    } numbers[] = {{"MYS/55", "mys55"},  {"mys 55", "mys55"},   {"MYS-55", "mys55"},
+                   {"MYS.55", "mys55"},  {"MYS_(55)", "mys55"}, {"MYS/55/O", "mys55o"},
+                   {"mys/5-5", "mys55"}, {"KLR\\9,", "klr9"},   {"T1", "t1"}};
+    // The program's own UPPER, installed on its connection, plays no part.
     for (const auto &n : numbers)
         EXPECT_EQ(gCnn.query(byNumber, {QLatin1String(n.stored)}).field(0).toString(),
                   QLatin1String(n.folded))

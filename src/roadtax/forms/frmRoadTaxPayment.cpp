@@ -378,19 +378,22 @@ bool frmRoadTax::gatherOtherOffice(QString &record)
     // office's receipt again is refused; another office's is recorded beside
     // it only when the cashier, shown what is recorded, says so.
     const QList<OtherOfficeReceipt::Recorded> held = OtherOfficeReceipt::allByNumber(payment.receiptNo);
+    QStringList shown;
     for (const OtherOfficeReceipt::Recorded &r : held)
-        if (OtherOfficeReceipt::sameOffice(r.office, payment.office)) {
-            ui::information(OtherOfficeReceipt::usedRefusal({r}));
-            return false;
-        }
+        shown << r.key;
+    if (const QString used =
+            OtherOfficeReceipt::recordingRefusal(payment.receiptNo, payment.office, held, shown);
+        !used.isEmpty()) {
+        ui::information(used);
+        return false;
+    }
     if (!held.isEmpty()) {
         if (!ui::askYesNo(OtherOfficeReceipt::anotherOfficeQuestion(payment.receiptNo, payment.office, held),
                           false)) {
             ui::information(OtherOfficeReceipt::usedRefusal(held));
             return false;
         }
-        for (const OtherOfficeReceipt::Recorded &r : held)
-            payment.answered << r.key;
+        payment.answered = shown;
     }
     record = tax::formatOtherOfficePayment(payment);
     return true;
