@@ -1,7 +1,8 @@
-// Every box that takes a receipt number, this office's or another office's,
-// takes what every receipt number holds: letters, digits, the blank, "/"
-// and "-", typed or pasted ("MYS/55-A 7" as that office wrote it), and
-// refuses any other sign aloud, keeping what was typed.
+// Every box that takes a receipt number, this office's or another office's
+// (to cancel it, look it up, dispose of it, enter or approve against it, or
+// print what it paid for), takes what every receipt number holds: letters,
+// digits, the blank, "/" and "-", typed or pasted ("MYS/55-A 7" as that
+// office wrote it), and refuses any other sign aloud, keeping what was typed.
 #include "DemoRoad.h"
 
 #include <QClipboard>
@@ -65,6 +66,8 @@ public:
              choose("cboSection", "REGISTRATION/TAX/FITNESS")},
             {"RegistrationEntry", "CLERK", false, "mnuOwnDetails", "cboRcptNo"},
             {"FitnessEntry", "CLERK", false, "mnuComVehFitDtl", "txtRcptNo"},
+            {"CertificatePrint", "CLERK", false, "mnuPrintNewRC", "txtRegNo"},
+            {"FitnessCertificatePrint", "CLERK", false, "mnuPrintFitCert", "txtRcptNo"},
         };
     }
 
