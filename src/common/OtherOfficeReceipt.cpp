@@ -62,8 +62,8 @@ QString asMeant()
     return condition;
 }
 
-// In the order of their keys: "R6/O" before "R6/OB", the held before the
-// cancelled of one key (a key stands once in either).
+// In the order of their keys: "R6/O" before "R6/OB" (a key stands once,
+// held or cancelled).
 void sortByKey(QList<OtherOfficeReceipt::Recorded> &recorded)
 {
     std::stable_sort(recorded.begin(), recorded.end(),
