@@ -1083,6 +1083,34 @@ CREATE INDEX OTH_OFF_PAYMENT_NUMBER ON OTH_OFF_PAYMENT (OFF_RCPT_NO, PUR_CD);
 -- two other offices may give one number) and purpose; a fee entered from
 -- another office's manual receipt (no key), one to its number and purpose.
 CREATE UNIQUE INDEX OTH_OFF_PAYMENT_FEE ON OTH_OFF_PAYMENT (OFF_RCPT_NO, PUR_CD) WHERE RECP_NO IS NULL;
+-- Another office's receipt by its number as people mean it: its letters (in
+-- one case) and digits, every blank and sign left out ("MYS/55", "mys 55"
+-- and "MYS55" are one number), folded by the database's own functions
+-- (LOWER, which the program leaves as the database has it, and REPLACE).
+CREATE INDEX OTH_OFF_PAYMENT_AS_MEANT ON OTH_OFF_PAYMENT (LOWER(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(OFF_RCPT_NO, ' ', ''), '/', ''), '-', ''), '!', ''), '"', ''), '$', ''), '%', ''), '(', ''), ')', ''), '*', ''), ',', ''), '.', ''), '[', ''), '\', ''), ']', ''), '^', ''), '_', ''), '{', ''), '|', ''), '}', ''), '~', '')), PUR_CD);
+-- A cancelled payment of another office: OTH_OFF_PAYMENT's columns in
+-- order, then the cancellation's reason, day and user. Its key is never
+-- given to another payment, and receipt status finds it under that key.
+CREATE TABLE OTH_OFF_PAYMENT_CANCEL (
+    STATE_CD      VARCHAR(2),
+    RTO_CD        INTEGER,
+    VEH_NO        VARCHAR(17),
+    RECP_NO       VARCHAR(17),
+    OFF_NAME      VARCHAR(100),
+    OFF_RCPT_NO   VARCHAR(30) NOT NULL,
+    OFF_RCPT_DT   DATE,
+    OFF_RCPT_AMT  DECIMAL(14,2),
+    OFF_RCPT_FINE DECIMAL(14,2),
+    PUR_CD        INTEGER NOT NULL,
+    DEAL_CD       VARCHAR(20),
+    OP_DT         DATE,
+    FLAG          INTEGER,
+    REASON        VARCHAR(200),
+    CANCEL_DT     DATE,
+    CANCEL_CD     VARCHAR(20)
+);
+CREATE INDEX OTH_OFF_PAYMENT_CANCEL_RECP ON OTH_OFF_PAYMENT_CANCEL (RECP_NO);
+CREATE INDEX OTH_OFF_PAYMENT_CANCEL_AS_MEANT ON OTH_OFF_PAYMENT_CANCEL (LOWER(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(OFF_RCPT_NO, ' ', ''), '/', ''), '-', ''), '!', ''), '"', ''), '$', ''), '%', ''), '(', ''), ')', ''), '*', ''), ',', ''), '.', ''), '[', ''), '\', ''), ']', ''), '^', ''), '_', ''), '{', ''), '|', ''), '}', ''), '~', '')), PUR_CD);
 -- The receipt of this counter's own book that holds the fees taken for
 -- recording tax paid at another office (OFF_RCPT_NO: the key its tax stands
 -- under here): cancelled with that tax, never alone.

@@ -83,6 +83,9 @@ constexpr ProgramStep kProgramSteps[] = {
     // Tax paid at another office left under a number of this office's own
     // receipts: brought apart where it can be, and named.
     {"0072_other_office_payments_told_apart.sql", &OtherOfficeUpgrade::bringMergedPaymentsApart},
+    // Tax paid at another office that a cancellation of this office's
+    // receipt of its number took with it: named, to be recorded again.
+    {"0092_other_office_receipts_as_meant.sql", &OtherOfficeUpgrade::nameSweptPayments},
 };
 
 QStringList runProgramSteps(db::Connection &connection, const char *scriptName)

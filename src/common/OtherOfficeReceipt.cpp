@@ -1,9 +1,14 @@
 #include "common/OtherOfficeReceipt.h"
 
 #include "common/OfficeSchema.h"
+#include "common/ReceiptNumber.h"
 #include "common/globals.h"
 
+#include "platform/db/Connection.h"
+
+#include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -12,39 +17,83 @@ const QString kMark = QStringLiteral("/O");
 // The most offices one number is recorded from: "/O", then "/OB" to "/OZ".
 constexpr int kMostOffices = 26;
 
+const QString kHeld = QStringLiteral("OTH_OFF_PAYMENT");
+const QString kCancelled = QStringLiteral("OTH_OFF_PAYMENT_CANCEL");
+
 const QRegularExpression &keyEnd()
 {
     static const QRegularExpression end(QStringLiteral("/O[B-Z]?$"));
     return end;
 }
 
-// The tax payments of another office recorded here: their rows of purpose
-// 58, in the order of their keys.
-QList<OtherOfficeReceipt::Recorded> readRecorded(const QString &column, const QString &value)
+// The tax payments of another office recorded in one of the two tables
+// (held, cancelled) that the condition names: their rows of purpose 58.
+QList<OtherOfficeReceipt::Recorded> readRecorded(db::Connection &c, const QString &table,
+                                                 const QString &condition, const QString &value)
 {
     QList<OtherOfficeReceipt::Recorded> found;
     if (value.trimmed().isEmpty())
         return found;
-    for (db::Recordset rs = gCnn.query(
-             QStringLiteral("SELECT RECP_NO, OFF_RCPT_NO, OFF_NAME, VEH_NO FROM OTH_OFF_PAYMENT WHERE "
-                            "%1 = ? AND PUR_CD = 58 AND RECP_NO IS NOT NULL ORDER BY RECP_NO")
-                 .arg(column),
-             {value.trimmed()});
+    for (db::Recordset rs =
+             c.query(QStringLiteral(
+                         "SELECT RECP_NO, OFF_RCPT_NO, OFF_NAME, VEH_NO, OFF_RCPT_AMT FROM %1 WHERE %2 AND "
+                         "PUR_CD = 58 AND RECP_NO IS NOT NULL")
+                         .arg(table, condition),
+                     {value.trimmed()});
          !rs.eof(); rs.moveNext()) {
         OtherOfficeReceipt::Recorded recorded;
         recorded.key = rs.text(QStringLiteral("RECP_NO")).trimmed();
         recorded.officeRcptNo = rs.text(QStringLiteral("OFF_RCPT_NO")).trimmed();
         recorded.office = rs.text(QStringLiteral("OFF_NAME")).trimmed();
         recorded.vehicle = rs.text(QStringLiteral("VEH_NO")).trimmed();
+        recorded.amount = rs.field(QStringLiteral("OFF_RCPT_AMT")).toDouble();
+        recorded.cancelled = table == kCancelled;
         found << recorded;
     }
     return found;
 }
 
-// An office's name as typed, compared without regard to case and blanks.
-QString officeKey(const QString &office)
+// The payments of the number as people mean it: the stored number and the
+// one given are folded alike, along the index over the folded number.
+QString asMeant()
 {
-    return office.simplified().remove(QLatin1Char(' ')).toUpper();
+    static const QString condition = ReceiptNumber::foldedSql(QStringLiteral("OFF_RCPT_NO")) +
+                                     QStringLiteral(" = ") + ReceiptNumber::foldedSql(QStringLiteral("?"));
+    return condition;
+}
+
+// In the order of their keys: "R6/O" before "R6/OB" (a key stands once,
+// held or cancelled).
+void sortByKey(QList<OtherOfficeReceipt::Recorded> &recorded)
+{
+    std::stable_sort(recorded.begin(), recorded.end(),
+                     [](const OtherOfficeReceipt::Recorded &a, const OtherOfficeReceipt::Recorded &b) {
+                         const int oa = OtherOfficeReceipt::ordinalOf(a.key);
+                         const int ob = OtherOfficeReceipt::ordinalOf(b.key);
+                         return oa != ob ? oa < ob : a.key < b.key;
+                     });
+}
+
+QList<OtherOfficeReceipt::Recorded> recordedOf(db::Connection &c, const QString &officeReceiptNo,
+                                               bool cancelledToo)
+{
+    QList<OtherOfficeReceipt::Recorded> found = readRecorded(c, kHeld, asMeant(), officeReceiptNo);
+    // An office on its way forward may not have the cancelled ones' table yet.
+    if (cancelledToo && c.tableExists(kCancelled))
+        found << readRecorded(c, kCancelled, asMeant(), officeReceiptNo);
+    sortByKey(found);
+    return found;
+}
+
+// Whether two offices' names name one office as people mean them.
+bool sameOffice(const QString &a, const QString &b)
+{
+    return ReceiptNumber::folded(a) == ReceiptNumber::folded(b);
+}
+
+QString amountText(double amount)
+{
+    return QString::number(amount, 'f', QLocale::FloatingPointShortest);
 }
 
 } // namespace
@@ -70,21 +119,20 @@ bool OtherOfficeReceipt::isKey(const QString &receipt)
     return keyEnd().match(receipt.trimmed()).hasMatch();
 }
 
+int OtherOfficeReceipt::ordinalOf(const QString &key)
+{
+    const QRegularExpressionMatch m = keyEnd().match(key.trimmed());
+    if (!m.hasMatch())
+        return 0;
+    const QString mark = m.captured(0);
+    return mark.size() == kMark.size() ? 1 : mark.back().unicode() - u'A' + 1;
+}
+
 QString OtherOfficeReceipt::numberOf(const QString &receipt)
 {
     const QString trimmed = receipt.trimmed();
     const QRegularExpressionMatch m = keyEnd().match(trimmed);
     return m.hasMatch() ? trimmed.left(m.capturedStart()) : trimmed;
-}
-
-QString OtherOfficeReceipt::typedRefusal(const QString &officeReceiptNo)
-{
-    const QRegularExpressionMatch m = keyEnd().match(officeReceiptNo.trimmed());
-    if (!m.hasMatch())
-        return {};
-    return QStringLiteral("Other Office Receipt No %1 ends in \"%2\", the mark under which this office "
-                          "keeps another office's receipt apart: type the number as that office gave it.")
-        .arg(officeReceiptNo.trimmed(), m.captured(0));
 }
 
 int OtherOfficeReceipt::longestNumber()
@@ -116,71 +164,128 @@ QString OtherOfficeReceipt::Recorded::shown() const
     return officeRcptNo + (office.isEmpty() ? QString() : QStringLiteral(" of ") + office);
 }
 
+QString OtherOfficeReceipt::Recorded::described() const
+{
+    return officeRcptNo + QStringLiteral(" of ") +
+           (office.isEmpty() ? QStringLiteral("another office") : office) +
+           QStringLiteral(" for Registration No ") + vehicle + QStringLiteral(" (Rs.") + amountText(amount) +
+           QStringLiteral("/-)");
+}
+
+QList<OtherOfficeReceipt::Recorded> OtherOfficeReceipt::allByNumber(const QString &officeReceiptNo)
+{
+    return recordedOf(gCnn, officeReceiptNo, false);
+}
+
 OtherOfficeReceipt::Recorded OtherOfficeReceipt::byNumber(const QString &officeReceiptNo)
 {
     return allByNumber(officeReceiptNo).value(0);
 }
 
-QList<OtherOfficeReceipt::Recorded> OtherOfficeReceipt::allByNumber(const QString &officeReceiptNo)
+QList<OtherOfficeReceipt::Recorded> OtherOfficeReceipt::everyByNumber(const QString &officeReceiptNo)
 {
-    return readRecorded(QStringLiteral("OFF_RCPT_NO"), officeReceiptNo);
+    return recordedOf(gCnn, officeReceiptNo, true);
 }
 
-OtherOfficeReceipt::Recorded OtherOfficeReceipt::byKey(const QString &key)
+QList<OtherOfficeReceipt::Recorded> OtherOfficeReceipt::everyByNumber(db::Connection &connection,
+                                                                      const QString &officeReceiptNo)
 {
-    return readRecorded(QStringLiteral("RECP_NO"), key).value(0);
+    return recordedOf(connection, officeReceiptNo, true);
 }
 
-QString OtherOfficeReceipt::keyFor(const QString &officeReceiptNo, const QString &office, Recorded *recorded)
+OtherOfficeReceipt::Recorded OtherOfficeReceipt::byKey(const QString &key, bool cancelledToo)
 {
-    const QList<Recorded> all = allByNumber(officeReceiptNo);
-    QStringList taken;
-    for (const Recorded &r : all) {
-        if (officeKey(r.office) == officeKey(office)) {
-            if (recorded)
-                *recorded = r;
-            return r.key;
-        }
-        taken << r.key;
+    const QString byReceipt = QStringLiteral("RECP_NO = ?");
+    QList<Recorded> found = readRecorded(gCnn, kHeld, byReceipt, key);
+    if (found.isEmpty() && cancelledToo)
+        found = readRecorded(gCnn, kCancelled, byReceipt, key);
+    return found.value(0);
+}
+
+QString OtherOfficeReceipt::usedRefusal(const QList<Recorded> &held)
+{
+    if (held.isEmpty())
+        return {};
+    if (held.size() == 1) {
+        const Recorded &used = held.first();
+        return QStringLiteral("Other Office Receipt No ") + used.shown() +
+               QStringLiteral(" is already used for Registration No ") + used.vehicle + QStringLiteral(".");
     }
-    for (const QString &free : keysOf(officeReceiptNo))
-        if (!taken.contains(free))
-            return free;
-    return {};
+    QStringList each;
+    for (const Recorded &r : held)
+        each << r.described();
+    return QStringLiteral("Other Office Receipt No ") + held.first().officeRcptNo +
+           QStringLiteral(" is already used: ") + each.join(QStringLiteral("; ")) + QStringLiteral(".");
 }
 
-QStringList OtherOfficeReceipt::keysHeld(const QString &officeReceiptNo)
+QString OtherOfficeReceipt::recordingRefusal(const QString &officeReceiptNo, const QString &office,
+                                             const QList<Recorded> &held, const QStringList &answered)
 {
-    QStringList held;
-    if (officeReceiptNo.trimmed().isEmpty() || isKey(officeReceiptNo))
-        return held;
+    QStringList unanswered;
+    for (const Recorded &r : held) {
+        if (sameOffice(r.office, office))
+            return usedRefusal({r});
+        if (!answered.contains(r.key))
+            unanswered << r.described();
+    }
+    if (unanswered.isEmpty())
+        return {};
+    const QString typed = officeReceiptNo.trimmed() + QStringLiteral(" of ") + office.trimmed();
+    return QStringLiteral("Other Office Receipt No ") + typed + QStringLiteral(" is not recorded: ") +
+           unanswered.join(QStringLiteral("; ")) +
+           (unanswered.size() == 1 ? QStringLiteral(" is") : QStringLiteral(" are")) +
+           QStringLiteral(" recorded here already, and it was not answered that ") + typed +
+           QStringLiteral(" is the receipt of another office.");
+}
+
+QString OtherOfficeReceipt::anotherOfficeQuestion(const QString &officeReceiptNo, const QString &office,
+                                                  const QList<Recorded> &held)
+{
+    QStringList each;
+    for (const Recorded &r : held)
+        each << r.described();
+    const bool one = held.size() == 1;
+    const QString typed = officeReceiptNo.trimmed() + QStringLiteral(" of ") + office.trimmed();
+    return QStringLiteral("Other Office Receipt No ") + officeReceiptNo.trimmed() +
+           QStringLiteral(" is recorded here already:\n\n") + each.join(QStringLiteral("\n")) +
+           QStringLiteral("\n\nIs ") + typed +
+           QStringLiteral(" the receipt of another office? Click Yes to record it beside ") +
+           (one ? QStringLiteral("that one") : QStringLiteral("them")) + QStringLiteral(", No if it is ") +
+           (one ? QStringLiteral("that receipt") : QStringLiteral("one of them")) + QStringLiteral(" again.");
+}
+
+QString OtherOfficeReceipt::freeKey(db::Connection &c, const QString &officeReceiptNo)
+{
+    QSet<int> taken;
+    for (const Recorded &r : recordedOf(c, officeReceiptNo, true))
+        taken << ordinalOf(r.key);
+    // Lines stored under a key of the number as given, whether or not a
+    // payment of it is recorded (held, cancelled, or left by an earlier
+    // program), keep their key too.
     const QStringList keys = keysOf(officeReceiptNo);
     const QString in = QStringList(keys.size(), QStringLiteral("?")).join(QStringLiteral(", "));
     QVariantList params;
     for (int i = 0; i < 3; ++i)
         for (const QString &k : keys)
             params << k;
-    for (db::Recordset rs =
-             gCnn.query(QStringLiteral("SELECT RECP_NO FROM RD_TAX WHERE RECP_NO IN (%1) UNION "
-                                       "SELECT RECP_NO FROM ARD_TAX WHERE RECP_NO IN (%1) UNION "
-                                       "SELECT RECP_NO FROM RD_TAX_CANCEL WHERE RECP_NO IN (%1) "
-                                       "ORDER BY 1")
-                            .arg(in),
-                        params);
+    for (db::Recordset rs = c.query(QStringLiteral("SELECT RECP_NO FROM RD_TAX WHERE RECP_NO IN (%1) UNION "
+                                                   "SELECT RECP_NO FROM ARD_TAX WHERE RECP_NO IN (%1) UNION "
+                                                   "SELECT RECP_NO FROM RD_TAX_CANCEL WHERE RECP_NO IN (%1)")
+                                        .arg(in),
+                                    params);
          !rs.eof(); rs.moveNext())
-        held << rs.field(0).toString().trimmed();
-    // "R6/O" before "R6/OB": the first office's first.
-    std::sort(held.begin(), held.end(), [](const QString &a, const QString &b) {
-        return a.size() != b.size() ? a.size() < b.size() : a < b;
-    });
-    return held;
+        taken << ordinalOf(rs.field(0).toString());
+    for (int ordinal = 1; ordinal <= kMostOffices; ++ordinal)
+        if (!taken.contains(ordinal))
+            return key(officeReceiptNo, ordinal);
+    return {};
 }
 
 QString OtherOfficeReceipt::shown(const QString &receipt)
 {
     if (!isKey(receipt))
         return receipt.trimmed();
-    const Recorded recorded = byKey(receipt);
+    const Recorded recorded = byKey(receipt, true);
     if (recorded.key.isEmpty())
         return numberOf(receipt);
     return recorded.shown();

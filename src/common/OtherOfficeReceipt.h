@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+namespace db {
+class Connection;
+}
 
 // Tax paid at another office is recorded here under a receipt key of its own:
 // that office's receipt number followed by "/O". A receipt number of this
@@ -10,11 +16,16 @@
 // never share a receipt number with a receipt of this office, whatever
 // number the other office gave it, and every reader and writer that keys on
 // a receipt number keeps the two apart. OTH_OFF_PAYMENT holds both: that
-// office's number in OFF_RCPT_NO, the key in RECP_NO (purpose 58).
+// office's number in OFF_RCPT_NO, the key in RECP_NO (purpose 58); a
+// cancelled payment moves to OTH_OFF_PAYMENT_CANCEL with its key.
 //
-// Two other offices may give one number: the first recorded stands under
-// "/O", each further office's under "/OB", "/OC" ... "/OZ" (a letter, so a
-// key still never ends in a digit), so that both are recorded, apart.
+// Other offices may give one number (as people mean it: ReceiptNumber): the
+// first recorded stands under "/O", each further one under "/OB", "/OC" ...
+// "/OZ" (a letter, so a key still never ends in a digit). A key under which
+// any line was ever stored, cancelled or not, is never given again: every
+// payment, cancelled ones too, stays apart under its own key. A number as
+// typed is always read as the number that office gave, whatever it ends in;
+// the keys are the program's own.
 //
 // Payments recorded before keys were given keep their number where this
 // office's own tax lines stand under the same number and the upgrades could
@@ -27,41 +38,61 @@ namespace OtherOfficeReceipt {
 QString key(const QString &officeReceiptNo, int ordinal = 1);
 // Every key the number can stand under, the first office's first.
 QStringList keysOf(const QString &officeReceiptNo);
-// True when the receipt is a key made by key().
+// True when the receipt ends in the mark of a key.
 bool isKey(const QString &receipt);
+// The ordinal of a key (1 for "/O", 2 for "/OB" ...), 0 for no key.
+int ordinalOf(const QString &key);
 // The number a key was made of (the receipt itself when it is no key).
 QString numberOf(const QString &receipt);
-// A number as typed for another office's receipt that has the form of a key
-// is refused, naming why; the empty text when it may be recorded.
-QString typedRefusal(const QString &officeReceiptNo);
 // The most characters of another office's receipt number whose key fits the
 // ledger's receipt columns.
 int longestNumber();
 
-// What is recorded here of another office's receipt, by the number that
-// office gave it or by its key; empty when nothing is.
+// What is recorded here of another office's receipt.
 struct Recorded
 {
     QString key;              // the receipt under which its tax stands here
-    QString officeRcptNo;     // that office's number
+    QString officeRcptNo;     // that office's number, as recorded
     QString office;           // that office's name
     QString vehicle;          // the vehicle it was recorded for
+    double amount = 0;        // what that office's receipt states
+    bool cancelled = false;   // cancelled here (its lines in RD_TAX_CANCEL)
     bool isOwnNumber() const; // recorded before keys, under a number of this office's too
     QString shown() const;    // as named to the user: "MYS/55 of RTO MYSORE"
+    // With its vehicle and amount: "MYS/55 of RTO MYSORE for Registration
+    // No KA01TX4201 (Rs.4350/-)".
+    QString described() const;
 };
-// The first recorded (by its key's order); every one recorded of the number.
-Recorded byNumber(const QString &officeReceiptNo);
+// The payments recorded of the number as people mean it, still held, in the
+// order of their keys; the first of them.
 QList<Recorded> allByNumber(const QString &officeReceiptNo);
-Recorded byKey(const QString &key);
-// The key the other office's receipt is recorded under now, or a free key
-// for it: the payment recorded under the number from the same office (its
-// name compared without regard to case and blanks) is answered in
-// `recorded`, the key left empty when every key of the number is taken.
-QString keyFor(const QString &officeReceiptNo, const QString &office, Recorded *recorded);
+Recorded byNumber(const QString &officeReceiptNo);
+// The same, held and cancelled (of the office a connection holds).
+QList<Recorded> everyByNumber(const QString &officeReceiptNo);
+QList<Recorded> everyByNumber(db::Connection &connection, const QString &officeReceiptNo);
+// The payment recorded under a key, held (or, with cancelledToo, also a
+// cancelled one); empty when none is.
+Recorded byKey(const QString &key, bool cancelledToo = false);
 
-// The keys of the number under which tax lines stand here, still held or
-// cancelled, in the order of the keys.
-QStringList keysHeld(const QString &officeReceiptNo);
+// Whether the number may be recorded from the office, the payments of the
+// number held here as they stand: the same office's receipt again (its name
+// as people mean it) is refused as used; another's is recorded beside them
+// only when the cashier, shown them, answered that it is another office's
+// receipt (`answered`: the keys of the payments shown). "" when it may be
+// recorded.
+QString recordingRefusal(const QString &officeReceiptNo, const QString &office, const QList<Recorded> &held,
+                         const QStringList &answered);
+// The refusal of a number already used by one of the payments.
+QString usedRefusal(const QList<Recorded> &held);
+// The question the counter asks before it records the number from the
+// office beside the payments held of it.
+QString anotherOfficeQuestion(const QString &officeReceiptNo, const QString &office,
+                              const QList<Recorded> &held);
+
+// The first key of the number under which no payment was ever recorded and
+// no line ever stood (held or cancelled, of the number however spelled);
+// empty when every key is taken.
+QString freeKey(db::Connection &connection, const QString &officeReceiptNo);
 
 // How a receipt is named to the user: another office's receipt as
 // "MYS/55 of RTO MYSORE", any other receipt as it is.

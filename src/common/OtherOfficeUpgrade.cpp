@@ -1,8 +1,12 @@
 #include "common/OtherOfficeUpgrade.h"
 
+#include "common/OfficeNotes.h"
 #include "common/OtherOfficeReceipt.h"
 
 #include "platform/db/Connection.h"
+#include "platform/runtime/Dates.h"
+
+#include <QLocale>
 
 #include <QMap>
 #include <QSet>
@@ -155,19 +159,6 @@ QString joined(QSet<QString> values)
     return list.join(QStringLiteral(", "));
 }
 
-// A key of the number that no payment and no tax line stands under.
-QString freeKey(db::Connection &c, const QString &number)
-{
-    for (const QString &key : OtherOfficeReceipt::keysOf(number))
-        if (c.query(
-                 QStringLiteral("SELECT 1 FROM OTH_OFF_PAYMENT WHERE RECP_NO = ? UNION ALL SELECT 1 FROM "
-                                "RD_TAX WHERE RECP_NO = ? UNION ALL SELECT 1 FROM ARD_TAX WHERE RECP_NO = ?"),
-                 {key, key, key})
-                .eof())
-            return key;
-    return {};
-}
-
 } // namespace
 
 QStringList OtherOfficeUpgrade::bringMergedPaymentsApart(db::Connection &c)
@@ -208,7 +199,7 @@ QStringList OtherOfficeUpgrade::bringMergedPaymentsApart(db::Connection &c)
         std::array<QList<qint64>, kLedgers.size()> breakUps;
         for (size_t i = 0; i < kLedgers.size() && reason.isEmpty(); ++i)
             breakUps[i] = paymentsBreakUps(c, kLedgers[i], p.number, lines[i], reason);
-        const QString key = reason.isEmpty() ? freeKey(c, p.number) : QString();
+        const QString key = reason.isEmpty() ? OtherOfficeReceipt::freeKey(c, p.number) : QString();
         if (reason.isEmpty() && key.isEmpty())
             reason = QStringLiteral("every key of the number is taken");
         if (!reason.isEmpty()) {
@@ -263,4 +254,86 @@ QStringList OtherOfficeUpgrade::bringMergedPaymentsApart(db::Connection &c)
                                "against both receipts:")
              << left;
     return note;
+}
+
+QStringList OtherOfficeUpgrade::nameSweptPayments(db::Connection &c)
+{
+    // The lines paid elsewhere under a number (no key) cancelled on the day
+    // this office's own lines of the number were, by vehicle; a correction's
+    // record of lines still held is no cancellation.
+    const QString sql = QStringLiteral(
+        "SELECT C.RECP_NO, C.R_REG_NO, SUM(COALESCE(C.TAX_AMT, 0) + COALESCE(C.FINE, 0)), MIN(C.TAX_FROM), "
+        "MAX(C.TAX_UPTO), MIN(C.CANCEL_DT) FROM RD_TAX_CANCEL C "
+        "WHERE C.DRAFT_CASH = 'O' AND NOT (C.RECP_NO GLOB '*/O' OR C.RECP_NO GLOB '*/O[B-Z]') "
+        "AND COALESCE(C.REASON, '') NOT LIKE '% (Reg.No Change %)' "
+        "AND NOT EXISTS (SELECT 1 FROM RD_TAX T WHERE T.RECP_NO = C.RECP_NO AND T.R_REG_NO = C.R_REG_NO "
+        "AND T.DRAFT_CASH = 'O') "
+        "AND (EXISTS (SELECT 1 FROM RD_TAX_CANCEL W WHERE W.RECP_NO = C.RECP_NO AND COALESCE(W.DRAFT_CASH, "
+        "'') "
+        "<> 'O' AND W.CANCEL_DT IS C.CANCEL_DT) OR EXISTS (SELECT 1 FROM ACCOUNT_CANCEL A WHERE A.RECP_NO = "
+        "C.RECP_NO AND A.A_REG_NO <> C.R_REG_NO AND A.CAN_DT IS C.CANCEL_DT)) "
+        "GROUP BY C.RECP_NO, C.R_REG_NO ORDER BY C.RECP_NO, C.R_REG_NO");
+    QString named;
+    for (const OfficeNotes::Note &note : OfficeNotes::all(c))
+        named += note.text;
+    const auto dated = [](const db::Field &field) {
+        const QDate day = field.toDate();
+        return day.isValid() ? rt::formatDate(day) : QStringLiteral("-");
+    };
+    QStringList lines;
+    for (db::Recordset rs = c.query(sql); !rs.eof(); rs.moveNext()) {
+        const QString number = rs.field(0).toString().trimmed();
+        const QString vehicle = rs.field(1).toString().trimmed();
+        // Recorded again since, under a key of its own.
+        bool again = false;
+        for (const OtherOfficeReceipt::Recorded &r : OtherOfficeReceipt::everyByNumber(c, number))
+            again = again || (!r.cancelled && r.vehicle == vehicle && !r.isOwnNumber());
+        if (again)
+            continue;
+        // The office, where a row of the payment kept its name.
+        QString office;
+        for (const QString &table :
+             {QStringLiteral("OTH_OFF_PAYMENT"), QStringLiteral("OTH_OFF_PAYMENT_CANCEL")}) {
+            if (!office.isEmpty() || !c.tableExists(table))
+                continue;
+            const db::Recordset name = c.query(
+                QStringLiteral(
+                    "SELECT OFF_NAME FROM %1 WHERE OFF_RCPT_NO = ? AND VEH_NO = ? AND PUR_CD = 58 AND "
+                    "COALESCE(OFF_NAME, '') <> '' ORDER BY OFF_NAME")
+                    .arg(table),
+                {number, vehicle});
+            if (!name.eof())
+                office = name.field(0).toString().trimmed();
+        }
+        const db::Field from = rs.field(3);
+        const db::Field upto = rs.field(4);
+        // Whether the vehicle's road tax of that period stands paid here since.
+        const bool paidSince =
+            from.toDate().isValid() && upto.toDate().isValid() &&
+            !c.query(QStringLiteral(
+                         "SELECT 1 FROM TAX_CLEAR WHERE REGN_NO = ? AND PUR_CD = 58 AND CLEAR_FR <= ? "
+                         "AND CLEAR_TO >= ?"),
+                     {vehicle, from.value(), upto.value()})
+                 .eof();
+        const QString line =
+            QStringLiteral(
+                "- Receipt No %1 of %2: the tax of Registration No %3, Rs.%4, for %5 to %6, cancelled on "
+                "%7 with this office's Receipt No %1; ")
+                .arg(number,
+                     office.isEmpty() ? QStringLiteral("another office (its name was not kept)") : office,
+                     vehicle, QString::number(rs.field(2).toDouble(), 'f', QLocale::FloatingPointShortest),
+                     dated(from), dated(upto), dated(rs.field(5))) +
+            (paidSince ? QStringLiteral("that period has been paid here since.")
+                       : QStringLiteral("that period is owed again."));
+        if (!named.contains(line))
+            lines << line;
+    }
+    if (lines.isEmpty())
+        return {};
+    return QStringList{QStringLiteral(
+               "Tax paid at another office that a cancellation of this office's receipt of the same number "
+               "took with it, under an earlier program: its lines stand cancelled under that receipt. Record "
+               "each whose period is owed again at the road tax counter (\"O: Payment by Other Office\", "
+               "with that office's receipt):")} +
+           lines;
 }

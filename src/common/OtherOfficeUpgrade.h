@@ -18,4 +18,13 @@ namespace OtherOfficeUpgrade {
 
 QStringList bringMergedPaymentsApart(db::Connection &connection);
 
+// Tax paid at another office that an earlier program recorded under the
+// other office's number itself, and that a cancellation of this office's
+// receipt of the same number took with it (its lines stand cancelled under
+// that receipt, paid elsewhere, beside the receipt's own): answers the lines
+// of a note naming each, its vehicle, office, number, amount and period, so
+// that the office records it again. A payment named in an earlier note, or
+// recorded again since, is not named again.
+QStringList nameSweptPayments(db::Connection &connection);
+
 } // namespace OtherOfficeUpgrade

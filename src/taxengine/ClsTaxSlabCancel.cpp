@@ -271,7 +271,14 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
             QVariantList{strReason, date, strUser} + list);
         gCnn.execute(QStringLiteral("DELETE FROM ACCOUNT WHERE RECP_NO IN (%1)").arg(in), list);
         // Tax paid at another office is booked under its receipt's key:
-        // cancelled, the receipt may be entered again (for the right vehicle).
+        // cancelled, the receipt may be entered again (for the right vehicle),
+        // under another key, while the cancelled payment keeps its own and
+        // stays found, with its office, under it.
+        gCnn.execute(
+            QStringLiteral("INSERT INTO OTH_OFF_PAYMENT_CANCEL SELECT OTH_OFF_PAYMENT.*, ?, ?, ? FROM "
+                           "OTH_OFF_PAYMENT WHERE RECP_NO IN (%1) AND PUR_CD = 58")
+                .arg(in),
+            QVariantList{strReason, date, strUser} + list);
         gCnn.execute(
             QStringLiteral("DELETE FROM OTH_OFF_PAYMENT WHERE RECP_NO IN (%1) AND PUR_CD = 58").arg(in),
             list);

@@ -1,5 +1,6 @@
 // The tax collection save: one transaction for a whole collection.
 #include "common/OtherOfficeReceipt.h"
+#include "common/ReceiptNumber.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
@@ -219,18 +220,19 @@ double booked(const tax::CollectionLine &line)
            double(rt::cLng(line.fine));
 }
 
-// Another office's receipt pays once: the key its tax is recorded under,
-// another than any other office's receipt of the same number has. The same
-// number from the same office is refused as used.
+// Another office's receipt pays once: the same number (as people mean it)
+// from the same office (its name as people mean it) is refused as used; from
+// another office it is recorded only when the cashier, shown the payments
+// recorded under it, answered that it is another office's receipt. Its key
+// is one no payment of the number was ever recorded under, held or cancelled.
 QString keyOfUnusedReceipt(const tax::OtherOfficePayment &payment)
 {
-    OtherOfficeReceipt::Recorded used;
-    const QString key = OtherOfficeReceipt::keyFor(payment.receiptNo, payment.office, &used);
-    if (!used.key.isEmpty())
-        throw LedgerRefusal(QStringLiteral("Other Office Receipt No ") + payment.receiptNo +
-                            (used.office.isEmpty() ? QString() : QStringLiteral(" of ") + used.office) +
-                            QStringLiteral(" is already used for Registration No ") + used.vehicle +
-                            QStringLiteral("."));
+    if (const QString refusal = OtherOfficeReceipt::recordingRefusal(
+            payment.receiptNo, payment.office, OtherOfficeReceipt::allByNumber(payment.receiptNo),
+            payment.answered);
+        !refusal.isEmpty())
+        throw LedgerRefusal(refusal);
+    const QString key = OtherOfficeReceipt::freeKey(gCnn, payment.receiptNo);
     if (key.isEmpty())
         throw LedgerRefusal(QStringLiteral("Other Office Receipt No ") + payment.receiptNo +
                             QStringLiteral(" is recorded from too many offices already."));
@@ -351,7 +353,10 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
             payment = tax::parseOtherOfficePayment(strOthOffInfo);
             if (payment->receiptNo.isEmpty() || payment->amount <= 0 || !rt::parseDate(payment->receiptDate))
                 throw LedgerRefusal(incomplete);
-            if (const QString refusal = OtherOfficeReceipt::typedRefusal(payment->receiptNo);
+            // A number holds the signs every receipt number holds; whatever
+            // it ends in, it is the number that office gave.
+            if (const QString refusal =
+                    ReceiptNumber::refusal(payment->receiptNo, QStringLiteral("Other Office Receipt No"));
                 !refusal.isEmpty())
                 throw LedgerRefusal(refusal);
             // Its tax stands here under the number's key, which the ledger's

@@ -10,6 +10,9 @@ namespace {
 const QString kLineSeparator = QStringLiteral("=>");
 const QString kItemSeparator = QStringLiteral(">?<");
 const QString kStatusSeparator = QStringLiteral("*");
+// Between the keys of an other-office record's fifth field: a sign no receipt
+// number holds.
+const QString kKeySeparator = QStringLiteral(";");
 constexpr int kReceiptSlot = 17;
 
 QString field(const QString &value, const QString &separator, const char *name)
@@ -173,9 +176,11 @@ DraftItem parseDraftItem(const QString &text)
 QString formatOtherOfficePayment(const OtherOfficePayment &payment)
 {
     const QString &s = kItemSeparator;
-    return QStringList{field(payment.office, s, "office name"), field(payment.receiptNo, s, "receipt number"),
-                       field(payment.receiptDate, s, "receipt date"), number(payment.amount)}
-        .join(s);
+    QStringList fields{field(payment.office, s, "office name"), field(payment.receiptNo, s, "receipt number"),
+                       field(payment.receiptDate, s, "receipt date"), number(payment.amount)};
+    if (!payment.answered.isEmpty())
+        fields << field(payment.answered.join(kKeySeparator), s, "keys answered");
+    return fields.join(s);
 }
 
 QString otherOfficeShortMessage(double amount, double taxDue)
@@ -186,6 +191,18 @@ QString otherOfficeShortMessage(double amount, double taxDue)
            QString::number(taxDue, 'f', QLocale::FloatingPointShortest) + QStringLiteral("/-).");
 }
 
+QString otherOfficeAboveMessage(double amount, double taxDue)
+{
+    const auto shown = [](double value) {
+        return QString::number(value, 'f', QLocale::FloatingPointShortest);
+    };
+    return QStringLiteral("The amount paid at the other office (Rs.") + shown(amount) +
+           QStringLiteral("/-) is Rs.") + shown(amount - taxDue) +
+           QStringLiteral("/- above the tax due (Rs.") + shown(taxDue) +
+           QStringLiteral("/-): the receipt is recorded as that office gave it, and the Rs.") +
+           shown(amount - taxDue) + QStringLiteral("/- stays with it, neither refunded nor set off here.");
+}
+
 OtherOfficePayment parseOtherOfficePayment(const QString &text)
 {
     const QStringList f = split(text, kItemSeparator, 4, "other office's payment");
@@ -194,6 +211,8 @@ OtherOfficePayment parseOtherOfficePayment(const QString &text)
     payment.receiptNo = f[1].trimmed();
     payment.receiptDate = f[2].trimmed();
     payment.amount = toNumber(f[3], "amount paid at the other office");
+    if (f.size() > 4)
+        payment.answered = f[4].split(kKeySeparator, Qt::SkipEmptyParts);
     return payment;
 }
 

@@ -50,19 +50,27 @@ struct DraftItem
 QString formatDraftItem(const DraftItem &item);
 DraftItem parseDraftItem(const QString &text);
 
-// A payment made at another office.
+// A payment made at another office. Where the number is recorded here from
+// other offices already, `answered` holds the keys of those payments that
+// the cashier, shown them, answered are another office's receipts than this
+// one (a fifth field of the record, its keys joined by ";", only then).
 struct OtherOfficePayment
 {
     QString office;
     QString receiptNo;
     QString receiptDate;
     double amount = 0;
+    QStringList answered = {};
 };
 QString formatOtherOfficePayment(const OtherOfficePayment &payment);
 OtherOfficePayment parseOtherOfficePayment(const QString &text);
 // What the counter and the collection save say of another office's amount
 // below the tax it is to pay: the collection is refused.
 QString otherOfficeShortMessage(double amount, double taxDue);
+// What the counter says of another office's amount above the tax it is to
+// pay: the collection records that office's receipt as it states it, and
+// keeps the rest with it (neither refunded nor set off here).
+QString otherOfficeAboveMessage(double amount, double taxDue);
 
 // The receipt numbers a collection used: each left-padded with blanks to 17
 // characters, joined by ","; the k-th number stands at 18 * (k - 1) + 1.

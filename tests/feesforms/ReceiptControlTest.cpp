@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <tuple>
+
 namespace {
 
 class ReceiptControlTest : public FeeRecordsTest
@@ -325,14 +327,17 @@ TEST_F(CancelTest, AnEqualNumberOfAnotherOfficeIsChosenAndCancelledApart)
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT_CANCEL WHERE RECP_NO = 'AB1'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX_CANCEL WHERE RECP_NO = 'AB1/O'"), 1);
 
-    // Two other offices' receipts of the number: the screen asks which is
-    // meant, and cancels that one alone.
-    for (const auto &[office, vehicle] :
-         {std::pair{"HASSAN RTO", "KA08H8"}, std::pair{"MYSURU RTO", "KA09M9"}})
+    // Two other offices' receipts of the number (the second recorded as the
+    // cashier answered it is another office's, each under a key no line
+    // stood under): the screen asks which is meant, and cancels that one alone.
+    const std::tuple<const char *, const char *, QStringList> offices[] = {
+        {"HASSAN RTO", "KA08H8", {}}, {"MYSURU RTO", "KA09M9", {"AB1/OB"}}};
+    for (const auto &[office, vehicle, answered] : offices)
         ASSERT_EQ(
             tax::parseReceiptList(ClsTaxSlab().UpdateRoadTax(
                 {tax::formatCollectionLine(quarterLine(QLatin1String(vehicle), 900))}, day, gstrUserId, "O",
-                {}, tax::formatOtherOfficePayment({QLatin1String(office), "AB1", "12-Jun-2024", 900}))),
+                {},
+                tax::formatOtherOfficePayment({QLatin1String(office), "AB1", "12-Jun-2024", 900, answered}))),
             QStringList{"AB1"});
     messages.clear();
     messages.answer(ui::Answer::No);
@@ -342,9 +347,9 @@ TEST_F(CancelTest, AnEqualNumberOfAnotherOfficeIsChosenAndCancelledApart)
         "Receipt No AB1 of HASSAN RTO is recorded here for the tax of Registration No KA08H8 paid "
         "there.\n\nClick Yes to cancel Receipt No AB1 of HASSAN RTO, No for another receipt of that number.");
     EXPECT_EQ(messages.lastText(), "Receipt number AB1 of MYSURU RTO has been cancelled.");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX_CANCEL WHERE RECP_NO = 'AB1/OB' AND R_REG_NO = 'KA09M9'"),
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX_CANCEL WHERE RECP_NO = 'AB1/OC' AND R_REG_NO = 'KA09M9'"),
               1);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'AB1/O' AND R_REG_NO = 'KA08H8'"), 1)
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'AB1/OB' AND R_REG_NO = 'KA08H8'"), 1)
         << "Hassan's stays";
 }
 

@@ -15,6 +15,7 @@ const QMap<QString, QString> kLeftAlone = {
     {"FITNESS_FEE_CANCEL.F_REG_NO", "a cancelled line stays as it was cancelled"},
     {"PMTFEE_CANCEL.VEH_NO", "a cancelled line stays as it was cancelled"},
     {"RD_TAX_CANCEL.R_REG_NO", "a cancelled line stays as it was cancelled"},
+    {"OTH_OFF_PAYMENT_CANCEL.VEH_NO", "a cancelled payment stays as it was cancelled"},
     {"GOODS_PMTFEE_CANCEL.VEH_NO", "a cancelled line stays as it was cancelled"},
     {"VEH_CONV.OLD_REGN_NO", "the number the vehicle bore before its conversion"},
     {"OTHER_STAT_VEH.OLD_REGN_NO", "the number the vehicle bore in the other state"},

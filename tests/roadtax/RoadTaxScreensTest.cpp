@@ -920,9 +920,12 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheService
     const double serviceFee = screen->txtServiceFee->text().toDouble();
     ASSERT_GT(serviceFee, 0);
     const double tax = net(*screen) - serviceFee;
-    // What the screen tells of the service fee beside the other office's amount.
+    // What the screen tells of the service fee beside the other office's
+    // amount: it is taken here in cash, whatever that amount.
     const QString restInCash =
-        QStringLiteral("Other Office Amount is not sufficient, rest amount (%1/-) user has to pay in CASH.")
+        QStringLiteral(
+            "The other office's receipt pays the tax only: the Service Fee (Rs.%1/-) is taken here "
+            "in CASH.")
             .arg(serviceFee);
     const auto saveAndPrint = [&] {
         messages.clear();
@@ -939,13 +942,6 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheService
     EXPECT_EQ(screen->lblDraftTotal->text(), "Total Paid Amount:");
     // The amount box holds nothing until the amount is typed.
     EXPECT_EQ(screen->txtOffRcptAmt->text(), "");
-    // A number in the form of the key its tax would stand under is refused aloud.
-    screen->txtOffRcptNo->setText("MYS4201/O");
-    EXPECT_FALSE(screen->validateControl(screen->txtOffRcptNo));
-    EXPECT_EQ(messages.lastText(),
-              "Other Office Receipt No MYS4201/O ends in \"/O\", the mark under which "
-              "this office keeps another office's receipt apart: type the number as that "
-              "office gave it.");
     screen->txtOffRcptNo->setText("MYS4201");
     screen->txtOffRcptDt->setText("10-Jun-2024");
     // Below the tax due: the screen says what the save says, and the save
@@ -1010,8 +1006,9 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheService
         << printed.toStdString();
     EXPECT_EQ(screen->txtOffRcptAmt->text(), "") << "emptied after the save";
 
-    // Above the tax due: the screen still takes the service fee in cash, as
-    // the save books it; what the other office took beyond the tax remains.
+    // Above the tax due: the screen says so, and still takes the service fee
+    // in cash, as the save books it; what the other office took beyond the
+    // tax stays with its receipt, recorded as it states it.
     vehicle("KA09TX2004", 101, "Q", QDate(2023, 12, 31));
     ASSERT_TRUE(lookUp(*screen, "KA09TX", "2004"));
     screen->CboDraftCash->setCurrentIndex(screen->CboDraftCash->findText("O:", Qt::MatchStartsWith));
@@ -1026,17 +1023,28 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheService
     EXPECT_TRUE(screen->txtCashAmt->isVisible());
     EXPECT_EQ(screen->txtDraftUtilizeAmt->text().toDouble(), above);
     EXPECT_EQ(screen->txtDraftRemainingAmt->text().toDouble(), 3400);
-    EXPECT_EQ(messages.lastText(), restInCash);
+    EXPECT_EQ(messages.lastText(), tax::otherOfficeAboveMessage(above + 3400, above) + "\r\n" + restInCash);
+    EXPECT_TRUE(messages.lastText().startsWith(
+        QStringLiteral(
+            "The amount paid at the other office (Rs.%1/-) is Rs.3400/- above the tax due (Rs.%2/-)")
+            .arg(above + 3400)
+            .arg(above)));
     saveAndPrint();
     EXPECT_EQ(taxReceipt("KA09TX2004"), "HSN55/O") << messages.texts().join('|').toStdString();
     const QString fee = feeReceipt("KA09TX2004");
     EXPECT_EQ(booked(fee), serviceFee);
     EXPECT_EQ(booked("HSN55/O"), above);
     EXPECT_TRUE(messages.texts().value(1).endsWith(
-        QStringLiteral("Service Fee of Rs.%1/- is received in cash under Receipt No %2.")
+        QStringLiteral(
+            "\r\nRs.3400/- paid there above the tax is recorded with that office's receipt (Rs.%1/-), "
+            "neither refunded nor set off here.\r\nService Fee of Rs.%2/- is received in cash under "
+            "Receipt No %3.")
+            .arg(above + 3400)
             .arg(serviceFee)
             .arg(fee)))
         << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT OFF_RCPT_AMT FROM OTH_OFF_PAYMENT WHERE RECP_NO = 'HSN55/O'").toDouble(),
+              above + 3400);
 }
 
 TEST_F(RoadTaxScreenTest, CorrectedParticularsAreStoredWithTheCollectionAndOnlyWithIt)
@@ -1606,6 +1614,63 @@ TEST_F(RoadTaxScreenTest, ASaveFromAScreenWhoseVehiclesTaxChangedSinceItsLookUpI
             EXPECT_EQ(count("TAX_DRAFT"), drafts + 1);
         }
     }
+}
+
+// Another office's number recorded here already, as people mean it: the
+// same office's (its name spelled otherwise) is refused before the save's
+// question; another office's is asked about, showing what is recorded, and
+// recorded beside it only on Yes, under a key of its own.
+TEST_F(RoadTaxScreenTest, AnotherOfficesNumberRecordedAlreadyIsRefusedOrAskedAboutBeforeTheSave)
+{
+    for (const char *number : {"2002", "2004"})
+        vehicle(QLatin1String("KA09TX") + QLatin1String(number), 101, "Q", QDate(2023, 12, 31));
+    auto screen = open();
+    const auto payElsewhere = [&](const char *number, const char *office, const char *receipt) {
+        EXPECT_TRUE(lookUp(*screen, "KA09TX", QLatin1String(number)));
+        screen->CboDraftCash->setCurrentIndex(screen->CboDraftCash->findText("O:", Qt::MatchStartsWith));
+        screen->txtOffName->setText(QLatin1String(office));
+        screen->txtOffRcptNo->setText(QLatin1String(receipt));
+        screen->txtOffRcptDt->setText("10-Jun-2024");
+        screen->txtOffRcptAmt->setText(
+            QString::number(net(*screen) - screen->txtServiceFee->text().toDouble()));
+        messages.clear();
+        screen->btnSave_Click();
+    };
+    messages.answer(ui::Answer::Yes); // save
+    messages.answer(ui::Answer::Yes); // paper set
+    payElsewhere("2002", "RTO MYSURU", "MYS/4201");
+    ASSERT_EQ(taxReceipt("KA09TX2002"), "MYS/4201/O") << messages.texts().join('|').toStdString();
+    const double paid = value("SELECT OFF_RCPT_AMT FROM OTH_OFF_PAYMENT").toDouble();
+    const qint64 ledger = ledgerRows();
+
+    // The same office, spelled otherwise: refused at once, nothing asked.
+    payElsewhere("2004", "RTO, MYSURU", "mys 4201");
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList{"Other Office Receipt No MYS/4201 of RTO MYSURU is already used for Registration No "
+                    "KA09TX2002."});
+    EXPECT_EQ(screen->txtOffRcptNo->text(), "mys 4201") << "what was typed stays";
+    // Another office: asked, showing what is recorded; No refuses it.
+    const QString asked =
+        QStringLiteral("Other Office Receipt No MYS-4201 is recorded here already:\n\nMYS/4201 of "
+                       "RTO MYSURU for Registration No KA09TX2002 (Rs.%1/-)\n\nIs MYS-4201 of RTO "
+                       "HASSAN the receipt of another office? Click Yes to record it beside that "
+                       "one, No if it is that receipt again.")
+            .arg(paid);
+    messages.answer(ui::Answer::No);
+    payElsewhere("2004", "RTO HASSAN", "MYS-4201");
+    EXPECT_EQ(messages.texts(),
+              (QStringList{asked, "Other Office Receipt No MYS/4201 of RTO MYSURU is already used for "
+                                  "Registration No KA09TX2002."}));
+    EXPECT_EQ(ledgerRows(), ledger);
+    // Yes: then the save's own question, and it is recorded beside it.
+    for (const ui::Answer a : {ui::Answer::Yes, ui::Answer::Yes, ui::Answer::Yes})
+        messages.answer(a); // another office, save, paper set
+    payElsewhere("2004", "RTO HASSAN", "MYS-4201");
+    EXPECT_EQ(messages.texts().value(0), asked);
+    EXPECT_TRUE(messages.texts().value(1).endsWith("Do you want to save?"))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(taxReceipt("KA09TX2004"), "MYS-4201/OB") << messages.texts().join('|').toStdString();
 }
 
 // ---- Exemption and its clearance -------------------------------------------

@@ -184,10 +184,11 @@ TEST_F(OtherOfficeReceiptTest, CancellingOneOfAnEqualNumberNeverTouchesTheOther)
     EXPECT_EQ(s.grandTotal(), stored("RECP_DT = '2024-06-15'"));
     EXPECT_EQ(s.paidElsewhere, 900);
 
-    // The other office's receipt, free again, may be entered anew; this
-    // office's book never gives R1 again.
+    // The other office's receipt, free again, may be entered anew, under a
+    // key of its own: the cancelled one keeps R2/O. This office's book never
+    // gives R1 again.
     payElsewhere(kCases[1]);
-    EXPECT_EQ(everyRowOf({"R2/O"}), "2/2/1/2");
+    EXPECT_EQ(everyRowOf({"R2/O", "R2/OB"}), "0/0/0/0 2/2/1/2");
 }
 
 // An office of the previous release: it recorded tax paid at another office
@@ -283,7 +284,7 @@ TEST_F(OtherOfficeReceiptTest, AnOfficeOfThePreviousReleaseIsToldApartWhereItsRo
     EXPECT_TRUE(r2.value(0).contains("       Receipt Cancelled")) << r2.value(0).toStdString();
     EXPECT_EQ(screen.lstRcptStatus->topLevelItem(0)->text(2), "450");
     EXPECT_TRUE(status("R2").value(0).endsWith(
-        "\nReceipt No R2 of another office is recorded here as R2/O (cancelled): type R2/O to see it."));
+        "\nReceipt No R2 of HASSAN RTO is recorded here as R2/O (cancelled): type R2/O to see it."));
 
     // On the statement each stands on its own line of receipts.
     const AccountStatement::Statement s = statement();

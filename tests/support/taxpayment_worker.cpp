@@ -3,6 +3,7 @@
 // says; prints "booked" or "refused: " and the ledger's message.
 //   draft    vehicle <USER>V, its quarter paid by draft DDRACE of the State Bank
 //   office   vehicle <USER>V, its quarter paid by the other office's receipt MYS/RACE
+//   spelled  the same, that receipt written "mys race" of "RTO, MYSORE"
 //   waiting  vehicle W (waiting in USER's buffer), its quarter paid by draft DD<USER>
 //   cash     vehicle W, its quarter paid in cash
 #include "Worker.h"
@@ -31,10 +32,13 @@ int main(int argc, char *argv[])
                 {QStringLiteral("D"),
                  kind == QLatin1String("draft") ? QStringLiteral("DDRACE") : QStringLiteral("DD") + user,
                  QStringLiteral("10-Jun-2024"), 500, QStringLiteral("SBI"), QStringLiteral("MAIN")});
-        } else if (kind == QLatin1String("office")) {
+        } else if (kind == QLatin1String("office") || kind == QLatin1String("spelled")) {
+            const bool spelled = kind == QLatin1String("spelled");
             payment = QStringLiteral("O");
-            office = tax::formatOtherOfficePayment({QStringLiteral("RTO MYSORE"), QStringLiteral("MYS/RACE"),
-                                                    QStringLiteral("02-Jun-2024"), 500});
+            office = tax::formatOtherOfficePayment(
+                {spelled ? QStringLiteral("RTO, MYSORE") : QStringLiteral("RTO MYSORE"),
+                 spelled ? QStringLiteral("mys race") : QStringLiteral("MYS/RACE"),
+                 QStringLiteral("02-Jun-2024"), 500});
         } else if (kind != QLatin1String("cash")) {
             return QStringLiteral("unknown kind ") + kind;
         }

@@ -348,55 +348,96 @@ TEST_F(CollectionSaveTest, AnotherOfficesReceiptPaysOnceAndNeverWithoutItsAmount
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 1);
 }
 
-// Two other offices may give one number: each payment is recorded, under a
-// key of its own, and cancelled apart; the same office's number again, typed
-// in other letters, is refused as used. A number typed with the mark of a
-// key is refused aloud, whatever the office.
-TEST_F(CollectionSaveTest, TwoOfficesReceiptsOfOneNumberAreRecordedApartAndAKeyIsNeverTyped)
+// One other office's receipt pays once, however its number or its office is
+// spelled: the number as people mean it from the same office is refused as
+// used; from another office it is recorded, under a key of its own, only
+// when the cashier, shown what is recorded, answered that it is another
+// office's receipt. A number holds the signs every receipt number holds, and
+// whatever it ends in it is the number that office gave. A key once used,
+// cancelled or not, is never given again.
+TEST_F(CollectionSaveTest, AnotherOfficesNumberIsRecordedOnceAsPeopleMeanItAndEachKeyOnce)
 {
     addAllBook("T", 1, 100);
-    const auto paid = [](const char *office, const char *number, double amount) {
-        return tax::formatOtherOfficePayment({office, number, "02-Jun-2024", amount});
+    const auto paid = [](const char *office, const char *number, double amount, QStringList answered = {}) {
+        return tax::formatOtherOfficePayment({office, number, "02-Jun-2024", amount, answered});
     };
-    ASSERT_EQ(tax::parseReceiptList(save({text(taxLine("A", 500))}, "O", {}, paid("RTO MYSORE", "R6", 500))),
-              QStringList{"R6"});
-    ASSERT_EQ(tax::parseReceiptList(save({text(taxLine("B", 900))}, "O", {}, paid("RTO HASSAN", "R6", 900))),
-              QStringList{"R6"});
-    EXPECT_EQ(refusal(save({text(taxLine("C", 500))}, "O", {}, paid("rto  mysore", "R6", 500))),
-              "Other Office Receipt No R6 of RTO MYSORE is already used for Registration No A.");
+    const auto record = [&](const char *vehicle, const QString &office) {
+        return save({text(taxLine(vehicle, 500))}, "O", {}, office);
+    };
+    ASSERT_EQ(tax::parseReceiptList(record("A", paid("RTO MYSORE", "MYS/77", 500))), QStringList{"MYS/77"});
+    const QString used =
+        "Other Office Receipt No MYS/77 of RTO MYSORE is already used for Registration No A.";
+    const QString unanswered = "Other Office Receipt No %1 of RTO HASSAN is not recorded: MYS/77 of RTO "
+                               "MYSORE for Registration No A "
+                               "(Rs.500/-) is recorded here already, and it was not answered that %1 of RTO "
+                               "HASSAN is the receipt of "
+                               "another office.";
     const struct
     {
-        const char *typed, *number, *mark;
-    } keys[] = {{"R6/O", "R6/O", "/O"}, {"R6/OB", "R6/OB", "/OB"}, {" R7/O ", "R7/O", "/O"}};
-    for (const auto &k : keys)
-        EXPECT_EQ(
-            refusal(save({text(taxLine("C", 500))}, "O", {}, paid("RTO HASSAN", k.typed, 500))),
-            QStringLiteral("Other Office Receipt No %1 ends in \"%2\", the mark under which this office "
-                           "keeps another office's receipt apart: type the number as that office gave it.")
-                .arg(QLatin1String(k.number), QLatin1String(k.mark)))
-            << k.typed;
+        const char *office, *number;
+        QString refused;
+    } twice[] = {
+        {"RTO MYSORE", "MYS/77", used},
+        {"RTO, MYSORE", "MYS/77", used},
+        {"rto  mysore", "mys 77", used},
+        {"R.T.O. MYSORE", "MYS-77", used},
+        {"RTO MYSORE", "MYS77", used},
+        {"RTO HASSAN", "MYS/77", unanswered.arg("MYS/77")},
+        {"RTO HASSAN", "mys77", unanswered.arg("mys77")},
+    };
+    for (const auto &t : twice)
+        EXPECT_EQ(refusal(record("B", paid(t.office, t.number, 500))), t.refused) << t.office << t.number;
+    // A sign no receipt number holds is refused, naming it.
+    EXPECT_EQ(
+        refusal(record("B", paid("RTO HASSAN", "MYS#77", 500))),
+        "Other Office Receipt No MYS#77 holds \"#\": a receipt number takes letters, digits, the blank, "
+        "\"/\" and \"-\" only; type a blank or \"-\" in its place (numbers are told apart here by their "
+        "letters and digits alone).");
+    EXPECT_EQ(rows("RD_TAX"), 1);
+    EXPECT_EQ(rows("OTH_OFF_PAYMENT"), 1);
+
+    // Answered to be another office's: recorded beside it, under the next key.
+    ASSERT_EQ(tax::parseReceiptList(record("B", paid("RTO HASSAN", "MYS 77", 900, {"MYS/77/O"}))),
+              QStringList{"MYS 77"});
+    EXPECT_EQ(OtherOfficeReceipt::byKey("MYS 77/OB").office, "RTO HASSAN");
+    // A number that ends as a key does is that office's number all the same.
+    ASSERT_EQ(tax::parseReceiptList(record("C", paid("RTO KOLAR", "KLR/O", 500))), QStringList{"KLR/O"});
+    EXPECT_EQ(OtherOfficeReceipt::byNumber("KLR/O").key, "KLR/O/O");
+
     const auto held = [this](const char *key) {
         return QStringLiteral("%1/%2/%3")
             .arg(rows("RD_TAX", "RECP_NO = ?", {key}))
             .arg(rows("RD_TAXPAID", "RECP_NO = ?", {key}))
-            .arg(rows("OTH_OFF_PAYMENT", "RECP_NO = ? AND OFF_RCPT_NO = 'R6'", {key}));
+            .arg(rows("OTH_OFF_PAYMENT", "RECP_NO = ?", {key}));
     };
-    EXPECT_EQ(held("R6/O"), "1/1/1");
-    EXPECT_EQ(held("R6/OB"), "1/1/1");
-    EXPECT_EQ(OtherOfficeReceipt::byKey("R6/OB").office, "RTO HASSAN");
-    EXPECT_EQ(OtherOfficeReceipt::byKey("R6/OB").vehicle, "B");
+    EXPECT_EQ(held("MYS/77/O"), "1/1/1");
+    EXPECT_EQ(held("MYS 77/OB"), "1/1/1");
 
-    // Hassan's is cancelled; Mysore's stays whole, and Hassan's number may be
-    // recorded again, under the key it frees.
+    // Mysore's is cancelled: it keeps its key, found with its office; its
+    // number may be recorded again (from Mysore without a question), never
+    // under a key a line stood under.
     database->actAs("ADMIN", "mnuRcptCancel");
-    ASSERT_EQ(slab.DeleteTaxReceipt("'R6/OB'", {}, "Wrong office", "15-Jun-2024", "ADMIN", true), "success");
-    EXPECT_EQ(held("R6/O"), "1/1/1");
-    EXPECT_EQ(held("R6/OB"), "0/0/0");
-    EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'R6/OB' AND R_REG_NO = 'B'"), 1);
-    EXPECT_EQ(OtherOfficeReceipt::keysHeld("R6"), (QStringList{"R6/O", "R6/OB"}));
-    ASSERT_EQ(tax::parseReceiptList(save({text(taxLine("D", 900))}, "O", {}, paid("RTO HASSAN", "R6", 900))),
-              QStringList{"R6"});
-    EXPECT_EQ(OtherOfficeReceipt::byKey("R6/OB").vehicle, "D");
+    ASSERT_EQ(slab.DeleteTaxReceipt("'MYS/77/O'", {}, "Wrong vehicle", "15-Jun-2024", "ADMIN", true),
+              "success");
+    EXPECT_EQ(held("MYS/77/O"), "0/0/0");
+    EXPECT_EQ(held("MYS 77/OB"), "1/1/1");
+    EXPECT_EQ(rows("OTH_OFF_PAYMENT_CANCEL",
+                   "RECP_NO = 'MYS/77/O' AND OFF_NAME = 'RTO MYSORE' AND VEH_NO = 'A' "
+                   "AND REASON = 'Wrong vehicle' AND CANCEL_CD = 'ADMIN'"),
+              1);
+    EXPECT_TRUE(OtherOfficeReceipt::byKey("MYS/77/O", true).cancelled);
+    EXPECT_EQ(
+        refusal(record("D", paid("RTO MYSORE", "MYS/77", 500))),
+        "Other Office Receipt No MYS/77 of RTO MYSORE is not recorded: MYS 77 of RTO HASSAN for Registration "
+        "No B (Rs.900/-) is recorded here already, and it was not answered that MYS/77 of RTO MYSORE is the "
+        "receipt of another office.");
+    ASSERT_EQ(tax::parseReceiptList(record("D", paid("RTO MYSORE", "MYS/77", 500, {"MYS 77/OB"}))),
+              QStringList{"MYS/77"});
+    EXPECT_EQ(OtherOfficeReceipt::byKey("MYS/77/OC").vehicle, "D");
+    QStringList keys;
+    for (const OtherOfficeReceipt::Recorded &r : OtherOfficeReceipt::everyByNumber("mys77"))
+        keys << r.key + (r.cancelled ? "(cancelled)" : "");
+    EXPECT_EQ(keys, (QStringList{"MYS/77/O(cancelled)", "MYS 77/OB", "MYS/77/OC"}));
 }
 
 TEST_F(CollectionSaveTest, AnExcessOnAFeeLineIsRefusedNotLost)
@@ -507,17 +548,18 @@ TEST_F(CollectionSaveTest, WorkstationsPayingWithTheSameMoneyMakeExactlyOneColle
                                                                      {file, "CASH2", "draft"},
                                                                      {file, "CASH3", "draft"},
                                                                      {file, "CASH4", "office"},
-                                                                     {file, "CASH5", "office"},
+                                                                     {file, "CASH5", "spelled"},
                                                                      {file, "CASH1", "waiting"},
                                                                      {file, "CASH2", "cash"}});
     gCnn.open(database->connectionString(), {}, {});
     EXPECT_EQ(outcomes.size(), 7);
     EXPECT_EQ(outcomes.filter("booked").size(), 3) << outcomes.join('|').toStdString();
-    // The draft, the other office's receipt and the waiting vehicle: one collection each.
+    // The draft, the other office's receipt (however spelled) and the
+    // waiting vehicle: one collection each.
     EXPECT_EQ(rows("TAX_DRAFT", "DRAFT_NUM = 'DDRACE'"), 1);
     EXPECT_EQ(rows("RD_TAX", "DRAFT_CASH = 'D' AND R_REG_NO LIKE 'CASH%V'"), 1);
-    EXPECT_EQ(rows("OTH_OFF_PAYMENT", "OFF_RCPT_NO = 'MYS/RACE'"), 1);
-    EXPECT_EQ(rows("RD_TAX", "RECP_NO = 'MYS/RACE/O'"), 1);
+    EXPECT_EQ(rows("OTH_OFF_PAYMENT", "PUR_CD = 58"), 1);
+    EXPECT_EQ(rows("RD_TAX", "RECP_NO IN ('MYS/RACE/O', 'mys race/O')"), 1);
     EXPECT_EQ(rows("RD_TAX", "R_REG_NO = 'W'"), 1);
     EXPECT_EQ(rows("TAX_CLEAR", "REGN_NO = 'W'"), 1);
     EXPECT_EQ(rows("RD_TAX_TMP"), 0);

@@ -106,9 +106,11 @@ TEST_F(OtherOfficeTest, TaxPaidElsewhereIsCancelledWithTheFeesTakenHereForItNeve
     EXPECT_EQ(line(fees.getTotalAccount(kDay, "CASH1"), "Total cash receipts cancelled"),
               "Total cash receipts cancelled (Registration):       Rs. 50");
 
-    // The other office's receipt, free again, is entered for the right vehicle.
+    // The other office's receipt, free again, is entered for the right
+    // vehicle, under a key of its own: the cancelled one keeps its key.
     EXPECT_EQ(payElsewhere("D"), (QStringList{"MYS/55", "T2"}));
-    EXPECT_EQ(clsRegistrationFees::feeReceiptsFor({"MYS/55/O"}), QStringList{"T2"});
+    EXPECT_EQ(clsRegistrationFees::feeReceiptsFor({"MYS/55/OB"}), QStringList{"T2"});
+    EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'MYS/55/O' AND R_REG_NO = 'C'"), 1);
 }
 
 // An earlier release stored tax paid elsewhere under the other office's

@@ -1,6 +1,7 @@
 #include "fees/forms/frmADM_DisposeReceipt.h"
 
 #include "common/Main.h"
+#include "common/ReceiptNumber.h"
 #include "common/WriterGuard.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/ScreenUtilities.h"
@@ -55,7 +56,7 @@ frmADM_DisposeReceipt::frmADM_DisposeReceipt(QWidget *parent) : ui::Form(parent)
     auto *numberRow = new QHBoxLayout;
     auto *lblVehRcp = new QLabel(QStringLiteral("Receipt No/Challan No:"), this);
     lblVehRcp->setObjectName(QStringLiteral("lblVehRcp"));
-    txtRcptNo = textBox(this, "txtRcptNo", 17, QStringLiteral("Receipt No;X;N"));
+    txtRcptNo = textBox(this, "txtRcptNo", 17, ReceiptNumber::tag(QStringLiteral("Receipt No")));
     txtRcptNo->setEnabled(false);
     numberRow->addWidget(lblVehRcp);
     numberRow->addWidget(txtRcptNo);

@@ -2,6 +2,7 @@
 
 #include "common/Main.h"
 #include "common/OtherOfficeReceipt.h"
+#include "common/ReceiptNumber.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
@@ -25,7 +26,8 @@ frmCanRcpt::frmCanRcpt(QWidget *parent) : ui::Form(parent)
     setObjectName(QStringLiteral("frmCanRcpt"));
     setWindowTitle(QStringLiteral("Receipt Cancellation"));
     auto *layout = new QFormLayout(this);
-    txtRcptNo = textBox(this, "txtRcptNo", 17, QStringLiteral("Receipt No;X;N"));
+    // Another office's number is typed as that office gave it ("MYS/55").
+    txtRcptNo = textBox(this, "txtRcptNo", 17, ReceiptNumber::tag(QStringLiteral("Receipt No")));
     txtReason = textArea(this, "txtReason", 100, QStringLiteral("Reason For Cancellation;S;N"));
     layout->addRow(QStringLiteral("Receipt No."), txtRcptNo);
     layout->addRow(QStringLiteral("Mention WHY the receipt was cancelled:"), txtReason);
@@ -64,15 +66,19 @@ QString frmCanRcpt::receiptToCancel(const QString &typed, QString &named) const
 {
     const QString number = typed.trimmed();
     named = number;
-    // The number another office gave the tax paid there names that payment
-    // as it is recorded here (its key), kept apart from this office's
-    // receipt of an equal number and from another office's of the same.
+    // The number another office gave the tax paid there (as people mean it:
+    // "MYS55" finds "MYS/55") names that payment as it is recorded here (its
+    // key), kept apart from this office's receipt of an equal number and
+    // from another office's of the same.
     QList<OtherOfficeReceipt::Recorded> elsewhere;
     for (const OtherOfficeReceipt::Recorded &r : OtherOfficeReceipt::allByNumber(number))
         if (!r.isOwnNumber())
             elsewhere << r;
-    if (elsewhere.isEmpty())
+    if (elsewhere.isEmpty()) {
+        // A key the status screen named is the payment recorded under it.
+        named = OtherOfficeReceipt::shown(number);
         return number;
+    }
     db::Recordset own = objCheck.checkAllFee(number);
     const bool ownToo = own.isOpen() && !own.eof();
     for (qsizetype i = 0; i < elsewhere.size(); ++i) {

@@ -2,6 +2,7 @@
 #include "fitness/forms/frmFitCommercial.h"
 
 #include "common/Main.h"
+#include "common/ReceiptNumber.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ListFill.h"
@@ -203,7 +204,8 @@ void frmFitCommercial::buildLayout()
     {
         auto *row = new QHBoxLayout(FrameQuery0);
         lblRcptNo = new QLabel(QStringLiteral("Receipt No:"), FrameQuery0);
-        txtRcptNo = textBox(FrameQuery0, QStringLiteral("txtRcptNo"), QStringLiteral("Receipt No;X;N"), 17);
+        txtRcptNo = textBox(FrameQuery0, QStringLiteral("txtRcptNo"),
+                            ReceiptNumber::tag(QStringLiteral("Receipt No")), 17);
         row->addWidget(lblRcptNo);
         row->addWidget(txtRcptNo);
         lblLastFitness = new QLabel(QStringLiteral("Last Fitness Validity:"), FrameQuery0);
@@ -675,7 +677,7 @@ void frmFitCommercial::applyMode()
         if (gintFitnessMode == 1 && !gblnApprovalMode) {
             lblRcptNo->show();
             txtRcptNo->show();
-            ui::setTag(txtRcptNo, QStringLiteral("Receipt No;X;Y"));
+            ui::setTag(txtRcptNo, ReceiptNumber::tag(QStringLiteral("Receipt No"), true));
         }
     } else {
         FrameQuery1->show();

@@ -2,6 +2,7 @@
 
 #include "common/CodedItems.h"
 #include "common/Main.h"
+#include "common/ReceiptNumber.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
@@ -60,7 +61,7 @@ frmDupRC::frmDupRC(QWidget *parent) : ui::Form(parent)
     auto *receipt = new QGroupBox(this);
     receipt->setObjectName(QStringLiteral("fmReceipt"));
     new QFormLayout(receipt);
-    txtRcptNo = textBox(receipt, "txtRcptNo", 17, QStringLiteral("Receipt No;X;N"));
+    txtRcptNo = textBox(receipt, "txtRcptNo", 17, ReceiptNumber::tag(QStringLiteral("Receipt No")));
     addRow(receipt, QStringLiteral("Receipt No."), txtRcptNo);
     cboTransaction = listBox(receipt, "cboTransaction", QStringLiteral("Transaction Type;X;N"));
     rowsOf(receipt)->addRow(cboTransaction);

@@ -1,6 +1,7 @@
 #include "postreg/forms/frmRCSurrCancel.h"
 
 #include "common/Main.h"
+#include "common/ReceiptNumber.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
@@ -52,7 +53,7 @@ frmRCSurrCancel::frmRCSurrCancel(QWidget *parent) : ui::Form(parent)
     layout->addWidget(title);
 
     frVehDetl = frame(this, "frVehDetl", QStringLiteral("Vehicle Details"));
-    txtRecpNo = textBox(frVehDetl, "txtRecpNo", 11, QStringLiteral("Receipt No;X;N"));
+    txtRecpNo = textBox(frVehDetl, "txtRecpNo", 11, ReceiptNumber::tag(QStringLiteral("Receipt No")));
     lblRcptNo = addRow(frVehDetl, QStringLiteral("Enter the Receipt No."), txtRecpNo, "lblRcptNo");
     txtVehNo = textBox(frVehDetl, "txtVehNo", 10, QStringLiteral("Vehicle No;XB;N"));
     addRow(frVehDetl, QStringLiteral("Enter Vehicle No."), txtVehNo);

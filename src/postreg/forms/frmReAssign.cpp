@@ -1,6 +1,7 @@
 #include "postreg/forms/frmReAssign.h"
 
 #include "common/Main.h"
+#include "common/ReceiptNumber.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
@@ -43,7 +44,7 @@ frmReAssign::frmReAssign(QWidget *parent) : ui::Form(parent)
     auto *fields = new QGroupBox(this);
     fields->setObjectName(QStringLiteral("fmVehicle"));
     new QFormLayout(fields);
-    txtRcptNo = textBox(fields, "txtRcptNo", 17, QStringLiteral("Receipt No;X;N"));
+    txtRcptNo = textBox(fields, "txtRcptNo", 17, ReceiptNumber::tag(QStringLiteral("Receipt No")));
     txtRcptNo->setToolTip(QStringLiteral("Receipt No number"));
     addRow(fields, QStringLiteral("Receipt No:"), txtRcptNo);
     txtVehNo = textBox(fields, "txtVehNo", 10);

@@ -1,8 +1,13 @@
 #include "printing/forms/frmPrintFitness.h"
 
 #include "printing/FitnessCertificate.h"
+
+#include "common/Main.h"
+#include "common/ReceiptNumber.h"
+#include "common/forms/FieldChecks.h"
 #include "printing/forms/frmFitYesNo.h"
 
+#include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QLineEdit>
@@ -13,6 +18,9 @@ frmPrintFitness::frmPrintFitness(QWidget *parent)
                   QStringLiteral("Receipt No."), "txtRcptNo", 11)
 {
     txtRcptNo = m_box;
+    // A receipt number takes what every receipt number takes.
+    ui::setTag(txtRcptNo, ReceiptNumber::tag(QStringLiteral("Receipt No"), true));
+    setKeyFilter(txtRcptNo, [](int &key) { Main::validateKey(key); });
 }
 
 void frmPrintFitness::cmdPrint_Click()

@@ -1,6 +1,8 @@
 #include "printing/forms/frmPrintRC.h"
 
 #include "common/Main.h"
+#include "common/ReceiptNumber.h"
+#include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
@@ -120,8 +122,10 @@ frmPrintRC::frmPrintRC(QWidget *parent) : ui::Form(parent)
 
     // A number typed replaces the one standing in the box.
     Main::selectTextOnEntry(txtRegNo);
+    // A receipt number (another office's as it wrote it) or a vehicle's.
+    ui::setTag(txtRegNo, ReceiptNumber::tag(QStringLiteral("Receipt No"), true));
     setKeyFilter(txtRegNo, [](int &key) {
-        Main::keyText(key, false);
+        Main::validateKey(key);
         key = Main::enterToTab(key);
     });
     setKeyFilter(txtNo, [](int &key) {

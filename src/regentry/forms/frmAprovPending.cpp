@@ -1,6 +1,7 @@
 #include "regentry/forms/frmAprovPending.h"
 
 #include "common/Main.h"
+#include "common/ReceiptNumber.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
@@ -190,7 +191,7 @@ void frmAprovPending::cboSection_Click()
         ui::setTag(txtRcptNo, QStringLiteral("Registration No;XB;Y"));
     } else if (cboSection->currentText() == kRegistration) {
         lblRcptNo->setText(QStringLiteral("Receipt No:"));
-        ui::setTag(txtRcptNo, QStringLiteral("Receipt No;X;Y"));
+        ui::setTag(txtRcptNo, ReceiptNumber::tag(QStringLiteral("Receipt No"), true));
         for (db::Recordset rs = objRegistration.SelectFromMasters(17); !rs.eof(); rs.moveNext()) {
             const QString purCd = rs.text(QStringLiteral("PUR_CD")).trimmed();
             // Only the officer's own purposes; a row without a purpose grants nothing.

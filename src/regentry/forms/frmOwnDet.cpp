@@ -1,6 +1,7 @@
 #include "regentry/forms/frmOwnDet.h"
 
 #include "common/Main.h"
+#include "common/ReceiptNumber.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ListFill.h"
@@ -327,7 +328,7 @@ void frmOwnDet::buildTopFrames(QWidget *top)
     cboRcptNo = new QComboBox(FrameQuery0);
     cboRcptNo->setObjectName(QStringLiteral("cboRcptNo"));
     cboRcptNo->setEditable(true);
-    ui::setTag(cboRcptNo, QStringLiteral("Receipt No;X;N"));
+    ui::setTag(cboRcptNo, ReceiptNumber::tag(QStringLiteral("Receipt No")));
     cboRcptNo->lineEdit()->setMaxLength(17);
     cboTransaction = new QComboBox(FrameQuery0);
     cboTransaction->setObjectName(QStringLiteral("cboTransaction"));

@@ -1,6 +1,7 @@
 // Payment instruments and the fee postings.
 #include "common/Main.h"
 #include "common/PrintPmt.h"
+#include "common/ReceiptNumber.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "platform/db/RegisterSql.h"
@@ -392,6 +393,10 @@ QString clsRegistrationFees::updateManualAccount(const ManualPosting &p) const
         const QDate paidOn = WriterGuard::requirePastDate(
             p.strOthOffRcptDt, QStringLiteral("date of the other office's receipt"));
         requireEveryLineAmount(p.lines, money::kOtherOfficeAmount, money::kOtherOfficeFine);
+        if (const QString refusal =
+                ReceiptNumber::refusal(p.strOthOffRcptNo, QStringLiteral("Other Office Receipt No"));
+            !refusal.isEmpty())
+            throw db::DbError(refusal);
         WriterGuard::requireTexts(
             QStringLiteral("OTH_OFF_PAYMENT"),
             {{QStringLiteral("OFF_NAME"), p.strOthOffname, QStringLiteral("other office's name")},

@@ -2,6 +2,7 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
+#include "common/ReceiptNumber.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/RegisterServices.h"
@@ -215,6 +216,10 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
             receipt = v.strOtherOffDtls[3];
             if (paidElsewhere && receipt.trimmed().isEmpty())
                 return QStringLiteral("Error: The receipt number of the other office is missing.");
+            if (const QString refusal =
+                    ReceiptNumber::refusal(receipt, QStringLiteral("Other Office Receipt No"));
+                paidElsewhere && !refusal.isEmpty())
+                return QStringLiteral("Error: ") + refusal;
         } else {
             bool anyLine = false;
             for (qsizetype i = 0; i < v.intFeeCodes.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "common/Main.h"
 #include "common/OtherOfficeReceipt.h"
+#include "common/ReceiptNumber.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/ScreenUtilities.h"
 #include "fees/forms/frmADM_DisposeReceipt.h"
@@ -115,8 +116,9 @@ frmTR_ReceiptStatus::frmTR_ReceiptStatus(QWidget *parent) : ui::Form(parent)
     txtRcptNo = new QLineEdit(this);
     txtRcptNo->setObjectName(QStringLiteral("txtRcptNo"));
     txtRcptNo->setMaxLength(17);
-    // Another office's receipt is asked for by its key, "R6/O".
-    ui::setTag(txtRcptNo, QStringLiteral("Receipt/Registration No;XB/;N"));
+    // Another office's receipt is typed as that office gave it ("MYS/55"),
+    // or by the key it is recorded under here ("MYS/55/OB").
+    ui::setTag(txtRcptNo, ReceiptNumber::tag(QStringLiteral("Receipt/Registration No")));
     numberRow->addWidget(lblVehRcp);
     numberRow->addWidget(txtRcptNo);
     layout->addLayout(numberRow);
@@ -233,17 +235,21 @@ void frmTR_ReceiptStatus::showReceiptStatus()
     const ui::BusyGuard busy(this);
     // Tax paid at another office is read under its key here, unless the
     // number is a receipt of this office (held or cancelled); the other
-    // office's receipts of the number, held or cancelled, are named below.
+    // offices' receipts of the number as people mean it, held or cancelled,
+    // each under a key of its own, are named below.
     QString number = txtRcptNo->text();
     db::Recordset lines = objCheck.checkAllFee(number);
     db::Recordset cancelled = objCheck.checkAllCancelled(number);
-    QStringList elsewhereKeys = OtherOfficeReceipt::keysHeld(number);
-    if (lines.eof() && cancelled.eof() && !elsewhereKeys.isEmpty()) {
-        number = elsewhereKeys.takeFirst();
+    QList<OtherOfficeReceipt::Recorded> others;
+    for (const OtherOfficeReceipt::Recorded &r : OtherOfficeReceipt::everyByNumber(number))
+        if (!r.isOwnNumber() && r.key != number.trimmed())
+            others << r;
+    if (lines.eof() && cancelled.eof() && !others.isEmpty()) {
+        number = others.takeFirst().key;
         lines = objCheck.checkAllFee(number);
         cancelled = objCheck.checkAllCancelled(number);
     }
-    const OtherOfficeReceipt::Recorded elsewhere = OtherOfficeReceipt::byKey(number);
+    const OtherOfficeReceipt::Recorded elsewhere = OtherOfficeReceipt::byKey(number, true);
     m_regnNo.clear();
     m_newRegnFitness = false;
     lblRegnNo->clear();
@@ -271,15 +277,13 @@ void frmTR_ReceiptStatus::showReceiptStatus()
     if (lines.eof())
         header += QStringLiteral("       Receipt Cancelled");
     // Another receipt of the number typed, recorded for another office.
-    for (const QString &key : elsewhereKeys) {
-        const OtherOfficeReceipt::Recorded other = OtherOfficeReceipt::byKey(key);
-        header += QStringLiteral("\nReceipt No ") + OtherOfficeReceipt::numberOf(key) +
+    for (const OtherOfficeReceipt::Recorded &other : std::as_const(others))
+        header += QStringLiteral("\nReceipt No ") + other.officeRcptNo +
                   (other.office.isEmpty() ? QStringLiteral(" of another office")
                                           : QStringLiteral(" of ") + other.office) +
-                  QStringLiteral(" is recorded here as ") + key +
-                  (other.key.isEmpty() ? QStringLiteral(" (cancelled)") : QString()) +
-                  QStringLiteral(": type ") + key + QStringLiteral(" to see it.");
-    }
+                  QStringLiteral(" is recorded here as ") + other.key +
+                  (other.cancelled ? QStringLiteral(" (cancelled)") : QString()) + QStringLiteral(": type ") +
+                  other.key + QStringLiteral(" to see it.");
     lblRegnNo->setText(header);
     dispose->lblRegnNo->setText(header);
 

@@ -3,6 +3,7 @@
 
 #include "common/CodedItems.h"
 #include "common/Main.h"
+#include "common/ReceiptNumber.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
@@ -164,7 +165,7 @@ void frmRoadTax::buildHeader()
     txtRegNo = box(this, QStringLiteral("txtRegNo"), 4);
     ui::setTag(txtRegNo, QStringLiteral("Registration No Series;N;N"));
     txtReceiptNo = box(this, QStringLiteral("txtReceiptNo"), 17);
-    ui::setTag(txtReceiptNo, QStringLiteral("Receipt No For New Regisration;X;N"));
+    ui::setTag(txtReceiptNo, ReceiptNumber::tag(QStringLiteral("Receipt No For New Regisration")));
     txtChassisNo = box(this, QStringLiteral("txtChassisNo"), 20);
     txtChassisNo->setVisible(false);
     for (QLineEdit *edit : {txtRegNoPrefix, txtRegNo, txtReceiptNo})
@@ -185,7 +186,6 @@ void frmRoadTax::buildHeader()
     on(cboMainLabel, &QComboBox::currentIndexChanged, [this] { cboMainLabel_Click(); });
     setKeyFilter(txtRegNo, [](int &key) { Main::keyNumeric(key, false); });
     setKeyFilter(txtRegNoPrefix, [](int &key) { Main::keyUpperAlphaNum(key); });
-    setKeyFilter(txtReceiptNo, [](int &key) { Main::keyUpperAlphaNum(key); });
 }
 
 void frmRoadTax::buildVehicleTab()

@@ -6,6 +6,7 @@
 #include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/OtherOfficeReceipt.h"
+#include "common/ReceiptNumber.h"
 #include "common/forms/KeyFilters.h"
 
 #include "platform/runtime/Dates.h"
@@ -42,6 +43,21 @@ QLineEdit *figure(QWidget *owner, const QString &name)
     edit->setFocusPolicy(Qt::NoFocus);
     edit->setText(QStringLiteral("0"));
     return edit;
+}
+
+// What the counter takes in cash beside another office's receipt, which
+// pays the tax only: "the Service Fee (Rs.50/-)".
+QString otherOfficeFeesMessage(double specialFee, double serviceFee)
+{
+    QStringList fees;
+    if (specialFee > 0)
+        fees << QStringLiteral("the Special Fee (Rs.") + amountText(specialFee) + QStringLiteral("/-)");
+    if (serviceFee > 0)
+        fees << QStringLiteral("the Service Fee (Rs.") + amountText(serviceFee) + QStringLiteral("/-)");
+    return QStringLiteral("The other office's receipt pays the tax only: ") +
+           fees.join(QStringLiteral(" and ")) +
+           (fees.size() > 1 ? QStringLiteral(" are") : QStringLiteral(" is")) +
+           QStringLiteral(" taken here in CASH.");
 }
 
 struct KindCaptions
@@ -147,9 +163,11 @@ void frmRoadTax::buildOtherOffice()
         row->addWidget(edit);
     }
     FrameMain->layout()->addWidget(FrameOtherOffice);
-    // The office's texts go into a ">?<" record: its separator is kept out.
-    for (QLineEdit *edit : {txtOffName, txtOffRcptNo})
-        setKeyFilter(edit, [](int &key) { Main::keyText(key); });
+    // The office's name goes into a ">?<" record: its separator is kept out.
+    // Its receipt number takes what every receipt number takes, typed as
+    // that office gave it, whatever it ends in.
+    setKeyFilter(txtOffName, [](int &key) { Main::keyText(key); });
+    ui::setTag(txtOffRcptNo, ReceiptNumber::tag(QStringLiteral("Other Office Receipt No"), true));
     setKeyFilter(txtOffRcptAmt, [](int &key) { Main::keyNumeric(key, true); });
     setValidateHandler(txtOffRcptAmt, [this] {
         if (!txtOffRcptAmt->text().isEmpty())
@@ -157,14 +175,6 @@ void frmRoadTax::buildOtherOffice()
         return true;
     });
     setValidateHandler(txtOffRcptDt, [this] { return Main::chkDate(txtOffRcptDt); });
-    // A number with the mark of a key would be read as another receipt.
-    setValidateHandler(txtOffRcptNo, [this] {
-        const QString refusal = OtherOfficeReceipt::typedRefusal(txtOffRcptNo->text());
-        if (refusal.isEmpty())
-            return true;
-        ui::information(refusal);
-        return false;
-    });
 }
 
 QString frmRoadTax::paymentKind() const
@@ -247,13 +257,27 @@ void frmRoadTax::paymentBalance()
     // choosing the kind, or a vehicle looked up before its draft is typed,
     // must not send the cashier to take the amount in cash.
     const double total = rt::val(txtTotalDraftAmt->text());
-    // Another office's amount below the tax: the save refuses it, and says so
-    // in the same words.
-    if (figures.shortfall > 0 && total > 0) {
-        ui::information(tax::otherOfficeShortMessage(total, total + figures.shortfall));
+    if (total <= 0)
+        return;
+    if (kind == QLatin1String("O")) {
+        // Another office's amount below the tax: the save refuses it, and
+        // says so in the same words. Its receipt pays the tax only: the fees
+        // are taken here in cash, and an amount above the tax is told, and
+        // kept with that office's receipt as it states it.
+        if (figures.shortfall > 0) {
+            ui::information(tax::otherOfficeShortMessage(total, total + figures.shortfall));
+            return;
+        }
+        QStringList told;
+        if (figures.remaining > 0)
+            told << tax::otherOfficeAboveMessage(total, total - figures.remaining);
+        if (figures.cash > 0)
+            told << otherOfficeFeesMessage(rt::val(txtSpecialFee->text()), rt::val(txtServiceFee->text()));
+        if (!told.isEmpty())
+            ui::information(told.join(QStringLiteral("\r\n")));
         return;
     }
-    if (due && total > 0)
+    if (due)
         ui::information(CboDraftCash->currentText().mid(13).trimmed() +
                         QStringLiteral(" Amount is not sufficient, rest amount (") + txtCashAmt->text() +
                         QStringLiteral("/-) user has to pay in CASH."));
@@ -349,6 +373,27 @@ bool frmRoadTax::gatherOtherOffice(QString &record)
         ui::information(
             QStringLiteral("Some Other Office Details Entries Left Blank...First Fill Those Entries..!!!"));
         return false;
+    }
+    // The number recorded here already (as people mean it): the same
+    // office's receipt again is refused; another office's is recorded beside
+    // it only when the cashier, shown what is recorded, says so.
+    const QList<OtherOfficeReceipt::Recorded> held = OtherOfficeReceipt::allByNumber(payment.receiptNo);
+    QStringList shown;
+    for (const OtherOfficeReceipt::Recorded &r : held)
+        shown << r.key;
+    if (const QString used =
+            OtherOfficeReceipt::recordingRefusal(payment.receiptNo, payment.office, held, shown);
+        !used.isEmpty()) {
+        ui::information(used);
+        return false;
+    }
+    if (!held.isEmpty()) {
+        if (!ui::askYesNo(OtherOfficeReceipt::anotherOfficeQuestion(payment.receiptNo, payment.office, held),
+                          false)) {
+            ui::information(OtherOfficeReceipt::usedRefusal(held));
+            return false;
+        }
+        payment.answered = shown;
     }
     record = tax::formatOtherOfficePayment(payment);
     return true;

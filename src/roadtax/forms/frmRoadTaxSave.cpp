@@ -51,6 +51,11 @@ void frmRoadTax::btnSave_Click()
         ui::information(refused);
         return;
     }
+    // Another office's receipt is judged before the question: one recorded
+    // here already is refused, or asked about, first.
+    QString otherOffice;
+    if (!gatherOtherOffice(otherOffice))
+        return;
     const bool receipt = txtReceiptNo->isVisible();
     if (vehicleOnScreen) {
         const QString first = receipt ? QStringLiteral("For Chassis No : ") + txtChassisNo->text()
@@ -70,8 +75,7 @@ void frmRoadTax::btnSave_Click()
     // The vehicle's lines are built afresh at every press, so a vehicle can
     // never stand twice among the lines of one collection.
     QStringList drafts;
-    QString otherOffice;
-    if (!gatherInstruments(drafts) || !gatherOtherOffice(otherOffice))
+    if (!gatherInstruments(drafts))
         return;
     const QString kind = paymentKind();
     const bool instruments = kind != QLatin1String("C") && kind != QLatin1String("O");
@@ -292,6 +296,12 @@ QStringList frmRoadTax::tellPaidElsewhere(const QList<QList<tax::CollectionLine>
                    QStringLiteral("/- for Registration No ") + taxed.join(QStringLiteral(", ")) +
                    QStringLiteral(" is stored as paid at ") + paid.office + QStringLiteral(" (Receipt No ") +
                    paid.receiptNo + QStringLiteral(" dated ") + dated + QStringLiteral(").");
+    // What that office's receipt states above the tax stays with it.
+    if (paid.amount > elsewhere)
+        text += QStringLiteral("\r\nRs.") + TaxScreenParts::amountText(paid.amount - elsewhere) +
+                QStringLiteral("/- paid there above the tax is recorded with that office's receipt (Rs.") +
+                TaxScreenParts::amountText(paid.amount) +
+                QStringLiteral("/-), neither refunded nor set off here.");
     if (!own.isEmpty())
         text += QStringLiteral("\r\n") + fees.join(QStringLiteral(" and ")) + QStringLiteral(" of Rs.") +
                 TaxScreenParts::amountText(here) +
