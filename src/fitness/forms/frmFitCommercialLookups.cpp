@@ -8,6 +8,7 @@
 #include "common/globals.h"
 #include "fitness/FitnessColumns.h"
 #include "register/clsRegistration.h"
+#include "register/fees/FitnessFees.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/vehicle/clsCheck.h"
 
@@ -395,8 +396,8 @@ bool frmFitCommercial::getFitnessFeeDtls()
         setIfFilled(txtChasisNo, own, QStringLiteral("CHASI_NO"));
         if (paid.isValid()) {
             mstrRcptDt = rt::formatDate(paid);
-            if (rt::daysBetween(paid, today) >= 90) {
-                ui::information(QStringLiteral("Receipt is 90 days old - cannot proceed"));
+            if (FitnessFees::receiptExpired(paid, today)) {
+                tellReceiptExpired({receipt, paid, own.text(QStringLiteral("F_REG_NO"))});
                 return false;
             }
         }
@@ -419,11 +420,20 @@ bool frmFitCommercial::getFitnessFeeDtls()
     if (const int vhClass = int(rt::val(owner.vhClass)); vhClass > 0)
         selectClass(vhClass);
     const QDate paid = other.field(QStringLiteral("OFF_RCPT_DT")).toDate();
-    if (paid.isValid() && rt::daysBetween(paid, today) >= 90) {
-        ui::information(QStringLiteral("Receipt is 90 days old - cannot proceed"));
+    if (FitnessFees::receiptExpired(paid, today)) {
+        tellReceiptExpired({receipt, paid, regn});
         return false;
     }
     return true;
+}
+
+void frmFitCommercial::tellReceiptExpired(const FitnessFees::FeeReceipt &fee)
+{
+    // The receipt takes no test after its days: an officer is told that the
+    // test entered against it can no longer be decided, and either of them
+    // what the office does next.
+    ui::information(gblnApprovalMode ? FitnessFees::undecidableTestText(fee, fee.vehicle)
+                                     : FitnessFees::expiredReceiptText(fee));
 }
 
 void frmFitCommercial::assessPenalty()
