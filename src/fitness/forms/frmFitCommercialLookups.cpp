@@ -653,16 +653,16 @@ void frmFitCommercial::applyStoredInspection(const db::Recordset &row)
     // number keeps what the fee receipt gave, a missing result chooses nothing.
     setIfFilled(txtChasisNo, row, QStringLiteral("F_CHASI_NO"));
     mblnSameRcpt = row.text(QStringLiteral("FEE_RCPT_NO")) == txtRcptNo->text();
-    setFitDate(row.field(QStringLiteral("FIT_CHK_DT")).toDate());
-    if (!row.text(QStringLiteral("FIT_VALID_TO")).isEmpty()) {
-        const QDate validity = row.field(QStringLiteral("FIT_VALID_TO")).toDate();
-        if (mblnSameRcpt) {
+    // The test of another receipt (one that failed, or one left undecided
+    // past its receipt's days) is only a starting point for the vehicle's
+    // particulars: this receipt's test is dated from its own fee, and the
+    // validity it follows is the register's, which that test never changed.
+    if (mblnSameRcpt) {
+        setFitDate(row.field(QStringLiteral("FIT_CHK_DT")).toDate());
+        if (!row.text(QStringLiteral("FIT_VALID_TO")).isEmpty()) {
             if (mblnFitnessInfo)
                 txtLastFitness->setText(m_fitness.getPastFitDate(QString(), txtChasisNo->text()));
-            txtFitnessValidUpto->setText(rt::formatDate(validity));
-        } else {
-            txtLastFitness->setText(rt::formatDate(validity));
-            txtFitnessValidUpto->setText(rt::formatDate(validity.addDays(29)));
+            txtFitnessValidUpto->setText(rt::formatDate(row.field(QStringLiteral("FIT_VALID_TO")).toDate()));
         }
     }
     if (const QString remark = row.text(QStringLiteral("REMARK")); !remark.isEmpty())
