@@ -12,6 +12,7 @@
 #include "fees/forms/frmFee2.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 
 class FitnessDesks : public DemoRoad
 {
@@ -159,6 +160,49 @@ protected:
         const QStringList told = messages.texts();
         logOff();
         return told;
+    }
+
+    // The administrator's "Dispose/Reject Receipt" of the receipt: the
+    // purposes its dispose form lists as disposable and as kept; with a
+    // reason, every disposable one ticked and disposed of. What he was told.
+    struct Disposal
+    {
+        QList<int> disposable, kept;
+        QStringList told;
+    };
+    Disposal disposeOf(const QString &receipt, const QString &reason = {})
+    {
+        Disposal d;
+        EXPECT_TRUE(logIn(QStringLiteral("ADMIN")));
+        messages.clear();
+        messages.answer(ui::Answer::Yes); // sure to dispose of them
+        const auto purposes = [](const QTreeWidget *list) {
+            QList<int> codes;
+            for (int i = 0; list && i < list->topLevelItemCount(); ++i)
+                codes << list->topLevelItem(i)->text(5).toInt();
+            return codes;
+        };
+        work(QStringLiteral("mnuDisposeRcpt"),
+             {[&receipt](QWidget *screen) {
+                  type(screen, "txtRcptNo", receipt);
+                  click(screen, "cmdReject");
+              },
+              [&](QWidget *dispose) {
+                  auto *list = child<QTreeWidget>(dispose, "lstRcptReject");
+                  d.disposable = purposes(list);
+                  d.kept = purposes(child<QTreeWidget>(dispose, "lstRcptNotReject"));
+                  if (reason.isEmpty())
+                      return;
+                  for (int i = 0; i < list->topLevelItemCount(); ++i)
+                      tickRow(list, i);
+                  auto *why = child<QPlainTextEdit>(dispose, "txtRejectReason");
+                  QTest::mouseClick(why->viewport(), Qt::LeftButton);
+                  QTest::keyClicks(why, reason);
+                  click(dispose, "cmdReject");
+              }});
+        d.told = messages.texts();
+        logOff();
+        return d;
     }
 
     // The officer types the receipt into "Approval" > "Registration/Tax/

@@ -298,6 +298,9 @@ TEST_F(FitnessRoad, ANewTaxisFitnessFeePaidWithItsRegistrationIsUsedAndItsNextFe
             .toString();
     ASSERT_FALSE(allotted.isEmpty()) << shown().toStdString();
     logOff();
+    // Its first receipt holds nothing more to dispose of: the fitness fee is
+    // used and its test approved.
+    EXPECT_FALSE(disposeOf(fees.receipt).disposable.contains(11));
 
     // Registered, the taxi pays its next fitness fee within the month its
     // fitness runs: the fee with the certificate, the late fee of 50 and the

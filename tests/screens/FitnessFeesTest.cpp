@@ -145,6 +145,22 @@ TEST_F(FitnessFeesTest, TheNewVehicleCounterTakesAFitnessFeeItsInspectionUses)
         enterTest(fees.receipt, true).contains(QStringLiteral("Transaction has already been verified.")));
     EXPECT_TRUE(approveTest(fees.receipt).join('|').contains(QStringLiteral("already decided")));
 
+    // Disposed of before the registration is approved, the fitness fee goes
+    // with the registration; the inspection waits again for the taxi's fees.
+    const Disposal disposal = disposeOf(fees.receipt, QStringLiteral("APPLICANT WITHDREW"));
+    EXPECT_EQ(disposal.disposable, (QList<int>{11, 19}));
+    EXPECT_TRUE(disposal.told.contains(
+        QStringLiteral("Successfully Disposed Off / Rejected the Selected Transactions")))
+        << disposal.told.join('|').toStdString();
+    EXPECT_EQ(
+        number("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND VERIFIED_FLAG = 'R' AND PUR_CD IN "
+               "(11, 19)",
+               {fees.receipt}),
+        2);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM TEMP_APROVE_FITNESS WHERE F_CHASI_NO = 'MA3CAB005201' AND "
+                     "FEE_RCPT_NO = F_REG_NO"),
+              1);
+
     const FeeTaken registered = takeNewVehicleFees(QStringLiteral("MA3DEMO2101"), false);
     EXPECT_TRUE(registered.heads.isEmpty());
     EXPECT_TRUE(registered.told.value(0).startsWith(QStringLiteral("Duplicate chassis number !!")))
