@@ -189,6 +189,13 @@ TEST_F(FitnessFeesTest, ATestLeftWaitingPastItsReceiptsDaysBlocksNothing)
             "against that receipt, which closes this one; the fee of receipt %1 stays booked.")
             .arg(first.receipt, rt::formatDate(made), rt::formatDate(made.addDays(89)));
     EXPECT_TRUE(approveTest(first.receipt).contains(undecidable));
+    // Nor is a test entered against it any more: the clerk is told what comes next.
+    EXPECT_TRUE(
+        enterTest(first.receipt, true)
+            .contains(QStringLiteral("Receipt is 90 days old - cannot proceed\n\nReceipt %1 of %2 took its "
+                                     "fitness test up to %3. The vehicle pays a new fitness fee at \"Fee - "
+                                     "Registered Vehicles\" and its test is entered against that receipt.")
+                          .arg(first.receipt, rt::formatDate(made), rt::formatDate(made.addDays(89)))));
 
     const FeeTaken next = takeFitnessFee("KA01MC", "2101");
     ASSERT_FALSE(next.receipt.isEmpty()) << next.told.join('|').toStdString();
