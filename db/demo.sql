@@ -179,7 +179,7 @@ INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES
 INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) VALUES
     (0, 'FITNESS FEE', 200, NULL, ',R1,'),
     (1, 'NOC', 100, NULL, ',R,'),
-    (11, 'FITNESS', 200, NULL, ',N1,R1,'),
+    (11, 'FITNESS', 200, NULL, ',N1,'),
     (19, 'NEW REGISTRATION', 600, NULL, ',N,'),
     (19, 'NEW REGISTRATION', 300, 1, ',N,'),
     (20, 'RENEWAL OF REGISTRATION', 400, NULL, ',R2,'),
@@ -206,9 +206,11 @@ INSERT INTO ACTION_VCH_CATG (PUR_CD, VCH_CATG, VH_CLASS, PAY_MODE, FEES) VALUES
     (59, 'OTH', NULL, 'Q', 300);
 
 -- Late fees: a percentage of the fee for transport classes, a fixed amount otherwise.
+-- A late fitness test's penalty stands under the fitness fee (0), where the
+-- counter and the approval read it.
 INSERT INTO PENALTY (PUR_CD, DAY_FROM, DAY_UPTO, VCH_CLASS, FLAT_PERCENT, FINE_AMT) VALUES
-    (11, 1, 9999, ',51,52,53,54,', '%', 50),
-    (11, 1, 9999, 'ALL', NULL, 100),
+    (0, 1, 9999, ',51,52,53,54,', '%', 50),
+    (0, 1, 9999, 'ALL', NULL, 100),
     (20, 1, 30, 'ALL', NULL, 100),
     (20, 31, 9999, 'ALL', NULL, 300),
     (39, 15, 9999, 'ALL', '%', 50),

@@ -3,12 +3,14 @@
 #include "fitness/clsFitness.h"
 
 #include "common/FeeUse.h"
+#include "common/Main.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "fitness/FitnessColumns.h"
 #include "fitness/FitnessSatellites.h"
 #include "platform/db/ColumnValues.h"
 #include "register/RegisterServices.h"
+#include "register/fees/FitnessFees.h"
 #include "register/queue/ApprovalQueue.h"
 
 #include "platform/db/ColumnValues.h"
@@ -235,6 +237,20 @@ void clsFitness::useTestFee(const FitnessInspection &f, bool firstEntry) const
 
 void clsFitness::requireNoOtherTest(const FitnessInspection &f) const
 {
+    // A test left waiting under another fee receipt past its test days can
+    // no longer be decided: the test entered now takes its place and closes
+    // it, its fee staying booked.
+    const QDate today = Main::serverDate();
+    gCnn.execute(
+        QStringLiteral("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'R', REASON_VERIFY = ?, VERIFIED_BY = ?, "
+                       "VERIFIED_ON = ? WHERE REGN_NO = ? AND PUR_CD = ? AND RCPT_NO <> ? AND (VERIFIED_FLAG "
+                       "IS NULL OR VERIFIED_FLAG IN ('', 'N')) AND %1")
+            .arg(FitnessFees::expiredReceiptSql(QStringLiteral("VERIFY_DTLS.RCPT_NO"))),
+        QVariantList{QStringLiteral("Receipt %1 days old, not decided: tested again under receipt %2")
+                         .arg(FitnessFees::kTestDays)
+                         .arg(f.strRecpNo.trimmed()),
+                     gstrUserId, today, f.strVehNo, FitnessColumns::kPurpose, f.strRecpNo} +
+            FitnessFees::expiredParams(today));
     // One test of a vehicle is open at a time, the pending row being the
     // vehicle's: a test waiting for its decision, or one disapproved, which
     // waits for its correction, under another receipt refuses a second.

@@ -6,6 +6,8 @@
 #include "printing/Printouts.h"
 #include "printing/Slips.h"
 #include "register/clsRegistration.h"
+#include "register/fees/FitnessFees.h"
+#include "register/queue/ApprovalQueue.h"
 #include "register/vehicle/TransactionAllowed.h"
 #include "register/vehicle/clsCheck.h"
 
@@ -130,6 +132,20 @@ std::optional<Certificate> prepare(const QString &strRcptNo, const PenaltyQuesti
         cert.validity = dateText(record, "FIT_VALID_TO");
     cert.testDate = dateText(record, "FIT_CHK_DT");
     const int vhClass = int(rt::val(record.text(QStringLiteral("VH_CLASS"))));
+
+    // The late-fitness penalty is the one the test's approval asked: a test
+    // under a fitness fee receipt is assessed at its approval, a backlog
+    // test, which no counter took a fee for, never. Settled there (paid, or
+    // covered by the late fee the counter took, when nothing was asked), it
+    // is not asked again; only a penalty the approval recorded as not paid is.
+    if (!FitnessFees::feeReceipt(cert.rcptNo))
+        return cert;
+    const db::Recordset decided = registration.getPendingTransaction(cert.rcptNo, kFitnessPurpose);
+    const QString asked =
+        decided.eof() ? QString()
+                      : ApprovalQueue::penaltyRemarkOf(decided.text(QStringLiteral("PENALTY_REMARK")));
+    if (!asked.startsWith(QLatin1String("Pending Penalty")))
+        return cert;
 
     // The late-fitness penalty: days from the previous validity to the test.
     const QString previous = fitness.getPastFitDate(cert.regnText, QString());

@@ -667,3 +667,92 @@ TEST_F(SchemaVersionTest, APenaltyRemarkStoredInFrontOfAReasonMovesToItsOwnColum
                 << c.receipt;
     }
 }
+
+// An office's late-fitness penalties stand where the counter, the approval
+// and the certificate read them (purpose 0): rows an earlier program's demo
+// office held under the fitness purpose (11) move there when the office
+// holds none of 0; an office that holds rows of 0 keeps every row. A new
+// vehicle's fitness fee line that its approved inspection used is marked
+// used; an unused line of any other kind stays. Run again, each step finds
+// nothing more to change.
+TEST_F(SchemaVersionTest, FitnessPenaltiesAndNewVehiclesFitnessFeesStandWhereTheyAreRead)
+{
+    const auto script = [](const char *name) {
+        const auto found = std::find_if(
+            dbtexts::migrations().begin(), dbtexts::migrations().end(),
+            [name](const dbtexts::Migration &m) { return QLatin1String(m.name) == QLatin1String(name); });
+        EXPECT_NE(found, dbtexts::migrations().end()) << name;
+        return found;
+    };
+    const auto penalties = [](db::Connection &office) {
+        return office
+            .query(
+                "SELECT GROUP_CONCAT(PUR_CD || ':' || VCH_CLASS, ' ') FROM (SELECT * FROM PENALTY ORDER BY "
+                "PUR_CD, VCH_CLASS)")
+            .field(0)
+            .toString();
+    };
+    // Rows as the earlier programs left them: no writer of this one stores them so.
+    const struct
+    {
+        const char *office;
+        QStringList rows; // purpose:classes
+        const char *after;
+    } offices[] = {
+        {"demo.db", {"11:,52,", "11:ALL", "20:ALL"}, "0:,52, 0:ALL 20:ALL"},
+        {"own.db", {"0:ALL", "11:ALL"}, "0:ALL 11:ALL"},
+    };
+    for (const auto &o : offices) {
+        SCOPED_TRACE(o.office);
+        OfficeDatabase::create(path(o.office), false);
+        db::Connection office;
+        open(office, o.office);
+        for (const QString &row : o.rows)
+            office.execute(
+                "INSERT INTO PENALTY (PUR_CD, DAY_FROM, DAY_UPTO, VCH_CLASS, FINE_AMT) VALUES (?, 1, "
+                "9999, ?, 100)",
+                {row.section(':', 0, 0).toInt(), row.section(':', 1)});
+        for (int run = 1; run <= 2; ++run) {
+            OfficeSchema::runMigration(office, *script("0089_fitness_penalties_under_the_fitness_fee.sql"));
+            EXPECT_EQ(penalties(office), QLatin1String(o.after)) << run;
+        }
+    }
+
+    OfficeDatabase::create(path("fees.db"), false);
+    db::Connection office;
+    open(office, "fees.db");
+    const struct
+    {
+        const char *receipt;
+        const char *vehicle;
+        int purpose;
+        const char *decided; // the queue row of the receipt's fitness test, if any
+        bool used;           // once the step has run
+    } lines[] = {
+        {"N1", "KA01A 0002", 19, nullptr, false}, // its registration's line waits for nothing here
+        {"N1", "KA01A 0002", 11, "Y", true},      // the new vehicle's fitness fee its inspection used
+        {"N2", "P0000002", 19, nullptr, false},
+        {"N2", "P0000002", 11, "N", false},   // its inspection refused: still to be decided
+        {"F3", "KA01MC2101", 11, "Y", false}, // a registered vehicle's line: no new registration
+    };
+    for (const auto &l : lines) {
+        office.execute("INSERT INTO ACCOUNT (A_REG_NO, RECP_NO, PUR_CD, FEES) VALUES (?, ?, ?, 200)",
+                       {QLatin1String(l.vehicle), QLatin1String(l.receipt), l.purpose});
+        if (l.decided)
+            office.execute(
+                "INSERT INTO VERIFY_DTLS (RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG) VALUES (?, ?, 11, ?)",
+                {QLatin1String(l.receipt), QLatin1String(l.vehicle), QLatin1String(l.decided)});
+    }
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        OfficeSchema::runMigration(office, *script("0090_new_vehicles_fitness_fee_used.sql"));
+        for (const auto &l : lines)
+            EXPECT_EQ(office
+                          .query("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD = ? AND FLAG = 1",
+                                 {QLatin1String(l.receipt), l.purpose})
+                          .field(0)
+                          .toInt(),
+                      l.used ? 1 : 0)
+                << l.receipt << " " << l.purpose;
+    }
+}

@@ -149,6 +149,22 @@ protected:
         messages.clear();
     }
 
+    // The administrator begins a later day of the office; the counters,
+    // left open, stay open.
+    void openTheOfficeOn(const QDate &day)
+    {
+        rt::Clock::setFixed(QDateTime(day, QTime(12, 0)));
+        ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+        beginTheDay();
+        Shell::refreshDayBegin();
+        Shell::refreshCounterStates();
+        if (!gblnFeeCounterOpen || !gblnTaxCounterOpen)
+            openTheCounters();
+        ASSERT_TRUE(gblnDayBegun && gblnFeeCounterOpen && gblnTaxCounterOpen) << shown().toStdString();
+        logOff();
+        messages.clear();
+    }
+
     // Chooses a menu item; act works the screen it opens (modal: the test
     // waits in its event loop meanwhile) and closes it. Answers the names of
     // the screens that opened, none when the item refused.

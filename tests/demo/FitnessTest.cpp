@@ -4,7 +4,7 @@
 // ten days after the fitness ran out, with the late-fitness penalty dialog;
 // the taxi KA01MC2101 pays its fitness fee, its test is entered against the
 // receipt, approved, and its certificate printed.
-#include "DemoRoad.h"
+#include "FitnessDesks.h"
 
 #include "fees/forms/frmFee2.h"
 
@@ -30,6 +30,8 @@ struct Inspection : DemoRoad
         click(screen, "cmdSave");
     }
 };
+
+using FitnessRoad = FitnessDesks;
 
 } // namespace
 
@@ -76,6 +78,24 @@ TEST_F(DemoRoad, ABacklogInspectionIsEnteredByTheClerkAndDecidedByTheOfficer)
     EXPECT_EQ(value("SELECT FIT_CHK_DT FROM FITNESS_INFO WHERE F_REG_NO = 'KA01  2001'").toDate(), made);
     EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01  2001'").toDate(),
               value("SELECT FIT_VALID_TO FROM FITNESS_INFO WHERE F_REG_NO = 'KA01  2001'").toDate());
+
+    // Its certificate prints under its number at once: tested five days
+    // after its fitness ran out, with no fee any counter took, it was
+    // approved without a penalty, and none is asked or recorded now.
+    messages.clear();
+    messages.answer(ui::Answer::Yes); // Click Yes if paper is set for printing ... Fitness Certificate
+    EXPECT_EQ(work(QStringLiteral("mnuPrintFitCert"),
+                   [](QWidget *screen) {
+                       type(screen, "txtRcptNo", "KA01  2001");
+                       click(screen, "cmdPrint");
+                   }),
+              QStringList{"frmPrintFitness"});
+    EXPECT_EQ(messages.texts().value(0),
+              QStringLiteral("Click Yes if paper is set for printing  Fitness Certificate KA01  2001"));
+    EXPECT_FALSE(shown().contains(QStringLiteral("Penalty"))) << shown().toStdString();
+    EXPECT_TRUE(printed(QStringLiteral("rptSlipPrint")).simplified().contains(QStringLiteral("KA01 2001")))
+        << printedReports().join(',').toStdString();
+    EXPECT_TRUE(value("SELECT PENALTY_REMARK FROM VERIFY_DTLS WHERE RCPT_NO = 'KA01  2001'").isNull());
 }
 
 TEST_F(DemoRoad, ALateFitnessTestIsApprovedWithItsPenalty)
@@ -200,4 +220,99 @@ TEST_F(DemoRoad, ARegisteredTaxisFitnessTestIsEnteredAgainstItsFeeReceiptApprove
         << printedReports().join(',').toStdString();
     EXPECT_TRUE(certificate.contains(rt::formatDate(renewed))) << certificate.toStdString();
     EXPECT_TRUE(certificate.contains(receipt)) << certificate.toStdString();
+}
+
+// A new taxi's fitness fee, paid with its registration, is used by the
+// inspection its fee save approves: nothing of it waits, and once the taxi is
+// registered its next fitness fee is taken at "Fee - Registered Vehicles".
+TEST_F(FitnessRoad, ANewTaxisFitnessFeePaidWithItsRegistrationIsUsedAndItsNextFeeIsTaken)
+{
+    openTheOffice();
+    const QString chassis = QStringLiteral("MA3CAB005201");
+    inspectNewTaxi(chassis);
+    const QString inspected =
+        value("SELECT F_REG_NO FROM TEMP_APROVE_FITNESS WHERE F_CHASI_NO = ?", {chassis}).toString();
+    ASSERT_FALSE(inspected.isEmpty()) << shown().toStdString();
+
+    // The cashier takes its registration fee with its fitness fee: the
+    // category's fee with the certificate (LMV: 400 + 200), beside the
+    // registration (600), the showroom inspection (150) and the service fee (50).
+    const FeeTaken fees = takeNewVehicleFees(chassis, true);
+    ASSERT_FALSE(fees.receipt.isEmpty()) << fees.told.join('|').toStdString();
+    EXPECT_EQ(fees.heads, QStringList{"011"});
+    EXPECT_EQ(fees.fee, "600");
+    EXPECT_EQ(fees.total, 600 + 150 + 600 + 50);
+    // Its inspection is approved with the fees and has used the fitness fee.
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11", {fees.receipt})
+                  .toString(),
+              "Y");
+    EXPECT_EQ(
+        number("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD = 11 AND FLAG = 1", {fees.receipt}),
+        1);
+
+    // The clerk enters its registration, the cashier collects its road tax,
+    // the officer approves it: its number is allotted.
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.clear();
+    work(QStringLiteral("mnuOwnDetails"), [&fees](QWidget *screen) {
+        typeIn(screen, "cboRcptNo", fees.receipt);
+        typeAll(screen, {{"txtOFatherName", "R NAIK"},
+                         {"txtAdd1", "4 STATION ROAD"},
+                         {"txtCity", "BENGALURU"},
+                         {"txtPinCode", "560009"},
+                         {"txtPAdd1", "4 STATION ROAD"},
+                         {"txtPCity", "BENGALURU"},
+                         {"txtPPin", "560009"},
+                         {"txtMobileNo", "9845000052"}});
+        typeIn(screen, "cboReportRTO", "RTO BENGALURU");
+        pick(screen, "cboManufacturer", "MARUTI SUZUKI");
+        typeIn(screen, "cboModel", "DZIRE TOUR");
+        pick(screen, "cboDealer", "CITY MOTORS");
+        type(screen, "txtSaleAmt", "650000");
+        pick(screen, "cboTaxOpt", "Y");
+        click(screen, "cmdSave");
+    });
+    EXPECT_TRUE(shown().contains(QStringLiteral("UPDATED RECEIPT NO : ") + fees.receipt))
+        << shown().toStdString();
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    messages.answer(ui::Answer::Yes); // the collection
+    messages.answer(ui::Answer::Yes); // the paper is set
+    work(QStringLiteral("mnuTaxCalc"), [&fees](QWidget *screen) {
+        type(screen, "txtReceiptNo", fees.receipt);
+        click(screen, "btnSave");
+    });
+    ASSERT_FALSE(value("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ?", {inspected}).isNull())
+        << shown().toStdString();
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    messages.clear();
+    work(QStringLiteral("mnuGrntAprov"), {[&fees](QWidget *list) { type(list, "txtRcptNo", fees.receipt); },
+                                          [](QWidget *screen) {
+                                              click(screen, "optVerified");
+                                              click(screen, "cmdSave");
+                                          }});
+    const QString allotted =
+        value("SELECT REGN_NO FROM OWNER WHERE CHASI_NO = ? AND REGN_NO <> ?", {chassis, inspected})
+            .toString();
+    ASSERT_FALSE(allotted.isEmpty()) << shown().toStdString();
+    logOff();
+    // Its first receipt holds nothing more to dispose of: the fitness fee is
+    // used and its test approved.
+    EXPECT_FALSE(disposeOf(fees.receipt).disposable.contains(11));
+
+    // Registered, the taxi pays its next fitness fee within the month its
+    // fitness runs: the fee with the certificate, the late fee of 50 and the
+    // service fee; nothing of the first receipt is pending.
+    const FeeTaken next = takeFitnessFee(allotted.left(6).trimmed(), allotted.right(4));
+    EXPECT_EQ(next.heads, QStringList{"000"});
+    ASSERT_FALSE(next.receipt.isEmpty()) << next.told.join('|').toStdString();
+    EXPECT_EQ(next.fee, "600");
+    EXPECT_EQ(next.fine, "50");
+    EXPECT_EQ(next.total, 700);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM FITNESS_FEE WHERE RECP_NO = ? AND F_REG_NO = ? AND FEES = 600 AND "
+                     "FINE = 50",
+                     {next.receipt, allotted}),
+              1);
 }

@@ -279,21 +279,6 @@ protected:
         EXPECT_TRUE(box && box->count() > 0) << list.toStdString();
         return box && box->count() > 0 && pick(box, box->itemText(0));
     }
-    // The administrator begins a later day of the office; the counters,
-    // left open, stay open.
-    void openTheOfficeOn(const QDate &day)
-    {
-        rt::Clock::setFixed(QDateTime(day, QTime(12, 0)));
-        ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
-        beginTheDay();
-        Shell::refreshDayBegin();
-        Shell::refreshCounterStates();
-        if (!gblnFeeCounterOpen || !gblnTaxCounterOpen)
-            openTheCounters();
-        ASSERT_TRUE(gblnDayBegun && gblnFeeCounterOpen && gblnTaxCounterOpen) << shown().toStdString();
-        logOff();
-        messages.clear();
-    }
     // One renewal of KA01MA<digits>, valid up to renews, from its fee to its
     // approval and its printed certificate and slip, each by its user; the
     // renewal grants validity, which the clerk is proposed, the officer is

@@ -121,7 +121,10 @@ protected:
         EXPECT_TRUE(screen->cboVhClass->currentText().endsWith("052"));
         if (!screen->validateControl(screen->cboVhClass) || !choose(1, 11))
             return QStringLiteral("no fitness fee offered");
-        EXPECT_EQ(screen->txtGrTot->text(), "850");
+        // Registration 600, the fitness fee of its category with the
+        // certificate (LMV: 400 + 200), the service fee 50.
+        EXPECT_EQ(screen->txtFeeAmt1[1]->text(), "600");
+        EXPECT_EQ(screen->txtGrTot->text(), "1250");
         screen->txtOName->setText(QStringLiteral("RAVI CABS"));
         screen->txtDtPurchase->setText(QStringLiteral("12-Jun-2024"));
         if (!screen->validateControl(screen->txtDtPurchase))
@@ -314,10 +317,13 @@ TEST_F(NewVehicleFeeTest, ATransportVehicleIsFoundByItsPendingFitnessTest)
                     "RCPT_NO = 'AD1' AND VH_CLASS = 52 AND PVT_COM = 'PS'"),
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = 'AD1' AND A_REG_NO = 'FT4102'"), 3);
-    // The inspector's pass is approved with the fee, under the fee's receipt.
+    // The inspector's pass is approved with the fee, under the fee's receipt,
+    // and has used its fitness fee: nothing of it is left pending.
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'AD1' AND PUR_CD = 11 AND "
                     "VERIFIED_FLAG = 'Y'"),
               1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = 'AD1' AND PUR_CD = 11 AND FLAG = 1"), 1);
+    EXPECT_EQ(clsCheck().chkPendingTransactionForRegn(QStringLiteral("FT4102"), {11}), QString());
 }
 
 // A new registration disposed of takes its vehicle back to its inspection:

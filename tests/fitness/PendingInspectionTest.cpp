@@ -343,6 +343,9 @@ TEST_F(PendingInspectionTest, OnlyThisReceiptsOtherOfficeFeeIsUsed)
 
 TEST_F(PendingInspectionTest, AnEntryAgainstAFeeReceiptNeedsTheRightAndAnUnusedFeeOfItsVehicle)
 {
+    // The vehicle's fees are the counter's own here: the counter takes none
+    // beside an unused one.
+    database->exec(QStringLiteral("DELETE FROM FITNESS_FEE WHERE RECP_NO = 'F001'"));
     const QString paid = payFitnessFee(QStringLiteral("KA01AB1234"));
     const QString othersFee = payFitnessFee(QStringLiteral("KA01AB9999"));
     ASSERT_EQ(paid, QStringLiteral("FT1"));
@@ -393,8 +396,15 @@ TEST_F(PendingInspectionTest, AnEntryAgainstAFeeReceiptNeedsTheRightAndAnUnusedF
         rows(QStringLiteral("VERIFY_DTLS"), QStringLiteral("RCPT_NO = ? AND VERIFIED_FLAG IS NULL"), {paid}),
         1);
 
-    // A second fee's test waits its turn: the vehicle's pending test stays the first one's.
-    const QString second = payFitnessFee(QStringLiteral("KA01AB1234"));
+    // The counter takes no second fee while the test waits; one paid at
+    // another office meanwhile waits its turn: the vehicle's pending test
+    // stays the first one's.
+    EXPECT_TRUE(payFitnessFee(QStringLiteral("KA01AB1234"))
+                    .startsWith(QStringLiteral("Error: Some of the Receipt(s) ") + paid))
+        << payFitnessFee(QStringLiteral("KA01AB1234")).toStdString();
+    const QString second =
+        recordFitnessFeePaidElsewhere(QStringLiteral("KA01AB1234"), QStringLiteral("MYS/1"));
+    ASSERT_EQ(second, QStringLiteral("MYS/1"));
     f.strRecpNo = second;
     EXPECT_EQ(fitness.updateFitnessInfo_Temp(f),
               QStringLiteral("A fitness test of Registration No KA01AB1234 waits for approval."));
@@ -423,6 +433,7 @@ TEST_F(PendingInspectionTest, AnEntryAgainstAFeeReceiptNeedsTheRightAndAnUnusedF
 // correction under its own receipt is entered.
 TEST_F(PendingInspectionTest, ADisapprovedTestKeepsASecondTestOfItsVehicleOut)
 {
+    database->exec(QStringLiteral("DELETE FROM FITNESS_FEE WHERE RECP_NO = 'F001'"));
     const QString paid = payFitnessFee(QStringLiteral("KA01AB1234"));
     FitnessInspection f = inspection();
     f.strRecpNo = paid;
@@ -433,7 +444,10 @@ TEST_F(PendingInspectionTest, ADisapprovedTestKeepsASecondTestOfItsVehicleOut)
                                                    QStringLiteral("15-Jun-2024")),
               QStringLiteral("Verified"));
 
-    const QString second = payFitnessFee(QStringLiteral("KA01AB1234"));
+    // A fee paid at another office meanwhile: the counter here takes none
+    // while the disapproved test waits.
+    const QString second =
+        recordFitnessFeePaidElsewhere(QStringLiteral("KA01AB1234"), QStringLiteral("MYS/2"));
     FitnessInspection backlog = inspection();
     backlog.strFromForm = QStringLiteral("Fitness Backlog");
     f.strRecpNo = second;
@@ -444,7 +458,8 @@ TEST_F(PendingInspectionTest, ADisapprovedTestKeepsASecondTestOfItsVehicleOut)
     EXPECT_EQ(fitness.updateFitnessInfo_Temp(f), refusal);
     EXPECT_EQ(fitness.updateFitnessInfo_Temp(backlog), refusal);
     EXPECT_EQ(value(QStringLiteral("SELECT FEE_RCPT_NO FROM TEMP_APROVE_FITNESS")).toString(), paid);
-    EXPECT_TRUE(value(QStringLiteral("SELECT FLAG FROM FITNESS_FEE WHERE RECP_NO = ?"), {second}).isNull());
+    EXPECT_TRUE(
+        value(QStringLiteral("SELECT FLAG FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ?"), {second}).isNull());
 
     f.strRecpNo = paid;
     f.strRemarks = QStringLiteral("DATE CORRECTED");
@@ -456,6 +471,7 @@ TEST_F(PendingInspectionTest, ADisapprovedTestKeepsASecondTestOfItsVehicleOut)
 
 TEST_F(PendingInspectionTest, TwoWorkstationsEnteringOneFeeReceiptStoreOneTestAndQueueItOnce)
 {
+    database->exec(QStringLiteral("DELETE FROM FITNESS_FEE WHERE RECP_NO = 'F001'"));
     const QString paid = payFitnessFee(QStringLiteral("KA01AB1234"));
     gCnn.close(); // the workers are the only users of the file
     const QStringList answers =

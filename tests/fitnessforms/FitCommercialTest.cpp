@@ -862,7 +862,14 @@ TEST_F(FitApprovalTest, ReceiptsOfNinetyDaysOrMoreAreRefused)
             {QLatin1String(paid)});
         EXPECT_EQ(openForApproval(), accepted) << paid;
     }
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Receipt is 90 days old - cannot proceed"));
+    // The officer is told the test can no longer be decided, and what the office does next.
+    EXPECT_EQ(
+        messages.lastText(),
+        QStringLiteral("Receipt is 90 days old - cannot proceed\n\nThe fitness test of KA01AB1234 entered "
+                       "against receipt F001 of 17-Mar-2024 can no longer be decided: the receipt took "
+                       "its test up to 14-Jun-2024. The vehicle pays a new fitness fee at \"Fee - "
+                       "Registered Vehicles\" and its test is entered again against that receipt, which "
+                       "closes this one; the fee of receipt F001 stays booked."));
 }
 
 TEST_F(FitApprovalTest, LatePenaltyIsFiftyPlusTheScheduleAndRecordsTheAmountDue)

@@ -108,7 +108,10 @@ TEST_F(FitnessCertificateTest, AFinePaidInFullPrintsWithoutTheDialog)
 
 TEST_F(FitnessCertificateTest, APenaltyDueAsksAndOnlyAPaymentPrints)
 {
-    print("F001", {"No", "False", "Pending Penalty of Rs 150/- Not Paid  "});
+    // The approval asked the penalty, and it stands not paid.
+    const QString notPaid = QStringLiteral("Pending Penalty of Rs 150/- Not Paid  ");
+    exec("UPDATE VERIFY_DTLS SET PENALTY_REMARK = ?", {notPaid});
+    print("F001", {"No", "False", notPaid});
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(pendingAsked.first(), "150");
     EXPECT_EQ(asked.first(),
@@ -116,15 +119,48 @@ TEST_F(FitnessCertificateTest, APenaltyDueAsksAndOnlyAPaymentPrints)
               "Fee Paid on: 05-Jun-2024\nYou Have to pay the Penalty Amount Rs 150/- for 40 delay "
               "days.\nBut you paid Rs.0/- only.");
     EXPECT_TRUE(jobs().isEmpty());
-    EXPECT_TRUE(remark().isNull()); // No stores nothing
+    EXPECT_EQ(remark(), notPaid); // No stores nothing
 
     print("F001", {"", "Cancel", ""});
     EXPECT_TRUE(jobs().isEmpty());
-    EXPECT_TRUE(remark().isNull());
+    EXPECT_EQ(remark(), notPaid);
 
     print("F001", paid("150"));
     EXPECT_EQ(jobs().size(), 1);
     EXPECT_EQ(remark(), "Paid Penalty Rs 150/- ");
+}
+
+// The certificate asks only a penalty the test's approval asked and recorded
+// as not paid: a test whose approval asked none (no remark, or a backlog
+// test, which no counter took a fee for) or recorded it paid prints at once
+// and stores nothing, whatever the delay.
+TEST_F(FitnessCertificateTest, OnlyAPenaltyItsApprovalAskedIsAskedAgain)
+{
+    const struct
+    {
+        const char *what;
+        const char *receipt; // the test's receipt: its fee receipt, or the vehicle's number
+        const char *remark;  // the approval's, NULL when it asked none
+        bool asks;
+    } cases[] = {
+        {"a fee receipt's test approved without a penalty asked", "F001", nullptr, false},
+        {"a penalty the approval recorded paid", "F001", "Paid Penalty Rs 150/- ", false},
+        {"a penalty the approval recorded not paid", "F001", "Pending Penalty of Rs 150/- Not Paid  ", true},
+        {"a backlog test, approved without one", "KA01AB1234", nullptr, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("UPDATE FITNESS_INFO SET FEE_RCPT_NO = ?", {QLatin1String(c.receipt)});
+        exec("UPDATE VERIFY_DTLS SET RCPT_NO = ?, PENALTY_REMARK = ?",
+             {QLatin1String(c.receipt), c.remark ? QVariant(QLatin1String(c.remark)) : QVariant()});
+        asked.clear();
+        const qsizetype printedBefore = jobs().size();
+        print(QLatin1String(c.receipt), paid("150"));
+        EXPECT_EQ(asked.size(), c.asks ? 1 : 0);
+        EXPECT_EQ(jobs().size(), printedBefore + 1);
+        EXPECT_EQ(scalar("SELECT COALESCE(PENALTY_REMARK, '') FROM VERIFY_DTLS").toString(),
+                  c.asks ? QStringLiteral("Paid Penalty Rs 150/- ") : QString::fromLatin1(c.remark));
+    }
 }
 
 TEST_F(FitnessCertificateTest, NoPenaltyWithoutDelayOrWithoutAnEarlierValidity)
@@ -170,6 +206,7 @@ TEST_F(FitnessCertificateTest, ADuplicateFromTheFitnessRecordOrFromTheRegister)
     exec("DELETE FROM TAX_CLEAR");
     exec("INSERT INTO ACCOUNT (A_REG_NO, FEES, RECP_NO, PUR_CD, FLAG) VALUES ('KA01AB1234', 50, 'D07', 12, "
          "1)");
+    exec("UPDATE VERIFY_DTLS SET PENALTY_REMARK = 'Pending Penalty of Rs 150/- Not Paid  '");
     print("D07", paid("150"));
     ASSERT_EQ(jobs().size(), 1);
     EXPECT_EQ(asked.size(), 1); // the penalty check still runs on the test's fee receipt

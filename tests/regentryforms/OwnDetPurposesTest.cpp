@@ -914,7 +914,9 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeHasItsFeeAtTheCounter)
         const auto suited = suits.find(purCd);
         const std::unique_ptr<Counter> counter =
             counterFor(suited == suits.end() ? QStringLiteral("KA01MA1001") : suited->second);
-        EXPECT_TRUE(chooseHead(*counter->screen, purCd)) << messages.texts().join('|').toStdString();
+        // A registered vehicle's fitness test is entered against its FITNESS FEE (0).
+        EXPECT_TRUE(chooseHead(*counter->screen, purCd == 11 ? 0 : purCd))
+            << messages.texts().join('|').toStdString();
     }
     EXPECT_GT(purposes, 0);
 }

@@ -974,7 +974,10 @@ TEST_F(OwnDetSaveTest, AFitnessReceiptTheInspectionScreenRefusesOpensNothing)
     frmAprovPending list;
     list.txtRcptNo->setText("FT2002");
     list.txtRcptNo_Validate();
-    EXPECT_EQ(messages.lastText(), "Receipt is 90 days old - cannot proceed")
+    // The list holds the case and says why it can no longer be decided.
+    EXPECT_TRUE(
+        messages.lastText().startsWith("Receipt is 90 days old - cannot proceed\n\nThe fitness test of "
+                                       "KA01  2002 entered against receipt FT2002"))
         << messages.texts().join('|').toStdString();
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(list.lstPendingcases->topLevelItemCount(), 1);

@@ -1,5 +1,6 @@
 #include "RegisterWritersFixture.h"
 #include "fitness/clsFitness.h"
+#include "register/vehicle/clsCheck.h"
 
 #include "platform/runtime/Clock.h"
 
@@ -88,6 +89,50 @@ TEST_F(NewVehicleSaveTest, ARefusedInspectionGoesToThePaidReceiptStillRefused)
     EXPECT_EQ(count("SELECT COUNT(*) FROM FITNESS_INFO WHERE F_REG_NO = 'INSP0002' AND FEE_RCPT_NO = '1'"),
               1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE_FITNESS"), 0);
+}
+
+// A fitness fee paid with the registration under the fitness purpose is the
+// fee of the passed test that waits for it under the vehicle's number: the
+// save that approves that test uses it, so nothing of it waits, and the
+// receipt is still cancelled whole, the test waiting again. Without such a
+// test (none, or one failed) no test would ever use the fee: it is refused.
+TEST_F(NewVehicleSaveTest, AFitnessFeeWithTheRegistrationIsUsedByTheTestItsSaveApproves)
+{
+    addPendingInspection("INSP0001", "CH77");
+    clsRegistration::NewVehicle v = cab("INSP0001", "CH77");
+    v.intFeeCodes = {19, 11};
+    v.dblFees = {600, 600};
+    ASSERT_EQ(reg.updateNewVehicle(v), "1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = '1' AND PUR_CD = 11 AND FLAG = 1 AND "
+                    "A_REG_NO = 'INSP0001'"),
+              1);
+    EXPECT_EQ(clsCheck().chkPendingTransactionForRegn("INSP0001", {11}), "");
+    TestDatabase::actAs(gstrUserId, "mnuRcptCancel");
+    EXPECT_EQ(reg.cancelReceipt("1", "INSP0001", "WRONG VEHICLE", true, false, "15-Jun-2024", gstrUserId),
+              "success");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT_CANCEL WHERE RECP_NO = '1'"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = 'INSP0001' AND "
+                    "FEE_RCPT_NO = 'INSP0001'"),
+              1);
+
+    for (const auto &[number, chassis, result] :
+         {std::tuple{"INSP0002", "CH78", ""}, std::tuple{"INSP0003", "CH79", "F"}}) {
+        if (*result) {
+            addPendingInspection(number, chassis);
+            database->exec("UPDATE TEMP_APROVE_FITNESS SET FIT_RESULT = 'F' WHERE F_REG_NO = ?", {number});
+        }
+        const QString everyRow = TestDatabase::everyRow();
+        v = cab(number, chassis);
+        v.intFeeCodes = {19, 11};
+        v.dblFees = {600, 600};
+        EXPECT_EQ(
+            reg.updateNewVehicle(v),
+            QString("Error: No passed fitness test of chassis %1 waits under number %2 for the fitness fee: "
+                    "a fitness fee is taken with the registration of a transport vehicle whose "
+                    "inspection it pays for. Nothing was saved.")
+                .arg(chassis, number));
+        EXPECT_TRUE(TestDatabase::everyRow() == everyRow) << number;
+    }
 }
 
 TEST_F(NewVehicleSaveTest, ProvisionalNumberFromTheClockMovesOnWhenTaken)

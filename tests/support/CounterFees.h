@@ -33,6 +33,27 @@ inline QString payFitnessFee(TestDatabase &database, const QString &vehNo)
     return receipt;
 }
 
+// A fitness fee of 600 paid on 10-Jun-2024 at the Mysuru office under its
+// receipt, recorded here on 15-Jun-2024 as the counter records fees paid
+// elsewhere (by CASH1): the receipt, or the writer's error.
+inline QString recordFitnessFeePaidElsewhere(const QString &vehNo, const QString &receipt)
+{
+    clsRegistrationFees::ManualPosting posting;
+    posting.strVehNo = vehNo;
+    posting.strOthOffRcptNo = receipt;
+    posting.strOthOffRcptDt = QStringLiteral("10-Jun-2024");
+    posting.strOthOffname = QStringLiteral("RTO MYSURU");
+    posting.strUserName = QStringLiteral("CASH1");
+    posting.strOpDate = QStringLiteral("15-Jun-2024");
+    posting.lines.dblFees[0] = 600;
+    const QString user = gstrUserId;
+    TestDatabase::openCounters(QStringLiteral("CASH1"), {QStringLiteral("mnuFee2")});
+    const QString answer = clsRegistrationFees().updateManualAccount(posting);
+    if (!user.isEmpty())
+        gstrUserId = user;
+    return answer == QLatin1String("success") ? receipt : answer;
+}
+
 // One service fee taken on the demo office by its cashier CASHIER at
 // counters opened for the day, as the counter posts it: the receipt number
 // (or the writer's error). The cashier stays the logged-in user.

@@ -241,6 +241,7 @@ void frmFee1::clearFeeForm()
     strFileNo.clear();
     strAppDt.clear();
     blnVeryOldVeh = false;
+    blnTestWaits = false;
     txtOName->clear();
     setAll({txtSeatCap, txtStandCap, txtUnLdWt, txtLdWt}, QStringLiteral("0"));
     for (QLineEdit *box : {txtOName, txtSeatCap, txtStandCap, txtUnLdWt, txtLdWt})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fitness/clsFitness.h"
 #include "register/clsRegistration.h"
 #include "register/vehicle/clsCheck.h"
 
@@ -138,14 +139,21 @@ private:
     void fixLine(int line, int code);
     int linePurpose(int line) const;
     bool lineHasCode(int line, int code) const;
+    // A fitness fee line priced as the fitness fee of the vehicle's category,
+    // with its certificate: a new vehicle's first certificate.
+    void priceFitnessLine(int line);
     // Payment and save.
     void saveClicked();
     bool manufactureAllows(const QString &sql);
 
     clsRegistration objReg;
     clsCheck objCheck;
+    clsFitness objFitness;
     int intVhClass = 0;
     bool blnFitnessFound = false;
+    // The vehicle's passed fitness test waits under strVehNo for its fee: a
+    // fitness fee taken here is used by it. Fitness heads are offered only then.
+    bool blnTestWaits = false;
     QString strVehNo;
     bool blnOtherState = false;
     bool blnReplacement = false;

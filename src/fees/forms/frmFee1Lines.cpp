@@ -5,6 +5,7 @@
 #include "common/forms/KeyFilters.h"
 #include "fees/forms/frmFee2.h"
 #include "postreg/forms/PostregControls.h"
+#include "register/fees/FitnessFees.h"
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
@@ -138,6 +139,10 @@ void frmFee1::fillFee()
         // The screen adds the service fee itself: a line of it would charge it twice.
         if (code == frmFee2::kServiceFee)
             continue;
+        // A fitness fee is taken for the passed test that waits for it, which
+        // its inspection then uses; without one no test would ever use it.
+        if (FitnessFees::isFitnessHead(code) && (type != 1 || !blnTestWaits))
+            continue;
         const QString item = rsFeeCodes.text(QStringLiteral("A_DESC")) + QString(100, QLatin1Char(' ')) +
                              QStringLiteral(" :") + rt::zeroPad(code, 3);
         cboVchFee->addItem(item);
@@ -238,6 +243,8 @@ void frmFee1::feeChosen(int line)
             txtPeriod[i]->setVisible(false);
             lblPeriod[i]->setVisible(false);
             calcFeePeriod(code, line);
+            if (FitnessFees::isFitnessHead(code))
+                priceFitnessLine(line);
             if (code == 21) {
                 txtFeeAmt1[i]->setEnabled(true);
                 txtFine1[i]->setEnabled(false);
@@ -245,6 +252,16 @@ void frmFee1::feeChosen(int line)
         }
     }
     calcTotals();
+}
+
+void frmFee1::priceFitnessLine(int line)
+{
+    const auto i = size_t(line);
+    strFeeFromDt[i].clear();
+    strFeeUptoDt[i].clear();
+    txtFeeAmt1[i]->setText(
+        blnFeeExempt ? QStringLiteral("00")
+                     : amountText(double(objFitness.getFitFee(cboCatg->currentText().toUpper(), true))));
 }
 
 bool frmFee1::feeLeft(int line)

@@ -8,6 +8,7 @@
 #include "fees/forms/TypedFine.h"
 #include "fees/forms/frmFee2.h"
 #include "fitness/forms/FitnessLists.h"
+#include "register/fees/FitnessFees.h"
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
@@ -78,6 +79,7 @@ bool frmFee1::lookUpChassis()
                             {chassis});
     if (rsInspection.isOpen() && !rsInspection.eof()) {
         number = rsInspection.text(QStringLiteral("F_REG_NO"));
+        blnTestWaits = true;
     } else {
         rsInspection = Main::openRecordset(
             QStringLiteral("SELECT a.*, b.PASSED, b.REASON FROM OWNER a, PVT_MVI_CHK b WHERE a.CHASI_NO = ? "
@@ -246,6 +248,11 @@ void frmFee1::categoryChosen()
         return;
     getNewFee();
     toggleFee(chkShowroomInspection->isChecked(), 84);
+    // The fitness fee is the category's.
+    for (int i = 0; i < kLines; ++i)
+        if (!cboFee1[size_t(i)]->currentText().isEmpty() && FitnessFees::isFitnessHead(linePurpose(i)))
+            priceFitnessLine(i);
+    calcTotals();
 }
 
 bool frmFee1::ownerCodeLeft()

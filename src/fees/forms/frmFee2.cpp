@@ -9,6 +9,7 @@
 #include "common/globals.h"
 #include "fitness/forms/FitnessLists.h"
 #include "postreg/forms/PostregControls.h"
+#include "register/fees/FitnessFees.h"
 #include "register/forms/MasterLists.h"
 #include "register/postreg/clsHypth.h"
 #include "register/vehicle/TransactionAllowed.h"
@@ -475,7 +476,11 @@ void frmFee2::fill_combofee()
         cboFee1[size_t(i)]->setEnabled(false);
     for (; !rsFeeCodes.eof(); rsFeeCodes.moveNext()) {
         const int code = rsFeeCodes.field(QStringLiteral("A_CODE")).toInt();
-        if ((code == 0 || code == 11) && !blnTransport)
+        // A registered vehicle's test uses the fitness fee (purpose 0) of a
+        // transport vehicle; the fitness purpose itself is the fee a new
+        // vehicle pays with its registration, which no test of a registered
+        // vehicle uses, whatever screens the office's fee list names for it.
+        if (code == FitnessFees::kFitness || (code == FitnessFees::kFitnessFee && !blnTransport))
             continue;
         // The screen adds the service fee to every receipt itself: a line of it
         // would charge it twice.

@@ -6,6 +6,7 @@
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
 #include "common/globals.h"
+#include "register/fees/FitnessFees.h"
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
@@ -101,11 +102,7 @@ void frmFee2::feeChosen(int line)
             refuse(-1);
             return;
         }
-        if (p == 0 && gCnn.query(QStringLiteral("SELECT COUNT(*) AS OCRD FROM ACCOUNT WHERE A_REG_NO = ? AND "
-                                                "(PUR_CD = 0 OR PUR_CD = 11)"),
-                                 {regnNo})
-                              .field(QStringLiteral("OCRD"))
-                              .toLongLong() > 2) {
+        if (p == FitnessFees::kFitnessFee && FitnessFees::feesCounted(regnNo) > 2) {
             ui::information(list->currentText() + QStringLiteral(" allowed for 2 times only."));
             refuse(0);
             return;
@@ -127,21 +124,31 @@ void frmFee2::feeChosen(int line)
                 return;
             }
         }
-        if (p == 0 && cboCatg->currentIndex() >= 0) {
+        if (p == FitnessFees::kFitnessFee && cboCatg->currentIndex() >= 0) {
             const db::Recordset fitness = objFitness.getFitnessDetails(strVehNo, QString());
             const bool hasRow = fitness.isOpen() && !fitness.eof();
-            const bool certificate =
-                !(hasRow && fitness.text(QStringLiteral("FIT_RESULT")) == QLatin1String("F"));
             const QDate validTo = hasRow ? fitness.field(QStringLiteral("FIT_VALID_TO")).toDate() : QDate();
             days = daysSince(txtFitnessValidity);
-            if (days && *days < -90) {
+            if (days && *days < -FitnessFees::kTestDays) {
                 ui::information(QStringLiteral("Vehicle have Fitness upto ") +
                                 (validTo.isValid() ? rt::formatDate(validTo) : QString()) +
                                 QStringLiteral(", Vehicle is not due for Fitness."));
                 refuse(-1);
                 return;
             }
-            amount = double(objFitness.getFitFee(cboCatg->currentText().toUpper(), certificate));
+            // A failed test's receipt takes the retest while its days run:
+            // the owner pays nothing more for it.
+            if (const std::optional<FitnessFees::FeeReceipt> retest =
+                    FitnessFees::retestReceipt(regnNo, Main::serverDate())) {
+                ui::information(
+                    FitnessFees::retestText(regnNo, *retest, FitnessFees::lastTest(regnNo)->tested));
+                refuse(-1);
+                return;
+            }
+            // The certificate is paid once: a test failed under a fee
+            // receipt has paid it, and none was issued.
+            amount = double(
+                objFitness.getFitFee(cboCatg->currentText().toUpper(), FitnessFees::certificateDue(regnNo)));
         }
         if (p == 39 && chkHypothecated->isChecked())
             ui::exclamation(QStringLiteral("Vehicle: ") + strVehNo +

@@ -2,6 +2,7 @@
 
 #include "fitness/clsFitness.h"
 #include "printing/FitnessCertificate.h"
+#include "register/fees/FitnessFees.h"
 
 #include "platform/ui/Form.h"
 
@@ -50,6 +51,8 @@ public:
     // Runs the registration-number look-up (the backlog's way in).
     bool RegnNoValidate();
     bool getFitnessFeeDtls();
+    // The refusal of a fee receipt past its test days, as the screen's mode needs it.
+    static void tellReceiptExpired(const FitnessFees::FeeReceipt &fee);
     void getOwnerDtls();
     void putCheckBoxes();
     void clearTrailer();

@@ -8,6 +8,7 @@
 #include "common/globals.h"
 #include "fitness/FitnessColumns.h"
 #include "register/clsRegistration.h"
+#include "register/fees/FitnessFees.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/vehicle/clsCheck.h"
 
@@ -395,8 +396,8 @@ bool frmFitCommercial::getFitnessFeeDtls()
         setIfFilled(txtChasisNo, own, QStringLiteral("CHASI_NO"));
         if (paid.isValid()) {
             mstrRcptDt = rt::formatDate(paid);
-            if (rt::daysBetween(paid, today) >= 90) {
-                ui::information(QStringLiteral("Receipt is 90 days old - cannot proceed"));
+            if (FitnessFees::receiptExpired(paid, today)) {
+                tellReceiptExpired({receipt, paid, own.text(QStringLiteral("F_REG_NO"))});
                 return false;
             }
         }
@@ -419,11 +420,20 @@ bool frmFitCommercial::getFitnessFeeDtls()
     if (const int vhClass = int(rt::val(owner.vhClass)); vhClass > 0)
         selectClass(vhClass);
     const QDate paid = other.field(QStringLiteral("OFF_RCPT_DT")).toDate();
-    if (paid.isValid() && rt::daysBetween(paid, today) >= 90) {
-        ui::information(QStringLiteral("Receipt is 90 days old - cannot proceed"));
+    if (FitnessFees::receiptExpired(paid, today)) {
+        tellReceiptExpired({receipt, paid, regn});
         return false;
     }
     return true;
+}
+
+void frmFitCommercial::tellReceiptExpired(const FitnessFees::FeeReceipt &fee)
+{
+    // The receipt takes no test after its days: an officer is told that the
+    // test entered against it can no longer be decided, and either of them
+    // what the office does next.
+    ui::information(gblnApprovalMode ? FitnessFees::undecidableTestText(fee, fee.vehicle)
+                                     : FitnessFees::expiredReceiptText(fee));
 }
 
 void frmFitCommercial::assessPenalty()
@@ -643,16 +653,16 @@ void frmFitCommercial::applyStoredInspection(const db::Recordset &row)
     // number keeps what the fee receipt gave, a missing result chooses nothing.
     setIfFilled(txtChasisNo, row, QStringLiteral("F_CHASI_NO"));
     mblnSameRcpt = row.text(QStringLiteral("FEE_RCPT_NO")) == txtRcptNo->text();
-    setFitDate(row.field(QStringLiteral("FIT_CHK_DT")).toDate());
-    if (!row.text(QStringLiteral("FIT_VALID_TO")).isEmpty()) {
-        const QDate validity = row.field(QStringLiteral("FIT_VALID_TO")).toDate();
-        if (mblnSameRcpt) {
+    // The test of another receipt (one that failed, or one left undecided
+    // past its receipt's days) is only a starting point for the vehicle's
+    // particulars: this receipt's test is dated from its own fee, and the
+    // validity it follows is the register's, which that test never changed.
+    if (mblnSameRcpt) {
+        setFitDate(row.field(QStringLiteral("FIT_CHK_DT")).toDate());
+        if (!row.text(QStringLiteral("FIT_VALID_TO")).isEmpty()) {
             if (mblnFitnessInfo)
                 txtLastFitness->setText(m_fitness.getPastFitDate(QString(), txtChasisNo->text()));
-            txtFitnessValidUpto->setText(rt::formatDate(validity));
-        } else {
-            txtLastFitness->setText(rt::formatDate(validity));
-            txtFitnessValidUpto->setText(rt::formatDate(validity.addDays(29)));
+            txtFitnessValidUpto->setText(rt::formatDate(row.field(QStringLiteral("FIT_VALID_TO")).toDate()));
         }
     }
     if (const QString remark = row.text(QStringLiteral("REMARK")); !remark.isEmpty())

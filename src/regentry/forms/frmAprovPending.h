@@ -71,6 +71,11 @@ private:
     // Shows a listed case as waiting for someone else: its status, greyed,
     // and the reason told when it is chosen.
     void hold(QTreeWidgetItem *row, const QString &status, const QString &reason) const;
+    // Holds a fitness test no officer can decide from here: a new vehicle's
+    // inspection waiting for its fees (unregistered: no register row under
+    // its number), or a test whose fee receipt is past its test days.
+    void holdFitnessTest(QTreeWidgetItem *row, const QString &receipt, const QString &regnNo,
+                         bool unregistered) const;
     // The "Previous Remarks" of a row: the reason of its disapproval, with who
     // disapproved it and when.
     static QString previousRemarks(const db::Recordset &row);

@@ -6,6 +6,7 @@
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/RegisterServices.h"
+#include "register/fees/FitnessFees.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/postreg/OlderEntries.h"
 #include "register/queue/ApprovalQueue.h"
@@ -275,12 +276,17 @@ QString clsRegistrationFees::lineUseRefusal(const QString &rcptNo)
     const QString cannot = QStringLiteral(", You can not Cancel this Receipt.");
     // A fee line its service used, named with what became of that service:
     // entered (waiting or decided), or disposed of with the receipt's other
-    // transactions.
+    // transactions. A new vehicle's fitness fee, used by the inspection its
+    // fee save approved, goes with the registration: the cancellation
+    // returns that inspection to its pending state.
     if (const db::Recordset used = gCnn.query(
             QStringLiteral(
                 "SELECT A.PUR_CD, (SELECT MAX(V.VERIFIED_FLAG) FROM VERIFY_DTLS V WHERE V.RCPT_NO = "
                 "A.RECP_NO AND V.PUR_CD = A.PUR_CD AND V.VERIFIED_FLAG IN ('Y', 'R')) AS DECIDED "
-                "FROM ACCOUNT A WHERE A.RECP_NO = ? AND A.FLAG = 1 ORDER BY A.PUR_CD"),
+                "FROM ACCOUNT A WHERE A.RECP_NO = ? AND A.FLAG = 1 AND NOT (A.PUR_CD = %1 AND EXISTS "
+                "(SELECT N.RECP_NO FROM ACCOUNT N WHERE N.RECP_NO = A.RECP_NO AND N.PUR_CD = 19 AND "
+                "RTRIM(LTRIM(N.A_REG_NO)) = RTRIM(LTRIM(A.A_REG_NO)))) ORDER BY A.PUR_CD")
+                .arg(FitnessFees::kFitness),
             {rcptNo});
         !used.eof()) {
         const QString service = FeeUse::purposeName(used.field(QStringLiteral("PUR_CD")).toInt());

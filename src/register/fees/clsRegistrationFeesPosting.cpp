@@ -1,10 +1,12 @@
 // Payment instruments and the fee postings.
+#include "common/FeeUse.h"
 #include "common/Main.h"
 #include "common/PrintPmt.h"
 #include "common/ReceiptNumber.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "platform/db/RegisterSql.h"
+#include "register/fees/FitnessFees.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/vehicle/clsCheck.h"
@@ -76,6 +78,32 @@ void requireRenewalDue(const clsRegistrationFees::AccountPosting &p, const QDate
         throw db::DbError(QStringLiteral("Vehicle's Registration is Valid Upto ") +
                           rt::formatDate(validUpto) +
                           QStringLiteral(", Vehicle is not due for Renewal of Registration."));
+}
+
+// A fitness fee is taken as the counter offers it, checked again here, since
+// the counter's look-up may be older than another workstation's fee or test:
+// a registered vehicle's fitness fee goes to the fitness fees, where its test
+// uses it, and only while the vehicle is due and no test or fee of it waits.
+// A line of the fitness purpose itself would be a fee no test ever uses.
+void requireFitnessFeeDue(const clsRegistrationFees::AccountPosting &p, const QDate &today)
+{
+    bool fitnessFee = false;
+    for (int i = 0; i < clsRegistrationFees::kFeeLines; ++i) {
+        const int code = p.lines.intFeeCodes[i];
+        const LineGoesTo goesTo = lineGoesTo(code, p.lines.dblFees[i], p.lines.dblFines[i]);
+        if (code == FitnessFees::kFitness && goesTo != LineGoesTo::Nowhere)
+            throw db::DbError(
+                QStringLiteral(
+                    "The fitness fee of a registered vehicle is taken under %1 (purpose %2), where "
+                    "its test uses it; a line of purpose %3 is used by no test. Nothing was "
+                    "saved.")
+                    .arg(FeeUse::purposeName(FitnessFees::kFitnessFee))
+                    .arg(FitnessFees::kFitnessFee)
+                    .arg(FitnessFees::kFitness));
+        fitnessFee = fitnessFee || goesTo == LineGoesTo::FitnessFee;
+    }
+    if (fitnessFee)
+        FitnessFees::requireFeeDue(p.strVehNo, today);
 }
 
 // A vehicle whose certificate is surrendered is served for the fee of its
@@ -307,6 +335,7 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
         const QDate today = requireCounterReceipt(p.strUserName, p.strRcptDt, p.dblCashAmt);
         requireEveryLineAmount(p.lines);
         requireRenewalDue(p, today);
+        requireFitnessFeeDue(p, today);
         WriterGuard::requireTexts(QStringLiteral("CRR_REMARKS"),
                                   {{QStringLiteral("CRR_REMARK"), p.strCRRNo, QStringLiteral("CRR remark")}});
         // A receipt without a single line to record would use up a number for nothing.

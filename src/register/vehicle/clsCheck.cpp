@@ -4,6 +4,7 @@
 #include "common/Main.h"
 #include "common/globals.h"
 
+#include "register/fees/FitnessFees.h"
 #include "register/queue/ApprovalQueue.h"
 
 #include "platform/db/Connection.h"
@@ -341,19 +342,26 @@ QString clsCheck::chkPendingTransactionForRegn(const QString &strRegnNo, const Q
     const QList<int> &purposes = strPurCds.isEmpty() ? defaultPurposes : strPurCds;
     const QString in = RegisterSql::placeholders(purposes.size());
     const QVariantList purposeValues = RegisterSql::values(purposes);
+    // A fitness test whose fee receipt is past its test days can no longer be
+    // decided, nor can such a fee take a test: neither waits for anything.
+    const QDate today = Main::serverDate();
     QString sql =
         QStringLiteral("SELECT DISTINCT RCPT_NO FROM VERIFY_DTLS WHERE ((VERIFIED_FLAG <> 'Y' AND "
                        "VERIFIED_FLAG <> 'R') OR VERIFIED_FLAG IS NULL) AND VERIFY_DTLS.REGN_NO = ? "
-                       "AND PUR_CD IN (%1) "
+                       "AND PUR_CD IN (%1) AND NOT (PUR_CD = %2 AND %3) "
                        "UNION SELECT DISTINCT RECP_NO FROM ACCOUNT WHERE FLAG IS NULL AND A_REG_NO = ? "
                        "AND PUR_CD IN (%1)")
-            .arg(in);
-    QVariantList params = QVariantList{strRegnNo} + purposeValues + QVariantList{strRegnNo} + purposeValues;
+            .arg(in)
+            .arg(FitnessFees::kFitness)
+            .arg(FitnessFees::expiredReceiptSql(QStringLiteral("VERIFY_DTLS.RCPT_NO")));
+    QVariantList params = QVariantList{strRegnNo} + purposeValues + FitnessFees::expiredParams(today) +
+                          QVariantList{strRegnNo} + purposeValues;
     // Unused fitness fees count only when the caller names the fitness purpose.
-    if (!strPurCds.isEmpty() && strPurCds.contains(11)) {
+    if (!strPurCds.isEmpty() && strPurCds.contains(FitnessFees::kFitness)) {
         sql += QStringLiteral(
-            " UNION SELECT DISTINCT RECP_NO FROM FITNESS_FEE WHERE FLAG IS NULL AND F_REG_NO = ?");
-        params.append(strRegnNo);
+            " UNION SELECT DISTINCT RECP_NO FROM FITNESS_FEE WHERE FLAG IS NULL AND F_REG_NO = "
+            "? AND (RECP_DT IS NULL OR RECP_DT > ?)");
+        params << strRegnNo << today.addDays(-FitnessFees::kTestDays);
     }
     db::Recordset rs = gCnn.query(sql, params);
     QStringList receipts;

@@ -76,7 +76,9 @@ public:
     db::Recordset chkSmart_Card(const QString &strRcptNo) const;
     // The receipts of the vehicle still waiting (queue rows neither approved nor
     // rejected, fees not yet used), joined by ","; empty purposes mean the usual
-    // twelve. Naming purpose 11 also lists unused fitness fees.
+    // twelve. Naming purpose 11 also lists unused fitness fees. A fitness fee
+    // receipt past its test days (FitnessFees) waits for nothing: neither its
+    // unused fee nor the test entered against it is listed.
     QString chkPendingTransactionForRegn(const QString &strRegnNo, const QList<int> &strPurCds = {}) const;
     // The number to show for a vehicle: its registration number once its new
     // registration is approved, else its chassis number (empty when unknown).

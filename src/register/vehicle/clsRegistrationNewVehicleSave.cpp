@@ -1,11 +1,13 @@
 // clsRegistration: the save of a new vehicle at fee time.
 #include "register/clsRegistration.h"
 
+#include "common/FeeUse.h"
 #include "common/Main.h"
 #include "common/ReceiptNumber.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/RegisterServices.h"
+#include "register/fees/FitnessFees.h"
 #include "register/vehicle/NumberHolders.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 
@@ -182,12 +184,13 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
             return QStringLiteral("Error: No vehicle number");
         // A choice number is one nobody else holds: sold with this fee (its
         // booking is written below), or booked earlier, whose booking stands.
-        const bool choiceBooked = v.strAppDt.size() >= 2 && v.strFancyNo.size() >= 2 && v.strApprovAuth.size() >= 2;
+        const bool choiceBooked =
+            v.strAppDt.size() >= 2 && v.strFancyNo.size() >= 2 && v.strApprovAuth.size() >= 2;
         QDate dateOfApplication;
         if (!v.strFancyNo.trimmed().isEmpty()) {
-            NumberHolders::requireFreeChoice(v.strFancyNo,
-                                             choiceBooked ? NumberHolders::Choice::Sold : NumberHolders::Choice::Booked,
-                                             QStringLiteral("given to a new vehicle as its choice number"));
+            NumberHolders::requireFreeChoice(
+                v.strFancyNo, choiceBooked ? NumberHolders::Choice::Sold : NumberHolders::Choice::Booked,
+                QStringLiteral("given to a new vehicle as its choice number"));
             if (choiceBooked) {
                 dateOfApplication =
                     WriterGuard::requirePastDate(v.strAppDt, QStringLiteral("date of the application"));
@@ -207,6 +210,22 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
             return std::pair{v.intFeeCodes[i], fee == kZeroCharge ? 0.0 : fee};
         };
         auto present = [&v](qsizetype i) { return v.dblFees.value(i) != 0; };
+        // The fitness fee paid with the registration under the fitness
+        // purpose is a fee line its inspection uses: it is taken only for a
+        // transport vehicle whose passed test waits for it under this number.
+        bool fitnessLine = false;
+        for (qsizetype i = 0; i < v.intFeeCodes.size(); ++i)
+            fitnessLine = fitnessLine || (present(i) && v.intFeeCodes[i] == FitnessFees::kFitness);
+        fitnessLine = fitnessLine && !paidElsewhere && !v.blnVeryOldVeh;
+        if (fitnessLine &&
+            !RegisterSql::anyRow(
+                QStringLiteral("SELECT F_REG_NO FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? AND "
+                               "F_CHASI_NO = ? AND (FIT_RESULT IS NULL OR FIT_RESULT <> 'F')"),
+                {number, v.strChasiNo}))
+            return QStringLiteral("Error: No passed fitness test of chassis %1 waits under number %2 for the "
+                                  "fitness fee: a fitness fee is taken with the registration of a transport "
+                                  "vehicle whose inspection it pays for. Nothing was saved.")
+                .arg(v.strChasiNo, number.trimmed());
 
         // The receipt: the other office's, or one number from the book for the
         // whole save. A refused book stops the save.
@@ -314,30 +333,15 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
         const bool transport = isTransportVehicle(v.intVhClass);
         if (!v.blnVeryOldVeh) {
             if (transport) {
-                const QVariantList values = RegisterSql::zeroAsNull({gstrStateCd,
-                                                                     gintRtoCd,
-                                                                     number,
-                                                                     dates.registered,
-                                                                     v.strOName,
-                                                                     v.intOwCode,
-                                                                     v.strRegnType,
-                                                                     v.intVhClass,
-                                                                     v.strHP,
-                                                                     v.intSeatCap,
-                                                                     v.intStandCap,
-                                                                     v.dblUnLdWt,
-                                                                     v.dblLdWt,
-                                                                     v.strChasiNo,
-                                                                     dates.fitness,
-                                                                     v.strHypoCd,
-                                                                     v.strTaxMode,
-                                                                     v.strPvtCommercial,
-                                                                     dates.purchased,
-                                                                     v.dblSaleAmt,
-                                                                     rt::numberText(v.dblCupicCap),
-                                                                     receipt,
-                                                                     v.dblFloorArea,
-                                                                     v.strFitCatg});
+                const QVariantList values =
+                    RegisterSql::zeroAsNull({gstrStateCd,      gintRtoCd,      number,
+                                             dates.registered, v.strOName,     v.intOwCode,
+                                             v.strRegnType,    v.intVhClass,   v.strHP,
+                                             v.intSeatCap,     v.intStandCap,  v.dblUnLdWt,
+                                             v.dblLdWt,        v.strChasiNo,   dates.fitness,
+                                             v.strHypoCd,      v.strTaxMode,   v.strPvtCommercial,
+                                             dates.purchased,  v.dblSaleAmt,   rt::numberText(v.dblCupicCap),
+                                             receipt,          v.dblFloorArea, v.strFitCatg});
                 gCnn.execute(
                     QStringLiteral("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, OWNER_CD, "
                                    "REGN_TYPE, VH_CLASS, HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, CHASI_NO, "
@@ -365,8 +369,7 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                                                 "(RCPT_NO IS NULL OR RCPT_NO = REGN_NO)"),
                                  {dates.registered, v.strOName, v.intOwCode, v.strRegnType, v.strHypoCd,
                                   v.strPvtCommercial, dates.purchased, v.strFitCatg, v.strTaxMode, receipt,
-                                  dates.fitness, inspectionNo,
-                                  v.strChasiNo}) < 1)
+                                  dates.fitness, inspectionNo, v.strChasiNo}) < 1)
                     return chkOwnerFitness(v.strChasiNo, true)
                                ? duplicate
                                : QStringLiteral("Error: No inspection of chassis %1 under number %2.")
@@ -451,6 +454,10 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
             if (!moved.isEmpty() && moved != QLatin1String("Verified"))
                 return QStringLiteral("Error:") + moved;
         }
+        // The inspection now stands under this receipt, approved with it (or
+        // waiting for the officer who refused it): it has used the fee.
+        if (fitnessLine)
+            FeeUse::useFee(receipt, FitnessFees::kFitness, number);
         transaction.commit();
         return receipt;
     } catch (const db::DbError &error) {

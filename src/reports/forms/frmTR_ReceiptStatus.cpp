@@ -370,6 +370,10 @@ void frmTR_ReceiptStatus::showReceiptStatus()
         lstRcptStatus->insertTopLevelItem(lstRcptStatus->indexOfTopLevelItem(line) + 1, row);
         return row;
     };
+    // The receipt's new registration not yet decided for good.
+    const ReceiptStatusReads::Decision *registration = reads.decision(19);
+    const bool newRegnOpen = newRegn && (!registration || (registration->flag != QLatin1String("Y") &&
+                                                           registration->flag != QLatin1String("R")));
     for (const FeeLine &line : feeLines) {
         QTreeWidgetItem *latest = line.item;
         enum class Goes { Nowhere, Reject, NotReject } goes = Goes::Nowhere;
@@ -396,6 +400,10 @@ void frmTR_ReceiptStatus::showReceiptStatus()
                     cardDue = cardDue || kCardPurposes.contains(line.purCd);
                     if (newRegn && fitnessFee)
                         m_newRegnFitness = true;
+                    // A new vehicle's inspection, approved with its fees, goes
+                    // with its registration while that can be disposed of.
+                    if (line.purCd == 11 && newRegnOpen)
+                        goes = Goes::Reject;
                 } else if (decision->flag == QLatin1String("R")) {
                     line.item->setText(Status, rejectedText(*decision));
                 } else {

@@ -1,0 +1,12 @@
+-- A late fitness test's penalty is read under the fitness fee's purpose (0):
+-- the fee counter charges it, and the approval and the certificate ask it,
+-- from the PENALTY rows of purpose 0. Offices made as the demo office of
+-- earlier programs held their fitness penalties under the fitness purpose
+-- (11), which nothing reads, so a late test paid the flat late fee alone.
+-- Where an office holds no penalty row of purpose 0, its rows of purpose 11
+-- move there; an office that holds rows of purpose 0 keeps every row as it
+-- stands. Fees and fines already taken are not touched. Run again, the step
+-- finds rows of purpose 0 and moves nothing.
+UPDATE PENALTY SET PUR_CD = 0
+ WHERE PUR_CD = 11
+   AND (SELECT COUNT(*) FROM PENALTY WHERE PUR_CD = 0) = 0;
