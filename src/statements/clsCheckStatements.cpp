@@ -369,8 +369,10 @@ void Build::taxLines(const QString &lines, const QString &paid)
         QStringLiteral("SELECT T.R_REG_NO, T.DRAFT_CASH, T.RECP_NO, T.PUR_CD, T.TAX_FROM, %3 AS TERM_END, "
                        "T.TAX_AMT, T.FINE, T.DEAL_CD%2 FROM %1 T LEFT JOIN OWNER O ON O.REGN_NO = T.R_REG_NO")
             .arg(lines, kOwnerColumns,
-                 TaxPaidUpTo::termEnd(QStringLiteral("T"),
-                                      TaxPaidUpTo::registered(QStringLiteral("T.R_REG_NO")).classExpr));
+                 TaxPaidUpTo::termEnd(
+                     QStringLiteral("T"),
+                     QStringLiteral("COALESCE(O.VH_CLASS, (SELECT x.VH_CLASS FROM TAX_OWNER x "
+                                    "WHERE x.REGN_NO = T.R_REG_NO))")));
     for (db::RowReader rs = read(select, QStringLiteral("T.RECP_DT"), QStringLiteral("T.DEAL_CD")); rs.next();
          next()) {
         const QString regnNo = rs.text(QStringLiteral("R_REG_NO"));
