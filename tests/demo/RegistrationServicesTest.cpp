@@ -1314,8 +1314,17 @@ TEST_P(TaxAfreshAfterService, TheCounterAsksTheTaxFromTheApprovalAndEveryReaderA
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
     enter(receipt, c.fill);
     logOff();
+    // Before he approves, the officer is told the tax paid beyond yesterday
+    // under the old class ends with the approval, uncredited.
+    const QDate paidBefore = TaxPaidUpTo::of(vehicle);
+    ASSERT_GE(paidBefore, made);
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
     approve(receipt);
+    EXPECT_TRUE(
+        shown().contains(QStringLiteral("Tax paid up to %1 under the old class ends with this approval; "
+                                        "it is not credited.")
+                             .arg(rt::formatDate(paidBefore))))
+        << shown().toStdString();
     logOff();
 
     // The tax of the vehicle is due from today: paid up to yesterday (as the

@@ -124,9 +124,10 @@ QDate ofReceipt(const QString &rcptNo);
 QDate firstTaxDay(const QString &regnNo);
 
 // The first day the road-tax counter asks the vehicle's road tax from: the
-// day after its paid-up day (lifeTime() for a life-time tax paid), for a
-// vehicle never cleared its first tax day; otherwise where the counter cannot
-// tell (the day of the look-up).
+// day after its paid-up day (lifeTime() for a life-time tax paid); for a
+// vehicle never cleared, its first tax day, or otherwise, where the counter
+// cannot tell it, the day given (the counter asks from the day of its
+// look-up).
 QDate startOwed(const QString &regnNo, const QDate &otherwise = {});
 
 // One exemption of a vehicle's road tax, from its first day to its last. An
