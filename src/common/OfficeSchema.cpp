@@ -2,6 +2,7 @@
 
 #include "common/OfficeNotes.h"
 #include "common/OtherOfficeUpgrade.h"
+#include "common/TaxRestartUpgrade.h"
 #include "common/UserId.h"
 
 #include "platform/db/Connection.h"
@@ -83,6 +84,11 @@ constexpr ProgramStep kProgramSteps[] = {
     // Tax paid at another office left under a number of this office's own
     // receipts: brought apart where it can be, and named.
     {"0072_other_office_payments_told_apart.sql", &OtherOfficeUpgrade::bringMergedPaymentsApart},
+    // Vehicles whose road tax a conversion or an alteration started afresh
+    // while it was in arrears: named, with the day their tax is read as paid
+    // up to.
+    {"0078_tax_start_after_conversion.sql", &TaxRestartUpgrade::arrearsNamed},
+    {"0085_tax_start_in_arrears.sql", &TaxRestartUpgrade::arrearsNamed},
     // Tax paid at another office that a cancellation of this office's
     // receipt of its number took with it: named, to be recorded again.
     {"0092_other_office_receipts_as_meant.sql", &OtherOfficeUpgrade::nameSweptPayments},

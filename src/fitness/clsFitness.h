@@ -195,6 +195,11 @@ public:
                              const QString &strUsrName, const QString &strOpDt, bool blnForVerification,
                              const QString &strVerifyFlag, const QString &strVerifyComments,
                              bool blnFirstEntry);
+    // Whether the approval of an alteration entry (UpdateAlteration's first
+    // 22 fields) on the day starts the vehicle's road tax afresh: it changes
+    // the vehicle's class or a value its class's tax is judged by.
+    static bool alterationStartsTaxAfresh(const QString &strRegNo, const QStringList &strAlterationDtl,
+                                          const QDate &day);
 
     // Cancellation of a new vehicle's inspection by an office order.
     QString UpdateFitCancel(const QString &strRegNo, const QString &strUsrName, const QString &strOpDt,

@@ -249,12 +249,16 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
             if (const QString refusal = unlisted(); !refusal.isEmpty())
                 return refusal;
             const QString clerk = ApprovalQueue::takeEntry(strRecpNo, kAlterationPurpose);
-            // The vehicle's road tax starts afresh, on the day of the approval.
-            if (const QString arrears =
-                    TaxStartsAfresh::apply(strRegNo, strRecpNo, Main::serverDate(),
-                                           QStringLiteral("alteration"), kAlterationPurpose, &notice);
-                !arrears.isEmpty())
-                return arrears;
+            // The vehicle's road tax starts afresh, on the day of the
+            // approval, when the alteration changes its class or what its
+            // class's tax is judged by; any other leaves its tax as it was.
+            const QDate today = Main::serverDate();
+            if (alterationStartsTaxAfresh(strRegNo, strAlterationDtl, today))
+                if (const QString arrears =
+                        TaxStartsAfresh::apply(strRegNo, strRecpNo, today, QStringLiteral("alteration"),
+                                                   kAlterationPurpose, &notice);
+                    !arrears.isEmpty())
+                    return arrears;
             const qint64 kept = gCnn.execute(
                 QStringLiteral("INSERT INTO VEH_ALTER_HIST SELECT STATE_CD, RTO_CD, REGN_NO, VH_CLASS, "
                                "VCH_CATG, NO_CYL, HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, "
@@ -262,8 +266,8 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
                                "WIDTH, AC_FITTED, AUDIO_FITTED, VIDEO_FITTED, ?, ?, ? FROM OWNER "
                                "WHERE REGN_NO = ?"),
                 {strRecpNo, clerk, RegisterSql::dateValue(strOpDt), strRegNo});
-            const ColumnValues altered = alterationColumns(strAlterationDtl);
             // The history keeps the register row it copied: none, the vehicle is not registered.
+            const ColumnValues altered = alterationColumns(strAlterationDtl);
             const bool registered =
                 kept > 0 &&
                 (altered.columns().isEmpty() ||
@@ -288,6 +292,15 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
     } catch (const db::DbError &error) {
         return error.description();
     }
+}
+
+bool clsFitness::alterationStartsTaxAfresh(const QString &strRegNo, const QStringList &strAlterationDtl,
+                                           const QDate &day)
+{
+    if (strAlterationDtl.size() < 22)
+        return false;
+    const ColumnValues altered = alterationColumns(strAlterationDtl);
+    return TaxStartsAfresh::alterationStartsAfresh(strRegNo, altered.columns(), altered.values(), day);
 }
 
 QString clsFitness::UpdateFitCancel(const QString &strRegNo, const QString &strUsrName,

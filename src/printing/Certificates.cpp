@@ -284,7 +284,12 @@ bool assemble(Values &v, const QString &regnNo, const QString &rcptNo, int purCd
         v.fancyRcptNo = fancy.text(QStringLiteral("RECP_NO"));
         v.fancyRcptDate = dateText(fancy, QStringLiteral("RECP_DT"));
     }
-    db::Recordset tax = registration.getSingleDetails(QStringLiteral("GTTAXDTL"), 0, regnNo, QString());
+    // The latest payment that still stands: one a conversion (or an
+    // alteration that started the tax afresh) voided is not cited as paid.
+    db::Recordset tax =
+        gCnn.query(QStringLiteral("SELECT * FROM RD_TAX t WHERE t.R_REG_NO = ? AND %1 ORDER BY t.RECP_DT")
+                       .arg(TaxPaidUpTo::lineStands()),
+                   {regnNo});
     if (!tax.eof()) {
         tax.moveLast();
         if (!tax.text(QStringLiteral("TAX_AMT")).isEmpty())

@@ -104,7 +104,6 @@ std::optional<Print::TaxReceiptDetails> gather(const QString &strRcptNo, const Q
     // purpose whose break-up is missing shows what its lines hold.
     PurposeTotal road, additional, special, dealer;
     QDate taxFrom, taxUpto;
-    bool lifeTime = false;
     for (; !rows.eof(); rows.moveNext()) {
         const auto number = [&rows](const char *column) {
             return rows.field(QLatin1String(column)).toDouble();
@@ -123,7 +122,6 @@ std::optional<Print::TaxReceiptDetails> gather(const QString &strRcptNo, const Q
                 taxFrom = from;
             if (upto.isValid() && (!taxUpto.isValid() || upto > taxUpto))
                 taxUpto = upto;
-            lifeTime = lifeTime || rows.text(QStringLiteral("TAX_MODE")) == QLatin1String("L");
             break;
         }
         case 59:
@@ -144,11 +142,12 @@ std::optional<Print::TaxReceiptDetails> gather(const QString &strRcptNo, const Q
     }
     if (road.present) {
         d.strTaxFrom = rt::formatDate(taxFrom);
-        // A one-time tax is stored with thirty days from its start: the
-        // receipt names the end of its term, as every reader of the tax paid
-        // reads it.
-        const QDate term = lifeTime ? QDate() : TaxPaidUpTo::ofReceipt(strRcptNo);
-        d.strTaxUpto = lifeTime ? kLifeTime : rt::formatDate(term.isValid() ? term : taxUpto);
+        // A one-time or life-time tax is stored with thirty days from its
+        // start: the receipt names the end of its term, as every paper that
+        // prints a tax's period does.
+        const QDate term = TaxPaidUpTo::ofReceipt(strRcptNo);
+        d.strTaxUpto =
+            term == TaxPaidUpTo::lifeTime() ? kLifeTime : rt::formatDate(term.isValid() ? term : taxUpto);
     }
     d.strRoadTax = road.amountText();
     d.strRoadTaxPenalty = road.penaltyText();

@@ -9,6 +9,8 @@ const QString kInspectionApproval =
     QStringLiteral("the approval of a fitness test from the approval list (fitness records)");
 const QString kClassParameters = QStringLiteral("the class parameters of an approval (road tax engine)");
 const QString kTaxCancellation = QStringLiteral("the tax pass of a receipt cancellation (road tax engine)");
+const QString kTaxJudgedAlike =
+    QStringLiteral("the criteria of a class's road tax, for an alteration (road tax engine)");
 
 RegisterServices::InspectionMove &moveSlot()
 {
@@ -29,6 +31,12 @@ RegisterServices::TaxCancellation &cancellationSlot()
 {
     static RegisterServices::TaxCancellation cancellation;
     return cancellation;
+}
+
+RegisterServices::TaxJudgedAlike &judgedAlikeSlot()
+{
+    static RegisterServices::TaxJudgedAlike judgedAlike;
+    return judgedAlike;
 }
 
 template <typename Service> const Service &installed(const Service &service, const QString &name)
@@ -60,6 +68,11 @@ void RegisterServices::installTaxCancellation(TaxCancellation cancellation)
     cancellationSlot() = std::move(cancellation);
 }
 
+void RegisterServices::installTaxJudgedAlike(TaxJudgedAlike judgedAlike)
+{
+    judgedAlikeSlot() = std::move(judgedAlike);
+}
+
 QStringList RegisterServices::missing()
 {
     QStringList names;
@@ -71,6 +84,8 @@ QStringList RegisterServices::missing()
         names << kClassParameters;
     if (!cancellationSlot())
         names << kTaxCancellation;
+    if (!judgedAlikeSlot())
+        names << kTaxJudgedAlike;
     return names;
 }
 
@@ -96,4 +111,9 @@ RegisterServices::TaxLinesCancelled RegisterServices::cancelTaxLines(const QStri
                                                                      const QString &user)
 {
     return installed(cancellationSlot(), kTaxCancellation)(rcptNo, reason, date, user);
+}
+
+bool RegisterServices::taxJudgedAlike(const QVariantMap &before, const QVariantMap &after, const QDate &day)
+{
+    return installed(judgedAlikeSlot(), kTaxJudgedAlike)(before, after, day);
 }

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <functional>
 
 // What the register's writers ask of libraries that link the register: the
@@ -46,12 +47,19 @@ public:
     };
     using TaxCancellation = std::function<TaxLinesCancelled(const QString &rcptNo, const QString &reason,
                                                             const QDate &date, const QString &user)>;
+    // Whether a vehicle's road tax is judged alike by its register row
+    // before and after a change (OWNER columns by name, upper case): the same
+    // class, and the same value of every criterion that class's parameters in
+    // force on the day judge its slabs by. Throws db::DbError.
+    using TaxJudgedAlike =
+        std::function<bool(const QVariantMap &before, const QVariantMap &after, const QDate &day)>;
 
     // An empty function uninstalls (tests of a missing service).
     static void installInspectionMove(InspectionMove move);
     static void installInspectionApproval(InspectionApproval approval);
     static void installClassParameters(ClassParameters parameters);
     static void installTaxCancellation(TaxCancellation cancellation);
+    static void installTaxJudgedAlike(TaxJudgedAlike judgedAlike);
 
     // The services nothing has installed, by name.
     static QStringList missing();
@@ -65,4 +73,5 @@ public:
     static db::Recordset classParameters(int vhClass, const QString &day);
     static TaxLinesCancelled cancelTaxLines(const QString &rcptNo, const QString &reason, const QDate &date,
                                             const QString &user);
+    static bool taxJudgedAlike(const QVariantMap &before, const QVariantMap &after, const QDate &day);
 };

@@ -170,11 +170,6 @@ double fullYearRebate(const TaxRow &row, const QString &type, double amount)
     return rebate < 0 ? 0 : rebate;
 }
 
-QDate firstTaxDay(const QDate &registered, const QDate &purchased)
-{
-    return registered <= purchased.addDays(gintHolidays + 7) ? registered : purchased;
-}
-
 QString defaultMode(int vhClass, bool transport, const QDate &registered, const QDate &from,
                     const QString &taxOpt)
 {

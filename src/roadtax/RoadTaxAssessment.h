@@ -141,11 +141,6 @@ bool chargesAdditionalTax(const QString &mode);
 // the road tax and the additional tax; empty when neither was ordered.
 QString manualOrderCaption(const QString &roadRemark, const QString &addlRemark);
 
-// The first day a vehicle never cleared here pays road tax from: its
-// registration, or its purchase when it was registered more than a week
-// (and the office's holidays) after it.
-QDate firstTaxDay(const QDate &registered, const QDate &purchased);
-
 // The mode a payment from the day from is collected in: a private vehicle
 // (class 7 and above) registered more than ten years before pays yearly;
 // any other in its own tax option's mode (its first letter).

@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "permits/clsPermit.h"
 #include "register/clsRegistration.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 #include "taxengine/ClsTaxSlab.h"
 
 #include "platform/db/Connection.h"
@@ -362,10 +363,16 @@ void Build::taxLines(const QString &lines, const QString &paid)
     // Each line keeps its own purpose, so that the additional, special and
     // dealer taxes count under their own account head, not under the road
     // tax's.
+    // A one-time or life-time tax is stored with thirty days from its start:
+    // the line prints the end of its term (TERM_END), as the receipt does.
     const QString select =
-        QStringLiteral("SELECT T.R_REG_NO, T.DRAFT_CASH, T.RECP_NO, T.PUR_CD, T.TAX_FROM, T.TAX_UPTO, "
+        QStringLiteral("SELECT T.R_REG_NO, T.DRAFT_CASH, T.RECP_NO, T.PUR_CD, T.TAX_FROM, %3 AS TERM_END, "
                        "T.TAX_AMT, T.FINE, T.DEAL_CD%2 FROM %1 T LEFT JOIN OWNER O ON O.REGN_NO = T.R_REG_NO")
-            .arg(lines, kOwnerColumns);
+            .arg(lines, kOwnerColumns,
+                 TaxPaidUpTo::termEnd(
+                     QStringLiteral("T"),
+                     QStringLiteral("COALESCE(O.VH_CLASS, (SELECT x.VH_CLASS FROM TAX_OWNER x "
+                                    "WHERE x.REGN_NO = T.R_REG_NO))")));
     for (db::RowReader rs = read(select, QStringLiteral("T.RECP_DT"), QStringLiteral("T.DEAL_CD")); rs.next();
          next()) {
         const QString regnNo = rs.text(QStringLiteral("R_REG_NO"));
@@ -384,11 +391,13 @@ void Build::taxLines(const QString &lines, const QString &paid)
                 m_lastClassText = vehicleClass(classCode.trimmed().toLongLong(), true);
         }
         const int purCd = rs.field(QStringLiteral("PUR_CD")).toInt();
+        const QDate term = rs.field(QStringLiteral("TERM_END")).toDate();
         const QString period =
             purpose(purCd).trimmed().toUpper().mid(5) + QLatin1Char(' ') +
             rs.field(QStringLiteral("TAX_FROM")).toDate().toString(QStringLiteral("dd-MM-yy")) +
             QStringLiteral(" To ") +
-            rs.field(QStringLiteral("TAX_UPTO")).toDate().toString(QStringLiteral("dd-MM-yy"));
+            (term == TaxPaidUpTo::lifeTime() ? QStringLiteral("Life Time")
+                                             : term.toString(QStringLiteral("dd-MM-yy")));
         const QVariant chassis = particulars.chassisNo;
         const QVariant sort = sortKey(receipt);
         const QVariant cashier = rs.value(QStringLiteral("DEAL_CD"));

@@ -189,13 +189,18 @@ QStringList clsTaxStatement::GetPendingInstruments(const QString &strDraft, cons
 QStringList clsTaxStatement::getTaxStatement(const QString &strRegn)
 {
     QStringList lines;
+    // A one-time or life-time tax is stored with thirty days from its start:
+    // its line gives the end of its term, as the receipt does.
     db::Recordset main = gCnn.query(
         QStringLiteral(
-            "SELECT TAX_FROM, TAX_UPTO, CASE TAX_MODE WHEN 'B' THEN 'Balance' WHEN 'I' THEN 'Installment' "
-            "ELSE '' END AS TYPE, TAX_AMT, FINE, RECP_NO, CASE DRAFT_CASH WHEN 'C' THEN 'Cash' WHEN 'D' "
-            "THEN 'Draft' WHEN 'Q' THEN 'Cheque' WHEN 'L' THEN 'Bank Challan' WHEN 'O' THEN 'Other Office' "
-            "ELSE '' END AS PAYMENT_MODE FROM RD_TAX WHERE R_REG_NO = ? AND PUR_CD = 58 ORDER BY "
-            "R_REG_NO, TAX_FROM"),
+            "SELECT t.TAX_FROM, %1 AS TAX_UPTO, CASE t.TAX_MODE WHEN 'B' THEN 'Balance' WHEN 'I' THEN "
+            "'Installment' ELSE '' END AS TYPE, t.TAX_AMT, t.FINE, t.RECP_NO, CASE t.DRAFT_CASH WHEN 'C' "
+            "THEN "
+            "'Cash' WHEN 'D' THEN 'Draft' WHEN 'Q' THEN 'Cheque' WHEN 'L' THEN 'Bank Challan' WHEN 'O' THEN "
+            "'Other Office' ELSE '' END AS PAYMENT_MODE FROM RD_TAX t WHERE t.R_REG_NO = ? AND t.PUR_CD = 58 "
+            "ORDER BY t.R_REG_NO, t.TAX_FROM")
+            .arg(TaxPaidUpTo::termEnd(QStringLiteral("t"),
+                                      TaxPaidUpTo::registered(QStringLiteral("t.R_REG_NO")).classExpr)),
         {strRegn});
     // A receipt's payment is told once, after the first of its lines listed:
     // a receipt of several lines (an open balance and the year's tax) has
@@ -203,14 +208,17 @@ QStringList clsTaxStatement::getTaxStatement(const QString &strRegn)
     // lines and break-ups.
     QSet<QString> paymentTold;
     for (; !main.eof(); main.moveNext()) {
-        QString line = QStringList{spacedDate(main.field(QStringLiteral("TAX_FROM"))),
-                                   spacedDate(main.field(QStringLiteral("TAX_UPTO"))),
-                                   main.text(QStringLiteral("TYPE")),
-                                   valueText(main.field(QStringLiteral("TAX_AMT"))),
-                                   valueText(main.field(QStringLiteral("FINE"))),
-                                   main.text(QStringLiteral("RECP_NO")),
-                                   main.text(QStringLiteral("PAYMENT_MODE"))}
-                           .join(QLatin1Char('|'));
+        const QDate term = main.field(QStringLiteral("TAX_UPTO")).toDate();
+        QString line =
+            QStringList{spacedDate(main.field(QStringLiteral("TAX_FROM"))),
+                        term == TaxPaidUpTo::lifeTime() ? QStringLiteral("Life Time")
+                                                        : spacedDate(main.field(QStringLiteral("TAX_UPTO"))),
+                        main.text(QStringLiteral("TYPE")),
+                        valueText(main.field(QStringLiteral("TAX_AMT"))),
+                        valueText(main.field(QStringLiteral("FINE"))),
+                        main.text(QStringLiteral("RECP_NO")),
+                        main.text(QStringLiteral("PAYMENT_MODE"))}
+                .join(QLatin1Char('|'));
         const QString mode = main.text(QStringLiteral("PAYMENT_MODE")).toUpper();
         const QString receipt = main.text(QStringLiteral("RECP_NO")).trimmed();
         if (mode == QLatin1String("CASH") || paymentTold.contains(receipt)) {
@@ -431,9 +439,11 @@ QStringList clsTaxStatement::CreateDCB(int intMonth, const QString &strYear)
                         params);
          !arrears.eof(); arrears.moveNext()) {
         const QString regnNo = arrears.text(QStringLiteral("R_REG_NO"));
-        // Paid up to: a one-time line for its term and a life-time line for
-        // the vehicle's life, not the thirty days either is stored with.
-        const QString upto = TaxPaidUpTo::shown(TaxPaidUpTo::ofTaxLines(regnNo));
+        // Paid up to, as every judge of tax paid reads it: a one-time line
+        // for its term and a life-time line for the vehicle's life, not the
+        // thirty days either is stored with; a payment a conversion voided
+        // for nothing after it.
+        const QString upto = TaxPaidUpTo::shown(TaxPaidUpTo::of(regnNo));
         const double paid = arrears.field(QStringLiteral("TAX_AMT")).toDouble();
         lines << regnNo + QLatin1Char('|') + formattedDate(arrears.field(QStringLiteral("REGN_DT"))) +
                      QStringLiteral("|0|") + amountText(paid) + QLatin1Char('|') + upto + QLatin1Char('|') +

@@ -217,6 +217,9 @@ public:
     db::Recordset getPermit(const QString &strVhcat);
 
     // --- Tax ledger look-ups ----------------------------------------------
+    // The vehicle's tax lines of both ledgers, of one purpose (0: all),
+    // those from a day on; each with TERM_END, the end of the term it paid
+    // for (TaxPaidUpTo::termEnd).
     db::Recordset GetPaymentAfter(const QString &strRegNo, const QString &strFromDate, int intTax_Type);
     db::Recordset GetLastFromRD_Tax(const QString &strRegNo, int intTax_Type, const QString &strFromDate);
     db::Recordset GetLastFromRD_TaxPaid(const QString &strRcptNo, int intTax_Type);
@@ -294,6 +297,9 @@ public:
     static void installReceiptCancellation();
     // Installs the class parameters the register's number allotment reads (once, at start-up).
     static void installClassParameters();
+    // Installs the judge of whether a change of a vehicle's register row
+    // changes what its road tax is judged by (once, at start-up).
+    static void installTaxJudgedAlike();
 
     // --- Instrument and collection summaries --------------------------------
     db::Recordset GetAllPrintedTaxRcptNo(const QString &strUserName, const QString &strRcptDt);

@@ -1,7 +1,8 @@
 // Read-only look-ups over the tax ledger.
-#include "taxengine/ClsTaxSlab.h"
 #include "common/Main.h"
 #include "common/globals.h"
+#include "register/vehicle/TaxPaidUpTo.h"
+#include "taxengine/ClsTaxSlab.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
@@ -37,10 +38,17 @@ db::Recordset ClsTaxSlab::GetPaymentAfter(const QString &strRegNo, const QString
         condition += QStringLiteral(" AND (TAX_FROM >= ? OR RECP_DT >= ?)");
         one << from << from;
     }
-    return Main::openRecordset(QStringLiteral("SELECT %1 FROM RD_TAX WHERE %2 UNION SELECT %1 FROM ARD_TAX "
-                                              "WHERE %2 ORDER BY RECP_DT, RECP_NO, PUR_CD")
-                                   .arg(kPaymentColumns, condition),
-                               one + one);
+    // Each line with the end of the term it paid for (TERM_END).
+    const auto term = [](const char *table) {
+        const QString name = QLatin1String(table);
+        return TaxPaidUpTo::termEnd(name,
+                                    TaxPaidUpTo::registered(name + QStringLiteral(".R_REG_NO")).classExpr);
+    };
+    return Main::openRecordset(
+        QStringLiteral("SELECT %1, %3 AS TERM_END FROM RD_TAX WHERE %2 UNION SELECT %1, "
+                       "%4 FROM ARD_TAX WHERE %2 ORDER BY RECP_DT, RECP_NO, PUR_CD")
+            .arg(kPaymentColumns, condition, term("RD_TAX"), term("ARD_TAX")),
+        one + one);
 }
 
 db::Recordset ClsTaxSlab::GetLastFromRD_Tax(const QString &strRegNo, int intTax_Type,

@@ -2,6 +2,7 @@
 // the numbered tax parameters with the bank list.
 #include "register/RegisterServices.h"
 #include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxColumns.h"
 
 #include "common/Main.h"
 #include "common/WriterGuard.h"
@@ -67,6 +68,11 @@ void ClsTaxSlab::installClassParameters()
     });
 }
 
+void ClsTaxSlab::installTaxJudgedAlike()
+{
+    RegisterServices::installTaxJudgedAlike(&tax::judgedAlike);
+}
+
 db::Recordset ClsTaxSlab::GetAllParameter(int intVchClass, const QString &EffFromDate,
                                           const QString &BetweenExact)
 {
@@ -116,11 +122,13 @@ QString ClsTaxSlab::InsertParameters(const QString &strEffFmDt, const QString &s
         // period starting on another day would overlap the last one, or leave
         // days between them that no parameters cover.
         if (period.from != newEff)
-            return QStringLiteral("The start of the period of the parameters %1 is not the new effective date %2; "
-                                  "nothing was saved.")
+            return QStringLiteral(
+                       "The start of the period of the parameters %1 is not the new effective date %2; "
+                       "nothing was saved.")
                 .arg(rt::formatDate(period.from), rt::formatDate(newEff));
         ColumnValues dates;
-        dates.add(QStringLiteral("EFF_FM"), period.fromValue()).add(QStringLiteral("EFF_UPTO"), period.toValue());
+        dates.add(QStringLiteral("EFF_FM"), period.fromValue())
+            .add(QStringLiteral("EFF_UPTO"), period.toValue());
         withSettings(dates, parameters, intVchClass).insertInto(QStringLiteral("TAX_SLAB_VCH_PARM"));
         if (last &&
             gCnn.execute(QStringLiteral(

@@ -81,53 +81,6 @@ struct SlabQuery
     }
 };
 
-// The vehicle's value of a criterion's column: present or not, and the value.
-struct CriterionValue
-{
-    bool present = false;
-    QVariant value;
-};
-
-CriterionValue vehicleValue(const tax::VehicleTaxData &v, const QString &column)
-{
-    const auto code = [](qint64 value) { return CriterionValue{value > 0, QString::number(value)}; };
-    if (column == QLatin1String("OWNERSHIP"))
-        return code(v.owner);
-    if (column == QLatin1String("BODY"))
-        return {!v.body.trimmed().isEmpty(), v.body.trimmed()};
-    if (column == QLatin1String("PERMIT_TYPE"))
-        return code(v.permitType);
-    if (column == QLatin1String("SERVICE_TYPE"))
-        return code(v.serviceType);
-    if (column == QLatin1String("ROUTE_CLASS"))
-        return code(v.routeClass);
-    if (column == QLatin1String("DOMAIN"))
-        return code(v.domain);
-    if (column == QLatin1String("FUEL"))
-        return code(v.fuel);
-    if (column == QLatin1String("OWNERCATEGORY"))
-        return code(v.owCatg);
-    if (column == QLatin1String("L_DISTANCE_DAY"))
-        return {true, v.routeOneWay * v.noOfTrips};
-    if (column == QLatin1String("L_ROUTE_ONEWAY"))
-        return {true, v.routeOneWay};
-    if (column == QLatin1String("L_SEAT"))
-        return {true, v.seat};
-    if (column == QLatin1String("L_WT"))
-        return {true, v.unladenWt};
-    if (column == QLatin1String("L_LDN_WT"))
-        return {true, v.ladenWt};
-    if (column == QLatin1String("L_HP"))
-        return {true, v.hp};
-    if (column == QLatin1String("L_CC"))
-        return {true, v.cc};
-    if (column == QLatin1String("L_SALE_AMT"))
-        return {true, v.saleAmt};
-    if (column == QLatin1String("L_FLOOR_AREA"))
-        return {true, v.floorArea};
-    throw tax::TaxError(QStringLiteral("The slab criterion %1 has no value of the vehicle.").arg(column));
-}
-
 SlabQuery slabQuery(const tax::SlabAmtRequest &request, const QDate &start, const db::Recordset &parm)
 {
     const tax::VehicleTaxData &v = request.vehicle;
@@ -143,11 +96,11 @@ SlabQuery slabQuery(const tax::SlabAmtRequest &request, const QDate &start, cons
     // The criteria the class is judged by, as the slab overlap check reads them too.
     for (const tax::SlabCriterion &criterion : tax::slabCriteria(parm)) {
         if (!criterion.onlyWhenColumn.isEmpty()) {
-            const CriterionValue when = vehicleValue(v, criterion.onlyWhenColumn);
+            const tax::CriterionValue when = tax::criterionValue(v, criterion.onlyWhenColumn);
             if (when.value.toString() != QString::number(criterion.onlyWhenCode))
                 continue;
         }
-        const CriterionValue value = vehicleValue(v, criterion.column);
+        const tax::CriterionValue value = tax::criterionValue(v, criterion.column);
         if (criterion.isRange())
             q.range(value.value, criterion.column, criterion.high);
         else

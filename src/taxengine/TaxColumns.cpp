@@ -2,6 +2,8 @@
 
 #include "common/globals.h"
 
+#include "platform/runtime/Numbers.h"
+
 namespace tax {
 
 db::Recordset classParametersOn(qint64 vchClass, const QDate &day)
@@ -66,6 +68,90 @@ QList<SlabCriterion> slabCriteria(const db::Recordset &parm)
     if (on("CHKOWNERCATEGORY"))
         criteria << list("OWNERCATEGORY");
     return criteria;
+}
+
+CriterionValue criterionValue(const VehicleTaxData &v, const QString &column)
+{
+    const auto code = [](qint64 value) { return CriterionValue{value > 0, QString::number(value)}; };
+    if (column == QLatin1String("OWNERSHIP"))
+        return code(v.owner);
+    if (column == QLatin1String("BODY"))
+        return {!v.body.trimmed().isEmpty(), v.body.trimmed()};
+    if (column == QLatin1String("PERMIT_TYPE"))
+        return code(v.permitType);
+    if (column == QLatin1String("SERVICE_TYPE"))
+        return code(v.serviceType);
+    if (column == QLatin1String("ROUTE_CLASS"))
+        return code(v.routeClass);
+    if (column == QLatin1String("DOMAIN"))
+        return code(v.domain);
+    if (column == QLatin1String("FUEL"))
+        return code(v.fuel);
+    if (column == QLatin1String("OWNERCATEGORY"))
+        return code(v.owCatg);
+    if (column == QLatin1String("L_DISTANCE_DAY"))
+        return {true, v.routeOneWay * v.noOfTrips};
+    if (column == QLatin1String("L_ROUTE_ONEWAY"))
+        return {true, v.routeOneWay};
+    if (column == QLatin1String("L_SEAT"))
+        return {true, v.seat};
+    if (column == QLatin1String("L_WT"))
+        return {true, v.unladenWt};
+    if (column == QLatin1String("L_LDN_WT"))
+        return {true, v.ladenWt};
+    if (column == QLatin1String("L_HP"))
+        return {true, v.hp};
+    if (column == QLatin1String("L_CC"))
+        return {true, v.cc};
+    if (column == QLatin1String("L_SALE_AMT"))
+        return {true, v.saleAmt};
+    if (column == QLatin1String("L_FLOOR_AREA"))
+        return {true, v.floorArea};
+    throw TaxError(QStringLiteral("The slab criterion %1 has no value of the vehicle.").arg(column));
+}
+
+VehicleTaxData registeredVehicle(const QVariantMap &owner)
+{
+    const auto text = [&owner](const char *column) {
+        return owner.value(QLatin1String(column)).toString().trimmed();
+    };
+    const auto whole = [&text](const char *column) { return rt::cLng(rt::val(text(column))); };
+    VehicleTaxData v;
+    v.vchCode = int(whole("VH_CLASS"));
+    v.regDate = owner.value(QStringLiteral("REGN_DT")).toDate();
+    v.owner = whole("OWNER_CD");
+    v.seat = int(whole("SEAT_CAP"));
+    v.standing = int(whole("STAND_CAP"));
+    v.unladenWt = whole("UNLD_WT");
+    v.ladenWt = whole("LD_WT");
+    v.hp = rt::val(text("HP"));
+    v.fuel = int(whole("FUEL"));
+    // A vehicle of fuel 9 is rated by its power in the engine size's place.
+    v.cc = v.fuel == 9 ? v.hp : rt::val(text("CUBIC_CAP"));
+    v.saleAmt = whole("SALE_AMT");
+    v.floorArea = rt::val(text("FLOOR_AREA"));
+    return v;
+}
+
+bool judgedAlike(const QVariantMap &before, const QVariantMap &after, const QDate &day)
+{
+    const VehicleTaxData was = registeredVehicle(before);
+    const VehicleTaxData is = registeredVehicle(after);
+    if (was.vchCode != is.vchCode)
+        return false;
+    const db::Recordset parm = classParametersOn(was.vchCode, day);
+    if (parm.eof())
+        return true;
+    const auto same = [&](const QString &column) {
+        const CriterionValue a = criterionValue(was, column);
+        const CriterionValue b = criterionValue(is, column);
+        return a.present == b.present && a.value == b.value;
+    };
+    for (const SlabCriterion &criterion : slabCriteria(parm))
+        if (!same(criterion.column) ||
+            (!criterion.onlyWhenColumn.isEmpty() && !same(criterion.onlyWhenColumn)))
+            return false;
+    return true;
 }
 
 Num numberOf(const db::Recordset &rs, const QString &column)

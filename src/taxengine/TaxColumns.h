@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 // Reading the rule rows and columns of the engine's tables.
 namespace tax {
@@ -35,6 +36,28 @@ struct SlabCriterion
 // The criteria a class's parameter row (the current row) judges its slabs
 // by, as the slab selection reads its switches.
 QList<SlabCriterion> slabCriteria(const db::Recordset &parm);
+
+// The vehicle's value of a criterion's column (SlabCriterion::column or
+// onlyWhenColumn): present or not, and the value the slab selection matches.
+struct CriterionValue
+{
+    bool present = false;
+    QVariant value;
+};
+CriterionValue criterionValue(const VehicleTaxData &v, const QString &column);
+
+// The vehicle's data as its register row (OWNER columns by name, upper case)
+// gives it: its class, registration, ownership, capacities, weights, power,
+// engine size (the power for fuel 9), sale amount, floor area and fuel. What
+// the counter takes from elsewhere (the permit, the body bought, the owner's
+// category) stays empty.
+VehicleTaxData registeredVehicle(const QVariantMap &owner);
+
+// Whether two register rows of a vehicle have their road tax judged alike
+// on the day: the same class, and the same value of every criterion the
+// class's parameters in force that day judge its slabs by (slabCriteria), as
+// the slab selection matches it. Throws db::DbError.
+bool judgedAlike(const QVariantMap &before, const QVariantMap &after, const QDate &day);
 
 // A number column of the current row; NULL or blank gives no value.
 Num numberOf(const db::Recordset &rs, const QString &column);

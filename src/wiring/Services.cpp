@@ -10,6 +10,7 @@ void installServices()
 {
     ClsTaxSlab::installReceiptCancellation();
     ClsTaxSlab::installClassParameters();
+    ClsTaxSlab::installTaxJudgedAlike();
     clsFitness::installNewVehicleMove();
 }
 

@@ -1013,6 +1013,112 @@ TEST_F(RegistrationServices, ACabConvertedToAJeepPaysItsLifeTimeTax)
         1);
 }
 
+// The jeep altered after its life-time tax: the cab KA01MC2101 (its one-time
+// tax paid to 2034) is converted to a JEEP on life-time tax with a sale
+// amount of 400000, the officer told before he approves that the cab's
+// one-time tax ends with the approval; the cashier, told so too, collects the
+// jeep's life-time tax, 39000 (13 % of 400000, less a quarter for the
+// vehicle's five years); the same day its colour and
+// engine size are altered. The jeep's class (12) is judged by its sale amount
+// alone, not by its engine size, so the alteration leaves its tax paid: the
+// officer is told nothing ends, the counter takes no more tax and the
+// certificate of the alteration cites the life-time tax receipt.
+TEST_F(RegistrationServices, AJeepAlteredAfterItsLifeTimeTaxKeepsItPaid)
+{
+    ASSERT_EQ(value("SELECT CHKCC || CHKSALEAMT FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = 12").toString(),
+              "NY");
+    const QString cab = QStringLiteral("KA01MC2101");
+    const QDate oneTimeTax = TaxPaidUpTo::of(cab);
+    ASSERT_EQ(oneTimeTax.year(), 2034) << oneTimeTax.toString().toStdString();
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    qint64 shownTotal = 0;
+    const QString conversion = payForVehicle(
+        QStringLiteral("KA01MC"), QStringLiteral("2101"),
+        [&](frmFee2 &fee) {
+            ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("CONVERSION OF VEHICLE")))
+                << shown().toStdString();
+        },
+        shownTotal);
+    ASSERT_FALSE(conversion.isEmpty()) << shown().toStdString();
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enter(conversion, [&](QWidget *s) {
+        openTab(s, QStringLiteral("Conversion of Vehicle"));
+        pickEnding(s, "cboConversion(1)", "012");
+        pickFirst(s, "cboConversion(2)");
+        typeDate(s, "txtConversion(0)", made.addYears(1));
+        pick(s, "cboConversion(3)", "Life Time");
+        type(s, "txtConversion(1)", "400000");
+    });
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(conversion);
+    EXPECT_TRUE(
+        shown().contains(QStringLiteral("Tax paid up to %1 under the old class ends with this approval; "
+                                        "it is not credited.")
+                             .arg(rt::formatDate(oneTimeTax))))
+        << shown().toStdString();
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const AskedTax lifeTime = collectTax(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+    EXPECT_TRUE(
+        shown().contains(QStringLiteral("Tax paid up to %1 under the old class ended with the conversion "
+                                        "approved on %2 (receipt %3); it is not credited: the tax of "
+                                        "the vehicle as it is now is due from %2.")
+                             .arg(rt::formatDate(oneTimeTax), rt::formatDate(made), conversion)))
+        << shown().toStdString();
+    EXPECT_EQ(lifeTime.mode, "Life Time Tax");
+    EXPECT_EQ(lifeTime.from, rt::formatDate(made));
+    EXPECT_EQ(lifeTime.total, 39000);
+    ASSERT_FALSE(lifeTime.receipt.isEmpty()) << shown().toStdString();
+    const QString alteration = payForVehicle(
+        QStringLiteral("KA01MC"), QStringLiteral("2101"),
+        [&](frmFee2 &fee) {
+            ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("ALTERATION OF VEHICLE")))
+                << shown().toStdString();
+        },
+        shownTotal);
+    ASSERT_FALSE(alteration.isEmpty()) << shown().toStdString();
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enter(alteration, [](QWidget *s) {
+        openTab(s, QStringLiteral("Alteration of Vehicle"));
+        pickEnding(s, "cboAlteration(0)", QStringLiteral("012"));
+        pickFirst(s, "cboAlteration(3)");
+        pickFirst(s, "cboAlteration(1)");
+        type(s, "txtAlteration(4)", "BLACK");
+        type(s, "txtAlteration(10)", "2198");
+    });
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(alteration);
+    EXPECT_FALSE(shown().contains(QStringLiteral("ends with this approval"))) << shown().toStdString();
+    EXPECT_EQ(value("SELECT COLOR || ' ' || CUBIC_CAP FROM OWNER WHERE REGN_NO = ?", {cab}).toString(),
+              "BLACK 2198");
+    logOff();
+
+    // The life-time tax stays paid: every reader says so.
+    EXPECT_EQ(TaxPaidUpTo::of(cab), TaxPaidUpTo::lifeTime());
+    EXPECT_TRUE(clsCheck().chkTaxClear(cab, Main::getServerDate()));
+    EXPECT_EQ(
+        number("SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = ? AND TCR_NO = ?", {cab, lifeTime.receipt}),
+        1);
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    atTheTaxCounter("KA01MC", QStringLiteral("2101"), [](frmRoadTax *) {});
+    EXPECT_TRUE(shown().contains(QStringLiteral("Vehicle KA01MC2101 has already paid Life Time Tax.")))
+        << shown().toStdString();
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    const QString certificate = certificateOf(alteration);
+    EXPECT_TRUE(certificate.contains(
+        QStringLiteral("realised vide receipt no. %1 dated %2").arg(lifeTime.receipt, rt::formatDate(made))))
+        << certificate.toStdString() << shown().toStdString();
+}
+
 // A car whose cover has ended: KA01MA1005, its cover renewed once at the
 // insurance desk and run out days ago. The fee counter tells the cashier so
 // and takes its change of address; the clerk, who holds the entry alone,
@@ -1092,7 +1198,9 @@ class TaxAfreshAfterService : public RegistrationServices, public ::testing::Wit
 protected:
     static const std::vector<ServiceCase> &cases()
     {
-        // An alteration that keeps the vehicle's class: new colour and engine size.
+        // An alteration that keeps the vehicle's class: new colour, engine
+        // size and seats (the seats are a criterion of the cab's and the
+        // auto's classes, so the alteration starts the tax afresh).
         const auto altered = [](const char *vhClass, bool transport) {
             return [vhClass, transport](QWidget *s) {
                 openTab(s, QStringLiteral("Alteration of Vehicle"));
@@ -1101,6 +1209,7 @@ protected:
                 pickFirst(s, "cboAlteration(1)");
                 type(s, "txtAlteration(4)", "BLACK");
                 type(s, "txtAlteration(10)", "1197");
+                type(s, "txtAlteration(2)", "6");
                 if (transport)
                     typeAll(s, {{"txtAlteration(6)", "1550"},
                                 {"txtAlteration(9)", "2450"},
@@ -1171,8 +1280,17 @@ TEST_P(TaxAfreshAfterService, TheCounterAsksTheTaxFromTheApprovalAndEveryReaderA
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
     enter(receipt, c.fill);
     logOff();
+    // Before he approves, the officer is told the tax paid beyond yesterday
+    // under the old class ends with the approval, uncredited.
+    const QDate paidBefore = TaxPaidUpTo::of(vehicle);
+    ASSERT_GE(paidBefore, made);
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
     approve(receipt);
+    EXPECT_TRUE(
+        shown().contains(QStringLiteral("Tax paid up to %1 under the old class ends with this approval; "
+                                        "it is not credited.")
+                             .arg(rt::formatDate(paidBefore))))
+        << shown().toStdString();
     logOff();
 
     // The tax of the vehicle is due from today: paid up to yesterday (as the

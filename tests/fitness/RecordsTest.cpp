@@ -107,6 +107,17 @@ protected:
                                       "('KA01AB1234', '2025-03-31', 58)"));
         database->exec(
             QStringLiteral("INSERT INTO AXLE (REGN_NO, ATYRE_FAXLE) VALUES ('KA01AB1234', 'OLDTYRE')"));
+        // Class 7's tax is judged by its seats.
+        judgedBy(QStringLiteral("CHKSEAT"));
+    }
+    // Class 7's slabs judged by the criterion whose switch is given (none: by none).
+    void judgedBy(const QString &criterion)
+    {
+        database->exec(QStringLiteral("DELETE FROM TAX_SLAB_VCH_PARM"));
+        database->exec(QStringLiteral("INSERT INTO TAX_SLAB_VCH_PARM (EFF_FM, EFF_UPTO, VCH_CLASS) VALUES "
+                                      "('2000-04-01', '2050-03-31', 7)"));
+        if (!criterion.isEmpty())
+            database->exec(QStringLiteral("UPDATE TAX_SLAB_VCH_PARM SET %1 = 'Y'").arg(criterion));
     }
     QStringList particulars()
     {
@@ -203,6 +214,69 @@ TEST_F(AlterationTest, ApprovalMovesTheOldValuesToTheirHistoryTables)
     EXPECT_EQ(kit.text(QStringLiteral("DEAL_CD")), QStringLiteral("CLERK"));
     EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE")), 0);
     EXPECT_EQ(value(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS")).toString(), QStringLiteral("Y"));
+}
+
+// An alteration starts the tax afresh only when it changes the class or a
+// value the class's parameters judge its slabs by; any other leaves the
+// clearances (and the tax option) as they were.
+TEST_F(AlterationTest, OnlyAnAlterationOfWhatTheTaxIsJudgedByStartsItAfresh)
+{
+    const struct
+    {
+        const char *name;
+        const char *criterion; // the switch of class 7's parameters that is on
+        const char *seats;     // the seats entered (2 before)
+        const char *vhClass;   // the class entered (7 before)
+        bool afresh;
+    } cases[]{
+        {"seats changed, the class judged by its seats", "CHKSEAT", "3", "7", true},
+        {"seats entered as they were", "CHKSEAT", "2", "7", false},
+        {"seats changed, the class judged by its laden weight", "CHKLADENWT", "3", "7", false},
+        {"seats changed, the class judged by nothing", "", "3", "7", false},
+        {"laden weight changed, the class judged by it", "CHKLADENWT", "2", "7", true},
+        {"the class changed", "", "2", "4", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        database->exec(QStringLiteral("UPDATE OWNER SET VH_CLASS = 7, SEAT_CAP = 2, LD_WT = 5000, TAX_OPT = "
+                                      "'Q', VCH_CATG = 'HGV' WHERE REGN_NO = 'KA01AB1234'"));
+        database->exec(QStringLiteral("DELETE FROM TAX_CLEAR_HIST"));
+        database->exec(QStringLiteral("DELETE FROM TAX_CLEAR"));
+        database->exec(
+            QStringLiteral("INSERT INTO TAX_CLEAR (REGN_NO, CLEAR_TO, PUR_CD) VALUES ('KA01AB1234', "
+                           "'2025-03-31', 58)"));
+        database->exec(QStringLiteral("DELETE FROM VERIFY_DTLS"));
+        database->exec(QStringLiteral("DELETE FROM TEMP_APROVE"));
+        database->exec(QStringLiteral("UPDATE ACCOUNT SET FLAG = NULL"));
+        judgedBy(QLatin1String(c.criterion));
+        QStringList entry = particulars();
+        entry[2] = QLatin1String(c.seats);
+        entry[6] = c.afresh && QLatin1String(c.criterion) == QLatin1String("CHKLADENWT")
+                       ? QStringLiteral("6000")
+                       : QStringLiteral("5000");
+        entry[15] = QLatin1String(c.vhClass);
+        // The officer's screen asks the same question of the entry as the writer.
+        EXPECT_EQ(
+            clsFitness::alterationStartsTaxAfresh(QStringLiteral("KA01AB1234"), entry, QDate(2024, 6, 15)),
+            c.afresh);
+        gstrUserId = QStringLiteral("CLERK");
+        ASSERT_EQ(fitness.UpdateAlteration(QStringLiteral("A55"), QStringLiteral("KA01AB1234"), entry,
+                                           QStringList(4), QStringList(4), QStringList(10), gstrUserId,
+                                           QStringLiteral("15-Jun-2024"), false, {}, {}, true),
+                  QStringLiteral("success"));
+        gstrUserId = QStringLiteral("OFFICER");
+        ApprovalQueue::noteShownCase(QStringLiteral("A55"), 55);
+        ASSERT_EQ(fitness.UpdateAlteration(QStringLiteral("A55"), QStringLiteral("KA01AB1234"), entry,
+                                           QStringList(4), QStringList(4), QStringList(10), gstrUserId,
+                                           QStringLiteral("15-Jun-2024"), true, QStringLiteral("Y"), {},
+                                           false),
+                  QStringLiteral("VerifySuccess"));
+        EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(CLEAR_TO) FROM TAX_CLEAR")).toString(),
+                  c.afresh ? QStringLiteral("2024-06-14") : QStringLiteral("2025-03-31"));
+        EXPECT_EQ(rows(QStringLiteral("TAX_CLEAR_HIST")), c.afresh ? 1 : 0);
+        EXPECT_EQ(value(QStringLiteral("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = 'KA01AB1234'")).toString(),
+                  QStringLiteral("Q"));
+    }
 }
 
 TEST_F(AlterationTest, AValueHoldingTheSeparatorIsRefused)

@@ -222,6 +222,9 @@ TEST(SqlDialect, DateArithmeticPerKind)
     EXPECT_EQ(db::SqlDialect::forKind(1).dayAfter("D"), "DATEADD(day, 1, D)");
     EXPECT_EQ(db::SqlDialect::forKind(2).dayAfter("D"), "(D + 1)");
     EXPECT_EQ(db::SqlDialect::forKind(4).dayAfter("D"), "date(D, '+1 day')");
+    EXPECT_EQ(db::SqlDialect::forKind(1).addDays("D", "?"), "DATEADD(day, ?, D)");
+    EXPECT_EQ(db::SqlDialect::forKind(2).addDays("D", "?"), "(D + (?))");
+    EXPECT_EQ(db::SqlDialect::forKind(4).addDays("D", "?"), "date(D, '+' || (?) || ' days')");
 }
 
 TEST(SqlDialect, ServerClockQueriesPerKind)

@@ -272,11 +272,13 @@ TEST_F(CertificateTest, ParticularsPrintTheFeeOfTheirOwnReceipt)
     exec("INSERT INTO ACCOUNT (A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD) VALUES "
          "('KA01MA4501', 999, 0, 'P4502', '2024-01-02', 53)");
     exec("INSERT INTO CRR_REMARKS (RECP_NO, CRR_REMARK) VALUES ('P4501', 'BANK OF DEMO')");
+    // The vehicle, registered a fortnight ago, has paid no road tax.
     exec("DELETE FROM TAX_CLEAR WHERE REGN_NO = 'KA01MA4501'");
+    exec("DELETE FROM RD_TAX WHERE R_REG_NO = 'KA01MA4501'");
+    exec("UPDATE OWNER SET REGN_DT = '2024-06-01', PURCHASE_DT = '2024-06-01' WHERE REGN_NO = 'KA01MA4501'");
     const QString text = print("KA01MA4501", "P4501", 53, "Particular", "of RC");
     ASSERT_FALSE(text.isEmpty()) << messages.texts().join('|').toStdString();
-    EXPECT_EQ(caption("lblFee"), "Fee Rs. 200/-  VIDE CH.No. P4501 DATED " +
-                                     paidOn("P4501") + "." + kCrLf +
+    EXPECT_EQ(caption("lblFee"), "Fee Rs. 200/-  VIDE CH.No. P4501 DATED " + paidOn("P4501") + "." + kCrLf +
                                      "Requested By BANK OF DEMO");
     EXPECT_EQ(caption("lblMonthYear"), "05/2024");
     EXPECT_EQ(caption("lblHypth"), "Note:- The vehicle above described is subject to HYPOTHECATION WITH DEMO "
@@ -300,6 +302,7 @@ TEST_F(CertificateTest, TheParticularsGiveTheTaxPaidForItsTerm)
     // Taxed instead with a one-time tax from today, stored with thirty days
     // too: paid for the fifteen years of class 7's one-time tax.
     exec("DELETE FROM TAX_CLEAR WHERE REGN_NO = 'KA01MA4501'");
+    exec("DELETE FROM RD_TAX WHERE R_REG_NO = 'KA01MA4501'");
     ASSERT_FALSE(collectTax("KA01MA4501", "O", "15-Jun-2024", "14-Jul-2024", 30000, "CASHIER", "15-Jun-2024")
                      .isEmpty());
     ASSERT_FALSE(print("KA01MA4501", "P4501", 53, "Particular", "of RC").isEmpty());
@@ -433,8 +436,7 @@ TEST_F(CertificateTest, ProvisionalCertificate)
     EXPECT_EQ(caption("lblHypth"), "Note:- The vehicle above described is subject to ");
     EXPECT_EQ(caption("lblTaxAdvFee").toStdString(),
               ("Fee Paid Details" + kCrLf + "Rs.150/- VIDE CH.No. T4501 DATED " + paidOn("T4501") + kCrLf +
-               kCrLf + "Tax Paid Details" + kCrLf + "Rs.2400/- VIDE CH.No. T4501 DATED " +
-               paidOn("T4501"))
+               kCrLf + "Tax Paid Details" + kCrLf + "Rs.2400/- VIDE CH.No. T4501 DATED " + paidOn("T4501"))
                   .toStdString());
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM RC_PRINT").toInt(), 0);
 }

@@ -29,7 +29,10 @@ TEST_F(CheckTest, TaxClearByTheVehiclesTaxMode)
     } cases[] = {
         {"EXEMPT", "15-Jun-2024", true},
         {"LIFETIME", "15-Jun-2024", true}, // an 'L' row, whatever its date
-        {"LIFENONE", "15-Jun-2024", false},
+        // Put on life-time tax after paying by the year to 2030: it owes its
+        // life-time tax from the day after, as the counter asks it.
+        {"LIFENONE", "15-Jun-2024", true},
+        {"LIFENONE", "02-Jan-2030", false},
         {"YEARLY", "15-Jun-2024", true}, // cleared up to the day itself
         {"YEARLY", "16-Jun-2024", false},
         {"NOOWNER", "30-Jun-2024", true}, // judged by CLEAR_TO alone

@@ -345,6 +345,178 @@ TEST_F(QueuedServicesTest, TheUpgradeStartsTheTaxOfAVehicleConvertedBeforeOnItsA
     EXPECT_TRUE(TestDatabase::everyRow() == after);
 }
 
+// What an earlier release left of a vehicle converted on 15-Jun-2024 under
+// receipt R1 (from class 7): its clearances moved to history, none left
+// (and, once the earlier step 0078 had run, that step's clearance up to the
+// day before). The upgrade's steps start its new tax on the day of the
+// conversion only where its history reaches the day before: one that shows
+// it in arrears reads paid up to the last day shown, one that never cleared
+// its road tax owes from its first tax day, and the office's notes name each.
+TEST_F(QueuedServicesTest, TheUpgradeStartsANewTaxOnlyWhereTheHistoryReachesTheConversion)
+{
+    // Class 7's one-time tax covers fifteen years.
+    insertRow("TAX_SLAB_VCH_PARM", {{"EFF_FM", QDate(2000, 4, 1)},
+                                    {"EFF_UPTO", QDate(2099, 3, 31)},
+                                    {"VCH_CLASS", 7},
+                                    {"ONETIMETAXYR", 15}});
+    const auto script = [](const char *prefix) {
+        for (const dbtexts::Migration &m : dbtexts::migrations())
+            if (QLatin1String(m.name).startsWith(QLatin1String(prefix)))
+                return m;
+        ADD_FAILURE() << prefix;
+        return dbtexts::Migration{};
+    };
+    struct Case
+    {
+        const char *number;
+        const char *name;
+        QDate purchased;           // the register's purchase day (none: the counter cannot tell)
+        const char *moved;         // the moved clearance: its option and last day ("" none)
+        QDate exemptedFrom;        // an open exemption from this day
+        const char *readsPaidUpTo; // after the upgrade
+        const char *named;         // what the notes tell of it after 0078 ("" nothing)
+        const char *mended;        // what they tell after 0085 mended the earlier step's clearance
+    };
+    const QString conversion =
+        QStringLiteral("Registration No %1, its conversion approved on 15-Jun-2024 (receipt R1): ");
+    const Case cases[]{
+        {"KA01UP0001",
+         "moved clearance to 31-Mar-2023: in arrears",
+         {},
+         "Y 2023-03-31",
+         {},
+         "31-Mar-2023",
+         "its road tax was paid only up to 31-Mar-2023; it is read as paid up to that day, not to the day "
+         "before "
+         "the conversion, and owes from 01-Apr-2023.",
+         "an earlier upgrade read its road tax as paid up to the day before the conversion, but it was paid "
+         "only "
+         "up to 31-Mar-2023; it is now read so, and owes from 01-Apr-2023."},
+        {"KA01UP0002",
+         "moved clearance to 30-Sep-2024: paid ahead",
+         {},
+         "Q 2024-09-30",
+         {},
+         "14-Jun-2024",
+         "",
+         ""},
+        {"KA01UP0003",
+         "moved clearance to 31-Mar-2023, exempted since",
+         {},
+         "Y 2023-03-31",
+         {2023, 4, 1},
+         "14-Jun-2024",
+         "",
+         ""},
+        {"KA01UP0004",
+         "a one-time tax of the old class from 01-Jun-2019: fifteen years",
+         {},
+         "O 2019-06-30",
+         {},
+         "14-Jun-2024",
+         "",
+         ""},
+        {"KA01UP0005",
+         "never cleared, bought before its registration",
+         {2020, 1, 10},
+         "",
+         {},
+         "",
+         "it had never cleared its road tax; it is not read as paid up to the day before the conversion, and "
+         "owes "
+         "from 15-Jan-2020.",
+         "an earlier upgrade read its road tax as paid up to the day before the conversion, but it had never "
+         "cleared it; that clearance is removed, and it owes from 15-Jan-2020."},
+        {"KA01UP0006",
+         "never cleared, no purchase day: owes from the look-up",
+         {},
+         "",
+         {},
+         "14-Jun-2024",
+         "",
+         ""},
+    };
+    // The office an earlier release left: the vehicles, their conversions
+    // and moved clearances; with the earlier step's clearance, or without.
+    const auto leave = [&](bool earlierStep) {
+        database->exec("DELETE FROM OWNER");
+        database->exec("DELETE FROM TAX_CLEAR");
+        database->exec("DELETE FROM TAX_CLEAR_HIST");
+        database->exec("DELETE FROM TAX_EXEM");
+        database->exec("DELETE FROM VEH_CONV");
+        for (const Case &c : cases) {
+            const QString v = QLatin1String(c.number);
+            addOwner(v, {{"REGN_DT", QDate(2020, 1, 15)},
+                         {"PURCHASE_DT", c.purchased},
+                         {"VH_CLASS", 51},
+                         {"TAX_OPT", "Q"},
+                         {"REGN_TYPE", "N"}});
+            insertRow("VEH_CONV", {{"STATE_CD", "KA"},
+                                   {"RTO_CD", 1},
+                                   {"OLD_REGN_NO", v},
+                                   {"NEW_REGN_NO", v},
+                                   {"OLD_VH_CLASS", 7},
+                                   {"OP_DT", QDate(2024, 6, 15)},
+                                   {"RCPT_NO", "R1"}});
+            if (*c.moved) {
+                const QDate to = QDate::fromString(QString::fromLatin1(c.moved + 2), Qt::ISODate);
+                const bool oneTime = c.moved[0] == 'O';
+                insertRow("TAX_CLEAR_HIST",
+                          {{"REGN_NO", v},
+                           {"CLEAR_FR", oneTime ? QDate(2019, 6, 1) : to.addMonths(-3).addDays(1)},
+                           {"CLEAR_TO", to},
+                           {"TCR_NO", "T" + v.right(1)},
+                           {"ISS_DT", QDate(2019, 6, 1)},
+                           {"TAX_OPT", QString(QLatin1Char(c.moved[0]))},
+                           {"PUR_CD", 58}});
+            }
+            if (c.exemptedFrom.isValid())
+                insertRow("TAX_EXEM", {{"REGN_NO", v}, {"EXEM_FR", c.exemptedFrom}});
+            if (earlierStep)
+                insertRow("TAX_CLEAR", {{"REGN_NO", v},
+                                        {"CLEAR_FR", QDate(2024, 6, 14)},
+                                        {"CLEAR_TO", QDate(2024, 6, 14)},
+                                        {"TCR_NO", "R1"},
+                                        {"OP_DT", QDate(2024, 6, 15)},
+                                        {"PUR_CD", 58},
+                                        {"REMARK", "Road tax starts afresh: conversion, receipt R1"}});
+        }
+    };
+    const auto check = [&](const QStringList &notes, bool mended) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(mended ? "0085: " : "0078: ") + c.name);
+            const QString vehicle = QLatin1String(c.number);
+            EXPECT_EQ(TaxPaidUpTo::shown(TaxPaidUpTo::of(vehicle)), QLatin1String(c.readsPaidUpTo));
+            const QString told = QLatin1String(mended ? c.mended : c.named);
+            if (told.isEmpty())
+                EXPECT_FALSE(notes.join('\n').contains(vehicle)) << notes.join('\n').toStdString();
+            else
+                EXPECT_TRUE(notes.contains(conversion.arg(vehicle) + told)) << notes.join('\n').toStdString();
+        }
+    };
+
+    // An office the step 0078 had not reached: its fresh run.
+    leave(false);
+    const QStringList fresh = OfficeSchema::runMigration(gCnn, script("0078_"));
+    check(fresh, false);
+    EXPECT_EQ(value("SELECT REMARK FROM TAX_CLEAR WHERE REGN_NO = 'KA01UP0001'").toString(),
+              "Road tax starts afresh: conversion, receipt R1; in arrears before it");
+    // The repair finds nothing to mend there, run once or twice.
+    QString after = TestDatabase::everyRow();
+    EXPECT_TRUE(OfficeSchema::runMigration(gCnn, script("0085_")).isEmpty());
+    EXPECT_TRUE(TestDatabase::everyRow() == after);
+
+    // An office where the earlier step 0078 had written its clearances: the
+    // repair mends those that settled arrears; run again, it changes nothing.
+    leave(true);
+    const QStringList mended = OfficeSchema::runMigration(gCnn, script("0085_"));
+    check(mended, true);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'KA01UP0005'"), 0);
+    after = TestDatabase::everyRow();
+    EXPECT_TRUE(OfficeSchema::runMigration(gCnn, script("0085_")).isEmpty());
+    EXPECT_TRUE(TestDatabase::everyRow() == after);
+}
+
 // A class whose tax reads a particular the vehicle has not got (here the
 // sale amount) has it entered with the conversion: an entry without it is
 // refused with nothing stored, one with it keeps it after the four fields,

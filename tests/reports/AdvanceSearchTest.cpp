@@ -310,7 +310,7 @@ TEST_F(DemoOfficeTest, TaxDefaultersAreTheVehiclesTheirExemptionsLeaveOwingADay)
             << found.join('|').toStdString() << " " << messages.texts().join('|').toStdString();
         EXPECT_EQ(found.contains(vehicle), c.listed) << found.join('|').toStdString();
         // As the checks of tax paid judge the vehicle.
-        EXPECT_EQ(TaxPaidUpTo::exemptedThrough(vehicle, paid, today), !c.listed);
+        EXPECT_EQ(TaxPaidUpTo::owesOn(vehicle, today), c.listed);
     }
     gstrPurCdList.clear();
 }

@@ -1,6 +1,7 @@
 #include "statements/AccountStatement.h"
 #include "StatementFixture.h"
 #include "register/vehicle/clsCheck.h"
+#include "statements/clsTaxStatement.h"
 #include "users/clsCheckUser.h"
 
 #include "platform/db/ConnectionString.h"
@@ -615,4 +616,50 @@ TEST_F(StatementTest, AReceiptPaidPartlyByDraftTellsItsDraftOnceAndItsCashPart)
     EXPECT_EQ(pdf.count(QStringLiteral("A5-10-Jun-2024")), 1) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(QStringLiteral("Cash:- Rs. 1400"))) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(QStringLiteral("Cash:- Rs. 300"))) << pdf.toStdString();
+}
+
+// A one-time or life-time tax is stored with thirty days from its start:
+// every paper that prints its period prints its term, as the receipt does
+// (the cashier's statement, the vehicle's tax statement), where the period
+// of a tax paid by the period stands as stored.
+class TermOnPaperTest : public StatementOffice
+{
+};
+
+TEST_F(TermOnPaperTest, ALifeTimeOrOneTimeTaxPrintsItsTerm)
+{
+    // Class 7's one-time tax covers fifteen years.
+    exec("INSERT INTO TAX_SLAB_VCH_PARM (EFF_FM, EFF_UPTO, VCH_CLASS, ONETIMETAXYR) VALUES ('2000-04-01', "
+         "'2050-03-31', 7, 15)");
+    const auto line = [](const char *vehicle, const char *mode, double amount) {
+        tax::CollectionLine l;
+        l.regNo = QLatin1String(vehicle);
+        l.purCd = 58;
+        l.taxMode = QLatin1String(mode);
+        l.fromDate = QStringLiteral("15-Jun-2024");
+        l.uptoDate = QStringLiteral("14-Jul-2024");
+        l.tax = l.cashAmt = amount;
+        return l;
+    };
+    ASSERT_EQ(collect({line("KA01A1", "L", 117000)}).size(), 1);
+    ASSERT_EQ(collect({line("KA03C3", "O", 30000)}).size(), 1);
+    ASSERT_EQ(collect({line("KA04D1", "M", 400)}).size(), 1);
+
+    const Built built = buildStatement(QStringLiteral("CASHIER"), true);
+    const auto period = [&](const char *receipt) {
+        return scalar("SELECT transname FROM PRNACCT WHERE RUN_ID = ? AND rcptno = ? AND pur_cd = 58",
+                      {built.run, QLatin1String(receipt)})
+            .toString();
+    };
+    EXPECT_EQ(period("R1"), "ROAD TAX 15-06-24 To Life Time");
+    EXPECT_EQ(period("R2"), "ROAD TAX 15-06-24 To 14-06-39");
+    EXPECT_EQ(period("R3"), "ROAD TAX 15-06-24 To 14-07-24");
+    clsCheck().DropTmpTable(built.run);
+
+    EXPECT_TRUE(
+        clsTaxStatement().getTaxStatement("KA01A1").value(0).startsWith("15 Jun 2024|Life Time||117000|"))
+        << clsTaxStatement().getTaxStatement("KA01A1").join('\n').toStdString();
+    EXPECT_TRUE(
+        clsTaxStatement().getTaxStatement("KA03C3").value(0).startsWith("15 Jun 2024|14 Jun 2039||30000|"))
+        << clsTaxStatement().getTaxStatement("KA03C3").join('\n').toStdString();
 }

@@ -394,16 +394,19 @@ QString dynamicClassWise(const DynamicQuery::Criteria &criteria, const Progress 
 }
 
 // The advance search with one condition, its rows read and walked as the screen reads and walks them.
-QString advanceSearch(const clsRegistration::SearchCondition &condition)
+// A list of defaulters may well be empty; a search of the register finds something.
+QString advanceSearch(const clsRegistration::SearchCondition &condition,
+                      clsRegistration::SearchList list = clsRegistration::SearchList::Register)
 {
     const QStringList &columns = frmREGN_Search::listedColumns();
     int found = 0;
-    for (db::RowReader rows = clsRegistration().SearchRegistrationRows(clsRegistration::SearchList::Register,
-                                                                       {condition}, columns);
+    for (db::RowReader rows = clsRegistration().SearchRegistrationRows(list, {condition}, columns);
          rows.next(); ++found)
         for (const QString &column : columns)
             (void)rows.text(column);
-    return found > 0 ? QString() : QStringLiteral("the search found nothing");
+    return found > 0 || list == clsRegistration::SearchList::TaxDefaulters
+               ? QString()
+               : QStringLiteral("the search found nothing");
 }
 
 // A receipt number typed into the open screen and left: its status and challans.
@@ -629,6 +632,26 @@ bool endOfDayRun(const EndOfDayOptions &options, RawDb &db, StatementTrace &trac
                         once(db, searchRows + "a.REGN_NO >= ? AND a.REGN_NO < ?" + searchOrder,
                              series.toStdString(), series.toStdString() + "Z");
                     }});
+    // The tax defaulters of the series: every vehicle of it whose road tax
+    // is read as the counter reads it, its exemptions honoured.
+    actions.append(
+        {QStringLiteral("advance search: tax defaulters of %1").arg(series), 1000, false,
+         [=](const Progress &) {
+             return advanceSearch({QStringLiteral("REGN_NO"),
+                                   QStringLiteral("LIKE"),
+                                   QStringLiteral("%") + series + QStringLiteral("%"),
+                                   {}},
+                                  clsRegistration::SearchList::TaxDefaulters);
+         },
+         [=, &db] {
+             once(db,
+                  searchRows +
+                      "a.REGN_NO >= ? AND a.REGN_NO < ? AND a.TAX_OPT IN ('O', 'Y', 'H', 'Q', 'M') AND "
+                      "NOT EXISTS (SELECT 1 FROM TAX_CLEAR c WHERE c.REGN_NO = a.REGN_NO AND "
+                      "c.CLEAR_TO >= ?)" +
+                      searchOrder,
+                  series.toStdString(), series.toStdString() + "Z", iso(rt::Clock::today()));
+         }});
     std::unique_ptr<frmTR_ReceiptStatus> statusScreen;
     actions.append(
         {QStringLiteral("receipt status: %1, a receipt of many lines").arg(manyLines), 1000, false,

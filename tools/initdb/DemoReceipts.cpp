@@ -214,14 +214,8 @@ QList<tax::CollectionLine> counterTax(const QString &number, const QDate &on, QD
     if (option == QLatin1String("E") || cleared == TaxPaidUpTo::lifeTime())
         refuse(what, QStringLiteral("the counter takes no road tax of the vehicle"));
     const QDate registered = date("REGN_DT");
-    if (!from.isValid()) {
-        from = on;
-        const QDate purchased = date("PURCHASE_DT");
-        if (cleared.isValid())
-            from = cleared.addDays(1);
-        else if (registered.isValid() && purchased.isValid())
-            from = roadtax::firstTaxDay(registered, purchased);
-    }
+    if (!from.isValid())
+        from = TaxPaidUpTo::startOwed(number, on);
     if (mode.isEmpty())
         mode = roadtax::defaultMode(vhClass, transport, registered, from, option);
 

@@ -39,6 +39,10 @@ public:
     {
         return QStringLiteral("DATEADD(day, 1, %1)").arg(dayExpr);
     }
+    QString addDays(const QString &dayExpr, const QString &daysExpr) const override
+    {
+        return QStringLiteral("DATEADD(day, %2, %1)").arg(dayExpr, daysExpr);
+    }
     QString tableExistsQuery() const override
     {
         return QStringLiteral("SELECT TABLE_NAME FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = ?");
@@ -77,6 +81,10 @@ public:
     QString dayAfter(const QString &dayExpr) const override
     {
         return QStringLiteral("(%1 + 1)").arg(dayExpr);
+    }
+    QString addDays(const QString &dayExpr, const QString &daysExpr) const override
+    {
+        return QStringLiteral("(%1 + (%2))").arg(dayExpr, daysExpr);
     }
     // ALL_ rather than USER_: the office's tables may belong to another schema.
     QString tableExistsQuery() const override
@@ -141,6 +149,10 @@ public:
     QString dayAfter(const QString &dayExpr) const override
     {
         return QStringLiteral("date(%1, '+1 day')").arg(dayExpr);
+    }
+    QString addDays(const QString &dayExpr, const QString &daysExpr) const override
+    {
+        return QStringLiteral("date(%1, '+' || (%2) || ' days')").arg(dayExpr, daysExpr);
     }
     QString tableExistsQuery() const override
     {

@@ -346,6 +346,12 @@ private:
     // The save (frmOwnDetSave.cpp): the checks before the field rules, then
     // the insurance update, the confirmation, the writer and its outcome.
     QString dispatchWriter(int purCd, const QString &today, bool &stopped);
+    // The alteration panel's entry, in the writer's order of its 22 fields.
+    QStringList alterationEntry() const;
+    // What approving the case of purpose purCd today ends of the vehicle's
+    // tax paid (TaxStartsAfresh::endedByApproval); empty for a case that
+    // does not start the tax afresh.
+    QString taxEndedByApproval(int purCd) const;
     QString controlText(const QString &name) const;
     bool ticked(const QString &name) const;
     void writeSaveLog(int purCd, const QString &status, bool decision);
@@ -358,7 +364,7 @@ private:
     // of an owner who is no person, a reason or office taken from a list, a
     // copied address): taken away again when what put it is undone.
     ui::Fillers m_fillers;
-    bool m_loadingOwner = false; // a register row is being put on the screen
+    bool m_loadingOwner = false;   // a register row is being put on the screen
     bool m_copyingAddress = false; // a same-address box copies one address into the other
     // The text of every box and list as the last load of a registration showed it.
     QHash<QWidget *, QString> m_loadedTexts;

@@ -267,10 +267,14 @@ void frmOwnDet::loadTaxHistory()
         if (!row.text(QStringLiteral("TAX_UPTO")).isEmpty()) {
             const QString mode = row.text(QStringLiteral("TAX_MODE"));
             const QString name = taxModeName(mode);
+            // A one-time tax shows the end of its term, not the thirty days
+            // it is stored with.
             if (mode == QLatin1String("L") || mode == QLatin1String("E"))
                 upto = name;
             else
-                upto = dateText(row, QStringLiteral("TAX_UPTO")) +
+                upto = dateText(row, row.field(QStringLiteral("TERM_END")).isNull()
+                                         ? QStringLiteral("TAX_UPTO")
+                                         : QStringLiteral("TERM_END")) +
                        (name.isEmpty() ? QString() : QStringLiteral(" (") + name + QLatin1Char(')'));
         }
         addHistoryRow({dateText(row, QStringLiteral("TAX_FROM")), upto, row.text(QStringLiteral("PUR_CD")),

@@ -584,6 +584,9 @@ void frmOwnDet::saveTransaction(int purCd)
         }
         shown = OwnDetChange::displayText(changeText);
     }
+    if (gblnApprovalMode && optVerified->isChecked())
+        if (const QString ended = taxEndedByApproval(purCd); !ended.isEmpty())
+            shown = ended + kCrLf + kCrLf + shown;
     if (!ui::askYesNo(shown + QStringLiteral("Please Confirm. Do you want to Save the data.")))
         return;
     SSTab1->setCurrentIndex(0);
@@ -804,21 +807,40 @@ QString frmOwnDet::dispatchWriter(int purCd, const QString &today, bool &stopped
         return a ? objRegistration.updateConvPaperRCToSC(f, c, u, today, r, n)
                  : objRegistration.enterConvPaperRCToSC(r, n);
     case 55: {
-        QStringList alteration = texts("txtAlteration", 0, 14);
-        alteration << lastNumber(controlText(QStringLiteral("cboAlteration(0)")), 3)
-                   << controlText(QStringLiteral("cboAlteration(1)")).left(3)
-                   << lastNumber(controlText(QStringLiteral("cboAlteration(2)")), 2)
-                   << controlText(QStringLiteral("cboAlteration(3)"));
-        for (int i = 0; i < 3; ++i)
-            alteration << QLatin1String(ticked(QStringLiteral("chkAlteration(%1)").arg(i)) ? "Y" : "N");
         const bool kit = FrameOwner(31) != nullptr && !FrameOwner(31)->isHidden();
         return objFitness.UpdateAlteration(
-            r, n, alteration, texts("txtAlteration", 15, 18), texts("txtAlteration", 19, 22),
+            r, n, alterationEntry(), texts("txtAlteration", 15, 18), texts("txtAlteration", 19, 22),
             kit ? texts("txtAlteration", 23, 32) : QStringList(10, QString()), u, today, a, f, c, e);
     }
     default:
         return {};
     }
+}
+
+QStringList frmOwnDet::alterationEntry() const
+{
+    QStringList alteration;
+    for (int i = 0; i <= 14; ++i)
+        alteration << controlText(QStringLiteral("txtAlteration(%1)").arg(i));
+    alteration << lastNumber(controlText(QStringLiteral("cboAlteration(0)")), 3)
+               << controlText(QStringLiteral("cboAlteration(1)")).left(3)
+               << lastNumber(controlText(QStringLiteral("cboAlteration(2)")), 2)
+               << controlText(QStringLiteral("cboAlteration(3)"));
+    for (int i = 0; i < 3; ++i)
+        alteration << QLatin1String(ticked(QStringLiteral("chkAlteration(%1)").arg(i)) ? "Y" : "N");
+    return alteration;
+}
+
+QString frmOwnDet::taxEndedByApproval(int purCd) const
+{
+    // A conversion starts the vehicle's road tax afresh, an alteration when
+    // it changes the class or what the class's tax is judged by: the officer
+    // is told what that ends of the tax paid before he approves.
+    const QDate today = Main::serverDate();
+    if (purCd == 49 ||
+        (purCd == 55 && clsFitness::alterationStartsTaxAfresh(strRegnNo, alterationEntry(), today)))
+        return TaxStartsAfresh::endedByApproval(strRegnNo, today);
+    return {};
 }
 
 void frmOwnDet::writeSaveLog(int purCd, const QString &status, bool decision)

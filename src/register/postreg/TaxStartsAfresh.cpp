@@ -1,11 +1,14 @@
 #include "register/postreg/TaxStartsAfresh.h"
 
 #include "common/globals.h"
+#include "register/RegisterServices.h"
 
 #include "platform/db/Connection.h"
 #include "platform/runtime/Dates.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/vehicle/TaxPaidUpTo.h"
+
+#include <QVariantMap>
 
 namespace TaxStartsAfresh {
 
@@ -13,23 +16,41 @@ namespace {
 
 constexpr int kRoadTax = 58;
 
+const QString kRemarkStart = QStringLiteral("Road tax starts afresh: ");
+
 // Why the approval must wait on the day, as apply() answers it; empty when it may go on.
 QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &what)
 {
-    const QDate paidUpto = TaxPaidUpTo::of(regnNo);
-    const QDate settled = day.addDays(-1);
-    if (!paidUpto.isValid() || paidUpto == TaxPaidUpTo::lifeTime() || paidUpto >= settled ||
-        TaxPaidUpTo::exemptedThrough(regnNo, paidUpto, settled))
+    if (!TaxPaidUpTo::owesOn(regnNo, day.addDays(-1)))
         return {};
+    const QDate paidUpto = TaxPaidUpTo::of(regnNo);
+    if (!paidUpto.isValid())
+        return QStringLiteral("Error: The road tax of vehicle %1 is not cleared for any period: collect its "
+                              "tax before the %2 is approved.")
+            .arg(regnNo.trimmed(), what);
     return QStringLiteral("Error: The road tax of vehicle %1 is cleared only up to %2: collect its tax "
                           "before the %3 is approved.")
         .arg(regnNo.trimmed(), rt::formatDate(paidUpto), what);
 }
 
-// The remark the row of such an approval carries.
-QString remark(const QString &what, const QString &receipt)
+// The register row of the vehicle by column name; empty when it has none.
+QVariantMap registerRow(const QString &regnNo)
 {
-    return QStringLiteral("Road tax starts afresh: %1, receipt %2").arg(what, receipt.trimmed());
+    QVariantMap row;
+    const db::Recordset rs = gCnn.query(QStringLiteral("SELECT * FROM OWNER WHERE REGN_NO = ?"), {regnNo});
+    if (!rs.eof())
+        for (const QString &name : rs.fieldNames())
+            row.insert(name.toUpper(), rs.value(name));
+    return row;
+}
+
+// The tax paid beyond the day before an approval, told as the officer and
+// the cashier read it.
+QString paidBeyond(const QDate &paidUpto)
+{
+    return paidUpto == TaxPaidUpTo::lifeTime()
+               ? QStringLiteral("The life-time tax paid under the old class")
+               : QStringLiteral("Tax paid up to %1 under the old class").arg(rt::formatDate(paidUpto));
 }
 
 // What the officer is told of the clearances given since his screen opened
@@ -49,6 +70,11 @@ QString movedNotice(const QList<ApprovalQueue::Clearance> &given, const QDate &d
 const QString kApproved = QStringLiteral("VerifySuccess");
 
 } // namespace
+
+QString remark(const QString &what, const QString &receipt)
+{
+    return kRemarkStart + QStringLiteral("%1, receipt %2").arg(what, receipt.trimmed());
+}
 
 QString apply(const QString &regnNo, const QString &receipt, const QDate &day, const QString &what, int purCd,
               QString *notice)
@@ -78,6 +104,70 @@ QString withNotice(const QString &answer, const QString &notice)
 QString noticeOf(const QString &answer)
 {
     return answer.startsWith(kApproved + QLatin1Char('\n')) ? answer.mid(kApproved.size() + 1) : QString();
+}
+
+bool alterationStartsAfresh(const QString &regnNo, const QStringList &columns, const QVariantList &values,
+                            const QDate &day)
+{
+    const QVariantMap before = registerRow(regnNo);
+    if (before.isEmpty())
+        return false;
+    QVariantMap after = before;
+    for (qsizetype i = 0; i < columns.size() && i < values.size(); ++i)
+        after.insert(columns[i].toUpper(), values[i]);
+    return !RegisterServices::taxJudgedAlike(before, after, day);
+}
+
+QString endedByApproval(const QString &regnNo, const QDate &day)
+{
+    const QDate paidUpto = TaxPaidUpTo::of(regnNo);
+    if (!paidUpto.isValid() || paidUpto < day)
+        return {};
+    return paidBeyond(paidUpto) + QStringLiteral(" ends with this approval; it is not credited.");
+}
+
+QString endedNotice(const QString &regnNo)
+{
+    const db::Recordset start = gCnn.query(
+        QStringLiteral(
+            "SELECT CLEAR_TO, OP_DT, TCR_NO, REMARK FROM TAX_CLEAR WHERE REGN_NO = ? AND PUR_CD = ? "
+            "AND ISS_DT IS NULL AND REMARK LIKE ? ORDER BY CLEAR_TO DESC"),
+        {regnNo, kRoadTax, kRemarkStart + QLatin1Char('%')});
+    if (start.eof())
+        return {};
+    const QDate settled = start.field(QStringLiteral("CLEAR_TO")).toDate();
+    if (!settled.isValid() || TaxPaidUpTo::of(regnNo) != settled)
+        return {};
+    // What the moved clearances paid for, each by the class the vehicle had
+    // then (the one the service's own record keeps) and its own term: a
+    // life-time clearance for life.
+    const QString receipt = start.text(QStringLiteral("TCR_NO")).trimmed();
+    const QString oldClass =
+        QStringLiteral("COALESCE((SELECT MAX(v.OLD_VH_CLASS) FROM VEH_CONV v WHERE v.RCPT_NO = ? AND "
+                       "v.NEW_REGN_NO = h.REGN_NO), (SELECT MAX(a.VH_CLASS) FROM VEH_ALTER_HIST a WHERE "
+                       "a.RCPT_NO = ? AND a.REGN_NO = h.REGN_NO), (SELECT o.VH_CLASS FROM OWNER o WHERE "
+                       "o.REGN_NO = h.REGN_NO))");
+    const QString moved = TaxPaidUpTo::rowEnd(QStringLiteral("h.TAX_OPT"), QStringLiteral("h.CLEAR_FR"),
+                                              QStringLiteral("h.CLEAR_TO"),
+                                              {QStringLiteral("h.OLD_CLASS"), QStringLiteral("h.TAX_OPT")});
+    const db::Recordset paid = gCnn.query(
+        QStringLiteral(
+            "SELECT MAX(%1) FROM (SELECT h.*, %2 AS OLD_CLASS FROM TAX_CLEAR_HIST h WHERE h.REGN_NO "
+            "= ?) h")
+            .arg(moved, oldClass),
+        {receipt, receipt, regnNo});
+    const QDate paidUpto = paid.eof() ? QDate() : paid.field(0).toDate();
+    if (!paidUpto.isValid() || paidUpto <= settled)
+        return {};
+    QString what =
+        start.text(QStringLiteral("REMARK")).mid(kRemarkStart.size()).section(QLatin1Char(','), 0, 0);
+    if (what.isEmpty())
+        what = QStringLiteral("service");
+    const QString approved = rt::formatDate(start.field(QStringLiteral("OP_DT")).toDate());
+    return paidBeyond(paidUpto) +
+           QStringLiteral(" ended with the %1 approved on %2 (receipt %3); it is not credited: the tax of "
+                          "the vehicle as it is now is due from %2.")
+               .arg(what, approved, receipt);
 }
 
 } // namespace TaxStartsAfresh

@@ -2,30 +2,39 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
-// A conversion or an alteration starts the vehicle's road tax afresh: its
-// clearances move to history (TAX_CLEAR_HIST) and one clearance is written
-// in their place that settles the road tax up to the day before the
-// approval. Every reader of the clearances (the tax counter's look-up and
-// its penalty, the renewal, the defaulters, "tax paid up to") so reads the
-// new tax as due from the day of the approval, never from the vehicle's
-// registration, with no fine for any day before it.
+// A conversion, or an alteration that changes what the vehicle's road tax is
+// judged by, starts the vehicle's road tax afresh: its clearances move to
+// history (TAX_CLEAR_HIST) and one clearance is written in their place that
+// settles the road tax up to the day before the approval. Every reader of tax
+// paid (TaxPaidUpTo: the tax counter's look-up and its penalty, the checks,
+// the renewal, the defaulters, "tax paid up to") so reads the new tax as due
+// from the day of the approval, never from the vehicle's registration, with
+// no fine for any day before it; the payments whose clearances moved pay for
+// nothing after it. Tax paid beyond the day before the approval is not
+// credited to the new tax: the officer is told so before he approves, and
+// the cashier at the counter.
 //
 // The row written is keyed to the approval: the service's fee receipt in
 // TCR_NO, the approval's day in OP_DT and REMARK naming the service and its
-// receipt (an undo of the approval finds it so). It has no issue date
-// (ISS_DT) and no tax option, so no reader takes it for a payment or for a
-// life-time or one-time term: its end is its CLEAR_TO.
+// receipt (an undo of the approval, and the upgrade steps, find it so). It
+// has no issue date (ISS_DT) and no tax option, so no reader takes it for a
+// payment or for a life-time or one-time term: its end is its CLEAR_TO.
 namespace TaxStartsAfresh {
+
+// The remark of such a row: "Road tax starts afresh: conversion, receipt R1".
+QString remark(const QString &what, const QString &receipt);
 
 // Inside the approval's transaction: what names the service ("conversion",
 // "alteration") in the row's remark; day is the day of the approval.
-// Answers why the approval must wait, with nothing written: the old class's
-// road tax was paid up to a day before the day preceding it, and no
-// exemption covers the gap (starting the new tax afresh would settle that
-// gap unpaid, so the arrears are collected first). Empty when the tax was
-// started afresh (tax clear to the day before, a life-time tax, an
-// exemption, or a vehicle that never had a clearance). Throws db::DbError.
+// Answers why the approval must wait, with nothing written: the vehicle owes
+// road tax for a day before the approval (TaxPaidUpTo::owesOn: paid up to a
+// day before the day preceding it, or never cleared and owing from its first
+// tax day, and no exemption covering the days owed), which starting the new
+// tax afresh would settle unpaid, so the arrears are collected first. Empty
+// when the tax was started afresh. Throws db::DbError.
 //
 // The officer decides the case of purpose purCd as his screen opened it
 // (ApprovalQueue::noteShownCase): a clearance given since (a receipt taken
@@ -41,5 +50,26 @@ QString apply(const QString &regnNo, const QString &receipt, const QDate &day, c
 // the answer holds none).
 QString withNotice(const QString &answer, const QString &notice);
 QString noticeOf(const QString &answer);
+
+// Whether an alteration that writes these register columns (OWNER, by name,
+// with the values it writes) starts the vehicle's road tax afresh on the day:
+// when it changes the vehicle's class or a value its class's tax is judged
+// by (the criteria of the class's parameters, as the tax engine matches its
+// slabs). Any other alteration leaves the clearances and the tax option as
+// they were. Throws db::DbError.
+bool alterationStartsAfresh(const QString &regnNo, const QStringList &columns, const QVariantList &values,
+                            const QDate &day);
+
+// What the approval on the day of such a service ends, for the officer
+// before he approves: the vehicle's tax paid beyond the day before it
+// ("Tax paid up to 31-Dec-2026 under the old class ends with this approval;
+// it is not credited."); empty when nothing is paid beyond that day.
+QString endedByApproval(const QString &regnNo, const QDate &day);
+
+// The same, for the road-tax counter, of the vehicle whose tax stands on
+// such a start (its paid-up day is the day before the approval): the day the
+// old class's tax was paid up to, which the approval ended; empty when
+// nothing was paid beyond that day, or the vehicle has paid since.
+QString endedNotice(const QString &regnNo);
 
 } // namespace TaxStartsAfresh

@@ -99,11 +99,11 @@ clsRegistration::RenewalValidity clsRegistration::renewalValidity(const QString 
         return validity;
     }
     // A vehicle exempted from road tax by its tax option owes none, whatever
-    // it paid; one whose exemptions cover every day since its tax was paid
-    // owes none today. One paid up to today alone still waits for its tax.
+    // it paid; one whose exemptions cover every day it owes since its tax
+    // was paid (never cleared: since its first tax day) owes none today. One
+    // paid up to today alone still waits for its tax.
     if (registered && (owner.text(QStringLiteral("TAX_OPT")) == QLatin1String("E") ||
-                       ((!paidUpto.isValid() || paidUpto < today) &&
-                        TaxPaidUpTo::exemptionsCover(strRegNo, paidUpto, today))))
+                       (paidUpto != today && !TaxPaidUpTo::owesOn(strRegNo, today))))
         return validity;
     const QString vehicle = strRegNo.trimmed();
     validity.refusal =

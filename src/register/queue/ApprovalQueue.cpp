@@ -459,13 +459,13 @@ bool ApprovalQueue::taxCollected(const QString &strRcptNo, const QString &strReg
     if (!owner.eof() && (taxWaived(owner.field(QStringLiteral("VH_CLASS")).toInt()) ||
                          owner.text(QStringLiteral("TAX_OPT")) == QLatin1String("E")))
         return true;
+    // A vehicle that owes no road tax today, as every judge of tax paid reads it.
     const QDate today = Main::serverDate();
-    if (TaxPaidUpTo::exemptedThrough(strRegnNo, TaxPaidUpTo::of(strRegnNo), today))
+    if (!TaxPaidUpTo::owesOn(strRegnNo, today))
         return true;
     if (!owner.eof()) {
         const QString ownNumber = owner.text(QStringLiteral("REGN_NO"));
-        if (ownNumber != strRegnNo &&
-            TaxPaidUpTo::exemptedThrough(ownNumber, TaxPaidUpTo::of(ownNumber), today))
+        if (ownNumber != strRegnNo && !TaxPaidUpTo::owesOn(ownNumber, today))
             return true;
     }
     // Tax stands under the vehicle its receipt registered, or under the

@@ -1,5 +1,6 @@
 #include "register/vehicle/TaxPaidUpTo.h"
 
+#include "common/Main.h"
 #include "common/globals.h"
 
 #include "platform/db/Connection.h"
@@ -55,6 +56,21 @@ QString taxLineEnd(const Vehicle &vehicle)
                   vehicle);
 }
 
+QString termEnd(const QString &alias, const QString &classExpr)
+{
+    // What the payment itself bought: its own mode decides, whatever option
+    // the vehicle is on since.
+    const QString mode = alias + QStringLiteral(".TAX_MODE");
+    return rowEnd(mode, alias + QStringLiteral(".TAX_FROM"), alias + QStringLiteral(".TAX_UPTO"),
+                  {classExpr, mode});
+}
+
+QString lineStands()
+{
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM TAX_CLEAR_HIST h WHERE h.REGN_NO = t.R_REG_NO AND "
+                          "h.TCR_NO = t.RECP_NO)");
+}
+
 QString latestClearance(const QString &regnExpr, const Vehicle &vehicle, bool below)
 {
     const QString end = clearanceEnd(vehicle);
@@ -62,18 +78,61 @@ QString latestClearance(const QString &regnExpr, const Vehicle &vehicle, bool be
         .arg(end, regnExpr, below ? QStringLiteral(" AND %1 < ?").arg(end) : QString());
 }
 
+namespace {
+
+constexpr int kRoadTax = 58;
+
+// The road-tax lines of the vehicle of regnExpr that still stand (RD_TAX aliased t).
+QString standingLines(const QString &regnExpr)
+{
+    return QStringLiteral("FROM RD_TAX t WHERE t.R_REG_NO = %1 AND t.PUR_CD = %2 AND %3")
+        .arg(regnExpr)
+        .arg(kRoadTax)
+        .arg(lineStands());
+}
+
+// The days the vehicle of regnExpr is paid up to, one row for each clearance
+// and each standing line (column PAID_TO).
+QString paidRows(const QString &regnExpr, const Vehicle &cleared, const Vehicle &paid)
+{
+    return QStringLiteral("SELECT %1 AS PAID_TO FROM TAX_CLEAR c WHERE c.REGN_NO = %3 UNION ALL SELECT %2 %4")
+        .arg(clearanceEnd(cleared), taxLineEnd(paid), regnExpr, standingLines(regnExpr));
+}
+
+// The first tax day of the register row aliased f (its temporary
+// registration elsewhere aliased m); binds the days allowed after purchase.
+QString firstTaxDayCase(QVariantList &values)
+{
+    const db::SqlDialect &sql = gCnn.dialect();
+    values << gintHolidays + 7;
+    return QStringLiteral("CASE WHEN f.REGN_TYPE = 'T' AND m.TMP_REGN_VALID IS NOT NULL THEN (CASE WHEN "
+                          "m.TMP_REGN_VALID < f.REGN_DT THEN %1 ELSE f.REGN_DT END) WHEN f.PURCHASE_DT IS "
+                          "NOT NULL AND f.REGN_DT IS NOT NULL THEN (CASE WHEN f.REGN_DT <= %2 THEN f.REGN_DT "
+                          "ELSE f.PURCHASE_DT END) END")
+        .arg(sql.dayAfter(QStringLiteral("m.TMP_REGN_VALID")),
+             sql.addDays(QStringLiteral("f.PURCHASE_DT"), QStringLiteral("?")));
+}
+
+const QString kRegisterRow = QStringLiteral(
+    "FROM OWNER f LEFT OUTER JOIN TMP_REGN_DTL m ON m.REGN_NO = f.REGN_NO WHERE f.REGN_NO = %1");
+
+} // namespace
+
 QString latestTaxLine(const QString &regnExpr, const Vehicle &vehicle)
 {
-    return QStringLiteral("(SELECT MAX(%1) FROM RD_TAX t WHERE t.R_REG_NO = %2)")
-        .arg(taxLineEnd(vehicle), regnExpr);
+    return QStringLiteral("(SELECT MAX(%1) %2)").arg(taxLineEnd(vehicle), standingLines(regnExpr));
 }
 
 QString latestPaid(const QString &regnExpr, const Vehicle &vehicle)
 {
-    return QStringLiteral(
-               "(SELECT MAX(paid.PAID_TO) FROM (SELECT %1 AS PAID_TO FROM TAX_CLEAR c WHERE c.REGN_NO = %3 "
-               "UNION ALL SELECT %2 FROM RD_TAX t WHERE t.R_REG_NO = %3) paid)")
-        .arg(clearanceEnd(vehicle), taxLineEnd(vehicle), regnExpr);
+    return QStringLiteral("(SELECT MAX(paid.PAID_TO) FROM (%1) paid)")
+        .arg(paidRows(regnExpr, vehicle, vehicle));
+}
+
+QString firstTaxDaySql(const QString &regnExpr, QVariantList &values)
+{
+    const QString day = firstTaxDayCase(values);
+    return QStringLiteral("(SELECT %1 %2)").arg(day, kRegisterRow.arg(regnExpr));
 }
 
 QString owesThrough(const QString &regnExpr, const QString &paidUptoExpr, const QDate &day,
@@ -83,25 +142,41 @@ QString owesThrough(const QString &regnExpr, const QString &paidUptoExpr, const 
     const auto end = [](const char *alias) {
         return QStringLiteral("COALESCE(%1.EXEM_TO, %1.CLEAR_DT)").arg(QLatin1String(alias));
     };
-    // Whether an exemption of the vehicle covers the day of dayExpr.
+    // Whether an exemption of the vehicle covers the day of dayExpr (which
+    // it names twice).
     const auto exempted = [&](const QString &dayExpr) {
         return QStringLiteral("EXISTS (SELECT 1 FROM TAX_EXEM y WHERE y.REGN_NO = %1 AND y.EXEM_FR <= %2 AND "
                               "(%3 IS NULL OR %3 >= %2))")
             .arg(regnExpr, dayExpr, end("y"));
     };
+    // The first day owed, with the values it binds, each time it is named.
+    const auto first = [&] {
+        const QString text = QStringLiteral("COALESCE(%1, %2, ?)")
+                                 .arg(sql.dayAfter(paidUptoExpr), firstTaxDaySql(regnExpr, values));
+        values << day;
+        return text;
+    };
     // The first day no exemption covers, when there is one, is the first
-    // day after the paid-up day or the day after an exemption's last day
-    // (the day before it is covered by an exemption that stops short of it).
-    // So the vehicle owes when one of those days up to the day is not
-    // exempted: no chain of exemptions needs walking, however long. A vehicle
-    // without exemptions, as most are, is judged by one look-up.
-    const QString first = QStringLiteral("COALESCE(%1, ?)").arg(sql.dayAfter(paidUptoExpr));
+    // day owed or the day after an exemption's last day (the day before it
+    // is covered by an exemption that stops short of it). So the vehicle
+    // owes when one of those days up to the day is not exempted: no chain of
+    // exemptions needs walking, however long. A vehicle without exemptions,
+    // as most are, is judged by one look-up.
     const QString afterEnd = sql.dayAfter(end("x"));
-    values << day << day << day << day;
-    return QStringLiteral("(NOT EXISTS (SELECT 1 FROM TAX_EXEM e WHERE e.REGN_NO = %1) OR NOT %2 OR "
-                          "EXISTS (SELECT 1 FROM TAX_EXEM x WHERE x.REGN_NO = %1 AND %3 < ? AND %4 >= %5 AND "
-                          "NOT %6))")
-        .arg(regnExpr, exempted(first), end("x"), afterEnd, first, exempted(afterEnd));
+    QString coveredFirst = QStringLiteral("EXISTS (SELECT 1 FROM TAX_EXEM y WHERE y.REGN_NO = %1 AND "
+                                          "y.EXEM_FR <= ")
+                               .arg(regnExpr);
+    coveredFirst += first() + QStringLiteral(" AND (%1 IS NULL OR %1 >= ").arg(end("y"));
+    coveredFirst += first() + QStringLiteral("))");
+    QString sqlText =
+        QStringLiteral("(NOT EXISTS (SELECT 1 FROM TAX_EXEM e WHERE e.REGN_NO = %1) OR NOT ").arg(regnExpr) +
+        coveredFirst +
+        QStringLiteral(" OR EXISTS (SELECT 1 FROM TAX_EXEM x WHERE x.REGN_NO = %1 AND %2 < ? AND "
+                       "%3 >= ")
+            .arg(regnExpr, end("x"), afterEnd);
+    values << day;
+    sqlText += first() + QStringLiteral(" AND NOT %1))").arg(exempted(afterEnd));
+    return sqlText;
 }
 
 namespace {
@@ -112,17 +187,31 @@ QDate dayOf(const QString &sql, const QVariantList &params)
     return rs.eof() ? QDate() : rs.field(0).toDate();
 }
 
+QString optionOf(const QString &regnNo)
+{
+    for (const char *table : {"OWNER", "TAX_OWNER"}) {
+        const db::Recordset row = gCnn.query(
+            QStringLiteral("SELECT TAX_OPT FROM %1 WHERE REGN_NO = ?").arg(QLatin1String(table)), {regnNo});
+        if (!row.eof())
+            return row.text(QStringLiteral("TAX_OPT")).trimmed();
+    }
+    return {};
+}
+
 } // namespace
 
 QDate of(const QString &regnNo)
 {
-    return dayOf(QStringLiteral("SELECT MAX(%1) FROM TAX_CLEAR c WHERE c.REGN_NO = ?")
-                     .arg(clearanceEnd(registered(QStringLiteral("c.REGN_NO")))),
-                 {regnNo});
+    return dayOf(QStringLiteral("SELECT MAX(paid.PAID_TO) FROM (%1) paid")
+                     .arg(paidRows(QStringLiteral("?"), registered(QStringLiteral("c.REGN_NO")),
+                                   registered(QStringLiteral("t.R_REG_NO")))),
+                 {regnNo, regnNo});
 }
 
 QDate ofPurpose(const QString &clearTable, const QString &regnNo, int purCd)
 {
+    if (purCd == kRoadTax && clearTable == QLatin1String("TAX_CLEAR"))
+        return of(regnNo);
     return dayOf(QStringLiteral("SELECT MAX(%1) FROM %2 c WHERE c.REGN_NO = ? AND c.PUR_CD = ?")
                      .arg(clearanceEnd(registered(QStringLiteral("c.REGN_NO"))), clearTable),
                  {regnNo, purCd});
@@ -153,8 +242,8 @@ QString periodStartRefusal(const QString &clearTable, const QString &regnNo, int
     if (QString refusal = paidRefusal(regnNo, paidUpTo, from); !refusal.isEmpty())
         return refusal;
     // The first day the road tax is owed from, its exemptions aside: the day
-    // after the paid-up day. A vehicle never cleared has none here.
-    const QDate start = paidUpTo.isValid() ? paidUpTo.addDays(1) : QDate();
+    // after the paid-up day, or a vehicle never cleared its first tax day.
+    const QDate start = paidUpTo.isValid() ? paidUpTo.addDays(1) : firstTaxDay(regnNo);
     // The period runs on from there: the common case reads nothing more.
     if (purCd != 58 || !start.isValid() || from <= start)
         return {};
@@ -167,18 +256,41 @@ QString periodStartRefusal(const QString &clearTable, const QString &regnNo, int
         .arg(regnNo.trimmed(), rt::formatDate(owed), rt::formatDate(from), rt::formatDate(from.addDays(-1)));
 }
 
-QDate ofTaxLines(const QString &regnNo)
-{
-    return dayOf(QStringLiteral("SELECT MAX(%1) FROM RD_TAX t WHERE t.R_REG_NO = ?")
-                     .arg(taxLineEnd(registered(QStringLiteral("t.R_REG_NO")))),
-                 {regnNo});
-}
-
 QDate ofReceipt(const QString &rcptNo)
 {
-    return dayOf(QStringLiteral("SELECT MAX(%1) FROM RD_TAX t WHERE t.RECP_NO = ? AND t.PUR_CD = 58")
-                     .arg(taxLineEnd(registered(QStringLiteral("t.R_REG_NO")))),
+    return dayOf(QStringLiteral("SELECT MAX(%1) FROM RD_TAX t WHERE t.RECP_NO = ? AND t.PUR_CD = %2")
+                     .arg(termEnd(QStringLiteral("t"), registered(QStringLiteral("t.R_REG_NO")).classExpr))
+                     .arg(kRoadTax),
                  {rcptNo});
+}
+
+QDate firstTaxDay(const QString &regnNo)
+{
+    QVariantList values;
+    const QString day = firstTaxDayCase(values);
+    values << regnNo;
+    return dayOf(QStringLiteral("SELECT %1 %2").arg(day, kRegisterRow.arg(QStringLiteral("?"))), values);
+}
+
+QDate startOwed(const QString &regnNo, const QDate &otherwise)
+{
+    const QDate paid = of(regnNo);
+    if (paid == lifeTime())
+        return paid;
+    if (paid.isValid())
+        return paid.addDays(1);
+    const QDate first = firstTaxDay(regnNo);
+    return first.isValid() ? first : otherwise;
+}
+
+bool owesOn(const QString &regnNo, const QDate &day)
+{
+    if (!day.isValid() || optionOf(regnNo) == QLatin1String("E"))
+        return false;
+    // Where the counter cannot tell the first tax day it asks from the day
+    // of the look-up: nothing is owed before today.
+    const QDate first = startOwed(regnNo, Main::serverDate());
+    return first <= day && firstDayOwed(exemptionsOf(regnNo), first, day).isValid();
 }
 
 std::vector<Exemption> exemptionsOf(const QString &regnNo)
@@ -245,23 +357,6 @@ QDate firstDayOwed(const std::vector<Exemption> &exemptions, const QDate &first,
             }
     }
     return day.isValid() && day <= last ? day : QDate();
-}
-
-bool exemptionsCover(const QString &regnNo, const QDate &paidUpto, const QDate &day)
-{
-    const QDate first = paidUpto.isValid() ? paidUpto.addDays(1) : day;
-    if (first > day)
-        return true;
-    return !firstDayOwed(exemptionsOf(regnNo), first, day).isValid();
-}
-
-bool exemptedThrough(const QString &regnNo, const QDate &paidUpto, const QDate &day)
-{
-    const db::Recordset owner =
-        gCnn.query(QStringLiteral("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?"), {regnNo.trimmed()});
-    if (!owner.eof() && owner.text(QStringLiteral("TAX_OPT")) == QLatin1String("E"))
-        return true;
-    return exemptionsCover(regnNo, paidUpto, day);
 }
 
 QString shown(const QDate &day)

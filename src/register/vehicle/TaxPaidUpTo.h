@@ -43,39 +43,69 @@ QString rowEnd(const QString &modeColumn, const QString &fromColumn, const QStri
 QString clearanceEnd(const Vehicle &vehicle);
 QString taxLineEnd(const Vehicle &vehicle);
 
+// The term a tax line (RD_TAX, or a table of its columns, aliased alias) paid
+// for, as a paper prints it: a life-time payment for the vehicle's life
+// (lifeTime()), a one-time payment to the end of the years its class's
+// one-time tax covers, any other to the end it is stored with. classExpr is
+// the vehicle's class.
+QString termEnd(const QString &alias, const QString &classExpr);
+
+// The condition that a road-tax line (RD_TAX aliased t) still pays for its
+// period: a step that settled the vehicle's tax anew (a conversion, an
+// alteration that changes what its tax is judged by, an officer's clearance
+// order) moved the clearance of its receipt to history (TAX_CLEAR_HIST), and
+// the payments it so voided pay for nothing after it.
+QString lineStands();
+
 // The latest day the vehicle of regnExpr has cleared its road tax up to, as a
 // correlated subquery over TAX_CLEAR (aliased c); NULL when it has no
 // clearance. With below, only clearances ending before the bound value count.
 QString latestClearance(const QString &regnExpr, const Vehicle &vehicle, bool below = false);
 
 // The latest day the road-tax lines (RD_TAX, aliased t) of the vehicle of
-// regnExpr pay for, as a correlated subquery; NULL when it has none.
+// regnExpr that still stand pay for, as a correlated subquery; NULL when it
+// has none.
 QString latestTaxLine(const QString &regnExpr, const Vehicle &vehicle);
 
-// The latest day the vehicle of regnExpr has paid its road tax up to, by its
-// clearances or by its road-tax lines, whichever reaches further, as a
-// correlated subquery that binds no value; NULL when it has neither.
+// The day the vehicle of regnExpr has paid its road tax up to: the one
+// reading of it every judge of tax paid makes (the road-tax counter, the
+// checks of tax paid, the renewal, the approvals, the search lists, the
+// statements, the certificates). Its clearances or its road-tax lines that
+// still stand, whichever reach further, as a correlated subquery that binds
+// no value; NULL when it has neither (never cleared).
 QString latestPaid(const QString &regnExpr, const Vehicle &vehicle);
 
+// The first day a vehicle that never cleared its road tax owes it from, as
+// the road-tax counter reckons it from its register row (OWNER): a vehicle
+// registered here after a temporary registration elsewhere, from the day
+// after that ran out (from its registration here when that came first); any
+// other from its registration, or from its purchase when it was registered
+// more than a week (and the office's holidays) after it. A correlated
+// subquery, NULL where the counter cannot tell (no register row, no
+// registration or purchase date: the counter then asks from the day of the
+// look-up). The value it binds is appended to values.
+QString firstTaxDaySql(const QString &regnExpr, QVariantList &values);
+
 // The condition, in SQL, that the vehicle of regnExpr owes road tax for one
-// of the days after paidUptoExpr (its paid-up day, NULL for none) up to and
-// including the day, its exemptions (TAX_EXEM) honoured as exemptedThrough
-// honours them: some day of them is covered by none of its exemptions,
-// exemptions that follow one another without a gap covering their days
-// together. A vehicle with no paid-up day owes unless the day itself is
-// exempted. For a vehicle whose paid-up day is before the day (the caller
-// judges that, and the tax option 'E'); paidUptoExpr binds no value. The
-// values it binds are appended to values.
+// of the days from its first day owed up to and including the day, its
+// exemptions (TAX_EXEM) honoured as owesOn() honours them: some day of them
+// is covered by none of its exemptions, exemptions that follow one another
+// without a gap covering their days together. The first day owed is the day
+// after paidUptoExpr (its paid-up day, NULL for none), for a vehicle never
+// cleared its first tax day (firstTaxDaySql), else the day itself. For a
+// vehicle whose paid-up day is before the day (the caller judges that, and
+// the tax option 'E'); paidUptoExpr binds no value. The values it binds are
+// appended to values.
 QString owesThrough(const QString &regnExpr, const QString &paidUptoExpr, const QDate &day,
                     QVariantList &values);
 
-// The day the vehicle's road tax is cleared up to; invalid when it has none.
+// The day the vehicle's road tax is paid up to, read as latestPaid() reads
+// it; lifeTime() for a life-time tax paid, invalid when it was never cleared.
 QDate of(const QString &regnNo);
 
-// The day the vehicle has cleared the tax of one purpose up to, read from
-// the clearances of that purpose in clearTable (TAX_CLEAR for road tax, its
-// twin ATAX_CLEAR for the other tax purposes) as of() reads road tax;
-// invalid when it has none.
+// The day the vehicle has cleared the tax of one purpose up to: the road tax
+// (TAX_CLEAR, 58) as of() reads it, the other purposes from their clearances
+// in clearTable (ATAX_CLEAR) read the same way; invalid when it has none.
 QDate ofPurpose(const QString &clearTable, const QString &regnNo, int purCd);
 
 // The refusal of a tax of one purpose charged from the day from that the
@@ -93,17 +123,25 @@ QString alreadyPaidRefusal(const QString &clearTable, const QString &regnNo, int
 // exemptions cover (firstDayOwed). A later start is refused only when some
 // day before it is owed: a period after an exemption, or the next period
 // taken in advance, starts where the vehicle owes. "" when the period may be
-// booked; a vehicle with no paid-up day yet (never cleared) is not judged
-// here.
+// booked. A vehicle never cleared owes from its first tax day
+// (firstTaxDay), as the counter asks it.
 QString periodStartRefusal(const QString &clearTable, const QString &regnNo, int purCd, const QDate &from);
 
-// The latest day the vehicle's road-tax lines pay for; invalid when it has none.
-QDate ofTaxLines(const QString &regnNo);
-
-// The latest day the road-tax lines of one receipt pay for, read as
-// ofTaxLines() reads a vehicle's (a one-time payment to the end of its
-// years); invalid when the receipt has none.
+// The end of the term the road-tax lines of one receipt paid for, read as
+// termEnd() reads it (lifeTime() for a life-time tax, the end of its years
+// for a one-time tax); invalid when the receipt has none.
 QDate ofReceipt(const QString &rcptNo);
+
+// The vehicle's first tax day as firstTaxDaySql() reads it; invalid where
+// the counter cannot tell.
+QDate firstTaxDay(const QString &regnNo);
+
+// The first day the road-tax counter asks the vehicle's road tax from: the
+// day after its paid-up day (lifeTime() for a life-time tax paid); for a
+// vehicle never cleared, its first tax day, or otherwise, where the counter
+// cannot tell it, the day given (the counter asks from the day of its
+// look-up).
+QDate startOwed(const QString &regnNo, const QDate &otherwise = {});
 
 // One exemption of a vehicle's road tax, from its first day to its last. An
 // exemption entered without an end runs until it is cleared (to its
@@ -128,18 +166,13 @@ qint64 exemptedDays(const std::vector<Exemption> &exemptions, const QDate &first
 // every one of them is exempted.
 QDate firstDayOwed(const std::vector<Exemption> &exemptions, const QDate &first, const QDate &last);
 
-// Whether the vehicle owes no road tax for the days after paidUpto up to and
-// including the day, its exemptions honoured as the tax computation honours
-// them: exempted by its tax option ('E'), or every one of those days
-// exempted. A vehicle with no paid-up day (invalid paidUpto) needs the day
-// itself exempted. The one reading every judge of tax paid uses for
-// exemptions.
-bool exemptedThrough(const QString &regnNo, const QDate &paidUpto, const QDate &day);
-
-// exemptedThrough() without the tax option, for a caller that has read the
-// vehicle's option already: every day after paidUpto up to the day exempted
-// by its exemptions.
-bool exemptionsCover(const QString &regnNo, const QDate &paidUpto, const QDate &day);
+// Whether the vehicle owes road tax for one of the days from the first day
+// the counter asks it from (startOwed(); today where the counter cannot
+// tell) up to and including the day, as the tax computation charges
+// them: not when it is exempted by its tax option ('E'), is paid up to the
+// day, or every one of those days is exempted. The one judge of tax paid
+// every check, writer and list asks (owesThrough() in SQL).
+bool owesOn(const QString &regnNo, const QDate &day);
 
 // The day as a report or certificate shows it: "Life Time" for the vehicle's
 // life, "dd-mmm-yyyy" otherwise, the empty text for none.

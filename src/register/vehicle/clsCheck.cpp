@@ -63,34 +63,12 @@ bool clsCheck::chkChallan(const QString &strVehNo) const
 
 bool clsCheck::chkTaxClear(const QString &strVehNo, const QString &strDate) const
 {
-    // Only the tax mode of the register row decides.
-    const db::Recordset owner =
-        gCnn.query(QStringLiteral("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?"), {strVehNo});
-    const QString mode = hasRow(owner) ? owner.text(QStringLiteral("TAX_OPT")) : QString();
-    if (mode == QLatin1String("E"))
-        return true;
-    db::Recordset rs;
-    if (mode == QLatin1String("L"))
-        rs = gCnn.query(QStringLiteral("select count(*) from tax_clear where regn_no = ? and TAX_OPT = 'L'"),
-                        {strVehNo});
-    else
-        // A one-time tax is clear for its whole term, not the thirty days it
-        // is stored with; a life-time tax of a vehicle since put on another
-        // option for the thirty days, as the counter charges that option.
-        rs = gCnn.query(
-            QStringLiteral("select count(*) from tax_clear c where c.regn_no = ? and %1 >= ?")
-                .arg(TaxPaidUpTo::clearanceEnd(TaxPaidUpTo::registered(QStringLiteral("c.REGN_NO")))),
-            {strVehNo, dateValue(strDate)});
-    if (countOf(rs, QString()) > 0)
-        return true;
-    // Exemptions covering every day since the tax was paid leave nothing owed
-    // that day, as the tax computation leaves their days out.
-    // (The option 'E', and a payment that reaches the day by the tax option,
-    // were judged above.)
+    // The one judge of tax paid: clear when the vehicle owes nothing up to
+    // the day, as the road-tax counter would charge it (exempted by its
+    // option, paid up to the day for the term its payment covers, every day
+    // since exempted; a vehicle never cleared owes from its first tax day).
     const auto day = rt::parseDate(strDate);
-    const QDate paidUpto = TaxPaidUpTo::of(strVehNo);
-    return day && (!paidUpto.isValid() || paidUpto < *day) &&
-           TaxPaidUpTo::exemptionsCover(strVehNo, paidUpto, *day);
+    return day && !TaxPaidUpTo::owesOn(strVehNo, *day);
 }
 
 bool clsCheck::chkAddTaxClear(const QString &strVehNo, const QString &strDate) const
@@ -107,6 +85,17 @@ bool clsCheck::chkFitnessValidity(const QString &strVehNo, const QString &strDat
                           {strVehNo, dateValue(strDate)});
 }
 
+namespace {
+
+// The end of the term a tax line of table paid for (TaxPaidUpTo::termEnd).
+QString termOf(const QString &table)
+{
+    return TaxPaidUpTo::termEnd(table,
+                                TaxPaidUpTo::registered(table + QStringLiteral(".R_REG_NO")).classExpr);
+}
+
+} // namespace
+
 db::Recordset clsCheck::checkAllFee(const QString &strRcptNo) const
 {
     // A tax line brings its own period: a receipt may hold two lines of one
@@ -115,16 +104,18 @@ db::Recordset clsCheck::checkAllFee(const QString &strRcptNo) const
         QStringLiteral(
             "SELECT RECP_NO, A_REG_NO AS REGN_NO, RECP_DT, PUR_CD, FEES, FINE, 'R' AS AC_TYPE, "
             "FLAG, "
-            "DEAL_CD, NULL AS TAX_FROM, NULL AS TAX_UPTO, NULL AS TAX_MODE FROM ACCOUNT WHERE RECP_NO = ? "
+            "DEAL_CD, NULL AS TAX_FROM, NULL AS TAX_UPTO, NULL AS TAX_MODE, NULL AS TERM_END FROM ACCOUNT "
+            "WHERE RECP_NO = ? "
             "UNION ALL SELECT RECP_NO, F_REG_NO AS REGN_NO, RECP_DT, 11, FEES, FINE, 'R' AS AC_TYPE, "
             "FLAG, "
-            "DEAL_CD, NULL, NULL, NULL FROM FITNESS_FEE WHERE RECP_NO = ? "
+            "DEAL_CD, NULL, NULL, NULL, NULL FROM FITNESS_FEE WHERE RECP_NO = ? "
             "UNION ALL SELECT RECP_NO, VEH_NO AS REGN_NO, RECP_DT, FEE_PUR, AMOUNT AS FEES, FINE, "
-            "'P' AS AC_TYPE, USED, DL_CD AS DEAL_CD, NULL, NULL, NULL FROM PMTFEE WHERE RECP_NO = ? "
+            "'P' AS AC_TYPE, USED, DL_CD AS DEAL_CD, NULL, NULL, NULL, NULL FROM PMTFEE WHERE RECP_NO = ? "
             "UNION ALL SELECT RECP_NO, R_REG_NO AS REGN_NO, RECP_DT, PUR_CD, TAX_AMT AS FEES, FINE, "
-            "'R' AS AC_TYPE, 0, DEAL_CD, TAX_FROM, TAX_UPTO, TAX_MODE FROM RD_TAX WHERE RECP_NO = ? "
+            "'R' AS AC_TYPE, 0, DEAL_CD, TAX_FROM, TAX_UPTO, TAX_MODE, %1 FROM RD_TAX WHERE RECP_NO = ? "
             "UNION ALL SELECT RECP_NO, R_REG_NO AS REGN_NO, RECP_DT, PUR_CD, TAX_AMT AS FEES, FINE, "
-            "'R' AS AC_TYPE, 0, DEAL_CD, TAX_FROM, TAX_UPTO, TAX_MODE FROM ARD_TAX WHERE RECP_NO = ?"),
+            "'R' AS AC_TYPE, 0, DEAL_CD, TAX_FROM, TAX_UPTO, TAX_MODE, %2 FROM ARD_TAX WHERE RECP_NO = ?")
+            .arg(termOf(QStringLiteral("RD_TAX")), termOf(QStringLiteral("ARD_TAX"))),
         {strRcptNo, strRcptNo, strRcptNo, strRcptNo, strRcptNo});
 }
 
@@ -133,15 +124,16 @@ db::Recordset clsCheck::checkAllCancelled(const QString &strRcptNo) const
     return Main::openRecordset(
         QStringLiteral(
             "SELECT RECP_NO, A_REG_NO AS REGN_NO, RECP_DT, PUR_CD, FEES, FINE, DEAL_CD, REASON, CAN_DT AS "
-            "CANCEL_DT, CANCEL_CD, NULL AS TAX_FROM, NULL AS TAX_UPTO, NULL AS TAX_MODE FROM ACCOUNT_CANCEL "
-            "WHERE RECP_NO = ? "
+            "CANCEL_DT, CANCEL_CD, NULL AS TAX_FROM, NULL AS TAX_UPTO, NULL AS TAX_MODE, NULL AS TERM_END "
+            "FROM ACCOUNT_CANCEL WHERE RECP_NO = ? "
             "UNION ALL SELECT RECP_NO, F_REG_NO, RECP_DT, 11, FEES, FINE, DEAL_CD, REASON, CAN_DT, "
             "CANCEL_CD, "
-            "NULL, NULL, NULL FROM FITNESS_FEE_CANCEL WHERE RECP_NO = ? "
+            "NULL, NULL, NULL, NULL FROM FITNESS_FEE_CANCEL WHERE RECP_NO = ? "
             "UNION ALL SELECT RECP_NO, VEH_NO, RECP_DT, FEE_PUR, AMOUNT, FINE, DL_CD, REASON, CAN_DT, "
-            "CANCEL_CD, NULL, NULL, NULL FROM PMTFEE_CANCEL WHERE RECP_NO = ? "
+            "CANCEL_CD, NULL, NULL, NULL, NULL FROM PMTFEE_CANCEL WHERE RECP_NO = ? "
             "UNION ALL SELECT RECP_NO, R_REG_NO, RECP_DT, PUR_CD, TAX_AMT, FINE, DEAL_CD, REASON, CANCEL_DT, "
-            "CANCEL_CD, TAX_FROM, TAX_UPTO, TAX_MODE FROM RD_TAX_CANCEL WHERE RECP_NO = ?"),
+            "CANCEL_CD, TAX_FROM, TAX_UPTO, TAX_MODE, %1 FROM RD_TAX_CANCEL WHERE RECP_NO = ?")
+            .arg(termOf(QStringLiteral("RD_TAX_CANCEL"))),
         {strRcptNo, strRcptNo, strRcptNo, strRcptNo});
 }
 

@@ -21,13 +21,14 @@ public:
     // True when a challan of the vehicle has an unpaid compounding fee and does not let transactions
     // continue.
     bool chkChallan(const QString &strVehNo) const;
-    // True when the road tax is clear on the date (exempted and life-time vehicles by their mode).
+    // True when the vehicle owes no road tax up to the date (TaxPaidUpTo::owesOn).
     bool chkTaxClear(const QString &strVehNo, const QString &strDate) const;
     bool chkAddTaxClear(const QString &strVehNo, const QString &strDate) const;
     // True when the fitness expired before the date.
     bool chkFitnessValidity(const QString &strVehNo, const QString &strDate) const;
     // Every fee, fitness, permit and tax line of a receipt; a tax line with
-    // its TAX_FROM, TAX_UPTO and TAX_MODE (NULL on the other lines).
+    // its TAX_FROM, TAX_UPTO and TAX_MODE, and TERM_END, the end of the term
+    // it paid for (TaxPaidUpTo::termEnd) (NULL on the other lines).
     db::Recordset checkAllFee(const QString &strRcptNo) const;
     // Every cancelled line of a receipt in checkAllFee's columns (no flag),
     // with the REASON, the CANCEL_DT and who cancelled it (CANCEL_CD, NULL

@@ -441,12 +441,14 @@ clsRegistration::searchStatement(SearchList list, const QList<SearchCondition> &
     SearchStatement s;
     QStringList parts;
     if (list == SearchList::TaxDefaulters) {
-        // Vehicles on a periodic or one-time tax whose latest clearance and
-        // latest paid-up tax both end before today: no clearance and no tax
-        // line pays for today. A one-time or life-time payment pays for its
-        // term, not for the thirty days it is stored with. A vehicle whose
-        // exemptions cover every day since then owes nothing, as the tax
-        // computation and the checks of tax paid judge it.
+        // Vehicles on a periodic or one-time tax that owe road tax today, as
+        // every judge of tax paid reads it (TaxPaidUpTo): no clearance and no
+        // standing tax line pays for today (a one-time or life-time payment
+        // pays for its term, not for the thirty days it is stored with; a
+        // payment a conversion voided pays for nothing after it), and some
+        // day from the first day owed (the day after the paid-up day; a
+        // vehicle never cleared: its first tax day) up to today is exempted
+        // by none of its exemptions.
         const QDate today = rt::Clock::today();
         const TaxPaidUpTo::Vehicle vehicle{QStringLiteral("OWNER.VH_CLASS"), QStringLiteral("OWNER.TAX_OPT")};
         const QString clearedEnd = TaxPaidUpTo::clearanceEnd(vehicle);
@@ -456,8 +458,8 @@ clsRegistration::searchStatement(SearchList list, const QList<SearchCondition> &
                                 "%1 >= ?)")
                      .arg(clearedEnd)
               << QStringLiteral("NOT EXISTS (SELECT 1 FROM RD_TAX t WHERE t.R_REG_NO = OWNER.REGN_NO AND "
-                                "%1 >= ?)")
-                     .arg(paidEnd);
+                                "t.PUR_CD = 58 AND %1 >= ? AND %2)")
+                     .arg(paidEnd, TaxPaidUpTo::lineStands());
         s.values << today << today;
         parts << TaxPaidUpTo::owesThrough(QStringLiteral("OWNER.REGN_NO"),
                                           TaxPaidUpTo::latestPaid(QStringLiteral("OWNER.REGN_NO"), vehicle),

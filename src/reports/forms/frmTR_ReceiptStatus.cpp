@@ -1,5 +1,7 @@
 #include "reports/forms/frmTR_ReceiptStatus.h"
 
+#include "register/vehicle/TaxPaidUpTo.h"
+
 #include "common/Main.h"
 #include "common/OtherOfficeReceipt.h"
 #include "common/ReceiptNumber.h"
@@ -210,9 +212,11 @@ QString frmTR_ReceiptStatus::transactionText(const QString &desc, int purCd, con
     const db::Field from = line.field(QStringLiteral("TAX_FROM"));
     if (from.isNull())
         return desc;
-    const QString upto = line.text(QStringLiteral("TAX_MODE")) == QLatin1String("L")
+    // A one-time or life-time tax shows the end of its term, not the thirty
+    // days it is stored with.
+    const QString upto = line.field(QStringLiteral("TERM_END")).toDate() == TaxPaidUpTo::lifeTime()
                              ? QStringLiteral("Life Time")
-                             : dateText(line.field(QStringLiteral("TAX_UPTO")));
+                             : dateText(line.field(QStringLiteral("TERM_END")));
     return desc + QStringLiteral(" (") + dateText(from) + QStringLiteral(" To ") + upto + QStringLiteral(")");
 }
 

@@ -8,6 +8,7 @@
 #include "common/Main.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
+#include "register/postreg/TaxStartsAfresh.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/TransactionAllowed.h"
 #include "register/vehicle/clsCheck.h"
@@ -219,6 +220,10 @@ bool frmRoadTax::txtRegNo_Validate()
                                   QStringLiteral("Are you sure to take Advance Tax?"),
                               false))
                 return refuse({});
+            // A conversion or an alteration started the tax afresh: the
+            // cashier is told what it ended of the tax paid before.
+            if (const QString ended = TaxStartsAfresh::endedNotice(mstrRegnNo); !ended.isEmpty())
+                ui::information(ended);
             chkTax[3]->setChecked(false);
             chkTax[3]->setEnabled(false);
             from = clearedTo.addDays(1);
@@ -235,9 +240,15 @@ bool frmRoadTax::txtRegNo_Validate()
         // the same visit), but never by mistake: the cashier is asked first,
         // unless he has just said Yes to taking tax in advance.
         if (!askedForAdvance) {
+            // Only a payment that still stands: one a conversion voided
+            // today pays for nothing the vehicle owes now.
             const db::Recordset paidToday = Main::openRecordset(
-                QStringLiteral("SELECT COUNT(*) AS LINES, MAX(TAX_UPTO) AS TAX_UPTO FROM RD_TAX WHERE "
-                               "R_REG_NO = ? AND PUR_CD = 58 AND RECP_DT = ?"),
+                QStringLiteral("SELECT COUNT(*) AS LINES, MAX(%1) AS TAX_UPTO FROM RD_TAX t WHERE "
+                               "t.R_REG_NO = ? AND t.PUR_CD = 58 AND t.RECP_DT = ? AND %2")
+                    .arg(
+                        TaxPaidUpTo::termEnd(QStringLiteral("t"),
+                                             TaxPaidUpTo::registered(QStringLiteral("t.R_REG_NO")).classExpr),
+                        TaxPaidUpTo::lineStands()),
                 {mstrRegnNo, Main::serverDate()});
             if (!paidToday.eof() && paidToday.field(QStringLiteral("LINES")).toLongLong() > 0 &&
                 !ui::askYesNo(QStringLiteral("This Vehicle has already paid tax today up to ") +
@@ -339,7 +350,6 @@ bool frmRoadTax::loadBalance()
 
 QDate frmRoadTax::neverClearedFrom(const db::Recordset &row)
 {
-    const auto regDate = rt::parseDate(txtRegDate->text());
     // A vehicle registered here after a temporary registration elsewhere owes
     // its tax from the day after that registration ran out, or from its
     // registration here when that came first; the cashier sees the validity.
@@ -353,21 +363,16 @@ QDate frmRoadTax::neverClearedFrom(const db::Recordset &row)
             txtTmpRegnValidity->setText(dateText(tmp, "TMP_REGN_VALID"));
         }
     }
-    if (const auto validity = rt::parseDate(txtTmpRegnValidity->text())) {
-        // Without a registration date the tax runs from today.
-        if (!regDate)
-            return {};
-        return *validity < *regDate ? validity->addDays(1) : *regDate;
-    }
-    const auto purchase = rt::parseDate(txtPurchaseDt->text());
-    if (!purchase || !regDate)
-        return {};
+    // A vehicle bought before it was registered pays the dealer's tax too.
     // The frame is held disabled while the vehicle is looked up: the row's own state decides.
-    if (chkTax[3]->isEnabledTo(FrameMain)) {
+    if (!rt::parseDate(txtTmpRegnValidity->text()) && rt::parseDate(txtPurchaseDt->text()) &&
+        rt::parseDate(txtRegDate->text()) && chkTax[3]->isEnabledTo(FrameMain)) {
         chkTax[3]->setChecked(true);
         chkTax[3]->setEnabled(false);
     }
-    return roadtax::firstTaxDay(*regDate, *purchase);
+    // The first tax day as every judge of tax paid reads it (invalid where it
+    // cannot be told: the tax then runs from today).
+    return TaxPaidUpTo::firstTaxDay(mstrRegnNo);
 }
 
 void frmRoadTax::restoreCriteria()

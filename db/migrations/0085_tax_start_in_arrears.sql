@@ -1,0 +1,115 @@
+-- The step 0078 of an earlier release gave each vehicle converted or altered
+-- without a clearance one up to the day before its latest conversion or
+-- alteration, without reading what the vehicle had paid: a vehicle whose
+-- moved clearances (TAX_CLEAR_HIST) ended months before, or that never
+-- cleared its road tax, read as paid up to that day, its arrears settled by
+-- the service's fee receipt. An approval of that release wrote the same row
+-- for a vehicle that had never cleared its road tax.
+--
+-- Such a row (its remark "Road tax starts afresh: ...", no issue date, no tax
+-- option, one day from the day before its OP_DT) is read again here as the
+-- approval now judges it: what the vehicle had paid up to by its moved
+-- clearances and by its tax lines that no standing clearance backs, each for
+-- its term (a life-time payment for life, a one-time payment for the years of
+-- the class it had then), or exemptions covering every day from there. A
+-- vehicle in arrears reads paid up to the last day those show (the row is
+-- given that day and its remark says so); one that never cleared its road tax
+-- loses the row and owes from its first tax day, as the counter reckons it (a
+-- week's grace after its purchase: the office's holidays are not known here).
+-- A vehicle exempted by its tax option owes nothing. The program names each
+-- vehicle in the office's notes (quorvel-initdb --notes). A row mended no
+-- longer ends on the day before its OP_DT, so running the step again
+-- changes nothing.
+CREATE TEMP VIEW IF NOT EXISTS TAX_RESTART_ROWS AS
+SELECT C.rowid AS ROW_ID, C.REGN_NO, date(C.OP_DT) AS DAY, C.TCR_NO AS RCPT_NO, date(C.CLEAR_TO) AS SETTLED,
+       CASE WHEN instr(C.REMARK, ', receipt') > 25 THEN substr(C.REMARK, 25, instr(C.REMARK, ', receipt') - 25)
+            ELSE 'service' END AS WHAT,
+       COALESCE((SELECT MAX(V.OLD_VH_CLASS) FROM VEH_CONV V WHERE V.RCPT_NO = C.TCR_NO
+                    AND V.NEW_REGN_NO = C.REGN_NO),
+                (SELECT MAX(A.VH_CLASS) FROM VEH_ALTER_HIST A WHERE A.RCPT_NO = C.TCR_NO
+                    AND A.REGN_NO = C.REGN_NO),
+                (SELECT O.VH_CLASS FROM OWNER O WHERE O.REGN_NO = C.REGN_NO)) AS OLD_CLASS
+  FROM TAX_CLEAR C
+ WHERE C.REMARK LIKE 'Road tax starts afresh: %' AND C.ISS_DT IS NULL AND C.TAX_OPT IS NULL
+   AND C.PUR_CD = 58 AND C.OP_DT IS NOT NULL AND date(C.CLEAR_FR) = date(C.CLEAR_TO)
+   AND date(C.CLEAR_TO) = date(C.OP_DT, '-1 day');
+-- The last day each vehicle had paid up to (SHOWN), by its moved clearances
+-- and its tax lines that no standing clearance backs, each for its term;
+-- never cleared, its first tax day (FIRST_TAX_DAY).
+CREATE TEMP VIEW IF NOT EXISTS TAX_RESTART_ROWS_READ AS
+SELECT R.*,
+       (SELECT MAX(CASE WHEN P.MODE = 'L' THEN '9999-12-31'
+                        WHEN P.MODE = 'O' AND P.YEARS > 0
+                        THEN date(P.FROM_DAY, '+' || P.YEARS || ' years', '-1 day')
+                        ELSE date(P.TO_DAY) END)
+          FROM (SELECT Q.*, (SELECT MAX(V.ONETIMETAXYR) FROM TAX_SLAB_VCH_PARM V
+                              WHERE V.VCH_CLASS = R.OLD_CLASS AND date(V.EFF_FM) <= date(Q.FROM_DAY)
+                                AND (V.EFF_UPTO IS NULL OR date(V.EFF_UPTO) >= date(Q.FROM_DAY))) AS YEARS
+                  FROM (SELECT H.TAX_OPT AS MODE, H.CLEAR_FR AS FROM_DAY, H.CLEAR_TO AS TO_DAY
+                          FROM TAX_CLEAR_HIST H WHERE H.REGN_NO = R.REGN_NO
+                        UNION ALL
+                        SELECT T.TAX_MODE, T.TAX_FROM, T.TAX_UPTO
+                          FROM RD_TAX T WHERE T.R_REG_NO = R.REGN_NO AND T.PUR_CD = 58
+                           AND NOT EXISTS (SELECT 1 FROM TAX_CLEAR C WHERE C.REGN_NO = T.R_REG_NO
+                                              AND C.TCR_NO = T.RECP_NO)) Q) P) AS SHOWN,
+       (SELECT CASE WHEN F.REGN_TYPE = 'T' AND M.TMP_REGN_VALID IS NOT NULL
+                    THEN (CASE WHEN date(M.TMP_REGN_VALID) < date(F.REGN_DT) THEN date(M.TMP_REGN_VALID, '+1 day')
+                               ELSE date(F.REGN_DT) END)
+                    WHEN F.PURCHASE_DT IS NOT NULL AND F.REGN_DT IS NOT NULL
+                    THEN (CASE WHEN date(F.REGN_DT) <= date(F.PURCHASE_DT, '+7 days') THEN date(F.REGN_DT)
+                               ELSE date(F.PURCHASE_DT) END) END
+          FROM OWNER F LEFT OUTER JOIN TMP_REGN_DTL M ON M.REGN_NO = F.REGN_NO
+         WHERE F.REGN_NO = R.REGN_NO) AS FIRST_TAX_DAY,
+       COALESCE((SELECT O.TAX_OPT FROM OWNER O WHERE O.REGN_NO = R.REGN_NO),
+                (SELECT X.TAX_OPT FROM TAX_OWNER X WHERE X.REGN_NO = R.REGN_NO)) AS OPTION_NOW
+  FROM TAX_RESTART_ROWS R;
+-- The first day it owed before the approval (none when what it had paid
+-- reaches the day before it, or it owes only from the day of the approval).
+CREATE TEMP VIEW IF NOT EXISTS TAX_RESTART_ROWS_OWED AS
+SELECT S.*, CASE WHEN COALESCE(S.OPTION_NOW, '') = 'E' THEN NULL
+                 WHEN S.SHOWN IS NOT NULL THEN (CASE WHEN S.SHOWN < S.SETTLED THEN date(S.SHOWN, '+1 day') END)
+                 WHEN S.FIRST_TAX_DAY < S.DAY THEN S.FIRST_TAX_DAY END AS FIRST_OWED
+  FROM TAX_RESTART_ROWS_READ S;
+-- In arrears: some day from the first day owed to the day before the
+-- approval is exempted by none of the vehicle's exemptions (the first day
+-- owed, or the day after an exemption's end).
+CREATE TEMP VIEW IF NOT EXISTS TAX_RESTART_ROWS_IN_ARREARS AS
+SELECT W.* FROM TAX_RESTART_ROWS_OWED W
+ WHERE W.FIRST_OWED IS NOT NULL
+   AND (NOT EXISTS (SELECT 1 FROM TAX_EXEM Y WHERE Y.REGN_NO = W.REGN_NO
+                       AND date(Y.EXEM_FR) <= W.FIRST_OWED
+                       AND (COALESCE(Y.EXEM_TO, Y.CLEAR_DT) IS NULL
+                            OR date(COALESCE(Y.EXEM_TO, Y.CLEAR_DT)) >= W.FIRST_OWED))
+        OR EXISTS (SELECT 1 FROM TAX_EXEM X WHERE X.REGN_NO = W.REGN_NO
+                      AND COALESCE(X.EXEM_TO, X.CLEAR_DT) IS NOT NULL
+                      AND date(COALESCE(X.EXEM_TO, X.CLEAR_DT), '+1 day') >= W.FIRST_OWED
+                      AND date(COALESCE(X.EXEM_TO, X.CLEAR_DT)) < W.SETTLED
+                      AND NOT EXISTS (SELECT 1 FROM TAX_EXEM Y WHERE Y.REGN_NO = W.REGN_NO
+                          AND date(Y.EXEM_FR) <= date(COALESCE(X.EXEM_TO, X.CLEAR_DT), '+1 day')
+                          AND (COALESCE(Y.EXEM_TO, Y.CLEAR_DT) IS NULL
+                               OR date(COALESCE(Y.EXEM_TO, Y.CLEAR_DT))
+                                  >= date(COALESCE(X.EXEM_TO, X.CLEAR_DT), '+1 day')))));
+-- What the program names in the office's notes once this script has run.
+CREATE TEMP TABLE IF NOT EXISTS TAX_RESTART_NOTES (
+    REGN_NO VARCHAR(20), DAY DATE, WHAT VARCHAR(20), RCPT_NO VARCHAR(50), SHOWN DATE, FIRST_OWED DATE,
+    DONE VARCHAR(10)
+);
+DELETE FROM temp.TAX_RESTART_NOTES;
+CREATE TEMP TABLE IF NOT EXISTS TAX_RESTART_MENDS (ROW_ID INTEGER, SHOWN DATE);
+DELETE FROM temp.TAX_RESTART_MENDS;
+INSERT INTO temp.TAX_RESTART_MENDS (ROW_ID, SHOWN) SELECT A.ROW_ID, A.SHOWN FROM TAX_RESTART_ROWS_IN_ARREARS A;
+INSERT INTO temp.TAX_RESTART_NOTES (REGN_NO, DAY, WHAT, RCPT_NO, SHOWN, FIRST_OWED, DONE)
+SELECT A.REGN_NO, A.DAY, A.WHAT, A.RCPT_NO, A.SHOWN, A.FIRST_OWED,
+       CASE WHEN A.SHOWN IS NULL THEN 'removed' ELSE 'mended' END
+  FROM TAX_RESTART_ROWS_IN_ARREARS A;
+UPDATE TAX_CLEAR
+   SET CLEAR_FR = (SELECT M.SHOWN FROM temp.TAX_RESTART_MENDS M WHERE M.ROW_ID = TAX_CLEAR.rowid),
+       CLEAR_TO = (SELECT M.SHOWN FROM temp.TAX_RESTART_MENDS M WHERE M.ROW_ID = TAX_CLEAR.rowid),
+       REMARK = REMARK || '; in arrears before it'
+ WHERE rowid IN (SELECT M.ROW_ID FROM temp.TAX_RESTART_MENDS M WHERE M.SHOWN IS NOT NULL);
+DELETE FROM TAX_CLEAR WHERE rowid IN (SELECT M.ROW_ID FROM temp.TAX_RESTART_MENDS M WHERE M.SHOWN IS NULL);
+DROP TABLE IF EXISTS temp.TAX_RESTART_MENDS;
+DROP VIEW IF EXISTS temp.TAX_RESTART_ROWS_IN_ARREARS;
+DROP VIEW IF EXISTS temp.TAX_RESTART_ROWS_OWED;
+DROP VIEW IF EXISTS temp.TAX_RESTART_ROWS_READ;
+DROP VIEW IF EXISTS temp.TAX_RESTART_ROWS;
