@@ -91,6 +91,8 @@ struct CriterionValue
 CriterionValue vehicleValue(const tax::VehicleTaxData &v, const QString &column)
 {
     const auto code = [](qint64 value) { return CriterionValue{value > 0, QString::number(value)}; };
+    if (column == QLatin1String("OTHER_CRITERIA"))
+        return code(v.otherCriteria);
     if (column == QLatin1String("OWNERSHIP"))
         return code(v.owner);
     if (column == QLatin1String("BODY"))
@@ -137,8 +139,6 @@ SlabQuery slabQuery(const tax::SlabAmtRequest &request, const QDate &start, cons
         "SELECT * FROM TAX_SLAB WHERE VCH_TYPE = ? AND (NEW_OLD = ? OR NEW_OLD = 'A' OR NEW_OLD "
         "IS NULL) AND ? BETWEEN DATE_FROM AND DATE_TO AND TAX_TYPE = ?");
     q.params = {v.pvtComm, request.newOldVch, start, v.taxType};
-    if (v.otherCriteria > 0)
-        q.add(QStringLiteral(" AND OTHER_CRITERIA = ?"), v.otherCriteria);
     q.add(QStringLiteral(" AND TAX_ON_VCH LIKE ?"), QStringLiteral("%,%1,%").arg(v.vchCode));
     // The criteria the class is judged by, as the slab overlap check reads them too.
     for (const tax::SlabCriterion &criterion : tax::slabCriteria(parm)) {
@@ -148,7 +148,11 @@ SlabQuery slabQuery(const tax::SlabAmtRequest &request, const QDate &start, cons
                 continue;
         }
         const CriterionValue value = vehicleValue(v, criterion.column);
-        if (criterion.isRange())
+        // The other criterion: the vehicle's own (none is 0), never a slab of another one.
+        if (criterion.oneCode)
+            q.add(QStringLiteral(" AND COALESCE(%1, 0) = ?").arg(criterion.column),
+                  value.present ? value.value.toLongLong() : qint64(0));
+        else if (criterion.isRange())
             q.range(value.value, criterion.column, criterion.high);
         else
             q.list(criterion.column, value.present, value.value.toString());

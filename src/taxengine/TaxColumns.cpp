@@ -29,6 +29,8 @@ QList<SlabCriterion> slabCriteria(const db::Recordset &parm)
         return SlabCriterion{QLatin1String(low), QLatin1String(high), {}, 0};
     };
     QList<SlabCriterion> criteria;
+    if (on("CHKOTHERCRITERIA"))
+        criteria << SlabCriterion{QStringLiteral("OTHER_CRITERIA"), {}, {}, 0, true};
     if (on("CHKOWNERSHIP"))
         criteria << list("OWNERSHIP");
     if (on("CHKBODYCHASSIS"))
