@@ -1,5 +1,6 @@
 #include "taxengine/TaxColumns.h"
 
+#include "common/CodeRules.h"
 #include "common/globals.h"
 
 namespace tax {
@@ -37,7 +38,10 @@ QList<SlabCriterion> slabCriteria(const db::Recordset &parm)
         criteria << list("BODY");
     if (on("CHKPERMITTYPE")) {
         criteria << list("PERMIT_TYPE")
-                 << SlabCriterion{QStringLiteral("SERVICE_TYPE"), {}, QStringLiteral("PERMIT_TYPE"), 101};
+                 << SlabCriterion{QStringLiteral("SERVICE_TYPE"),
+                                  {},
+                                  QStringLiteral("PERMIT_TYPE"),
+                                  CodeRules::kStageCarriage.code()};
         if (on("CHKROUTECLASS"))
             criteria << list("ROUTE_CLASS");
         if (on("CHKDOMAIN"))
@@ -56,7 +60,8 @@ QList<SlabCriterion> slabCriteria(const db::Recordset &parm)
     if (on("CHKHP"))
         criteria << range("L_HP", "U_HP");
     else if (on("CHKFUEL"))
-        criteria << SlabCriterion{QStringLiteral("L_HP"), QStringLiteral("U_HP"), QStringLiteral("FUEL"), 9};
+        criteria << SlabCriterion{QStringLiteral("L_HP"), QStringLiteral("U_HP"), QStringLiteral("FUEL"),
+                                  CodeRules::kBatteryFuel.code()};
     if (on("CHKCC"))
         criteria << range("L_CC", "U_CC");
     if (on("CHKSALEAMT"))

@@ -1,4 +1,6 @@
 // clsRegistration: the save of a new vehicle at fee time.
+#include "common/CodeRules.h"
+#include "common/MasterTables.h"
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
@@ -113,7 +115,7 @@ RegisterDates requireRegisterDates(const clsRegistration::NewVehicle &v, const Q
     d.registered = optionalDate(v.strRegDate, QStringLiteral("registration date"));
     d.fitness = optionalDate(v.strFitnessValid, QStringLiteral("fitness validity"));
     d.purchased = optionalDate(purchaseDt, QStringLiteral("purchase date"));
-    if (v.strRegnType == QLatin1String("T"))
+    if (CodeRules::kTemporaryRegistration.names(v.strRegnType))
         d.setAside = optionalDate(setAsideDt, QStringLiteral("validity of the provisional registration"));
     else if (otherState)
         d.setAside = optionalDate(setAsideDt, QStringLiteral("date of entry into this state"));
@@ -127,7 +129,8 @@ WriterGuard::Period requireRoadTaxPeriod(const clsRegistration::NewVehicle &v, c
 {
     const WriterGuard::Period period = WriterGuard::requirePeriod(
         v.strRdTaxFrom, v.strRdTaxUpto, QStringLiteral("road tax period of %1").arg(number.trimmed()));
-    if (const QString refusal = TaxPaidUpTo::alreadyPaidRefusal(QStringLiteral("TAX_CLEAR"), number, 58, period.from);
+    if (const QString refusal =
+            TaxPaidUpTo::alreadyPaidRefusal(QStringLiteral("TAX_CLEAR"), number, 58, period.from);
         !refusal.isEmpty())
         throw db::DbError(refusal + QStringLiteral(" Nothing was saved."));
     return period;
@@ -139,7 +142,8 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
 {
     // A provisional registration's validity, or the day of entry into this
     // state, travels in the purchase date; the purchase date is then unknown.
-    const bool dateIsElsewhere = v.strRegnType == QLatin1String("T") || v.strRegnType == QLatin1String("O");
+    const bool dateIsElsewhere = CodeRules::kTemporaryRegistration.names(v.strRegnType) ||
+                                 CodeRules::kOtherStateRegistration.names(v.strRegnType);
     const QString purchaseDt = dateIsElsewhere ? QString() : v.strPurchaseDt;
     const QString setAsideDt = dateIsElsewhere ? v.strPurchaseDt : QString();
     // One rule for "paid at another office": the fee lines, the payment row and
@@ -161,6 +165,12 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
         if (takesMoney)
             WriterGuard::requireCounter(WriterGuard::Counter::Fee);
         const QDate today = requireNewVehicleMoney(v, paidElsewhere);
+        // The codes the register takes are ones their masters hold now.
+        if (!v.blnVeryOldVeh)
+            for (const auto &[column, code] : {std::pair<const char *, QVariant>{"OWNER_CD", v.intOwCode},
+                                               {"REGN_TYPE", v.strRegnType},
+                                               {"VH_CLASS", v.intVhClass}})
+                MasterTables::requireCode(QStringLiteral("OWNER"), QLatin1String(column), code);
         if (!v.blnVeryOldVeh && chkOwnerFitness(v.strChasiNo, true))
             return duplicate;
         QString number;
@@ -174,12 +184,13 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
             return QStringLiteral("Error: No vehicle number");
         // A choice number is one nobody else holds: sold with this fee (its
         // booking is written below), or booked earlier, whose booking stands.
-        const bool choiceBooked = v.strAppDt.size() >= 2 && v.strFancyNo.size() >= 2 && v.strApprovAuth.size() >= 2;
+        const bool choiceBooked =
+            v.strAppDt.size() >= 2 && v.strFancyNo.size() >= 2 && v.strApprovAuth.size() >= 2;
         QDate dateOfApplication;
         if (!v.strFancyNo.trimmed().isEmpty()) {
-            NumberHolders::requireFreeChoice(v.strFancyNo,
-                                             choiceBooked ? NumberHolders::Choice::Sold : NumberHolders::Choice::Booked,
-                                             QStringLiteral("given to a new vehicle as its choice number"));
+            NumberHolders::requireFreeChoice(
+                v.strFancyNo, choiceBooked ? NumberHolders::Choice::Sold : NumberHolders::Choice::Booked,
+                QStringLiteral("given to a new vehicle as its choice number"));
             if (choiceBooked) {
                 dateOfApplication =
                     WriterGuard::requirePastDate(v.strAppDt, QStringLiteral("date of the application"));
@@ -302,30 +313,15 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
         const bool transport = isTransportVehicle(v.intVhClass);
         if (!v.blnVeryOldVeh) {
             if (transport) {
-                const QVariantList values = RegisterSql::zeroAsNull({gstrStateCd,
-                                                                     gintRtoCd,
-                                                                     number,
-                                                                     dates.registered,
-                                                                     v.strOName,
-                                                                     v.intOwCode,
-                                                                     v.strRegnType,
-                                                                     v.intVhClass,
-                                                                     v.strHP,
-                                                                     v.intSeatCap,
-                                                                     v.intStandCap,
-                                                                     v.dblUnLdWt,
-                                                                     v.dblLdWt,
-                                                                     v.strChasiNo,
-                                                                     dates.fitness,
-                                                                     v.strHypoCd,
-                                                                     v.strTaxMode,
-                                                                     v.strPvtCommercial,
-                                                                     dates.purchased,
-                                                                     v.dblSaleAmt,
-                                                                     rt::numberText(v.dblCupicCap),
-                                                                     receipt,
-                                                                     v.dblFloorArea,
-                                                                     v.strFitCatg});
+                const QVariantList values =
+                    RegisterSql::zeroAsNull({gstrStateCd,      gintRtoCd,      number,
+                                             dates.registered, v.strOName,     v.intOwCode,
+                                             v.strRegnType,    v.intVhClass,   v.strHP,
+                                             v.intSeatCap,     v.intStandCap,  v.dblUnLdWt,
+                                             v.dblLdWt,        v.strChasiNo,   dates.fitness,
+                                             v.strHypoCd,      v.strTaxMode,   v.strPvtCommercial,
+                                             dates.purchased,  v.dblSaleAmt,   rt::numberText(v.dblCupicCap),
+                                             receipt,          v.dblFloorArea, v.strFitCatg});
                 gCnn.execute(
                     QStringLiteral("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, OWNER_CD, "
                                    "REGN_TYPE, VH_CLASS, HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, CHASI_NO, "
@@ -353,8 +349,7 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                                                 "(RCPT_NO IS NULL OR RCPT_NO = REGN_NO)"),
                                  {dates.registered, v.strOName, v.intOwCode, v.strRegnType, v.strHypoCd,
                                   v.strPvtCommercial, dates.purchased, v.strFitCatg, v.strTaxMode, receipt,
-                                  dates.fitness, inspectionNo,
-                                  v.strChasiNo}) < 1)
+                                  dates.fitness, inspectionNo, v.strChasiNo}) < 1)
                     return chkOwnerFitness(v.strChasiNo, true)
                                ? duplicate
                                : QStringLiteral("Error: No inspection of chassis %1 under number %2.")
@@ -369,7 +364,7 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
             if (fitnessHead)
                 gCnn.execute(QStringLiteral("UPDATE FITNESS_INFO SET F_REG_NO = ? WHERE F_CHASI_NO = ?"),
                              {number, v.strChasiNo});
-            if (v.strRegnType == QLatin1String("T"))
+            if (CodeRules::kTemporaryRegistration.names(v.strRegnType))
                 gCnn.execute(
                     QStringLiteral("INSERT INTO TMP_REGN_DTL (STATE_CD, RTO_CD, REGN_NO, TMP_REGN_VALID) "
                                    "VALUES (?, ?, ?, ?)"),
