@@ -448,8 +448,17 @@ TEST_F(StoredCodesTest, AWaitingAlterationKeepsItsFuelAndAStaleFuelIsRefused)
     addFee("A1", 55);
     gstrUserId = QStringLiteral("CLERK");
     ASSERT_EQ(alter("5").toStdString(), "success");
+    // Another, its leading values left empty (its text then holds fewer fields).
+    addFee("A3", 55);
+    QStringList unchangedChassis = alteredFuel("5");
+    unchangedChassis[0] = unchangedChassis[1] = QString();
+    ASSERT_EQ(clsFitness()
+                  .UpdateAlteration("A3", kVehicle, unchangedChassis, QStringList(4), QStringList(4),
+                                    QStringList(10), "CLERK", kToday, false, {}, {}, true)
+                  .toStdString(),
+              "success");
     EXPECT_TRUE(renumber("FUEL", 5, 15, "ELECTRIC")
-                    .startsWith("FUEL code 5 (ELECTRIC) is used by 1 entry awaiting approval"));
+                    .startsWith("FUEL code 5 (ELECTRIC) is used by 2 entries awaiting approval"));
     EXPECT_EQ(value("SELECT COUNT(*) FROM FUEL WHERE CODE = 5").toInt(), 1);
     gstrUserId = QStringLiteral("OFFICER");
     ApprovalQueue::noteShownCase("A1", 55);
@@ -457,7 +466,8 @@ TEST_F(StoredCodesTest, AWaitingAlterationKeepsItsFuelAndAStaleFuelIsRefused)
     EXPECT_EQ(value("SELECT FUEL FROM OWNER WHERE REGN_NO = ?", {kVehicle}).toInt(), 5);
 
     // Once the register holds it, the code stays in use; a free one is renumbered.
-    EXPECT_TRUE(renumber("FUEL", 5, 15, "ELECTRIC").startsWith("FUEL code 5 (ELECTRIC) is used by 1 vehicle"))
+    EXPECT_TRUE(renumber("FUEL", 5, 15, "ELECTRIC")
+                    .startsWith("FUEL code 5 (ELECTRIC) is used by 1 vehicle and 1 entry awaiting approval"))
         << renumber("FUEL", 5, 15, "ELECTRIC").toStdString();
     EXPECT_EQ(renumber("FUEL", 6, 16, "HYDROGEN").toStdString(), "updated");
     addFee("A2", 55);

@@ -179,6 +179,36 @@ const QList<Field> &fieldsOf(int purCd)
     }
 }
 
+int fieldCount(int purCd)
+{
+    switch (purCd) {
+    case kNoc:
+        return kNocFields;
+    case kRenewal:
+        return kRenewalFields;
+    case kDuplicateRC:
+    case kDuplicateTaxCard:
+        return kDuplicateFields;
+    case kTransfer:
+    case kTransferOnDeath:
+        return kTransferFields;
+    case kChangeOfAddress:
+        return kAddressFields;
+    case kAlterationPurpose:
+        return int(alteration().size());
+    default:
+        return 0;
+    }
+}
+
+QStringList fieldsOfText(int purCd, const QString &desp)
+{
+    QStringList fields = PendingText::split(desp);
+    if (const int count = fieldCount(purCd); fields.size() < count)
+        fields = QStringList(count - fields.size(), QString()) + fields;
+    return fields;
+}
+
 int fieldOf(int purCd, const char *table, const char *column)
 {
     for (const Field &f : fieldsOf(purCd))

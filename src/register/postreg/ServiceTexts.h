@@ -38,6 +38,13 @@ struct Field
 inline constexpr int kAlterationPurpose = 55;
 const QList<int> &fixedFieldPurposes();
 const QList<Field> &fieldsOf(int purCd);
+// The number of fields of the purpose's text; 0 for a text whose trailing
+// fields may be left out (a conversion's particulars).
+int fieldCount(int purCd);
+// The values of a stored text of the purpose by position: a text whose
+// leading values were empty holds fewer fields (see PendingText::join),
+// the empty ones standing first.
+QStringList fieldsOfText(int purCd, const QString &desp);
 // The position of the value the purpose's approval stores in table.column;
 // throws db::DbError when its text holds none.
 int fieldOf(int purCd, const char *table, const char *column);

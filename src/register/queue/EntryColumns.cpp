@@ -84,10 +84,12 @@ QList<Value> valuesOf(int purpose, const QString &desp)
     case kPermitReplacement:
         // Dates, and the replacing vehicle's number: no code of a master.
         return values;
-    default:
+    default: {
+        const QStringList serviceFields = ServiceTexts::fieldsOfText(purpose, desp);
         for (const ServiceTexts::Field &f : ServiceTexts::fieldsOf(purpose))
-            values.append({QLatin1String(f.table), QLatin1String(f.column), fields.value(f.field)});
+            values.append({QLatin1String(f.table), QLatin1String(f.column), serviceFields.value(f.field)});
         return values;
+    }
     }
 }
 
