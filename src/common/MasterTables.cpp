@@ -142,6 +142,24 @@ QStringList codesOf(const QVariant &value)
     return codes;
 }
 
+namespace {
+
+// Whether a code of the master, read as a number, is that number.
+bool heldAsNumber(db::Connection &connection, const Master &m, double number)
+{
+    for (db::Recordset codes = connection.query(
+             QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(m.code), QLatin1String(m.table)));
+         !codes.eof(); codes.moveNext()) {
+        bool isNumber = false;
+        const double held = codes.field(0).toString().trimmed().toDouble(&isNumber);
+        if (isNumber && held == number)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString missingRefusal(db::Connection &connection, const QString &table, const QString &column,
                        const QVariant &value)
 {
@@ -155,8 +173,14 @@ QString missingRefusal(db::Connection &connection, const QString &table, const Q
                                                     {code});
         if (!held.eof())
             continue;
+        bool number = false;
+        const double asNumber = code.toDouble(&number);
         // A number 0 stands for no code where the master has none of that number.
-        if (bool number = false; code.toDouble(&number) == 0 && number)
+        if (number && asNumber == 0)
+            continue;
+        // A number column keeps a code of digits as its number (a reporting
+        // office "01" as 1): the master's codes are read as numbers then.
+        if (number && heldAsNumber(connection, *m, asNumber))
             continue;
         return QStringLiteral("%1 holds no code %2 (the %3 of %4): it was renumbered or deleted after the "
                               "list it was chosen from was filled. Reload the list (open the screen again) "

@@ -378,6 +378,19 @@ TEST_F(MasterCodesTest, ACodeTheProgramsRulesNameIsNeitherRenumberedNorDeleted)
     }
 }
 
+// A master's code of digits stored in a number column as its number (a
+// reporting office "01" as 1) is the code the master holds.
+TEST_F(MasterCodesTest, ACodeOfDigitsKeptAsANumberIsHeldByItsMaster)
+{
+    database->exec("INSERT INTO ARTO (CODE, ARTO) VALUES ('01', 'RTO BENGALURU')");
+    EXPECT_EQ(MasterTables::missingRefusal(gCnn, "OWNER", "ARTO", 1), QString());
+    EXPECT_EQ(MasterTables::missingRefusal(gCnn, "OWNER", "ARTO", "01"), QString());
+    EXPECT_TRUE(MasterTables::missingRefusal(gCnn, "OWNER", "ARTO", 2)
+                    .startsWith("ARTO holds no code 2 (the ARTO "
+                                "of OWNER)"));
+    EXPECT_EQ(MasterTables::missingRefusal(gCnn, "OWNER", "ARTO", 0), QString()); // no office
+}
+
 } // namespace
 
 // ---- The writers that store codes, and the renumbering beside them ---------
