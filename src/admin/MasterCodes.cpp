@@ -1,7 +1,10 @@
 #include "admin/MasterCodes.h"
 
+#include "common/CodeRules.h"
+#include "common/MasterTables.h"
+#include "register/queue/EntryColumns.h"
+
 #include "platform/db/Connection.h"
-#include "register/queue/PendingText.h"
 
 #include <QHash>
 #include <QMap>
@@ -17,115 +20,7 @@ namespace MasterCodes {
 
 namespace {
 
-// A master table: its code column, the column that names a row, and the
-// columns of the office that hold its codes. A column holds a master's code
-// when its name is one the master's codes go by, in any table of the office
-// (tables added later included), or when it is one of the master's further
-// places; a comma-framed list of codes (",1,2,") names each code it lists.
-// Columns of those names that hold something else are listed as not codes.
-struct Master
-{
-    const char *table;
-    const char *code;
-    const char *name;
-    QStringList columnNames;
-    QStringList furtherPlaces; // "TABLE.COLUMN"
-    QStringList notCodes;      // "TABLE.COLUMN"
-};
-
-// The values an entry waiting for approval keeps of a master's code: the
-// field at its position of the entry's text, for the purposes that keep it.
-struct EntryField
-{
-    const char *master;
-    QList<int> purposes;
-    int field;
-};
-
-const QList<Master> &masters()
-{
-    static const QList<Master> all = {
-        {"FUEL", "CODE", "DESCP", {"FUEL"}, {}, {}},
-        {"BD_TYPE", "CODE", "BDESC", {"BODY_TP", "BD_TYPE", "BD_CODE", "BODYTYPE"}, {"TAX_SLAB.BODY"}, {}},
-        {"OWCODE", "CODE", "ODESC", {"OWNER_CD", "OWNERSHIP"}, {}, {}},
-        {"OWCATG", "CCODE", "CDESC", {"OWNER_CTG", "OWNERCATEGORY"}, {}, {}},
-        {"QUAL_MAST", "QCODE", "QDESC", {"QUALF", "QUAL_CD", "LLQUALI", "DLQUALI", "CLQUALI"}, {}, {}},
-        {"INSTYP", "CODE", "TDESC", {"INS_TY"}, {}, {}},
-        {"BLACK_LIST_CD", "COMPLAIN_TYPE", "COMPLAIN_DESC", {"COMPLAIN_TYPE"}, {}, {}},
-        {"VEH_NORMS", "CODE", "DESCRIPTION", {"NORMS"}, {}, {}},
-        {"REGN_TYPE", "CODE", "REGDESC", {"REGN_TYPE", "OLD_REGN_TYPE"}, {}, {}},
-        {"COUNTRY", "CODE", "COUNTRY", {"CONTRY_CODE"}, {}, {}},
-        {"BANK", "BNK_CD", "BNK_DSCP", {"BANK_CODE", "BNK_CD"}, {}, {}},
-        {"DOMAIN", "CODE", "DOMAIN", {"DOMAIN_CODE", "DOMAIN"}, {}, {}},
-        {"SERVICE_TYPE", "SCODE", "SDESC", {"SERVICE_TYPE"}, {}, {}},
-        {"DOC_CD", "CODE", "DSC", {"DOC_NO"}, {}, {}},
-        {"COURT_MASTER", "COURT_CD", "COURT_NAME", {"COURT_CD"}, {}, {}},
-        {"CHALLAN_OFFICER", "CODE", "ODESC", {"CH_OFF"}, {}, {}},
-        {"FIT_OFFICER", "CODE", "ODESC", {"OFF1_CD"}, {}, {}},
-        {"GD_PMT_REGION", "CODE", "REGION", {"REGION_CODE"}, {}, {}},
-        {"PMT_MAST",
-         "PCODE",
-         "PDESC",
-         {"PCODE", "PERMIT_TYPE", "PMT_TYPE", "TYPE"},
-         {},
-         {"PERMIT_OTHER_FEE.PCODE"}},
-        {"PMT_CATEGORY", "CODE", "CDESC", {"PMT_CATG", "PCATG", "PCAT"}, {}, {}},
-        {"PMTSUR_PURPOS", "CODE", "PDESC", {"PURPOS_CD"}, {}, {}},
-        {"START_POINT_MAST", "CODE", "DESCP", {"START_POINT"}, {}, {}},
-        {"DLACTION", "ACTION_CD", "ACTION_DESC", {"L_ACTION"}, {}, {}},
-        {"DL_VHCLASS_MAST", "CL_CODE", "CL_DESC", {"CL_CODE", "DVCLCD", "LLVECLCD"}, {}, {}},
-        {"TRANS", "TRCD", "TRABBRV", {"TR_CD"}, {}, {}},
-        {"VHCLASS_CD",
-         "CLASS_CD",
-         "CL_DESC",
-         {"VH_CLASS", "VCH_CLASS", "CLASS_CD", "A_VHCD", "OLD_VH_CLASS", "TAX_ON_VCH"},
-         {},
-         {}},
-        {"STATE_CD", "CODE", "STATE", {"STATE_CD", "A_STATE", "STATE_CODE", "OLD_STATE", "STCODE"}, {}, {}},
-        {"ARTO", "CODE", "ARTO", {"ARTO"}, {}, {}},
-        {"OFFENCES", "OFFENCE_CD", "DSC", {"OFFENCE_CD"}, {}, {}},
-        {"ROUTE_MASTER", "CODE", "FLOC", {"ROUT_CODE"}, {}, {}},
-        {"ROLE_MASTER", "ROLE_ID", "ROLE_NAME", {"ROLES"}, {}, {}},
-        {"FITFEE_MAST", "CATG", "CATG_DESC", {"VH_CATG", "CATG"}, {}, {"RUNNING_NO_MAST.CATG"}},
-        {"TRANSACTION_MAST", "PUR_CD", "A_DESC", {"PUR_CD"}, {}, {}},
-        {"PACTION", "CODE", "PDESC", {"PACTION", "PMT_ACTION"}, {}, {}},
-        {"MAKER", "M_CODE", "M_NAME", {"MAKER"}, {"MODELS.CODE"}, {}},
-        {"DEALER", "DEALER_CD", "DEALER", {"DEALER_CD"}, {}, {}},
-        {"VIA_MASTER", "CODE", "VIA", {}, {}, {}},
-    };
-    return all;
-}
-
-// The purposes whose waiting entry keeps a whole owner record (a backlog
-// entry), a transfer's new owner, a conversion's new class.
-constexpr int kBacklog = 999;
-const QList<EntryField> &entryFields()
-{
-    static const QList<EntryField> all = {
-        // A backlog entry: the owner record's values, then the blocks after it
-        // (import 79.., temporary registration 89.., other state 101..,
-        // insurance 131..).
-        {"OWCODE", {kBacklog}, 10},
-        {"REGN_TYPE", {kBacklog}, 12},
-        {"VHCLASS_CD", {kBacklog}, 13},
-        {"MAKER", {kBacklog}, 14},
-        {"FUEL", {kBacklog}, 22},
-        {"BD_TYPE", {kBacklog}, 25},
-        {"DEALER", {kBacklog}, 30},
-        {"ARTO", {kBacklog}, 38},
-        {"VEH_NORMS", {kBacklog}, 51},
-        {"COUNTRY", {kBacklog}, 79},
-        {"STATE_CD", {kBacklog}, 93},
-        {"STATE_CD", {kBacklog}, 104},
-        {"INSTYP", {kBacklog}, 132},
-        // A transfer's new ownership, a conversion's new class, the state a
-        // no-objection certificate is for.
-        {"OWCODE", {39, 74}, 18},
-        {"VHCLASS_CD", {49}, 0},
-        {"STATE_CD", {1}, 7},
-    };
-    return all;
-}
+using MasterTables::Master;
 
 // What a row of a table is, counted: one, and more than one. A table not
 // named here counts its rows as rows of it.
@@ -200,10 +95,7 @@ bool hasColumns(db::Connection &connection, const QString &table, const QStringL
 
 const Master *masterOf(const QString &table)
 {
-    for (const Master &m : masters())
-        if (table.compare(QLatin1String(m.table), Qt::CaseInsensitive) == 0)
-            return &m;
-    return nullptr;
+    return MasterTables::of(table);
 }
 
 QString codeText(const QVariant &code)
@@ -241,21 +133,34 @@ QString codeName(db::Connection &connection, const Master &m, const QVariant &co
 // The office's tables and their columns, as the database names them.
 QList<Place> readOfficeColumns(db::Connection &connection);
 
-// The office's columns; on the embedded database read again only when its
-// schema changed since they were read last on the connection.
-QList<Place> officeColumns(db::Connection &connection)
+// The places of the office that hold the master's codes, given its columns.
+QList<Place> placesAmong(const Master &m, const QList<Place> &columns);
+
+// The places of every master, the office's columns read once: on the
+// embedded database read again only when its schema changed since they were
+// read last on the connection.
+QHash<QString, QList<Place>> readPlaces(db::Connection &connection)
+{
+    const QList<Place> columns = readOfficeColumns(connection);
+    QHash<QString, QList<Place>> places;
+    for (const Master &m : MasterTables::all())
+        places.insert(QLatin1String(m.table), placesAmong(m, columns));
+    return places;
+}
+
+QList<Place> placesOfMaster(db::Connection &connection, const Master &m)
 {
     if (connection.kind() != 4)
-        return readOfficeColumns(connection);
-    static QHash<QString, std::pair<qint64, QList<Place>>> known;
+        return placesAmong(m, readOfficeColumns(connection));
+    static QHash<QString, std::pair<qint64, QHash<QString, QList<Place>>>> known;
     const db::Recordset rs = connection.query(QStringLiteral("PRAGMA schema_version"));
     const qint64 version = rs.eof() ? -1 : rs.field(0).toLongLong();
     const QString office = connection.sqlConnectionName() + QLatin1Char('|') +
                            QSqlDatabase::database(connection.sqlConnectionName(), false).databaseName();
     auto it = known.find(office);
     if (it == known.end() || it->first != version)
-        it = known.insert(office, {version, readOfficeColumns(connection)});
-    return it->second;
+        it = known.insert(office, {version, readPlaces(connection)});
+    return it->second.value(QLatin1String(m.table));
 }
 
 QList<Place> readOfficeColumns(db::Connection &connection)
@@ -273,50 +178,49 @@ QList<Place> readOfficeColumns(db::Connection &connection)
     return columns;
 }
 
-bool namedIn(const QStringList &places, const Place &place)
-{
-    for (const QString &p : places)
-        if (p.compare(place.table + QLatin1Char('.') + place.column, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
 // The places of the office that hold the master's codes, given its columns.
 QList<Place> placesAmong(const Master &m, const QList<Place> &columns)
 {
     QList<Place> places;
-    for (const Place &c : columns) {
-        if (c.table.compare(QLatin1String(m.table), Qt::CaseInsensitive) == 0 || namedIn(m.notCodes, c))
-            continue;
-        if (m.columnNames.contains(c.column, Qt::CaseInsensitive) || namedIn(m.furtherPlaces, c))
+    for (const Place &c : columns)
+        if (MasterTables::namedBy(c.table, c.column) == &m)
             places.append(c);
-    }
     std::stable_sort(places.begin(), places.end(),
                      [](const Place &a, const Place &b) { return nounRank(a.table) < nounRank(b.table); });
     return places;
 }
 
-// The entries waiting for approval that keep the code in one of their fields.
+// Whether a value names the code: one of its codes is the code (numbers as numbers).
+bool names(const QString &value, const QString &code)
+{
+    bool codeIsNumber = false;
+    const double number = code.toDouble(&codeIsNumber);
+    for (const QString &named : MasterTables::codesOf(value)) {
+        bool isNumber = false;
+        const double namedNumber = named.toDouble(&isNumber);
+        if (codeIsNumber && isNumber ? namedNumber == number : named == code)
+            return true;
+    }
+    return false;
+}
+
+// The entries waiting for approval that name the code in one of their
+// values, each read by its purpose's own layout.
 qint64 waitingEntries(db::Connection &connection, const Master &m, const QVariant &code)
 {
-    if (!hasColumns(connection, QStringLiteral("TEMP_APROVE"), {QStringLiteral("DESP")}))
+    if (!hasColumns(connection, QStringLiteral("TEMP_APROVE"),
+                    {QStringLiteral("PUR_CD"), QStringLiteral("DESP")}))
         return 0;
-    // The fields of the master's codes, purpose by purpose.
-    QMap<int, QList<int>> fields;
-    for (const EntryField &f : entryFields())
-        if (QLatin1String(f.master) == QLatin1String(m.table))
-            for (const int purpose : f.purposes)
-                fields[purpose] << f.field;
     qint64 count = 0;
-    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
-        for (db::Recordset rs = connection.query(
-                 QStringLiteral("SELECT DESP FROM TEMP_APROVE WHERE PUR_CD = ?"), {it.key()});
-             !rs.eof(); rs.moveNext()) {
-            const QStringList values = PendingText::split(rs.text(QStringLiteral("DESP")));
-            if (std::any_of(it->cbegin(), it->cend(),
-                            [&](int field) { return values.value(field).trimmed() == codeText(code); }))
-                ++count;
-        }
+    for (db::Recordset rs = connection.query(QStringLiteral("SELECT PUR_CD, DESP FROM TEMP_APROVE"));
+         !rs.eof(); rs.moveNext()) {
+        const QList<EntryColumns::Value> values = EntryColumns::valuesOf(
+            rs.field(QStringLiteral("PUR_CD")).toInt(), rs.text(QStringLiteral("DESP")));
+        if (std::any_of(values.cbegin(), values.cend(), [&](const EntryColumns::Value &v) {
+                return MasterTables::namedBy(v.table, v.column) == &m && names(v.value, codeText(code));
+            }))
+            ++count;
+    }
     return count;
 }
 
@@ -337,7 +241,7 @@ QString nameColumn(const QString &table)
 QStringList masterTables()
 {
     QStringList tables;
-    for (const Master &m : masters())
+    for (const Master &m : MasterTables::all())
         tables << QLatin1String(m.table);
     return tables;
 }
@@ -345,7 +249,7 @@ QStringList masterTables()
 QList<Place> placesOf(db::Connection &connection, const QString &table)
 {
     const Master *m = masterOf(table);
-    return m ? placesAmong(*m, officeColumns(connection)) : QList<Place>();
+    return m ? placesOfMaster(connection, *m) : QList<Place>();
 }
 
 QStringList columnNamesOf(const QString &table)
@@ -366,7 +270,8 @@ QList<Use> usesOf(db::Connection &connection, const QString &table, const QVaria
     const Master *m = masterOf(table);
     if (!m)
         return uses;
-    // A code stands alone in its column, or between commas in a list of codes.
+    // A code stands alone in its column, or in a list of codes, framed by
+    // commas (",1,2,") or not ("1,2", a right's purposes).
     const QString framed = QStringLiteral("%,%1,%").arg(codeText(code));
     QHash<QString, qint64> counts;
     QStringList order;
@@ -381,13 +286,15 @@ QList<Use> usesOf(db::Connection &connection, const QString &table, const QVaria
     // server converts a column's values to compare them.
     bool isNumber = false;
     const qint64 number = codeText(code).toLongLong(&isNumber);
-    for (const Place &p : placesAmong(*m, officeColumns(connection))) {
+    for (const Place &p : placesOfMaster(connection, *m)) {
         if (!p.text && !isNumber)
             continue;
         const db::Recordset rs =
             p.text
-                ? connection.query(QStringLiteral("SELECT COUNT(*) AS USES FROM %1 WHERE %2 = ? OR %2 LIKE ?")
-                                       .arg(p.table, p.column),
+                ? connection.query(QStringLiteral("SELECT COUNT(*) AS USES FROM %1 WHERE %2 = ? OR %3 LIKE ?")
+                                       .arg(p.table, p.column,
+                                            connection.dialect().concat(
+                                                {QStringLiteral("','"), p.column, QStringLiteral("','")})),
                                    {codeText(code), framed})
                 : connection.query(
                       QStringLiteral("SELECT COUNT(*) AS USES FROM %1 WHERE %2 = ?").arg(p.table, p.column),
@@ -413,13 +320,21 @@ QString changeRefusal(db::Connection &connection, const QString &table, const QV
                    "is not %3 here. Nothing was saved.")
             .arg(table.toUpper(), codeText(code),
                  renumbering ? QStringLiteral("changed") : QStringLiteral("deleted"));
-    const QList<Use> uses = usesOf(connection, table, code);
-    if (uses.isEmpty())
+    if (const QList<Use> uses = usesOf(connection, table, code); !uses.isEmpty())
+        return QStringLiteral("%1 is used by %2: a code in use is not %3. Nothing was saved.")
+            .arg(codeName(connection, *m, code), usesText(uses),
+                 renumbering ? QStringLiteral("renumbered (to %1)").arg(codeText(newCode))
+                             : QStringLiteral("deleted"));
+    // A code another row has already is refused as given to two rows (duplicateRefusal).
+    if (renumbering && !connection
+                            .query(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?")
+                                       .arg(QLatin1String(m->code), QLatin1String(m->table)),
+                                   {codeText(newCode)})
+                            .eof())
         return {};
-    return QStringLiteral("%1 is used by %2: a code in use is not %3. Nothing was saved.")
-        .arg(codeName(connection, *m, code), usesText(uses),
-             renumbering ? QStringLiteral("renumbered (to %1)").arg(codeText(newCode))
-                         : QStringLiteral("deleted"));
+    // A code the program's own rules name keeps its meaning.
+    return CodeRules::changeRefusal(table, codeText(code), codeText(newCode), !renumbering,
+                                    codeName(connection, *m, code));
 }
 
 QString duplicateRefusal(db::Connection &connection, const QString &table, const QString &column,

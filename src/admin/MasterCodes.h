@@ -11,13 +11,17 @@ class Connection;
 
 // The codes of the master tables (fuels, body types, ownership types,
 // classes, permit types, ...) stand in the rows of the register, the models,
-// the tax slabs, the entries waiting for approval and the other records. One
-// description says which columns of the office name which master; a code
-// some row uses is neither renumbered nor deleted (those rows would name a
-// code that no longer exists), a code no row uses is free, and no two rows
-// of a master go by one name. Every writer of a master table (the master
-// grid, the two-column master writer) asks here, inside its own transaction
-// and on its own connection.
+// the tax slabs, the entries waiting for approval and the other records, and
+// some are named by the program's own rules. One description says which
+// columns of the office name which master (common/MasterTables), the
+// entries' own layouts which of their values go to which column
+// (register/queue/EntryColumns), one table which codes the rules name
+// (common/CodeRules); a code some row, entry or rule uses is neither
+// renumbered nor deleted (those rows would name a code that no longer
+// exists, the rule would apply to other vehicles), a code nothing uses is
+// free, and no two rows of a master go by one name. Every writer of a master
+// table (the master grid, the two-column master writer) asks here, inside
+// its own transaction and on its own connection.
 namespace MasterCodes {
 
 // Rows of one kind that use a code.
@@ -49,7 +53,8 @@ QStringList columnNamesOf(const QString &table);
 QStringList notCodesOf(const QString &table);
 
 // The rows that use the code of the master table, kind by kind (only kinds
-// with at least one row).
+// with at least one row); the entries waiting for approval count as
+// "entries awaiting approval".
 QList<Use> usesOf(db::Connection &connection, const QString &table, const QVariant &code);
 
 // The refusal of renumbering (newCode valid) or deleting (newCode invalid)

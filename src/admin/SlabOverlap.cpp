@@ -127,8 +127,10 @@ bool meetUnder(const Values &a, const Values &b, const QList<tax::SlabCriterion>
         if (!criterion.onlyWhenColumn.isEmpty() &&
             !bothOnlyFor(a, b, criterion.onlyWhenColumn, criterion.onlyWhenCode))
             continue;
-        if (criterion.isRange() ? !rangesMeet(a, b, criterion.column, criterion.high)
-                                : !listsMeet(a.value(criterion.column), b.value(criterion.column)))
+        if (criterion.oneCode
+                ? a.value(criterion.column).toLongLong() != b.value(criterion.column).toLongLong()
+            : criterion.isRange() ? !rangesMeet(a, b, criterion.column, criterion.high)
+                                  : !listsMeet(a.value(criterion.column), b.value(criterion.column)))
             return false;
     }
     return true;
@@ -175,8 +177,6 @@ QList<qint64> sharedClasses(const Values &a, const Values &b)
 
 bool slabsMeet(const Values &a, const Values &b)
 {
-    if (a.value("OTHER_CRITERIA").toInt() != b.value("OTHER_CRITERIA").toInt())
-        return false;
     const QString newOldA = a.text("NEW_OLD").toUpper();
     const QString newOldB = b.text("NEW_OLD").toUpper();
     const auto either = [](const QString &v) { return v.isEmpty() || v == QLatin1String("A"); };

@@ -7,13 +7,15 @@
 // Two slabs of one category, tax type and tax mode that a vehicle could fall
 // under on the same day leave the engine to pick one by its code: the
 // administrator is told instead, before the slab is stored. Slabs meet when
-// their effective periods meet, their other criterion and their new/old
-// choice agree, and for a vehicle class both are for, on a day both are in
-// force, every criterion that class is judged by (its parameters' switches,
-// read as the slab selection reads them) meets: each pair of ranges meets
-// and each pair of lists shares a code ("ANY" shares every code; two empty
-// lists share the vehicles without the criterion). A criterion the class is
-// not judged by never keeps two slabs apart.
+// their effective periods meet, their new/old choice agrees, and for a
+// vehicle class both are for, on a day both are in force, every criterion
+// that class is judged by (tax::slabCriteria, the slab selection's own
+// reading of its parameters' switches) meets: each pair of ranges meets,
+// each pair of lists shares a code ("ANY" shares every code; two empty lists
+// share the vehicles without the criterion) and the other criterion is the
+// same. A criterion the class is not judged by, the other criterion with the
+// rest, never keeps two slabs apart: the engine charges such a class by
+// either.
 namespace SlabOverlap {
 
 // A refusal, or a note that a stored slab keeps meeting the slabs it met

@@ -4,6 +4,7 @@
 
 #include "common/FeeUse.h"
 #include "common/Main.h"
+#include "common/MasterTables.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "fitness/FitnessColumns.h"
@@ -516,6 +517,7 @@ QString clsFitness::updateFitnessInfo_Temp(const FitnessInspection &inspection)
             enterBacklogQueue(f);
         const bool found = inspectionStored(f, QStringLiteral("TEMP_APROVE_FITNESS"));
         const ColumnValues row = inspectionColumns(f, !found, true);
+        MasterTables::requireRowCodes(QStringLiteral("TEMP_APROVE_FITNESS"), row);
         if (found) {
             if (row.update(QStringLiteral("TEMP_APROVE_FITNESS"), QStringLiteral("F_REG_NO = ?"),
                            {f.strVehNo}) < 1)
@@ -762,6 +764,7 @@ QString clsFitness::updateFitnessInfo(const FitnessInspection &inspection)
             updateRegister(f);
         }
         const ColumnValues row = inspectionColumns(f, !found, false);
+        MasterTables::requireRowCodes(QStringLiteral("FITNESS_INFO"), row);
         if (found) {
             if (row.update(QStringLiteral("FITNESS_INFO"), QStringLiteral("F_REG_NO = ?"), {f.strVehNo}) < 1)
                 return noInspectionToUpdate(QStringLiteral("FITNESS_INFO"), f.strVehNo);

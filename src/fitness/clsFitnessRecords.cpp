@@ -3,12 +3,14 @@
 #include "fitness/clsFitness.h"
 
 #include "common/Main.h"
+#include "common/MasterTables.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "fitness/FitnessSatellites.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
 #include "register/clsRegistration.h"
+#include "register/postreg/ServiceTexts.h"
 #include "register/postreg/TaxStartsAfresh.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/queue/PendingText.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-const int kAlterationPurpose = 55;
+using ServiceTexts::kAlterationPurpose;
 
 // Positions of the alteration's gas-kit array, as the registration screen fills it.
 constexpr FitnessSatellites::KitOrder kAlterationKitOrder = {0, 1, 2, 3, 5, 6, 8, 9, 4, 7};
@@ -33,35 +35,19 @@ constexpr FitnessSatellites::KitOrder kAlterationKitOrder = {0, 1, 2, 3, 5, 6, 8
 ColumnValues alterationColumns(const QStringList &d)
 {
     ColumnValues row;
-    const auto text = [&row, &d](const char *column, qsizetype i) {
-        row.addEntered(QLatin1String(column), d[i]);
-    };
-    const auto number = [&row, &d](const char *column, qsizetype i) {
-        row.addEntered(QLatin1String(column), d[i], ColumnValues::zeroAsNull(rt::val(d[i])));
-    };
-    text("CHASI_NO", 0);
-    text("ENG_NO", 1);
-    number("SEAT_CAP", 2);
-    number("STAND_CAP", 3);
-    text("COLOR", 4);
-    number("UNLD_WT", 5);
-    number("LD_WT", 6);
-    number("NO_CYL", 7);
-    text("HP", 8);
-    text("WHEELBASE", 9);
-    text("CUBIC_CAP", 10);
-    number("FLOOR_AREA", 11);
-    number("HEIGHT", 12);
-    number("WIDTH", 13);
-    number("LENGTH", 14);
-    // No class is no alteration of it (clsRegistration::classAfter).
-    row.addEntered(QStringLiteral("VH_CLASS"), rt::val(d[15]) > 0 ? d[15] : QString(), rt::val(d[15]));
-    text("BODY_TP", 16);
-    number("FUEL", 17);
-    text("VCH_CATG", 18);
-    text("AC_FITTED", 19);
-    text("AUDIO_FITTED", 20);
-    text("VIDEO_FITTED", 21);
+    for (const ServiceTexts::Field &f : ServiceTexts::fieldsOf(kAlterationPurpose)) {
+        if (QLatin1String(f.table) != QLatin1String("OWNER"))
+            continue;
+        const QString &entered = d[f.field];
+        const QString column = QLatin1String(f.column);
+        if (column == QLatin1String("VH_CLASS"))
+            // No class is no alteration of it (clsRegistration::classAfter).
+            row.addEntered(column, rt::val(entered) > 0 ? entered : QString(), rt::val(entered));
+        else if (f.number)
+            row.addEntered(column, entered, ColumnValues::zeroAsNull(rt::val(entered)));
+        else
+            row.addEntered(column, entered);
+    }
     return row;
 }
 
@@ -269,9 +255,9 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
             // The history keeps the register row it copied: none, the vehicle is not registered.
             const ColumnValues altered = alterationColumns(strAlterationDtl);
             const bool registered =
-                kept > 0 &&
-                (altered.columns().isEmpty() ||
-                 altered.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {strRegNo}) > 0);
+                kept > 0 && (altered.columns().isEmpty() ||
+                             altered.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"),
+                                            {strRegNo}, MasterTables::requireRowCodes) > 0);
             if (!registered)
                 return QStringLiteral("Error: vehicle %1 is not in the register.").arg(strRegNo);
             if (!strAxleTyre[0].isEmpty()) {

@@ -1,11 +1,13 @@
 #include "permits/PermitTransactions.h"
 
 #include "common/Main.h"
+#include "common/MasterTables.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "permits/PermitRecords.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
+#include "register/queue/EntryColumns.h"
 
 #include "platform/db/DbError.h"
 
@@ -219,15 +221,24 @@ void varyPermit(int pmtType, const QString &pmtNo, const QString &regnNo, const 
             .add(QStringLiteral("DEAL_CD"), operatorId())
             .add(QStringLiteral("OP_DT"), Main::serverDate())
             .insertInto(QStringLiteral("PERMIT_VAR"), WriterGuard::requireRowTexts);
-        changes.update(table, where, key, WriterGuard::requireRowTexts);
+        // The permit takes codes its masters hold, texts its columns hold.
+        changes.update(table, where, key, [](const QString &changed, const ColumnValues &values) {
+            MasterTables::requireRowCodes(changed, values);
+            WriterGuard::requireRowTexts(changed, values);
+        });
+    };
+    // The values of the variation, by the column each is stored in.
+    const auto varied = [&var](const char *column, const QString &what) {
+        return element(var, EntryColumns::variationField(column), what);
     };
     if (kind == Kind::Goods) {
         history.add(QStringLiteral("REGION_CODE"), former(row, QStringLiteral("REGION_CODE")))
             .add(QStringLiteral("GOODS_TO_CARRY"), former(row, QStringLiteral("GOODS_TO_CARRY")));
         ColumnValues changes;
-        changes.add(QStringLiteral("GOODS_TO_CARRY"), element(var, 2, QStringLiteral("goods to carry")))
+        changes
+            .add(QStringLiteral("GOODS_TO_CARRY"), varied("GOODS_TO_CARRY", QStringLiteral("goods to carry")))
             .add(QStringLiteral("REGION_CODE"),
-                 wholeNumber(element(var, 1, QStringLiteral("region")), "region"));
+                 wholeNumber(varied("REGION_CODE", QStringLiteral("region")), "region"));
         finish(changes, QStringLiteral("GOODS_PERMIT"));
         return;
     }
@@ -239,22 +250,23 @@ void varyPermit(int pmtType, const QString &pmtNo, const QString &regnNo, const 
         for (const char *column : {"ROUT_CODE", "ROUT_LENGTH", "NUMBER_OF_TRIPS", "ROUT_CTG", "SERVICE_TYPE"})
             history.add(QLatin1String(column), former(row, QLatin1String(column)));
         changes
-            .add(QStringLiteral("ROUT_CODE"), wholeNumber(element(var, 1, QStringLiteral("route")), "route"))
+            .add(QStringLiteral("ROUT_CODE"),
+                 wholeNumber(varied("ROUT_CODE", QStringLiteral("route")), "route"))
             .add(QStringLiteral("ROUT_LENGTH"),
-                 wholeNumber(element(var, 2, QStringLiteral("route length")), "route length"))
+                 wholeNumber(varied("ROUT_LENGTH", QStringLiteral("route length")), "route length"))
             .add(QStringLiteral("NUMBER_OF_TRIPS"),
-                 wholeNumber(element(var, 3, QStringLiteral("number of trips")), "number of trips"))
-            .add(QStringLiteral("ROUT_CTG"), element(var, 4, QStringLiteral("route category")))
-            .add(QStringLiteral("SERVICE_TYPE"), element(var, 5, QStringLiteral("service type")));
+                 wholeNumber(varied("NUMBER_OF_TRIPS", QStringLiteral("number of trips")), "number of trips"))
+            .add(QStringLiteral("ROUT_CTG"), varied("ROUT_CTG", QStringLiteral("route category")))
+            .add(QStringLiteral("SERVICE_TYPE"), varied("SERVICE_TYPE", QStringLiteral("service type")));
         break;
     case 2: // a domain
         history.add(QStringLiteral("DOMAIN_CODE"), former(row, QStringLiteral("DOMAIN_CODE")))
             .add(QStringLiteral("START_POINT"), former(row, QStringLiteral("START_POINT")));
         changes
             .add(QStringLiteral("DOMAIN_CODE"),
-                 wholeNumber(element(var, 1, QStringLiteral("domain")), "domain"))
+                 wholeNumber(varied("DOMAIN_CODE", QStringLiteral("domain")), "domain"))
             .add(QStringLiteral("START_POINT"),
-                 wholeNumber(element(var, 2, QStringLiteral("start point")), "start point"));
+                 wholeNumber(varied("START_POINT", QStringLiteral("start point")), "start point"));
         break;
     default: // a permit of another sub-type has nothing to vary
         return;

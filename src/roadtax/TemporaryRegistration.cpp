@@ -1,4 +1,5 @@
 #include "roadtax/TemporaryRegistration.h"
+#include "common/CodeRules.h"
 
 #include "common/Main.h"
 
@@ -23,8 +24,8 @@ TemporaryRegistration temporaryRegistration(const QString &regNo)
     if (vehicle.payments == 0)
         return vehicle;
     vehicle.bareChassis =
-        !Main::openRecordset(
-             QStringLiteral("SELECT BODY_TP FROM OWNER WHERE REGN_NO = ? AND BODY_TP = 'BR1'"), {regNo})
+        !Main::openRecordset(QStringLiteral("SELECT BODY_TP FROM OWNER WHERE REGN_NO = ? AND BODY_TP = ?"),
+                             {regNo, CodeRules::kBareChassis.codes.value(0)})
              .eof();
     // A new registration of this office: its fee, its payment at another
     // office or its queue row stands under the number. The approval renames

@@ -90,8 +90,6 @@ SlabQuery slabQuery(const tax::SlabAmtRequest &request, const QDate &start, cons
         "SELECT * FROM TAX_SLAB WHERE VCH_TYPE = ? AND (NEW_OLD = ? OR NEW_OLD = 'A' OR NEW_OLD "
         "IS NULL) AND ? BETWEEN DATE_FROM AND DATE_TO AND TAX_TYPE = ?");
     q.params = {v.pvtComm, request.newOldVch, start, v.taxType};
-    if (v.otherCriteria > 0)
-        q.add(QStringLiteral(" AND OTHER_CRITERIA = ?"), v.otherCriteria);
     q.add(QStringLiteral(" AND TAX_ON_VCH LIKE ?"), QStringLiteral("%,%1,%").arg(v.vchCode));
     // The criteria the class is judged by, as the slab overlap check reads them too.
     for (const tax::SlabCriterion &criterion : tax::slabCriteria(parm)) {
@@ -101,7 +99,11 @@ SlabQuery slabQuery(const tax::SlabAmtRequest &request, const QDate &start, cons
                 continue;
         }
         const tax::CriterionValue value = tax::criterionValue(v, criterion.column);
-        if (criterion.isRange())
+        // The other criterion: the vehicle's own (none is 0), never a slab of another one.
+        if (criterion.oneCode)
+            q.add(QStringLiteral(" AND COALESCE(%1, 0) = ?").arg(criterion.column),
+                  value.present ? value.value.toLongLong() : qint64(0));
+        else if (criterion.isRange())
             q.range(value.value, criterion.column, criterion.high);
         else
             q.list(criterion.column, value.present, value.value.toString());

@@ -1,5 +1,6 @@
 #include "taxengine/TaxColumns.h"
 
+#include "common/CodeRules.h"
 #include "common/globals.h"
 
 #include "platform/runtime/Numbers.h"
@@ -31,13 +32,18 @@ QList<SlabCriterion> slabCriteria(const db::Recordset &parm)
         return SlabCriterion{QLatin1String(low), QLatin1String(high), {}, 0};
     };
     QList<SlabCriterion> criteria;
+    if (on("CHKOTHERCRITERIA"))
+        criteria << SlabCriterion{QStringLiteral("OTHER_CRITERIA"), {}, {}, 0, true};
     if (on("CHKOWNERSHIP"))
         criteria << list("OWNERSHIP");
     if (on("CHKBODYCHASSIS"))
         criteria << list("BODY");
     if (on("CHKPERMITTYPE")) {
         criteria << list("PERMIT_TYPE")
-                 << SlabCriterion{QStringLiteral("SERVICE_TYPE"), {}, QStringLiteral("PERMIT_TYPE"), 101};
+                 << SlabCriterion{QStringLiteral("SERVICE_TYPE"),
+                                  {},
+                                  QStringLiteral("PERMIT_TYPE"),
+                                  CodeRules::kStageCarriage.code()};
         if (on("CHKROUTECLASS"))
             criteria << list("ROUTE_CLASS");
         if (on("CHKDOMAIN"))
@@ -56,7 +62,8 @@ QList<SlabCriterion> slabCriteria(const db::Recordset &parm)
     if (on("CHKHP"))
         criteria << range("L_HP", "U_HP");
     else if (on("CHKFUEL"))
-        criteria << SlabCriterion{QStringLiteral("L_HP"), QStringLiteral("U_HP"), QStringLiteral("FUEL"), 9};
+        criteria << SlabCriterion{QStringLiteral("L_HP"), QStringLiteral("U_HP"), QStringLiteral("FUEL"),
+                                  CodeRules::kBatteryFuel.code()};
     if (on("CHKCC"))
         criteria << range("L_CC", "U_CC");
     if (on("CHKSALEAMT"))
@@ -73,6 +80,8 @@ QList<SlabCriterion> slabCriteria(const db::Recordset &parm)
 CriterionValue criterionValue(const VehicleTaxData &v, const QString &column)
 {
     const auto code = [](qint64 value) { return CriterionValue{value > 0, QString::number(value)}; };
+    if (column == QLatin1String("OTHER_CRITERIA"))
+        return code(v.otherCriteria);
     if (column == QLatin1String("OWNERSHIP"))
         return code(v.owner);
     if (column == QLatin1String("BODY"))

@@ -20,21 +20,27 @@ db::Recordset classParametersOn(qint64 vchClass, const QDate &day);
 db::Recordset classParametersOver(qint64 vchClass, const QDate &from, const QDate &to);
 
 // A criterion a class's slabs are chosen by: a list of codes in a column
-// (",1,2,", "ANY" or empty for every code), or a range between two columns.
+// (",1,2,", "ANY" or empty for every code), a range between two columns, or
+// one code in a column (the other criterion: 0 or none for the vehicles
+// without one).
 struct SlabCriterion
 {
-    QString column; // the list, or the range's low end
-    QString high;   // the range's high end; "" for a list
+    QString column; // the list, the range's low end, or the code
+    QString high;   // the range's high end; "" for a list or a code
     // Judged only for a vehicle whose value of this list is this code
     // (the service type of a stage carriage, the horse power of a vehicle
     // of fuel 9 when the class is not judged by horse power); "" always.
     QString onlyWhenColumn;
     qint64 onlyWhenCode = 0;
+    bool oneCode = false; // the column holds one code, not a list
     bool isRange() const { return !high.isEmpty(); }
 };
 
 // The criteria a class's parameter row (the current row) judges its slabs
-// by, as the slab selection reads its switches.
+// by, as the slab selection reads its switches. The other criterion
+// (OTHER_CRITERIA) is one of them only for a class whose switch names it
+// (exactly "Y", as the counter shows it): a class not judged by it is
+// charged by its slabs whatever their other criterion.
 QList<SlabCriterion> slabCriteria(const db::Recordset &parm);
 
 // The vehicle's value of a criterion's column (SlabCriterion::column or

@@ -178,11 +178,11 @@ TEST_F(AdministrationGuardsTest, EveryAdministrationScreenRefusesWhatWouldCorrup
     ASSERT_TRUE(showActive(&grid));
     click(grid.cmdOK);
     ASSERT_TRUE(grid.openTable(QStringLiteral("FUEL")));
-    // A fuel nobody uses takes a free code.
-    typeIntoCell(grid, 12, QStringLiteral("CODE"), QStringLiteral("13"));
+    // A fuel nobody uses and no rule of the program names takes a free code.
+    typeIntoCell(grid, 5, QStringLiteral("CODE"), QStringLiteral("15"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !grid.lblStatus->text().isEmpty(); }, 2000));
     EXPECT_EQ(grid.lblStatus->text(), QStringLiteral("The change to FUEL was saved."));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM FUEL WHERE CODE = 13 AND DESCP = 'PETROL/CNG'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FUEL WHERE CODE = 15 AND DESCP = 'ELECTRIC'"), 1);
     EXPECT_TRUE(messages.texts().isEmpty());
 
     struct Case
@@ -197,7 +197,7 @@ TEST_F(AdministrationGuardsTest, EveryAdministrationScreenRefusesWhatWouldCorrup
          QStringLiteral("The change was not saved: FUEL code 1 (PETROL) is used by %1 vehicles")
              .arg(count("SELECT COUNT(*) FROM OWNER WHERE FUEL = 1"))},
         {"the grid gives a fuel another's code",
-         [&] { typeIntoCell(grid, 5, QStringLiteral("CODE"), QStringLiteral("2")); },
+         [&] { typeIntoCell(grid, 15, QStringLiteral("CODE"), QStringLiteral("2")); },
          QStringLiteral("The change was not saved: FUEL code 2 is already DIESEL: a code is given to one row "
                         "only. Nothing was saved.")},
         {"the master writer renumbers a fuel in use",
@@ -266,7 +266,7 @@ TEST_F(AdministrationGuardsTest, EveryAdministrationScreenRefusesWhatWouldCorrup
             << c.name << "\n  told: " << messages.lastText().toStdString();
         EXPECT_EQ(dangling(), QStringList()) << c.name;
     }
-    EXPECT_EQ(count("SELECT COUNT(*) FROM FUEL WHERE CODE IN (1, 2, 5, 98, 99)"), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FUEL WHERE CODE IN (1, 2, 15, 98, 99)"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM VEH_BLACK_LIST WHERE REGN_NO = 'KA01MA1001'"), 0);
 
     // Followed where nothing breaks: a complaint typed without its chassis

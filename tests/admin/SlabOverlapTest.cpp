@@ -4,6 +4,7 @@
 #include "admin/SlabOverlap.h"
 #include "TaxSlabFixture.h"
 #include "admin/TaxSlabAdmin.h"
+#include "taxengine/TaxTexts.h"
 
 #include <functional>
 
@@ -15,27 +16,43 @@ inline void PrintTo(const QString &text, std::ostream *os)
 }
 
 using Change = std::function<void(TaxSlabRecord &)>;
+using Vehicle = std::function<void(tax::VehicleTaxData &)>;
 
 struct Criterion
 {
     const char *flag;
-    Change apart; // a slab apart from the base slab in this criterion alone
+    Change apart;    // a slab apart from the base slab in this criterion alone
+    Vehicle vehicle; // a vehicle of that slab and not of the base slab
 };
 
 // Each criterion a class can be judged by, with a copy apart in it alone.
 const Criterion kCriteria[] = {
-    {"ChkOwnership", [](TaxSlabRecord &s) { s.strOwnership = ",2,"; }},
-    {"ChkBodyChassis", [](TaxSlabRecord &s) { s.strBody = ",X,"; }},
-    {"ChkPermitType", [](TaxSlabRecord &s) { s.strPermit_Type = ",102,"; }},
-    {"ChkSeat", [](TaxSlabRecord &s) { s.intL_Seat = 1000, s.intU_Seat = 1999; }},
-    {"ChkUnladenWt", [](TaxSlabRecord &s) { s.longL_Unldn_wt = 10000000, s.longU_Unldn_wt = 19999999; }},
-    {"ChkLadenWt", [](TaxSlabRecord &s) { s.longL_Ldn_wt = 10000000, s.longU_Ldn_wt = 19999999; }},
-    {"ChkHP", [](TaxSlabRecord &s) { s.dblL_HP = 10000000, s.dblU_HP = 19999999; }},
-    {"ChkCC", [](TaxSlabRecord &s) { s.dblL_CC = 10000000, s.dblU_CC = 19999999; }},
-    {"ChkSaleAmt", [](TaxSlabRecord &s) { s.longL_Sale_Amt = 10000000, s.longU_Sale_Amt = 19999999; }},
-    {"ChkFloorArea", [](TaxSlabRecord &s) { s.dblL_FloorArea = 10000, s.dblU_FloorArea = 19999; }},
-    {"ChkFuel", [](TaxSlabRecord &s) { s.strFuel = ",2,"; }},
-    {"ChkOwnerCategory", [](TaxSlabRecord &s) { s.strOwnerCatg = ",2,"; }},
+    {"ChkOwnership", [](TaxSlabRecord &s) { s.strOwnership = ",2,"; },
+     [](tax::VehicleTaxData &v) { v.owner = 2; }},
+    {"ChkBodyChassis", [](TaxSlabRecord &s) { s.strBody = ",X,"; },
+     [](tax::VehicleTaxData &v) { v.body = "X"; }},
+    {"ChkPermitType", [](TaxSlabRecord &s) { s.strPermit_Type = ",102,"; },
+     [](tax::VehicleTaxData &v) { v.permitType = 102; }},
+    {"ChkSeat", [](TaxSlabRecord &s) { s.intL_Seat = 1000, s.intU_Seat = 1999; },
+     [](tax::VehicleTaxData &v) { v.seat = 1500; }},
+    {"ChkUnladenWt", [](TaxSlabRecord &s) { s.longL_Unldn_wt = 10000000, s.longU_Unldn_wt = 19999999; },
+     [](tax::VehicleTaxData &v) { v.unladenWt = 15000000; }},
+    {"ChkLadenWt", [](TaxSlabRecord &s) { s.longL_Ldn_wt = 10000000, s.longU_Ldn_wt = 19999999; },
+     [](tax::VehicleTaxData &v) { v.ladenWt = 15000000; }},
+    {"ChkHP", [](TaxSlabRecord &s) { s.dblL_HP = 10000000, s.dblU_HP = 19999999; },
+     [](tax::VehicleTaxData &v) { v.hp = 15000000; }},
+    {"ChkCC", [](TaxSlabRecord &s) { s.dblL_CC = 10000000, s.dblU_CC = 19999999; },
+     [](tax::VehicleTaxData &v) { v.cc = 15000000; }},
+    {"ChkSaleAmt", [](TaxSlabRecord &s) { s.longL_Sale_Amt = 10000000, s.longU_Sale_Amt = 19999999; },
+     [](tax::VehicleTaxData &v) { v.saleAmt = 15000000; }},
+    {"ChkFloorArea", [](TaxSlabRecord &s) { s.dblL_FloorArea = 10000, s.dblU_FloorArea = 19999; },
+     [](tax::VehicleTaxData &v) { v.floorArea = 15000; }},
+    {"ChkFuel", [](TaxSlabRecord &s) { s.strFuel = ",2,"; }, [](tax::VehicleTaxData &v) { v.fuel = 2; }},
+    {"ChkOwnerCategory", [](TaxSlabRecord &s) { s.strOwnerCatg = ",2,"; },
+     [](tax::VehicleTaxData &v) { v.owCatg = 2; }},
+    // A slab for the vehicles of a physically challenged owner beside the ordinary one.
+    {"ChkOtherCriteria", [](TaxSlabRecord &s) { s.intOtherCriteria = 2; },
+     [](tax::VehicleTaxData &v) { v.otherCriteria = 2; }},
 };
 
 class SlabOverlapTest : public TaxSlabAdminTest
@@ -68,6 +85,31 @@ protected:
         s.strDateTo = QStringLiteral("31-Mar-2040");
         return s;
     }
+    // A vehicle of the class that the base slab is for: every value within it.
+    static tax::VehicleTaxData baseVehicle(int vchClass)
+    {
+        tax::VehicleTaxData v;
+        v.regNo = QStringLiteral("KA01TX2002");
+        v.regDate = QDate(2015, 4, 1);
+        v.pvtComm = QStringLiteral("T");
+        v.vchCode = vchClass;
+        v.owner = v.owCatg = v.fuel = 1;
+        v.permitType = v.serviceType = v.routeClass = v.domain = 1;
+        v.body = QStringLiteral("B");
+        v.seat = 5;
+        v.unladenWt = 3000, v.ladenWt = 7000;
+        v.hp = 90, v.cc = 1500, v.saleAmt = 500000, v.floorArea = 10;
+        return v;
+    }
+    // The yearly tax the engine charges the vehicle for 2024-25 (the counter's computation).
+    static qint64 charged(const tax::VehicleTaxData &vehicle)
+    {
+        ClsTaxSlab engine;
+        return qint64(
+            tax::parseSlabAmountText(engine.GetTaxSlabAmt({QStringLiteral("Y"), QDate(2024, 4, 1),
+                                                           QDate(2025, 3, 31), QStringLiteral("N"), vehicle}))
+                .tax);
+    }
     QString insert(TaxSlabRecord slab)
     {
         ClsTaxSlab taxSlab;
@@ -77,30 +119,47 @@ protected:
     }
 };
 
+// Every criterion, the other criterion with the rest, for a class judged by
+// it and for one judged by another: a copy of a slab apart only in a
+// criterion its class is not judged by is refused, since the engine would
+// charge the class by either; apart in the class's own criterion it is
+// stored, and the counter then charges each vehicle its own slab.
 TEST_F(SlabOverlapTest, ACopyApartOnlyInACriterionItsClassIsNotJudgedByIsRefused)
 {
     const int count = int(std::size(kCriteria));
     for (int i = 0; i < count; ++i) {
         const Criterion &judged = kCriteria[i];
         const Criterion &notJudged = kCriteria[(i + 1) % count];
+        SCOPED_TRACE(std::string(judged.flag) + " judged, " + notJudged.flag + " not");
         const int vchClass = 20 + i;
         addClass(vchClass, {QLatin1String(judged.flag)});
         const TaxSlabRecord base = baseSlab(vchClass);
-        ASSERT_EQ(insert(base), "stored") << judged.flag;
+        ASSERT_EQ(insert(base), "stored");
         const int baseCode = database->scalar("SELECT MAX(SLAB_CODE) FROM TAX_SLAB").toInt();
 
         TaxSlabRecord copy = base;
         notJudged.apart(copy);
+        copy.dblFLAT_RATE = 100;
         const QString refusal = insert(copy);
         EXPECT_TRUE(
             refusal.startsWith(QStringLiteral("Can't Save...!!! This slab meets slab %1 of the same vehicle "
                                               "class, tax type and tax mode")
                                    .arg(baseCode)))
-            << judged.flag << " class, apart in " << notJudged.flag << ": " << refusal.toStdString();
+            << refusal.toStdString();
+        // The class is charged its one slab, whatever the vehicle's value of the other criterion.
+        tax::VehicleTaxData vehicle = baseVehicle(vchClass);
+        EXPECT_EQ(charged(vehicle), 1200);
+        notJudged.vehicle(vehicle);
+        EXPECT_EQ(charged(vehicle), 1200);
 
         copy = base;
         judged.apart(copy);
-        EXPECT_EQ(insert(copy).toStdString(), "stored") << judged.flag;
+        copy.dblFLAT_RATE = 100;
+        EXPECT_EQ(insert(copy).toStdString(), "stored");
+        vehicle = baseVehicle(vchClass);
+        EXPECT_EQ(charged(vehicle), 1200);
+        judged.vehicle(vehicle);
+        EXPECT_EQ(charged(vehicle), 100);
     }
 }
 

@@ -184,6 +184,8 @@ TEST_F(FeeCollectionTest, EachPurposePricesItsLineByItsRule)
 // certificate is kept for a bare chassis, whose body is yet to be built.
 TEST_F(FeeCollectionTest, ACarRegisteredHerePaysItsTransferAndOnlyABareChassisRenewsItsTemporaryRegistration)
 {
+    // The body type the program takes as a bare chassis, among the office's body types.
+    TestDatabase::holdCodes(QStringLiteral("BD_TYPE"), {"BR1"});
     const QString car =
         registerHere(QStringLiteral("N4101"), {}, QStringLiteral("MA3DEMO4101"), QStringLiteral("HAT"));
     const QString chassis = registerHere(QStringLiteral("N1001"), QStringLiteral("N1001"),

@@ -29,6 +29,11 @@ protected:
             QStringLiteral("INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, CHASI_NO, VH_CLASS, FEES, "
                            "RECP_NO, RECP_DT) VALUES ('KA', 1, 'KA01AB1234', 'CH1234', 7, 600, 'F001', "
                            "'2024-06-15')"));
+        // The codes the tests' inspections enter: body, fuel, officer, norms.
+        TestDatabase::holdCodes(QStringLiteral("BD_TYPE"), {"OPN"});
+        TestDatabase::holdCodes(QStringLiteral("FUEL"), {2});
+        TestDatabase::holdCodes(QStringLiteral("FIT_OFFICER"), {3});
+        TestDatabase::holdCodes(QStringLiteral("VEH_NORMS"), {4});
         gstrUserId = QStringLiteral("OFFICER");
         grant(gstrUserId, QStringLiteral("11,55"));
         TestDatabase::grant(QStringLiteral("OFFICER"), QStringLiteral("mnuComVehFitDtl"), QString());

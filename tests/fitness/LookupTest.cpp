@@ -47,7 +47,7 @@ TEST_F(LookupTest, CurrentValidityAndNewRegistrationReceipt)
 
 TEST_F(LookupTest, OfficersByCodeAndActiveFlag)
 {
-    database->exec(QStringLiteral("INSERT INTO FIT_OFFICER VALUES ('KA', 1, 3, 'S KUMAR', 'Y'), "
+    database->exec(QStringLiteral("INSERT OR REPLACE INTO FIT_OFFICER VALUES ('KA', 1, 3, 'S KUMAR', 'Y'), "
                                   "('KA', 1, 4, 'R RAO', 'N')"));
     EXPECT_EQ(fitness.getOfficerFullName(3), QStringLiteral("3: S KUMAR"));
     EXPECT_EQ(fitness.getOfficerFullName(9), QStringLiteral("Wrong Code"));

@@ -164,6 +164,8 @@ TEST_F(Permit1Test, AVariationWaitsThenChangesTheDomainKeepingTheFormerOne)
     setSwitch("Y");
     addPermit("CC/7", "KA01C2222", 102, "2029-03-31", {}, 2);
     database->exec("UPDATE PERMIT SET DOMAIN_CODE = 1, START_POINT = 2");
+    TestDatabase::holdCodes("DOMAIN", {1, 3});
+    TestDatabase::holdCodes("START_POINT_MAST", {1, 2});
     addFeeLine("R5", "KA01C2222", 907);
     clsPermit1::PmtTrans t = transaction(907, "R5", "CC/7", "KA01C2222", 102);
     t.strVar = {"14-Jun-2024", "3", "1"};
@@ -206,6 +208,8 @@ TEST_F(Permit1Test, TransactionsTakeEffectAtOnceWhileTheSwitchIsOff)
     addPermit("SC/12", "KA01F4321");
     addFeeLine("R2", "KA01F4321", 907);
     t = transaction(907, "R2");
+    TestDatabase::holdCodes("ROUTE_MASTER", {"9"});
+    TestDatabase::holdCodes("SERVICE_TYPE", {"X"});
     t.strVar = {"14-Jun-2024", "9", "60", "8", "E", "X"};
     EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
     db::Recordset var = gCnn.query("SELECT * FROM PERMIT_VAR");
@@ -218,6 +222,7 @@ TEST_F(Permit1Test, TransactionsTakeEffectAtOnceWhileTheSwitchIsOff)
     addGoodsPermit("TT/1", "KA01T2222", 110);
     addFeeLine("R3", "KA01T2222", 907);
     t = transaction(907, "R3", "TT/1", "KA01T2222", 110);
+    TestDatabase::holdCodes("GD_PMT_REGION", {3});
     t.strVar = {"14-Jun-2024", "3", "SAND"};
     EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
     EXPECT_EQ(count("SELECT REGION_CODE FROM PERMIT_VAR WHERE PMT_NO = 'TT/1'"), 2);

@@ -100,16 +100,7 @@ public:
     static Case enteredTransfer()
     {
         const QString receipt = payFee(74);
-        QStringList values(19, QString());
-        values[0] = "ASHA";
-        values[2] = "1 NEW ST";
-        values[4] = "MYSORE";
-        values[11] = "2";
-        values[12] = "01-Mar-2024";
-        values[13] = "20-Feb-2024";
-        values[15] = "SALE";
-        values[16] = "15-Jan-2020";
-        values[18] = "3";
+        const QStringList values = transferTo(QStringLiteral("3"));
         EXPECT_EQ(asClerk([&] {
                       return clsRegistration().UpdateTransfer(receipt, kCar, 74, values, "CLERK", kToday,
                                                               false, {}, {}, true);

@@ -13,7 +13,8 @@ protected:
         database->exec("INSERT INTO ICCODE (CODE, CNAME) VALUES ('NI', 'NATIONAL')");
         database->exec("INSERT INTO INSTYP (CODE, TDESC) VALUES (2, 'COMPREHENSIVE')");
         database->exec("INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM) VALUES ('B', 'KA01', 'MB', 1)");
-        database->exec("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES (52, 'MOTOR CAB', 1)");
+        database->exec(
+            "INSERT OR REPLACE INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES (52, 'MOTOR CAB', 1)");
     }
 
     // A new cab paid at the counter under the receipt and entered by the

@@ -24,6 +24,11 @@ protected:
         for (const auto &[rcpt, purpose] : {std::pair{"7", 19}, {"7", 50}, {"3", 19}})
             insertRow("ACCOUNT",
                       {{"A_REG_NO", "KA-P1"}, {"RECP_NO", rcpt}, {"PUR_CD", purpose}, {"FEES", 100}});
+        // The codes of its records: a cover's insurer and type, the road tax
+        // head a backlog vehicle's clearance stands under.
+        TestDatabase::holdCodes("ICCODE", {"NIC"});
+        TestDatabase::holdCodes("INSTYP", {1});
+        TestDatabase::holdCodes("TRANSACTION_MAST", {58});
         // The entries are the clerk's, at his workstation.
         gstrUserId = "CLERK";
     }

@@ -19,6 +19,13 @@ protected:
         // The officer takes new vehicles' fees too, at counters open for the day.
         TestDatabase::openCounters(QStringLiteral("OFFICER"), {QStringLiteral("mnuNewReg")});
         grantEntryRights(QStringLiteral("OFFICER"));
+        // The codes the services enter: the car's class and the class a
+        // conversion takes it to, its ownership types, the states a NOC is for.
+        TestDatabase::holdCodes(QStringLiteral("VHCLASS_CD"), {7, 51});
+        TestDatabase::holdCodes(QStringLiteral("OWCODE"), {1, 2, 3});
+        TestDatabase::holdCodes(QStringLiteral("REGN_TYPE"), {"N"});
+        TestDatabase::holdCodes(QStringLiteral("STATE_CD"), {"KA", "MH"});
+        holdOwnerDetailsCodes();
         addOwner(kVehicle, {{"REGN_DT", QDate(2020, 1, 15)},
                             {"O_NAME", "RAVI"},
                             {"F_NAME", "KUMAR"},

@@ -65,6 +65,12 @@ protected:
         RegisterTest::SetUp();
         database->exec("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES "
                        "(52, 'MOTOR CAB', 1), (7, 'MOTOR CAR', 2)");
+        // The registration types the new-vehicle counter takes, the
+        // ownership types of the transfers and the codes of the owner
+        // records the tests enter.
+        TestDatabase::holdCodes(QStringLiteral("REGN_TYPE"), {"N", "O", "T"});
+        TestDatabase::holdCodes(QStringLiteral("OWCODE"), {1, 2, 3});
+        holdOwnerDetailsCodes();
         database->exec("INSERT INTO TAX_SLAB_VCH_PARM (EFF_FM, EFF_UPTO, VCH_CLASS, CLASS_TYPE, VCH_SERIES, "
                        "TEMP_VCH_SERIES) VALUES ('2000-04-01', '2050-03-31', 52, 1, 'C', 'C'), "
                        "('2000-04-01', '2050-03-31', 7, 2, 'B', 'B')");

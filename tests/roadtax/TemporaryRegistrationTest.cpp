@@ -39,6 +39,8 @@ protected:
         gblnTaxCounterOpen = true;
         rt::Clock::setFixed(QDateTime(QDate(2024, 5, 1), QTime(11, 0)));
         TestDatabase::openCounters(QStringLiteral("CASHIER"));
+        // The body type the program takes as a bare chassis, among the office's body types.
+        TestDatabase::holdCodes(QStringLiteral("BD_TYPE"), {"BR1"});
         capture.emplace(printouts.path());
     }
     void TearDown() override

@@ -1,5 +1,7 @@
 #include "TestDatabase.h"
 
+#include "common/MasterTables.h"
+
 #include "OfficeDatabase.h"
 #include "common/UserId.h"
 #include "common/WriterGuard.h"
@@ -163,6 +165,16 @@ void TestDatabase::grant(const QString &user, const QString &menuItem, const QVa
                                 "WHERE NOT EXISTS (SELECT 1 FROM USR_PERMISSIONS WHERE USER_ID = ? AND "
                                 "INTERNAL_NAME = ?)"),
                  {user, menuItem, purposes, user, menuItem});
+}
+
+void TestDatabase::holdCodes(const QString &master, const QVariantList &codes)
+{
+    const MasterTables::Master *m = MasterTables::of(master);
+    ASSERT_NE(m, nullptr) << master.toStdString();
+    for (const QVariant &code : codes)
+        gCnn.execute(QStringLiteral("INSERT OR IGNORE INTO %1 (%2, %3) VALUES (?, ?)")
+                         .arg(QLatin1String(m->table), QLatin1String(m->code), QLatin1String(m->name)),
+                     {code, QStringLiteral("CODE %1").arg(code.toString())});
 }
 
 void TestDatabase::actAs(const QString &user, const QString &menuItem)

@@ -44,6 +44,10 @@ public:
     // naming the item alone.
     static void grant(const QString &user, const QString &menuItem, const QVariant &purposes = {});
 
+    // Codes of a master table the office holds (made when missing, named
+    // "CODE <code>"): the writers store only codes their masters hold.
+    static void holdCodes(const QString &master, const QVariantList &codes);
+
     // The user logged in (gstrUserId), holding the menu item whose writer
     // checks the right itself.
     // The user is a user of the office (a row of USERS) from then on.

@@ -1,4 +1,5 @@
 // The new-vehicle fee screen: the chassis look-up and the vehicle particulars.
+#include "common/CodeRules.h"
 #include "fees/forms/frmFee1.h"
 
 #include "common/CodedItems.h"
@@ -260,7 +261,7 @@ bool frmFee1::ownerCodeLeft()
     if (!Main::chkChosen(cboOwnerCode))
         return false;
     const int ownerCode = Main::lastCode(cboOwnerCode->currentText());
-    blnFeeExempt = ownerCode == 9;
+    blnFeeExempt = CodeRules::kFeeExemptOwner.names(ownerCode);
     for (int i = 0; i < kLines; ++i) {
         QComboBox *list = cboFee1[size_t(i)];
         if (list->currentText().isEmpty() || linePurpose(i) <= 0)
@@ -270,7 +271,7 @@ bool frmFee1::ownerCodeLeft()
         feeChosen(i);
         list->setEnabled(enabled);
     }
-    blnFineExempt = ownerCode == 5;
+    blnFineExempt = CodeRules::kFineExemptOwner.names(ownerCode);
     const QString owner = QStringLiteral("the Ownership Code ") + cboOwnerCode->currentText().trimmed();
     if (blnFineExempt) {
         setFirstFine(QStringLiteral("00"), owner);

@@ -1,5 +1,6 @@
 // The registered-vehicle fee screen: controls, clearing and the vehicle look-up.
 #include "fees/forms/frmFee2.h"
+#include "common/CodeRules.h"
 
 #include "common/CodedItems.h"
 #include "common/Main.h"
@@ -385,7 +386,7 @@ bool frmFee2::lookUpVehicle()
     if (blnInOwner) {
         if (!rsWork.text(QStringLiteral("O_NAME")).isEmpty())
             txtOName->setText(rsWork.text(QStringLiteral("O_NAME")));
-        if (rsWork.field(QStringLiteral("OWNER_CD")).toInt() == 5) {
+        if (CodeRules::kFineExemptOwner.names(rsWork.field(QStringLiteral("OWNER_CD")).toLongLong())) {
             blnFineExempt = true;
             ui::information(QStringLiteral("State Government Vehicle."));
         }

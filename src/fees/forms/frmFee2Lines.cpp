@@ -1,4 +1,5 @@
 // The registered-vehicle fee screen: fee lines, their rules and the totals.
+#include "common/CodeRules.h"
 #include "fees/forms/TypedFine.h"
 #include "fees/forms/frmFee2.h"
 
@@ -222,7 +223,7 @@ bool frmFee2::renewalAllowedForBody() const
     // is still to be built; every other vehicle on one is registered for good
     // instead. A registration past its temporary validity renews whatever its
     // body, and a vehicle whose row holds no body type is not judged by it.
-    if (strBodyType.isEmpty() || strBodyType == QLatin1String("BR1"))
+    if (strBodyType.isEmpty() || CodeRules::kBareChassis.names(strBodyType))
         return true;
     return !onTemporaryRegistration(rt::parseDate(txtRegnDt->text()),
                                     rt::parseDate(txtFitnessValidity->text()));

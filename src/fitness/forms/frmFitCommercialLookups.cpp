@@ -1,6 +1,7 @@
 // The inspection screen's look-ups: a new vehicle by chassis number, a
 // pending test by its fee receipt (with the late-fitness penalty), a
 // registered vehicle by number (backlog), and the display of a stored test.
+#include "common/CodeRules.h"
 #include "fitness/forms/frmFitCommercial.h"
 
 #include "common/Main.h"
@@ -712,7 +713,7 @@ void frmFitCommercial::enableTechnicalParameters(bool enabled, bool withChassis)
                           txtManufYr, txtWheelbase, txtFrontOHang, txtRearOHang, txtColor, txtFloor_Area,
                           txtHeight, txtLength, txtWidth, chkAC, chkAudio, chkVideo})
         w->setEnabled(enabled);
-    if (mintVhClass == 104 || mintVhClass == 119)
+    if (CodeRules::kSideTrailerClasses.names(mintVhClass))
         return;
     for (QWidget *w : QList<QWidget *>{txtEngNo, cboFuel, txtStandCap, txtNoCyl, txtCC, txtHorsePower})
         w->setEnabled(enabled);

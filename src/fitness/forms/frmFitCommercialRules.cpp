@@ -1,5 +1,6 @@
 // The inspection screen's field rules, the class, fuel and body-type choices,
 // and the check items.
+#include "common/CodeRules.h"
 #include "fitness/forms/frmFitCommercial.h"
 
 #include "common/Main.h"
@@ -191,7 +192,7 @@ void frmFitCommercial::classChosen()
     } else {
         ui::setTag(txtLadenWt, QStringLiteral("RLW;N;N"));
         ui::setTag(txtWheelbase, QStringLiteral("Wheelbase;N;N"));
-        if (mintVhClass == 104 || mintVhClass == 119) {
+        if (CodeRules::kSideTrailerClasses.names(mintVhClass)) {
             // Trailers and the like: no engine, so its particulars go.
             for (QWidget *w : engineParts) {
                 if (auto *box = qobject_cast<QLineEdit *>(w))
@@ -231,14 +232,14 @@ void frmFitCommercial::fuelChosen()
     showTab(kKit, false);
     enableFrame(kKit, false);
     const int fuel = codeAtEnd(cboFuel, 2);
-    static const QList<int> kNoKit = {0, 1, 2, 4, 9, 11, 12};
-    if (!kNoKit.contains(fuel)) {
+    if (!CodeRules::kFuelsWithoutKitOnFitness.names(fuel)) {
         if (!kitTyped)
             loadRetrofittingDetails();
         showTab(kKit, true);
         enableFrame(kKit, !gblnApprovalMode);
     }
-    lblHP->setText(fuel == 4 || fuel == 9 ? QStringLiteral("BP:") : QStringLiteral("H.P.:"));
+    lblHP->setText(CodeRules::kBatteryPowerFuels.names(fuel) ? QStringLiteral("BP:")
+                                                             : QStringLiteral("H.P.:"));
 }
 
 void frmFitCommercial::bodyTypeChosen()
@@ -246,8 +247,8 @@ void frmFitCommercial::bodyTypeChosen()
     const QString text = cboBodyType->currentText();
     if (text.isEmpty())
         return;
-    ui::setTag(txtColor, text.left(3) == QLatin1String("BR1") ? QStringLiteral("Color;S;Y")
-                                                              : QStringLiteral("Color;S;N"));
+    ui::setTag(txtColor, CodeRules::kBareChassis.names(text.left(3)) ? QStringLiteral("Color;S;Y")
+                                                                     : QStringLiteral("Color;S;N"));
 }
 
 void frmFitCommercial::resultChosen()

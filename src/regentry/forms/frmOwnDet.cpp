@@ -1,4 +1,5 @@
 #include "regentry/forms/frmOwnDet.h"
+#include "common/CodeRules.h"
 
 #include "common/Main.h"
 #include "common/ReceiptNumber.h"
@@ -674,7 +675,7 @@ void frmOwnDet::clearForm()
     if (company->count() > 0)
         company->setCurrentIndex(0);
     for (int i = 0; i < company->count(); ++i)
-        if (company->itemText(i).startsWith(QLatin1String("NA")))
+        if (CodeRules::kNoInsurer.names(company->itemText(i).left(2)))
             company->setCurrentIndex(i);
     arrJointOwners = QList<QStringList>(5, QStringList{QString()});
     for (const auto &[list, value] : std::as_const(m_storedOnly))

@@ -1,3 +1,4 @@
+#include "common/CodeRules.h"
 #include "regentry/forms/frmOwnDet.h"
 
 #include "common/globals.h"
@@ -157,7 +158,7 @@ namespace {
 
 bool isTrailerClass(int vhClass)
 {
-    return vhClass == 104 || vhClass == 119;
+    return CodeRules::kSideTrailerClasses.names(vhClass);
 }
 
 } // namespace
@@ -432,14 +433,14 @@ void frmOwnDet::showSameAddress(bool transfer)
 void frmOwnDet::cboFuel_Click()
 {
     const int fuel = ownDet::codeAtEnd(combo(QStringLiteral("cboFuel"))->currentText(), 2);
-    if (fuel != 0 && fuel != 1 && fuel != 2 && fuel != 9 && fuel != 11 && fuel != 12) {
+    if (!CodeRules::kFuelsWithoutKit.names(fuel)) {
         SSTab1->setTabVisible(3, true);
         FrameTAB(3)->setEnabled(true);
         FrameOwner(32)->setVisible(true);
     } else {
         FrameOwner(32)->setVisible(false);
     }
-    const bool battery = fuel == 9;
+    const bool battery = CodeRules::kBatteryFuel.names(fuel);
     ui::setTag(box(QStringLiteral("txtNoCyl")),
                battery ? QStringLiteral("No of Cylinders;N;Y") : QStringLiteral("No of Cylinders;N;N"));
     ui::setTag(box(QStringLiteral("txtCC")),
@@ -470,7 +471,7 @@ void frmOwnDet::cboAlteration_Click(int index)
                             [this, vhClass](QComboBox *body) { fillBodyTypes(body, vhClass); });
     } else if (index == 2) {
         const int fuel = ownDet::codeAtEnd(list->currentText(), 2);
-        FrameOwner(31)->setVisible(fuel != 0 && fuel != 1 && fuel != 2);
+        FrameOwner(31)->setVisible(!CodeRules::kFuelsWithoutKitOnAlteration.names(fuel));
         // The kit's frame makes the panel taller: the screen grows to show it whole.
         fitToScreen();
     }
@@ -582,7 +583,8 @@ void frmOwnDet::cboInsuranceCmpny_Click(int index)
     box(QStringLiteral("txtCoverNoteNo(%1)").arg(index))->clear();
     QComboBox *company = combo(QStringLiteral("cboInsuranceCmpny(%1)").arg(index));
     QComboBox *type = combo(QStringLiteral("cboInsuranceType(%1)").arg(index));
-    const bool none = company->currentIndex() < 0 || company->currentText().startsWith(QLatin1String("NA"));
+    const bool none =
+        company->currentIndex() < 0 || CodeRules::kNoInsurer.names(company->currentText().left(2));
     if (none)
         type->setCurrentIndex(-1);
     type->setEnabled(!none);

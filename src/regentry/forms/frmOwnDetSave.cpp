@@ -2,6 +2,7 @@
 // insurance-only update, the confirmation (with the change text of a
 // correction), the packing of the screen into the owner record, the one
 // writer of the transaction and mode, and what follows its status.
+#include "common/CodeRules.h"
 #include "regentry/forms/frmOwnDet.h"
 
 #include "common/Main.h"
@@ -145,7 +146,7 @@ bool frmOwnDet::saveChecks()
     const bool newRegistration = gstrScreenMode == QLatin1String("New Owner") && currentPurCd() == 19;
     const QString fitText = controlText(QStringLiteral("txtFitnessvalidity")).trimmed();
     if (newRegistration && !fitText.isEmpty() && !regText.isEmpty()) {
-        const bool bus = controlText(QStringLiteral("cboBodyType")).left(3) == QLatin1String("BR1");
+        const bool bus = CodeRules::kBareChassis.names(controlText(QStringLiteral("cboBodyType")).left(3));
         const qint64 limit = bus ? 90 : 30;
         const std::optional<QDate> fitness = rt::parseDate(fitText);
         if (!fitness || !registered || registered->daysTo(*fitness) > limit)
@@ -412,7 +413,7 @@ clsRegistration::OwnerDetails frmOwnDet::packOwnerRecord(QString &refusal)
             d.strComVehOtherData[3] = t("cboQualification").left(3);
             d.strComVehOtherData[4] = QStringLiteral("Y");
         }
-        if (intVhClass == 104 || intVhClass == 119)
+        if (CodeRules::kSideTrailerClasses.names(intVhClass))
             d.strComVehOtherData[5] = t("txtLinkVeh(0)");
         if (frameOn(32))
             d.strRetrofittingDtl = indexed("txtRetrofitting", 0, 9);

@@ -1,3 +1,4 @@
+#include "common/CodeRules.h"
 #include "regentry/forms/frmOwnDet.h"
 
 #include "common/Main.h"
@@ -216,7 +217,7 @@ bool frmOwnDet::insuranceChosen(int index, bool typeNeeded) const
     const QComboBox *type = combo(QStringLiteral("cboInsuranceType(%1)").arg(index));
     if (company->currentIndex() < 0 || (typeNeeded && type->currentIndex() < 0))
         return false;
-    return !(company->currentText().left(2) == QLatin1String("NA") && type->currentIndex() >= 0 &&
+    return !(CodeRules::kNoInsurer.names(company->currentText().left(2)) && type->currentIndex() >= 0 &&
              rt::val(type->currentText().left(1)) == 4);
 }
 

@@ -1,4 +1,5 @@
 #include "register/postreg/ConversionCriteria.h"
+#include "common/CodeRules.h"
 
 #include "common/Main.h"
 #include "common/globals.h"
@@ -72,11 +73,11 @@ QString missingRefusal(int vhClass, const QString &regNo, const QStringList &ent
 
 QString classMark(int vhClass)
 {
-    if (vhClass <= 50)
+    if (vhClass <= CodeRules::kPrivateClasses.high)
         return QStringLiteral("PV");
-    if (vhClass <= 100)
+    if (vhClass <= CodeRules::kPassengerClasses.high)
         return QStringLiteral("PS");
-    if (vhClass <= 150)
+    if (vhClass <= CodeRules::kGoodsClasses.high)
         return QStringLiteral("GD");
     return QStringLiteral("SP");
 }

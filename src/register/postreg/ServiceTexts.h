@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -18,6 +19,37 @@ inline constexpr int kConversionFields = 4;
 inline constexpr int kTransferFields = 19;
 inline constexpr int kAddressFields = 8;
 inline constexpr int kDuplicateFields = 5;
+
+// Where the approval of a service stores each value of its entry: the value
+// at `field` of the pending text goes into `column` of `table` (a number
+// column takes it as a number). The services' approvals read their values by
+// these places (fieldOf), and whoever asks what a waiting entry names (the
+// codes of its masters) reads them here too. A value the approval derives
+// something else from, or keeps no further, stands in no column.
+struct Field
+{
+    int field;
+    const char *table;
+    const char *column;
+    bool number = false;
+};
+// The purposes of the services whose values wait as a pending text of fixed
+// fields (the hypothecations' values are items, see clsHypth), and their fields.
+inline constexpr int kAlterationPurpose = 55;
+const QList<int> &fixedFieldPurposes();
+const QList<Field> &fieldsOf(int purCd);
+// The number of fields of the purpose's text; 0 for a text whose trailing
+// fields may be left out (a conversion's particulars).
+int fieldCount(int purCd);
+// The values of a stored text of the purpose by position: a text whose
+// leading values were empty holds fewer fields (see PendingText::join),
+// the empty ones standing first.
+QStringList fieldsOfText(int purCd, const QString &desp);
+// The position of the value the purpose's approval stores in table.column;
+// throws db::DbError when its text holds none.
+int fieldOf(int purCd, const char *table, const char *column);
+// The value at that position (empty when the text is shorter).
+QString valueOf(int purCd, const QStringList &values, const char *table, const char *column);
 
 // The text of a service's values; no value when one of them contains the
 // field separator.

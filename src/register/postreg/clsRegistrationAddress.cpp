@@ -32,7 +32,11 @@ QString clsRegistration::UpdateChangeOfAddress(const QString &strRecpNo, const Q
     return ServiceWriter::decide(
         strRecpNo, strRegNo, kChangeOfAddress, v, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
         [&](const QString &clerk) -> QString {
-            const auto toDate = ServiceTexts::periodEnd(v[4], v[5]);
+            const auto entered = [&v](const char *table, const char *column) {
+                return ServiceTexts::valueOf(kChangeOfAddress, v, table, column);
+            };
+            // Field 4: the day the new address holds from, which ends the earlier one.
+            const auto toDate = ServiceTexts::periodEnd(v[4], entered("ADD_HIST", "FROM_DT"));
             if (!toDate)
                 return QStringLiteral("Error: The date of the new address or of the previous address is not "
                                       "a date.");
@@ -42,12 +46,14 @@ QString clsRegistration::UpdateChangeOfAddress(const QString &strRecpNo, const Q
                                    "RCPT_NO, HYPTH_REF_NO) SELECT STATE_CD, RTO_CD, REGN_NO, ADD1, ADD2, "
                                    "CITY, PINCODE, GARAGE_ADD, O_NAME, ?, ?, ?, ?, ?, ? FROM OWNER "
                                    "WHERE REGN_NO = ?"),
-                    {dateValue(v[5]), *toDate, clerk, dateValue(strOpDt), strRecpNo, v[7], strRegNo}) < 1)
+                    {dateValue(entered("ADD_HIST", "FROM_DT")), *toDate, clerk, dateValue(strOpDt), strRecpNo,
+                     entered("ADD_HIST", "HYPTH_REF_NO"), strRegNo}) < 1)
                 return ServiceWriter::notRegistered(strRegNo);
             gCnn.execute(
                 QStringLiteral("UPDATE OWNER SET ADD1 = ?, ADD2 = ?, CITY = ?, PINCODE = ?, GARAGE_ADD = ? "
                                "WHERE REGN_NO = ?"),
-                {v[0], v[1], v[2], v[3], v[6], strRegNo});
+                {entered("OWNER", "ADD1"), entered("OWNER", "ADD2"), entered("OWNER", "CITY"),
+                 entered("OWNER", "PINCODE"), entered("OWNER", "GARAGE_ADD"), strRegNo});
             return {};
         });
 }

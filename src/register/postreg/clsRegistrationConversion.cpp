@@ -2,6 +2,7 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
+#include "common/MasterTables.h"
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
@@ -99,7 +100,8 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
             for (qsizetype i = 0; i < criteria.size(); ++i)
                 converted.addEntered(QLatin1String(criteria[i].column), entered[i], entered[i]);
             if (!converted.columns().isEmpty())
-                converted.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {strRegNo});
+                converted.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {strRegNo},
+                                 MasterTables::requireRowCodes);
             return {};
         });
     return TaxStartsAfresh::withNotice(answer, notice);

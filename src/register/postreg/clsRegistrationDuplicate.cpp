@@ -63,8 +63,13 @@ QString clsRegistration::updateDuplicateCertificate(const QString &strVehNo, con
     return ServiceWriter::decide(
         strRcptNo, strVehNo, intPurCd, v, blnVerified ? QStringLiteral("Y") : QStringLiteral("N"),
         strVerifyReason, strUserName, strOpDate, [&](const QString &clerk) -> QString {
+            const auto entered = [&v, intPurCd](const char *column) {
+                return ServiceTexts::valueOf(intPurCd, v, "DUP_CERTIFICATE", column);
+            };
             insertDuplicate(strRcptNo, intPurCd, strVehNo,
-                            duplicateDetails(v[0], v[1], v[2], v[3], clerk, strOpDate, v[4]));
+                            duplicateDetails(entered("REASON"), entered("FIR_NO"), entered("FIR_DT"),
+                                             entered("POLICE_STATION"), clerk, strOpDate,
+                                             entered("HYPTH_REF_NO")));
             return {};
         });
 }

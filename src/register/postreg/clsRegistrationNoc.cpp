@@ -2,6 +2,7 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
+#include "common/MasterTables.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
@@ -38,22 +39,25 @@ QString clsRegistration::updateNOC(const QString &strRecpNo, const QString &strR
             const QString nocNo = getNewApplNo(QStringLiteral("N"));
             if (nocNo.trimmed().isEmpty())
                 return QStringLiteral("Error-NOC No Generation Problem.");
+            const auto entered = [&values](const char *column) {
+                return ServiceTexts::valueOf(kNoc, values, "NOC", column);
+            };
             ColumnValues()
                 .add(QStringLiteral("STATE_CD"), gstrStateCd)
                 .add(QStringLiteral("RTO_CD"), gintRtoCd)
                 .add(QStringLiteral("REGN_NO"), strRegNo)
                 .add(QStringLiteral("APPL_NO"), strRecpNo)
-                .add(QStringLiteral("RTO_TO"), values[0])
-                .add(QStringLiteral("TAX_PAID_UPTO"), dateValue(values[1]))
+                .add(QStringLiteral("RTO_TO"), entered("RTO_TO"))
+                .add(QStringLiteral("TAX_PAID_UPTO"), dateValue(entered("TAX_PAID_UPTO")))
                 .add(QStringLiteral("NOC_NO"), nocNo)
-                .add(QStringLiteral("NCBR_REF"), values[3])
-                .add(QStringLiteral("DSP_NO"), values[4])
+                .add(QStringLiteral("NCBR_REF"), entered("NCBR_REF"))
+                .add(QStringLiteral("DSP_NO"), entered("DSP_NO"))
                 .add(QStringLiteral("NOC_DAT"), rt::Clock::today())
-                .add(QStringLiteral("STAT_TO"), values[7])
+                .add(QStringLiteral("STAT_TO"), entered("STAT_TO"))
                 .add(QStringLiteral("NOC_TYPE"), 0)
                 .add(QStringLiteral("DEAL_CD"), clerk)
-                .add(QStringLiteral("HYPTH_REF_NO"), values[6])
-                .insertInto(QStringLiteral("NOC"));
+                .add(QStringLiteral("HYPTH_REF_NO"), entered("HYPTH_REF_NO"))
+                .insertInto(QStringLiteral("NOC"), MasterTables::requireRowCodes);
             if (gCnn.execute(
                     QStringLiteral("INSERT INTO OWNER_NOC SELECT OWNER.* FROM OWNER WHERE REGN_NO = ?"),
                     {strRegNo}) < 1)

@@ -52,8 +52,10 @@ QString clsRegistration::UpdateRenewalOfRegistration(const QString &strRecpNo, c
                 .add(QStringLiteral("OLD_FIT_DT"),
                      validity.renews.isValid() ? QVariant(validity.renews) : dateValue(strOldFitnessValidity))
                 .add(QStringLiteral("NEW_FIT_DT"), validity.day)
-                .add(QStringLiteral("INSPECTED_BY"), values[1])
-                .add(QStringLiteral("INSPECTED_DT"), dateValue(values[2]))
+                .add(QStringLiteral("INSPECTED_BY"),
+                     ServiceTexts::valueOf(kRenewal, values, "PVT_RE_REGN", "INSPECTED_BY"))
+                .add(QStringLiteral("INSPECTED_DT"),
+                     dateValue(ServiceTexts::valueOf(kRenewal, values, "PVT_RE_REGN", "INSPECTED_DT")))
                 .add(QStringLiteral("RECP_NO"), strRecpNo)
                 .add(QStringLiteral("DEAL_CD"), clerk)
                 .add(QStringLiteral("OP_DT"), dateValue(strOpDt))

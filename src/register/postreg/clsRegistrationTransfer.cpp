@@ -2,7 +2,9 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
+#include "common/MasterTables.h"
 #include "common/globals.h"
+#include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
 #include "register/postreg/ServiceTexts.h"
 #include "register/postreg/ServiceWriter.h"
@@ -28,9 +30,13 @@ QString clsRegistration::UpdateTransfer(const QString &strRecpNo, const QString 
     return ServiceWriter::decide(
         strRecpNo, strRegNo, intPurCd, v, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
         [&](const QString &clerk) -> QString {
+            const auto entered = [&v, intPurCd](const char *table, const char *column) {
+                return ServiceTexts::valueOf(intPurCd, v, table, column);
+            };
+            const auto old = [&entered](const char *column) { return entered("P_OWNER", column); };
             // The outgoing owner's ownership ends the day before the transfer,
             // never before it began.
-            const auto ownUpto = ServiceTexts::periodEnd(v[12], v[16]);
+            const auto ownUpto = ServiceTexts::periodEnd(old("TRNSF_DT"), old("OWN_FROM"));
             if (!ownUpto)
                 return QStringLiteral("Error: The transfer date or the date from which the previous owner "
                                       "held the vehicle is not a date.");
@@ -44,15 +50,18 @@ QString clsRegistration::UpdateTransfer(const QString &strRecpNo, const QString 
                         "OP_DT, RCPT_NO, GARAGE_ADD) SELECT STATE_CD, RTO_CD, REGN_NO, O_NAME, F_NAME, "
                         "ADD1, ADD2, CITY, PINCODE, PADD1, PADD2, PCITY, PPINCODE, OWNER_CD, NULL, "
                         "OWNER_SR, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GARAGE_ADD FROM OWNER WHERE REGN_NO = ?"),
-                    {dateValue(v[16]), *ownUpto, dateValue(v[13]), dateValue(v[12]), v[10], rt::val(v[14]),
-                     v[15], clerk, dateValue(strOpDt), strRecpNo, strRegNo}) < 1)
+                    {dateValue(old("OWN_FROM")), *ownUpto, dateValue(old("SALE_DT")),
+                     dateValue(old("TRNSF_DT")), entered("OWNER", "PAN_NO"), rt::val(old("SALE_AMT")),
+                     old("REASON"), clerk, dateValue(strOpDt), strRecpNo, strRegNo}) < 1)
                 return ServiceWriter::notRegistered(strRegNo);
-            gCnn.execute(
-                QStringLiteral("UPDATE OWNER SET O_NAME = ?, F_NAME = ?, PAN_NO = ?, OWNER_SR = ?, "
-                               "OWNER_CD = ?, ADD1 = ?, ADD2 = ?, CITY = ?, PINCODE = ?, PADD1 = ?, "
-                               "PADD2 = ?, PCITY = ?, PPINCODE = ?, GARAGE_ADD = ? WHERE REGN_NO = ?"),
-                {v[0], v[1], v[10], qint64(rt::val(v[11])), qint64(rt::val(v[18])), v[2], v[3], v[4], v[5],
-                 v[6], v[7], v[8], v[9], v[17], strRegNo});
+            // The new owner: every value the entry stores in the register.
+            ColumnValues owner;
+            for (const ServiceTexts::Field &f : ServiceTexts::fieldsOf(intPurCd))
+                if (QLatin1String(f.table) == QLatin1String("OWNER"))
+                    owner.add(QLatin1String(f.column),
+                              f.number ? QVariant(qint64(rt::val(v[f.field]))) : QVariant(v[f.field]));
+            owner.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {strRegNo},
+                         MasterTables::requireRowCodes);
             return {};
         });
 }

@@ -1,4 +1,5 @@
 #include "register/queue/ApprovalQueue.h"
+#include "common/CodeRules.h"
 
 #include "common/FeeUse.h"
 #include "common/Main.h"
@@ -6,6 +7,7 @@
 #include "common/globals.h"
 #include "register/clsRegistration.h"
 #include "register/queue/BacklogText.h"
+#include "register/queue/EntryColumns.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 
 #include "platform/db/ColumnValues.h"
@@ -175,6 +177,12 @@ void replaceTempAprove(const QString &receipt, int purCd, const QString &desp, c
 {
     // Every entry waiting for a decision is the logged-in clerk's, of today.
     const QDate entered = WriterGuard::requireEntry(user, opDt);
+    // Every code it names is one its master holds now: a list filled before
+    // an administrator renumbered the code names one that no longer exists.
+    // Read inside the entry's transaction, which a renumbering waits for
+    // (and which waits for a renumbering), so that the two never cross.
+    if (const QString refusal = EntryColumns::codeRefusal(gCnn, purCd, desp); !refusal.isEmpty())
+        throw db::DbError(refusal);
     ApprovalQueue::keepEntry(receipt, purCd, desp, gstrUserId, entered);
 }
 
@@ -441,8 +449,7 @@ bool ApprovalQueue::isQueued(const QString &strRecpNo, int intPurCd)
 
 bool ApprovalQueue::taxWaived(int vhClass)
 {
-    return (vhClass >= 1 && vhClass <= 6) || (vhClass >= 15 && vhClass <= 19) || vhClass == 31 ||
-           vhClass == 57 || vhClass == 58 || vhClass == 72;
+    return CodeRules::kTaxWaivedClasses.names(vhClass);
 }
 
 bool ApprovalQueue::taxCollected(const QString &strRcptNo, const QString &strRegnNo)

@@ -2,8 +2,10 @@
 
 #include "register/clsRegistration.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 // The backlog entry text (TEMP_APROVE.DESP of purpose 999): every value of an
@@ -16,6 +18,11 @@
 // state (16), axle tyres (4) and weights (4), commercial details (6),
 // insurance (5); then the number of financier items and the items, the number
 // of trailer items and the items ("><"-joined each).
+//
+// The same record is what the owner-details save writes (a new
+// registration's entry, a backlog approval, an administrator's correction):
+// the columns below are where it writes each value, so that the save and
+// whoever reads a waiting entry's values (the codes it names) read one layout.
 namespace BacklogText {
 
 inline constexpr int kFixedFields = 136;
@@ -25,6 +32,60 @@ inline constexpr int kFixedFields = 136;
 inline constexpr int kReportOffice = 61;
 inline constexpr int kOtherOffice = 52;
 inline const QString kOtherOffices = QStringLiteral("OTHERS");
+
+// How a value is stored in its column: as typed; a whole number (16-bit) or
+// a decimal, a text that is no number failing the save; a date (NULL when it
+// is none); a number or NULL when empty, a text that is no number failing the
+// save; the leading number of the text (0 when none).
+enum class Form { Text, Whole, Decimal, Date, Number, Value };
+
+// A value of the record (by its index in its list) and the column it fills.
+struct Column
+{
+    int element;
+    const char *table;
+    const char *column;
+    Form form = Form::Text;
+};
+
+using Record = clsRegistration::OwnerDetails;
+// A fixed block of the record after the registration date: its list, its
+// size and the columns its values fill.
+struct Block
+{
+    QStringList Record::*member;
+    int size;
+    QList<Column> columns;
+};
+
+// The owner values (strOwnerDtl) and the OWNER columns they fill, in the
+// register's column order: 0 to 37 are O_NAME .. LASER_CODE, 38 onwards
+// follow DEAL_CD and OP_DT.
+const QList<Column> &ownerColumns();
+// The blocks, in the order of the text.
+const QList<Block> &blocks();
+const Block &blockOf(QStringList Record::*member);
+// The parts of a financier item (HYPTH) and of a trailer item (TRAILER).
+const QList<Column> &financierColumns();
+const QList<Column> &trailerColumns();
+
+// The columns of a table that a block (or an item's parts) fills, in order,
+// and the values in their forms; a value that is no number where a number
+// is stored throws db::DbError.
+QStringList columnsOf(const QList<Column> &columns, const QString &table);
+QVariantList valuesOf(const QList<Column> &columns, const QString &table, const QStringList &values);
+QVariant stored(const QString &text, Form form);
+
+// A value of a stored record and the column of the office it fills.
+struct Value
+{
+    QString table;
+    QString column;
+    QString value;
+};
+// Every value of the record, the owner values, the blocks and the items,
+// each with its column.
+QList<Value> valuesOf(const Record &record);
 
 // The text of an owner record; no value when a value would not be read back
 // at its position (see PendingText::join).

@@ -1,4 +1,6 @@
 // clsRegistration: the save of a new vehicle at fee time.
+#include "common/CodeRules.h"
+#include "common/MasterTables.h"
 #include "register/clsRegistration.h"
 
 #include "common/FeeUse.h"
@@ -116,7 +118,7 @@ RegisterDates requireRegisterDates(const clsRegistration::NewVehicle &v, const Q
     d.registered = optionalDate(v.strRegDate, QStringLiteral("registration date"));
     d.fitness = optionalDate(v.strFitnessValid, QStringLiteral("fitness validity"));
     d.purchased = optionalDate(purchaseDt, QStringLiteral("purchase date"));
-    if (v.strRegnType == QLatin1String("T"))
+    if (CodeRules::kTemporaryRegistration.names(v.strRegnType))
         d.setAside = optionalDate(setAsideDt, QStringLiteral("validity of the provisional registration"));
     else if (otherState)
         d.setAside = optionalDate(setAsideDt, QStringLiteral("date of entry into this state"));
@@ -149,7 +151,8 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
 {
     // A provisional registration's validity, or the day of entry into this
     // state, travels in the purchase date; the purchase date is then unknown.
-    const bool dateIsElsewhere = v.strRegnType == QLatin1String("T") || v.strRegnType == QLatin1String("O");
+    const bool dateIsElsewhere = CodeRules::kTemporaryRegistration.names(v.strRegnType) ||
+                                 CodeRules::kOtherStateRegistration.names(v.strRegnType);
     const QString purchaseDt = dateIsElsewhere ? QString() : v.strPurchaseDt;
     const QString setAsideDt = dateIsElsewhere ? v.strPurchaseDt : QString();
     // One rule for "paid at another office": the fee lines, the payment row and
@@ -171,6 +174,12 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
         if (takesMoney)
             WriterGuard::requireCounter(WriterGuard::Counter::Fee);
         const QDate today = requireNewVehicleMoney(v, paidElsewhere);
+        // The codes the register takes are ones their masters hold now.
+        if (!v.blnVeryOldVeh)
+            for (const auto &[column, code] : {std::pair<const char *, QVariant>{"OWNER_CD", v.intOwCode},
+                                               {"REGN_TYPE", v.strRegnType},
+                                               {"VH_CLASS", v.intVhClass}})
+                MasterTables::requireCode(QStringLiteral("OWNER"), QLatin1String(column), code);
         if (!v.blnVeryOldVeh && chkOwnerFitness(v.strChasiNo, true))
             return duplicate;
         QString number;
@@ -384,7 +393,7 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
             if (fitnessHead)
                 gCnn.execute(QStringLiteral("UPDATE FITNESS_INFO SET F_REG_NO = ? WHERE F_CHASI_NO = ?"),
                              {number, v.strChasiNo});
-            if (v.strRegnType == QLatin1String("T"))
+            if (CodeRules::kTemporaryRegistration.names(v.strRegnType))
                 gCnn.execute(
                     QStringLiteral("INSERT INTO TMP_REGN_DTL (STATE_CD, RTO_CD, REGN_NO, TMP_REGN_VALID) "
                                    "VALUES (?, ?, ?, ?)"),

@@ -1,6 +1,7 @@
 // The road tax counter: the particulars and the criteria the slabs of the
 // vehicle's class are chosen by, the permit frame, the hint box and the
 // attached trailers button.
+#include "common/CodeRules.h"
 #include "roadtax/forms/TaxScreenParts.h"
 #include "roadtax/forms/frmRoadTax.h"
 
@@ -375,7 +376,8 @@ void frmRoadTax::CboPermitType_Click()
 void frmRoadTax::cboFuel_Click()
 {
     const int fuel = int(rt::val(cboFuel->currentText().right(2)));
-    lblCC->setText(fuel == 9 ? QStringLiteral("Battery Power:") : QStringLiteral("Cubic Capacity:"));
+    lblCC->setText(CodeRules::kBatteryFuel.names(fuel) ? QStringLiteral("Battery Power:")
+                                                       : QStringLiteral("Cubic Capacity:"));
     recalculateTax();
 }
 

@@ -1,5 +1,6 @@
 // The road tax counter: the look-ups of a vehicle, by its new registration's
 // fee receipt or by its registration number, and the pre-fill of the tax tab.
+#include "common/CodeRules.h"
 #include "roadtax/TemporaryRegistration.h"
 #include "roadtax/forms/TaxScreenParts.h"
 #include "roadtax/forms/frmRoadTax.h"
@@ -315,7 +316,7 @@ void frmRoadTax::showParticulars(const db::Recordset &row)
     selectCode(CboOwnership, static_cast<qint64>(rt::val(text(row, "OWNER_CD"))));
     const auto fuel = static_cast<qint64>(rt::val(text(row, "FUEL")));
     selectCode(cboFuel, fuel);
-    if (fuel == 9)
+    if (CodeRules::kBatteryFuel.names(fuel))
         txtCC->setText(txtHP->text());
     const QString ac = text(row, "AC_FITTED");
     if (ac == QLatin1String("Y")) {

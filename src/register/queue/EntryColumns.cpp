@@ -1,0 +1,131 @@
+#include "register/queue/EntryColumns.h"
+
+#include "common/MasterTables.h"
+#include "register/postreg/ServiceTexts.h"
+#include "register/queue/ApprovalQueue.h"
+#include "register/queue/BacklogText.h"
+#include "register/queue/PendingText.h"
+
+#include "platform/db/DbError.h"
+
+#include <QHash>
+
+namespace EntryColumns {
+
+namespace {
+
+constexpr int kAddition = 50;
+constexpr int kTermination = 51;
+constexpr int kPermitRenewal = 902;
+constexpr int kPermitReplacement = 905;
+constexpr int kPermitVariation = 907;
+
+// A permit's variation, as its writer reads it: the day it takes effect,
+// then by the kind of permit a goods permit's region and goods, a route
+// permit's route, length, trips, route category and service type, or a
+// domain permit's domain and start point.
+struct VariationField
+{
+    int field;
+    const char *table;
+    const char *column;
+};
+constexpr VariationField kVariation[] = {
+    {1, "GOODS_PERMIT", "REGION_CODE"}, {2, "GOODS_PERMIT", "GOODS_TO_CARRY"}, {1, "PERMIT", "ROUT_CODE"},
+    {2, "PERMIT", "ROUT_LENGTH"},       {3, "PERMIT", "NUMBER_OF_TRIPS"},      {4, "PERMIT", "ROUT_CTG"},
+    {5, "PERMIT", "SERVICE_TYPE"},      {1, "PERMIT", "DOMAIN_CODE"},          {2, "PERMIT", "START_POINT"},
+};
+
+void addItems(QList<Value> &values, const QStringList &items, const QList<BacklogText::Column> &parts)
+{
+    for (const QString &item : items) {
+        const QStringList p = item.split(PendingText::kItemSeparator);
+        for (const BacklogText::Column &c : parts)
+            values.append({QLatin1String(c.table), QLatin1String(c.column), p.value(c.element)});
+    }
+}
+
+} // namespace
+
+const QList<int> &purposes()
+{
+    static const QList<int> all = [] {
+        QList<int> list = ServiceTexts::fixedFieldPurposes();
+        list << kAddition << kTermination << kPermitRenewal << kPermitReplacement << kPermitVariation
+             << ApprovalQueue::kBacklogPurpose;
+        return list;
+    }();
+    return all;
+}
+
+QList<Value> valuesOf(int purpose, const QString &desp)
+{
+    QList<Value> values;
+    if (purpose == ApprovalQueue::kBacklogPurpose) {
+        if (const std::optional<BacklogText::Record> record = BacklogText::parse(desp))
+            for (const BacklogText::Value &v : BacklogText::valuesOf(*record))
+                values.append({v.table, v.column, v.value});
+        return values;
+    }
+    const QStringList fields = PendingText::split(desp);
+    switch (purpose) {
+    case kAddition:
+    case kTermination:
+        // The agreement's own parts (kind, financier, address, from date),
+        // as the approval stores them; the termination's further parts
+        // are dates and who added it.
+        addItems(values, fields, BacklogText::financierColumns().mid(0, 6));
+        return values;
+    case kPermitVariation:
+        for (const VariationField &f : kVariation)
+            values.append({QLatin1String(f.table), QLatin1String(f.column), fields.value(f.field), true});
+        return values;
+    case kPermitRenewal:
+    case kPermitReplacement:
+        // Dates, and the replacing vehicle's number: no code of a master.
+        return values;
+    default: {
+        const QStringList serviceFields = ServiceTexts::fieldsOfText(purpose, desp);
+        for (const ServiceTexts::Field &f : ServiceTexts::fieldsOf(purpose))
+            values.append({QLatin1String(f.table), QLatin1String(f.column), serviceFields.value(f.field)});
+        return values;
+    }
+    }
+}
+
+QString codeRefusal(db::Connection &connection, int purpose, const QString &desp)
+{
+    // A value that may go to one of several columns: its refusal stands only
+    // when every one of them refuses it.
+    QHash<QString, QString> alternatives; // value -> the first refusal
+    QHash<QString, bool> held;            // value -> some column takes it
+    for (const Value &v : valuesOf(purpose, desp)) {
+        const QString refusal = MasterTables::missingRefusal(connection, v.table, v.column, v.value);
+        if (!v.alternative) {
+            if (!refusal.isEmpty())
+                return refusal;
+            continue;
+        }
+        if (!MasterTables::namedBy(v.table, v.column))
+            continue;
+        if (refusal.isEmpty())
+            held[v.value] = true;
+        else if (!alternatives.contains(v.value))
+            alternatives.insert(v.value, refusal);
+    }
+    for (auto it = alternatives.cbegin(); it != alternatives.cend(); ++it)
+        if (!held.value(it.key()))
+            return it.value();
+    return {};
+}
+
+int variationField(const char *column)
+{
+    for (const VariationField &f : kVariation)
+        if (qstrcmp(f.column, column) == 0)
+            return f.field;
+    throw db::DbError(
+        QStringLiteral("A permit's variation holds no value for %1.").arg(QLatin1String(column)));
+}
+
+} // namespace EntryColumns
