@@ -126,8 +126,10 @@ TEST_F(SchemaVersionTest, MigratingTheFirstVersionForwardGivesExactlyTheFreshSch
     open(old, "old.db");
     old.execute("DELETE FROM PRINT_HEAD");
     EXPECT_EQ(OfficeSchema::upgrade(old), 1);
-    // The note of what the upgrade did is the office's own row.
-    EXPECT_EQ(old.execute("DELETE FROM OFFICE_NOTES"), 1);
+    // The note of what the upgrade did (in as many parts as its text takes)
+    // is the office's own row.
+    EXPECT_EQ(old.query("SELECT COUNT(DISTINCT NOTE_NO) FROM OFFICE_NOTES").field(0).toInt(), 1);
+    old.execute("DELETE FROM OFFICE_NOTES");
 
     const QStringList expected = describe(fresh);
     const QStringList migrated = describe(old);

@@ -200,7 +200,10 @@ protected:
     // approved by the office's writers on its registration day fifteen years
     // ago, its registration valid for ten days more, on the tax option given;
     // the clock and the logged-in user stand as they were.
-    static void registerOldCar(const QString &number, const QString &taxOption, int validForDays = 10)
+    // The car is entered from its papers with the road tax they show paid
+    // up to taxPaidUpto (none when invalid).
+    static void registerOldCar(const QString &number, const QString &taxOption, int validForDays = 10,
+                               const QDate &taxPaidUpto = {})
     {
         const QDate today = Main::serverDate();
         const QString user = gstrUserId;
@@ -217,6 +220,8 @@ protected:
         car.madeYear = car.registered.year();
         car.fitUpto = today.addDays(validForDays);
         car.taxOption = taxOption;
+        car.taxPaidUpto = taxPaidUpto;
+        car.taxReceipt = QStringLiteral("OLD") + number.right(4);
         EXPECT_NO_THROW(DemoVehicles::enterBacklog(car)) << number.toStdString();
         rt::Clock::setFixed(QDateTime(today, QTime(12, 0)));
         gstrUserId = user;
@@ -810,7 +815,10 @@ TEST_F(OwnDetPurposesTest, ARenewalGrantsItsTermThatItsEntryProposesAndItsCertif
         freshOffice();
         const QString number = QLatin1String(c.number);
         const QString mode = QLatin1String(c.option);
-        registerOldCar(number, mode, c.validForDays);
+        // Its papers show the tax paid up to the day before the period this
+        // office collects (a car never cleared owes from its registration).
+        registerOldCar(number, mode, c.validForDays,
+                       c.from.isValid() && c.from != registered ? c.from.addDays(-1) : QDate());
         if (c.from.isValid()) {
             // A car exempted by its option pays the yearly tax of its years before.
             const QString paidMode = mode == QLatin1String("E") ? QStringLiteral("Y") : mode;

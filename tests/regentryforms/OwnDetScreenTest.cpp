@@ -316,8 +316,11 @@ TEST_F(OwnDetScreenTest, AOneTimePayersTaxLineGivesTheEndOfItsTerm)
     // KA01MA1002 put on one-time tax and taxed so from today, stored with
     // thirty days: class 7's one-time tax covers fifteen years.
     database->exec("UPDATE OWNER SET TAX_OPT = 'O' WHERE REGN_NO = 'KA01MA1002'");
-    database->exec("DELETE FROM TAX_CLEAR WHERE REGN_NO = 'KA01MA1002'");
+    // Its tax stands paid up to yesterday, as an earlier mode's clearance.
     const QDate today = rt::Clock::today();
+    database->exec(QStringLiteral("UPDATE TAX_CLEAR SET TAX_OPT = 'Q', CLEAR_TO = '%1' WHERE REGN_NO = "
+                                  "'KA01MA1002'")
+                       .arg(today.addDays(-1).toString(Qt::ISODate)));
     ASSERT_FALSE(collectTax("KA01MA1002", "O", rt::formatDate(today), rt::formatDate(today.addDays(29)),
                             30000, "CASHIER", rt::formatDate(today))
                      .isEmpty());

@@ -40,6 +40,8 @@ protected:
             "ISSUE_DT) VALUES ('KA', 1, 'T', 1, 1, 999, 'CASH1', '2024-04-01')");
         // The officer's own book takes the services' fees.
         database->exec("UPDATE RCPTNO_MAST SET U_NO = 999 WHERE USER_ID = 'OFFICER'");
+        // The class the conversion makes of the car.
+        TestDatabase::holdCodes(QStringLiteral("VHCLASS_CD"), {51});
     }
 
     // The car, paid up to 30-Jun-2024, its service (49 or 55) entered by the

@@ -116,6 +116,18 @@ TEST_F(CollectionStartTest, APeriodOfRoadTaxStartsWhereTheVehicleOwes)
          "15-Jun-2024."},
         {"a vehicle never cleared, from its registration", [](const QString &) {},
          period("NEVER", "15-Jan-2020", "31-Mar-2020"), ""},
+        {"a vehicle never cleared, from a later day",
+         [this](const QString &v) {
+             // Registered on 15-Jan-2020, bought five days before: its tax
+             // is owed from its registration.
+             database->exec(QStringLiteral("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, "
+                                           "PURCHASE_DT, O_NAME) VALUES ('KA', 1, '%1', '2020-01-15', "
+                                           "'2020-01-10', 'OWNER')")
+                                .arg(v));
+         },
+         period("LATER", "01-Apr-2024", "30-Jun-2024"),
+         "The road tax of Registration No LATER is owed from 15-Jan-2020: a period from 01-Apr-2024 would "
+         "leave 15-Jan-2020 to 31-Mar-2024 unpaid. Collect the tax from 15-Jan-2020."},
         {"the balance of a partly paid period", then(paidQ2, balance("01-Apr-2024", "30-Jun-2024", 300)),
          balanceLine("PART", "01-Apr-2024", "30-Jun-2024", 300), ""},
         {"the balance of an earlier period", then(paidQ2, balance("01-Apr-2023", "31-Mar-2024", 700)),

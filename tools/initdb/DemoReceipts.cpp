@@ -19,6 +19,8 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <tuple>
 
@@ -352,16 +354,33 @@ void olderCars(const QDate &today)
 // period paid is one the counter itself would have cleared.
 void roadTaxVehicles(const QDate &today)
 {
-    for (const char *number : {"KA01TX2001", "KA01TX2002", "KA01TX2003", "KA01TX2004", "KA01TX4201",
-                               "KA01TX4202", "KA01TX4203", "KA01  2001", "KA01  2002"})
-        DemoVehicles::enterBacklog(vehicle(QLatin1String(number)));
     const QDate quarter = tax::dateOfInterval(today, QStringLiteral("Q"), QStringLiteral("F"));
     const QDate year = tax::dateOfInterval(today, QStringLiteral("Y"), QStringLiteral("F"));
+    // The vehicles in arrears last paid for the quarter three before this one.
+    const QDate lastPaid = quarter.addMonths(-9);
+    // The cab paid last year's tax, which an order of today finds short.
+    const QDate lastYear = year.addYears(-1);
+    // Each was entered from its papers with the tax it had paid before the
+    // office kept its register here: up to the day before the first period
+    // this office collected (a vehicle never cleared owes from its
+    // registration). The school bus is exempted by its tax option.
+    const QHash<QString, QDate> paidBefore{
+        {QStringLiteral("KA01TX2001"), quarter},  {QStringLiteral("KA01TX2002"), lastPaid},
+        {QStringLiteral("KA01TX2003"), lastYear}, {QStringLiteral("KA01TX4201"), lastPaid},
+        {QStringLiteral("KA01TX4202"), lastPaid}, {QStringLiteral("KA01TX4203"), lastPaid},
+        {QStringLiteral("KA01  2001"), quarter},  {QStringLiteral("KA01  2002"), quarter}};
+    for (const char *number : {"KA01TX2001", "KA01TX2002", "KA01TX2003", "KA01TX2004", "KA01TX4201",
+                               "KA01TX4202", "KA01TX4203", "KA01  2001", "KA01  2002"}) {
+        DemoVehicles::Vehicle v = vehicle(QLatin1String(number));
+        if (paidBefore.contains(v.number)) {
+            v.taxPaidUpto = paidBefore.value(v.number).addDays(-1);
+            v.taxReceipt = QStringLiteral("OLD") + v.number.right(4).trimmed();
+        }
+        DemoVehicles::enterBacklog(v);
+    }
     // This quarter's tax, paid in it.
     const QDate thisQuarter = std::max(quarter, today.addDays(-40));
     Counter(kCashier, thisQuarter).roadTax(QStringLiteral("T5001"), QStringLiteral("KA01TX2001"), quarter);
-    // The vehicles in arrears last paid for the quarter three before this one.
-    const QDate lastPaid = quarter.addMonths(-9);
     for (const char *vehicle : {"KA01TX2002", "KA01TX4201", "KA01TX4202", "KA01TX4203"}) {
         const QString number = QLatin1String(vehicle);
         const QString receipt = number == QLatin1String("KA01TX2002") ? QStringLiteral("T5002")
@@ -369,7 +388,6 @@ void roadTaxVehicles(const QDate &today)
         Counter(kCashier, lastPaid).roadTax(receipt, number, lastPaid);
     }
     // The cab paid last year's tax, which an order of today finds short.
-    const QDate lastYear = year.addYears(-1);
     Counter(kCashier, lastYear).roadTax(QStringLiteral("T5003"), QStringLiteral("KA01TX2003"), lastYear);
     // The goods vehicles of the fitness counter pay this quarter.
     Counter(kCashier, thisQuarter).roadTax(QStringLiteral("T5101"), QStringLiteral("KA01  2001"), quarter);

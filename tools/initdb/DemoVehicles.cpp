@@ -99,6 +99,11 @@ clsRegistration::OwnerDetails ownerRecord(const Vehicle &v)
     d.strOwnerDtl << v.reportOffice << v.mobile << QString() << QString();
     d.strRegnDt = day(v.registered);
     d.emptyDetailLists();
+    if (v.taxPaidUpto.isValid()) {
+        d.strOtherStateData[12] = day(v.taxPaidUpto);
+        d.strOtherStateData[13] = v.taxReceipt;
+        d.strOtherStateData[14] = day(v.registered);
+    }
     if (!v.insurance.company.isEmpty())
         d.strInsData = {v.insurance.company, QString::number(v.insurance.type), day(v.insurance.from),
                         day(v.insurance.upto), v.insurance.coverNote};

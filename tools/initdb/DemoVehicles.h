@@ -66,6 +66,10 @@ struct Vehicle
     int dealer = 0;
     QString taxOption;
     QString addlTaxOption = QStringLiteral("N");
+    // The road tax a backlog entry types as paid before the office kept its
+    // register here ("Tax Paid Upto Date" and its receipt); none when invalid.
+    QDate taxPaidUpto;
+    QString taxReceipt;
     QString pvtCom;
     double saleAmount = 0;
     QDate purchased;
