@@ -219,6 +219,16 @@ public:
     // The fitness validity a new vehicle's fee gives it (strFitnessValid):
     // four weeks from the day of the fee, the fee day + 29 days.
     static QDate newVehicleFitnessValidity(const QDate &feeDay);
+    // The registration validity of a vehicle that is no transport vehicle,
+    // from its registration date: fifteen years less one day; an ex-army
+    // vehicle (type A) five years less one day, or one year less one day
+    // for a class above 50.
+    static QDate registrationValidity(const QDate &registered, const QString &regnType, int vhClass);
+    // The validity a new vehicle's fee stores (strFitnessValid): a transport
+    // vehicle's fitness validity from the day of the fee, any other vehicle's
+    // registration validity from its registration date.
+    QDate newVehicleValidity(const QDate &feeDay, const QDate &registered, const QString &regnType,
+                             int vhClass) const;
     db::Recordset getHeadAcct(int intPur_Cd) const;
     db::Recordset getOldStatVehNo(const QString &strNewVehNo) const;
     db::Recordset getVehReplDtl(const QString &strNewVehNo) const;
@@ -293,7 +303,9 @@ public:
     void CompareTaxToFitToDate() const {}
     // Moves a vehicle from strOldRegNo to strNewRegNo in every table that
     // carries its number, inside the caller's transaction; with a date also
-    // stamps the registration date and a fitness date of today + 29. Throws db::DbError.
+    // stamps the registration date and the validity it gives (a transport
+    // vehicle's fitness date of today + 29, any other vehicle's registration
+    // validity from that date). Throws db::DbError.
     void ChangeRegNo(const QString &strNewRegNo, const QString &strOldRegNo, const QString &strRegnDt) const;
     // Every table and column the renumbering matches a number or a receipt in.
     static QList<std::pair<QString, QString>> renumberedColumns();
@@ -609,4 +621,9 @@ private:
     // "" when nothing is pending, else "Verified" or the failure. Throws
     // db::DbError when the fitness records are not wired.
     QString loadTempAproveDetails(const QString &number, const QString &chassisNo) const;
+    // The registration validity a registration dated registered gives the
+    // vehicle stored under number (registrationValidity, by the type and
+    // class the register holds); none for a transport vehicle, whose
+    // validity is its fitness, or a number the register does not hold.
+    std::optional<QDate> registrationValidityOf(const QString &number, const QDate &registered) const;
 };

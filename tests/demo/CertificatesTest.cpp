@@ -137,6 +137,15 @@ TEST_F(Certificates, EachDemoReceiptPrintsWhatItEntitlesItsVehicleTo)
     EXPECT_TRUE(out[4].startsWith(QLatin1String("rptForm24Print: ")));
     expectIn(out[4], {"KA01MA4501", "21 NEW ADDRESS ROAD", "Rs. 600/- N4501",
                       "TAX PAID Rs. 115200/- VIDE CH.No. X4501"});
+    // Its registration, of two days ago, runs fifteen years less a day, as
+    // its particulars and its Form-24 state.
+    const QDate registered = made.addDays(-2);
+    const QString validUpto = rt::formatDate(rt::addMonths(registered, 180).addDays(-1));
+    EXPECT_TRUE(out[1].contains(validUpto)) << out[1].toStdString();
+    EXPECT_TRUE(
+        out[4].contains(QStringLiteral("Validity of registration from ") + rt::formatDate(registered)) &&
+        out[4].contains(validUpto + QLatin1Char('.')))
+        << out[4].toStdString();
     EXPECT_TRUE(out[5].startsWith(QLatin1String("rptTmp_RCPrint: ")));
     expectIn(out[5], {"KA01TP4501", "ANIL SHETTY", "REGISTRATION AT PUNE", "Rs.150/- VIDE CH.No. T4501",
                       "Rs.2400/- VIDE CH.No. T4501"});

@@ -148,6 +148,42 @@ protected:
         logOff();
         messages.clear();
     }
+    // What only the clerk takes down of a new car at its registration
+    // entry: its owner's particulars beyond the name the cashier took, the
+    // office it reports to, its maker, model, dealer and price.
+    static void takeDownNewCar(QWidget *screen)
+    {
+        typeAll(screen, {{"txtOFatherName", "M SHETTY"},
+                         {"txtAdd1", "21 HILL ROAD"},
+                         {"txtAdd2", "DEMO NAGAR"},
+                         {"txtCity", "BENGALURU"},
+                         {"txtPinCode", "560004"},
+                         {"txtPAdd1", "21 HILL ROAD"},
+                         {"txtPAdd2", "DEMO NAGAR"},
+                         {"txtPCity", "BENGALURU"},
+                         {"txtPPin", "560004"},
+                         {"txtMobileNo", "9845000001"}});
+        typeIn(screen, "cboReportRTO", "RTO BENGALURU");
+        pick(screen, "cboManufacturer", "MARUTI SUZUKI");
+        typeIn(screen, "cboModel", "SWIFT VXI");
+        pick(screen, "cboDealer", "CITY MOTORS");
+        type(screen, "txtSaleAmt", "650000");
+    }
+    // The administrator begins a later day of the office; the counters,
+    // left open, stay open.
+    void openTheOfficeOn(const QDate &day)
+    {
+        rt::Clock::setFixed(QDateTime(day, QTime(12, 0)));
+        ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+        beginTheDay();
+        Shell::refreshDayBegin();
+        Shell::refreshCounterStates();
+        if (!gblnFeeCounterOpen || !gblnTaxCounterOpen)
+            openTheCounters();
+        ASSERT_TRUE(gblnDayBegun && gblnFeeCounterOpen && gblnTaxCounterOpen) << shown().toStdString();
+        logOff();
+        messages.clear();
+    }
 
     // The administrator begins a later day of the office; the counters,
     // left open, stay open.
@@ -351,6 +387,38 @@ protected:
         return receipt;
     }
 
+    // The clerk's entry of one receipt: its transaction is the only one
+    // paid on it, so the screen chooses it.
+    void enter(const QString &receipt, const std::function<void(QWidget *)> &fill)
+    {
+        messages.clear();
+        EXPECT_EQ(work(QStringLiteral("mnuOwnDetails"),
+                       [&](QWidget *screen) {
+                           typeIn(screen, "cboRcptNo", receipt);
+                           fill(screen);
+                           click(screen, "cmdSave");
+                       }),
+                  QStringList{"frmOwnDet"});
+        EXPECT_TRUE(shown().contains(QStringLiteral("UPDATED RECEIPT NO : ") + receipt))
+            << shown().toStdString();
+    }
+    // The officer approves a receipt typed into the approval list.
+    void approve(const QString &receipt)
+    {
+        messages.clear();
+        work(QStringLiteral("mnuGrntAprov"), {[&](QWidget *list) { type(list, "txtRcptNo", receipt); },
+                                              [](QWidget *screen) {
+                                                  click(screen, "optVerified");
+                                                  click(screen, "cmdSave");
+                                              },
+                                              [](QWidget *) {}});
+        EXPECT_TRUE(shown().contains(QStringLiteral("VERIFY RECEIPT NO : ") + receipt))
+            << shown().toStdString();
+        EXPECT_EQ(
+            value("SELECT VERIFIED_FLAG || ' ' || VERIFIED_BY FROM VERIFY_DTLS WHERE RCPT_NO = ?", {receipt})
+                .toString(),
+            "Y OFFICER");
+    }
     // Chooses a menu item and works the screens that come up one inside the
     // other (a list opening its case, a decision opening the print screen):
     // each act works the next screen that opens, in order, and a screen its

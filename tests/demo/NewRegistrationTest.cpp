@@ -16,24 +16,7 @@ TEST_F(DemoRoad, ANewRegistrationRunsFromEntryToItsNumberAndPrintedCertificate)
                        EXPECT_TRUE(child<QComboBox>(screen, "cboTransaction")
                                        ->currentText()
                                        .startsWith(QStringLiteral("New Registration")));
-                       // What only the clerk takes down of a new vehicle: the
-                       // owner's particulars beyond the name the cashier took,
-                       // the office it reports to, its maker, model, dealer and price.
-                       typeAll(screen, {{"txtOFatherName", "M SHETTY"},
-                                        {"txtAdd1", "21 HILL ROAD"},
-                                        {"txtAdd2", "DEMO NAGAR"},
-                                        {"txtCity", "BENGALURU"},
-                                        {"txtPinCode", "560004"},
-                                        {"txtPAdd1", "21 HILL ROAD"},
-                                        {"txtPAdd2", "DEMO NAGAR"},
-                                        {"txtPCity", "BENGALURU"},
-                                        {"txtPPin", "560004"},
-                                        {"txtMobileNo", "9845000001"}});
-                       typeIn(screen, "cboReportRTO", "RTO BENGALURU");
-                       pick(screen, "cboManufacturer", "MARUTI SUZUKI");
-                       typeIn(screen, "cboModel", "SWIFT VXI");
-                       pick(screen, "cboDealer", "CITY MOTORS");
-                       type(screen, "txtSaleAmt", "650000");
+                       takeDownNewCar(screen);
                        click(screen, "cmdSave");
                    }),
               QStringList{"frmOwnDet"});

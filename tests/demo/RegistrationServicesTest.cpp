@@ -19,38 +19,6 @@
 class RegistrationServices : public DemoRoad
 {
 protected:
-    // The clerk's entry of one receipt: its transaction is the only one
-    // paid on it, so the screen chooses it.
-    void enter(const QString &receipt, const std::function<void(QWidget *)> &fill)
-    {
-        messages.clear();
-        EXPECT_EQ(work(QStringLiteral("mnuOwnDetails"),
-                       [&](QWidget *screen) {
-                           typeIn(screen, "cboRcptNo", receipt);
-                           fill(screen);
-                           click(screen, "cmdSave");
-                       }),
-                  QStringList{"frmOwnDet"});
-        EXPECT_TRUE(shown().contains(QStringLiteral("UPDATED RECEIPT NO : ") + receipt))
-            << shown().toStdString();
-    }
-    // The officer approves a receipt typed into the approval list.
-    void approve(const QString &receipt)
-    {
-        messages.clear();
-        work(QStringLiteral("mnuGrntAprov"), {[&](QWidget *list) { type(list, "txtRcptNo", receipt); },
-                                              [](QWidget *screen) {
-                                                  click(screen, "optVerified");
-                                                  click(screen, "cmdSave");
-                                              },
-                                              [](QWidget *) {}});
-        EXPECT_TRUE(shown().contains(QStringLiteral("VERIFY RECEIPT NO : ") + receipt))
-            << shown().toStdString();
-        EXPECT_EQ(
-            value("SELECT VERIFIED_FLAG || ' ' || VERIFIED_BY FROM VERIFY_DTLS WHERE RCPT_NO = ?", {receipt})
-                .toString(),
-            "Y OFFICER");
-    }
     // The cashier chooses the renewal of KA01MA<digits> at "Fee - Registered
     // Vehicles": whether the counter refused it with a message holding told.
     bool renewalRefused(const QString &digits, const QString &told)

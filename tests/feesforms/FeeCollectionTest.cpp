@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "fees/forms/frmFee2.h"
 #include "register/clsRegistration.h"
+#include "register/queue/BacklogText.h"
 
 #include "platform/report/Output.h"
 #include "platform/runtime/Clock.h"
@@ -87,15 +88,16 @@ protected:
     }
     // A new car of the demo office registered here, each step through the
     // writer its screen uses: its fees at the new-vehicle counter (unless
-    // paid under feeReceipt), the clerk's entry with the given body type and
-    // a temporary validity of 29 days, and the officer's approval. The number
-    // allotted.
+    // paid under feeReceipt) with the registration validity the counter
+    // gives it, the clerk's entry with the given body type, and the officer's
+    // approval. The number allotted.
     QString registerHere(const QString &provisional, QString feeReceipt, const QString &chassis,
                          const QString &bodyType)
     {
         clsRegistration reg;
-        const QString today = rt::formatDate(rt::Clock::today());
-        const QString validity = rt::formatDate(rt::Clock::today().addDays(29));
+        const QDate day = rt::Clock::today();
+        const QString today = rt::formatDate(day);
+        const QString validity = rt::formatDate(reg.newVehicleValidity(day, day, QStringLiteral("N"), 7));
         if (feeReceipt.isEmpty()) {
             feeReceipt = reg.updateNewVehicle(newCarFees(provisional, chassis, QStringLiteral("KAVYA MURTHY"),
                                                          today, validity, gstrUserId));
@@ -120,6 +122,36 @@ protected:
             reg.updateOwnerDetVerify(provisional, feeReceipt, true, {}, gstrUserId, today);
         EXPECT_TRUE(approved.startsWith(QLatin1String("VerifySuccess-"))) << approved.toStdString();
         return approved.mid(14);
+    }
+    // A car registered seventy days ago on a temporary registration of
+    // ninety days, not kept here before: entered from its papers at the backlog
+    // with the given body type, and approved.
+    void enterTemporaryRegistration(const QString &number, const QString &chassis, const QString &bodyType)
+    {
+        const QDate day = rt::Clock::today();
+        clsRegistration::OwnerDetails d = ownerDetails(number, QStringLiteral("Owner Backlog"));
+        d.strRegnDt = rt::formatDate(day.addDays(-70));
+        d.strDealCd = gstrUserId;
+        d.strOpDt = rt::formatDate(day);
+        for (const auto &[i, text] :
+             {std::pair{13, QStringLiteral("7")}, std::pair{23, chassis}, std::pair{25, bodyType},
+              std::pair{29, rt::formatDate(day.addDays(20))}, std::pair{32, QStringLiteral("L")},
+              std::pair{49, QStringLiteral("LMV")}})
+            d.strOwnerDtl[i] = text;
+        const std::optional<QString> text = BacklogText::build(d);
+        ASSERT_TRUE(text.has_value());
+        ASSERT_EQ(clsRegistration().updateTempAprove(number, ApprovalQueue::kBacklogPurpose, *text,
+                                                     gstrUserId, d.strOpDt),
+                  "success");
+        std::optional<clsRegistration::OwnerDetails> entered = BacklogText::parse(*text);
+        ASSERT_TRUE(entered.has_value());
+        entered->strRegnNo = number;
+        entered->strRcptNo = number;
+        entered->strDealCd = gstrUserId;
+        entered->strOpDt = d.strOpDt;
+        entered->strFromForm = QStringLiteral("Owner Backlog");
+        ApprovalQueue::noteShownCase(number, ApprovalQueue::kBacklogPurpose);
+        ASSERT_EQ(clsRegistration().updateOwnerDet(*entered), "success");
     }
     QString amount(int line) const { return screen->txtFeeAmt1[size_t(line)]->text(); }
     QString fine(int line) const { return screen->txtFine1[size_t(line)]->text(); }
@@ -180,31 +212,45 @@ TEST_F(FeeCollectionTest, EachPurposePricesItsLineByItsRule)
 }
 
 // The office's own registrations carry a body type: they pay every fee as
-// it falls due. Only the renewal of a registration still on its temporary
-// certificate is kept for a bare chassis, whose body is yet to be built.
+// it falls due, and a car registered here holds its registration for fifteen
+// years, so its renewal is not due. Only a registration still on its
+// temporary validity renews before that runs out, and only for a bare
+// chassis, whose body is yet to be built.
 TEST_F(FeeCollectionTest, ACarRegisteredHerePaysItsTransferAndOnlyABareChassisRenewsItsTemporaryRegistration)
 {
     // The body type the program takes as a bare chassis, among the office's body types.
     TestDatabase::holdCodes(QStringLiteral("BD_TYPE"), {"BR1"});
     const QString car =
         registerHere(QStringLiteral("N4101"), {}, QStringLiteral("MA3DEMO4101"), QStringLiteral("HAT"));
-    const QString chassis = registerHere(QStringLiteral("N1001"), QStringLiteral("N1001"),
-                                         QStringLiteral("MA3DEMO2001"), QStringLiteral("BR1"));
-    ASSERT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO IN (?, ?) AND BODY_TP IN ('HAT', 'BR1')",
-                    {car, chassis}),
-              2);
+    ASSERT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = ? AND BODY_TP = 'HAT'", {car}), 1);
+    enterTemporaryRegistration(QStringLiteral("KA01ZZ0001"), QStringLiteral("MA3TEMP0001"),
+                               QStringLiteral("BR1"));
+    enterTemporaryRegistration(QStringLiteral("KA01ZZ0002"), QStringLiteral("MA3TEMP0002"),
+                               QStringLiteral("HAT"));
 
-    // The bare chassis renews its temporary registration.
-    ASSERT_TRUE(lookUp(chassis.left(6), chassis.mid(6))) << messages.texts().join('|').toStdString();
+    // The bare chassis renews its temporary registration; a built body does not.
+    ASSERT_TRUE(lookUp(QStringLiteral("KA01ZZ"), QStringLiteral("0001")))
+        << messages.texts().join('|').toStdString();
     ASSERT_TRUE(choose(0, 20));
     EXPECT_EQ(amount(0), "400") << messages.texts().join('|').toStdString();
+    messages.clear();
+    ASSERT_TRUE(lookUp(QStringLiteral("KA01ZZ"), QStringLiteral("0002")))
+        << messages.texts().join('|').toStdString();
+    ASSERT_TRUE(choose(0, 20));
+    EXPECT_EQ(messages.texts(), QStringList{"Renewal is applicable with Bare Chassis body type only"});
+    EXPECT_EQ(screen->cboFee1[0]->currentIndex(), -1);
 
-    // The car does not, and pays its transfer, made out to the transferee.
+    // The car registered here is not due for renewal, and pays its transfer,
+    // made out to the transferee.
     messages.clear();
     ASSERT_TRUE(lookUp(car.left(6), car.mid(6))) << messages.texts().join('|').toStdString();
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(screen->txtFitnessValidity->text(),
+              rt::formatDate(rt::addMonths(rt::Clock::today(), 180).addDays(-1)));
     ASSERT_TRUE(choose(0, 20));
-    EXPECT_EQ(messages.texts(), QStringList{"Renewal is applicable with Bare Chassis body type only"});
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Vehicle's Registration is Valid Upto " + screen->txtFitnessValidity->text() +
+                          ", Vehicle is not due for Renewal of Registration."});
     EXPECT_EQ(screen->cboFee1[0]->currentIndex(), -1);
     EXPECT_EQ(screen->txtGrTot->text(), "0");
     ASSERT_TRUE(choose(0, 39));

@@ -288,7 +288,7 @@ TEST_F(NewVehicleFeeTest, ACashiersMorningFromChassisToPrintedReceipt)
               5);
     EXPECT_EQ(
         count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'N4101' AND RCPT_NO = 'AD1' AND HYPO_CD = 'Y' "
-              "AND O_NAME = 'KAVYA MURTHY' AND PVT_COM = 'PV' AND FIT_DT = '2024-07-14'"),
+              "AND O_NAME = 'KAVYA MURTHY' AND PVT_COM = 'PV' AND FIT_DT = '2039-06-14'"),
         1);
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST WHERE PREFIX = 'AD'"), 2);
     EXPECT_EQ(screen->lblRcptNo->text(), "Last Receipt: AD1");
@@ -406,15 +406,41 @@ TEST_F(NewVehicleFeeTest, AFailedSaveKeepsEveryEntryAndPrintsNothing)
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'N4101'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'N4101' AND RCPT_NO = 'N4101'"), 1);
 
-    // The book issued again: the save stores the validity of a new vehicle.
+    // The book issued again: the save stores the validity of a new car's
+    // registration, fifteen years less a day from the day it is registered.
     database->exec("UPDATE RCPTNO_MAST SET EXPIRED = NULL WHERE PREFIX = 'AD'");
     messages.answer(ui::Answer::Yes);
     messages.answer(ui::Answer::Yes);
     QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'N4101' AND RCPT_NO = 'AD1' AND "
-                    "FIT_DT = '2024-07-14'"),
+                    "FIT_DT = '2039-06-14'"),
               1)
         << messages.texts().join('|').toStdString();
+}
+
+// A new car's registration runs from the day it is registered, by its type:
+// fifteen years less a day, an ex-army car five; the save stores it whatever
+// the type chosen last.
+TEST_F(NewVehicleFeeTest, TheSaveStoresACarsRegistrationValidityByItsType)
+{
+    for (const auto &[type, validity] : {std::pair{'N', "2039-06-14"}, {'A', "2029-06-14"}}) {
+        TearDown();
+        SetUp();
+        bringUpTheCar();
+        for (int i = 0; i < screen->cboRegnType->count(); ++i)
+            if (screen->cboRegnType->itemText(i).startsWith(QLatin1Char(type)))
+                screen->cboRegnType->setCurrentIndex(i);
+        ASSERT_TRUE(screen->cboRegnType->currentText().startsWith(QLatin1Char(type)));
+        messages.answer(ui::Answer::Yes); // save
+        messages.answer(ui::Answer::Yes); // the paper
+        QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(database
+                      ->scalar("SELECT REGN_DT || ' ' || FIT_DT FROM OWNER WHERE CHASI_NO = 'MA3DEMO4101' "
+                               "AND RCPT_NO = 'AD1'")
+                      .toString(),
+                  QStringLiteral("2024-06-15 ") + QLatin1String(validity))
+            << type << messages.texts().join('|').toStdString();
+    }
 }
 
 TEST_F(NewVehicleFeeTest, AChassisPaidAtAnotherCounterMeanwhileIsRefusedAtSave)

@@ -661,19 +661,20 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
         screen.txtRCSNo->setText("RC2001");
         messages.answer(ui::Answer::Yes);
         screen.cmdSave->click();
-        EXPECT_EQ(messages.lastText(), "RC surrendered of vehicle:KA01MA1001")
+        EXPECT_EQ(messages.lastText(), "RC surrendered of vehicle:KA01MB2001")
             << messages.texts().join('|').toStdString();
     };
-    cases[65] = {fee("KA01MA1001", 65, 100), surrender, [read](const QString &receipt) {
+    cases[65] = {fee("KA01MB2001", 65, 100), surrender, [read](const QString &receipt) {
                      EXPECT_EQ(read("SELECT RC_SNO FROM RC_SURR WHERE RCPT_NO = ?", {receipt}).toString(),
                                "RC2001");
                  }};
     // A surrendered certificate's release fee is taken at the counter once
-    // it is surrendered, and the release entered against it.
+    // it is surrendered (the car's audio fee, run out, is not asked of a car
+    // off the road), and the release entered against it.
     cases[66] = {
         [this, surrender] {
-            surrender(takeFee("KA01MA1001", 65, 100));
-            return takeFeeAtTheCounter(QStringLiteral("KA01MA1001"), 66);
+            surrender(takeFee("KA01MB2001", 65, 100));
+            return takeFeeAtTheCounter(QStringLiteral("KA01MB2001"), 66);
         },
         [this](const QString &receipt) {
             gstrUserId = QStringLiteral("CLERK");
@@ -686,12 +687,12 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
             screen.txtReason->setPlainText("BACK");
             messages.answer(ui::Answer::Yes);
             screen.cmdSave->click();
-            EXPECT_EQ(messages.lastText(), "RC released of vehicle:KA01MA1001")
+            EXPECT_EQ(messages.lastText(), "RC released of vehicle:KA01MB2001")
                 << messages.texts().join('|').toStdString();
         },
         [read](const QString &receipt) {
-            EXPECT_EQ(read("SELECT COUNT(*) FROM RC_SURR WHERE REGN_NO = 'KA01MA1001'").toInt(), 0);
-            EXPECT_EQ(read("SELECT REL_RCPT_NO FROM RC_SURR_HIST WHERE REGN_NO = 'KA01MA1001'").toString(),
+            EXPECT_EQ(read("SELECT COUNT(*) FROM RC_SURR WHERE REGN_NO = 'KA01MB2001'").toInt(), 0);
+            EXPECT_EQ(read("SELECT REL_RCPT_NO FROM RC_SURR_HIST WHERE REGN_NO = 'KA01MB2001'").toString(),
                       receipt);
         }};
     // A provisional registration is entered on no screen of the program: its

@@ -935,19 +935,26 @@ TEST_F(OwnDetSaveTest, AnOfficerGrantedOnlyTypedPurposesDecidesTheReceiptHeTypes
     EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "MYSURU");
 }
 
-TEST_F(OwnDetSaveTest, TheFitnessRuleHoldsForANewRegistrationOnly)
+TEST_F(OwnDetSaveTest, TheFitnessRuleHoldsForANewTransportVehicleOnly)
 {
-    // A new vehicle's temporary validity: at most 30 days after registration.
-    auto screen = enter(QStringLiteral("N1001"), 19);
+    // A new transport vehicle's temporary fitness validity: at most 30 days
+    // after registration (the goods carrier of receipt N2005).
+    auto screen = enter(QStringLiteral("N2005"), 19);
     set(*screen, "txtRegDt", today());
-    for (const char *list : {"cboManufacturer", "cboDealer", "cboReportRTO"})
-        screen->combo(QLatin1String(list))->setCurrentIndex(0);
-    set(*screen, "txtSaleAmt", "650000");
     set(*screen, "txtFitnessvalidity", today(31));
     save(*screen);
     EXPECT_EQ(messages.texts().value(0),
               "Fitness validity date should not be greater than 30 days from Registration Date.");
-    EXPECT_EQ(value("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'N1001'").toInt(), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'N2005' AND PUR_CD = 19").toInt(), 0);
+    screen.reset();
+
+    // A new car's registration runs fifteen years less a day from its
+    // registration, as its fee stored it: its entry is saved with it.
+    screen = enterTheNewCar();
+    EXPECT_TRUE(shown(QStringLiteral("UPDATED RECEIPT NO : N1001")))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'N1001'").toDate(),
+              rt::addMonths(Main::serverDate(), 180).addDays(-1));
     screen.reset();
 
     // A registered car's fitness lies fifteen years after its registration:

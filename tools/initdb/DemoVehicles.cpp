@@ -823,7 +823,7 @@ void takeNewVehicleFee(const Vehicle &v, const QString &number, Number kind, con
     n.strRegnType = v.regnType;
     n.strRegDate = day(on);
     // The validity the fee counter gives every new vehicle, whatever its papers say.
-    n.strFitnessValid = day(clsRegistration::newVehicleFitnessValidity(on));
+    n.strFitnessValid = day(clsRegistration().newVehicleValidity(on, on, v.regnType, v.vhClass));
     n.strFitCatg = v.category;
     n.dblSaleAmt = v.saleAmount;
     n.intOwCode = v.ownerCode;

@@ -169,9 +169,11 @@ void frmFee1::saveClicked()
     v.strChasiNo = chassis;
     v.strRegnType = type;
     v.strRegDate = txtRegDt->text();
-    // A new vehicle's fitness runs four weeks from its fee; the box keeps what
-    // the cashier sees, so that a save the writer refuses changes nothing typed.
-    v.strFitnessValid = rt::formatDate(clsRegistration::newVehicleFitnessValidity(today));
+    // A new transport vehicle's fitness runs four weeks from its fee, any
+    // other vehicle's registration from its registration date; the box keeps
+    // what the cashier sees, so that a save the writer refuses changes nothing typed.
+    v.strFitnessValid = rt::formatDate(
+        objReg.newVehicleValidity(today, rt::parseDate(txtRegDt->text()).value_or(today), type, intVhClass));
     v.strFitCatg = cboCatg->currentText().trimmed();
     v.dblSaleAmt = dblSaleAmt;
     v.intOwCode = Main::lastCode(cboOwnerCode->currentText());

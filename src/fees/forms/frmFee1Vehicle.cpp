@@ -231,7 +231,9 @@ bool frmFee1::classLeft()
     const std::optional<QDate> regnDt = rt::parseDate(txtRegDt->text());
     if (regnDt)
         txtFitnessValidity->setText(
-            rt::formatDate(periodEnd(*regnDt, objReg.isTransportVehicle(intVhClass) ? 24 : 180)));
+            rt::formatDate(objReg.isTransportVehicle(intVhClass)
+                               ? periodEnd(*regnDt, 24)
+                               : clsRegistration::registrationValidity(*regnDt, regnType(), intVhClass)));
     {
         const QSignalBlocker quiet(chkPmtFee);
         chkPmtFee->setChecked(false);

@@ -141,11 +141,16 @@ bool frmOwnDet::saveChecks()
                     named);
     }
 
-    // The limit holds for the temporary validity a new registration is given:
-    // a registered vehicle's fitness lies years after its registration.
+    // The limit holds for the temporary fitness validity a new transport
+    // vehicle is given: a registered vehicle's fitness, and the registration
+    // of any other new vehicle, lie years after its registration.
     const bool newRegistration = gstrScreenMode == QLatin1String("New Owner") && currentPurCd() == 19;
     const QString fitText = controlText(QStringLiteral("txtFitnessvalidity")).trimmed();
-    if (newRegistration && !fitText.isEmpty() && !regText.isEmpty()) {
+    const auto transport = [this] {
+        return objRegistration.isTransportVehicle(
+            ownDet::codeAtEnd(controlText(QStringLiteral("cboVhClass")), 3));
+    };
+    if (newRegistration && !fitText.isEmpty() && !regText.isEmpty() && transport()) {
         const bool bus = CodeRules::kBareChassis.names(controlText(QStringLiteral("cboBodyType")).left(3));
         const qint64 limit = bus ? 90 : 30;
         const std::optional<QDate> fitness = rt::parseDate(fitText);

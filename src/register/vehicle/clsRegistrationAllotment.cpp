@@ -96,11 +96,16 @@ QString clsRegistration::updateOwnerDetVerify(const QString &strRegNo, const QSt
             return kNoNumber;
         // The renumbering gives the queue row its number with every other table.
         const QString today = rt::formatDate(rt::Clock::today());
-        if (number != strRegNo)
+        if (number != strRegNo) {
             ChangeRegNo(number, strRegNo, today);
-        else
+        } else if (const std::optional<QDate> validity = registrationValidityOf(number, rt::Clock::today())) {
+            // A registration dated today runs from today.
+            gCnn.execute(QStringLiteral("UPDATE OWNER SET REGN_DT = ?, FIT_DT = ? WHERE REGN_NO = ?"),
+                         {dateValue(today), *validity, number});
+        } else {
             gCnn.execute(QStringLiteral("UPDATE OWNER SET REGN_DT = ? WHERE REGN_NO = ?"),
                          {dateValue(today), number});
+        }
         transaction.commit();
         return QStringLiteral("VerifySuccess-") + number;
     } catch (const db::DbError &error) {

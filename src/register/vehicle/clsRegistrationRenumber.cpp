@@ -210,12 +210,18 @@ void clsRegistration::ChangeRegNo(const QString &strNewRegNo, const QString &str
 {
     db::Transaction transaction(gCnn);
     const QVariantList numbers{strNewRegNo, strOldRegNo};
-    if (const auto regnDt = rt::parseDate(strRegnDt.trimmed()))
+    if (const auto regnDt = rt::parseDate(strRegnDt.trimmed())) {
+        // The validity moves with the registration date: a transport
+        // vehicle's fitness runs four weeks from today, any other vehicle's
+        // registration from its new date.
+        const QDate validity =
+            registrationValidityOf(strOldRegNo, *regnDt).value_or(Main::serverDate().addDays(29));
         gCnn.execute(
             QStringLiteral("UPDATE OWNER SET REGN_NO = ?, REGN_DT = ?, FIT_DT = ? WHERE REGN_NO = ?"),
-            {strNewRegNo, *regnDt, Main::serverDate().addDays(29), strOldRegNo});
-    else
+            {strNewRegNo, *regnDt, validity, strOldRegNo});
+    } else {
         gCnn.execute(QStringLiteral("UPDATE OWNER SET REGN_NO = ? WHERE REGN_NO = ?"), numbers);
+    }
     // The fee lines of the approved receipts first (every one of them).
     gCnn.execute(QStringLiteral("UPDATE ACCOUNT SET A_REG_NO = ? WHERE A_REG_NO = ? AND RECP_NO IN ("
                                 "SELECT a.RECP_NO FROM ACCOUNT a, VERIFY_DTLS b WHERE a.RECP_NO = b.RCPT_NO "
