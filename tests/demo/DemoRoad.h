@@ -169,20 +169,12 @@ protected:
         pick(screen, "cboDealer", "CITY MOTORS");
         type(screen, "txtSaleAmt", "650000");
     }
-    // The administrator begins a later day of the office; the counters,
-    // left open, stay open.
-    void openTheOfficeOn(const QDate &day)
+    // Whether the office's penalty rule charges no late fine on the day the
+    // demo office was made: it waives the fines of tax paid from 25 December
+    // to 1 January.
+    bool finesWaivedOnTheDayMade() const
     {
-        rt::Clock::setFixed(QDateTime(day, QTime(12, 0)));
-        ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
-        beginTheDay();
-        Shell::refreshDayBegin();
-        Shell::refreshCounterStates();
-        if (!gblnFeeCounterOpen || !gblnTaxCounterOpen)
-            openTheCounters();
-        ASSERT_TRUE(gblnDayBegun && gblnFeeCounterOpen && gblnTaxCounterOpen) << shown().toStdString();
-        logOff();
-        messages.clear();
+        return (made.month() == 12 && made.day() >= 25) || (made.month() == 1 && made.day() == 1);
     }
 
     // The administrator begins a later day of the office; the counters,

@@ -88,7 +88,8 @@ TEST_F(RoadTaxRoad, TheRoadTaxCounterCollectsArrearsAndABalanceAndRefusesAnExemp
         arrears.fine = tax->txtFine[0]->text().toLongLong();
         arrears.additional = tax->txtTotal[1]->text().toLongLong();
         arrears.net = tax->txtNetTotal->text().toLongLong();
-        EXPECT_GT(arrears.fine, 0) << "the quarters past are late";
+        // The quarters past are late (but for the days the office waives fines).
+        EXPECT_EQ(arrears.fine > 0, !finesWaivedOnTheDayMade());
         EXPECT_GT(arrears.additional, 0) << "a goods carrier pays additional tax";
         EXPECT_EQ(tax->CboDraftCash->currentText(), "C: Payment by Cash");
         messages.answer(ui::Answer::Yes); // Do you want to save?
@@ -244,8 +245,7 @@ TEST_F(RoadTaxRoad, ExemptedGoodsCarriersOweNeitherTaxForTheirExemptedDays)
         lookUp("4202");
         EXPECT_EQ(tax->txtAmount[0]->text().toLongLong(), 3600);
         EXPECT_EQ(tax->txtAmount[1]->text().toLongLong(), 150);
-        const bool yearEnd =
-            (made.month() == 12 && made.day() >= 25) || (made.month() == 1 && made.day() == 1);
+        const bool yearEnd = finesWaivedOnTheDayMade();
         EXPECT_EQ(tax->txtFine[0]->text().toLongLong() > 0, !yearEnd);
         EXPECT_EQ(tax->txtFine[1]->text().toLongLong() > 0, !yearEnd);
 

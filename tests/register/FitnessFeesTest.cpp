@@ -78,7 +78,7 @@ TEST_F(FitnessFeesTest, TheCounterTakesAFitnessFeeOnlyWhereItsTestWillUseIt)
 
     const QString first = takeFee(kTaxi, day0());
     ASSERT_FALSE(first.startsWith(QLatin1String("Error"))) << first.toStdString();
-    EXPECT_EQ(FitnessFees::feesCounted(kTaxi), 1);
+    EXPECT_EQ(FitnessFees::feesCounted(kTaxi, day0()), 1);
     refused(day0(), FitnessFees::kFitnessFee,
             QStringLiteral(
                 "Some of the Receipt(s) %1  is Pending For Either Data Entry or Approval\nFirst Complete "
@@ -97,23 +97,22 @@ TEST_F(FitnessFeesTest, TheCounterTakesAFitnessFeeOnlyWhereItsTestWillUseIt)
             .arg(first);
     refused(day0().addDays(89), FitnessFees::kFitnessFee, retest);
 
-    // Three fitness fees of one fitness never passed, each test failed: the
-    // fourth is refused.
+    // Fitness fees of one fitness never passed, each test failed: only a fee
+    // whose receipt still takes a test counts, so a vehicle whose earlier
+    // fees ran out is never refused the next one for good.
     QString last = first;
-    for (int i = 1; i <= 2; ++i) {
+    for (int i = 1; i <= 3; ++i) {
         last = takeFee(kTaxi, day0().addDays(90 * i));
         ASSERT_FALSE(last.startsWith(QLatin1String("Error"))) << i << last.toStdString();
         ASSERT_EQ(enterTest(kTaxi, last, false), "success");
-        EXPECT_EQ(FitnessFees::feesCounted(kTaxi), i + 1);
+        EXPECT_EQ(FitnessFees::feesCounted(kTaxi, day0().addDays(90 * i)), 1);
     }
-    refused(day0().addDays(270), FitnessFees::kFitnessFee,
-            QStringLiteral("FITNESS FEE allowed 2 times only."));
 
     // A passed test approved ends that fitness: its fees count no more.
-    rt::Clock::setFixed(QDateTime(day0().addDays(200), QTime(12, 0)));
+    rt::Clock::setFixed(QDateTime(day0().addDays(290), QTime(12, 0)));
     ASSERT_EQ(enterTest(kTaxi, last, true), "success");
     ASSERT_EQ(approveTest(kTaxi, last), "Verified");
-    EXPECT_EQ(FitnessFees::feesCounted(kTaxi), 0);
+    EXPECT_EQ(FitnessFees::feesCounted(kTaxi, day0().addDays(290)), 0);
     EXPECT_TRUE(FitnessFees::certificateDue(kTaxi));
 }
 

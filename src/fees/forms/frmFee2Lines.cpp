@@ -103,7 +103,7 @@ void frmFee2::feeChosen(int line)
             refuse(-1);
             return;
         }
-        if (p == FitnessFees::kFitnessFee && FitnessFees::feesCounted(regnNo) > 2) {
+        if (p == FitnessFees::kFitnessFee && FitnessFees::feesCounted(regnNo, Main::serverDate()) > 2) {
             ui::information(list->currentText() + QStringLiteral(" allowed for 2 times only."));
             refuse(0);
             return;

@@ -110,7 +110,7 @@ bool certificateDue(const QString &regnNo)
     return !(last && last->failed && last->fee);
 }
 
-qint64 feesCounted(const QString &regnNo)
+qint64 feesCounted(const QString &regnNo, const QDate &today)
 {
     const db::Recordset pass = gCnn.query(
         QStringLiteral("SELECT FIT_CHK_DT FROM FITNESS_INFO WHERE F_REG_NO = ? AND FIT_RESULT = 'P'"),
@@ -120,10 +120,10 @@ qint64 feesCounted(const QString &regnNo)
         QStringLiteral("SELECT COUNT(*) FROM (SELECT RECP_NO AS R, RECP_DT AS D FROM FITNESS_FEE WHERE "
                        "F_REG_NO = ? UNION ALL SELECT OFF_RCPT_NO, OFF_RCPT_DT FROM OTH_OFF_PAYMENT WHERE "
                        "VEH_NO = ? AND PUR_CD = 0 UNION ALL SELECT RECP_NO, RECP_DT FROM ACCOUNT WHERE "
-                       "A_REG_NO = ? AND PUR_CD IN (0, 11)) F WHERE (? IS NULL OR F.D >= ?) AND NOT EXISTS "
-                       "(SELECT V.RCPT_NO FROM VERIFY_DTLS V WHERE V.RCPT_NO = F.R AND V.PUR_CD = ? AND "
-                       "V.VERIFIED_FLAG IN ('Y', 'R'))"),
-        {regnNo, regnNo, regnNo, since, since, kFitness});
+                       "A_REG_NO = ? AND PUR_CD IN (0, 11)) F WHERE (? IS NULL OR F.D >= ?) AND F.D > ? "
+                       "AND NOT EXISTS (SELECT V.RCPT_NO FROM VERIFY_DTLS V WHERE V.RCPT_NO = F.R AND "
+                       "V.PUR_CD = ? AND V.VERIFIED_FLAG IN ('Y', 'R'))"),
+        {regnNo, regnNo, regnNo, since, since, today.addDays(-kTestDays), kFitness});
     return RegisterSql::hasRow(rs) ? rs.field(0).toLongLong() : 0;
 }
 
@@ -156,7 +156,7 @@ void requireFeeDue(const QString &regnNo, const QDate &today)
             QStringLiteral("Some of the Receipt(s) ") + waiting +
             QStringLiteral("  is Pending For Either Data Entry or Approval\nFirst Complete those "
                            "Receipt(s)."));
-    if (feesCounted(vehicle) > 2)
+    if (feesCounted(vehicle, today) > 2)
         throw db::DbError(FeeUse::purposeName(kFitnessFee) + QStringLiteral(" allowed 2 times only."));
     if (const std::optional<FeeReceipt> retest = retestReceipt(vehicle, today))
         throw db::DbError(retestText(vehicle, *retest, lastTest(vehicle)->tested));

@@ -68,10 +68,12 @@ bool certificateDue(const QString &regnNo);
 // The fitness fees that count towards "allowed 2 times only": those the
 // vehicle paid on or after the day of its last passed test (every one when
 // it has none) whose test was not decided for good (approved, or closed as
-// disposed of), wherever they are stored (FITNESS_FEE, another office's
+// disposed of) and whose receipt still takes a test on the day (within its
+// kTestDays), wherever they are stored (FITNESS_FEE, another office's
 // payment, and fitness lines of ACCOUNT): the fees of one fitness that has
-// not been passed yet.
-qint64 feesCounted(const QString &regnNo);
+// not been passed yet and can still be. A fee whose days ran out counts no
+// more, so a vehicle is never refused its fitness fee for good.
+qint64 feesCounted(const QString &regnNo, const QDate &today);
 
 // The messages of a fee receipt past its test days: on the entry of a test,
 // and on the approval of a test entered against it, which can no longer be
