@@ -20,6 +20,8 @@ protected:
         RegisterWritersTest::SetUp();
         grantRight(gstrUserId, QStringLiteral("mnuPvtFitChk"));
         grantRight(gstrUserId, QStringLiteral("mnuReAssg"));
+        TestDatabase::holdCodes(QStringLiteral("REGN_TYPE"), {"A"});
+        TestDatabase::holdCodes(QStringLiteral("VHCLASS_CD"), {7});
     }
     QString fitDate(const QString &number)
     {
