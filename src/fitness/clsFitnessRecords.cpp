@@ -242,7 +242,7 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
             if (alterationStartsTaxAfresh(strRegNo, strAlterationDtl, today))
                 if (const QString arrears =
                         TaxStartsAfresh::apply(strRegNo, strRecpNo, today, QStringLiteral("alteration"),
-                                                   kAlterationPurpose, &notice);
+                                               kAlterationPurpose, &notice);
                     !arrears.isEmpty())
                     return arrears;
             const qint64 kept = gCnn.execute(

@@ -159,9 +159,9 @@ protected:
         r.renewed = clsRegistration().renewalValidity(regnNo).refusal.isEmpty();
         {
             db::Transaction tried(gCnn);
-            r.waits =
-                !TaxStartsAfresh::apply(regnNo, QStringLiteral("X1"), today, QStringLiteral("conversion"), 49, nullptr)
-                     .isEmpty();
+            r.waits = !TaxStartsAfresh::apply(regnNo, QStringLiteral("X1"), today,
+                                              QStringLiteral("conversion"), 49, nullptr)
+                           .isEmpty();
         }
         for (db::Recordset rs =
                  clsRegistration().SearchRegistrationDetails(clsRegistration::SearchList::TaxDefaulters, {});

@@ -32,9 +32,9 @@ struct VehicleSample
     qint64 unladenWt = 0;
     qint64 saleAmt = 0;
     double cc = 0;
-    bool audio = false; // audio fitted
-    QString regnDate;   // ISO
-    QString paidUpto; // ISO: the last day the road tax is cleared to
+    bool audio = false;       // audio fitted
+    QString regnDate;         // ISO
+    QString paidUpto;         // ISO: the last day the road tax is cleared to
     bool surrendered = false; // its certificate surrendered: only its release fee is taken
 };
 

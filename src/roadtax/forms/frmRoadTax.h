@@ -278,7 +278,7 @@ private:
     // handed to the collection, which refuses it once the tax has changed.
     QString m_taxState;
     int m_shownMainLabel = -1; // the way the vehicle is named on the screen (-1: none yet)
-    int m_vehicleKeys = 0;  // the key groups of the number boxes and of the receipt box
+    int m_vehicleKeys = 0;     // the key groups of the number boxes and of the receipt box
     int m_receiptKeys = 0;
     bool mblnVehicleFound = false;
     bool mblnFromTaxOwner = false;
