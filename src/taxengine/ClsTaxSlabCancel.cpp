@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "register/RegisterServices.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "register/postreg/TaxStartsAfresh.h"
 #include "register/vehicle/clsCheck.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerSql.h"
@@ -237,6 +238,11 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
                 if (const QString used = clsRegistrationFees::lineUseRefusal(receipt); !used.isEmpty())
                     return used;
         }
+        // A tax receipt an approval judged the vehicle's arrears on stays,
+        // however the cancellation is reached.
+        for (const QString &receipt : std::as_const(receipts))
+            if (const QString relied = TaxStartsAfresh::reliedOnRefusal(receipt); !relied.isEmpty())
+                return relied;
         const QString in = placeholders(receipts.size());
         const QVariantList list = RegisterSql::values(receipts);
         if (blnNeedBeginTrans &&
@@ -441,6 +447,10 @@ QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &
         // for a reason its columns hold.
         WriterGuard::requireBookedUser(strUser);
         const QDate today = WriterGuard::requireToday(strDate, QStringLiteral("date of the correction"));
+        // Moved to another vehicle, the tax an approval judged this one's
+        // arrears on would leave them settled by the approval.
+        if (const QString relied = TaxStartsAfresh::reliedOnRefusal(strRecptNo); !relied.isEmpty())
+            return relied;
         WriterGuard::requireTexts(QStringLiteral("RD_TAX"),
                                   {{QStringLiteral("R_REG_NO"), strNewRegNo.trimmed(),
                                     QStringLiteral("new registration number"), true}});

@@ -13,6 +13,7 @@
 #include "fitness/clsFitness.h"
 #include "printing/Certificates.h"
 #include "register/clsRegistration.h"
+#include "register/fees/clsRegistrationFees.h"
 #include "register/postreg/TaxStartsAfresh.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/vehicle/TaxPaidUpTo.h"
@@ -282,4 +283,107 @@ TEST_F(TaxPaidJudgesTest, EveryJudgeOfTaxPaidReadsOneVehicleAlike)
             EXPECT_FALSE(text.startsWith(QLatin1String("This Vehicle has already paid tax today")))
                 << text.toStdString();
     }
+}
+
+// The tax an approval that started the road tax afresh judged the vehicle's
+// arrears on stays paid: every writer that cancels a tax receipt (or moves
+// it to another vehicle) refuses it, naming the approval, so the new start
+// never settles the days the receipt paid. A receipt of the new tax, taken
+// after the approval, is cancelled as any other.
+TEST_F(TaxPaidJudgesTest, TaxAnApprovalReliedOnIsNeverCancelled)
+{
+    const QString autos = autoCategory();
+    const struct Writer
+    {
+        const char *name;
+        std::function<QString(const QString &receipt, const QString &vehicle)> cancel;
+    } writers[]{
+        {"the receipt cancellation screen's check",
+         [](const QString &r, const QString &) { return clsRegistrationFees::usedRefusal(r); }},
+        {"the receipt cancellation",
+         [](const QString &r, const QString &v) {
+             return clsRegistrationFees().cancelReceipt(r, v, "WRONG", false, false, kToday, "CASHIER");
+         }},
+        {"the tax receipt cancellation",
+         [](const QString &r, const QString &) {
+             return ClsTaxSlab().DeleteTaxReceipt("'" + r + "'", "", "WRONG", kToday, "CASHIER", true);
+         }},
+        {"the tax receipt correction",
+         [](const QString &r, const QString &) {
+             return ClsTaxSlab().CorrectTaxReceipt(r, "KA01JG0999", "WRONG", kToday, "CASHIER");
+         }},
+    };
+    int serial = 100;
+    for (const Writer &w : writers)
+        for (const bool conversion : {true, false}) {
+            SCOPED_TRACE(std::string(w.name) + (conversion ? ", conversion" : ", alteration of the seats"));
+            const QString v = QStringLiteral("KA01JG%1").arg(++serial, 4, 10, QLatin1Char('0'));
+            registered(v, 51, "Q", {2020, 1, 15}, {2020, 1, 15}, autos);
+            TestDatabase::openCounters(QStringLiteral("CASHIER"));
+            const QString arrears = collectTax(v, "Q", "15-Jan-2020", "14-Jul-2024", 9000, "CASHIER", kToday);
+            ASSERT_FALSE(arrears.isEmpty());
+            ASSERT_EQ(conversion ? convertToACar(v) : alter(v, "RED", "4"), "VerifySuccess");
+            TestDatabase::openCounters(QStringLiteral("CASHIER"),
+                                       {QStringLiteral("mnuRcptCancel"), QStringLiteral("mnuCorrectTax")});
+            gstrUserId = QStringLiteral("CASHIER");
+            EXPECT_TRUE(
+                w.cancel(arrears, v)
+                    .contains(
+                        QStringLiteral(
+                            "The %1 approved on 15-Jun-2024 (receipt %2) relied on the road tax of Receipt "
+                            "No %3, You can not Cancel this Receipt.")
+                            .arg(conversion ? "conversion" : "alteration", lastReceipt, arrears)));
+            EXPECT_EQ(
+                database
+                    ->scalar("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = ? AND R_REG_NO = ?", {arrears, v})
+                    .toInt(),
+                1);
+            EXPECT_EQ(TaxPaidUpTo::shown(TaxPaidUpTo::of(v)), "14-Jun-2024");
+        }
+    // The new class's tax, taken after the conversion, goes as any receipt.
+    const QString v = QStringLiteral("KA01JG0199");
+    registered(v, 51, "Q", {2020, 1, 15}, {2020, 1, 15}, autos);
+    TestDatabase::openCounters(QStringLiteral("CASHIER"));
+    ASSERT_FALSE(collectTax(v, "Q", "15-Jan-2020", "14-Jul-2024", 9000, "CASHIER", kToday).isEmpty());
+    ASSERT_EQ(convertToACar(v), "VerifySuccess");
+    TestDatabase::openCounters(QStringLiteral("CASHIER"), {QStringLiteral("mnuRcptCancel")});
+    const QString newTax = collectTax(v, "Y", "15-Jun-2024", "31-Mar-2025", 400, "CASHIER", kToday);
+    ASSERT_FALSE(newTax.isEmpty());
+    gstrUserId = QStringLiteral("CASHIER");
+    EXPECT_EQ(clsRegistrationFees::usedRefusal(newTax), "");
+    EXPECT_EQ(ClsTaxSlab().DeleteTaxReceipt("'" + newTax + "'", "", "WRONG", kToday, "CASHIER", true),
+              "success");
+}
+
+// A vehicle converted twice: the counter names what the latest conversion
+// ended (the auto's quarter paid after the first), not the life-time tax
+// the first conversion had ended already.
+TEST_F(TaxPaidJudgesTest, CounterNamesWhatTheLatestConversionEnded)
+{
+    const QString v = QStringLiteral("KA01JG0102");
+    const QString autos = autoCategory();
+    registered(v, 7, "L", {2024, 6, 1}, {2024, 6, 1}, "LMV");
+    ASSERT_FALSE(collectTax(v, "L", "01-Jun-2024", "30-Jun-2024", 39000, "CASHIER", kToday).isEmpty());
+    ASSERT_EQ(service(v, 49,
+                      [&](const QString &r, bool decide) {
+                          return clsRegistration().UpdateConversion(r, v, gstrUserId, kToday, 51, autos,
+                                                                    "14-Jun-2039", "Q", decide,
+                                                                    decide ? "Y" : QString(), {}, !decide);
+                      }),
+              "VerifySuccess");
+    TestDatabase::openCounters(QStringLiteral("CASHIER"));
+    ASSERT_FALSE(collectTax(v, "Q", "15-Jun-2024", "14-Sep-2024", 600, "CASHIER", kToday).isEmpty());
+    gstrUserId = QStringLiteral("OFFICER");
+    EXPECT_EQ(TaxStartsAfresh::endedByApproval(v, Main::serverDate()),
+              "Tax paid up to 14-Sep-2024 under the old class ends with this approval; it is not credited.");
+    ASSERT_EQ(convertToACar(v), "VerifySuccess");
+    TestDatabase::openCounters(QStringLiteral("CASHIER"));
+    const QString told =
+        QStringLiteral("Tax paid up to 14-Sep-2024 under the old class ended with the conversion "
+                       "approved on 15-Jun-2024 (receipt %1); it is not credited: the tax of "
+                       "the vehicle as it is now is due from 15-Jun-2024.")
+            .arg(lastReceipt);
+    EXPECT_EQ(TaxStartsAfresh::endedNotice(v), told);
+    EXPECT_EQ(read(v).counterFrom, "15-Jun-2024");
+    EXPECT_TRUE(counterMessages.contains(told)) << counterMessages.join('|').toStdString();
 }

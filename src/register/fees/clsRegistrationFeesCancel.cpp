@@ -9,6 +9,7 @@
 #include "register/fees/FitnessFees.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/postreg/OlderEntries.h"
+#include "register/postreg/TaxStartsAfresh.h"
 #include "register/queue/ApprovalQueue.h"
 
 #include "platform/db/DbError.h"
@@ -229,6 +230,10 @@ QString clsRegistrationFees::usedRefusal(const QString &rcptNo, bool *focusNumbe
                 "AND V.VERIFIED_ON >= T.RECP_DT"),
             {rcptNo, rcptNo}))
         return QStringLiteral("!Number Already Generated!You Can't Cancel Receipt");
+    // A tax receipt that a conversion or an alteration judged the vehicle's
+    // arrears on, as its approval started the tax afresh.
+    if (const QString relied = TaxStartsAfresh::reliedOnRefusal(rcptNo); !relied.isEmpty())
+        return relied;
     if (const QString used = lineUseRefusal(rcptNo); !used.isEmpty())
         return used;
     // Per taxed vehicle of the receipt whose certificate is printed: how many

@@ -140,7 +140,10 @@ QString endedNotice(const QString &regnNo)
         return {};
     // What the moved clearances paid for, each by the class the vehicle had
     // then (the one the service's own record keeps) and its own term: a
-    // life-time clearance for life.
+    // life-time clearance for life. Only those this approval moved: a
+    // clearance an earlier new start had ended (one reaching no further than
+    // an earlier start row in history) ended with that start, under the
+    // class the vehicle had then.
     const QString receipt = start.text(QStringLiteral("TCR_NO")).trimmed();
     const QString oldClass =
         QStringLiteral("COALESCE((SELECT MAX(v.OLD_VH_CLASS) FROM VEH_CONV v WHERE v.RCPT_NO = ? AND "
@@ -153,9 +156,10 @@ QString endedNotice(const QString &regnNo)
     const db::Recordset paid = gCnn.query(
         QStringLiteral(
             "SELECT MAX(%1) FROM (SELECT h.*, %2 AS OLD_CLASS FROM TAX_CLEAR_HIST h WHERE h.REGN_NO "
-            "= ?) h")
+            "= ? AND NOT EXISTS (SELECT 1 FROM TAX_CLEAR_HIST p WHERE p.REGN_NO = h.REGN_NO AND p.PUR_CD = ? "
+            "AND p.ISS_DT IS NULL AND p.REMARK LIKE ? AND p.CLEAR_TO >= h.CLEAR_FR)) h")
             .arg(moved, oldClass),
-        {receipt, receipt, regnNo});
+        {receipt, receipt, regnNo, kRoadTax, kRemarkStart + QLatin1Char('%')});
     const QDate paidUpto = paid.eof() ? QDate() : paid.field(0).toDate();
     if (!paidUpto.isValid() || paidUpto <= settled)
         return {};
@@ -168,6 +172,35 @@ QString endedNotice(const QString &regnNo)
            QStringLiteral(" ended with the %1 approved on %2 (receipt %3); it is not credited: the tax of "
                           "the vehicle as it is now is due from %2.")
                .arg(what, approved, receipt);
+}
+
+QString reliedOnRefusal(const QString &rcptNo)
+{
+    // The new-start rows of the receipt's vehicles whose approval came on or
+    // after the day the tax was taken, for a period starting before it.
+    QStringList starts;
+    for (const char *table : {"TAX_CLEAR", "TAX_CLEAR_HIST"})
+        starts << QStringLiteral("SELECT s.OP_DT, s.TCR_NO, s.REMARK FROM %1 s, RD_TAX t WHERE t.RECP_NO = ? "
+                                 "AND t.PUR_CD = ? AND s.REGN_NO = t.R_REG_NO AND s.PUR_CD = ? AND "
+                                 "s.ISS_DT IS NULL AND s.REMARK LIKE ? AND s.OP_DT >= t.RECP_DT AND "
+                                 "t.TAX_FROM < s.OP_DT")
+                      .arg(QLatin1String(table));
+    QVariantList values;
+    for (qsizetype i = 0; i < starts.size(); ++i)
+        values << rcptNo.trimmed() << kRoadTax << kRoadTax << kRemarkStart + QLatin1Char('%');
+    const db::Recordset relied =
+        gCnn.query(starts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1"), values);
+    if (relied.eof())
+        return {};
+    QString what =
+        relied.text(QStringLiteral("REMARK")).mid(kRemarkStart.size()).section(QLatin1Char(','), 0, 0);
+    if (what.isEmpty())
+        what = QStringLiteral("service");
+    return QStringLiteral(
+               "The %1 approved on %2 (receipt %3) relied on the road tax of Receipt No %4, You can "
+               "not Cancel this Receipt.")
+        .arg(what, rt::formatDate(relied.field(QStringLiteral("OP_DT")).toDate()),
+             relied.text(QStringLiteral("TCR_NO")).trimmed(), rcptNo.trimmed());
 }
 
 } // namespace TaxStartsAfresh

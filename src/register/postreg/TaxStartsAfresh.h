@@ -72,4 +72,14 @@ QString endedByApproval(const QString &regnNo, const QDate &day);
 // nothing was paid beyond that day, or the vehicle has paid since.
 QString endedNotice(const QString &regnNo);
 
+// Why the road-tax receipt rcptNo may not be cancelled (or moved to another
+// vehicle): an approval that started its vehicle's tax afresh judged the
+// vehicle's arrears on the tax it paid. Its lines pay for days before such
+// an approval, taken on or before the approval's day; the approval's
+// new-start row (standing, or moved to history by a later one) would
+// otherwise settle the days the receipt paid, unpaid. Names the service, its
+// day and its receipt; empty when no such approval relied on it. Throws
+// db::DbError.
+QString reliedOnRefusal(const QString &rcptNo);
+
 } // namespace TaxStartsAfresh
