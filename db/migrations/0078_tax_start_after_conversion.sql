@@ -31,10 +31,15 @@ UNION ALL
 SELECT A.STATE_CD, A.RTO_CD, A.REGN_NO, date(A.OP_DT), A.RCPT_NO, 55, 'alteration', A.VH_CLASS
   FROM VEH_ALTER_HIST A WHERE A.OP_DT IS NOT NULL AND A.REGN_NO IS NOT NULL;
 -- The latest conversion or alteration of each vehicle in the register
--- that has no clearance.
+-- that has no clearance. A vehicle converted or altered before, with no new
+-- start written then, is judged on what stood after the earlier one by the
+-- step 0087.
 CREATE TEMP VIEW IF NOT EXISTS TAX_RESTARTS_TO_START AS
 SELECT R.* FROM TAX_RESTARTS R
  WHERE EXISTS (SELECT 1 FROM OWNER O WHERE O.REGN_NO = R.REGN_NO)
+   AND NOT EXISTS (SELECT 1 FROM TAX_RESTARTS E WHERE E.REGN_NO = R.REGN_NO AND E.DAY < R.DAY
+                      AND NOT EXISTS (SELECT 1 FROM TAX_CLEAR_HIST H WHERE H.REGN_NO = R.REGN_NO
+                                         AND H.TCR_NO = E.RCPT_NO AND H.REMARK LIKE 'Road tax starts afresh: %'))
    AND NOT EXISTS (SELECT 1 FROM TAX_CLEAR T WHERE T.REGN_NO = R.REGN_NO)
    AND NOT EXISTS (SELECT 1 FROM TAX_RESTARTS L WHERE L.REGN_NO = R.REGN_NO
                       AND (L.DAY > R.DAY OR (L.DAY = R.DAY AND (L.PUR_CD > R.PUR_CD

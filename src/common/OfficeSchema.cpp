@@ -89,6 +89,8 @@ constexpr ProgramStep kProgramSteps[] = {
     // up to.
     {"0078_tax_start_after_conversion.sql", &TaxRestartUpgrade::arrearsNamed},
     {"0085_tax_start_in_arrears.sql", &TaxRestartUpgrade::arrearsNamed},
+    {"0086_tax_start_of_untaxed_alterations.sql", &TaxRestartUpgrade::untaxedAlterationsRestored},
+    {"0087_tax_start_after_two_conversions.sql", &TaxRestartUpgrade::arrearsNamed},
     // Tax paid at another office that a cancellation of this office's
     // receipt of its number took with it: named, to be recorded again.
     {"0092_other_office_receipts_as_meant.sql", &OtherOfficeUpgrade::nameSweptPayments},

@@ -59,4 +59,106 @@ QStringList arrearsNamed(db::Connection &connection)
     return lines;
 }
 
+namespace {
+
+JudgedAlike &judgedAlikeSlot()
+{
+    static JudgedAlike judge = nullptr;
+    return judge;
+}
+
+// The register row of the vehicle by column name (OWNER).
+QVariantMap rowOf(db::Connection &connection, const QString &sql, const QVariantList &values)
+{
+    QVariantMap row;
+    const db::Recordset rs = connection.query(sql, values);
+    if (!rs.eof())
+        for (const QString &name : rs.fieldNames())
+            row.insert(name.toUpper(), rs.value(name));
+    return row;
+}
+
+} // namespace
+
+void installJudgedAlike(JudgedAlike judge)
+{
+    judgedAlikeSlot() = judge;
+}
+
+QStringList untaxedAlterationsRestored(db::Connection &connection)
+{
+    if (connection
+            .query(QStringLiteral("SELECT name FROM sqlite_temp_master WHERE type = 'table' AND name = "
+                                  "'UNTAXED_ALTERATIONS'"))
+            .eof())
+        return {};
+    QStringList lines;
+    const JudgedAlike judge = judgedAlikeSlot();
+    for (db::Recordset rs =
+             connection.query(QStringLiteral("SELECT START_ID, REGN_NO, DAY, RCPT_NO, HIST_ID FROM "
+                                             "temp.UNTAXED_ALTERATIONS ORDER BY REGN_NO"));
+         judge && !rs.eof(); rs.moveNext()) {
+        const QString regnNo = rs.text(QStringLiteral("REGN_NO"));
+        const QDate day = rs.field(QStringLiteral("DAY")).toDate();
+        const QVariantMap after =
+            rowOf(connection, QStringLiteral("SELECT * FROM OWNER WHERE REGN_NO = ?"), {regnNo});
+        // The row before the alteration: the register's, with what the
+        // alteration's history row kept of it.
+        QVariantMap before = after;
+        const QVariantMap kept =
+            rowOf(connection, QStringLiteral("SELECT * FROM VEH_ALTER_HIST WHERE rowid = ?"),
+                  {rs.value(QStringLiteral("HIST_ID"))});
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+            if (after.contains(it.key()) &&
+                !QStringList{QStringLiteral("STATE_CD"), QStringLiteral("RTO_CD"), QStringLiteral("REGN_NO"),
+                             QStringLiteral("RCPT_NO"), QStringLiteral("DEAL_CD"), QStringLiteral("OP_DT")}
+                     .contains(it.key()))
+                before.insert(it.key(), it.value());
+        if (after.isEmpty() || !judge(connection, before, after, day))
+            continue;
+        // The clearances the alteration moved: paid by its day, and ended by
+        // no earlier start.
+        const QString moved = QStringLiteral(
+            "FROM TAX_CLEAR_HIST h WHERE h.REGN_NO = ? AND COALESCE(h.REMARK, '') NOT LIKE 'Road tax starts "
+            "afresh: %' AND date(COALESCE(h.ISS_DT, h.OP_DT, h.CLEAR_FR)) <= ? AND NOT EXISTS (SELECT 1 FROM "
+            "TAX_CLEAR_HIST p WHERE p.REGN_NO = h.REGN_NO AND p.REMARK LIKE 'Road tax starts afresh: %' AND "
+            "p.CLEAR_TO >= h.CLEAR_FR)");
+        const QString isoDay = day.toString(Qt::ISODate);
+        QStringList receipts;
+        for (db::Recordset r = connection.query(QStringLiteral("SELECT DISTINCT h.TCR_NO ") + moved +
+                                                    QStringLiteral(" ORDER BY 1"),
+                                                {regnNo, isoDay});
+             !r.eof(); r.moveNext())
+            receipts << r.text(QStringLiteral("TCR_NO")).trimmed();
+        connection.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS UNTAXED_MOVED (ID INTEGER)"));
+        connection.execute(QStringLiteral("DELETE FROM temp.UNTAXED_MOVED"));
+        connection.execute(QStringLiteral("INSERT INTO temp.UNTAXED_MOVED (ID) SELECT h.rowid ") + moved,
+                           {regnNo, isoDay});
+        connection.execute(QStringLiteral("INSERT INTO TAX_CLEAR SELECT * FROM TAX_CLEAR_HIST WHERE rowid IN "
+                                          "(SELECT ID FROM temp.UNTAXED_MOVED)"));
+        connection.execute(
+            QStringLiteral("DELETE FROM TAX_CLEAR_HIST WHERE rowid IN (SELECT ID FROM temp.UNTAXED_MOVED)"));
+        connection.execute(QStringLiteral("DELETE FROM TAX_CLEAR WHERE rowid = ?"),
+                           {rs.value(QStringLiteral("START_ID"))});
+        lines << QStringLiteral(
+                     "Registration No %1, its alteration approved on %2 (receipt %3): it changed "
+                     "nothing its road tax is judged by; the road tax is not started afresh by it, "
+                     "and %4.")
+                     .arg(regnNo.trimmed(), rt::formatDate(day), rs.text(QStringLiteral("RCPT_NO")).trimmed(),
+                          receipts.isEmpty()
+                              ? QStringLiteral("it had no clearance before it")
+                              : QStringLiteral(
+                                    "the clearances it had moved to history stand again (receipt %1)")
+                                    .arg(receipts.join(QStringLiteral(", "))));
+    }
+    connection.execute(QStringLiteral("DROP TABLE IF EXISTS temp.UNTAXED_MOVED"));
+    connection.execute(QStringLiteral("DROP TABLE IF EXISTS temp.UNTAXED_ALTERATIONS"));
+    if (lines.isEmpty())
+        return {};
+    lines.prepend(
+        QStringLiteral("Road tax started afresh by an earlier release on an alteration that changed "
+                       "nothing the tax is judged by (the clearances stand as before it):"));
+    return lines;
+}
+
 } // namespace TaxRestartUpgrade

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QStringList>
+#include <QVariantMap>
 
 namespace db {
 class Connection;
@@ -17,5 +19,29 @@ class Connection;
 namespace TaxRestartUpgrade {
 
 QStringList arrearsNamed(db::Connection &connection);
+
+// Whether a vehicle's register row before and after a change reads its road
+// tax alike on the day (its class, and every criterion its class's
+// parameters judge its slabs by), the class's parameters read over the
+// connection: the tax engine's judge, installed by the program's wiring.
+using JudgedAlike = bool (*)(db::Connection &, const QVariantMap &before, const QVariantMap &after,
+                             const QDate &day);
+void installJudgedAlike(JudgedAlike judge);
+
+// An earlier release started a vehicle's road tax afresh on every
+// alteration, one that changed nothing its tax is judged by as well (its
+// colour alone): its clearances moved to history, a life-time tax among
+// them, and an upgrade step wrote the alteration's new start. The step 0086
+// lists in its connection's temporary table UNTAXED_ALTERATIONS each such
+// start (TAX_CLEAR, "Road tax starts afresh: alteration, ...") of an
+// alteration that is still its vehicle's latest conversion or alteration,
+// the vehicle not having paid since. Here each is judged by the tax engine's
+// judge, the register row before the alteration (its history row,
+// VEH_ALTER_HIST) against the row now: where nothing its tax is judged by
+// changed, the clearances the alteration moved (those no earlier start had
+// ended) are restored, the start is removed, and the note names the vehicle
+// with the day it reads paid up to. Answers the note's lines; none when
+// nothing was restored (nor when no judge is installed).
+QStringList untaxedAlterationsRestored(db::Connection &connection);
 
 } // namespace TaxRestartUpgrade

@@ -1,5 +1,6 @@
 // The per-class slab parameters, the one-time and minimum-mode rules, and
 // the numbered tax parameters with the bank list.
+#include "common/TaxRestartUpgrade.h"
 #include "register/RegisterServices.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxColumns.h"
@@ -70,7 +71,11 @@ void ClsTaxSlab::installClassParameters()
 
 void ClsTaxSlab::installTaxJudgedAlike()
 {
-    RegisterServices::installTaxJudgedAlike(&tax::judgedAlike);
+    RegisterServices::installTaxJudgedAlike(
+        static_cast<bool (*)(const QVariantMap &, const QVariantMap &, const QDate &)>(&tax::judgedAlike));
+    TaxRestartUpgrade::installJudgedAlike(
+        static_cast<bool (*)(db::Connection &, const QVariantMap &, const QVariantMap &, const QDate &)>(
+            &tax::judgedAlike));
 }
 
 db::Recordset ClsTaxSlab::GetAllParameter(int intVchClass, const QString &EffFromDate,

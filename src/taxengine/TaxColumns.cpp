@@ -9,9 +9,15 @@ namespace tax {
 
 db::Recordset classParametersOn(qint64 vchClass, const QDate &day)
 {
-    return gCnn.query(QStringLiteral("SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND ? BETWEEN "
-                                     "EFF_FM AND EFF_UPTO ORDER BY EFF_FM"),
-                      {vchClass, day});
+    return classParametersOn(gCnn, vchClass, day);
+}
+
+db::Recordset classParametersOn(db::Connection &connection, qint64 vchClass, const QDate &day)
+{
+    return connection.query(
+        QStringLiteral("SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND ? BETWEEN "
+                       "EFF_FM AND EFF_UPTO ORDER BY EFF_FM"),
+        {vchClass, day});
 }
 
 db::Recordset classParametersOver(qint64 vchClass, const QDate &from, const QDate &to)
@@ -144,11 +150,17 @@ VehicleTaxData registeredVehicle(const QVariantMap &owner)
 
 bool judgedAlike(const QVariantMap &before, const QVariantMap &after, const QDate &day)
 {
+    return judgedAlike(gCnn, before, after, day);
+}
+
+bool judgedAlike(db::Connection &connection, const QVariantMap &before, const QVariantMap &after,
+                 const QDate &day)
+{
     const VehicleTaxData was = registeredVehicle(before);
     const VehicleTaxData is = registeredVehicle(after);
     if (was.vchCode != is.vchCode)
         return false;
-    const db::Recordset parm = classParametersOn(was.vchCode, day);
+    const db::Recordset parm = classParametersOn(connection, was.vchCode, day);
     if (parm.eof())
         return true;
     const auto same = [&](const QString &column) {

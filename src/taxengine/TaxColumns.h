@@ -9,12 +9,17 @@
 #include <QString>
 #include <QVariantMap>
 
+namespace db {
+class Connection;
+}
+
 // Reading the rule rows and columns of the engine's tables.
 namespace tax {
 
 // The class's parameter row in force on the day (none when the class has no
 // row for it); a failing query throws db::DbError.
 db::Recordset classParametersOn(qint64 vchClass, const QDate &day);
+db::Recordset classParametersOn(db::Connection &connection, qint64 vchClass, const QDate &day);
 
 // The class's parameter rows in force on some day from `from` to `to`.
 db::Recordset classParametersOver(qint64 vchClass, const QDate &from, const QDate &to);
@@ -64,6 +69,9 @@ VehicleTaxData registeredVehicle(const QVariantMap &owner);
 // class's parameters in force that day judge its slabs by (slabCriteria), as
 // the slab selection matches it. Throws db::DbError.
 bool judgedAlike(const QVariantMap &before, const QVariantMap &after, const QDate &day);
+// The same, the class's parameters read over connection (an upgrade's).
+bool judgedAlike(db::Connection &connection, const QVariantMap &before, const QVariantMap &after,
+                 const QDate &day);
 
 // A number column of the current row; NULL or blank gives no value.
 Num numberOf(const db::Recordset &rs, const QString &column);

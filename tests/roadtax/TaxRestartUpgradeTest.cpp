@@ -1,0 +1,159 @@
+// The upgrade's steps over what an earlier release left of conversions and
+// alterations: a vehicle converted twice is judged at its latest conversion
+// on what stood after the earlier one; an alteration that changed nothing
+// the tax is judged by no longer ends the vehicle's clearances. Both for an
+// office brought forward now (every step in order) and for one whose earlier
+// upgrade ran the steps 0078 and 0085 already; each vehicle repaired is named
+// in the office's notes, and running the steps again changes nothing.
+#include "DemoOfficeFixture.h"
+#include "TestDatabase.h"
+#include "common/OfficeSchema.h"
+#include "register/vehicle/TaxPaidUpTo.h"
+#include "sqltexts.h"
+
+namespace {
+
+class TaxRestartUpgradeTest : public DemoOfficeTest
+{
+protected:
+    static dbtexts::Migration script(const char *prefix)
+    {
+        for (const dbtexts::Migration &m : dbtexts::migrations())
+            if (QLatin1String(m.name).startsWith(QLatin1String(prefix)))
+                return m;
+        ADD_FAILURE() << prefix;
+        return {};
+    }
+    // The steps in the order an upgrade runs them; their notes.
+    static QStringList run(std::initializer_list<const char *> steps)
+    {
+        QStringList notes;
+        for (const char *step : steps)
+            notes << OfficeSchema::runMigration(gCnn, script(step));
+        return notes;
+    }
+    void owner(const QString &v, int cls, const char *opt, int seats)
+    {
+        database->exec(
+            "INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, PURCHASE_DT, O_NAME, VH_CLASS, "
+            "TAX_OPT, COLOR, SEAT_CAP, REGN_TYPE) VALUES ('KA', 1, ?, '2020-01-15', '2020-01-15', "
+            "'X', ?, ?, 'RED', ?, 'N')",
+            {v, cls, QString::fromLatin1(opt), seats});
+    }
+    void moved(const QString &v, const char *opt, const QString &from, const QString &to, const QString &tcr)
+    {
+        database->exec(
+            "INSERT INTO TAX_CLEAR_HIST (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, ISS_DT, "
+            "TAX_OPT, PUR_CD) VALUES ('KA', 1, ?, ?, ?, ?, ?, ?, 58)",
+            {v, from, to, tcr, from, QString::fromLatin1(opt)});
+    }
+    void conversion(const QString &v, int oldClass, const QString &day, const QString &rcpt)
+    {
+        database->exec(
+            "INSERT INTO VEH_CONV (STATE_CD, RTO_CD, OLD_REGN_NO, NEW_REGN_NO, OLD_VH_CLASS, OP_DT, "
+            "RCPT_NO) VALUES ('KA', 1, ?, ?, ?, ?, ?)",
+            {v, v, oldClass, day, rcpt});
+    }
+    // An alteration on 15-Jun-2024 of the vehicle as it was: its class, the
+    // colour and seats it had.
+    void altered(const QString &v, int cls, const QString &colour, int seats)
+    {
+        database->exec(
+            "INSERT INTO VEH_ALTER_HIST (STATE_CD, RTO_CD, REGN_NO, VH_CLASS, COLOR, SEAT_CAP, RCPT_NO, "
+            "OP_DT) VALUES ('KA', 1, ?, ?, ?, ?, ?, '2024-06-15')",
+            {v, cls, colour, seats, QStringLiteral("R") + v});
+    }
+    // The new start the earlier upgrade's step 0078 wrote.
+    void earlierStart(const QString &v, const char *what, const QString &rcpt)
+    {
+        database->exec(
+            "INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, OP_DT, "
+            "PUR_CD, REMARK) VALUES ('KA', 1, ?, '2024-06-14', '2024-06-14', ?, '2024-06-15', 58, ?)",
+            {v, rcpt, QStringLiteral("Road tax starts afresh: %1, receipt %2").arg(what, rcpt)});
+    }
+    // What an earlier release left: per vehicle, with the earlier upgrade's
+    // starts or without.
+    void leave(bool earlierUpgrade)
+    {
+        for (const char *table : {"OWNER", "TAX_CLEAR", "TAX_CLEAR_HIST", "VEH_CONV", "VEH_ALTER_HIST"})
+            database->exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        // A car on life-time tax whose colour alone was altered.
+        owner("KA01UP0101", 7, "L", 5);
+        altered("KA01UP0101", 7, "WHITE", 5);
+        moved("KA01UP0101", "L", "2024-06-01", "2024-06-30", "A0101");
+        // An auto on quarterly tax whose seats (a criterion of its class) were altered.
+        owner("KA01UP0102", 51, "Q", 4);
+        altered("KA01UP0102", 51, "RED", 3);
+        moved("KA01UP0102", "Q", "2024-04-01", "2024-09-30", "A0102");
+        // A car on life-time tax converted to class 51 (2022) and back (2024),
+        // nothing paid between.
+        owner("KA01UP0103", 7, "Y", 5);
+        moved("KA01UP0103", "L", "2020-01-15", "2020-02-13", "T103");
+        conversion("KA01UP0103", 7, "2022-06-15", "R0103");
+        conversion("KA01UP0103", 51, "2024-06-15", "R1103");
+        // The same, the 2022 conversion ending a year paid to 31-Mar-2023.
+        owner("KA01UP0104", 7, "Y", 5);
+        moved("KA01UP0104", "Y", "2022-04-01", "2023-03-31", "T104");
+        conversion("KA01UP0104", 7, "2022-06-15", "R0104");
+        conversion("KA01UP0104", 51, "2024-06-15", "R1104");
+        // Converted twice, its tax paid since the earlier one to 30-Sep-2024.
+        owner("KA01UP0105", 7, "Y", 5);
+        moved("KA01UP0105", "L", "2020-01-15", "2020-02-13", "T105");
+        conversion("KA01UP0105", 7, "2022-06-15", "R0105");
+        moved("KA01UP0105", "Q", "2022-06-15", "2024-09-30", "U105");
+        conversion("KA01UP0105", 51, "2024-06-15", "R1105");
+        if (earlierUpgrade) {
+            earlierStart("KA01UP0101", "alteration", "RKA01UP0101");
+            earlierStart("KA01UP0102", "alteration", "RKA01UP0102");
+            for (const char *v : {"KA01UP0103", "KA01UP0104", "KA01UP0105"})
+                earlierStart(v, "conversion", QStringLiteral("R1") + QLatin1String(v).right(3));
+        }
+    }
+    static QString paid(const char *v) { return TaxPaidUpTo::shown(TaxPaidUpTo::of(v)); }
+};
+
+} // namespace
+
+TEST_F(TaxRestartUpgradeTest, EarlierReleasesConversionsAndAlterationsAreRepaired)
+{
+    const struct Case
+    {
+        const char *number;
+        const char *readsPaidUpTo;
+        const char *named; // what the notes tell of it ("" nothing)
+    } cases[]{
+        {"KA01UP0101", "Life Time",
+         "Registration No KA01UP0101, its alteration approved on 15-Jun-2024 (receipt RKA01UP0101): it "
+         "changed "
+         "nothing its road tax is judged by; the road tax is not started afresh by it, and the clearances it "
+         "had "
+         "moved to history stand again (receipt A0101)."},
+        {"KA01UP0102", "14-Jun-2024", ""},
+        {"KA01UP0103", "14-Jun-2022", "owes from 15-Jun-2022."},
+        {"KA01UP0104", "14-Jun-2022", "owes from 15-Jun-2022."},
+        {"KA01UP0105", "14-Jun-2024", ""},
+    };
+    for (const bool earlierUpgrade : {false, true}) {
+        SCOPED_TRACE(earlierUpgrade ? "steps 0078 and 0085 run by an earlier upgrade" : "a fresh upgrade");
+        leave(earlierUpgrade);
+        const QStringList notes =
+            earlierUpgrade ? run({"0086_", "0087_"}) : run({"0078_", "0085_", "0086_", "0087_"});
+        const QString told = notes.join('\n');
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.number);
+            EXPECT_EQ(paid(c.number), QLatin1String(c.readsPaidUpTo));
+            if (!*c.named) {
+                EXPECT_FALSE(told.contains(QLatin1String(c.number))) << told.toStdString();
+                continue;
+            }
+            // Named once, as the step left it.
+            EXPECT_EQ(told.count(QStringLiteral("Registration No ") + QLatin1String(c.number)), 1)
+                << told.toStdString();
+            EXPECT_TRUE(told.contains(QLatin1String(c.named))) << told.toStdString();
+        }
+        // Run again, the steps change nothing and name nothing.
+        const QString after = TestDatabase::everyRow();
+        EXPECT_TRUE(run({"0078_", "0085_", "0086_", "0087_"}).isEmpty());
+        EXPECT_TRUE(TestDatabase::everyRow() == after);
+    }
+}
