@@ -5,12 +5,23 @@
 
 namespace TaxRestartUpgrade {
 
+namespace {
+
+// Whether the step's script left its temporary table on the connection.
+bool tempTableExists(db::Connection &connection, const QString &name)
+{
+    return !connection
+                .query(
+                    QStringLiteral("SELECT name FROM sqlite_temp_master WHERE type = 'table' AND name = ?"),
+                    {name})
+                .eof();
+}
+
+} // namespace
+
 QStringList arrearsNamed(db::Connection &connection)
 {
-    if (connection
-            .query(QStringLiteral("SELECT name FROM sqlite_temp_master WHERE type = 'table' AND name = "
-                                  "'TAX_RESTART_NOTES'"))
-            .eof())
+    if (!tempTableExists(connection, QStringLiteral("TAX_RESTART_NOTES")))
         return {};
     QStringList lines;
     for (db::Recordset rs = connection.query(QStringLiteral(
@@ -87,10 +98,7 @@ void installJudgedAlike(JudgedAlike judge)
 
 QStringList untaxedAlterationsRestored(db::Connection &connection)
 {
-    if (connection
-            .query(QStringLiteral("SELECT name FROM sqlite_temp_master WHERE type = 'table' AND name = "
-                                  "'UNTAXED_ALTERATIONS'"))
-            .eof())
+    if (!tempTableExists(connection, QStringLiteral("UNTAXED_ALTERATIONS")))
         return {};
     QStringList lines;
     const JudgedAlike judge = judgedAlikeSlot();
