@@ -8,27 +8,6 @@ VALUES ('KA', 1, 'RCP', 'REGIONAL TRANSPORT OFFICE', 'DEMO NAGAR', 'DEMO OFFICE 
 -- db/office.sql)
 -- ---------------------------------------------------------------------------
 
--- Purposes by section: 0 registration services, 1 tax, 2 fitness (the
--- approval list reads these three), 4 fee heads without a transaction of
--- their own. A duplicate certificate stands with the registration services
--- and a duplicate tax card with the tax, so that the list offers both.
-INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (1, 'NOC', 0, 'NOC');
-INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (11, 'Fitness', 2, 'FIT');
-INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (19, 'New Registration', 0, 'NEW REGN');
-INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (20, 'Renewal of Registration', 0, 'RENEWAL');
-INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (29, 'Duplicate RC', 0, 'DUP RC');
-INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (39, 'Transfer of Ownership', 0, 'TO');
-INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (49, 'Conversion of Vehicle', 0, 'CONV');
-INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (50, 'Addition of Hypothecation', 0, 'HPA');
-INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (51, 'Termination of Hypothecation', 0, 'HPT');
-INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (54, 'Change of Address', 0, 'COA');
-INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (55, 'Alteration of Vehicle', 0, 'ALT');
-INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (58, 'Road Tax', 1, 'TAX');
-INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (59, 'Additional Tax', 1, 'ADD TAX');
-INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (60, 'Choice Number', 4, 'CHOICE');
-INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (72, 'Duplicate Tax Card', 1, 'DUP TAX');
-INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (74, 'Transfer of Ownership (Financier)', 0, 'TO-F');
-INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (88, 'Conversion to Smart Card', 0, 'SMART');
 
 -- The office's users, each holding the menu items of its roles with every
 -- purpose that can be granted on them: the administrator every item, the
@@ -163,15 +142,6 @@ UPDATE TAX_PARAMETER SET AMT_TYPE = '%', AMOUNT = 5 WHERE PARAM_CD = 4;
 -- The receipt books and every receipt of the demo office are taken through
 -- the counters' own writers (tools/initdb/DemoReceipts.cpp), after this file.
 
--- The purposes the counters take fees for. The master may already hold them.
-INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES
-    (1, 'NOC', 'NOC'), (11, 'Fitness', 'FIT'), (15, 'Provisional Registration', 'PROV'),
-    (19, 'New Registration', 'NEW REGN'), (20, 'Renewal of Registration', 'RENEWAL'),
-    (29, 'Duplicate RC', 'DUP RC'), (39, 'Transfer of Ownership', 'TO'), (49, 'Conversion of Vehicle', 'CONV'),
-    (50, 'Hypothecation Addition', 'HPA'), (51, 'Hypothecation Termination', 'HPT'),
-    (54, 'Change of Address', 'COA'), (55, 'Alteration of Vehicle', 'ALT'), (58, 'Road Tax', 'TAX'),
-    (59, 'Additional Tax', 'ATAX'), (60, 'Choice Number', 'CHOICE'), (88, 'Smart Card Conversion', 'SMART'),
-    (93, 'Particular of RC For Govt Deptt', 'PART-GOVT'), (99, 'Service Fee', 'SERVICE');
 
 -- Fees by purpose; class rows (A_VHCD) beside the rows for every class.
 -- Screens: N new vehicle, R registered vehicle, T its tax mode; a digit limits
@@ -371,20 +341,6 @@ INSERT INTO DEALER (STATE_CD, RTO_CD, DEALER_CD, DEALER_REGNO, DEALER, ADD1, ADD
 INSERT INTO DEALER (STATE_CD, RTO_CD, DEALER_CD, DEALER_REGNO, DEALER, ADD1, ADD2) VALUES ('KA', 1, 45, 'TC-KA01-045', 'SUN AUTOMOBILES', 'STATION ROAD', 'DEMO NAGAR');
 INSERT INTO DEALER (STATE_CD, RTO_CD, DEALER_CD, DEALER_REGNO, DEALER, ADD1, ADD2) VALUES ('KA', 1, 123, 'TC-KA01-123', 'HIGHWAY TRUCKS', 'NH 48', 'DEMO NAGAR');
 
-INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES (1, 'NO OBJECTION CERTIFICATE', 'NOC');
-INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES (11, 'FITNESS', 'FIT');
-INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES (19, 'NEW REGISTRATION', 'NEW REGN');
-INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES (20, 'RENEWAL OF REGISTRATION', 'RENEWAL');
-INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES (29, 'DUPLICATE CERTIFICATE', 'DUP RC');
-INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES (39, 'TRANSFER OF OWNERSHIP', 'TO');
-INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES (49, 'CONVERSION OF VEHICLE', 'CONV');
-INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES (50, 'ADDITION OF HYPOTHECATION', 'HPA');
-INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES (51, 'TERMINATION OF HYPOTHECATION', 'HPT');
-INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES (54, 'CHANGE OF ADDRESS', 'COA');
-INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES (55, 'ALTERATION OF VEHICLE', 'ALT');
-INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES (58, 'ROAD TAX', 'TAX');
-INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES (60, 'CHOICE NUMBER', NULL);
-INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES (88, 'CONVERSION TO SMART CARD', 'SMART');
 
 -- Number series: "AL" the office's running series, "TM" the temporary numbers
 -- (KA01TP, from 4501 on).
@@ -407,13 +363,6 @@ INSERT INTO BLACK_LIST_CD (COMPLAIN_TYPE, COMPLAIN_DESC) VALUES (4, 'FINANCIER O
 INSERT INTO FANCY_FEE (L_REGN_NO, U_REGN_NO, L_DIFF_REGN_NO, U_DIFF_REGN_NO, NO_OF_DIFF_REGN_UNIT, RATE) VALUES (1, 9999, 1, 100, 0, 1000);
 INSERT INTO FANCY_FEE (L_REGN_NO, U_REGN_NO, L_DIFF_REGN_NO, U_DIFF_REGN_NO, NO_OF_DIFF_REGN_UNIT, RATE) VALUES (1, 9999, 101, 20000, 100, 500);
 
-INSERT INTO ACTION_HEAD (PUR_CD, ACCT_TYPE) VALUES (1, 'R');
-INSERT INTO ACTION_HEAD (PUR_CD, ACCT_TYPE) VALUES (11, 'F');
-INSERT INTO ACTION_HEAD (PUR_CD, ACCT_TYPE) VALUES (19, 'R');
-INSERT INTO ACTION_HEAD (PUR_CD, ACCT_TYPE) VALUES (20, 'R');
-INSERT INTO ACTION_HEAD (PUR_CD, ACCT_TYPE) VALUES (39, 'R');
-INSERT INTO ACTION_HEAD (PUR_CD, ACCT_TYPE) VALUES (58, 'T');
-INSERT INTO ACTION_HEAD (PUR_CD, ACCT_TYPE) VALUES (60, 'R');
 
 -- ---------------------------------------------------------------------------
 -- Permits and banks: masters the lists show
@@ -571,7 +520,6 @@ VALUES ('KA', 1, 'KA01MB0005', 'RTO', '2024-05-02', 'F/12/2024', 'ADV1', '2024-0
 
 INSERT INTO TEMP_MAST (NUM, STATE_CD, TEMPALPHA, RTO_CD, COMBINATION) VALUES (0, 'KA', 'T', 1, 'X');
 INSERT INTO TRADE_CERT_MAST (SERIES, RUN_NO) VALUES ('KA01TC', 0);
-INSERT INTO ACTION_HEAD (PUR_CD, ACCT_TYPE) VALUES (15, 'R');
 
 -- ---------------------------------------------------------------------------
 -- Post-registration services: their purposes and fees, and three registered
@@ -579,15 +527,11 @@ INSERT INTO ACTION_HEAD (PUR_CD, ACCT_TYPE) VALUES (15, 'R');
 -- (dates relative to the day the demo office is made)
 -- ---------------------------------------------------------------------------
 
-INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES
-    (9, 'Re-Assignment of Registration No', 4, 'REASSIGN'), (65, 'Surrender of RC', 4, 'SURR'),
-    (66, 'Release of RC', 4, 'RELEASE');
 INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) VALUES
     (9, 'RE-ASSIGNMENT OF REGISTRATION NO', 1000, NULL, ',R,'),
     (65, 'SURRENDER OF RC', 100, NULL, ',R,'),
     (66, 'RELEASE OF RC', 100, NULL, ',R,'),
     (72, 'DUPLICATE TAX CARD', 100, NULL, ',R,');
-INSERT OR IGNORE INTO ACTION_HEAD (PUR_CD, ACCT_TYPE) VALUES (9, 'R'), (29, 'R'), (65, 'R'), (66, 'R'), (72, 'R');
 
 
 -- The three cars themselves are entered from the backlog by
@@ -612,13 +556,6 @@ UPDATE FITFEE_MAST SET CATG_DESC = 'HEAVY MOTOR VEHICLE' WHERE CATG = 'HMV';
 UPDATE FITFEE_MAST SET CATG_DESC = 'LIGHT GOODS VEHICLE' WHERE CATG = 'LGV';
 UPDATE FITFEE_MAST SET CATG_DESC = 'MEDIUM GOODS VEHICLE' WHERE CATG = 'MGV';
 UPDATE FITFEE_MAST SET CATG_DESC = 'HEAVY GOODS VEHICLE' WHERE CATG = 'HGV';
-INSERT INTO MASTTAB_NAMES (TABNAME, TABLE_DESC, NUMOFROWS) VALUES
-    ('FUEL', 'Fuels', 3),
-    ('BD_TYPE', 'Body types', 3),
-    ('OWCODE', 'Ownership types', 2),
-    ('QUAL_MAST', 'Qualifications', 2),
-    ('INSTYP', 'Insurance types', 2),
-    ('BLACK_LIST_CD', 'Complaint types of the black list', 2);
 INSERT INTO VEH_BLACK_LIST (REGN_NO, CHASI_NO, COMPLAIN_TYPE, COMPLAIN, COMPLAIN_DT, DEAL_CD) VALUES
     ('KA01  0099', 'MA3EWDE1S00234567', 1, 'STOLEN FROM MARKET PARKING', date('now', '-3 days'), 'ADMIN');
 -- Reports: vehicles with fittings, makers and models for the dynamic query,
@@ -634,22 +571,6 @@ INSERT INTO VEH_BLACK_LIST (REGN_NO, CHASI_NO, COMPLAIN_TYPE, COMPLAIN, COMPLAIN
 
 INSERT INTO ARTO (CODE, ARTO, PRESENT) VALUES ('01', 'RTO BENGALURU', 'Y'), ('99', 'OTHERS', 'Y');
 UPDATE ARTO SET PRESENT = 'Y' WHERE CODE = '11';
--- Cashier account statements: the account head of each purpose and the heads
--- a consolidated statement lists (the day's takings themselves are taken by
--- tools/initdb/DemoReceipts.cpp).
--- Every purpose a counter takes money for has its head, so that the heads of
--- a statement add up to its grand total.
-INSERT OR IGNORE INTO ACTION_HEAD (PUR_CD, ACCT_TYPE) VALUES
-    (0, 'F'), (17, 'R'), (49, 'R'), (50, 'R'), (51, 'R'), (53, 'R'), (54, 'R'), (55, 'R'), (59, 'T'), (73, 'R'),
-    (74, 'R'), (81, 'R'), (82, 'R'), (83, 'R'), (84, 'R'), (88, 'R'), (93, 'R'), (97, 'T'), (98, 'T'), (99, 'R');
-UPDATE ACTION_HEAD SET A_HEAD = 'REG' WHERE PUR_CD IN (15, 19, 20, 60);
-UPDATE ACTION_HEAD SET A_HEAD = 'TRF' WHERE PUR_CD IN (39, 74);
-UPDATE ACTION_HEAD SET A_HEAD = 'HPA' WHERE PUR_CD IN (50, 51);
-UPDATE ACTION_HEAD SET A_HEAD = 'DUP'
-WHERE PUR_CD IN (1, 9, 29, 49, 53, 54, 55, 65, 66, 72, 73, 81, 82, 83, 84, 88, 93, 99);
-UPDATE ACTION_HEAD SET A_HEAD = 'FIT' WHERE PUR_CD IN (0, 11);
-UPDATE ACTION_HEAD SET A_HEAD = 'TAX' WHERE PUR_CD IN (17, 58);
-UPDATE ACTION_HEAD SET A_HEAD = 'ATX' WHERE PUR_CD IN (59, 97, 98);
 -- The permit fees, of every permit action, stand under a head of their own.
 INSERT OR IGNORE INTO ACTION_HEAD (PUR_CD, ACCT_TYPE, A_HEAD) SELECT PUR_CD, 'P', 'PMT' FROM PACTION;
 -- The fee heads that receipts print by their description.
@@ -659,21 +580,6 @@ INSERT OR IGNORE INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) VALUES
     (53, 'PARTICULAR OF RC', 200, NULL, ',R,'),
     (73, 'PARTICULAR OF RC (CERTIFIED)', 300, NULL, ',R,'),
     (93, 'PARTICULAR OF RC FOR GOVT DEPTT', 0, NULL, ',R,');
-INSERT INTO ACTION_HEAD_DESC (HEAD_CODE, HEAD_LAVEL, HEAD_DESC, A_HEAD, SEARCH_CODE) VALUES
-    (1, 0, 'Registration Fees', NULL, NULL),
-    (2, 1, 'Registration', 'REG', NULL),
-    (3, 1, 'Transfer of Ownership', 'TRF', NULL),
-    (4, 1, 'Hire Purchase Endorsement', 'HPA', NULL),
-    (5, 1, 'Duplicates and Other Services', 'DUP', NULL),
-    (6, 1, 'Fines on Fees', NULL, 'R_FINE'),
-    (7, 0, 'Fitness Fees', 'FIT', NULL),
-    (8, 1, 'Fines on Fitness Fees', NULL, 'F_FINE'),
-    (9, 0, 'Motor Vehicle Tax', NULL, NULL),
-    (10, 1, 'Road Tax', 'TAX', NULL),
-    (11, 1, 'Tax Surcharge', NULL, 'T_CESS'),
-    (12, 1, 'Penalty on Tax', NULL, 'T_FINE'),
-    (13, 1, 'Additional, Special and Dealer Tax', 'ATX', NULL),
-    (14, 0, 'Permit Fees', 'PMT', NULL);
 -- Road tax counter: one vehicle in each situation the look-up tells apart
 -- (dates relative to the day the demo office is made)
 -- ---------------------------------------------------------------------------
@@ -694,8 +600,6 @@ INSERT INTO ACTION_HEAD_DESC (HEAD_CODE, HEAD_LAVEL, HEAD_DESC, A_HEAD, SEARCH_C
 -- showroom inspection passed (N4101, audio set fitted, inspected by
 -- tools/initdb/DemoVehicles.cpp) has its fees waiting: type its chassis
 -- MA3DEMO4101 at "Fee - New Vehicle" (F3).
-INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES
-    (81, 'Audio Fee', 'AUDIO'), (82, 'Video Fee', 'VIDEO'), (84, 'Showroom Inspection Fee', 'SHOWROOM');
 -- The audio and video fees are charged by the month (their category fees),
 -- so that each payment holds the vehicle's set for a period; the registered-
 -- vehicle counter takes the next month when the last has run out.
@@ -713,9 +617,6 @@ INSERT INTO ACTION_VCH_CATG (PUR_CD, VCH_CATG, VH_CLASS, PAY_MODE, FEES) VALUES
 -- provisional number under receipt T4501 (approved, fee and tax paid); the
 -- vehicles are registered by tools/initdb/DemoVehicles.cpp
 -- ---------------------------------------------------------------------------
-INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES
-    (17, 'Provisional Registration Tax', 'PROV TAX'), (53, 'Particulars of RC', 'PART'),
-    (73, 'Particulars of RC (Certified)', 'PART-C');
 -- The administrator and the officer decide provisional registrations.
 UPDATE USR_PERMISSIONS SET PUR_CD = PUR_CD || ',15'
 WHERE USER_ID IN ('ADMIN', 'OFFICER') AND INTERNAL_NAME = 'mnuGrntAprov';

@@ -94,6 +94,9 @@ constexpr ProgramStep kProgramSteps[] = {
     // Tax paid at another office that a cancellation of this office's
     // receipt of its number took with it: named, to be recorded again.
     {"0092_other_office_receipts_as_meant.sql", &OtherOfficeUpgrade::nameSweptPayments},
+    // A cancelled payment's key that an earlier program gave again to the
+    // next office's payment of the number: the cancelled lines moved apart.
+    {"0093_other_office_keys_given_again.sql", &OtherOfficeUpgrade::separateReusedKeys},
 };
 
 QStringList runProgramSteps(db::Connection &connection, const char *scriptName)

@@ -238,6 +238,41 @@ QString OtherOfficeReceipt::recordingRefusal(const QString &officeReceiptNo, con
            QStringLiteral(" is the receipt of another office.");
 }
 
+QString OtherOfficeReceipt::feeRecordingRefusal(const QString &officeReceiptNo, const QString &office,
+                                                const QString &vehicle, const QList<int> &purposes)
+{
+    if (officeReceiptNo.trimmed().isEmpty())
+        return {};
+    // The fees of one receipt for one vehicle are one payment held.
+    QList<Recorded> held;
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral(
+                 "SELECT OFF_RCPT_NO, OFF_NAME, VEH_NO, PUR_CD, OFF_RCPT_AMT FROM OTH_OFF_PAYMENT "
+                 "WHERE %1 AND NOT (PUR_CD = 58 AND RECP_NO IS NOT NULL) ORDER BY VEH_NO, OFF_NAME")
+                 .arg(asMeant()),
+             {officeReceiptNo.trimmed()});
+         !rs.eof(); rs.moveNext()) {
+        const QString onVehicle = rs.text(QStringLiteral("VEH_NO")).trimmed();
+        const bool sameVehicle = onVehicle.compare(vehicle.trimmed(), Qt::CaseInsensitive) == 0;
+        if (sameVehicle && !purposes.contains(rs.field(QStringLiteral("PUR_CD")).toInt()))
+            continue;
+        const QString onOffice = rs.text(QStringLiteral("OFF_NAME")).trimmed();
+        auto same = std::find_if(held.begin(), held.end(), [&](const Recorded &r) {
+            return r.vehicle == onVehicle && r.office == onOffice;
+        });
+        if (same == held.end()) {
+            Recorded r;
+            r.officeRcptNo = rs.text(QStringLiteral("OFF_RCPT_NO")).trimmed();
+            r.office = onOffice;
+            r.vehicle = onVehicle;
+            held << r;
+            same = held.end() - 1;
+        }
+        same->amount += rs.field(QStringLiteral("OFF_RCPT_AMT")).toDouble();
+    }
+    return recordingRefusal(officeReceiptNo, office, held, {});
+}
+
 QString OtherOfficeReceipt::anotherOfficeQuestion(const QString &officeReceiptNo, const QString &office,
                                                   const QList<Recorded> &held)
 {

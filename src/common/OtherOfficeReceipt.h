@@ -82,6 +82,14 @@ Recorded byKey(const QString &key, bool cancelledToo = false);
 // recorded.
 QString recordingRefusal(const QString &officeReceiptNo, const QString &office, const QList<Recorded> &held,
                          const QStringList &answered);
+// Whether fees paid at another office under the number may be recorded for
+// the vehicle and purposes, by the same rule: the fees of the number (as
+// people mean it) recorded here for another vehicle, or for one of these
+// purposes, stand as payments held of it (the fee counters ask no question,
+// so none is answered). "" when they may be recorded. Read on the shared
+// connection, inside the writer's transaction.
+QString feeRecordingRefusal(const QString &officeReceiptNo, const QString &office, const QString &vehicle,
+                            const QList<int> &purposes);
 // The refusal of a number already used by one of the payments.
 QString usedRefusal(const QList<Recorded> &held);
 // The question the counter asks before it records the number from the

@@ -337,3 +337,153 @@ QStringList OtherOfficeUpgrade::nameSweptPayments(db::Connection &c)
                "with that office's receipt):")} +
            lines;
 }
+
+QStringList OtherOfficeUpgrade::separateReusedKeys(db::Connection &c)
+{
+    const auto money = [](double amount) {
+        return QString::number(amount, 'f', QLocale::FloatingPointShortest);
+    };
+    const auto dated = [](const QVariant &value) {
+        const QDate day = value.toDate();
+        return day.isValid() ? rt::formatDate(day) : QStringLiteral("-");
+    };
+    QString named;
+    for (const OfficeNotes::Note &note : OfficeNotes::all(c))
+        named += note.text;
+    QStringList moved;
+    QStringList unresolved;
+    // The keys whose cancelled lines paid elsewhere name a vehicle.
+    QStringList keys;
+    for (db::Recordset rs = c.query(QStringLiteral(
+             "SELECT DISTINCT RECP_NO FROM RD_TAX_CANCEL WHERE DRAFT_CASH = 'O' AND (RECP_NO GLOB '*/O' OR "
+             "RECP_NO GLOB '*/O[B-Z]') ORDER BY RECP_NO"));
+         !rs.eof(); rs.moveNext())
+        keys << rs.field(0).toString();
+    for (const QString &key : std::as_const(keys)) {
+        // The payment held under the key: its vehicle, and the vehicles of its live lines.
+        QSet<QString> holders;
+        QString holderOffice;
+        for (db::Recordset rs = c.query(QStringLiteral("SELECT VEH_NO, OFF_NAME FROM OTH_OFF_PAYMENT WHERE "
+                                                       "RECP_NO = ? AND PUR_CD = 58"),
+                                        {key});
+             !rs.eof(); rs.moveNext()) {
+            holders << rs.field(0).toString().trimmed();
+            if (holderOffice.isEmpty())
+                holderOffice = rs.field(1).toString().trimmed();
+        }
+        const bool held = !holders.isEmpty();
+        for (const char *table : {"RD_TAX", "ARD_TAX"})
+            for (db::Recordset rs =
+                     c.query(QStringLiteral("SELECT DISTINCT R_REG_NO FROM %1 WHERE RECP_NO = ?")
+                                 .arg(QLatin1String(table)),
+                             {key});
+                 !rs.eof(); rs.moveNext())
+                holders << rs.field(0).toString().trimmed();
+        QStringList holding(holders.begin(), holders.end());
+        holding.sort();
+        // The cancelled lines paid elsewhere under the key, by vehicle.
+        struct Cancelled
+        {
+            QString vehicle;
+            double amount = 0;
+            QVariant from, upto, cancelledOn;
+        };
+        QList<Cancelled> cancelled;
+        for (db::Recordset rs =
+                 c.query(QStringLiteral(
+                             "SELECT R_REG_NO, SUM(COALESCE(TAX_AMT, 0) + COALESCE(FINE, 0)), MIN(TAX_FROM), "
+                             "MAX(TAX_UPTO), MIN(CANCEL_DT) FROM RD_TAX_CANCEL WHERE RECP_NO = ? AND "
+                             "DRAFT_CASH = 'O' GROUP BY R_REG_NO ORDER BY MIN(CANCEL_DT), R_REG_NO"),
+                         {key});
+             !rs.eof(); rs.moveNext())
+            cancelled << Cancelled{rs.field(0).toString().trimmed(), rs.field(1).toDouble(),
+                                   rs.field(2).value(), rs.field(3).value(), rs.field(4).value()};
+        if (!held) {
+            if (cancelled.size() < 2)
+                continue;
+            QStringList each;
+            for (const Cancelled &line : std::as_const(cancelled))
+                each << QStringLiteral("Registration No %1, Rs.%2, for %3 to %4, cancelled on %5")
+                            .arg(line.vehicle, money(line.amount), dated(line.from), dated(line.upto),
+                                 dated(line.cancelledOn));
+            const QString text =
+                QStringLiteral("- Receipt key %1 (Receipt No %2): cancelled tax of %3; ")
+                    .arg(key, OtherOfficeReceipt::numberOf(key), each.join(QStringLiteral("; "))) +
+                QStringLiteral("the rows do not tell which payment the key was given to first, "
+                               "so they stand together under it.");
+            if (!named.contains(text))
+                unresolved << text;
+            continue;
+        }
+        for (const Cancelled &line : std::as_const(cancelled)) {
+            if (holders.contains(line.vehicle))
+                continue;
+            const QString number = OtherOfficeReceipt::numberOf(key);
+            const QString fresh = OtherOfficeReceipt::freeKey(c, number);
+            if (fresh.isEmpty()) {
+                unresolved << QStringLiteral(
+                                  "- Receipt key %1: the cancelled tax of Registration No %2, Rs.%3, "
+                                  "stands under the key of another payment, and no key of Receipt "
+                                  "No %4 is free to move it to.")
+                                  .arg(key, line.vehicle, money(line.amount), number);
+                continue;
+            }
+            c.execute(QStringLiteral("UPDATE RD_TAX_CANCEL SET RECP_NO = ? WHERE RECP_NO = ? AND "
+                                     "DRAFT_CASH = 'O' AND R_REG_NO = ?"),
+                      {fresh, key, line.vehicle});
+            // Its cancelled payment row, where one was kept under the key
+            // for that vehicle, moves with it; else one is recorded, its
+            // office unknown.
+            QString office;
+            const db::Recordset kept =
+                c.query(QStringLiteral("SELECT OFF_NAME FROM OTH_OFF_PAYMENT_CANCEL WHERE RECP_NO = ? AND "
+                                       "PUR_CD = 58 AND VEH_NO = ?"),
+                        {key, line.vehicle});
+            if (!kept.eof()) {
+                office = kept.field(0).toString().trimmed();
+                c.execute(
+                    QStringLiteral("UPDATE OTH_OFF_PAYMENT_CANCEL SET RECP_NO = ? WHERE RECP_NO = ? AND "
+                                   "PUR_CD = 58 AND VEH_NO = ?"),
+                    {fresh, key, line.vehicle});
+            } else {
+                c.execute(
+                    QStringLiteral(
+                        "INSERT INTO OTH_OFF_PAYMENT_CANCEL (STATE_CD, RTO_CD, VEH_NO, RECP_NO, OFF_NAME, "
+                        "OFF_RCPT_NO, OFF_RCPT_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, PUR_CD, DEAL_CD, OP_DT, "
+                        "FLAG, "
+                        "REASON, CANCEL_DT, CANCEL_CD) SELECT MIN(STATE_CD), MIN(RTO_CD), R_REG_NO, RECP_NO, "
+                        "NULL, ?, NULL, NULL, NULL, 58, MIN(DEAL_CD), MIN(RECP_DT), NULL, MIN(REASON), "
+                        "MIN(CANCEL_DT), MIN(CANCEL_CD) FROM RD_TAX_CANCEL WHERE RECP_NO = ? AND R_REG_NO = "
+                        "? "
+                        "GROUP BY R_REG_NO, RECP_NO"),
+                    {number, fresh, line.vehicle});
+            }
+            moved << QStringLiteral(
+                         "- Receipt No %1 of %2: the tax of Registration No %3, Rs.%4, for %5 to %6, "
+                         "cancelled on %7, stood under the key %8 that was given again to the "
+                         "payment of %9; it now stands under the key %10.")
+                         .arg(
+                             number,
+                             office.isEmpty() ? QStringLiteral("another office (its name was not kept)")
+                                              : office,
+                             line.vehicle, money(line.amount), dated(line.from), dated(line.upto),
+                             dated(line.cancelledOn), key,
+                             holding.join(QStringLiteral(", ")) +
+                                 (holderOffice.isEmpty() ? QString() : QStringLiteral(" of ") + holderOffice),
+                             fresh);
+        }
+    }
+    QStringList lines;
+    if (!moved.isEmpty())
+        lines << QStringLiteral(
+                     "Cancelled tax paid at another office whose key an earlier program gave again to "
+                     "the next office's payment of the same number: each is kept apart now under a key "
+                     "of its own, which receipt status finds:")
+              << moved;
+    if (!unresolved.isEmpty())
+        lines << QStringLiteral(
+                     "Cancelled tax paid at another office under a key an earlier program may have "
+                     "given to more than one payment; check each by hand:")
+              << unresolved;
+    return lines;
+}

@@ -27,4 +27,18 @@ QStringList bringMergedPaymentsApart(db::Connection &connection);
 // recorded again since, is not named again.
 QStringList nameSweptPayments(db::Connection &connection);
 
+// A key an earlier program gave again: it counted only the payments held,
+// so the key of a cancelled payment went to the next office's payment of
+// the same number, and the cancelled lines of the first stood under the
+// second's key. Where a payment is held under the key, the cancelled lines
+// of every other vehicle are another payment's: each vehicle's move to a
+// fresh key of the number (one no line ever stood under), recorded as a
+// cancelled payment under it (its office where a cancelled payment row
+// kept it, else unknown). Where none is held and the cancelled lines name
+// several vehicles, the rows cannot tell which payment held the key: they
+// are named only. Answers the lines of a note naming each; a key named in
+// an earlier note is not named again, and a key brought apart has nothing
+// left to bring apart.
+QStringList separateReusedKeys(db::Connection &connection);
+
 } // namespace OtherOfficeUpgrade

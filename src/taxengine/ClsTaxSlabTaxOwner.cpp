@@ -1,6 +1,7 @@
 // Particulars of vehicles that pay their tax here without being in the
 // register, and the small look-ups the counter makes about a vehicle.
 #include "common/Main.h"
+#include "common/MasterTables.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "taxengine/ClsTaxSlab.h"
@@ -11,11 +12,21 @@
 
 namespace {
 
+// The class, ownership type and fuel of the particulars are held by their
+// masters, checked inside the writer's transaction.
+void requireMasterCodes(const QString &table, const TaxOwnerDetail &d)
+{
+    MasterTables::requireCode(table, QStringLiteral("VH_CLASS"), d.longVhClass);
+    MasterTables::requireCode(table, QStringLiteral("OWNER_CD"), d.intOwnerCd);
+    MasterTables::requireCode(table, QStringLiteral("FUEL"), d.intFuel);
+}
+
 int insertParticulars(const QString &table, const TaxOwnerDetail &d)
 {
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")});
+        requireMasterCodes(table, d);
         gCnn.execute(QStringLiteral("INSERT INTO %1 (STATE_CD, RTO_CD, REGN_NO, CHASI_NO, REGN_DT, O_NAME, "
                                     "VH_CLASS, PVT_COM, HP, CUBIC_CAP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, "
                                     "SALE_AMT, FLOOR_AREA, OWNER_CD, FUEL, TAX_OPT) "
@@ -37,6 +48,7 @@ int updateParticulars(const QString &table, const TaxOwnerDetail &d)
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")});
+        requireMasterCodes(table, d);
         const qint64 changed = gCnn.execute(
             QStringLiteral(
                 "UPDATE %1 SET O_NAME = ?, VH_CLASS = ?, PVT_COM = ?, HP = ?, CUBIC_CAP = ?, "

@@ -564,13 +564,19 @@ TEST_F(MasterGridTest, AnEditWrittenIsSaidSoAndEscapeLosesNothing)
     EXPECT_EQ(messages.texts().join('|').toStdString(), "");
 }
 
+// Connected, to an office whose catalogue lists no master table it holds
+// (none, or one it does not have): told so, not as a failed connection.
 TEST_F(MasterGridTest, AnEmptyCatalogueEndsTheScreen)
 {
-    frmMasters screen;
-    screen.show();
-    click(screen.cmdOK);
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Error in connecting to database."));
-    EXPECT_FALSE(screen.isVisible());
+    for (const bool listsAMissingTable : {false, true}) {
+        if (listsAMissingTable)
+            database->exec(QStringLiteral("INSERT INTO MASTTAB_NAMES VALUES ('GONE', 'Missing table', 2)"));
+        frmMasters screen;
+        screen.show();
+        click(screen.cmdOK);
+        EXPECT_EQ(messages.lastText(), QStringLiteral("No master table is listed."));
+        EXPECT_FALSE(screen.isVisible());
+    }
 }
 
 class BlackListScreenTest : public AdminTest

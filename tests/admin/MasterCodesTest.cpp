@@ -18,6 +18,7 @@
 #include "register/queue/BacklogText.h"
 #include "register/queue/EntryColumns.h"
 #include "register/queue/PendingText.h"
+#include "taxengine/ClsTaxSlab.h"
 
 #include <QFile>
 #include <QProcess>
@@ -525,6 +526,49 @@ TEST_F(StoredCodesTest, EveryWriterOfACodeRefusesOneItsMasterDoesNotHold)
          },
          refused("FUEL", "9", "FUEL", "OWNER")},
     };
+    // The road-tax counter's particulars of a vehicle, new and changed: a
+    // class, an ownership type or a fuel no master holds is refused (the
+    // writer answers -1); the same particulars with held codes are stored.
+    const auto particulars = [](qint64 vhClass, int ownerCode, int fuel) {
+        TaxOwnerDetail d;
+        d.strVehNo = QStringLiteral("MH12AB1234");
+        d.strChasiNo = QStringLiteral("CHX1");
+        d.strRegDate = QStringLiteral("01-Jan-2020");
+        d.strOName = QStringLiteral("A B");
+        d.longVhClass = vhClass;
+        d.intOwnerCd = ownerCode;
+        d.intFuel = fuel;
+        d.strTaxMode = QStringLiteral("Q");
+        return d;
+    };
+    const struct
+    {
+        const char *what;
+        qint64 vhClass;
+        int ownerCode;
+        int fuel;
+    } particularCodes[] = {
+        {"a class no master holds", 999, 1, 5},
+        {"an ownership type no master holds", 7, 77, 5},
+        {"a fuel no master holds", 7, 1, 55},
+    };
+    for (const bool update : {false, true}) {
+        TestDatabase::actAs(QStringLiteral("CLERK"), QStringLiteral("mnuTaxCalc"));
+        ClsTaxSlab slab;
+        if (update) {
+            ASSERT_EQ(slab.InsertTaxOwnerDetail(particulars(7, 1, 5)), 1);
+        }
+        for (const auto &c : particularCodes) {
+            SCOPED_TRACE(std::string(update ? "changed particulars: " : "new particulars: ") + c.what);
+            const QString before = TestDatabase::everyRow();
+            const TaxOwnerDetail d = particulars(c.vhClass, c.ownerCode, c.fuel);
+            EXPECT_EQ(update ? slab.UpdateTaxOwnerDetail(d) : slab.InsertTaxOwnerDetail(d), -1);
+            EXPECT_TRUE(TestDatabase::everyRow() == before);
+        }
+        if (!update)
+            database->exec("DELETE FROM TAX_OWNER");
+    }
+    EXPECT_EQ(value("SELECT VH_CLASS || '/' || OWNER_CD || '/' || FUEL FROM TAX_OWNER").toString(), "7/1/5");
     for (const Writer &w : writers) {
         SCOPED_TRACE(w.what);
         gstrUserId = QStringLiteral("CLERK");

@@ -198,6 +198,8 @@ TEST_F(TaxTest, ARoadTaxPaymentIsBookedUnderTheCashiersReceiptOrNotAtAll)
 {
     addBook("TX", 4801, 4801, 4899, "CASH1", "2024-06-01");
     clsTax::RoadTaxPayment p = auxrecords::roadTaxPayment();
+    // The particulars entered in the register name a class its master holds.
+    TestDatabase::holdCodes(QStringLiteral("VHCLASS_CD"), {p.intVhClass});
 
     QString rcpt;
     ASSERT_EQ(cls.UpdateRoadTax(p, &rcpt), "Success");

@@ -1,3 +1,4 @@
+#include "CounterFees.h"
 #include "RegisterWritersFixture.h"
 #include "fitness/clsFitness.h"
 #include "register/vehicle/clsCheck.h"
@@ -257,6 +258,63 @@ TEST_F(NewVehicleSaveTest, FeesPaidAtAnotherOfficeFollowOneRule)
     v.strOtherOffDtls = {"MYSURU RTO", "600", "10-Jun-2024", ""};
     EXPECT_TRUE(reg.updateNewVehicle(v).startsWith("Error"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'OTH3'"), 0);
+}
+
+// Fees paid at another office: its receipt, once recorded, is refused for
+// another vehicle or the same purpose however its number is spelled, at the
+// registered-vehicle counter and in the new vehicle's save alike, naming the
+// payment recorded; the same receipt's other purposes of the same vehicle are
+// still recorded.
+TEST_F(NewVehicleSaveTest, AnotherOfficesFeeReceiptIsTakenOnceHoweverSpelled)
+{
+    const auto manual = [](const QString &number, const QString &vehicle, int purpose) {
+        return recordFeePaidElsewhere(vehicle, number, QStringLiteral("RTO MYSORE"), purpose, 300);
+    };
+    int n = 0;
+    const auto newVehicle = [&](const QString &number, const QString &office) {
+        ++n;
+        clsRegistration::NewVehicle v = cab(QStringLiteral("OTH%1").arg(n), QStringLiteral("CHO%1").arg(n));
+        v.strOtherOffDtls = {office, QStringLiteral("600"), QStringLiteral("10-Jun-2024"), number};
+        return reg.updateNewVehicle(v);
+    };
+    ASSERT_EQ(manual("MYS/77", "KA01A1", 39), "success");
+    const QString used =
+        "Error: Other Office Receipt No MYS/77 of RTO MYSORE is already used for Registration "
+        "No KA01A1.";
+    const QString notAnswered =
+        " is not recorded: MYS/77 of RTO MYSORE for Registration No KA01A1 (Rs.300/-) is "
+        "recorded here already, and it was not answered that ";
+    const struct
+    {
+        const char *number;
+        const char *vehicle;
+        int purpose;
+    } spellings[] = {{"MYS/77", "KA03C3", 39},
+                     {"mys 77", "KA03C3", 39},
+                     {"MYS-77", "KA04D1", 54},
+                     {"MYS77", "KA01A1", 39},
+                     {" Mys / 77 ", "KA04D1", 39}};
+    for (const auto &c : spellings) {
+        SCOPED_TRACE(c.number);
+        const QString before = TestDatabase::everyRow();
+        EXPECT_EQ(manual(c.number, c.vehicle, c.purpose).toStdString(), used.toStdString());
+        EXPECT_EQ(newVehicle(c.number, "RTO, MYSORE").toStdString(), used.toStdString());
+        EXPECT_TRUE(newVehicle(c.number, "RTO HASSAN").startsWith("Error: Other Office Receipt No "));
+        EXPECT_TRUE(newVehicle(c.number, "RTO HASSAN").contains(notAnswered));
+        EXPECT_TRUE(TestDatabase::everyRow() == before);
+    }
+    // The same receipt's other purpose of the same vehicle is recorded.
+    EXPECT_EQ(manual("MYS 77", "KA01A1", 54), "success");
+    // A number recorded first in the new vehicle's save is refused at the counter.
+    EXPECT_EQ(newVehicle("HSN/5", "RTO HASSAN"), "HSN/5");
+    EXPECT_EQ(
+        manual("hsn5", "KA05E5", 39).toStdString(),
+        QStringLiteral("Error: Other Office Receipt No hsn5 of RTO MYSORE is not recorded: HSN/5 of RTO "
+                       "HASSAN for Registration No OTH%1 (Rs.600/-) is recorded here already, and it was "
+                       "not answered that hsn5 of RTO MYSORE is the receipt of another office.")
+            .arg(n)
+            .toStdString());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OTH_OFF_PAYMENT"), 3);
 }
 
 TEST_F(NewVehicleSaveTest, RoadTaxAndInstrumentUnderTheSameReceipt)

@@ -56,6 +56,7 @@ protected:
     void registerAndPay(const QString &regNo, const QString &mode, const QString &upto, double tax)
     {
         ClsTaxSlab slab;
+        TestDatabase::holdCodes(QStringLiteral("VHCLASS_CD"), {kCar});
         ASSERT_EQ(slab.InsertOwnerDetail(car(regNo, mode)), 1);
         tax::CollectionLine line;
         line.regNo = regNo;

@@ -3,6 +3,8 @@
 // wrong before it makes anything, and the office it makes starts and its
 // administrator logs in to build it.
 #include "ShellFixture.h"
+#include "admin/forms/frmMasters.h"
+#include "common/CodeRules.h"
 #include "common/globals.h"
 #include "users/clsCheckUser.h"
 
@@ -170,11 +172,17 @@ TEST_F(ShellTest, ANewOfficeStartsAndItsAdministratorLogsInToEveryMenuItem)
     EXPECT_EQ(main.findChild<QLabel *>("lblState")->text(),
               "TRANSPORT DEPARTMENT, RTO PUNE, MAHARASHTRA [MH12]");
     EXPECT_EQ(main.windowTitle(), "Quorvel  [RTO PUNE, MAHARASHTRA]");
-    // The administrator is its one user, and it holds none of the demo's rows.
+    // The administrator is its one user, and it holds none of the demo's
+    // rows: its purposes are those the program names by their codes, and its
+    // one state is its own.
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM USERS").toInt(), 1);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OWNER").toInt() +
-                  scalar("SELECT COUNT(*) FROM TRANSACTION_MAST").toInt(),
-              0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OWNER").toInt(), 0);
+    EXPECT_GT(scalar("SELECT COUNT(*) FROM TRANSACTION_MAST").toInt(), 0);
+    for (db::Recordset rs = gCnn.query("SELECT PUR_CD FROM TRANSACTION_MAST"); !rs.eof(); rs.moveNext())
+        EXPECT_TRUE(CodeRules::kNamedPurposes.names(rs.text("PUR_CD"))) << rs.text("PUR_CD").toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ACTION_HEAD WHERE A_HEAD IS NOT NULL").toInt(),
+              scalar("SELECT COUNT(*) FROM ACTION_HEAD").toInt());
+    EXPECT_EQ(scalar("SELECT group_concat(CODE || ':' || STATE) FROM STATE_CD").toString(), "MH:MAHARASHTRA");
     // Only a salted digest of the password is stored.
     const QString digest = scalar("SELECT PASSWORD FROM USERS WHERE USER_ID = 'ADMIN'").toString();
     EXPECT_TRUE(digest.startsWith("pbkdf2-sha256$")) << digest.toStdString();
@@ -199,6 +207,18 @@ TEST_F(ShellTest, ANewOfficeStartsAndItsAdministratorLogsInToEveryMenuItem)
     for (const char *menu : {"mnuSetting", "mnuMaster", "mnuOtherFunction", "mnuRegAdmin"}) {
         EXPECT_TRUE(main.menuItem(QLatin1String(menu))->isVisible()) << menu;
         EXPECT_FALSE(main.menuItem(QLatin1String(menu) + "NA")->isVisible()) << menu;
+    }
+
+    // He opens the masters: the catalogue of the master tables is offered.
+    {
+        frmMasters masters;
+        masters.show();
+        QTest::mouseClick(masters.cmdOK, Qt::LeftButton);
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+        QStringList offered;
+        for (int i = 0; i < masters.cboTabs->count(); ++i)
+            offered << masters.cboTabs->itemText(i).section(':', -1);
+        EXPECT_EQ(offered.join(',').toStdString(), "FUEL,BD_TYPE,OWCODE,QUAL_MAST,INSTYP,BLACK_LIST_CD");
     }
 
     // He builds the office: the users' writer gives a cashier the items of his role.

@@ -387,3 +387,106 @@ TEST_F(EarlierCancellationsTest, AnotherOfficesPaymentTakenAlongIsNamedOnceAndRe
     // Recorded again, it is no longer named.
     EXPECT_EQ(OtherOfficeUpgrade::nameSweptPayments(gCnn), QStringList{});
 }
+
+// An earlier program kept no row of a cancelled payment and gave its key to
+// the next office's payment of the number: RTO MYSORE's MYS77 of KA01TX4201
+// cancelled, RTO HASSAN's MYS77 of KA01TX4203 under the same key MYS77/O.
+// Brought forward, Mysore's cancelled lines stand apart under a fresh key,
+// recorded as a cancelled payment and named in the office's notes; Hassan's
+// payment is cancelled alone. Where no payment holds the key and its
+// cancelled lines name two vehicles, the rows cannot tell the payments
+// apart: they stay, and are named. Run again, nothing moves or is named.
+TEST_F(EarlierCancellationsTest, AKeyGivenAgainIsBroughtApartOrNamed)
+{
+    // Cancelled; as that program did, with no row of the cancelled payment kept.
+    const auto cancel = [&](const char *key, bool asBefore = true) {
+        database->actAs("ADMIN", "mnuRcptCancel");
+        ASSERT_EQ(slab.DeleteTaxReceipt(QStringLiteral("'%1'").arg(QLatin1String(key)), {}, "Wrong vehicle",
+                                        "15-Jun-2024", "ADMIN", true),
+                  "success");
+        if (asBefore)
+            database->exec("DELETE FROM OTH_OFF_PAYMENT_CANCEL");
+        database->actAs("CASH1", "mnuTaxCalc");
+    };
+    // The next payment as that program keyed it: under the key just freed.
+    const auto givenAgain = [&](const char *key) {
+        const QVariantList rename{QLatin1String(key), QLatin1String(key) + QStringLiteral("B")};
+        for (const char *table : {"RD_TAX", "RD_TAXPAID", "OTH_OFF_PAYMENT"})
+            database->exec(
+                QStringLiteral("UPDATE %1 SET RECP_NO = ? WHERE RECP_NO = ?").arg(QLatin1String(table)),
+                rename);
+        database->exec("UPDATE TAX_CLEAR SET TCR_NO = ? WHERE TCR_NO = ?", rename);
+    };
+    const struct
+    {
+        const char *first;
+        const char *second;
+        const char *number;
+        const char *firstVehicle;
+        const char *secondVehicle;
+        bool secondCancelled;
+    } shapes[] = {
+        {"RTO MYSORE", "RTO HASSAN", "MYS77", "KA01TX4201", "KA01TX4203", false},
+        {"RTO KOLAR", "RTO BELUR", "KLR5", "KA01TX4205", "KA01TX4206", true},
+    };
+    for (const auto &shape : shapes) {
+        const QString key = QLatin1String(shape.number) + QStringLiteral("/O");
+        payElsewhere(shape.first, shape.number, QLatin1String(shape.firstVehicle), 1200);
+        cancel(qPrintable(key));
+        payElsewhere(shape.second, shape.number, QLatin1String(shape.secondVehicle), 1500);
+        givenAgain(qPrintable(key));
+        if (shape.secondCancelled)
+            cancel(qPrintable(key));
+    }
+    database->exec("DROP TABLE OTH_OFF_PAYMENT_CANCEL");
+    database->exec("DROP INDEX OTH_OFF_PAYMENT_AS_MEANT");
+    const QString kolarBefore =
+        database
+            ->scalar("SELECT group_concat(RECP_NO || ':' || R_REG_NO, ',') FROM (SELECT * FROM RD_TAX_CANCEL "
+                     "WHERE R_REG_NO IN ('KA01TX4205', 'KA01TX4206') ORDER BY R_REG_NO)")
+            .toString();
+
+    const QStringList notes = upgrade();
+    const QString told = OfficeNotes::all(gCnn).constLast().text;
+    for (const char *line :
+         {"- Receipt No MYS77 of another office (its name was not kept): the tax of Registration No "
+          "KA01TX4201, "
+          "Rs.1200, for 01-Apr-2024 to 30-Jun-2024, cancelled on 15-Jun-2024, stood under the key MYS77/O "
+          "that "
+          "was given again to the payment of KA01TX4203 of RTO HASSAN; it now stands under the key MYS77/OB.",
+          "- Receipt key KLR5/O (Receipt No KLR5): cancelled tax of Registration No KA01TX4205, Rs.1200, for "
+          "01-Apr-2024 to 30-Jun-2024, cancelled on 15-Jun-2024; Registration No KA01TX4206, Rs.1500, for "
+          "01-Apr-2024 to 30-Jun-2024, cancelled on 15-Jun-2024; the rows do not tell which payment the key "
+          "was "
+          "given to first, so they stand together under it."}) {
+        EXPECT_TRUE(notes.contains(QLatin1String(line))) << notes.join('\n').toStdString();
+        EXPECT_TRUE(told.contains(QLatin1String(line))) << told.toStdString();
+    }
+    // Mysore's payment found apart, cancelled, under its own key; Hassan's held under its.
+    QStringList found;
+    for (const OtherOfficeReceipt::Recorded &r : OtherOfficeReceipt::everyByNumber("MYS77"))
+        found << r.key + ":" + r.vehicle + ":" + r.office + (r.cancelled ? ":cancelled" : "");
+    EXPECT_EQ(found.join(' ').toStdString(), "MYS77/O:KA01TX4203:RTO HASSAN MYS77/OB:KA01TX4201::cancelled");
+    EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'MYS77/OB' AND R_REG_NO = 'KA01TX4201'"), 1);
+    EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'MYS77/O'"), 0);
+    // Kolar's and Belur's lines as they were.
+    EXPECT_EQ(
+        database
+            ->scalar("SELECT group_concat(RECP_NO || ':' || R_REG_NO, ',') FROM (SELECT * FROM RD_TAX_CANCEL "
+                     "WHERE R_REG_NO IN ('KA01TX4205', 'KA01TX4206') ORDER BY R_REG_NO)")
+            .toString(),
+        kolarBefore);
+
+    // Run again: nothing moves, nothing is named twice.
+    const QString before = TestDatabase::everyRow();
+    EXPECT_EQ(OtherOfficeUpgrade::separateReusedKeys(gCnn), QStringList{});
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+
+    // Hassan's payment cancelled now takes its own lines alone, and names its own vehicle.
+    cancel("MYS77/O", false);
+    EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'MYS77/O' AND R_REG_NO = 'KA01TX4203'"), 1);
+    EXPECT_EQ(OtherOfficeReceipt::byKey("MYS77/O", true).vehicle, "KA01TX4203");
+    EXPECT_EQ(OtherOfficeReceipt::byKey("MYS77/OB", true).vehicle, "KA01TX4201");
+    EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'MYS77/O'"), 1);
+    EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'MYS77/OB'"), 1);
+}

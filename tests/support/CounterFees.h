@@ -33,24 +33,35 @@ inline QString payFitnessFee(TestDatabase &database, const QString &vehNo)
     return receipt;
 }
 
-// A fitness fee of 600 paid on 10-Jun-2024 at the Mysuru office under its
-// receipt, recorded here on 15-Jun-2024 as the counter records fees paid
-// elsewhere (by CASH1): the receipt, or the writer's error.
-inline QString recordFitnessFeePaidElsewhere(const QString &vehNo, const QString &receipt)
+// A fee paid on the office's receipt of 10-Jun-2024 elsewhere, recorded
+// here on 15-Jun-2024 as the counter records fees paid elsewhere (by CASH1,
+// its service fee of 20 being this office's): the writer's answer.
+inline QString recordFeePaidElsewhere(const QString &vehNo, const QString &receipt, const QString &office,
+                                      int purpose, double fee)
 {
     clsRegistrationFees::ManualPosting posting;
     posting.strVehNo = vehNo;
     posting.strOthOffRcptNo = receipt;
     posting.strOthOffRcptDt = QStringLiteral("10-Jun-2024");
-    posting.strOthOffname = QStringLiteral("RTO MYSURU");
+    posting.strOthOffname = office;
     posting.strUserName = QStringLiteral("CASH1");
     posting.strOpDate = QStringLiteral("15-Jun-2024");
-    posting.lines.dblFees[0] = 600;
+    posting.lines.intFeeCodes[0] = purpose;
+    posting.lines.dblFees[0] = fee;
     const QString user = gstrUserId;
     TestDatabase::openCounters(QStringLiteral("CASH1"), {QStringLiteral("mnuFee2")});
     const QString answer = clsRegistrationFees().updateManualAccount(posting);
     if (!user.isEmpty())
         gstrUserId = user;
+    return answer;
+}
+
+// A fitness fee of 600 paid on 10-Jun-2024 at the Mysuru office under its
+// receipt, recorded here on 15-Jun-2024 as the counter records fees paid
+// elsewhere (by CASH1): the receipt, or the writer's error.
+inline QString recordFitnessFeePaidElsewhere(const QString &vehNo, const QString &receipt)
+{
+    const QString answer = recordFeePaidElsewhere(vehNo, receipt, QStringLiteral("RTO MYSURU"), 0, 600);
     return answer == QLatin1String("success") ? receipt : answer;
 }
 

@@ -72,6 +72,7 @@ TEST_F(BufferTest, ACashierKeepsAndRemovesOnlyHisOwnWaitingLines)
 
 TEST_F(LedgerTest, TaxOnlyParticularsAreStoredUpdatedAndLookedUp)
 {
+    TestDatabase::holdCodes(QStringLiteral("VHCLASS_CD"), {7});
     TaxOwnerDetail d;
     d.strVehNo = "MH12X1";
     d.strChasiNo = "CH9";

@@ -182,8 +182,8 @@ void create(const QString &filePath, const NewOffice &office)
                           office.officeCode.trimmed().toInt());
         db::Transaction transaction(gCnn);
         // The first administrator holds every menu item the program grants;
-        // a new office has no purposes yet, which he grants himself once he
-        // has entered them in the masters. Nobody can log in yet to add him
+        // the purposes of db/office.sql he grants himself, to himself as to
+        // the others, under "Manage Users". Nobody can log in yet to add him
         // through the users' screen: his row is written here, with no
         // password until he has set his own below.
         const QDate today = rt::Clock::today();
@@ -197,6 +197,10 @@ void create(const QString &filePath, const NewOffice &office)
                                     "PUR_CD, DEAL_CD, OP_DT) SELECT ?, ?, ?, INTERNAL_NAME, '', ?, ? FROM "
                                     "MENU_MASTER"),
                      {gstrStateCd, gintRtoCd, kAdministrator, kAdministrator, today});
+        // The office's own state, by the name given, where the program names
+        // a state by its code.
+        gCnn.execute(QStringLiteral("INSERT INTO STATE_CD (CODE, STATE) VALUES (?, ?)"),
+                     {gstrStateCd, office.stateName.trimmed().toUpper()});
         gstrUserId = kAdministrator;
         // The headings as the office's parameters screen stores them, and
         // the program's version as the start-up records it.

@@ -196,8 +196,13 @@ void frmMasters::okClicked()
             cboTabs->addItem(row.text(QStringLiteral("TABLE_DESC")) + QString(100, QLatin1Char(' ')) +
                              QLatin1Char(':') + name);
         }
-        if (m_tables.isEmpty())
-            throw db::DbError(QStringLiteral("No master table is listed."));
+        if (m_tables.isEmpty()) {
+            // Connected, but the office's catalogue of master tables names
+            // none it holds: told as it is, not as a failed connection.
+            ui::critical(QStringLiteral("No master table is listed."));
+            reject();
+            return;
+        }
         cboTabs->setCurrentIndex(0);
         tabsClicked();
     } catch (const qv::Error &) {

@@ -1,6 +1,7 @@
 // Payment instruments and the fee postings.
 #include "common/FeeUse.h"
 #include "common/Main.h"
+#include "common/OtherOfficeReceipt.h"
 #include "common/PrintPmt.h"
 #include "common/ReceiptNumber.h"
 #include "common/WriterGuard.h"
@@ -431,6 +432,15 @@ QString clsRegistrationFees::updateManualAccount(const ManualPosting &p) const
             {{QStringLiteral("OFF_NAME"), p.strOthOffname, QStringLiteral("other office's name")},
              {QStringLiteral("OFF_RCPT_NO"), p.strOthOffRcptNo,
               QStringLiteral("other office's receipt number")}});
+        // Another office's receipt pays once, its number as people mean it.
+        QList<int> purposes;
+        for (int i = 0; i < kFeeLines - 1; ++i)
+            if (p.lines.dblFees[i] > 0 || p.lines.dblFines[i] > 0)
+                purposes << p.lines.intFeeCodes[i];
+        if (const QString refusal = OtherOfficeReceipt::feeRecordingRefusal(
+                p.strOthOffRcptNo, p.strOthOffname, p.strVehNo, purposes);
+            !refusal.isEmpty())
+            throw db::DbError(refusal);
         // The applicant's particulars are kept under the other office's receipt.
         if (p.applicant.intVhClass > 0)
             insertTempOwnerFee(p.strOthOffRcptNo, p.strVehNo, p.strRegnDt, p.applicant);

@@ -5,6 +5,7 @@
 
 #include "common/FeeUse.h"
 #include "common/Main.h"
+#include "common/OtherOfficeReceipt.h"
 #include "common/ReceiptNumber.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
@@ -246,6 +247,10 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                 return QStringLiteral("Error: The receipt number of the other office is missing.");
             if (const QString refusal =
                     ReceiptNumber::refusal(receipt, QStringLiteral("Other Office Receipt No"));
+                paidElsewhere && !refusal.isEmpty())
+                return QStringLiteral("Error: ") + refusal;
+            if (const QString refusal =
+                    OtherOfficeReceipt::feeRecordingRefusal(receipt, v.strOtherOffDtls[0], number, {19});
                 paidElsewhere && !refusal.isEmpty())
                 return QStringLiteral("Error: ") + refusal;
         } else {

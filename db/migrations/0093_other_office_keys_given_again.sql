@@ -1,0 +1,9 @@
+-- A cancelled payment of another office kept no row of its own under an
+-- earlier program, which gave its key to the next office's payment of the
+-- same number; the cancelled lines of the first then stood under the key
+-- of the second. After this script the program brings each such key apart
+-- where the rows tell the payments apart (the cancelled lines of a vehicle
+-- other than the one of the payment held under the key move to a fresh key
+-- of the number, recorded as a cancelled payment), and names in the
+-- office's notes each one moved and each key the rows cannot tell apart.
+-- Run again, it finds nothing left to move.
