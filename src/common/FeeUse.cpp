@@ -72,7 +72,30 @@ Lines fitnessLines()
             {}};
 }
 
-// Marks the one unused line of the first table holding one for the vehicle.
+// A new transport vehicle's fitness fee, paid with its registration: the
+// fitness line (purpose 11) of a receipt that also holds the vehicle's new
+// registration (19).
+Lines newVehicleFitnessLines()
+{
+    Lines lines = accountLines(kNewVehicleFitness);
+    lines.where += QStringLiteral(
+        " AND EXISTS (SELECT N.RECP_NO FROM ACCOUNT N WHERE N.RECP_NO = ACCOUNT.RECP_NO AND N.PUR_CD = 19 "
+        "AND RTRIM(LTRIM(N.A_REG_NO)) = RTRIM(LTRIM(ACCOUNT.A_REG_NO)))");
+    return lines;
+}
+
+// Where a vehicle's fitness test finds its fee: this office's fitness fee,
+// its new vehicle's fitness line, or else the fee paid at another office.
+QList<Lines> testFeeTables()
+{
+    return {fitnessLines(), newVehicleFitnessLines(), otherOfficeLines(0)};
+}
+
+std::optional<qint64> lineFlag(const QList<Lines> &tables, const QString &receipt, const QString &vehicle);
+
+// Marks the one unused line of the first table holding a line of the
+// receipt for the vehicle: a line of this office is never passed over for
+// another office's payment under the same number.
 bool markOneLine(const QList<Lines> &tables, const QString &receipt, const QString &vehicle)
 {
     if (vehicle.trimmed().isEmpty())
@@ -81,7 +104,7 @@ bool markOneLine(const QList<Lines> &tables, const QString &receipt, const QStri
         const qint64 changed = markUsed(lines, receipt, vehicle);
         if (changed == 1)
             return true;
-        if (changed > 1)
+        if (changed > 1 || lineFlag({lines}, receipt, vehicle))
             return false;
     }
     return false;
@@ -186,13 +209,18 @@ bool hasLine(const QString &receipt, int purCd, const QString &vehicle)
 
 void useFitnessFee(const QString &receipt, const QString &vehicle)
 {
-    if (!markOneLine({fitnessLines(), otherOfficeLines(0)}, receipt, vehicle))
+    if (!markOneLine(testFeeTables(), receipt, vehicle))
         throw db::DbError(refusal(receipt, QStringLiteral("a fitness test"), vehicle));
 }
 
 bool isFitnessFeeUsed(const QString &receipt, const QString &vehicle)
 {
-    return lineUsed({fitnessLines(), otherOfficeLines(0)}, receipt, vehicle);
+    return lineUsed(testFeeTables(), receipt, vehicle);
+}
+
+void settleFitnessFee(const QString &receipt, const QString &vehicle)
+{
+    markOneLine(testFeeTables(), receipt, vehicle);
 }
 
 namespace {

@@ -72,11 +72,18 @@ bool isPermitFeeUsed(const PermitFee &fee);
 // its purpose, its action, or "a permit".
 QString permitFeeName(const PermitFee &fee);
 
-// The fitness fee of a vehicle (FITNESS_FEE: RECP_NO, F_REG_NO) or, when
-// this office holds no such line, the one paid at another office
-// (OTH_OFF_PAYMENT with purpose 0), used like useFee.
+// The fitness fee of a vehicle (FITNESS_FEE: RECP_NO, F_REG_NO), the
+// fitness line (ACCOUNT purpose kNewVehicleFitness) of a receipt that holds
+// the vehicle's new registration or, when this office holds no such line,
+// the one paid at another office (OTH_OFF_PAYMENT with purpose 0), used like
+// useFee.
+constexpr int kNewVehicleFitness = 11;
 void useFitnessFee(const QString &receipt, const QString &vehicle);
 bool isFitnessFeeUsed(const QString &receipt, const QString &vehicle);
+// A decided test has used its fee, whichever program stored it: the line
+// useFitnessFee would use is marked used where it is not yet; nothing
+// happens when the receipt holds no such line of the vehicle.
+void settleFitnessFee(const QString &receipt, const QString &vehicle);
 
 // "Receipt R1 holds no unused fee for Change of Address of KA01AB1234."
 QString refusal(const QString &receipt, const QString &what, const QString &vehicle);

@@ -246,7 +246,8 @@ void clsFitness::requireNoOtherTest(const FitnessInspection &f) const
         QStringLiteral("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'R', REASON_VERIFY = ?, VERIFIED_BY = ?, "
                        "VERIFIED_ON = ? WHERE REGN_NO = ? AND PUR_CD = ? AND RCPT_NO <> ? AND (VERIFIED_FLAG "
                        "IS NULL OR VERIFIED_FLAG IN ('', 'N')) AND %1")
-            .arg(FitnessFees::expiredReceiptSql(QStringLiteral("VERIFY_DTLS.RCPT_NO"))),
+            .arg(FitnessFees::expiredReceiptSql(QStringLiteral("VERIFY_DTLS.RCPT_NO"),
+                                                QStringLiteral("VERIFY_DTLS.REGN_NO"))),
         QVariantList{QStringLiteral("Receipt %1 days old, not decided: tested again under receipt %2")
                          .arg(FitnessFees::kTestDays)
                          .arg(f.strRecpNo.trimmed()),
@@ -381,8 +382,13 @@ bool clsFitness::enterQueue(const FitnessInspection &f) const
     const db::Recordset queueRow = gCnn.query(
         QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE REGN_NO = ? AND RCPT_NO = ? AND PUR_CD = ?"),
         {f.strVehNo, f.strRecpNo, FitnessColumns::kPurpose});
-    if (feeReceipt)
+    if (feeReceipt) {
+        // A receipt takes a new test within its test days; a test entered in
+        // time is corrected and decided under it afterwards.
+        if (queueRow.eof())
+            FitnessFees::requireReceiptInTime(f.strRecpNo, f.strVehNo, Main::serverDate());
         useTestFee(f, queueRow.eof());
+    }
     const bool passed = f.strFitResult == QLatin1String("P");
     if (queueRow.eof()) {
         // The first entry uses the fee, passed or failed; only a pass waits for approval.
@@ -621,6 +627,7 @@ void clsFitness::applyApprovedTest(const QString &strRegNo, const QString &strRc
                  {strRegNo, strRcptNo});
     if (!oldVehicle)
         FitnessSatellites::approvePending(strRegNo);
+    FeeUse::settleFitnessFee(strRcptNo, strRegNo);
 }
 
 bool clsFitness::isRegisteredVehicle(const QString &strRegNo)
@@ -649,9 +656,10 @@ QString clsFitness::approveFromList(const QString &strRegNo, const QString &strR
         // or else the pending one.
         if (RegisterSql::anyRow(
                 QStringLiteral("SELECT F_REG_NO FROM FITNESS_INFO WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
-                {strRegNo, strRcptNo}))
+                {strRegNo, strRcptNo})) {
             requireApprovableTest(QStringLiteral("FITNESS_INFO"), strRegNo, strRcptNo);
-        else
+            FeeUse::settleFitnessFee(strRcptNo, strRegNo);
+        } else
             applyApprovedTest(strRegNo, strRcptNo, pendingRow(strRegNo, strRcptNo),
                               isRegisteredVehicle(strRegNo));
         transaction.commit();
@@ -793,6 +801,8 @@ QString clsFitness::updateFitnessInfoVerify(const QString &strRegNo, const QStri
                 blnPass ? QStringLiteral("Y") : QStringLiteral("N"), strVerifyReason, strUserName, strDate);
             !refusal.isEmpty())
             return refusal;
+        if (blnPass)
+            FeeUse::settleFitnessFee(strRcptNo, strRegNo);
         transaction.commit();
         return QStringLiteral("Verified");
     } catch (const db::DbError &error) {

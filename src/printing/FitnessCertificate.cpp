@@ -138,7 +138,7 @@ std::optional<Certificate> prepare(const QString &strRcptNo, const PenaltyQuesti
     // test, which no counter took a fee for, never. Settled there (paid, or
     // covered by the late fee the counter took, when nothing was asked), it
     // is not asked again; only a penalty the approval recorded as not paid is.
-    if (!FitnessFees::feeReceipt(cert.rcptNo))
+    if (!FitnessFees::feeReceipt(cert.rcptNo, cert.regnText))
         return cert;
     const db::Recordset decided = registration.getPendingTransaction(cert.rcptNo, kFitnessPurpose);
     const QString asked =

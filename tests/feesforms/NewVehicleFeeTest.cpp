@@ -326,6 +326,23 @@ TEST_F(NewVehicleFeeTest, ATransportVehicleIsFoundByItsPendingFitnessTest)
     EXPECT_EQ(clsCheck().chkPendingTransactionForRegn(QStringLiteral("FT4102"), {11}), QString());
 }
 
+// The look-up finds the inspection by the rule the save checks: a test
+// stored without a result (as earlier programs left some) has not failed.
+TEST_F(NewVehicleFeeTest, TheLookUpFindsAnInspectionTheSaveTakes)
+{
+    passTheTaxi();
+    for (const char *result : {static_cast<const char *>("P"), static_cast<const char *>(nullptr),
+                               static_cast<const char *>("F")}) {
+        SCOPED_TRACE(result ? result : "no result");
+        database->exec("UPDATE TEMP_APROVE_FITNESS SET FIT_RESULT = ? WHERE F_REG_NO = 'FT4102'",
+                       {result ? QVariant(QString::fromLatin1(result)) : QVariant()});
+        messages.clear();
+        screen = std::make_unique<frmFee1>();
+        EXPECT_EQ(lookUp(QStringLiteral("MA3DEMO4102")), !result || *result != 'F')
+            << messages.texts().join('|').toStdString();
+    }
+}
+
 // A new registration disposed of takes its vehicle back to its inspection:
 // the pass approved with the fees waits again as the inspector left it, no
 // entry of the registration is left waiting under the vehicle's number, and

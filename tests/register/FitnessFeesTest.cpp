@@ -49,6 +49,17 @@ protected:
                                                          rt::formatDate(rt::Clock::today()));
     }
     static QDate day0() { return TestDatabase::defaultNow().date(); }
+    // The taxi back as the demo office has it, without a fitness fee or a
+    // test since, for the next case of a table.
+    void forgetFitnessFees()
+    {
+        for (const char *sql : {"DELETE FROM VERIFY_DTLS WHERE PUR_CD = 11 AND REGN_NO = ?",
+                                "DELETE FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ?",
+                                "DELETE FROM FITNESS_FEE WHERE F_REG_NO = ?",
+                                "DELETE FROM OTH_OFF_PAYMENT WHERE OFF_NAME = 'RTO MYSURU' AND PUR_CD = 0"})
+            database->exec(sql, QString(sql).contains('?') ? QVariantList{kTaxi} : QVariantList{});
+        rt::Clock::setFixed(TestDatabase::defaultNow());
+    }
 };
 
 } // namespace
@@ -157,4 +168,94 @@ TEST_F(FitnessFeesTest, AReceiptPastItsTestDaysLeavesNothingWaiting)
                     {kTaxi, next}),
               1);
     EXPECT_EQ(check.chkPendingTransactionForRegn(kTaxi, {11}), next);
+}
+
+// A fee receipt is the vehicle's own: a payment recorded from another office
+// under the same number, for another vehicle or for this one beside its own
+// receipt of that number, never makes the vehicle's fresh receipt read past
+// its days. The test waiting under it still waits, the next fee is refused
+// and the test stays open.
+TEST_F(FitnessFeesTest, AReceiptIsJudgedAsTheVehiclesOwn)
+{
+    for (const QString &paidBy : {QStringLiteral("KA01TX2003"), kTaxi}) {
+        SCOPED_TRACE(paidBy.toStdString());
+        forgetFitnessFees();
+        const QString receipt = takeFee(kTaxi, day0());
+        ASSERT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
+        ASSERT_EQ(enterTest(kTaxi, receipt, true), "success");
+        // A row as an earlier program recorded it: a fitness fee paid at
+        // another office under the same number, 100 days before.
+        database->exec(
+            "INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, OFF_NAME, OFF_RCPT_NO, "
+            "OFF_RCPT_DT, DEAL_CD, OP_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, PUR_CD) VALUES ('KA', 1, ?, "
+            "'RTO MYSURU', ?, ?, 'CASHIER', ?, 600, 0, 0)",
+            {paidBy, receipt, day0().addDays(-100), day0().addDays(-99)});
+
+        const std::optional<FitnessFees::FeeReceipt> fee = FitnessFees::feeReceipt(receipt, kTaxi);
+        ASSERT_TRUE(fee.has_value());
+        EXPECT_EQ(fee->paid, day0());
+        EXPECT_FALSE(FitnessFees::receiptExpired(fee->paid, day0()));
+        EXPECT_EQ(clsCheck().chkPendingTransactionForRegn(kTaxi, {11}), receipt);
+        EXPECT_EQ(FitnessFees::feesCounted(kTaxi, day0()), 1);
+        EXPECT_TRUE(
+            takeFee(kTaxi, day0()).startsWith(QLatin1String("Error: Some of the Receipt(s) ") + receipt));
+        EXPECT_EQ(
+            database
+                ->scalar("SELECT COALESCE(VERIFIED_FLAG, 'waiting') FROM VERIFY_DTLS WHERE RCPT_NO = ? AND "
+                         "PUR_CD = 11",
+                         {receipt})
+                .toString(),
+            "waiting");
+    }
+}
+
+// The writers keep a receipt's 90 days for a new test as the screens do: a
+// test entered in time is taken, and stays to be corrected and decided after
+// the days; a new test of a receipt past them is refused by every entry
+// writer, nothing written.
+TEST_F(FitnessFeesTest, TheEntryWritersTakeANewTestWithinTheReceiptsDays)
+{
+    const struct
+    {
+        int day;
+        bool taken;
+    } days[] = {{89, true}, {90, false}, {95, false}};
+    for (const bool live : {false, true}) {
+        for (const auto &d : days) {
+            SCOPED_TRACE(
+                QStringLiteral("%1 on day %2").arg(live ? "live" : "pending").arg(d.day).toStdString());
+            forgetFitnessFees();
+            const QString receipt = takeFee(kTaxi, day0());
+            ASSERT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
+            rt::Clock::setFixed(QDateTime(day0().addDays(d.day), QTime(12, 0)));
+            TestDatabase::actAs(QStringLiteral("CLERK"), QStringLiteral("mnuComVehFitDtl"));
+            const FitnessInspection f = passedTest(kTaxi, receipt);
+            const QString everyRow = TestDatabase::everyRow();
+            const QString answer =
+                live ? clsFitness().updateFitnessInfo(f) : clsFitness().updateFitnessInfo_Temp(f);
+            if (d.taken) {
+                EXPECT_EQ(answer, "success");
+                continue;
+            }
+            EXPECT_EQ(answer,
+                      QStringLiteral("Receipt is 90 days old - cannot proceed\n\nReceipt %1 of 15-Jun-2024 "
+                                     "took its fitness test up to 12-Sep-2024. The vehicle pays a new "
+                                     "fitness fee at \"Fee - Registered Vehicles\" and its test is "
+                                     "entered against that receipt.")
+                          .arg(receipt));
+            EXPECT_TRUE(TestDatabase::everyRow() == everyRow);
+        }
+    }
+
+    // Entered on its 89th day, the test is corrected and approved after.
+    forgetFitnessFees();
+    const QString receipt = takeFee(kTaxi, day0());
+    rt::Clock::setFixed(QDateTime(day0().addDays(89), QTime(12, 0)));
+    ASSERT_EQ(enterTest(kTaxi, receipt, true), "success");
+    rt::Clock::setFixed(QDateTime(day0().addDays(95), QTime(12, 0)));
+    EXPECT_EQ(enterTest(kTaxi, receipt, true), "success");
+    EXPECT_EQ(approveTest(kTaxi, receipt), "Verified");
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM FITNESS_INFO WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?", {kTaxi, receipt}),
+        1);
 }

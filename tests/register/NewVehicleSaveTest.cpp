@@ -1,7 +1,10 @@
 #include "CounterFees.h"
+#include "FitnessEntries.h"
 #include "RegisterWritersFixture.h"
+#include "common/OfficeSchema.h"
 #include "fitness/clsFitness.h"
 #include "register/vehicle/clsCheck.h"
+#include "sqltexts.h"
 
 #include "platform/runtime/Clock.h"
 
@@ -10,6 +13,18 @@
 namespace {
 
 using NewVehicleSaveTest = RegisterWritersTest;
+
+// The officer refuses the inspection of a new vehicle waiting under its number.
+void refuseInspection(const QString &number)
+{
+    FitnessInspection shown;
+    shown.strVehNo = number;
+    shown.blnOldvehicle = true;
+    ApprovalQueue::noteShownCase("INSPECTION", 11);
+    ASSERT_EQ(clsFitness().updateFitnessInfoVerify_Temp(number, "INSPECTION", false, "BLURRED PHOTO",
+                                                        "OFFICER", shown, "15-Jun-2024"),
+              "Verified");
+}
 
 TEST_F(NewVehicleSaveTest, ATransportVehicleIsSavedWithItsFeesAndItsInspectionMoved)
 {
@@ -56,13 +71,7 @@ TEST_F(NewVehicleSaveTest, ATransportVehicleIsSavedWithItsFeesAndItsInspectionMo
 TEST_F(NewVehicleSaveTest, ARefusedInspectionGoesToThePaidReceiptStillRefused)
 {
     addPendingInspection("INSP0002", "CH78");
-    FitnessInspection shown;
-    shown.strVehNo = "INSP0002";
-    shown.blnOldvehicle = true;
-    ApprovalQueue::noteShownCase("INSPECTION", 11);
-    ASSERT_EQ(clsFitness().updateFitnessInfoVerify_Temp("INSP0002", "INSPECTION", false, "BLURRED PHOTO",
-                                                        "OFFICER", shown, "15-Jun-2024"),
-              "Verified");
+    refuseInspection("INSP0002");
     ASSERT_EQ(reg.updateNewVehicle(cab("INSP0002", "CH78")), "1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE PUR_CD = 11 AND RCPT_NO = 'INSPECTION'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE PUR_CD = 11 AND RCPT_NO = '1' AND REGN_NO = "
@@ -78,7 +87,7 @@ TEST_F(NewVehicleSaveTest, ARefusedInspectionGoesToThePaidReceiptStillRefused)
 
     // The officer's new decision, under the paid receipt, puts it in force.
     // His screen shows the pending inspection.
-    shown = clsFitness::pendingParticulars("INSP0002", "1");
+    FitnessInspection shown = clsFitness::pendingParticulars("INSP0002", "1");
     shown.blnOldvehicle = true;
     ApprovalQueue::noteShownCase("1", 11);
     ASSERT_EQ(clsFitness().updateFitnessInfoVerify_Temp("INSP0002", "1", true, QString(), "OFFICER", shown,
@@ -135,6 +144,116 @@ TEST_F(NewVehicleSaveTest, AFitnessFeeWithTheRegistrationIsUsedByTheTestItsSaveA
         EXPECT_TRUE(TestDatabase::everyRow() == everyRow) << number;
     }
 }
+
+// An office upgraded while a new taxi's inspection, paid with its fitness
+// line (purpose 11), stood refused: the earlier program left the line
+// unused, and the upgrade leaves it so while the test is still to be
+// decided. Whichever way the test is then decided, the decision marks the
+// line it used, so nothing of the vehicle waits; the disposal of that line
+// names the approval. A line an approval of the earlier program left unused
+// is marked by the upgrade, or else disposed of alone, the test staying
+// approved.
+enum class Decision { Officer, CorrectedThenOfficer, FromTheList };
+
+class UpgradedFitnessLineTest : public RegisterWritersTest, public ::testing::WithParamInterface<Decision>
+{
+protected:
+    static void upgrade()
+    {
+        for (const dbtexts::Migration &m : dbtexts::migrations())
+            if (QLatin1String(m.name).startsWith(QLatin1String("0090_")) ||
+                QLatin1String(m.name).startsWith(QLatin1String("0091_"))) {
+                EXPECT_EQ(OfficeSchema::runMigration(gCnn, m), QStringList()) << m.name;
+            }
+    }
+    QString lineFlag()
+    {
+        return database
+            ->scalar("SELECT COALESCE(FLAG, 'unused') FROM ACCOUNT WHERE RECP_NO = '1' AND PUR_CD = 11")
+            .toString();
+    }
+    static QString approve()
+    {
+        FitnessInspection shown = clsFitness::pendingParticulars("INSP0002", "1");
+        shown.blnOldvehicle = true;
+        ApprovalQueue::noteShownCase("1", 11);
+        return clsFitness().updateFitnessInfoVerify_Temp("INSP0002", "1", true, QString(), "OFFICER", shown,
+                                                         "15-Jun-2024");
+    }
+    static QString decide(Decision how)
+    {
+        switch (how) {
+        case Decision::Officer:
+            return approve();
+        case Decision::CorrectedThenOfficer: {
+            const QString officer = gstrUserId;
+            TestDatabase::actAs("CLERK", "mnuComVehFitDtl");
+            FitnessInspection f = passedTest("INSP0002", "1");
+            f.strFitValidity = "13-Jun-2026";
+            const QString entered = clsFitness().updateFitnessInfo_Temp(f);
+            if (entered != "success")
+                return entered;
+            TestDatabase::actAs(officer, "mnuGrntAprov");
+            return approve();
+        }
+        case Decision::FromTheList:
+            ApprovalQueue::noteShownCase("1", 11);
+            return clsFitness::approveFromList("INSP0002", "1", "OFFICER", "15-Jun-2024");
+        }
+        return {};
+    }
+};
+
+TEST_P(UpgradedFitnessLineTest, TheTestDecidedUnderItUsesIt)
+{
+    addPendingInspection("INSP0002", "CH78");
+    refuseInspection("INSP0002");
+    clsRegistration::NewVehicle v = cab("INSP0002", "CH78");
+    v.intFeeCodes = {19, 11};
+    v.dblFees = {600, 600};
+    ASSERT_EQ(reg.updateNewVehicle(v), "1");
+    // What the earlier program left: the line never marked.
+    database->exec("UPDATE ACCOUNT SET FLAG = NULL WHERE RECP_NO = '1' AND PUR_CD = 11");
+    upgrade();
+    EXPECT_EQ(lineFlag(), "unused"); // its test is still to be decided
+    EXPECT_EQ(clsCheck().chkPendingTransactionForRegn("INSP0002", {11}), "1");
+
+    ASSERT_EQ(decide(GetParam()), "Verified");
+    EXPECT_EQ(lineFlag(), "1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FITNESS_INFO WHERE F_REG_NO = 'INSP0002' AND FEE_RCPT_NO = '1'"),
+              1);
+    EXPECT_EQ(clsCheck().chkPendingTransactionForRegn("INSP0002", {11}), "");
+    TestDatabase::actAs("OFFICER", "mnuDisposeRcpt");
+    const QString decided = TestDatabase::everyRow();
+    EXPECT_EQ(reg.RejectReceiptTransactions("1", "INSP0002", "11", "STUCK LINE", gstrUserId, false),
+              "Error: The fitness test of INSP0002 under receipt 1 was approved by OFFICER on 15-Jun-2024; "
+              "the fitness fee it used is not disposed of. Nothing was disposed of.");
+    EXPECT_TRUE(TestDatabase::everyRow() == decided);
+
+    // An approval of the earlier program left the line unused: the upgrade
+    // marks it; the disposal alone would too, the test staying approved.
+    database->exec("UPDATE ACCOUNT SET FLAG = NULL WHERE RECP_NO = '1' AND PUR_CD = 11");
+    for (int run = 1; run <= 2; ++run) {
+        upgrade();
+        EXPECT_EQ(lineFlag(), "1") << run;
+    }
+    database->exec("UPDATE ACCOUNT SET FLAG = NULL WHERE RECP_NO = '1' AND PUR_CD = 11");
+    EXPECT_EQ(reg.RejectReceiptTransactions("1", "INSP0002", "11", "STUCK LINE", gstrUserId, false),
+              "success");
+    EXPECT_EQ(lineFlag(), "1");
+    EXPECT_EQ(database
+                  ->scalar("SELECT GROUP_CONCAT(VERIFIED_FLAG) FROM VERIFY_DTLS WHERE RCPT_NO = '1' AND "
+                           "PUR_CD = 11")
+                  .toString(),
+              "Y");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FITNESS_INFO WHERE F_REG_NO = 'INSP0002' AND FEE_RCPT_NO = '1'"),
+              1);
+    EXPECT_EQ(clsCheck().chkPendingTransactionForRegn("INSP0002", {11}), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDecision, UpgradedFitnessLineTest,
+                         ::testing::Values(Decision::Officer, Decision::CorrectedThenOfficer,
+                                           Decision::FromTheList));
 
 TEST_F(NewVehicleSaveTest, ProvisionalNumberFromTheClockMovesOnWhenTaken)
 {

@@ -75,8 +75,8 @@ bool frmFee1::lookUpChassis()
 
     QString number;
     db::Recordset rsInspection =
-        Main::openRecordset(QStringLiteral("SELECT * FROM TEMP_APROVE_FITNESS WHERE F_CHASI_NO = ? AND "
-                                           "FIT_RESULT <> 'F'"),
+        Main::openRecordset(QStringLiteral("SELECT * FROM TEMP_APROVE_FITNESS WHERE F_CHASI_NO = ? AND ") +
+                                FitnessFees::notFailedSql(QStringLiteral("FIT_RESULT")),
                             {chassis});
     if (rsInspection.isOpen() && !rsInspection.eof()) {
         number = rsInspection.text(QStringLiteral("F_REG_NO"));

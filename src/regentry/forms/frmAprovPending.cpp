@@ -374,7 +374,7 @@ void frmAprovPending::holdFitnessTest(QTreeWidgetItem *row, const QString &recei
         return;
     }
     // A test whose fee receipt is past its test days can no longer be decided.
-    if (const std::optional<FitnessFees::FeeReceipt> fee = FitnessFees::feeReceipt(receipt);
+    if (const std::optional<FitnessFees::FeeReceipt> fee = FitnessFees::feeReceipt(receipt, regnNo);
         fee && FitnessFees::receiptExpired(fee->paid, Main::serverDate()))
         hold(row, QStringLiteral("Receipt %1 days old").arg(FitnessFees::kTestDays),
              FitnessFees::undecidableTestText(*fee, regnNo));

@@ -38,13 +38,18 @@ bool receiptExpired(const QDate &paid, const QDate &today)
     return paid.isValid() && rt::daysBetween(paid, today) >= kTestDays;
 }
 
-QString expiredReceiptSql(const QString &receiptColumn)
+QString expiredReceiptSql(const QString &receiptColumn, const QString &vehicleColumn)
 {
-    return QStringLiteral(
-               "(EXISTS (SELECT XF.RECP_NO FROM FITNESS_FEE XF WHERE XF.RECP_NO = %1 AND XF.RECP_DT "
-               "<= ?) OR EXISTS (SELECT XO.OFF_RCPT_NO FROM OTH_OFF_PAYMENT XO WHERE XO.OFF_RCPT_NO = "
-               "%1 AND XO.PUR_CD = 0 AND XO.OFF_RCPT_DT <= ?))")
-        .arg(receiptColumn);
+    // The vehicle's own receipt of the number, or else its payment recorded
+    // from another office under that number: another vehicle's receipt of
+    // the same number judges nothing.
+    const QString own = QStringLiteral("SELECT XF.RECP_NO FROM FITNESS_FEE XF WHERE XF.RECP_NO = %1 AND "
+                                       "RTRIM(LTRIM(XF.F_REG_NO)) = RTRIM(LTRIM(%2))")
+                            .arg(receiptColumn, vehicleColumn);
+    return QStringLiteral("(EXISTS (%1 AND XF.RECP_DT <= ?) OR (NOT EXISTS (%1) AND EXISTS (SELECT "
+                          "XO.OFF_RCPT_NO FROM OTH_OFF_PAYMENT XO WHERE XO.OFF_RCPT_NO = %2 AND XO.PUR_CD = "
+                          "0 AND RTRIM(LTRIM(XO.VEH_NO)) = RTRIM(LTRIM(%3)) AND XO.OFF_RCPT_DT <= ?)))")
+        .arg(own, receiptColumn, vehicleColumn);
 }
 
 QVariantList expiredParams(const QDate &today)
@@ -53,19 +58,32 @@ QVariantList expiredParams(const QDate &today)
     return {last, last};
 }
 
-std::optional<FeeReceipt> feeReceipt(const QString &receipt)
+std::optional<FeeReceipt> feeReceipt(const QString &receipt, const QString &regnNo)
 {
-    if (receipt.trimmed().isEmpty())
+    const QString vehicle = regnNo.trimmed();
+    if (receipt.trimmed().isEmpty() || vehicle.isEmpty())
         return std::nullopt;
     for (const auto &lookUp :
-         {QStringLiteral("SELECT RECP_DT, F_REG_NO FROM FITNESS_FEE WHERE RECP_NO = ?"),
-          QStringLiteral(
-              "SELECT OFF_RCPT_DT, VEH_NO FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ? AND PUR_CD = 0")}) {
-        const db::Recordset rs = gCnn.query(lookUp, {receipt});
+         {QStringLiteral("SELECT RECP_DT FROM FITNESS_FEE WHERE RECP_NO = ? AND RTRIM(LTRIM(F_REG_NO)) = ?"),
+          QStringLiteral("SELECT OFF_RCPT_DT FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ? AND PUR_CD = 0 AND "
+                         "RTRIM(LTRIM(VEH_NO)) = ?")}) {
+        const db::Recordset rs = gCnn.query(lookUp, {receipt, vehicle});
         if (RegisterSql::hasRow(rs))
-            return FeeReceipt{receipt, rs.field(0).toDate(), rs.field(1).toString()};
+            return FeeReceipt{receipt, rs.field(0).toDate(), vehicle};
     }
     return std::nullopt;
+}
+
+void requireReceiptInTime(const QString &receipt, const QString &regnNo, const QDate &today)
+{
+    if (const std::optional<FeeReceipt> fee = feeReceipt(receipt, regnNo);
+        fee && receiptExpired(fee->paid, today))
+        throw db::DbError(expiredReceiptText(*fee));
+}
+
+QString notFailedSql(const QString &resultColumn)
+{
+    return QStringLiteral("(%1 IS NULL OR %1 <> 'F')").arg(resultColumn);
 }
 
 std::optional<LastTest> lastTest(const QString &regnNo)
@@ -81,7 +99,7 @@ std::optional<LastTest> lastTest(const QString &regnNo)
         test.failed = rs.text(QStringLiteral("FIT_RESULT")).trimmed().toUpper() == QLatin1String("F");
         test.receipt = rs.text(QStringLiteral("FEE_RCPT_NO"));
         test.tested = rs.field(QStringLiteral("FIT_CHK_DT")).toDate();
-        test.fee = feeReceipt(test.receipt);
+        test.fee = feeReceipt(test.receipt, regnNo);
         return test;
     }
     return std::nullopt;
@@ -122,8 +140,8 @@ qint64 feesCounted(const QString &regnNo, const QDate &today)
                        "VEH_NO = ? AND PUR_CD = 0 UNION ALL SELECT RECP_NO, RECP_DT FROM ACCOUNT WHERE "
                        "A_REG_NO = ? AND PUR_CD IN (0, 11)) F WHERE (? IS NULL OR F.D >= ?) AND F.D > ? "
                        "AND NOT EXISTS (SELECT V.RCPT_NO FROM VERIFY_DTLS V WHERE V.RCPT_NO = F.R AND "
-                       "V.PUR_CD = ? AND V.VERIFIED_FLAG IN ('Y', 'R'))"),
-        {regnNo, regnNo, regnNo, since, since, today.addDays(-kTestDays), kFitness});
+                       "V.PUR_CD = ? AND RTRIM(LTRIM(V.REGN_NO)) = ? AND V.VERIFIED_FLAG IN ('Y', 'R'))"),
+        {regnNo, regnNo, regnNo, since, since, today.addDays(-kTestDays), kFitness, regnNo.trimmed()});
     return RegisterSql::hasRow(rs) ? rs.field(0).toLongLong() : 0;
 }
 

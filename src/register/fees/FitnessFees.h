@@ -29,20 +29,32 @@ bool isFitnessHead(int purCd);
 QDate lastTestDay(const QDate &paid);
 bool receiptExpired(const QDate &paid, const QDate &today);
 // An SQL condition: the receipt number the column holds is that of a
-// fitness fee (this office's, or one paid at another office) whose last
-// test day has passed by today; its bound values are expiredParams(today).
-QString expiredReceiptSql(const QString &receiptColumn);
+// fitness fee of the vehicle the other column holds (this office's, or,
+// where this office holds none of it, one paid at another office) whose
+// last test day has passed by today; its bound values are
+// expiredParams(today).
+QString expiredReceiptSql(const QString &receiptColumn, const QString &vehicleColumn);
 QVariantList expiredParams(const QDate &today);
 
-// A fitness fee receipt: its number, day and vehicle, as stored here or as
-// recorded from another office.
+// A fitness fee receipt of the vehicle: its number, day and vehicle, as
+// stored here or, where this office holds none of that number for the
+// vehicle, as recorded from another office. Another vehicle's receipt of the
+// same number is not the vehicle's.
 struct FeeReceipt
 {
     QString number;
     QDate paid;
     QString vehicle;
 };
-std::optional<FeeReceipt> feeReceipt(const QString &receipt);
+std::optional<FeeReceipt> feeReceipt(const QString &receipt, const QString &regnNo);
+// A writer's check before a new test is entered against the vehicle's fee
+// receipt: a receipt past its test days takes none (db::DbError with
+// expiredReceiptText).
+void requireReceiptInTime(const QString &receipt, const QString &regnNo, const QDate &today);
+
+// An SQL condition: the test result the column holds is not a failure (a
+// test stored without a result has not failed).
+QString notFailedSql(const QString &resultColumn);
 
 // The vehicle's last fitness test: the one waiting for its decision (a
 // failed test stays there), else its live test.

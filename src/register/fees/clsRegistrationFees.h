@@ -352,6 +352,11 @@ private:
     void dropPendingInspection(const QString &rcptNo) const;
     // Returns an approved inspection paid with the receipt to the pending tables.
     void revertApprovedInspection(const QString &regnNo, const QString &rcptNo) const;
+    // A disposal of the fitness purpose of a receipt whose fitness test was
+    // decided for good (approved, or closed): the unused fitness line left
+    // beside it is marked used (settled), or the refusal names the
+    // decision. Nothing to say when no such decision stands.
+    QString disposeOfDecidedFitnessLine(const QString &rcptNo, const QString &regnNo, bool &settled) const;
     bool isTransportClass(const QVariant &vhClass) const;
     // Moves a book's running number to `to` inside the caller's transaction;
     // an empty text when done (changed: rows moved), else the refusal.

@@ -592,6 +592,41 @@ QString clsRegistrationFees::cancelReceipt(const QString &strRecptNo, const QStr
     }
 }
 
+QString clsRegistrationFees::disposeOfDecidedFitnessLine(const QString &rcptNo, const QString &regnNo,
+                                                         bool &settled) const
+{
+    settled = false;
+    const QVariantList keys{rcptNo, regnNo.trimmed(), FitnessFees::kFitness};
+    // Final decisions first: approved, then closed.
+    const db::Recordset decided = gCnn.query(
+        QStringLiteral(
+            "SELECT VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON FROM VERIFY_DTLS WHERE RCPT_NO = ? AND "
+            "RTRIM(LTRIM(REGN_NO)) = ? AND PUR_CD = ? AND VERIFIED_FLAG IN ('Y', 'R') ORDER BY "
+            "VERIFIED_FLAG DESC"),
+        keys);
+    if (decided.eof())
+        return {};
+    // The test under the receipt was decided for good and stays so: an
+    // unused fitness line left beside it (an earlier program never marked
+    // it) is disposed of alone, marked used, its money staying booked.
+    if (gCnn.execute(
+            QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE RECP_NO = ? AND RTRIM(LTRIM(A_REG_NO)) = "
+                           "? AND PUR_CD = ? AND (FLAG IS NULL OR FLAG <> 1)"),
+            keys) > 0) {
+        settled = true;
+        return {};
+    }
+    const QDate on = decided.field(QStringLiteral("VERIFIED_ON")).toDate();
+    return QStringLiteral("Error: The fitness test of %1 under receipt %2 was %3 by %4%5; the fitness fee it "
+                          "used is not disposed of. Nothing was disposed of.")
+        .arg(regnNo.trimmed(), rcptNo.trimmed(),
+             decided.text(QStringLiteral("VERIFIED_FLAG")) == QLatin1String("Y")
+                 ? QStringLiteral("approved")
+                 : QStringLiteral("disposed of"),
+             decided.text(QStringLiteral("VERIFIED_BY")).trimmed(),
+             on.isValid() ? QStringLiteral(" on ") + rt::formatDate(on) : QString());
+}
+
 QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo, const QString &strRegnNo,
                                                        const QString &strPurCd, const QString &strReason,
                                                        const QString &strUserCd, bool) const
@@ -611,8 +646,8 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
         return QStringLiteral("Error: No transaction was chosen.");
     const QString &r = strRcptNo;
     const QString &v = strRegnNo;
-    const QString in = placeholders(purposes.size());
-    const QVariantList receiptAndPurposes = QVariantList{r} + RegisterSql::values(purposes);
+    QString in = placeholders(purposes.size());
+    QVariantList receiptAndPurposes = QVariantList{r} + RegisterSql::values(purposes);
     try {
         db::Transaction transaction(gCnn);
         // The right is the logged-in user's, and the disposal carries his name.
@@ -660,6 +695,20 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
         // that the vehicle can pay anew. That approval is the fee save's, not
         // a decision taken on this receipt since it was listed.
         const bool undoVehicle = newRegnRcpt && purposes.contains(19);
+        if (!undoVehicle && purposes.contains(FitnessFees::kFitness)) {
+            bool settled = false;
+            if (const QString refusal = disposeOfDecidedFitnessLine(r, v, settled); !refusal.isEmpty())
+                return refusal;
+            if (settled) {
+                purposes.removeAll(FitnessFees::kFitness);
+                if (purposes.isEmpty()) {
+                    transaction.commit();
+                    return QStringLiteral("success");
+                }
+                in = placeholders(purposes.size());
+                receiptAndPurposes = QVariantList{r} + RegisterSql::values(purposes);
+            }
+        }
         const QString approvedHere = QStringLiteral(
             "(PUR_CD = 11 AND VERIFIED_FLAG = 'Y' AND EXISTS (SELECT F.FEE_RCPT_NO FROM FITNESS_INFO F "
             "WHERE F.FEE_RCPT_NO = VERIFY_DTLS.RCPT_NO AND F.F_REG_NO = VERIFY_DTLS.REGN_NO))");

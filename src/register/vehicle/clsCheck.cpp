@@ -345,7 +345,8 @@ QString clsCheck::chkPendingTransactionForRegn(const QString &strRegnNo, const Q
                        "AND PUR_CD IN (%1)")
             .arg(in)
             .arg(FitnessFees::kFitness)
-            .arg(FitnessFees::expiredReceiptSql(QStringLiteral("VERIFY_DTLS.RCPT_NO")));
+            .arg(FitnessFees::expiredReceiptSql(QStringLiteral("VERIFY_DTLS.RCPT_NO"),
+                                                QStringLiteral("VERIFY_DTLS.REGN_NO")));
     QVariantList params = QVariantList{strRegnNo} + purposeValues + FitnessFees::expiredParams(today) +
                           QVariantList{strRegnNo} + purposeValues;
     // Unused fitness fees count only when the caller names the fitness purpose.

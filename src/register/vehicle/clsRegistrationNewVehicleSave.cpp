@@ -230,7 +230,8 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
         if (fitnessLine &&
             !RegisterSql::anyRow(
                 QStringLiteral("SELECT F_REG_NO FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? AND "
-                               "F_CHASI_NO = ? AND (FIT_RESULT IS NULL OR FIT_RESULT <> 'F')"),
+                               "F_CHASI_NO = ? AND ") +
+                    FitnessFees::notFailedSql(QStringLiteral("FIT_RESULT")),
                 {number, v.strChasiNo}))
             return QStringLiteral("Error: No passed fitness test of chassis %1 waits under number %2 for the "
                                   "fitness fee: a fitness fee is taken with the registration of a transport "
@@ -463,15 +464,15 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                                   std::max(0.0, feesTotal - rt::val(v.strDraftDtls[0])));
         }
 
+        // The inspection now stands under this receipt, approved with it (or
+        // waiting for the officer who refused it): it has used the fee.
+        if (fitnessLine)
+            FeeUse::useFee(receipt, FitnessFees::kFitness, number);
         if (transport && !v.blnVeryOldVeh) {
             const QString moved = loadTempAproveDetails(number, v.strChasiNo);
             if (!moved.isEmpty() && moved != QLatin1String("Verified"))
                 return QStringLiteral("Error:") + moved;
         }
-        // The inspection now stands under this receipt, approved with it (or
-        // waiting for the officer who refused it): it has used the fee.
-        if (fitnessLine)
-            FeeUse::useFee(receipt, FitnessFees::kFitness, number);
         transaction.commit();
         return receipt;
     } catch (const db::DbError &error) {
