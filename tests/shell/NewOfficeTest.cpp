@@ -173,8 +173,7 @@ TEST_F(ShellTest, ANewOfficeStartsAndItsAdministratorLogsInToEveryMenuItem)
               "TRANSPORT DEPARTMENT, RTO PUNE, MAHARASHTRA [MH12]");
     EXPECT_EQ(main.windowTitle(), "Quorvel  [RTO PUNE, MAHARASHTRA]");
     // The administrator is its one user, and it holds none of the demo's
-    // rows: its purposes are those the program names by their codes, and its
-    // one state is its own.
+    // own rows: its purposes are those the program names by their codes.
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM USERS").toInt(), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM OWNER").toInt(), 0);
     EXPECT_GT(scalar("SELECT COUNT(*) FROM TRANSACTION_MAST").toInt(), 0);
@@ -182,7 +181,9 @@ TEST_F(ShellTest, ANewOfficeStartsAndItsAdministratorLogsInToEveryMenuItem)
         EXPECT_TRUE(CodeRules::kNamedPurposes.names(rs.text("PUR_CD"))) << rs.text("PUR_CD").toStdString();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ACTION_HEAD WHERE A_HEAD IS NOT NULL").toInt(),
               scalar("SELECT COUNT(*) FROM ACTION_HEAD").toInt());
-    EXPECT_EQ(scalar("SELECT group_concat(CODE || ':' || STATE) FROM STATE_CD").toString(), "MH:MAHARASHTRA");
+    // Its state is named as given, among the states every office lists.
+    EXPECT_EQ(scalar("SELECT STATE FROM STATE_CD WHERE CODE = 'MH'").toString(), "MAHARASHTRA");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM STATE_CD WHERE CODE = 'KA'").toInt(), 1);
     // Only a salted digest of the password is stored.
     const QString digest = scalar("SELECT PASSWORD FROM USERS WHERE USER_ID = 'ADMIN'").toString();
     EXPECT_TRUE(digest.startsWith("pbkdf2-sha256$")) << digest.toStdString();
