@@ -6,13 +6,19 @@
 #include "admin/forms/frmMasters.h"
 #include "common/CodeRules.h"
 #include "common/globals.h"
+#include "register/clsRegistration.h"
+#include "register/fees/clsRegistrationFees.h"
 #include "users/clsCheckUser.h"
 
+#include "DemoDesk.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Paths.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QFileInfo>
 #include <QLabel>
+
+#include <tuple>
 
 namespace {
 
@@ -173,8 +179,7 @@ TEST_F(ShellTest, ANewOfficeStartsAndItsAdministratorLogsInToEveryMenuItem)
               "TRANSPORT DEPARTMENT, RTO PUNE, MAHARASHTRA [MH12]");
     EXPECT_EQ(main.windowTitle(), "Quorvel  [RTO PUNE, MAHARASHTRA]");
     // The administrator is its one user, and it holds none of the demo's
-    // rows: its purposes are those the program names by their codes, and its
-    // one state is its own.
+    // own rows: its purposes are those the program names by their codes.
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM USERS").toInt(), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM OWNER").toInt(), 0);
     EXPECT_GT(scalar("SELECT COUNT(*) FROM TRANSACTION_MAST").toInt(), 0);
@@ -182,7 +187,9 @@ TEST_F(ShellTest, ANewOfficeStartsAndItsAdministratorLogsInToEveryMenuItem)
         EXPECT_TRUE(CodeRules::kNamedPurposes.names(rs.text("PUR_CD"))) << rs.text("PUR_CD").toStdString();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ACTION_HEAD WHERE A_HEAD IS NOT NULL").toInt(),
               scalar("SELECT COUNT(*) FROM ACTION_HEAD").toInt());
-    EXPECT_EQ(scalar("SELECT group_concat(CODE || ':' || STATE) FROM STATE_CD").toString(), "MH:MAHARASHTRA");
+    // Its state is named as given, among the states every office lists.
+    EXPECT_EQ(scalar("SELECT STATE FROM STATE_CD WHERE CODE = 'MH'").toString(), "MAHARASHTRA");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM STATE_CD WHERE CODE = 'KA'").toInt(), 1);
     // Only a salted digest of the password is stored.
     const QString digest = scalar("SELECT PASSWORD FROM USERS WHERE USER_ID = 'ADMIN'").toString();
     EXPECT_TRUE(digest.startsWith("pbkdf2-sha256$")) << digest.toStdString();
@@ -226,4 +233,36 @@ TEST_F(ShellTest, ANewOfficeStartsAndItsAdministratorLogsInToEveryMenuItem)
                                         false, "First cashier", true),
               "success");
     EXPECT_EQ(clsCheckUser().authenticateUser("CASH1", "Cash pw 1").recordCount(), 3);
+
+    // His first day: he issues the cashier a receipt book, begins the day
+    // and opens the counters, and the cashier's cash counter is opened.
+    const QDate today = rt::Clock::today();
+    DemoDesk::issueBook("N1", "CASH1");
+    DemoDesk::openCounter("CASH1", today);
+    EXPECT_EQ(scalar("SELECT CURRENT_NO FROM RCPTNO_MAST WHERE USER_ID = 'CASH1'").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT AMT_TYPE FROM TAX_PARAMETER WHERE PARAM_CD = 8888").toString(), "Y");
+    EXPECT_EQ(scalar("SELECT AMT_TYPE FROM TAX_PARAMETER WHERE PARAM_CD = 7777").toString(), "Y");
+    EXPECT_EQ(scalar("SELECT CLOSE_CASH FROM USERS WHERE USER_ID = 'CASH1'").toString(), "N");
+
+    // The counters price a new car from the office's own masters: its
+    // class's category, the fee schedule's registration fee and service
+    // fee, and the codes the registration screen offers and the program's
+    // rules name.
+    EXPECT_EQ(clsRegistration::categoryRefusal(7, "LMV", "Category", true).toStdString(), "");
+    EXPECT_EQ(clsRegistrationFees().getOneFee(7, 19), 600);
+    EXPECT_EQ(clsRegistrationFees().getOneFee(7, 99), 50);
+    for (const auto &[master, column, code] : {std::tuple{"REGN_TYPE", "CODE", "N"},
+                                               {"REGN_TYPE", "CODE", "T"},
+                                               {"REGN_TYPE", "CODE", "O"},
+                                               {"OWCODE", "CODE", "1"},
+                                               {"OWCODE", "CODE", "5"},
+                                               {"FUEL", "CODE", "1"},
+                                               {"BD_TYPE", "CODE", "SAL"},
+                                               {"VEH_NORMS", "CODE", "4"},
+                                               {"PMT_MAST", "PCODE", "101"},
+                                               {"ICCODE", "CODE", "NI"}})
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(master, column), {code})
+                      .toInt(),
+                  1)
+            << master << " " << code;
 }

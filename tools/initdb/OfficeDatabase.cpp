@@ -198,8 +198,9 @@ void create(const QString &filePath, const NewOffice &office)
                                     "MENU_MASTER"),
                      {gstrStateCd, gintRtoCd, kAdministrator, kAdministrator, today});
         // The office's own state, by the name given, where the program names
-        // a state by its code.
-        gCnn.execute(QStringLiteral("INSERT INTO STATE_CD (CODE, STATE) VALUES (?, ?)"),
+        // a state by its code: a state db/office.sql lists takes that name.
+        gCnn.execute(QStringLiteral("INSERT INTO STATE_CD (CODE, STATE) VALUES (?, ?) ON CONFLICT (CODE) DO "
+                                    "UPDATE SET STATE = excluded.STATE"),
                      {gstrStateCd, office.stateName.trimmed().toUpper()});
         gstrUserId = kAdministrator;
         // The headings as the office's parameters screen stores them, and
