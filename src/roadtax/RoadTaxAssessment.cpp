@@ -258,31 +258,41 @@ Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request)
         if (periodic(request.mode))
             a.periods = std::max(a.periods, countPeriods(request.from, road.endDate, request.mode));
     }
-    // Where a head's own payment reaches into the period (its road tax left
-    // uncollected, or settled by an order), it runs from the day after; a head
-    // paid for the whole period is left out.
-    const auto headFrom = [&](TaxRow &row) {
+    // A head runs from the day after its own paid-up day. Where its own
+    // payment reaches into the period (its road tax left uncollected, or
+    // settled by an order), it runs from the day after; a head paid for the
+    // whole period is left out. A head collected period by period whose own
+    // payment stops short of the road tax's (its box left unticked at an
+    // earlier visit) is asked back to its first day owed, fined as the engine
+    // fines it: no day of it is left that the counter never asks. The dealer's
+    // tax is one payment, asked with the road tax.
+    const auto headFrom = [&](TaxRow &row, bool ownPeriods) {
         const QString regNo = request.regNo.trimmed();
         const QDate paid = regNo.isEmpty() ? QDate() : tax::ledger::paidUpTo(regNo, row.purCd);
-        if (!paid.isValid() || paid < request.from)
+        if (!paid.isValid())
             return true;
+        if (paid < request.from) {
+            if (ownPeriods && paid.addDays(1) < request.from)
+                row.from = paid.addDays(1);
+            return true;
+        }
         if (paid >= toDate)
             return false;
         row.from = paid.addDays(1);
         return true;
     };
     const auto from = [&](const TaxRow &row) { return row.from.isValid() ? row.from : request.from; };
-    if (request.addlTax && chargesAdditionalTax(request.mode) && headFrom(a.rows[1])) {
+    if (request.addlTax && chargesAdditionalTax(request.mode) && headFrom(a.rows[1], true)) {
         const tax::TaxAmount addl = ask(59, request.mode, false, from(a.rows[1]));
         copy(a.rows[1], addl, true);
         a.addlRemark = addl.remark.trimmed();
         rebate(a.rows[1], a.addlRemark.isEmpty());
     }
-    if (request.specialTax && headFrom(a.rows[2])) {
+    if (request.specialTax && headFrom(a.rows[2], true)) {
         copy(a.rows[2], ask(97, request.mode, false, from(a.rows[2])), true);
         rebate(a.rows[2], true);
     }
-    if (request.dealerTax && headFrom(a.rows[3]))
+    if (request.dealerTax && headFrom(a.rows[3], false))
         copy(a.rows[3], ask(98, QStringLiteral("L"), false, from(a.rows[3])), false);
     a.specialFee = double(ask(kSpecialFee, request.mode, false, request.from).tax);
     return a;

@@ -237,6 +237,9 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
             for (const QString &receipt : std::as_const(receipts))
                 if (const QString used = clsRegistrationFees::lineUseRefusal(receipt); !used.isEmpty())
                     return used;
+            // A later period of their vehicles' tax goes first.
+            if (const QString later = clsRegistrationFees::laterPeriodRefusal(receipts); !later.isEmpty())
+                return later;
         }
         // A tax receipt an approval judged the vehicle's arrears on stays,
         // however the cancellation is reached.
@@ -352,6 +355,12 @@ ClsTaxSlab::CancelledWith companionsOf(const QString &rcptNo, const QString &day
         for (const QString &receipt : status.receipts)
             if (receipt.trimmed() != own && !with.receipts.contains(receipt.trimmed()))
                 with.receipts << receipt.trimmed();
+    }
+    // A later period of their vehicles' tax on another receipt goes first.
+    if (const QString later = clsRegistrationFees::laterPeriodRefusal(QStringList{own} + with.receipts);
+        !later.isEmpty()) {
+        with.refused = later;
+        return with;
     }
     if (with.receipts.isEmpty())
         return with;

@@ -2,15 +2,18 @@
 // offer and of both taxes the counter charges for a period, asked of the
 // engine as the road tax counter asks it (its assessment of the heads, on the
 // demo office's own rule base). Every figure is worked out by hand below.
+#include "CounterWriters.h"
 #include "TaxFixture.h"
 #include "TestDatabase.h"
 #include "common/globals.h"
 #include "roadtax/RoadTaxAssessment.h"
 #include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxLedgerSql.h"
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -114,6 +117,16 @@ protected:
         }
         return r;
     }
+
+    // One head of the counter's grid against its hand figures.
+    static void expect(const roadtax::TaxRow &row, const Head &head, const char *name)
+    {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(qint64(row.amount), head.amount);
+        EXPECT_EQ(qint64(row.exempted), head.exempted);
+        EXPECT_EQ(qint64(row.fine), head.fine);
+        EXPECT_EQ(qint64(row.total()), head.total);
+    }
 };
 
 } // namespace
@@ -214,13 +227,6 @@ TEST_F(ExemptionsByModeTest, EveryModeAndShapeOfExemptionOnRoadAndAdditionalTax)
         roadtax::AssessmentRequest r = request(QLatin1String(c.mode), QLatin1String(shape.regNo));
         roadtax::applyOfficeParameters(engine, r);
         const roadtax::Assessment a = roadtax::assess(engine, r);
-        const auto expect = [](const roadtax::TaxRow &row, const Head &head, const char *name) {
-            SCOPED_TRACE(name);
-            EXPECT_EQ(qint64(row.amount), head.amount);
-            EXPECT_EQ(qint64(row.exempted), head.exempted);
-            EXPECT_EQ(qint64(row.fine), head.fine);
-            EXPECT_EQ(qint64(row.total()), head.total);
-        };
         expect(a.rows[0], c.road, "road tax");
         expect(a.rows[1], c.addl, "additional tax");
 
@@ -238,5 +244,78 @@ TEST_F(ExemptionsByModeTest, EveryModeAndShapeOfExemptionOnRoadAndAdditionalTax)
             EXPECT_EQ(answer.exempted, c.road.exempted);
             EXPECT_EQ(answer.penalty, c.road.fine);
         }
+    }
+}
+
+// A head that keeps a paid-up day of its own is asked from its own first day
+// owed, however far the road tax has gone: the carrier's additional tax left
+// unticked at an earlier visit is asked back to the day after its own
+// paid-up day and fined for its late periods as the road tax is, and the
+// lines the counter saves are the ones the collection writer books, so both
+// heads then read paid to the same day. Payment on 15-Jul-2024.
+TEST_F(ExemptionsByModeTest, AnAdditionalTaxPaidShortOfTheRoadTaxIsAskedFromItsOwnFirstDayOwed)
+{
+    TestDatabase::openCounters(QStringLiteral("CASHIER"));
+    const struct
+    {
+        const char *mode;
+        // The road tax and the additional tax paid to at the earlier visit
+        // (from the registration), and the end of the period asked now.
+        const char *roadPaidTo, *addlPaidTo, *upto;
+        Head road, addl;
+    } cases[] = {
+        // The quarter Oct-Dec in advance (1200); additional tax Apr-Dec, three
+        // quarters of 50: Apr-Jun late from 01-May, 6 % of 50 = 3.
+        {"Q", "30-Sep-2024", "31-Mar-2024", "31-Dec-2024", {1200, 0, 0, 1200}, {150, 0, 3, 153}},
+        // The year 2025-26 in advance (4800, its rebate 5 % = 240); additional
+        // tax 2024-25 and 2025-26, 200 each: 2024-25 late, 6 % of 200 = 12.
+        {"Y", "31-Mar-2025", "31-Mar-2024", "31-Mar-2026", {4800, 0, 0, 4560}, {400, 0, 12, 412}},
+        // October in advance (400); additional tax June to October, five months
+        // of 16.67 = 83.35 -> 84: June late from 16-Jun, 4 % of 16.67 = 0.7.
+        {"M", "30-Sep-2024", "31-May-2024", "31-Oct-2024", {400, 0, 0, 400}, {84, 0, 1, 85}},
+    };
+    // Every carrier was registered on 01-Apr-2023.
+    const char *registered = "01-Apr-2023";
+    ClsTaxSlab engine;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        const QString mode = QLatin1String(c.mode);
+        const QString regNo = QStringLiteral("KA01AD000") + mode;
+        // The earlier visit: the road tax and, for a shorter span, the additional tax.
+        ASSERT_FALSE(
+            collectTax(regNo, mode, registered, c.roadPaidTo, 1, "CASHIER", "15-Jul-2024").isEmpty());
+        ASSERT_FALSE(
+            collectTax(regNo, mode, registered, c.addlPaidTo, 1, "CASHIER", "15-Jul-2024", 59).isEmpty());
+
+        roadtax::AssessmentRequest r = request(mode, regNo);
+        r.vehicle.regDate = d(registered);
+        r.vehicle.firstTimeComming = false;
+        r.from = d(c.roadPaidTo).addDays(1);
+        r.addlTax = true;
+        roadtax::applyOfficeParameters(engine, r);
+        const roadtax::Assessment a = roadtax::assess(engine, r);
+        EXPECT_EQ(a.upto, d(c.upto));
+        EXPECT_EQ(a.rows[1].from, d(c.addlPaidTo).addDays(1)) << "from its own first day owed";
+        expect(a.rows[0], c.road, "road tax");
+        expect(a.rows[1], c.addl, "additional tax");
+
+        // Saved as the counter saves it, both heads are paid to the same day.
+        roadtax::CollectionRequest collection;
+        collection.regNo = regNo;
+        collection.mode = mode;
+        collection.assessment = a;
+        collection.cash = a.specialFee;
+        for (const roadtax::TaxRow &row : a.rows)
+            collection.cash += std::max(0.0, row.total());
+        QStringList lines;
+        for (const tax::CollectionLine &line : roadtax::collectionLines(collection))
+            lines << tax::formatCollectionLine(line);
+        {
+            const TestDatabase::AtCounter counter(QStringLiteral("CASHIER"), {QStringLiteral("mnuTaxCalc")});
+            const QString answer = engine.UpdateRoadTax(lines, "15-Jul-2024", "CASHIER", "C", {}, {});
+            EXPECT_EQ(tax::parseReceiptList(answer).size(), 1) << answer.toStdString();
+        }
+        EXPECT_EQ(tax::ledger::paidUpTo(regNo, 58), d(c.upto));
+        EXPECT_EQ(tax::ledger::paidUpTo(regNo, 59), d(c.upto));
     }
 }

@@ -70,14 +70,15 @@ inline void payFeesUnder(const QString &receipt, const QString &vehNo, const QLi
     EXPECT_EQ(payFees(vehNo, lines, cashier), receipt);
 }
 
-// A vehicle's road tax paid in cash at the tax counter through the ledger's
-// writer: one line of the mode and period given. Answers the tax receipt.
+// A vehicle's road tax (or the tax of another head) paid in cash at the tax
+// counter through the ledger's writer: one line of the mode and period
+// given. Answers the tax receipt.
 inline QString collectTax(const QString &vehNo, const QString &mode, const QString &from, const QString &upto,
-                          double amount, const QString &cashier, const QString &date)
+                          double amount, const QString &cashier, const QString &date, int purCd = 58)
 {
     tax::CollectionLine line;
     line.regNo = vehNo;
-    line.purCd = 58;
+    line.purCd = purCd;
     line.taxMode = mode;
     line.fromDate = from;
     line.uptoDate = upto;

@@ -27,12 +27,24 @@ protected:
             << regNo.toStdString() << " " << from.toStdString();
     }
     static tax::CollectionLine period(const QString &regNo, const QString &from, const QString &upto,
-                                      double tax = 500, const QString &mode = "Q")
+                                      double tax = 500, const QString &mode = "Q", int purCd = 58)
     {
-        tax::CollectionLine line = taxLine(regNo, tax, 58, mode);
+        tax::CollectionLine line = taxLine(regNo, tax, purCd, mode);
         line.fromDate = from;
         line.uptoDate = upto;
         return line;
+    }
+    // A quarter of another head (additional tax 59, special tax 97).
+    static tax::CollectionLine headPeriod(int purCd, const QString &regNo, const QString &from,
+                                          const QString &upto)
+    {
+        return period(regNo, from, upto, 50, "Q", purCd);
+    }
+    // A quarter of another head paid through the collection.
+    void paidHead(int purCd, const QString &regNo, const QString &from, const QString &upto)
+    {
+        ASSERT_EQ(tax::parseReceiptList(save({text(headPeriod(purCd, regNo, from, upto))})).size(), 1)
+            << regNo.toStdString() << " " << from.toStdString();
     }
     // One vehicle's line saved by the counter whose look-up read the tax state seen.
     QString saveSeen(const tax::CollectionLine &line, const QString &seen)
@@ -61,11 +73,14 @@ protected:
 };
 
 // One table of the shapes a vehicle's tax takes: the period starts on the
-// first day the vehicle owes, or later only where no day before it is owed.
-TEST_F(CollectionStartTest, APeriodOfRoadTaxStartsWhereTheVehicleOwes)
+// first day the vehicle owes, or later only where no day before it is owed;
+// for every head that keeps a paid-up day of its own, the first day that
+// head owes.
+TEST_F(CollectionStartTest, APeriodOfEveryHeadStartsWhereTheVehicleOwesThatHead)
 {
     using Shape = std::function<void(const QString &)>;
     const Shape paidQ2 = [this](const QString &v) { paid(v, "01-Apr-2024", "30-Jun-2024"); };
+    const Shape addlQ2 = [this](const QString &v) { paidHead(59, v, "01-Apr-2024", "30-Jun-2024"); };
     const auto then = [](Shape first, Shape second) {
         return [first, second](const QString &v) {
             first(v);
@@ -128,6 +143,27 @@ TEST_F(CollectionStartTest, APeriodOfRoadTaxStartsWhereTheVehicleOwes)
          period("LATER", "01-Apr-2024", "30-Jun-2024"),
          "The road tax of Registration No LATER is owed from 15-Jan-2020: a period from 01-Apr-2024 would "
          "leave 15-Jan-2020 to 31-Mar-2024 unpaid. Collect the tax from 15-Jan-2020."},
+        // Every head that keeps a paid-up day of its own starts where that head owes next.
+        {"additional tax: a gap after its own paid-up day", addlQ2,
+         headPeriod(59, "AGAP", "01-Aug-2024", "31-Oct-2024"),
+         "The additional tax of Registration No AGAP is owed from 01-Jul-2024: "
+         "a period from 01-Aug-2024 would leave 01-Jul-2024 to 31-Jul-2024 unpaid. Collect the tax from "
+         "01-Jul-2024."},
+        {"additional tax: its first day owed", addlQ2, headPeriod(59, "ANEXT", "01-Jul-2024", "30-Sep-2024"),
+         ""},
+        {"additional tax: after an exemption", then(addlQ2, exempted("01-Jul-2024", "31-Jul-2024")),
+         headPeriod(59, "AEXEMPT", "01-Aug-2024", "31-Oct-2024"), ""},
+        {"additional tax: a start inside its cleared period", addlQ2,
+         headPeriod(59, "AINSIDE", "01-Jun-2024", "31-Aug-2024"),
+         "Vehicle AINSIDE has already paid tax up to 30-Jun-2024."},
+        {"additional tax never collected: with the road tax", paidQ2,
+         headPeriod(59, "AFIRST", "01-Jul-2024", "30-Sep-2024"), ""},
+        {"special tax: a gap after its own paid-up day",
+         [this](const QString &v) { paidHead(97, v, "01-Apr-2024", "30-Jun-2024"); },
+         headPeriod(97, "SGAP", "01-Aug-2024", "31-Oct-2024"),
+         "The special tax of Registration No SGAP is owed from 01-Jul-2024: "
+         "a period from 01-Aug-2024 would leave 01-Jul-2024 to 31-Jul-2024 unpaid. Collect the tax from "
+         "01-Jul-2024."},
         {"the balance of a partly paid period", then(paidQ2, balance("01-Apr-2024", "30-Jun-2024", 300)),
          balanceLine("PART", "01-Apr-2024", "30-Jun-2024", 300), ""},
         {"the balance of an earlier period", then(paidQ2, balance("01-Apr-2023", "31-Mar-2024", 700)),

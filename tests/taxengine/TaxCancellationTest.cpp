@@ -278,3 +278,101 @@ TEST_F(TaxCancellationTest, TwoWorkstationsCancellingReceiptsOfOneDraftCancelEac
     EXPECT_EQ(rows("RD_TAX_CANCEL", "REASON = 'RACE'"), 3);
     EXPECT_EQ(rows("TAX_DRAFT_CANCEL", "DRAFT_NUM = 'DD1'"), 1);
 }
+
+// A tax receipt is cancelled from the latest period back: cancelled while a
+// later period of the same vehicle and head stands on another receipt, its
+// period would read paid by the later one and never be asked again. The
+// receipt cancellation, its screen's check before the question and the tax
+// cancellation on its own refuse it alike, naming what goes first; cancelled
+// in that order, every receipt goes and the period can be collected again.
+TEST_F(TaxCancellationTest, AReceiptIsNotCancelledWhileALaterPeriodOfItsTaxStandsOnAnother)
+{
+    // A line of a receipt: a vehicle's quarter of 2024 (2: Apr-Jun, 3: Jul-Sep, 4: Oct-Dec) of a head.
+    struct Line
+    {
+        const char *regNo;
+        int purCd, quarter;
+    };
+    const auto text = [](const Line &l) {
+        tax::CollectionLine line = taxLine(l.regNo, 500, l.purCd);
+        const QDate from(2024, 3 * l.quarter - 2, 1);
+        line.fromDate = rt::formatDate(from);
+        line.uptoDate = rt::formatDate(from.addMonths(3).addDays(-1));
+        return LedgerTest::text(line);
+    };
+    const struct
+    {
+        const char *name;
+        std::vector<std::vector<Line>> receipts; // each saved on a receipt of its own, in order
+        int cancelled;                           // the receipt cancelled, by its place
+        bool alone;                              // by the tax cancellation on its own
+        std::vector<int> first;                  // the receipts named to go first; none: it goes
+        const char *head;
+    } cases[] = {
+        {"road tax, the next quarter on a later receipt",
+         {{{"GAP1", 58, 2}}, {{"GAP1", 58, 3}}},
+         0,
+         false,
+         {1},
+         "road tax"},
+        {"the tax cancellation on its own", {{{"GAP2", 58, 2}}, {{"GAP2", 58, 3}}}, 0, true, {1}, "road tax"},
+        {"additional tax", {{{"GAP3", 59, 2}}, {{"GAP3", 59, 3}}}, 0, false, {1}, "additional tax"},
+        {"two later receipts, the latest first",
+         {{{"GAP4", 58, 2}}, {{"GAP4", 58, 3}}, {{"GAP4", 58, 4}}},
+         0,
+         false,
+         {2, 1},
+         "road tax"},
+        {"the latest receipt", {{{"LAST", 58, 2}}, {{"LAST", 58, 3}}}, 1, false, {}, ""},
+        {"the later period on the same receipt", {{{"SAME", 58, 2}, {"SAME", 58, 3}}}, 0, false, {}, ""},
+        {"a later period of another head", {{{"HEAD", 58, 2}}, {{"HEAD", 59, 3}}}, 0, false, {}, ""},
+        {"a later period of another vehicle", {{{"VEH1", 58, 2}}, {{"VEH2", 58, 3}}}, 0, false, {}, ""},
+    };
+    const auto cancelOne = [this](const QString &receipt, bool alone) {
+        return alone ? slab.DeleteTaxReceipt("'" + receipt + "'", "", "Wrong vehicle", "15-Jun-2024", "ADMIN",
+                                             true)
+                     : cancel(receipt);
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList numbers;
+        for (const std::vector<Line> &lines : c.receipts) {
+            QStringList texts;
+            for (const Line &line : lines)
+                texts << text(line);
+            const QStringList saved = tax::parseReceiptList(save(texts));
+            ASSERT_EQ(saved.size(), 1);
+            numbers << saved[0];
+        }
+        const QString receipt = numbers[c.cancelled];
+        if (c.first.empty()) {
+            EXPECT_EQ(cancelOne(receipt, c.alone), "success");
+            continue;
+        }
+        const QString cancelledLine = text(c.receipts[std::size_t(c.cancelled)][0]);
+        const tax::CollectionLine period = tax::parseCollectionLine(cancelledLine);
+        QStringList first;
+        for (int i : c.first)
+            first << numbers[i];
+        const QString refusal =
+            QStringLiteral(
+                "Receipt No %1 pays the %2 of Registration No %3 for %4 to %5, and a later period of "
+                "it stands on Receipt No %6: cancelled before it, this period would be left unpaid. "
+                "Cancel Receipt No %7 first.")
+                .arg(receipt, QLatin1String(c.head), period.regNo, period.fromDate, period.uptoDate,
+                     first.join(", "), first.join(", then "));
+        if (!c.alone) {
+            EXPECT_EQ(slab.receiptsCancelledWith(receipt, "15-Jun-2024", "ADMIN", "Wrong vehicle").refused,
+                      refusal)
+                << "said before the question";
+        }
+        const QString before = TestDatabase::everyRow();
+        EXPECT_EQ(cancelOne(receipt, c.alone), refusal);
+        EXPECT_TRUE(TestDatabase::everyRow() == before) << "nothing written";
+        // The later receipts first, then this one: all go, and its period is owed again.
+        for (const QString &later : std::as_const(first))
+            EXPECT_EQ(cancelOne(later, c.alone), "success") << later.toStdString();
+        EXPECT_EQ(cancelOne(receipt, c.alone), "success");
+        EXPECT_EQ(tax::parseReceiptList(save({cancelledLine})).size(), 1) << "its period collected again";
+    }
+}

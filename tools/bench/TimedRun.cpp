@@ -394,6 +394,11 @@ int timedRun(const RunOptions &options, QTextStream &out)
              }
              for (const QString &each : group) {
                  const std::string e = each.toStdString();
+                 // No later period of its vehicle's tax stands on another receipt.
+                 once(db,
+                      "SELECT D.TCR_NO FROM TAX_CLEAR C JOIN TAX_CLEAR D ON D.REGN_NO = C.REGN_NO AND "
+                      "D.PUR_CD = C.PUR_CD AND D.CLEAR_TO > C.CLEAR_TO WHERE C.TCR_NO = ? AND D.TCR_NO <> ?",
+                      e, e);
                  once(
                      db,
                      "INSERT INTO RD_TAX_CANCEL SELECT RD_TAX.*, 'FLOOR', ?, ? FROM RD_TAX WHERE RECP_NO = ?",

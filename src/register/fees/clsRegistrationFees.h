@@ -245,6 +245,12 @@ public:
     // column. Empty when the cancellation may go on.
     static QString cancellationRefusal(const QStringList &receipts, const QString &user, const QString &date,
                                        const QString &reason);
+    // Why these receipts, cancelled together, cannot be cancelled while a
+    // later period of tax of the same vehicle and head stands on another
+    // receipt: cancelled first, the period they paid would be left unpaid
+    // and never asked again. Names the receipts to cancel first, the latest
+    // first. Empty when none stands after them.
+    static QString laterPeriodRefusal(const QStringList &receipts);
     // The receipts of this office's books that hold the fees taken for
     // recording tax paid at another office under the given receipts: they
     // are cancelled with that tax.

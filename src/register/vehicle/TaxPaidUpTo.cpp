@@ -236,24 +236,56 @@ QString alreadyPaidRefusal(const QString &clearTable, const QString &regnNo, int
     return paidRefusal(regnNo, ofPurpose(clearTable, regnNo, purCd), from);
 }
 
+namespace {
+
+constexpr int kAdditionalTax = 59;
+constexpr int kSpecialTax = 97;
+
+} // namespace
+
+// The heads that keep a paid-up day of their own and are collected period
+// after period, each from the day after it: the road tax, the additional
+// tax and the special tax (the dealer's tax is paid once, with no end).
+QString periodHead(int purCd)
+{
+    switch (purCd) {
+    case kRoadTax:
+        return QStringLiteral("road tax");
+    case kAdditionalTax:
+        return QStringLiteral("additional tax");
+    case kSpecialTax:
+        return QStringLiteral("special tax");
+    default:
+        return {};
+    }
+}
+
 QString periodStartRefusal(const QString &clearTable, const QString &regnNo, int purCd, const QDate &from)
 {
     const QDate paidUpTo = ofPurpose(clearTable, regnNo, purCd);
     if (QString refusal = paidRefusal(regnNo, paidUpTo, from); !refusal.isEmpty())
         return refusal;
-    // The first day the road tax is owed from, its exemptions aside: the day
-    // after the paid-up day, or a vehicle never cleared its first tax day.
-    const QDate start = paidUpTo.isValid() ? paidUpTo.addDays(1) : firstTaxDay(regnNo);
-    // The period runs on from there: the common case reads nothing more.
-    if (purCd != 58 || !start.isValid() || from <= start)
+    const QString head = periodHead(purCd);
+    if (head.isEmpty())
         return {};
+    // The first day the head is owed from, its exemptions aside: the day
+    // after its own paid-up day. A vehicle never cleared owes its road tax
+    // from its first tax day; a head other than the road tax never collected
+    // yet is asked with the road tax, from where that runs.
+    const QDate start = paidUpTo.isValid()  ? paidUpTo.addDays(1)
+                        : purCd == kRoadTax ? firstTaxDay(regnNo)
+                                            : QDate();
+    // The period runs on from there: the common case reads nothing more.
+    if (!start.isValid() || from <= start)
+        return {};
+    // An exemption covers every head of its days alike.
     const QDate owed = firstDayOwed(exemptionsOf(regnNo), start, from.addDays(-1));
     if (!owed.isValid())
         return {};
-    return QStringLiteral(
-               "The road tax of Registration No %1 is owed from %2: a period from %3 would leave %2 to "
-               "%4 unpaid. Collect the tax from %2.")
-        .arg(regnNo.trimmed(), rt::formatDate(owed), rt::formatDate(from), rt::formatDate(from.addDays(-1)));
+    return QStringLiteral("The %5 of Registration No %1 is owed from %2: a period from %3 would leave %2 to "
+                          "%4 unpaid. Collect the tax from %2.")
+        .arg(regnNo.trimmed(), rt::formatDate(owed), rt::formatDate(from), rt::formatDate(from.addDays(-1)),
+             head);
 }
 
 QDate ofReceipt(const QString &rcptNo)

@@ -116,16 +116,23 @@ QString alreadyPaidRefusal(const QString &clearTable, const QString &regnNo, int
 
 // The refusal of a period of tax of one purpose that starts on the day from,
 // the one judge every writer that books a period of tax asks inside its
-// transaction: alreadyPaidRefusal's first; then, for road tax (58), a period
-// that starts after the first day the vehicle owes, which would leave the
-// days between unpaid. The first day owed is the day after the paid-up day
-// (a new start after a conversion or alteration included), past the days its
+// transaction: alreadyPaidRefusal's first; then, for every head that keeps a
+// paid-up day of its own and is collected period by period (road tax 58,
+// additional tax 59, special tax 97), a period that starts after the first
+// day that head owes, which would leave the days between unpaid. The first
+// day owed is the day after the head's paid-up day (for road tax a new start
+// after a conversion or alteration included), past the days the vehicle's
 // exemptions cover (firstDayOwed). A later start is refused only when some
 // day before it is owed: a period after an exemption, or the next period
 // taken in advance, starts where the vehicle owes. "" when the period may be
-// booked. A vehicle never cleared owes from its first tax day
-// (firstTaxDay), as the counter asks it.
+// booked. A vehicle never cleared owes its road tax from its first tax day
+// (firstTaxDay), as the counter asks it; another head never collected is
+// asked with the road tax, wherever that starts.
 QString periodStartRefusal(const QString &clearTable, const QString &regnNo, int purCd, const QDate &from);
+
+// The name the cashier knows a head collected period by period by: "road
+// tax" (58), "additional tax" (59), "special tax" (97); "" for any other.
+QString periodHead(int purCd);
 
 // The end of the term the road-tax lines of one receipt paid for, read as
 // termEnd() reads it (lifeTime() for a life-time tax, the end of its years
