@@ -18,21 +18,6 @@ namespace SlabOverlap {
 
 namespace {
 
-// The criteria lists and the vehicle classes, as comma lists of codes.
-const char *const kLists[] = {"OWNERSHIP", "BODY", "PERMIT_TYPE",   "SERVICE_TYPE", "ROUTE_CLASS",
-                              "DOMAIN",    "FUEL", "OWNERCATEGORY", "TAX_ON_VCH"};
-// The ranges, low and high, both ends taken.
-const char *const kRanges[][2] = {{"L_SEAT", "U_SEAT"},
-                                  {"L_HP", "U_HP"},
-                                  {"L_CC", "U_CC"},
-                                  {"L_WT", "U_WT"},
-                                  {"L_LDN_WT", "U_LDN_WT"},
-                                  {"L_SALE_AMT", "U_SALE_AMT"},
-                                  {"L_VCH_AGE", "U_VCH_AGE"},
-                                  {"L_FLOOR_AREA", "U_FLOOR_AREA"},
-                                  {"L_DISTANCE_DAY", "U_DISTANCE_DAY"},
-                                  {"L_ROUTE_ONEWAY", "U_ROUTE_ONEWAY"}};
-
 // A slab's values by column, the new one's as the writer would store them.
 class Values
 {
@@ -195,32 +180,53 @@ bool slabsMeet(const Values &a, const Values &b)
     return false;
 }
 
+// Whether every vehicle the slab `inner` could be chosen for by the
+// criterion, the slab `outer` could be chosen for too.
+bool containedBy(const Values &inner, const Values &outer, const tax::SlabCriterion &criterion)
+{
+    // Judged only for the vehicles of one code, and inner is for none of them.
+    if (!criterion.onlyWhenColumn.isEmpty())
+        if (const auto codes = codesOf(inner.value(criterion.onlyWhenColumn));
+            codes && !codes->contains(QString::number(criterion.onlyWhenCode)))
+            return true;
+    if (criterion.oneCode)
+        return inner.value(criterion.column).toLongLong() == outer.value(criterion.column).toLongLong();
+    if (criterion.isRange()) {
+        const QVariant lowI = inner.value(criterion.column), highI = inner.value(criterion.high);
+        const QVariant lowO = outer.value(criterion.column), highO = outer.value(criterion.high);
+        if (!lowO.isNull() && (lowI.isNull() || lowI.toDouble() < lowO.toDouble()))
+            return false;
+        return highO.isNull() || (!highI.isNull() && highI.toDouble() <= highO.toDouble());
+    }
+    const auto codesI = codesOf(inner.value(criterion.column)),
+               codesO = codesOf(outer.value(criterion.column));
+    return !codesO || (codesI && codesO->contains(*codesI));
+}
+
 // Whether every vehicle and day the slab `inner` could be chosen for, the
-// slab `outer` could be chosen for too (by every column a slab is chosen by).
+// slab `outer` could be chosen for too: its days, its new/old choice, its
+// classes, and for each class the criteria it is judged by on those days
+// (the same reading of the class's switches as slabsMeet), and no others.
 bool within(const Values &inner, const Values &outer)
 {
     const auto fromI = dateOf(inner.value("DATE_FROM")), toI = dateOf(inner.value("DATE_TO"));
     const auto fromO = dateOf(outer.value("DATE_FROM")), toO = dateOf(outer.value("DATE_TO"));
-    if (fromI && toI && (!fromO || !toO || *fromI < *fromO || *toI > *toO))
-        return false;
-    if (inner.value("OTHER_CRITERIA").toInt() != outer.value("OTHER_CRITERIA").toInt())
+    if (!fromI || !toI)
+        return true; // a slab without both dates is chosen for nothing
+    if (!fromO || !toO || *fromI < *fromO || *toI > *toO)
         return false;
     const QString newOldO = outer.text("NEW_OLD").toUpper();
     if (!newOldO.isEmpty() && newOldO != QLatin1String("A") && inner.text("NEW_OLD").toUpper() != newOldO)
         return false;
-    for (const char *list : kLists) {
-        const auto codesI = codesOf(inner.value(list)), codesO = codesOf(outer.value(list));
-        if (codesO && (!codesI || !codesO->contains(*codesI)))
-            return false;
-    }
-    for (const auto &range : kRanges) {
-        const QVariant lowI = inner.value(range[0]), highI = inner.value(range[1]);
-        const QVariant lowO = outer.value(range[0]), highO = outer.value(range[1]);
-        if (!lowO.isNull() && (lowI.isNull() || lowI.toDouble() < lowO.toDouble()))
-            return false;
-        if (!highO.isNull() && (highI.isNull() || highI.toDouble() > highO.toDouble()))
-            return false;
-    }
+    const auto classesI = codesOf(inner.value("TAX_ON_VCH")), classesO = codesOf(outer.value("TAX_ON_VCH"));
+    if (classesO && (!classesI || !classesO->contains(*classesI)))
+        return false;
+    for (const qint64 vchClass : sharedClasses(inner, inner))
+        for (db::Recordset parm = tax::classParametersOver(vchClass, *fromI, *toI); !parm.eof();
+             parm.moveNext())
+            for (const tax::SlabCriterion &criterion : tax::slabCriteria(parm))
+                if (!containedBy(inner, outer, criterion))
+                    return false;
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "admin/SlabOverlap.h"
 #include "common/Main.h"
+#include "common/MasterTables.h"
 #include "common/globals.h"
 #include "register/queue/ApprovalQueue.h"
 #include "taxengine/ClsTaxSlab.h"
@@ -94,6 +95,16 @@ QStringList slabImage(const QString &strVchType, int intSlabCode)
     }
 }
 
+// Whether a code the slab names (each code of a list) is one its master does
+// not hold; the reason goes to refusal.
+bool namesMissingCode(const TaxSlabRecord &slab, QString *refusal)
+{
+    const QString reason = MasterTables::rowRefusal(gCnn, QStringLiteral("TAX_SLAB"), slab.row(true));
+    if (refusal)
+        *refusal = reason;
+    return !reason.isEmpty();
+}
+
 // Whether the slab meets another stored slab of its kind; the reason goes to refusal.
 bool meetsAnother(const TaxSlabRecord &slab, int ownCode, QString *refusal)
 {
@@ -109,7 +120,7 @@ Outcome insertSlab(ClsTaxSlab &taxSlab, TaxSlabRecord &slab, QString *refusal)
         db::Transaction transaction(gCnn);
         if (!mayUse(kSlabMenu))
             return Outcome::NotAllowed;
-        if (meetsAnother(slab, 0, refusal))
+        if (namesMissingCode(slab, refusal) || meetsAnother(slab, 0, refusal))
             return Outcome::Refused;
         slab.strDeal_CD = gstrUserId;
         if (taxSlab.InsertTaxSlab(slab) != 1)
@@ -129,6 +140,8 @@ Outcome updateSlab(ClsTaxSlab &taxSlab, const TaxSlabRecord &slab, QStringList &
             return Outcome::NotAllowed;
         if (!stillLoaded(slab.strVchType, slab.intSlab_Code, loadedImage))
             return Outcome::Stale;
+        if (namesMissingCode(slab, refusal))
+            return Outcome::Refused;
         // A slab that met others as stored may keep meeting them, no wider: the screen says so.
         const SlabOverlap::Verdict verdict = SlabOverlap::judge(slab, slab.intSlab_Code);
         if (refusal)

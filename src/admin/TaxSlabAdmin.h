@@ -34,7 +34,8 @@ db::Recordset fitnessCategories();
 // code order; empty when there is no such slab.
 QStringList slabImage(const QString &strVchType, int intSlabCode);
 
-// Refused: the slab meets another of its kind (the reason is handed back).
+// Refused: the slab names a code its master does not hold (each code of a
+// list counts), or it meets another of its kind (the reason is handed back).
 enum class Outcome { Done, Failed, Stale, NotAllowed, Refused };
 
 // Inserts a new slab (its code raised by the writer and handed back in slab).

@@ -14,7 +14,9 @@ const QList<Master> &all()
 {
     static const QList<Master> masters = {
         {"FUEL", "CODE", "DESCP", {"FUEL"}, {}, {}},
-        {"BD_TYPE", "CODE", "BDESC", {"BODY_TP", "BD_TYPE", "BD_CODE", "BODYTYPE"}, {"TAX_SLAB.BODY"}, {}},
+        // A tax slab's BODY lists how the vehicle was bought (B complete
+        // body, C only chassis), no body type.
+        {"BD_TYPE", "CODE", "BDESC", {"BODY_TP", "BD_TYPE", "BD_CODE", "BODYTYPE"}, {}, {}},
         {"OWCODE", "CODE", "ODESC", {"OWNER_CD", "OWNERSHIP"}, {}, {}},
         // A commercial vehicle's owner category keeps only the first
         // character of the category's code, as the registration screen

@@ -108,60 +108,6 @@ bool flagSet(const QString &flag, bool exact)
     return exact ? flag == QLatin1String("Y") : flag.trimmed().toUpper() == QLatin1String("Y");
 }
 
-OtherCriteria parseOtherCriteria(const QString &text)
-{
-    OtherCriteria c;
-    for (const QString &part : text.split(QLatin1Char(','))) {
-        if (part.isEmpty())
-            continue;
-        const double value = rt::val(part.mid(2));
-        const auto whole = [value] { return static_cast<int>(rt::cLng(value)); };
-        switch (part.at(0).unicode()) {
-        case 'O':
-            c.other = whole();
-            break;
-        case 'P':
-            c.permitType = whole();
-            break;
-        case 'S':
-            c.service = whole();
-            break;
-        case 'C':
-            c.routeClass = whole();
-            break;
-        case 'L':
-            c.routeLength = rt::cLng(value);
-            break;
-        case 'T':
-            c.trips = rt::cLng(value);
-            break;
-        case 'D':
-            c.domain = whole();
-            break;
-        default:
-            break;
-        }
-    }
-    return c;
-}
-
-QString formatOtherCriteria(const OtherCriteria &c)
-{
-    QString text;
-    const auto add = [&text](char key, qint64 value) {
-        if (value > 0)
-            text += QStringLiteral(",%1=%2").arg(QLatin1Char(key)).arg(value);
-    };
-    add('O', c.other);
-    add('P', c.permitType);
-    add('S', c.service);
-    add('C', c.routeClass);
-    add('L', c.routeLength);
-    add('T', c.trips);
-    add('D', c.domain);
-    return text;
-}
-
 double fullYearRebate(const TaxRow &row, const QString &type, double amount)
 {
     if (amount <= 0 || row.fine != 0 || type != QLatin1String("%"))

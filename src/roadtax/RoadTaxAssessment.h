@@ -2,6 +2,7 @@
 
 #include "platform/db/Recordset.h"
 #include "taxengine/TaxLedgerRecords.h"
+#include "taxengine/TaxTexts.h"
 #include "taxengine/TaxTypes.h"
 
 #include <QDate>
@@ -38,21 +39,11 @@ struct PeriodsDue
 PeriodsDue periodsDue(const QDate &from, const QDate &payment, const QString &mode, bool calendar,
                       int start = 1);
 
-// The tax criteria of a paid line, stored in RD_TAXPAID.OTHER_CRITERIA as
-// ",O=3,P=2,S=1,C=2,L=45,T=4,D=7".
-struct OtherCriteria
-{
-    int other = 0;
-    int permitType = 0;
-    int service = 0;
-    int routeClass = 0;
-    qint64 routeLength = 0;
-    qint64 trips = 0;
-    int domain = 0;
-};
-OtherCriteria parseOtherCriteria(const QString &text);
-// Only the criteria above 0 are written: ",O=2,P=1,L=35".
-QString formatOtherCriteria(const OtherCriteria &criteria);
+// The tax criteria of a paid line (RD_TAXPAID.OTHER_CRITERIA), read and
+// written by the ledger's one parser and builder.
+using tax::formatOtherCriteria;
+using tax::OtherCriteria;
+using tax::parseOtherCriteria;
 
 // Where the criterion fields of the particulars stand: the eight text fields
 // four to a row, then the four list fields two to a row, the lists always

@@ -3,9 +3,11 @@
 #include "common/Main.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
+#include "register/clsRegistration.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
 #include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxTexts.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -316,6 +318,7 @@ QStringList clsTaxStatement::CreateDCB(int intMonth, const QString &strYear)
     const QDate monthEnd = rt::addMonths(monthStart, 1).addDays(-1);
     clsCheck checks;
     ClsTaxSlab taxSlab;
+    const clsRegistration registration;
     QStringList lines, listed;
     double demandTotal = 0, collectionTotal = 0;
 
@@ -352,7 +355,9 @@ QStringList clsTaxStatement::CreateDCB(int intMonth, const QString &strYear)
         tax::VehicleTaxData &v = request.vehicle;
         v.regNo = regnNo;
         v.regDate = registered;
-        v.pvtComm = owner.text(QStringLiteral("PVT_COM"));
+        // The slab type the counter charges the class by (the register's
+        // PVT_COM holds the class's mark, "CM" or "PV", not a slab type).
+        v.pvtComm = registration.isTransportVehicle(vhClass) ? QStringLiteral(" 1") : QStringLiteral(" 2");
         v.taxType = 58;
         v.vchCode = vhClass;
         v.body = QStringLiteral("B");
@@ -365,12 +370,22 @@ QStringList clsTaxStatement::CreateDCB(int intMonth, const QString &strYear)
         v.saleAmt = wholeOf(owner.field(QStringLiteral("SALE_AMT")));
         v.floorArea = owner.text(QStringLiteral("FLOOR_AREA")).toDouble();
         v.fuel = wholeOf(owner.field(QStringLiteral("FUEL")));
-        v.otherCriteria = wholeOf(last.field(QStringLiteral("OTHER_CRITERIA")));
-        v.permitType = wholeOf(last.field(QStringLiteral("PERMIT_TYPE")));
-        v.routeClass = wholeOf(last.field(QStringLiteral("ROUTE_CLASS")));
-        v.routeOneWay = wholeOf(last.field(QStringLiteral("ROUTE_LENGTH")));
-        v.noOfTrips = wholeOf(last.field(QStringLiteral("NO_OF_TRIPS")));
-        v.domain = wholeOf(last.field(QStringLiteral("DOMAIN_CODE")));
+        // The criteria the last payment was charged by, as the road-tax save
+        // writes them (",O=2,P=1,L=35"; a plain number from older rows is the
+        // other criterion), so that the vehicle is judged by the slab the
+        // engine charged it; a criterion the text lacks is read from its
+        // column, where older rows keep it.
+        const tax::OtherCriteria paid = tax::parseOtherCriteria(last.text(QStringLiteral("OTHER_CRITERIA")));
+        const auto either = [&last](qint64 fromText, const char *column) {
+            return fromText > 0 ? fromText : qint64(wholeOf(last.field(QLatin1String(column))));
+        };
+        v.otherCriteria = paid.other;
+        v.permitType = int(either(paid.permitType, "PERMIT_TYPE"));
+        v.serviceType = paid.service;
+        v.routeClass = int(either(paid.routeClass, "ROUTE_CLASS"));
+        v.routeOneWay = either(paid.routeLength, "ROUTE_LENGTH");
+        v.noOfTrips = either(paid.trips, "NO_OF_TRIPS");
+        v.domain = int(either(paid.domain, "DOMAIN_CODE"));
         for (db::Recordset trailers = taxSlab.GetAttachedTrailerDetail(regnNo); !trailers.eof();
              trailers.moveNext())
             v.attachedTrailers << QStringLiteral(" %1>?< %2>?<0")

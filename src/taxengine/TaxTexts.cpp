@@ -100,4 +100,62 @@ QString slabAmountFailureText(const QString &description)
     return QStringLiteral("Error: ") + description;
 }
 
+OtherCriteria parseOtherCriteria(const QString &text)
+{
+    OtherCriteria c;
+    if (bool number = false; text.trimmed().toDouble(&number), number) {
+        c.other = static_cast<int>(rt::cLng(text.trimmed().toDouble()));
+        return c;
+    }
+    for (const QString &part : text.split(QLatin1Char(','))) {
+        if (part.isEmpty())
+            continue;
+        const double value = rt::val(part.mid(2));
+        const auto whole = [value] { return static_cast<int>(rt::cLng(value)); };
+        switch (part.at(0).unicode()) {
+        case 'O':
+            c.other = whole();
+            break;
+        case 'P':
+            c.permitType = whole();
+            break;
+        case 'S':
+            c.service = whole();
+            break;
+        case 'C':
+            c.routeClass = whole();
+            break;
+        case 'L':
+            c.routeLength = rt::cLng(value);
+            break;
+        case 'T':
+            c.trips = rt::cLng(value);
+            break;
+        case 'D':
+            c.domain = whole();
+            break;
+        default:
+            break;
+        }
+    }
+    return c;
+}
+
+QString formatOtherCriteria(const OtherCriteria &c)
+{
+    QString text;
+    const auto add = [&text](char key, qint64 value) {
+        if (value > 0)
+            text += QStringLiteral(",%1=%2").arg(QLatin1Char(key)).arg(value);
+    };
+    add('O', c.other);
+    add('P', c.permitType);
+    add('S', c.service);
+    add('C', c.routeClass);
+    add('L', c.routeLength);
+    add('T', c.trips);
+    add('D', c.domain);
+    return text;
+}
+
 } // namespace tax

@@ -21,6 +21,25 @@ SlabAmounts parseSlabAmountText(const QString &text);
 QString formatTaxAmountText(const TaxAmount &amount);
 TaxAmount parseTaxAmountText(const QString &text);
 
+// The tax criteria of a paid line, stored in RD_TAXPAID.OTHER_CRITERIA as
+// ",O=3,P=2,S=1,C=2,L=45,T=4,D=7": the other criterion, the permit type,
+// the service type, the route class, the route's length, the trips and the
+// domain.
+struct OtherCriteria
+{
+    int other = 0;
+    int permitType = 0;
+    int service = 0;
+    int routeClass = 0;
+    qint64 routeLength = 0;
+    qint64 trips = 0;
+    int domain = 0;
+};
+// A plain number, as rows of older releases hold, is the other criterion.
+OtherCriteria parseOtherCriteria(const QString &text);
+// Only the criteria above 0 are written: ",O=2,P=1,L=35".
+QString formatOtherCriteria(const OtherCriteria &criteria);
+
 // The answer of a slab amount computation that failed: never read as zero tax.
 QString slabAmountFailureText(const QString &description);
 

@@ -8,6 +8,7 @@
 // other.
 #include "admin/MasterCodes.h"
 #include "../register/PostRegFixture.h"
+#include "admin/TaxSlabAdmin.h"
 #include "admin/clsMaster.h"
 #include "common/CodeRules.h"
 #include "common/MasterTables.h"
@@ -163,7 +164,7 @@ TEST_F(MasterCodesTest, EveryColumnOfAMastersNamesIsAPlaceOrListedAsNone)
     EXPECT_TRUE(has("FUEL", "TAX_PARA_MAST", "FUEL"));
     EXPECT_TRUE(has("FUEL", "TAX_SLAB", "FUEL"));
     EXPECT_TRUE(has("BD_TYPE", "BD_TYPE_MAP", "BD_CODE"));
-    EXPECT_TRUE(has("BD_TYPE", "TAX_SLAB", "BODY"));
+    EXPECT_FALSE(has("BD_TYPE", "TAX_SLAB", "BODY"));     // bought as complete body (B) or chassis (C)
     EXPECT_FALSE(has("BD_TYPE", "FITNESS_INFO", "BODY")); // the inspection's tick of the body
     EXPECT_TRUE(has("MAKER", "MODELS", "CODE"));
 
@@ -495,7 +496,8 @@ TEST_F(StoredCodesTest, AWaitingAlterationKeepsItsFuelAndAStaleFuelIsRefused)
     EXPECT_TRUE(TestDatabase::everyRow() == before);
 }
 
-// Every entry writer and every approval that stores a code: a code its
+// Every entry writer and every approval that stores a code (the entries,
+// the insurance, the tax slab editor's new and changed slabs): a code its
 // master never held is refused inside the writer's transaction, naming it,
 // and nothing is stored.
 TEST_F(StoredCodesTest, EveryWriterOfACodeRefusesOneItsMasterDoesNotHold)
@@ -503,6 +505,40 @@ TEST_F(StoredCodesTest, EveryWriterOfACodeRefusesOneItsMasterDoesNotHold)
     addFee("R1", 39);
     addFee("A1", 55);
     addFee("R2", 39);
+    TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuInsuranceUpdt"));
+    TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuTaxSlab"));
+    TestDatabase::holdCodes(QStringLiteral("ICCODE"), {"NI"});
+    // A yearly slab of the car's class, of fuel 5 and ownership 1, stored
+    // before; a list-valued column names each of its codes.
+    const auto slab = [](const QString &fuel, const QString &ownership) {
+        TaxSlabRecord s;
+        s.strVchType = QStringLiteral("T");
+        s.strTax_Mode = QStringLiteral("Y");
+        s.strPvtComm = QStringLiteral("C");
+        s.strTax_on_Vch = QStringLiteral(",7,");
+        s.strFuel = fuel;
+        s.strOwnership = ownership;
+        s.dblFLAT_RATE = 1200;
+        s.strDateFrom = QStringLiteral("01-Apr-2010");
+        s.strDateTo = QStringLiteral("31-Mar-2040");
+        return s;
+    };
+    ClsTaxSlab taxSlab;
+    // A new slab (no stored one) or a change of the stored slab, as the editor saves it.
+    const auto saveSlab = [&taxSlab](TaxSlabRecord s, QStringList *loadedImage) {
+        QString refusal;
+        const TaxSlabAdmin::Outcome outcome =
+            loadedImage ? TaxSlabAdmin::updateSlab(taxSlab, s, *loadedImage, &refusal)
+                        : TaxSlabAdmin::insertSlab(taxSlab, s, &refusal);
+        return outcome == TaxSlabAdmin::Outcome::Refused ? refusal
+                                                         : QStringLiteral("outcome %1").arg(int(outcome));
+    };
+    gstrUserId = QStringLiteral("CLERK");
+    TaxSlabRecord stored = slab(",5,", ",1,");
+    QString storedRefusal;
+    ASSERT_EQ(TaxSlabAdmin::insertSlab(taxSlab, stored, &storedRefusal), TaxSlabAdmin::Outcome::Done)
+        << storedRefusal.toStdString();
+    QStringList loaded = TaxSlabAdmin::slabImage(stored.strVchType, stored.intSlab_Code);
     struct Writer
     {
         const char *what;
@@ -525,6 +561,24 @@ TEST_F(StoredCodesTest, EveryWriterOfACodeRefusesOneItsMasterDoesNotHold)
                                                      kToday);
          },
          refused("FUEL", "9", "FUEL", "OWNER")},
+        {"an insurance under an insurer no master holds",
+         [&] { return reg.updateInsurance(kVehicle, "ZZ", 2, "01-Jun-2024", "31-May-2025", "CN777"); },
+         refused("ICCODE", "ZZ", "CO_CD", "VEHINS")},
+        {"an insurance of a type no master holds",
+         [&] { return reg.updateInsurance(kVehicle, "NI", 77, "01-Jun-2024", "31-May-2025", "CN777"); },
+         refused("INSTYP", "77", "INS_TY", "VEHINS")},
+        {"a new slab naming a fuel no master holds among others",
+         [&] { return saveSlab(slab(",5,77,", ",1,"), nullptr); }, refused("FUEL", "77", "FUEL", "TAX_SLAB")},
+        {"a new slab naming an ownership no master holds",
+         [&] { return saveSlab(slab(",5,", ",88,"), nullptr); },
+         refused("OWCODE", "88", "OWNERSHIP", "TAX_SLAB")},
+        {"a stored slab changed to an ownership no master holds",
+         [&] {
+             TaxSlabRecord s = stored;
+             s.strOwnership = QStringLiteral(",1,88,");
+             return saveSlab(s, &loaded);
+         },
+         refused("OWCODE", "88", "OWNERSHIP", "TAX_SLAB")},
     };
     // The road-tax counter's particulars of a vehicle, new and changed: a
     // class, an ownership type or a fuel no master holds is refused (the

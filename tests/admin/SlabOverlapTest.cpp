@@ -58,6 +58,17 @@ const Criterion kCriteria[] = {
 class SlabOverlapTest : public TaxSlabAdminTest
 {
 protected:
+    void SetUp() override
+    {
+        TaxSlabAdminTest::SetUp();
+        // The codes the slabs below name, as the editor's lists offer them.
+        TestDatabase::holdCodes(QStringLiteral("OWCODE"), {1, 2});
+        TestDatabase::holdCodes(QStringLiteral("OWCATG"), {1, 2});
+        TestDatabase::holdCodes(QStringLiteral("FUEL"), {1, 2, 9});
+        TestDatabase::holdCodes(QStringLiteral("PMT_MAST"), {1, 101, 102});
+        TestDatabase::holdCodes(QStringLiteral("SERVICE_TYPE"), {1, 2});
+        TestDatabase::holdCodes(QStringLiteral("DOMAIN"), {1});
+    }
     // A class judged by the switches given, from 2000 to 2050.
     void addClass(int vchClass, const QStringList &flags)
     {
@@ -238,6 +249,19 @@ TEST_F(SlabOverlapTest, AStoredOverlapKeepsAChangeThatDoesNotWidenIt)
     EXPECT_EQ(
         database->scalar("SELECT L_SEAT FROM TAX_SLAB WHERE SLAB_CODE = ?", {second.intSlab_Code}).toInt(),
         15);
+
+    // A criterion the class is not judged by (the other criterion here)
+    // widens nothing: the change is stored and the overlap told again.
+    second.intL_Seat = 15;
+    second.intOtherCriteria = 2;
+    EXPECT_EQ(TaxSlabAdmin::updateSlab(taxSlab, second, loaded, &told), TaxSlabAdmin::Outcome::Done)
+        << told.toStdString();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The slab still meets slab %1").arg(first.intSlab_Code)))
+        << told.toStdString();
+    EXPECT_EQ(
+        database->scalar("SELECT OTHER_CRITERIA FROM TAX_SLAB WHERE SLAB_CODE = ?", {second.intSlab_Code})
+            .toInt(),
+        2);
 
     // Moved off the other slab altogether, it meets nothing and nothing is told.
     second.intL_Seat = 21;

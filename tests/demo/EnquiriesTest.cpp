@@ -97,8 +97,7 @@ TEST_F(DemoRoad, TheReportsFindTheCarsRegisteredThisMonthAndTheirApprovals)
     EXPECT_EQ(work(QStringLiteral("mnuDynamicQuery"),
                    [&](QWidget *screen) {
                        type(screen, "mskFromDate", from.toString("ddMMyyyy"));
-                       EXPECT_EQ(child<QLineEdit>(screen, "mskFromDate")->text(),
-                                 from.toString("dd/MM/yyyy"));
+                       EXPECT_EQ(child<QLineEdit>(screen, "mskFromDate")->text(), rt::formatDate(from));
                        type(screen, "mskTodate", made.addDays(-1).toString("ddMMyyyy"));
                        tick(screen, "chkAudio");
                        click(screen, "cmdOK");

@@ -176,18 +176,19 @@ TEST_F(FitStatusScreenTest, ViewShowsThePreviewOfTheReport)
     EXPECT_TRUE(paper.contains("Page 1 of 1"));
 }
 
-TEST_F(FitStatusScreenTest, DateBoxesTakeEightDigitsOrADate)
+TEST_F(FitStatusScreenTest, DateBoxesTakeADateAndRefuseWhatIsNone)
 {
+    // A date is shown as the program shows dates; what is no date, eight
+    // characters or more, is refused naming the box and kept as typed.
     const struct
     {
         QLineEdit *box;
-        const char *typed, *after;
-        bool message;
+        const char *typed, *after, *message;
     } cases[] = {
-        {screen->mskFromDate, "10062024", "10/06/2024", false},
-        {screen->mskFromDate, "31022024", "31022024", false},
-        {screen->mskTodate, "5-Jul-2024", "05/07/2024", false},
-        {screen->mskTodate, "not a date", "", true},
+        {screen->mskFromDate, "10062024", "10-Jun-2024", nullptr},
+        {screen->mskFromDate, "31022024", "31022024", "From: Invalid date entered."},
+        {screen->mskTodate, "5-Jul-2024", "05-Jul-2024", nullptr},
+        {screen->mskTodate, "not a date", "not a date", "To: Invalid date entered."},
     };
     for (const auto &c : cases) {
         messages.clear();
@@ -195,7 +196,10 @@ TEST_F(FitStatusScreenTest, DateBoxesTakeEightDigitsOrADate)
         c.box->setText(QLatin1String(c.typed));
         screen->TxtChassisEnginNo->setFocus();
         EXPECT_EQ(c.box->text(), QLatin1String(c.after)) << c.typed;
-        EXPECT_EQ(messages.texts(), c.message ? QStringList{"Invalid Date."} : QStringList()) << c.typed;
+        EXPECT_EQ(messages.texts(), c.message ? QStringList{QLatin1String(c.message)} : QStringList())
+            << c.typed;
+        c.box->clear(); // a refused from date holds the focus until mended
+        screen->TxtChassisEnginNo->setFocus();
     }
     // A wrong from date keeps the focus; a wrong to date lets it go.
     screen->mskFromDate->setFocus();

@@ -66,12 +66,12 @@ TEST_F(DateWiseReportTest, TheScreenListsTheCountsAndSaysWhyAReportFails)
     QTest::keyClicks(screen.mskStDt, "1.06.2024");
     QTest::keyClick(screen.mskStDt, Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_EQ(screen.mskStDt->text(), "01/06/2024");
+    EXPECT_EQ(screen.mskStDt->text(), "01-Jun-2024");
     EXPECT_EQ(QApplication::focusWidget(), screen.mskEndDt);
     QTest::keyClicks(screen.mskEndDt, "10062024");
     QTest::keyClick(screen.mskEndDt, Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_EQ(screen.mskEndDt->text(), "10/06/2024");
+    EXPECT_EQ(screen.mskEndDt->text(), "10-Jun-2024");
     screen.Command1->click();
     ASSERT_EQ(screen.lvwShowReport->topLevelItemCount(), 2);
     const QTreeWidgetItem *first = screen.lvwShowReport->topLevelItem(0);

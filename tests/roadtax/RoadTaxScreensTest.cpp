@@ -10,6 +10,7 @@
 #include "roadtax/forms/frmRdTaxExemption.h"
 #include "roadtax/forms/frmRoadTax.h"
 #include "roadtax/forms/frmTaxClearence.h"
+#include "statements/clsTaxStatement.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerSql.h"
 
@@ -1199,6 +1200,50 @@ TEST_F(PermitSlabTest, WithoutAPermitTheLastPaymentsCriteriaComeBackAndAHiddenPe
     EXPECT_FALSE(ui::isLogicallyVisible(again->framePermitDetails));
     EXPECT_EQ(again->otherCriteriaText(), "") << "a hidden criterion is not stored";
     EXPECT_DOUBLE_EQ(again->assessment().rows[0].amount, 2 * 1200.0) << "any permit's slab, the first";
+}
+
+// The demand-collection-balance register of a vehicle that paid under a
+// slab of its other criterion: class 101 judged by it, its ordinary slab
+// 1300 a quarter and the slab of a physically challenged owner (criterion 2)
+// 100 a quarter. KA09TX2013, cleared to 31-Dec-2023, pays January to June
+// at the counter as such an owner's (2 x 100); the register of July (a
+// calendar quarter due) reads the criterion the save stored and judges the
+// vehicle by the slab it was charged: April to June paid in full, July to
+// September demanded at 100, nothing collected.
+TEST_F(PermitSlabTest, TheRegisterJudgesAVehicleByTheOtherCriterionItPaidUnder)
+{
+    exec("UPDATE TAX_SLAB_VCH_PARM SET CHKOTHERCRITERIA = 'Y', CHKPERMITTYPE = 'N' WHERE VCH_CLASS = 101");
+    exec("CREATE TEMP TABLE CHALLENGED AS SELECT * FROM TAX_SLAB WHERE VCH_TYPE = ' 1' AND SLAB_CODE = 5");
+    exec("UPDATE CHALLENGED SET SLAB_CODE = 12, OTHER_CRITERIA = 2, FLAT_RATE = 100");
+    exec("INSERT INTO TAX_SLAB SELECT * FROM CHALLENGED");
+    const qint64 ordinary =
+        value("SELECT FLAT_RATE FROM TAX_SLAB WHERE VCH_TYPE = ' 1' AND SLAB_CODE = 5").toLongLong();
+    ASSERT_NE(ordinary, 100);
+    vehicle("KA09TX2013", 101, "Q", QDate(2023, 12, 31));
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2013")) << messages.texts().join('|').toStdString();
+    ASSERT_TRUE(ui::isLogicallyVisible(screen->CboOther));
+    choose(screen->CboOther, 2);
+    EXPECT_DOUBLE_EQ(screen->assessment().rows[0].amount, 2 * 100.0);
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    const QString receipt = taxReceipt("KA09TX2013");
+    ASSERT_FALSE(receipt.isEmpty()) << messages.texts().join('|').toStdString();
+    ASSERT_EQ(value("SELECT OTHER_CRITERIA FROM RD_TAXPAID WHERE RECP_NO = ? AND PUR_CD = 58", {receipt})
+                  .toString(),
+              ",O=2");
+    ASSERT_EQ(value("SELECT SUM(TAX_AMT) FROM RD_TAX WHERE R_REG_NO = 'KA09TX2013' AND PUR_CD = 58").toInt(),
+              200);
+
+    const QStringList july = clsTaxStatement().CreateDCB(7, "2024");
+    ASSERT_FALSE(july.isEmpty());
+    EXPECT_EQ(july.value(0).section('|', 0, 4), "KA09TX2013|16-Aug-2021|100|0|")
+        << july.join(" ; ").toStdString();
+    EXPECT_EQ(july.mid(1, 3), (QStringList{"=====||||||", "TOTAL||100|0|||", "=====||||||"}))
+        << july.join(" ; ").toStdString();
+    // An older row's plain number is the other criterion too.
+    exec("UPDATE RD_TAXPAID SET OTHER_CRITERIA = '2' WHERE RECP_NO = ?", {receipt});
+    EXPECT_EQ(clsTaxStatement().CreateDCB(7, "2024"), july);
 }
 
 TEST_F(RoadTaxScreenTest, TheListsFollowTheClassThePermitTypeAndTheFuel)

@@ -3,7 +3,8 @@
 // first day of an account statement), the fitness entry's test date,
 // and the report screens' date boxes. Each text below names the demo
 // office's day (or a day of a two-digit year); each box shows the date it
-// read in its own form, and refuses what is no date in its own words.
+// read as the program shows dates (dd-mmm-yyyy), and refuses what is no
+// date aloud as it is left, naming the box, keeping the text typed.
 #include "DemoRoad.h"
 
 namespace {
@@ -14,46 +15,30 @@ struct DateBox
     const char *menuItem;
     // Readies the screen and answers its date box.
     std::function<QLineEdit *(QWidget *)> open;
-    // How the box shows a date it took.
-    QString (*shows)(const QDate &);
-    // What the box says of a text of ten characters that is no date ("" for
-    // nothing), and whether it then still holds the text typed.
+    // What the box says of a text that is no date.
     QString refusal;
-    bool keepsRefused;
 };
-
-QString longForm(const QDate &date)
-{
-    return rt::formatDate(date);
-}
-
-QString slashForm(const QDate &date)
-{
-    return date.toString(QStringLiteral("dd/MM/yyyy"));
-}
 
 class DateBoxes : public DemoRoad
 {
 protected:
     static std::vector<DateBox> boxes()
     {
+        const auto named = [](const char *name) {
+            return [name](QWidget *s) { return child<QLineEdit>(s, QLatin1String(name)); };
+        };
         return {
-            {"checked by its tag", "mnuDealerMaster",
-             [](QWidget *s) { return child<QLineEdit>(s, "txtValidto"); }, longForm, "Invalid Valid to",
-             true},
-            {"checked by the common date check", "mnuAccStmt",
-             [](QWidget *s) { return child<QLineEdit>(s, "txtFromDate"); }, longForm,
-             "From Date: Invalid date entered.", true},
-            {"the fitness entry's test date", "mnuComVehFitDtl",
-             [](QWidget *s) { return child<QLineEdit>(s, "txtFitDate"); }, longForm, "", true},
-            {"a report's date box (fitness status)", "mnuFitStatus",
-             [](QWidget *s) { return child<QLineEdit>(s, "mskFromDate"); }, slashForm, "Invalid Date.",
-             false},
-            {"a report's date box (dynamic query)", "mnuDynamicQuery",
-             [](QWidget *s) { return child<QLineEdit>(s, "mskFromDate"); }, slashForm, "Invalid Date.",
-             false},
-            {"a report's date box (date-wise report)", "mnuDwrs",
-             [](QWidget *s) { return child<QLineEdit>(s, "mskStDt"); }, slashForm, "Invalid Date.", false},
+            {"checked by its tag", "mnuDealerMaster", named("txtValidto"), "Invalid Valid to"},
+            {"checked by the common date check", "mnuAccStmt", named("txtFromDate"),
+             "From Date: Invalid date entered."},
+            {"the fitness entry's test date", "mnuComVehFitDtl", named("txtFitDate"),
+             "Fitness Date: Invalid date entered."},
+            {"a report's date box (fitness status)", "mnuFitStatus", named("mskFromDate"),
+             "From: Invalid date entered."},
+            {"a report's date box (dynamic query)", "mnuDynamicQuery", named("mskFromDate"),
+             "From: Invalid date entered."},
+            {"a report's date box (date-wise report)", "mnuDwrs", named("mskStDt"),
+             "Enter Starting Date: Invalid date entered."},
         };
     }
 };
@@ -82,7 +67,14 @@ TEST_F(DateBoxes, EveryDateBoxTakesTheSameDateTexts)
         {twoDigits(soon), soon},
         {twoDigits(past), past},
     };
-    const QString noDate = QStringLiteral("31/02/") + QString::number(day.year());
+    // No dates, in every form a date takes: a day the month lacks, eight
+    // characters and ten.
+    const QStringList noDates = {QStringLiteral("31/02/") + QString::number(day.year()),
+                                 "29-Feb-2023",
+                                 "31/04/2024",
+                                 "31/04/24",
+                                 "29-02-23",
+                                 "31042024"};
     ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
     for (const DateBox &box : boxes()) {
         SCOPED_TRACE(box.kind);
@@ -93,13 +85,16 @@ TEST_F(DateBoxes, EveryDateBoxTakesTheSameDateTexts)
                 SCOPED_TRACE(text.toStdString());
                 messages.clear();
                 type(date, text);
-                EXPECT_EQ(date->text(), box.shows(meant)) << shown().toStdString();
+                EXPECT_EQ(date->text(), rt::formatDate(meant)) << shown().toStdString();
                 EXPECT_EQ(shown(), QString());
             }
-            messages.clear();
-            type(date, noDate);
-            EXPECT_EQ(shown(), box.refusal);
-            EXPECT_EQ(date->text(), box.keepsRefused ? noDate : QString());
+            for (const QString &noDate : noDates) {
+                SCOPED_TRACE(noDate.toStdString());
+                messages.clear();
+                type(date, noDate);
+                EXPECT_EQ(shown(), box.refusal);
+                EXPECT_EQ(date->text(), noDate);
+            }
             messages.clear();
         });
     }

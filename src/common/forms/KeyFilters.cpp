@@ -183,25 +183,9 @@ bool chkDate(QLineEdit *box)
     return true;
 }
 
-QString shortDateText(const QDate &date)
+bool chkDateOrEmpty(QLineEdit *box)
 {
-    return date.toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-ShortDate chkShortDate(QLineEdit *box)
-{
-    const QString text = box->text().trimmed();
-    if (text.isEmpty())
-        return ShortDate::Empty;
-    if (const auto date = rt::parseDate(text)) {
-        box->setText(shortDateText(*date));
-        return ShortDate::Shown;
-    }
-    if (text.size() == 8)
-        return ShortDate::KeptAsTyped;
-    ui::information(QStringLiteral("Invalid Date."));
-    box->clear();
-    return ShortDate::Refused;
+    return box->text().trimmed().isEmpty() || chkDate(box);
 }
 
 bool chkNumber(QLineEdit *box)

@@ -46,15 +46,10 @@ int enterToTab(int keyAscii);
 // A date from 01-Jan-1930 to the server's today + 100 years, rewritten
 // dd-mmm-yyyy; false after a message otherwise.
 bool chkDate(QLineEdit *box);
-// The date boxes of the report screens, which show a date as dd/mm/yyyy:
-// the text read by the one rule of date texts (rt::parseDate) and shown
-// again in that form; eight characters that are no date stay as typed (the
-// report refuses them); any other text that is no date is told "Invalid
-// Date." and emptied.
-enum class ShortDate { Empty, Shown, KeptAsTyped, Refused };
-ShortDate chkShortDate(QLineEdit *box);
-// How those boxes show a date.
-QString shortDateText(const QDate &date);
+// A date box the screen may leave empty: empty passes, any other text is
+// checked as chkDate checks it (refused aloud naming the box, the typed text
+// kept).
+bool chkDateOrEmpty(QLineEdit *box);
 // The whole text is a number; false after "Invalid number entered." otherwise.
 bool chkNumber(QLineEdit *box);
 // An entry of the list is selected; false after "No value chosen." otherwise.

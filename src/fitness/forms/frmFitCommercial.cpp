@@ -291,7 +291,7 @@ void frmFitCommercial::buildLayout()
     lblTime->setObjectName(QStringLiteral("lblFit(4)"));
     // The test date is typed as dd/mm/yyyy (or in any form a date box takes)
     // and shown as every date of the screen is: 15-Dec-2026.
-    txtFitDate = g.add(textBox(f0Grid, QStringLiteral("txtFitDate"), QStringLiteral("tax from"), 11),
+    txtFitDate = g.add(textBox(f0Grid, QStringLiteral("txtFitDate"), QStringLiteral("Fitness Date"), 11),
                        QStringLiteral("Fitness Date:"));
     txtFitnessValidUpto = g.add(textBox(f0Grid, QStringLiteral("txtFitnessValidUpto"),
                                         QStringLiteral("Fitness Validity Date;D;N"), 11),

@@ -57,10 +57,10 @@ void frmFitCommercial::setFitnessValidity()
 
 bool frmFitCommercial::fitDateValidate()
 {
-    // Never refused here (the save says what a date is): a date typed in any
-    // form a date box takes is shown as the screen shows dates.
-    if (const auto date = rt::parseDate(txtFitDate->text()))
-        txtFitDate->setText(rt::formatDate(*date));
+    // A date typed in any form a date box takes is shown as the screen shows
+    // dates; what is no date is refused here, naming the box, and kept.
+    if (!Main::chkDateOrEmpty(txtFitDate))
+        return false;
     setFitnessValidity();
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "common/Main.h"
 #include "common/forms/FieldChecks.h"
+#include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 #include "fitness/FitnessColumns.h"
@@ -198,12 +199,12 @@ void frmFitCommercial::saveClicked()
         if (w->isEnabled() && ui::isLogicallyVisible(w))
             w->setFocus();
     };
-    const auto testDate = rt::parseDate(txtFitDate->text());
-    if (!testDate) {
-        ui::information(QStringLiteral("Invalid date. Enter date as dd/mm/yyyy."));
+    // Refused in the words of every date box, which name it.
+    if (!Main::chkDate(txtFitDate)) {
         refocus(txtFitDate);
         return;
     }
+    const auto testDate = rt::parseDate(txtFitDate->text());
     // Years compare as numbers: "999" is no later than 2024.
     if (!txtManufYr->text().trimmed().isEmpty() && testDate->year() < rt::val(txtManufYr->text())) {
         ui::exclamation(

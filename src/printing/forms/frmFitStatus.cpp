@@ -77,7 +77,7 @@ frmFitStatus::frmFitStatus(QWidget *parent) : ui::Form(parent)
 
 bool frmFitStatus::dateBoxValidate(QLineEdit *box, bool keepFocus)
 {
-    return Main::chkShortDate(box) != Main::ShortDate::Refused || !keepFocus;
+    return Main::chkDateOrEmpty(box) || !keepFocus;
 }
 
 void frmFitStatus::cmdOK_Click()

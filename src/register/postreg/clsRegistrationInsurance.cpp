@@ -2,6 +2,7 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
+#include "common/MasterTables.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
@@ -96,7 +97,7 @@ QString clsRegistration::updateInsurance(const QString &strRegNo, const QString 
             .add(QStringLiteral("CN_NO"), strCoverNoteNo)
             .add(QStringLiteral("INS_FR"), cover.from)
             .add(QStringLiteral("INS_TO"), cover.to)
-            .insertInto(QStringLiteral("VEHINS"));
+            .insertInto(QStringLiteral("VEHINS"), MasterTables::requireRowCodes);
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

@@ -90,7 +90,7 @@ frmDateWiseReportShow::frmDateWiseReportShow(QWidget *parent) : ui::Form(parent)
 bool frmDateWiseReportShow::dateValidate(QLineEdit *box)
 {
     // The check never holds the focus; a date shown again looks settled.
-    if (Main::chkShortDate(box) == Main::ShortDate::Shown)
+    if (!box->text().trimmed().isEmpty() && Main::chkDateOrEmpty(box))
         ui::setBackColor(box, ui::windowBackground());
     return true;
 }

@@ -314,7 +314,7 @@ void frmDynamicRep::makerClicked()
 
 bool frmDynamicRep::dateValidate(QLineEdit *box, bool keepFocus)
 {
-    return Main::chkShortDate(box) != Main::ShortDate::Refused || !keepFocus;
+    return Main::chkDateOrEmpty(box) || !keepFocus;
 }
 
 DynamicQuery::Criteria frmDynamicRep::criteria() const
