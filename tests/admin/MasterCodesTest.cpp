@@ -608,15 +608,15 @@ TEST_F(StoredCodesTest, EveryWriterOfACodeRefusesOneItsMasterDoesNotHold)
     };
     for (const bool update : {false, true}) {
         TestDatabase::actAs(QStringLiteral("CLERK"), QStringLiteral("mnuTaxCalc"));
-        ClsTaxSlab slab;
+        ClsTaxSlab ownerWriter;
         if (update) {
-            ASSERT_EQ(slab.InsertTaxOwnerDetail(particulars(7, 1, 5)), 1);
+            ASSERT_EQ(ownerWriter.InsertTaxOwnerDetail(particulars(7, 1, 5)), 1);
         }
         for (const auto &c : particularCodes) {
             SCOPED_TRACE(std::string(update ? "changed particulars: " : "new particulars: ") + c.what);
             const QString before = TestDatabase::everyRow();
             const TaxOwnerDetail d = particulars(c.vhClass, c.ownerCode, c.fuel);
-            EXPECT_EQ(update ? slab.UpdateTaxOwnerDetail(d) : slab.InsertTaxOwnerDetail(d), -1);
+            EXPECT_EQ(update ? ownerWriter.UpdateTaxOwnerDetail(d) : ownerWriter.InsertTaxOwnerDetail(d), -1);
             EXPECT_TRUE(TestDatabase::everyRow() == before);
         }
         if (!update)
