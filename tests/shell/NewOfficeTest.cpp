@@ -9,6 +9,7 @@
 #include "common/globals.h"
 #include "register/clsRegistration.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "taxengine/ClsTaxSlab.h"
 #include "users/clsCheckUser.h"
 
 #include "DemoDesk.h"
@@ -449,4 +450,20 @@ TEST_F(ShellTest, ANewOfficeStartsAndItsAdministratorLogsInToEveryMenuItem)
                       .toInt(),
                   1)
             << master << " " << code;
+
+    // The office's first number series, made outside the program while it
+    // runs, and the class's parameters naming it through the parameters
+    // screen's writer: the class's next number is the series' first.
+    ASSERT_EQ(
+        runInitdb(dir, QStringList{"--add-series", path} + seriesOptions("CAR", "MH12", "AB", "1", "9999")),
+        0);
+    DemoDesk::sitDown("ADMIN", today);
+    VchTaxParameters parameters;
+    parameters.classType = 2;
+    parameters.vchSeries = "CAR";
+    parameters.tempVchSeries = "CAR";
+    ASSERT_EQ(ClsTaxSlab().InsertParameters(DemoDesk::day(today), DemoDesk::day(today.addMonths(600)),
+                                            parameters, 7, DemoDesk::day(today), QString()),
+              "success");
+    EXPECT_EQ(clsRegistration().getLastRunningNo(7), "MH12AB0001");
 }
