@@ -5,15 +5,20 @@
 #include "ShellFixture.h"
 #include "admin/forms/frmMasters.h"
 #include "common/CodeRules.h"
+#include "common/OfficeSchema.h"
 #include "common/globals.h"
 #include "register/clsRegistration.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "taxengine/ClsTaxSlab.h"
 #include "users/clsCheckUser.h"
 
 #include "DemoDesk.h"
+#include "OfficeDatabase.h"
+#include "platform/db/ConnectionString.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Paths.h"
 #include "platform/ui/MessageBox.h"
+#include "sqltexts.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -149,6 +154,186 @@ TEST(NewOffice, WhatIsMissingOrWrongIsRefusedWithItsReasonAndNothingIsMade)
     EXPECT_EQ(QFileInfo(path).size(), 13);
 }
 
+namespace {
+
+// Every series the office holds, one line each.
+QString seriesRows(const QString &path)
+{
+    db::Connection office;
+    office.open(db::sqliteConnectionString(path), {}, {});
+    QStringList rows;
+    for (db::Recordset rs =
+             office.query("SELECT CAT, SERI, ALPHA, NUM, L_RANGE, U_RANGE FROM UP_MAST ORDER BY CAT");
+         !rs.eof(); rs.moveNext())
+        rows << QStringList{rs.text("CAT"),
+                            rs.text("SERI"),
+                            rs.field("ALPHA").isNull() ? "NULL" : rs.text("ALPHA"),
+                            rs.text("NUM"),
+                            rs.text("L_RANGE"),
+                            rs.text("U_RANGE")}
+                    .join('|');
+    return rows.join('\n');
+}
+
+// The options of a series added to an office.
+QStringList seriesOptions(const QString &category, const QString &series, const QString &letters,
+                          const QString &from, const QString &to)
+{
+    return {"--category", category, "--series", series, "--letters", letters, "--from", from, "--to", to};
+}
+
+} // namespace
+
+TEST(NewOffice, ANumberSeriesIsAddedToAnOfficeAndWhatMakesNoSeriesIsRefusedChangingNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("office.db");
+    OfficeDatabase::create(path, false);
+    // A class's category, in small letters as typed: stored in capitals, its
+    // range's first number the running number.
+    QString printed;
+    QString errors;
+    ASSERT_EQ(runInitdb(dir,
+                        QStringList{"--add-series", path} + seriesOptions("lmv", "mh12", "ab", "1", "9999"),
+                        &printed, {}, &errors),
+              0)
+        << errors.toStdString();
+    EXPECT_EQ(
+        printed.toStdString(),
+        QString("Added to %1 the series MH12 AB of category LMV, numbers 1 to 9999: the numbers of the new "
+                "registrations of each class whose parameters name the category LMV (\"Settings\" > "
+                "\"Masters\" > \"Parameters\").\n")
+            .arg(path)
+            .toStdString());
+    // The program's own categories, one without letters and of a range of one number.
+    ASSERT_EQ(runInitdb(dir,
+                        QStringList{"--add-series", path} + seriesOptions("TM", "MH12", "", "4501", "4501"),
+                        &printed),
+              0);
+    EXPECT_TRUE(printed.contains("the temporary numbers the fee counters give")) << printed.toStdString();
+    ASSERT_EQ(runInitdb(dir,
+                        QStringList{"--add-series", path, "--category", "AL", "--series", "MH12", "--from",
+                                    "10", "--to", "20", "--letters", "Z"},
+                        &printed),
+              0);
+    EXPECT_TRUE(printed.contains("the numbers the bulk approval allots")) << printed.toStdString();
+    const QString added = seriesRows(path);
+    EXPECT_EQ(added.toStdString(), "AL|MH12|Z|10|10|20\nLMV|MH12|AB|1|1|9999\nTM|MH12|NULL|4501|4501|4501");
+
+    // An office of the first version, and a file that holds none.
+    const QString old = dir.filePath("old.db");
+    {
+        QFile(old).open(QIODevice::WriteOnly);
+        db::Connection connection;
+        connection.open(db::sqliteConnectionString(old), {}, {});
+        OfficeSchema::runScript(connection, QString::fromUtf8(dbtexts::migrations().front().sql));
+        connection.execute(
+            "INSERT INTO PRINT_HEAD (STATE_CD, RTO_CD, PNT_CASE, HEAD1) VALUES ('KA', 1, 'RCP', "
+            "'OLD OFFICE')");
+    }
+    const QString text = dir.filePath("text.db");
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not an office");
+    }
+    const QStringList good = seriesOptions("CAR", "MH12", "CD", "1", "9999");
+    const struct
+    {
+        const char *name;
+        QString file;
+        QStringList options;
+        int exitCode;
+        QStringList told; // each line of the refusal, in part
+    } cases[] = {
+        {"no file", dir.filePath("none.db"), good, 1, {"none.db does not exist."}},
+        {"a file that holds no office", text, good, 1, {"text.db holds no office database"}},
+        {"an office of an older schema",
+         old,
+         good,
+         1,
+         {"older than version", QString("bring it forward first (quorvel-initdb --upgrade %1)").arg(old)}},
+        {"a category held",
+         path,
+         seriesOptions("Lmv", "MH12", "CD", "1", "9999"),
+         1,
+         {"The office holds the category LMV already (series MH12AB); \"Manage Vehicle Series\" renews it"}},
+        {"a series and letters another category holds",
+         path,
+         seriesOptions("CAR", "mh12", " ab", "1", "9999"),
+         1,
+         {"Enter Series [MH12AB] already exist: another category holds it."}},
+        {"the temporary numbers' series and letters",
+         path,
+         seriesOptions("CAR", "MH12", "", "1", "9999"),
+         1,
+         {"Enter Series [MH12] already exist"}},
+        {"a category of signs",
+         path,
+         seriesOptions("C-1", "MH12", "CD", "1", "9999"),
+         2,
+         {"\"C-1\" is not 1 to 5"}},
+        {"a category too long",
+         path,
+         seriesOptions("CARSS1", "MH12", "CD", "1", "9999"),
+         2,
+         {"\"CARSS1\" is not 1 to 5 letters or digits"}},
+        {"a series of five",
+         path,
+         seriesOptions("CAR", "MH121", "CD", "1", "9999"),
+         2,
+         {"\"MH121\" is not 1 to 4"}},
+        {"a series with a quote",
+         path,
+         seriesOptions("CAR", "MH'1", "CD", "1", "9999"),
+         2,
+         {"\"MH'1\" is not 1 to 4 letters or digits"}},
+        {"three letters",
+         path,
+         seriesOptions("CAR", "MH12", "CDE", "1", "9999"),
+         2,
+         {"\"CDE\" are not 0 to 2"}},
+        {"a digit for a letter",
+         path,
+         seriesOptions("CAR", "MH12", "C1", "1", "9999"),
+         2,
+         {"\"C1\" are not"}},
+        {"number 0", path, seriesOptions("CAR", "MH12", "CD", "0", "9999"), 2, {"\"0\" of --from is not"}},
+        {"number 10000",
+         path,
+         seriesOptions("CAR", "MH12", "CD", "1", "10000"),
+         2,
+         {"\"10000\" of --to is not a whole number from 1 to 9999"}},
+        {"a number with a letter",
+         path,
+         seriesOptions("CAR", "MH12", "CD", "1A", "9"),
+         2,
+         {"\"1A\" of --from"}},
+        {"from above to",
+         path,
+         seriesOptions("CAR", "MH12", "CD", "20", "10"),
+         2,
+         {"first number 20 is above"}},
+        {"nothing but the file",
+         path,
+         {},
+         2,
+         {"category is missing", "series is missing", "last number is missing"}},
+        {"an option without its value", path, good.mid(0, 9), 2, {"usage: quorvel-initdb"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(runInitdb(dir, QStringList{"--add-series", c.file} + c.options, &printed, {}, &errors),
+                  c.exitCode);
+        for (const QString &told : c.told)
+            EXPECT_TRUE(errors.contains(told)) << errors.toStdString();
+        EXPECT_TRUE(printed.isEmpty()) << printed.toStdString();
+    }
+    EXPECT_EQ(seriesRows(path), added);
+    EXPECT_EQ(seriesRows(old), "");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("none.db")));
+}
+
 TEST_F(ShellTest, ANewOfficeStartsAndItsAdministratorLogsInToEveryMenuItem)
 {
     QTemporaryDir dir;
@@ -265,4 +450,20 @@ TEST_F(ShellTest, ANewOfficeStartsAndItsAdministratorLogsInToEveryMenuItem)
                       .toInt(),
                   1)
             << master << " " << code;
+
+    // The office's first number series, made outside the program while it
+    // runs, and the class's parameters naming it through the parameters
+    // screen's writer: the class's next number is the series' first.
+    ASSERT_EQ(
+        runInitdb(dir, QStringList{"--add-series", path} + seriesOptions("CAR", "MH12", "AB", "1", "9999")),
+        0);
+    DemoDesk::sitDown("ADMIN", today);
+    VchTaxParameters parameters;
+    parameters.classType = 2;
+    parameters.vchSeries = "CAR";
+    parameters.tempVchSeries = "CAR";
+    ASSERT_EQ(ClsTaxSlab().InsertParameters(DemoDesk::day(today), DemoDesk::day(today.addMonths(600)),
+                                            parameters, 7, DemoDesk::day(today), QString()),
+              "success");
+    EXPECT_EQ(clsRegistration().getLastRunningNo(7), "MH12AB0001");
 }

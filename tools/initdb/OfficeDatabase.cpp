@@ -3,6 +3,8 @@
 #include "DemoReceipts.h"
 #include "sqltexts.h"
 
+#include "admin/clsMaster.h"
+
 #include "common/UserId.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
@@ -21,6 +23,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <optional>
 
 namespace OfficeDatabase {
 
@@ -216,6 +219,136 @@ void create(const QString &filePath, const NewOffice &office)
                clsCheckUser().changePassword(kAdministrator, office.adminPassword));
         transaction.commit();
     });
+}
+
+namespace {
+
+// The series' values as they are stored: in capitals, without blanks.
+NewSeries storedForm(const NewSeries &given)
+{
+    return {given.category.trimmed().toUpper(), given.series.trimmed().toUpper(),
+            given.letters.trimmed().toUpper(), given.from.trimmed(), given.to.trimmed()};
+}
+
+} // namespace
+
+QStringList seriesRefusals(const NewSeries &given)
+{
+    const NewSeries s = storedForm(given);
+    QStringList refused;
+    static const QRegularExpression category(QStringLiteral("^[A-Z0-9]{1,%1}$").arg(kCategoryLength));
+    static const QRegularExpression series(QStringLiteral("^[A-Z0-9]{1,4}$"));
+    static const QRegularExpression letters(QStringLiteral("^[A-Z]{0,2}$"));
+    // A value not given is named by its option.
+    const struct
+    {
+        const QString &text;
+        const char *what;
+        const char *option;
+    } required[] = {{s.category, "category", "--category"},
+                    {s.series, "series", "--series"},
+                    {s.from, "first number", "--from"},
+                    {s.to, "last number", "--to"}};
+    for (const auto &value : required)
+        if (value.text.isEmpty())
+            refused << QStringLiteral("The %1 is missing (%2).")
+                           .arg(QLatin1String(value.what), QLatin1String(value.option));
+    if (!refused.isEmpty())
+        return refused;
+    if (!category.match(s.category).hasMatch())
+        refused << QStringLiteral("The category \"%1\" is not 1 to %2 letters or digits (--category, as the "
+                                  "class's parameters name it, or AL or TM).")
+                       .arg(s.category)
+                       .arg(kCategoryLength);
+    if (!series.match(s.series).hasMatch())
+        refused << QStringLiteral("The series \"%1\" is not 1 to 4 letters or digits (--series, as KA01).")
+                       .arg(s.series);
+    if (!letters.match(s.letters).hasMatch())
+        refused << QStringLiteral("The letters \"%1\" are not 0 to 2 letters A to Z (--letters, as AB).")
+                       .arg(s.letters);
+    bool numbers = true;
+    const struct
+    {
+        const QString &text;
+        const char *option;
+    } ends[] = {{s.from, "--from"}, {s.to, "--to"}};
+    for (const auto &end : ends) {
+        bool whole = false;
+        const int number = end.text.toInt(&whole);
+        if (!whole || number < 1 || number > kLastSeriesNumber) {
+            numbers = false;
+            refused << QStringLiteral("The number \"%1\" of %2 is not a whole number from 1 to %3.")
+                           .arg(end.text, QLatin1String(end.option))
+                           .arg(kLastSeriesNumber);
+        }
+    }
+    if (numbers && s.from.toInt() > s.to.toInt())
+        refused << QStringLiteral("The first number %1 is above the last %2.").arg(s.from, s.to);
+    return refused;
+}
+
+QString seriesUse(const QString &category)
+{
+    const QString cat = category.trimmed().toUpper();
+    if (cat == QLatin1String("TM"))
+        return QStringLiteral("the temporary numbers the fee counters give a vehicle that comes without a "
+                              "number (\"Fee - Temporary Registration\")");
+    if (cat == QLatin1String("AL"))
+        return QStringLiteral("the numbers the bulk approval allots");
+    return QStringLiteral("the numbers of the new registrations of each class whose parameters name the "
+                          "category %1 (\"Settings\" > \"Masters\" > \"Parameters\")")
+        .arg(cat);
+}
+
+QString addSeries(const QString &filePath, const NewSeries &given)
+{
+    if (const QStringList refused = seriesRefusals(given); !refused.isEmpty())
+        throw db::DbError(refused.join(QLatin1Char(' ')));
+    const NewSeries s = storedForm(given);
+    if (!QFileInfo(filePath).isFile())
+        throw db::DbError(QStringLiteral("%1 does not exist.").arg(filePath));
+    struct Closed
+    {
+        ~Closed() { gCnn.close(); }
+    } closed;
+    // The office's journal mode is left as found: only the series is written.
+    std::optional<db::Transaction> transaction;
+    OfficeSchema::Standing standing;
+    try {
+        gCnn.open(db::sqliteConnectionString(filePath), {}, {}, 0, db::Journal::AsFound);
+        transaction.emplace(gCnn);
+        standing = OfficeSchema::standing(gCnn);
+    } catch (const db::DbError &error) {
+        throw db::DbError(QStringLiteral("%1 holds no office database (%2). Nothing was added.")
+                              .arg(filePath, error.description()));
+    }
+    if (standing.newer())
+        throw db::DbError(OfficeSchema::newerRefusal(standing));
+    if (standing.older())
+        throw db::DbError(QStringLiteral("The office database is at schema version %1, older than version %2 "
+                                         "of this program: bring it forward first (quorvel-initdb --upgrade "
+                                         "%3). Nothing was added.")
+                              .arg(standing.stored)
+                              .arg(standing.built)
+                              .arg(filePath));
+    const db::Recordset held = gCnn.query(
+        QStringLiteral("SELECT SERI, ALPHA FROM UP_MAST WHERE UPPER(TRIM(CAT)) = ?"), {s.category});
+    if (!held.eof())
+        throw db::DbError(QStringLiteral("The office holds the category %1 already (series %2%3); \"Manage "
+                                         "Vehicle Series\" renews it once it has expired. Nothing was added.")
+                              .arg(s.category, held.text(QStringLiteral("SERI")).trimmed(),
+                                   held.text(QStringLiteral("ALPHA")).trimmed()));
+    if (clsMaster().seriesExists(s.series, s.letters))
+        throw db::DbError(QStringLiteral("Enter Series [%1%2] already exist").arg(s.series, s.letters) +
+                          QStringLiteral(": another category holds it. Nothing was added."));
+    gCnn.execute(QStringLiteral("INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM, L_RANGE, U_RANGE) VALUES (?, ?, "
+                                "?, ?, ?, ?)"),
+                 {s.category, s.series, s.letters.isEmpty() ? QVariant() : QVariant(s.letters),
+                  s.from.toInt(), s.from.toInt(), s.to.toInt()});
+    // Numbers the office holds under these letters already are passed over.
+    const QString usedBefore = clsMaster::seriesUsedBefore(s.series, s.letters);
+    transaction->commit();
+    return usedBefore;
 }
 
 Upgrade upgrade(const QString &filePath)

@@ -58,6 +58,35 @@ QString passwordRefusal(const QString &password);
 // Throws db::DbError; the file is then removed.
 void create(const QString &filePath, const NewOffice &office);
 
+// A registration number series added to an office: the category the
+// allotment asks for (a class's parameters name it; "AL" and "TM" are the
+// program's own), the series and letters that begin its numbers, and its
+// range, whose first number is the first allotted.
+struct NewSeries
+{
+    QString category; // 1 to kCategoryLength letters or digits
+    QString series;   // 1 to 4 letters or digits, as KA01
+    QString letters;  // 0 to 2 letters
+    QString from;     // whole numbers from 1 to kLastSeriesNumber, from not above to
+    QString to;
+};
+constexpr int kCategoryLength = 5;
+constexpr int kLastSeriesNumber = 9999;
+
+// Why the values make no series, one sentence each; empty when they make one.
+QStringList seriesRefusals(const NewSeries &series);
+// What the category serves, in the administrator's words.
+QString seriesUse(const QString &category);
+
+// Adds the series to the office in the file, in one transaction, its
+// running number at its first number, and returns what the administrator is
+// told (letters used before by numbers the office holds). Refuses (throws
+// db::DbError, the file unchanged) what seriesRefusals() refuses, a missing
+// file, one that holds no office, an office of an older or a newer schema
+// version, a category the office holds already (the series screen renews
+// it) and a series and letters another category holds.
+QString addSeries(const QString &filePath, const NewSeries &series);
+
 // What an upgrade found and did.
 struct Upgrade
 {

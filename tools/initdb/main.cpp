@@ -4,6 +4,8 @@
 // quorvel-initdb FILE --demo [--admin-password PASSWORD ...]: creates the demo office.
 // quorvel-initdb --upgrade FILE: brings an office database forward to the program's schema version.
 // quorvel-initdb --notes FILE: prints the notes the office keeps for its users.
+// quorvel-initdb --add-series FILE --category CAT --series SERI [--letters AB] --from N --to N:
+//     adds a registration number series to the office.
 #include "DemoReceipts.h"
 #include "OfficeDatabase.h"
 
@@ -99,6 +101,83 @@ QString readLine(const QString &prompt)
     return line;
 }
 
+// Takes an option with its value out of args; an option without one is a
+// fault of the command line (usage is set).
+bool takeOption(QStringList &args, const QString &option, QString &value, bool &usage)
+{
+    const qsizetype at = args.indexOf(option);
+    if (at < 0)
+        return false;
+    if (at + 1 >= args.size()) {
+        usage = true;
+        args.removeAt(at);
+        return false;
+    }
+    value = args.takeAt(at + 1);
+    args.removeAt(at);
+    return true;
+}
+
+const char *const kUsage =
+    "usage: quorvel-initdb FILE --state-code XX --office-code N --department TEXT\n"
+    "                      --office-name TEXT --state-name TEXT\n"
+    "                      [--admin-password-stdin | --admin-password PASSWORD]\n"
+    "       quorvel-initdb FILE --demo [--admin-password PASSWORD] [--cashier-password "
+    "PASSWORD]\n"
+    "                      [--clerk-password PASSWORD] [--officer-password PASSWORD]\n"
+    "       quorvel-initdb --upgrade FILE\n"
+    "       quorvel-initdb --notes FILE\n"
+    "       quorvel-initdb --add-series FILE --category CAT --series SERI [--letters AB]\n"
+    "                      --from N --to N\n";
+
+const char *const kAddSeriesHelp =
+    "With --add-series it adds to the office in FILE the number series of a category\n"
+    "(the category a class's parameters name, or AL, the bulk approval's, or TM, the\n"
+    "temporary numbers'): its series (1 to 4 letters or digits) and letters (0 to 2),\n"
+    "and the range of its numbers (1 to 9999), whose first number is allotted first.\n"
+    "A category the office holds is renewed under \"Manage Vehicle Series\".\n";
+
+// quorvel-initdb --add-series FILE ...: adds a number series to the office.
+int addSeries(QStringList args, QTextStream &out, QTextStream &err)
+{
+    OfficeDatabase::NewSeries series;
+    bool usage = false;
+    const QList<std::pair<QString, QString *>> options{{QStringLiteral("--category"), &series.category},
+                                                       {QStringLiteral("--series"), &series.series},
+                                                       {QStringLiteral("--letters"), &series.letters},
+                                                       {QStringLiteral("--from"), &series.from},
+                                                       {QStringLiteral("--to"), &series.to}};
+    for (const auto &[option, value] : options)
+        takeOption(args, option, *value, usage);
+    if (usage || args.size() != 1 || args.first().startsWith(QLatin1Char('-'))) {
+        err << kUsage << kAddSeriesHelp;
+        return 2;
+    }
+    // What is known to be wrong is told before the office is opened.
+    if (const QStringList refused = OfficeDatabase::seriesRefusals(series); !refused.isEmpty()) {
+        for (const QString &refusal : refused)
+            err << "quorvel-initdb: " << refusal << "\n";
+        return 2;
+    }
+    const QString path = QFileInfo(args.first()).absoluteFilePath();
+    try {
+        const QString usedBefore = OfficeDatabase::addSeries(path, series);
+        const QString category = series.category.trimmed().toUpper();
+        const QString letters = series.letters.trimmed().toUpper();
+        out << "Added to " << path << " the series " << series.series.trimmed().toUpper()
+            << (letters.isEmpty() ? QStringLiteral(" (no letters)") : QStringLiteral(" ") + letters)
+            << " of category " << category << ", numbers " << series.from.trimmed().toInt() << " to "
+            << series.to.trimmed().toInt() << ": " << OfficeDatabase::seriesUse(category) << ".\n";
+        if (!usedBefore.isEmpty())
+            out << usedBefore << "\n";
+    } catch (const db::DbError &error) {
+        err << "quorvel-initdb: " << QString(error.description()).replace(QStringLiteral("\r\n"), "\n")
+            << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -159,6 +238,8 @@ int main(int argc, char *argv[])
         }
         return 0;
     }
+    if (!args.isEmpty() && args.first() == QLatin1String("--add-series"))
+        return addSeries(args.mid(1), out, err);
     const bool demo = args.removeAll(QStringLiteral("--demo")) > 0;
     const bool passwordOnStdin = args.removeAll(QStringLiteral("--admin-password-stdin")) > 0;
     QList<DemoUser> users;
@@ -177,17 +258,7 @@ int main(int argc, char *argv[])
     // Each option with its value; an option without one, or one the program
     // does not know, is a fault of the command line.
     const auto take = [&args, &usage](const QString &option, QString &value) {
-        const qsizetype at = args.indexOf(option);
-        if (at < 0)
-            return false;
-        if (at + 1 >= args.size()) {
-            usage = true;
-            args.removeAt(at);
-            return false;
-        }
-        value = args.takeAt(at + 1);
-        args.removeAt(at);
-        return true;
+        return takeOption(args, option, value, usage);
     };
     for (DemoUser &user : users)
         if (take(user.option, user.password)) {
@@ -199,15 +270,8 @@ int main(int argc, char *argv[])
     if (args.size() != 1 || args.first().startsWith(QLatin1Char('-')))
         usage = true;
     if (usage) {
-        err << "usage: quorvel-initdb FILE --state-code XX --office-code N --department TEXT\n"
-               "                      --office-name TEXT --state-name TEXT\n"
-               "                      [--admin-password-stdin | --admin-password PASSWORD]\n"
-               "       quorvel-initdb FILE --demo [--admin-password PASSWORD] [--cashier-password "
-               "PASSWORD]\n"
-               "                      [--clerk-password PASSWORD] [--officer-password PASSWORD]\n"
-               "       quorvel-initdb --upgrade FILE\n"
-               "       quorvel-initdb --notes FILE\n"
-               "Creates a new office database in FILE (never over an existing file), readable\n"
+        err << kUsage
+            << "Creates a new office database in FILE (never over an existing file), readable\n"
                "and writable by its owner only, and, when no connection settings are stored\n"
                "for this user, stores settings that point at it.\n"
                "A new office takes its state code (two letters), its office (RTO) code and\n"
@@ -225,7 +289,8 @@ int main(int argc, char *argv[])
                "leaves FILE as it was.\n"
                "With --notes it prints every note the office keeps for its users (what\n"
                "upgrades did, how twin user ids log in, who may use its files), changing\n"
-               "nothing.\n";
+               "nothing.\n"
+            << kAddSeriesHelp;
         return 2;
     }
     if (demo && officeGiven) {
