@@ -13,7 +13,11 @@
 #include "users/clsCheckUser.h"
 
 #include "DemoDesk.h"
+#include "DemoReceipts.h"
+#include "DemoVehicles.h"
 #include "OfficeDatabase.h"
+#include "admin/TaxSlabAdmin.h"
+#include "admin/clsMaster.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Paths.h"
@@ -414,20 +418,19 @@ TEST_F(ShellTest, ANewOfficeStartsAndItsAdministratorLogsInToEveryMenuItem)
     }
 
     // He builds the office: the users' writer gives a cashier the items of his role.
-    EXPECT_EQ(clsCheckUser().addAppUser("CASH1", "Cash pw 1", "mnuNewReg#mnuTaxCalc#mnuCashClose", 3, "ADMIN",
-                                        false, "First cashier", true),
+    EXPECT_EQ(clsCheckUser().addAppUser("CASHIER", "Cash pw 1", "mnuNewReg#mnuTaxCalc#mnuCashClose", 3,
+                                        "ADMIN", false, "First cashier", true),
               "success");
-    EXPECT_EQ(clsCheckUser().authenticateUser("CASH1", "Cash pw 1").recordCount(), 3);
+    EXPECT_EQ(clsCheckUser().authenticateUser("CASHIER", "Cash pw 1").recordCount(), 3);
 
-    // His first day: he issues the cashier a receipt book, begins the day
-    // and opens the counters, and the cashier's cash counter is opened.
+    // His first day: he begins the day and opens the counters, and the
+    // cashier's cash counter is opened (his receipt books come with his
+    // first receipts below).
     const QDate today = rt::Clock::today();
-    DemoDesk::issueBook("N1", "CASH1");
-    DemoDesk::openCounter("CASH1", today);
-    EXPECT_EQ(scalar("SELECT CURRENT_NO FROM RCPTNO_MAST WHERE USER_ID = 'CASH1'").toInt(), 1);
+    DemoDesk::openCounter("CASHIER", today);
     EXPECT_EQ(scalar("SELECT AMT_TYPE FROM TAX_PARAMETER WHERE PARAM_CD = 8888").toString(), "Y");
     EXPECT_EQ(scalar("SELECT AMT_TYPE FROM TAX_PARAMETER WHERE PARAM_CD = 7777").toString(), "Y");
-    EXPECT_EQ(scalar("SELECT CLOSE_CASH FROM USERS WHERE USER_ID = 'CASH1'").toString(), "N");
+    EXPECT_EQ(scalar("SELECT CLOSE_CASH FROM USERS WHERE USER_ID = 'CASHIER'").toString(), "N");
 
     // The counters price a new car from the office's own masters: its
     // class's category, the fee schedule's registration fee and service
@@ -466,4 +469,116 @@ TEST_F(ShellTest, ANewOfficeStartsAndItsAdministratorLogsInToEveryMenuItem)
                                             parameters, 7, DemoDesk::day(today), QString()),
               "success");
     EXPECT_EQ(clsRegistration().getLastRunningNo(7), "MH12AB0001");
+
+    // He gives the office its clerk and officer, each with the items of
+    // his roles and every purpose each item offers, through the users'
+    // writer.
+    for (const auto &[user, roles] : {std::pair{"CLERK", "2,3,4"}, std::pair{"OFFICER", "4,5"}}) {
+        QStringList rights;
+        for (db::Recordset rs = gCnn.query(
+                 QStringLiteral("SELECT M.INTERNAL_NAME, (SELECT group_concat(T.PUR_CD, ',') FROM "
+                                "TRANSACTION_MAST T WHERE ',' || M.SUB_TRANSACTION || ',' LIKE '%,' || "
+                                "CAST(T.SUB_CODE AS TEXT) || ',%') AS PURPOSES FROM MENU_MASTER M WHERE "
+                                "M.ROLES IN (%1) ORDER BY M.INTERNAL_NAME")
+                     .arg(QLatin1String(roles)));
+             !rs.eof(); rs.moveNext())
+            rights << rs.text("INTERNAL_NAME") +
+                          (rs.text("PURPOSES").isEmpty() ? QString() : "&" + rs.text("PURPOSES"));
+        EXPECT_EQ(clsCheckUser().addAppUser(user, QString(user).toLower() + " pw 1", rights.join('#'),
+                                            int(rights.size()), "ADMIN", QLatin1String(user) == "OFFICER",
+                                            "First staff", true),
+                  "success")
+            << user;
+    }
+    // A maker and its model ("Manufacturers & Models"), and a dealer.
+    const clsMaster master;
+    ASSERT_EQ(master.addMaker("MAHINDRA"), "success");
+    const int maker = scalar("SELECT M_CODE FROM MAKER WHERE M_NAME = 'MAHINDRA'").toInt();
+    ModelValues model;
+    model.intMaker = maker;
+    model.strModel = "XUV 300";
+    model.intSeat = 5;
+    model.dblLdWt = 1800;
+    model.dblUlWt = 1300;
+    model.dblSaleAmt = 900000;
+    model.intNoCyl = 4;
+    model.intFuel = 1;
+    model.strBodyTp = "SAL";
+    model.dblHrsePower = 108;
+    model.dblCubicCap = 1197;
+    ASSERT_EQ(master.updateMaker(model, false, false, {}), "success");
+    ASSERT_EQ(master.saveDealer(true, 1, "TR-1", "PUNE MOTORS", "1 FC ROAD", "PUNE", QDate()), "success");
+    // Class 7's life-time tax: 10 percent of the sale amount.
+    {
+        TaxSlabRecord slab;
+        slab.strVchType = " 2";
+        slab.intTax_Type = 58;
+        slab.strRouteClass = slab.strPermit_Type = slab.strService_Type = slab.strDomain = "ANY";
+        slab.strOwnership = slab.strOwnerCatg = slab.strBody = slab.strFuel = "ANY";
+        slab.strTax_Mode = "L";
+        slab.strPvtComm = "PV";
+        slab.intU_Seat = 999;
+        slab.longU_Unldn_wt = slab.longU_Ldn_wt = slab.longU_Sale_Amt = 9999999;
+        slab.dblU_HP = slab.dblU_CC = 9999999;
+        slab.longU_Route = slab.longU_RouteOneWay = 99999;
+        slab.dblU_VchAge = 99;
+        slab.dblU_FloorArea = 9999;
+        slab.dblSale_Percent = 10;
+        slab.strTax_on_Vch = ",7,";
+        slab.strItem_No = "1";
+        slab.strDateFrom = DemoDesk::day(today.addYears(-1));
+        slab.strDateTo = DemoDesk::day(today.addYears(50));
+        slab.strNew_Old = "A";
+        ClsTaxSlab taxSlab;
+        QString refusal;
+        ASSERT_EQ(TaxSlabAdmin::insertSlab(taxSlab, slab, &refusal), TaxSlabAdmin::Outcome::Done)
+            << refusal.toStdString();
+    }
+
+    // A new car: the clerk's inspection, the cashier's fee at "Fee - New
+    // Vehicle" on the first receipt of his book, the clerk's entry and the officer's approval, which allots
+    // the series' first number; then the cashier collects its life-time tax.
+    DemoVehicles::Vehicle car;
+    car.number = "MH12AB0001";
+    car.registered = car.purchased = today;
+    car.owner = "ASHA PATIL";
+    car.father = "R PATIL";
+    car.address = {"5 FC ROAD", "SHIVAJINAGAR", "PUNE", "411005"};
+    car.vhClass = 7;
+    car.category = "LMV";
+    car.maker = maker;
+    car.model = "XUV 300";
+    car.cylinders = 4;
+    car.hp = "108";
+    car.seats = 5;
+    car.unladen = 1300;
+    car.laden = 1800;
+    car.fuel = 1;
+    car.chassis = "MAHCH0001";
+    car.engine = "MAHEN0001";
+    car.body = "SAL";
+    car.colour = "WHITE";
+    car.madeMonth = today.month();
+    car.madeYear = today.year();
+    car.dealer = 1;
+    car.taxOption = "L";
+    car.pvtCom = "PV";
+    car.saleAmount = 900000;
+    car.cc = "1197";
+    car.norms = 4;
+    car.reportOffice = "RTO PUNE";
+    car.mobile = "9822000001";
+    const QString key = "NEW1";
+    try {
+        DemoVehicles::inspect(car, key, today);
+        DemoVehicles::takeNewVehicleFee(car, key, DemoVehicles::Number::OfInspection, "N1", today, {19});
+        DemoVehicles::enterNewOwner(car, key, "N1", today);
+        EXPECT_EQ(DemoReceipts::askedRoadTax(key, today), 90000 + clsRegistrationFees().getOneFee(0, 99));
+        DemoReceipts::collectRoadTax("CASHIER", today, "N2", key);
+        DemoVehicles::approveNewRegistration(car, key, "N1", today);
+    } catch (const db::DbError &e) {
+        FAIL() << e.description().toStdString();
+    }
+    EXPECT_EQ(scalar("SELECT REGN_NO FROM OWNER WHERE CHASI_NO = 'MAHCH0001'").toString(), "MH12AB0001");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM RCPTNO_MAST WHERE USER_ID = 'CASHIER'").toInt(), 2);
 }

@@ -598,4 +598,17 @@ void take()
     gstrUserId.clear();
 }
 
+qint64 askedRoadTax(const QString &number, const QDate &on)
+{
+    double asked = 0;
+    for (const tax::CollectionLine &line : counterTax(number, on))
+        asked += tax::lineTotal(line);
+    return qint64(asked);
+}
+
+void collectRoadTax(const QString &cashier, const QDate &on, const QString &receipt, const QString &number)
+{
+    Counter(cashier, on).roadTax(receipt, number);
+}
+
 } // namespace DemoReceipts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,14 @@ namespace DemoReceipts {
 // office database after db/demo.sql ran; issues the office's running books
 // last. Throws db::DbError naming what a writer refused.
 void take();
+
+// The road tax counter's collection of a vehicle's tax on a day, in cash,
+// as the cashier takes it under the receipt his book gives: the amount the
+// counter asks, and the collection itself (throws db::DbError naming the
+// refusal when the writer stores anything but that receipt). Serves any
+// office, the demo's or a new one.
+qint64 askedRoadTax(const QString &number, const QDate &on);
+void collectRoadTax(const QString &cashier, const QDate &on, const QString &receipt, const QString &number);
 
 // The users of the demo office, each with the rights of its role.
 inline const QStringList &users()
