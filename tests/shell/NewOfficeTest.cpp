@@ -453,6 +453,10 @@ TEST_F(ShellTest, ANewOfficeStartsAndItsAdministratorLogsInToEveryMenuItem)
                       .toInt(),
                   1)
             << master << " " << code;
+    // The running numbers the program names by category are the office's
+    // from its first day.
+    EXPECT_EQ(clsRegistration().getNewApplNo("N"), "NOC1");
+    EXPECT_EQ(clsRegistration().getNewApplNo("A"), "APP1");
 
     // The office's first number series, made outside the program while it
     // runs, and the class's parameters naming it through the parameters

@@ -175,6 +175,21 @@ bool Samples::waitingRegistration(const QString &receipt, QString &number)
     return true;
 }
 
+namespace {
+// A later period of the receipt's vehicles' tax, in the clearances of the
+// given table, that stands on a receipt not paid by the same draft.
+std::string laterPeriodStands(const std::string &clearances)
+{
+    return "AND NOT EXISTS (SELECT 1 FROM DRAFT_RECEIPT M, DRAFT_RECEIPT O, " + clearances + " C, " +
+           clearances +
+           " D WHERE M.RECP_NO = P.RECP_NO AND O.DRAFT_CD = M.DRAFT_CD AND C.TCR_NO = O.RECP_NO AND "
+           "D.REGN_NO = "
+           "C.REGN_NO AND D.PUR_CD = C.PUR_CD AND D.CLEAR_TO > C.CLEAR_TO AND D.TCR_NO NOT IN (SELECT "
+           "G.RECP_NO "
+           "FROM DRAFT_RECEIPT G WHERE G.DRAFT_CD = M.DRAFT_CD)) ";
+}
+} // namespace
+
 bool Samples::instrumentTaxReceipt(QString &receipt, QString &day, const QString &apartFrom)
 {
     // The first such receipt from a row drawn at random on, or from the start.
@@ -184,13 +199,10 @@ bool Samples::instrumentTaxReceipt(QString &receipt, QString &day, const QString
         "AND T.RECP_NO = P.RECP_NO AND T.PUR_CD = P.PUR_CD AND NOT EXISTS (SELECT 1 FROM ACCOUNT A "
         "WHERE A.RECP_NO = P.RECP_NO) AND P.RECP_NO <> ? AND NOT EXISTS (SELECT 1 FROM DRAFT_RECEIPT "
         "M, DRAFT_RECEIPT O WHERE M.RECP_NO = P.RECP_NO AND O.DRAFT_CD = M.DRAFT_CD AND O.RECP_NO = ?) "
-        // Nor one that a later period of its vehicles' tax on another receipt
-        // must go before: a receipt is cancelled from the latest period back.
-        "AND NOT EXISTS (SELECT 1 FROM DRAFT_RECEIPT M, DRAFT_RECEIPT O, TAX_CLEAR C, TAX_CLEAR D WHERE "
-        "M.RECP_NO = P.RECP_NO AND O.DRAFT_CD = M.DRAFT_CD AND C.TCR_NO = O.RECP_NO AND D.REGN_NO = "
-        "C.REGN_NO AND D.PUR_CD = C.PUR_CD AND D.CLEAR_TO > C.CLEAR_TO AND D.TCR_NO NOT IN (SELECT "
-        "G.RECP_NO FROM DRAFT_RECEIPT G WHERE G.DRAFT_CD = M.DRAFT_CD)) "
-        "ORDER BY P.rowid LIMIT 1");
+            // Nor one that a later period of its vehicles' tax on another receipt
+            // must go before: a receipt is cancelled from the latest period back.
+            // Of any head that keeps its own clearances.
+            + laterPeriodStands("TAX_CLEAR") + laterPeriodStands("ATAX_CLEAR") + "ORDER BY P.rowid LIMIT 1");
     for (const qint64 from : {uniform(m_taxPaid) + 1, qint64(1)}) {
         paid.reset();
         paid.values(from, apartFrom, apartFrom);
