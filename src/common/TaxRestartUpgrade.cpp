@@ -127,7 +127,8 @@ QStringList untaxedAlterationsRestored(db::Connection &connection)
         // The clearances the alteration moved: paid by its day, and ended by
         // no earlier start.
         const QString moved = QStringLiteral(
-            "FROM TAX_CLEAR_HIST h WHERE h.REGN_NO = ? AND COALESCE(h.REMARK, '') NOT LIKE 'Road tax starts "
+            "FROM TAX_CLEAR_HIST h WHERE h.REGN_NO = ? AND COALESCE(h.PUR_CD, 58) NOT IN (59, 97) AND "
+            "COALESCE(h.REMARK, '') NOT LIKE 'Road tax starts "
             "afresh: %' AND date(COALESCE(h.ISS_DT, h.OP_DT, h.CLEAR_FR)) <= ? AND NOT EXISTS (SELECT 1 FROM "
             "TAX_CLEAR_HIST p WHERE p.REGN_NO = h.REGN_NO AND p.REMARK LIKE 'Road tax starts afresh: %' AND "
             "p.CLEAR_TO >= h.CLEAR_FR)");

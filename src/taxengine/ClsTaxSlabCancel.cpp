@@ -460,42 +460,56 @@ QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &
         // arrears on would leave them settled by the approval.
         if (const QString relied = TaxStartsAfresh::reliedOnRefusal(strRecptNo); !relied.isEmpty())
             return relied;
+        // Nor is a receipt taken off its vehicle while a later period of its
+        // tax stands on another receipt: that period would be read paid with
+        // this one unpaid, as a cancellation would leave it.
+        if (const QString later = clsRegistrationFees::laterPeriodRefusal({strRecptNo}); !later.isEmpty())
+            return later;
         WriterGuard::requireTexts(QStringLiteral("RD_TAX"),
                                   {{QStringLiteral("R_REG_NO"), strNewRegNo.trimmed(),
                                     QStringLiteral("new registration number"), true}});
-        db::Recordset lines =
-            gCnn.query(QStringLiteral("SELECT * FROM RD_TAX WHERE RECP_NO = ?"), {strRecptNo});
-        if (lines.eof())
+        if (gCnn.query(QStringLiteral("SELECT 1 FROM RD_TAX WHERE RECP_NO = ?"), {strRecptNo}).eof())
             return QStringLiteral("Error: Receipt number %1 has no road-tax lines.").arg(strRecptNo);
         const QString reason =
             strReason + QStringLiteral(" (Reg.No Change ") + strNewRegNo + QLatin1Char(')');
         WriterGuard::requireTexts(QStringLiteral("RD_TAX_CANCEL"),
                                   {{QStringLiteral("REASON"), reason, QStringLiteral("reason")}});
-        for (; !lines.eof(); lines.moveNext()) {
-            const auto v = [&](const char *column) { return lines.value(QLatin1String(column)); };
-            gCnn.execute(
-                QStringLiteral("INSERT INTO RD_TAX_CANCEL (STATE_CD, RTO_CD, R_REG_NO, TAX_MODE, DRAFT_CASH, "
-                               "TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM, TAX_UPTO, DEAL_CD, PUR_CD, "
-                               "REASON, CANCEL_DT, CANCEL_CD) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {gstrStateCd, gintRtoCd, v("R_REG_NO"), v("TAX_MODE"), v("DRAFT_CASH"), v("TAX_AMT"),
-                 v("FINE"), v("RECP_NO"), v("RECP_DT"), v("TAX_FROM"), v("TAX_UPTO"), v("DEAL_CD"),
-                 v("PUR_CD"), reason, today, gstrUserId});
-            // The period this receipt cleared moves with it: the clearance that
-            // names the receipt, or one written without a receipt number (a
-            // new vehicle's road tax) that matches the line's vehicle, period,
-            // purpose, cashier and day.
-            gCnn.execute(
-                QStringLiteral("UPDATE TAX_CLEAR SET REGN_NO = ? WHERE REGN_NO = ? AND PUR_CD = ? AND "
-                               "(TCR_NO = ? OR ((TCR_NO IS NULL OR TCR_NO = '') AND CLEAR_FR = ? AND "
-                               "CLEAR_TO = ? AND DEAL_CD = ? AND OP_DT = ?))"),
-                {strNewRegNo, v("R_REG_NO"), v("PUR_CD"), strRecptNo, v("TAX_FROM"), v("TAX_UPTO"),
-                 v("DEAL_CD"), v("RECP_DT")});
+        // The whole receipt moves: its road-tax lines and its additional and
+        // special tax lines, each with the clearance it gave.
+        for (const tax::ledger::LedgerTables &tables :
+             {tax::ledger::roadTaxTables(), tax::ledger::otherTaxTables()})
+            for (db::Recordset lines = gCnn.query(
+                     QStringLiteral("SELECT * FROM %1 WHERE RECP_NO = ?").arg(tables.tax), {strRecptNo});
+                 !lines.eof(); lines.moveNext()) {
+                const auto v = [&](const char *column) { return lines.value(QLatin1String(column)); };
+                gCnn.execute(
+                    QStringLiteral(
+                        "INSERT INTO RD_TAX_CANCEL (STATE_CD, RTO_CD, R_REG_NO, TAX_MODE, DRAFT_CASH, "
+                        "TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM, TAX_UPTO, DEAL_CD, PUR_CD, "
+                        "REASON, CANCEL_DT, CANCEL_CD) "
+                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {gstrStateCd, gintRtoCd, v("R_REG_NO"), v("TAX_MODE"), v("DRAFT_CASH"), v("TAX_AMT"),
+                     v("FINE"), v("RECP_NO"), v("RECP_DT"), v("TAX_FROM"), v("TAX_UPTO"), v("DEAL_CD"),
+                     v("PUR_CD"), reason, today, gstrUserId});
+                // The period this receipt cleared moves with it: the clearance that
+                // names the receipt, or one written without a receipt number (a
+                // new vehicle's road tax) that matches the line's vehicle, period,
+                // purpose, cashier and day.
+                gCnn.execute(
+                    QStringLiteral("UPDATE %1 SET REGN_NO = ? WHERE REGN_NO = ? AND PUR_CD = ? AND "
+                                   "(TCR_NO = ? OR ((TCR_NO IS NULL OR TCR_NO = '') AND CLEAR_FR = ? AND "
+                                   "CLEAR_TO = ? AND DEAL_CD = ? AND OP_DT = ?))")
+                        .arg(tables.clear),
+                    {strNewRegNo, v("R_REG_NO"), v("PUR_CD"), strRecptNo, v("TAX_FROM"), v("TAX_UPTO"),
+                     v("DEAL_CD"), v("RECP_DT")});
+            }
+        for (const tax::ledger::LedgerTables &tables :
+             {tax::ledger::roadTaxTables(), tax::ledger::otherTaxTables()}) {
+            gCnn.execute(QStringLiteral("UPDATE %1 SET R_REG_NO = ? WHERE RECP_NO = ?").arg(tables.tax),
+                         {strNewRegNo, strRecptNo});
+            gCnn.execute(QStringLiteral("UPDATE %1 SET REGN_NO = ? WHERE RECP_NO = ?").arg(tables.paid),
+                         {strNewRegNo, strRecptNo});
         }
-        gCnn.execute(QStringLiteral("UPDATE RD_TAX SET R_REG_NO = ? WHERE RECP_NO = ?"),
-                     {strNewRegNo, strRecptNo});
-        gCnn.execute(QStringLiteral("UPDATE RD_TAXPAID SET REGN_NO = ? WHERE RECP_NO = ?"),
-                     {strNewRegNo, strRecptNo});
         gCnn.execute(QStringLiteral("UPDATE ACCOUNT SET A_REG_NO = ? WHERE RECP_NO = ?"),
                      {strNewRegNo, strRecptNo});
         transaction.commit();

@@ -196,7 +196,7 @@ TEST_F(WriterInputsTest, EveryWriterStampsExactlyTheLoggedInUser)
          kAdmin},
         {"a tax receipt corrected",
          [&](const QString &u) {
-             return ClsTaxSlab().CorrectTaxReceipt("T4301", "KA01HS4301", "TYPO", day(), u);
+             return ClsTaxSlab().CorrectTaxReceipt("T4303", "KA01HS4301", "TYPO", day(), u);
          },
          kAdmin},
         {"a user's grants",
@@ -303,7 +303,7 @@ TEST_F(WriterInputsTest, EveryEntryIsOfTheServersDay)
          day()},
         {"a tax receipt corrected",
          [](const QString &d) {
-             return ClsTaxSlab().CorrectTaxReceipt("T4301", "KA01HS4301", "TYPO", d, kAdmin);
+             return ClsTaxSlab().CorrectTaxReceipt("T4303", "KA01HS4301", "TYPO", d, kAdmin);
          },
          day()},
         {"a NOC entry waiting for its decision",

@@ -6,6 +6,7 @@
 #include "TaxFixture.h"
 #include "TestDatabase.h"
 #include "common/globals.h"
+#include "register/postreg/TaxStartsAfresh.h"
 #include "roadtax/RoadTaxAssessment.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerSql.h"
@@ -116,6 +117,25 @@ protected:
             r.transport = true;
         }
         return r;
+    }
+
+    // The assessment saved as the counter saves it, in cash on the day of payment.
+    static void saveAtCounter(ClsTaxSlab &engine, const QString &regNo, const QString &mode,
+                              const roadtax::Assessment &a)
+    {
+        roadtax::CollectionRequest collection;
+        collection.regNo = regNo;
+        collection.mode = mode;
+        collection.assessment = a;
+        collection.cash = a.specialFee;
+        for (const roadtax::TaxRow &row : a.rows)
+            collection.cash += std::max(0.0, row.total());
+        QStringList lines;
+        for (const tax::CollectionLine &line : roadtax::collectionLines(collection))
+            lines << tax::formatCollectionLine(line);
+        const TestDatabase::AtCounter counter(QStringLiteral("CASHIER"), {QStringLiteral("mnuTaxCalc")});
+        const QString answer = engine.UpdateRoadTax(lines, "15-Jul-2024", "CASHIER", "C", {}, {});
+        EXPECT_EQ(tax::parseReceiptList(answer).size(), 1) << answer.toStdString();
     }
 
     // One head of the counter's grid against its hand figures.
@@ -300,22 +320,87 @@ TEST_F(ExemptionsByModeTest, AnAdditionalTaxPaidShortOfTheRoadTaxIsAskedFromItsO
         expect(a.rows[1], c.addl, "additional tax");
 
         // Saved as the counter saves it, both heads are paid to the same day.
-        roadtax::CollectionRequest collection;
-        collection.regNo = regNo;
-        collection.mode = mode;
-        collection.assessment = a;
-        collection.cash = a.specialFee;
-        for (const roadtax::TaxRow &row : a.rows)
-            collection.cash += std::max(0.0, row.total());
-        QStringList lines;
-        for (const tax::CollectionLine &line : roadtax::collectionLines(collection))
-            lines << tax::formatCollectionLine(line);
-        {
-            const TestDatabase::AtCounter counter(QStringLiteral("CASHIER"), {QStringLiteral("mnuTaxCalc")});
-            const QString answer = engine.UpdateRoadTax(lines, "15-Jul-2024", "CASHIER", "C", {}, {});
-            EXPECT_EQ(tax::parseReceiptList(answer).size(), 1) << answer.toStdString();
-        }
+        saveAtCounter(engine, regNo, mode, a);
         EXPECT_EQ(tax::ledger::paidUpTo(regNo, 58), d(c.upto));
         EXPECT_EQ(tax::ledger::paidUpTo(regNo, 59), d(c.upto));
+    }
+}
+
+// A conversion (or a taxed alteration) approved on 15-Jul-2024 starts the
+// additional tax of a carrier afresh with its road tax (paid to 30-Sep-2024,
+// quarterly): the approval waits while the additional tax is owed for a day
+// before it; paid to the day before, or ahead, its clearances move to history
+// like the road tax's and the counter asks it from the approval day, the new
+// class's quarter Jul-Sep of 50 and no fine, as it asks the road tax.
+TEST_F(ExemptionsByModeTest, AnAdditionalTaxStartsAfreshWithTheRoadTax)
+{
+    TestDatabase::openCounters(QStringLiteral("CASHIER"));
+    const struct
+    {
+        const char *name, *regNo, *addlPaidTo;
+        const char *refused; // the approval's answer; "": approved
+        const char *ended;   // the officer's notice of the additional tax paid beyond the approval
+    } cases[] = {
+        {"additional tax in arrears", "KA01AF0001", "31-Mar-2024",
+         "Error: The additional tax of vehicle KA01AF0001 is owed from 01-Apr-2024: collect its tax before "
+         "the "
+         "conversion is approved.",
+         ""},
+        {"additional tax paid to the day before", "KA01AF0002", "14-Jul-2024", "", ""},
+        {"additional tax paid ahead", "KA01AF0003", "31-Dec-2024", "",
+         "Additional tax paid up to 31-Dec-2024 under the old class ends with this approval; it is not "
+         "credited."},
+    };
+    ClsTaxSlab engine;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString regNo = QLatin1String(c.regNo);
+        ASSERT_FALSE(
+            collectTax(regNo, "Q", "01-Apr-2023", "30-Sep-2024", 1, "CASHIER", "15-Jul-2024").isEmpty());
+        const QString addlReceipt =
+            collectTax(regNo, "Q", "01-Apr-2023", c.addlPaidTo, 1, "CASHIER", "15-Jul-2024", 59);
+        ASSERT_FALSE(addlReceipt.isEmpty());
+        const QString roadEnded = QStringLiteral(
+            "Tax paid up to 30-Sep-2024 under the old class ends with this approval; it is not "
+            "credited.");
+        EXPECT_EQ(TaxStartsAfresh::endedByApproval(regNo, kPaid),
+                  *c.ended ? roadEnded + QLatin1Char('\n') + QLatin1String(c.ended) : roadEnded);
+        {
+            db::Transaction t(gCnn);
+            EXPECT_EQ(TaxStartsAfresh::apply(regNo, "CONV01", kPaid, "conversion", 49, nullptr), c.refused);
+            t.commit();
+        }
+        if (*c.refused) {
+            EXPECT_EQ(tax::ledger::paidUpTo(regNo, 58), d("30-Sep-2024")) << "nothing moved";
+            EXPECT_EQ(tax::ledger::paidUpTo(regNo, 59), d("31-Mar-2024"));
+            continue;
+        }
+        EXPECT_EQ(tax::ledger::paidUpTo(regNo, 58), d("14-Jul-2024"));
+        EXPECT_EQ(tax::ledger::paidUpTo(regNo, 59), d("14-Jul-2024"));
+        // The approval judged the arrears on the additional tax's receipt too: it is not cancelled.
+        EXPECT_EQ(TaxStartsAfresh::reliedOnRefusal(addlReceipt),
+                  QStringLiteral("The conversion approved on 15-Jul-2024 (receipt CONV01) relied on the "
+                                 "additional tax of Receipt No %1, You can not Cancel this Receipt.")
+                      .arg(addlReceipt));
+        EXPECT_EQ(
+            database->scalar("SELECT COUNT(*) FROM TAX_CLEAR_HIST WHERE REGN_NO = ? AND PUR_CD = 59", {regNo})
+                .toInt(),
+            1);
+
+        roadtax::AssessmentRequest r = request("Q", regNo);
+        r.vehicle.regDate = d("01-Apr-2023");
+        r.vehicle.firstTimeComming = false;
+        r.from = kPaid;
+        r.addlTax = true;
+        roadtax::applyOfficeParameters(engine, r);
+        const roadtax::Assessment a = roadtax::assess(engine, r);
+        EXPECT_EQ(a.rows[1].from.isValid() ? a.rows[1].from : a.from, kPaid);
+        EXPECT_EQ(a.upto, d("30-Sep-2024"));
+        expect(a.rows[0], {1200, 0, 0, 1200}, "road tax");
+        expect(a.rows[1], {50, 0, 0, 50}, "additional tax");
+        // Saved so, both heads run on from the approval day to the quarter's end.
+        saveAtCounter(engine, regNo, "Q", a);
+        EXPECT_EQ(tax::ledger::paidUpTo(regNo, 58), d("30-Sep-2024"));
+        EXPECT_EQ(tax::ledger::paidUpTo(regNo, 59), d("30-Sep-2024"));
     }
 }

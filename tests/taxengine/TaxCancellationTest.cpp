@@ -178,6 +178,16 @@ TEST_F(TaxCancellationTest, CorrectionMovesTheReceiptToAnotherNumberOrChangesNot
     EXPECT_EQ(rows("RD_TAX", "RECP_NO = 'T2' AND R_REG_NO = 'C2'"), 1);
     EXPECT_EQ(rows("TAX_CLEAR", "TCR_NO = 'T2' AND REGN_NO = 'C2'"), 1);
     EXPECT_EQ(rows("RD_TAX_CANCEL", "R_REG_NO = 'C' AND REASON = 'Typo (Reg.No Change C2)'"), 1);
+    // The receipt moves whole: its additional tax line, its payment and its clearance with the road tax's.
+    save({text(taxLine("D", 100)), text(taxLine("D", 50, 59))});
+    EXPECT_EQ(slab.CorrectTaxReceipt("T3", "D2", "Typo", "15-Jun-2024", "ADMIN"), "success");
+    EXPECT_EQ(rows("ARD_TAX", "RECP_NO = 'T3' AND R_REG_NO = 'D2'"), 1);
+    EXPECT_EQ(rows("ARD_TAXPAID", "RECP_NO = 'T3' AND REGN_NO = 'D2'"), 1);
+    EXPECT_EQ(rows("ATAX_CLEAR", "TCR_NO = 'T3' AND REGN_NO = 'D2'"), 1);
+    EXPECT_EQ(rows("ARD_TAX", "R_REG_NO = 'D'") + rows("ARD_TAXPAID", "REGN_NO = 'D'") +
+                  rows("ATAX_CLEAR", "REGN_NO = 'D'") + rows("RD_TAX", "R_REG_NO = 'D'"),
+              0);
+    EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'T3' AND R_REG_NO = 'D'"), 2);
     EXPECT_EQ(slab.CorrectTaxReceipt("NONE", "C2", "Typo", "15-Jun-2024", "ADMIN"),
               "Error: Receipt number NONE has no road-tax lines.");
     // A failing statement leaves nothing behind and no transaction open.
@@ -367,6 +377,11 @@ TEST_F(TaxCancellationTest, AReceiptIsNotCancelledWhileALaterPeriodOfItsTaxStand
                 << "said before the question";
         }
         const QString before = TestDatabase::everyRow();
+        // Nor is it moved to another vehicle by a correction (which takes road-tax receipts).
+        if (QLatin1String(c.head) == QLatin1String("road tax")) {
+            EXPECT_EQ(slab.CorrectTaxReceipt(receipt, "MOVED", "Wrong vehicle", "15-Jun-2024", "ADMIN"),
+                      refusal);
+        }
         EXPECT_EQ(cancelOne(receipt, c.alone), refusal);
         EXPECT_TRUE(TestDatabase::everyRow() == before) << "nothing written";
         // The later receipts first, then this one: all go, and its period is owed again.

@@ -15,14 +15,46 @@ namespace TaxStartsAfresh {
 namespace {
 
 constexpr int kRoadTax = 58;
+// The heads kept in ATAX_CLEAR that are collected period after period, each
+// from the day after its own paid-up day: the additional and the special tax.
+constexpr int kOtherHeads[] = {59, 97};
+const QString kOtherClear = QStringLiteral("ATAX_CLEAR");
+
+// The heads of kOtherHeads the vehicle has been charged (a clearance of it
+// stands), in that order.
+QList<int> headsCharged(const QString &regnNo)
+{
+    QList<int> heads;
+    for (const int head : kOtherHeads)
+        if (!gCnn.query(QStringLiteral("SELECT 1 FROM ATAX_CLEAR WHERE REGN_NO = ? AND PUR_CD = ? LIMIT 1"),
+                        {regnNo, head})
+                 .eof())
+            heads << head;
+    return heads;
+}
 
 const QString kRemarkStart = QStringLiteral("Road tax starts afresh: ");
 
 // Why the approval must wait on the day, as apply() answers it; empty when it may go on.
 QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &what)
 {
-    if (!TaxPaidUpTo::owesOn(regnNo, day.addDays(-1)))
+    if (!TaxPaidUpTo::owesOn(regnNo, day.addDays(-1))) {
+        // The additional and special tax the vehicle has been charged start
+        // afresh with the road tax: a day of theirs owed before the approval
+        // is collected first, as the road tax's is.
+        for (const int head : headsCharged(regnNo)) {
+            const QDate paid = TaxPaidUpTo::ofPurpose(kOtherClear, regnNo, head);
+            if (!paid.isValid() || paid >= day.addDays(-1))
+                continue;
+            const QDate owed = TaxPaidUpTo::firstDayOwed(TaxPaidUpTo::exemptionsOf(regnNo), paid.addDays(1),
+                                                         day.addDays(-1));
+            if (owed.isValid())
+                return QStringLiteral("Error: The %1 of vehicle %2 is owed from %3: collect its tax before "
+                                      "the %4 is approved.")
+                    .arg(TaxPaidUpTo::periodHead(head), regnNo.trimmed(), rt::formatDate(owed), what);
+        }
         return {};
+    }
     const QDate paidUpto = TaxPaidUpTo::of(regnNo);
     if (!paidUpto.isValid())
         return QStringLiteral("Error: The road tax of vehicle %1 is not cleared for any period: collect its "
@@ -83,16 +115,31 @@ QString apply(const QString &regnNo, const QString &receipt, const QDate &day, c
         return refusal;
     if (notice)
         *notice = movedNotice(ApprovalQueue::clearancesGivenSinceShown(receipt, purCd, regnNo), day, what);
+    // The road tax, and the additional and special tax it has been charged
+    // alike: the head's clearances are kept in history (PUR_CD tells the
+    // heads apart there) and its start row stands in their place.
+    const QDate settled = day.addDays(-1);
+    const auto startAfresh = [&](const QString &clearTable, int head) {
+        gCnn.execute(
+            QStringLiteral("INSERT INTO TAX_CLEAR_HIST SELECT * FROM %1 WHERE REGN_NO = ? AND PUR_CD = ?")
+                .arg(clearTable),
+            {regnNo, head});
+        gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE REGN_NO = ? AND PUR_CD = ?").arg(clearTable),
+                     {regnNo, head});
+        gCnn.execute(QStringLiteral("INSERT INTO %1 (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, "
+                                    "ISS_DT, TAX_OPT, OP_DT, DEAL_CD, PUR_CD, USED, ISS_AUTH, REMARK) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, NULL, NULL, ?, ?, ?, NULL, NULL, ?)")
+                         .arg(clearTable),
+                     {gstrStateCd, gintRtoCd, regnNo, settled, settled, receipt.trimmed(), day, gstrUserId,
+                      head, remark(what, receipt)});
+    };
+    // Every road-tax clearance moves, whatever purpose an earlier release wrote on it.
     gCnn.execute(QStringLiteral("INSERT INTO TAX_CLEAR_HIST SELECT * FROM TAX_CLEAR WHERE REGN_NO = ?"),
                  {regnNo});
     gCnn.execute(QStringLiteral("DELETE FROM TAX_CLEAR WHERE REGN_NO = ?"), {regnNo});
-    const QDate settled = day.addDays(-1);
-    gCnn.execute(
-        QStringLiteral("INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, "
-                       "ISS_DT, TAX_OPT, OP_DT, DEAL_CD, PUR_CD, USED, ISS_AUTH, REMARK) "
-                       "VALUES (?, ?, ?, ?, ?, ?, NULL, NULL, ?, ?, ?, NULL, NULL, ?)"),
-        {gstrStateCd, gintRtoCd, regnNo, settled, settled, receipt.trimmed(), day, gstrUserId, kRoadTax,
-         remark(what, receipt)});
+    startAfresh(QStringLiteral("TAX_CLEAR"), kRoadTax);
+    for (const int head : headsCharged(regnNo))
+        startAfresh(kOtherClear, head);
     return {};
 }
 
@@ -120,10 +167,19 @@ bool alterationStartsAfresh(const QString &regnNo, const QStringList &columns, c
 
 QString endedByApproval(const QString &regnNo, const QDate &day)
 {
-    const QDate paidUpto = TaxPaidUpTo::of(regnNo);
-    if (!paidUpto.isValid() || paidUpto < day)
-        return {};
-    return paidBeyond(paidUpto) + QStringLiteral(" ends with this approval; it is not credited.");
+    QStringList ended;
+    if (const QDate paidUpto = TaxPaidUpTo::of(regnNo); paidUpto.isValid() && paidUpto >= day)
+        ended << paidBeyond(paidUpto) + QStringLiteral(" ends with this approval; it is not credited.");
+    for (const int head : headsCharged(regnNo))
+        if (const QDate paidUpto = TaxPaidUpTo::ofPurpose(kOtherClear, regnNo, head);
+            paidUpto.isValid() && paidUpto >= day) {
+            QString head1 = TaxPaidUpTo::periodHead(head);
+            head1[0] = head1[0].toUpper();
+            ended << QStringLiteral("%1 paid up to %2 under the old class ends with this approval; it is not "
+                                    "credited.")
+                         .arg(head1, rt::formatDate(paidUpto));
+        }
+    return ended.join(QLatin1Char('\n'));
 }
 
 QString endedNotice(const QString &regnNo)
@@ -156,7 +212,8 @@ QString endedNotice(const QString &regnNo)
     const db::Recordset paid = gCnn.query(
         QStringLiteral(
             "SELECT MAX(%1) FROM (SELECT h.*, %2 AS OLD_CLASS FROM TAX_CLEAR_HIST h WHERE h.REGN_NO "
-            "= ? AND NOT EXISTS (SELECT 1 FROM TAX_CLEAR_HIST p WHERE p.REGN_NO = h.REGN_NO AND p.PUR_CD = ? "
+            "= ? AND COALESCE(h.PUR_CD, 58) NOT IN (59, 97) AND NOT EXISTS (SELECT 1 FROM TAX_CLEAR_HIST p "
+            "WHERE p.REGN_NO = h.REGN_NO AND p.PUR_CD = ? "
             "AND p.ISS_DT IS NULL AND p.REMARK LIKE ? AND p.CLEAR_TO >= h.CLEAR_FR)) h")
             .arg(moved, oldClass),
         {receipt, receipt, regnNo, kRoadTax, kRemarkStart + QLatin1Char('%')});
@@ -178,16 +235,21 @@ QString reliedOnRefusal(const QString &rcptNo)
 {
     // The new-start rows of the receipt's vehicles whose approval came on or
     // after the day the tax was taken, for a period starting before it.
+    // The additional and special tax lines (ARD_TAX) alike, against the
+    // start rows of their own head.
     QStringList starts;
-    for (const char *table : {"TAX_CLEAR", "TAX_CLEAR_HIST"})
-        starts << QStringLiteral("SELECT s.OP_DT, s.TCR_NO, s.REMARK FROM %1 s, RD_TAX t WHERE t.RECP_NO = ? "
-                                 "AND t.PUR_CD = ? AND s.REGN_NO = t.R_REG_NO AND s.PUR_CD = ? AND "
-                                 "s.ISS_DT IS NULL AND s.REMARK LIKE ? AND s.OP_DT >= t.RECP_DT AND "
-                                 "t.TAX_FROM < s.OP_DT")
-                      .arg(QLatin1String(table));
     QVariantList values;
-    for (qsizetype i = 0; i < starts.size(); ++i)
-        values << rcptNo.trimmed() << kRoadTax << kRoadTax << kRemarkStart + QLatin1Char('%');
+    for (const char *lines : {"RD_TAX", "ARD_TAX"})
+        for (const char *table : {"TAX_CLEAR", "ATAX_CLEAR", "TAX_CLEAR_HIST"}) {
+            starts << QStringLiteral(
+                          "SELECT s.OP_DT, s.TCR_NO, s.REMARK, t.PUR_CD FROM %1 s, %2 t WHERE t.RECP_NO = ? "
+                          "AND t.PUR_CD IN (?, ?, ?) AND s.REGN_NO = t.R_REG_NO AND s.PUR_CD = "
+                          "t.PUR_CD AND s.ISS_DT IS NULL AND s.REMARK LIKE ? AND s.OP_DT >= "
+                          "t.RECP_DT AND t.TAX_FROM < s.OP_DT")
+                          .arg(QLatin1String(table), QLatin1String(lines));
+            values << rcptNo.trimmed() << kRoadTax << kOtherHeads[0] << kOtherHeads[1]
+                   << kRemarkStart + QLatin1Char('%');
+        }
     const db::Recordset relied =
         gCnn.query(starts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1"), values);
     if (relied.eof())
@@ -196,11 +258,11 @@ QString reliedOnRefusal(const QString &rcptNo)
         relied.text(QStringLiteral("REMARK")).mid(kRemarkStart.size()).section(QLatin1Char(','), 0, 0);
     if (what.isEmpty())
         what = QStringLiteral("service");
-    return QStringLiteral(
-               "The %1 approved on %2 (receipt %3) relied on the road tax of Receipt No %4, You can "
-               "not Cancel this Receipt.")
+    return QStringLiteral("The %1 approved on %2 (receipt %3) relied on the %5 of Receipt No %4, You can "
+                          "not Cancel this Receipt.")
         .arg(what, rt::formatDate(relied.field(QStringLiteral("OP_DT")).toDate()),
-             relied.text(QStringLiteral("TCR_NO")).trimmed(), rcptNo.trimmed());
+             relied.text(QStringLiteral("TCR_NO")).trimmed(), rcptNo.trimmed(),
+             TaxPaidUpTo::periodHead(relied.field(QStringLiteral("PUR_CD")).toInt()));
 }
 
 } // namespace TaxStartsAfresh

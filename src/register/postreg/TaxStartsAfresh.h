@@ -17,6 +17,12 @@
 // credited to the new tax: the officer is told so before he approves, and
 // the cashier at the counter.
 //
+// The additional and special tax (59, 97) the vehicle has been charged start
+// afresh with it: their clearances (ATAX_CLEAR) move to TAX_CLEAR_HIST too,
+// kept apart there by PUR_CD, and a start row of each head to the day before
+// the approval stands in ATAX_CLEAR, so the counter asks them from the
+// approval day with no fine, as it asks the road tax.
+//
 // The row written is keyed to the approval: the service's fee receipt in
 // TCR_NO, the approval's day in OP_DT and REMARK naming the service and its
 // receipt (an undo of the approval, and the upgrade steps, find it so). It
@@ -33,7 +39,9 @@ QString remark(const QString &what, const QString &receipt);
 // road tax for a day before the approval (TaxPaidUpTo::owesOn: paid up to a
 // day before the day preceding it, or never cleared and owing from its first
 // tax day, and no exemption covering the days owed), which starting the new
-// tax afresh would settle unpaid, so the arrears are collected first. Empty
+// tax afresh would settle unpaid, so the arrears are collected first; or it
+// owes a charged additional or special tax (a clearance of the head stands)
+// for a day before the approval that no exemption covers. Empty
 // when the tax was started afresh. Throws db::DbError.
 //
 // The officer decides the case of purpose purCd as his screen opened it
@@ -63,7 +71,8 @@ bool alterationStartsAfresh(const QString &regnNo, const QStringList &columns, c
 // What the approval on the day of such a service ends, for the officer
 // before he approves: the vehicle's tax paid beyond the day before it
 // ("Tax paid up to 31-Dec-2026 under the old class ends with this approval;
-// it is not credited."); empty when nothing is paid beyond that day.
+// it is not credited.", and a line alike for each additional or special
+// tax paid beyond it); empty when nothing is paid beyond that day.
 QString endedByApproval(const QString &regnNo, const QDate &day);
 
 // The same, for the road-tax counter, of the vehicle whose tax stands on
@@ -72,14 +81,12 @@ QString endedByApproval(const QString &regnNo, const QDate &day);
 // nothing was paid beyond that day, or the vehicle has paid since.
 QString endedNotice(const QString &regnNo);
 
-// Why the road-tax receipt rcptNo may not be cancelled (or moved to another
-// vehicle): an approval that started its vehicle's tax afresh judged the
-// vehicle's arrears on the tax it paid. Its lines pay for days before such
-// an approval, taken on or before the approval's day; the approval's
-// new-start row (standing, or moved to history by a later one) would
-// otherwise settle the days the receipt paid, unpaid. Names the service, its
-// day and its receipt; empty when no such approval relied on it. Throws
-// db::DbError.
+// Why the tax receipt rcptNo (its road, additional or special tax lines) may not be cancelled (or moved to
+// another vehicle): an approval that started its vehicle's tax afresh judged the vehicle's arrears on the tax
+// it paid. Its lines pay for days before such an approval, taken on or before the approval's day; the
+// approval's new-start row (standing, or moved to history by a later one) would otherwise settle the days the
+// receipt paid, unpaid. Names the service, its day and its receipt; empty when no such approval relied on it.
+// Throws db::DbError.
 QString reliedOnRefusal(const QString &rcptNo);
 
 } // namespace TaxStartsAfresh
