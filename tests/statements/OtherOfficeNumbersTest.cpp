@@ -281,16 +281,6 @@ protected:
                                {QLatin1String(office), QLatin1String(number), "02-Jun-2024", amount}))),
                   QStringList{QLatin1String(number)});
     }
-    // As a program before keys stored it: under the other office's number.
-    void underTheNumber(const QString &number)
-    {
-        const QVariantList rename{number, OtherOfficeReceipt::key(number)};
-        for (const char *table : {"RD_TAX", "RD_TAXPAID", "OTH_OFF_PAYMENT"})
-            database->exec(
-                QStringLiteral("UPDATE %1 SET RECP_NO = ? WHERE RECP_NO = ?").arg(QLatin1String(table)),
-                rename);
-        database->exec("UPDATE TAX_CLEAR SET TCR_NO = ? WHERE TCR_NO = ?", rename);
-    }
     // The cancellation of this office's receipt as an earlier program made
     // it: every tax line under the number, paid here or elsewhere, with it.
     void cancelledAsBefore(const QString &number, bool paymentRowKept)
@@ -338,7 +328,7 @@ TEST_F(EarlierCancellationsTest, AnotherOfficesPaymentTakenAlongIsNamedOnceAndRe
     payElsewhere("RTO MYSORE", "T2", "KA01TX4202", 800);
     payElsewhere("RTO KOLAR", "KLR9", "KA01TX4205", 700);
     for (const char *number : {"T1", "T2"}) {
-        underTheNumber(QLatin1String(number));
+        storeUnderTheNumber(QLatin1String(number));
         cancelledAsBefore(QLatin1String(number), QLatin1String(number) == QLatin1String("T2"));
     }
     // Cancelled by a program that kept no cancelled payment: its lines alone.

@@ -2,6 +2,7 @@
 
 #include "FeeRecordsFixture.h"
 #include "TaxOrders.h"
+#include "common/OtherOfficeReceipt.h"
 #include "taxengine/ClsTaxSlab.h"
 
 // An office database with the office codes loaded and helpers to write the
@@ -29,6 +30,18 @@ protected:
         const int answer = slab.UpdateTmpRoadTax(srNo, tax, draft, {}, {}, user, regNo);
         gstrUserId = was;
         return answer;
+    }
+
+    // Another office's payment as a program before keys stored it: under
+    // the other office's number itself rather than its key.
+    void storeUnderTheNumber(const QString &number)
+    {
+        const QVariantList rename{number, OtherOfficeReceipt::key(number)};
+        for (const char *table : {"RD_TAX", "RD_TAXPAID", "OTH_OFF_PAYMENT"})
+            database->exec(
+                QStringLiteral("UPDATE %1 SET RECP_NO = ? WHERE RECP_NO = ?").arg(QLatin1String(table)),
+                rename);
+        database->exec("UPDATE TAX_CLEAR SET TCR_NO = ? WHERE TCR_NO = ?", rename);
     }
 
     // A book for every cashier, running from current to last.

@@ -125,13 +125,9 @@ TEST_F(OtherOfficeTest, TheUpgradeBringsEarlierPaymentsUnderTheirKey)
     ASSERT_EQ(tax::parseReceiptList(save({text(own)})), QStringList{"T2"});
     ASSERT_EQ(payElsewhere("E", "T2"), (QStringList{"T2", "T3"}));
     for (const QString &number : {QStringLiteral("MYS/55"), QStringLiteral("T2")}) {
-        const QVariantList rename{number, OtherOfficeReceipt::key(number)};
-        for (const char *table : {"RD_TAX", "RD_TAXPAID", "OTH_OFF_PAYMENT"})
-            database->exec(
-                QStringLiteral("UPDATE %1 SET RECP_NO = ? WHERE RECP_NO = ?").arg(QLatin1String(table)),
-                rename);
-        database->exec("UPDATE TAX_CLEAR SET TCR_NO = ? WHERE TCR_NO = ?", rename);
-        database->exec("UPDATE OTH_OFF_TAX_FEE SET OFF_RCPT_NO = ? WHERE OFF_RCPT_NO = ?", rename);
+        storeUnderTheNumber(number);
+        database->exec("UPDATE OTH_OFF_TAX_FEE SET OFF_RCPT_NO = ? WHERE OFF_RCPT_NO = ?",
+                       {number, OtherOfficeReceipt::key(number)});
     }
     const auto upgrade = [] {
         for (const dbtexts::Migration &script : dbtexts::migrations())
