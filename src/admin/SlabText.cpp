@@ -1,4 +1,5 @@
 #include "admin/SlabText.h"
+#include "platform/runtime/Separators.h"
 
 #include "platform/runtime/Numbers.h"
 
@@ -6,7 +7,7 @@ namespace slab {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using rt::kCrLf;
 
 // A stored number as plain decimal text (20, 2.5, 9999999).
 QString plain(double value)

@@ -1,4 +1,5 @@
 #include "auxiliary/clsEntryTax.h"
+#include "common/PurposeCodes.h"
 
 #include "common/WriterGuard.h"
 #include "common/globals.h"
@@ -13,9 +14,6 @@
 #include <limits>
 
 namespace {
-
-constexpr int kRoadTax = 58;
-constexpr int kAdditionalTax = 59;
 
 // Units counted as the slab's rate is charged: halves to the even neighbour.
 qint64 units(double quantity, double unit)
@@ -58,12 +56,13 @@ double clsEntryTax::calcEntryTaxAmount(int intTaxType, Stay &stay, qint64 days) 
     if (daily > std::numeric_limits<qint32>::max() || daily < std::numeric_limits<qint32>::min())
         throw db::DbError(QStringLiteral("Overflow"));
     const db::Recordset slab = gCnn.query(
-        QStringLiteral("SELECT * FROM ENTRY_TAX_SLAB WHERE (? BETWEEN EFF_FROM AND EFF_UPTO) AND TAX_TYPE = ? AND "
-                       "((? - DEDUCT_SEAT) BETWEEN LOWER_SEAT AND UPPER_SEAT) AND VEH_CATEGORY = ? AND "
-                       "VEH_CLASS LIKE ? AND PERMIT_TYPE LIKE ? AND (? BETWEEN LOWER_DISTANCE_DAY AND "
-                       "UPPER_DISTANCE_DAY) AND SERVICE_TYPE LIKE ? AND (? BETWEEN LOWER_WT AND UPPER_WT)"),
-        {RegisterSql::requiredDate(stay.strEntryDate, QStringLiteral("entry date")), intTaxType, stay.intSeats, stay.strVehCat,
-         QStringLiteral("%") + stay.strVehClass + QStringLiteral("%"),
+        QStringLiteral(
+            "SELECT * FROM ENTRY_TAX_SLAB WHERE (? BETWEEN EFF_FROM AND EFF_UPTO) AND TAX_TYPE = ? AND "
+            "((? - DEDUCT_SEAT) BETWEEN LOWER_SEAT AND UPPER_SEAT) AND VEH_CATEGORY = ? AND "
+            "VEH_CLASS LIKE ? AND PERMIT_TYPE LIKE ? AND (? BETWEEN LOWER_DISTANCE_DAY AND "
+            "UPPER_DISTANCE_DAY) AND SERVICE_TYPE LIKE ? AND (? BETWEEN LOWER_WT AND UPPER_WT)"),
+        {RegisterSql::requiredDate(stay.strEntryDate, QStringLiteral("entry date")), intTaxType,
+         stay.intSeats, stay.strVehCat, QStringLiteral("%") + stay.strVehClass + QStringLiteral("%"),
          QStringLiteral("%") + stay.strPermitType + QStringLiteral("%"), daily,
          QStringLiteral("%") + stay.strServiceType + QStringLiteral("%"), stay.dblWt});
     if (slab.eof())
@@ -103,8 +102,9 @@ bool clsEntryTax::InsertEntryTaxDetails(const QString &strOwner, const QString &
         WriterGuard::requireAmount(specialTax, QStringLiteral("The special entry tax"),
                                    money::kEntrySpecialTax);
         // A stay already paid for, in part, is not paid again.
-        if (!gCnn.query(QStringLiteral("SELECT REGN_NO FROM ENTRY_TAX_PAYMENT WHERE REGN_NO = ? AND FROM_DATE <= ? "
-                                       "AND UPTO_DATE >= ?"),
+        if (!gCnn.query(QStringLiteral(
+                            "SELECT REGN_NO FROM ENTRY_TAX_PAYMENT WHERE REGN_NO = ? AND FROM_DATE <= ? "
+                            "AND UPTO_DATE >= ?"),
                         {strRegnNo, upto, from})
                  .eof())
             return false;
@@ -162,16 +162,19 @@ QStringList clsEntryTax::getPermit(const QString &strVhcat) const
         return {QStringLiteral("NORECORDS")};
     QString where;
     if (strVhcat == QLatin1String("PS"))
-        where = QStringLiteral(" WHERE 51 BETWEEN LVH_CLASS AND UVH_CLASS AND 100 BETWEEN LVH_CLASS AND UVH_CLASS");
+        where = QStringLiteral(
+            " WHERE 51 BETWEEN LVH_CLASS AND UVH_CLASS AND 100 BETWEEN LVH_CLASS AND UVH_CLASS");
     else if (strVhcat == QLatin1String("GD"))
-        where = QStringLiteral(" WHERE 101 BETWEEN LVH_CLASS AND UVH_CLASS AND 150 BETWEEN LVH_CLASS AND UVH_CLASS");
+        where = QStringLiteral(
+            " WHERE 101 BETWEEN LVH_CLASS AND UVH_CLASS AND 150 BETWEEN LVH_CLASS AND UVH_CLASS");
     else if (strVhcat == QLatin1String("PG"))
-        where = QStringLiteral(" WHERE 151 BETWEEN LVH_CLASS AND UVH_CLASS AND 200 BETWEEN LVH_CLASS AND UVH_CLASS");
+        where = QStringLiteral(
+            " WHERE 151 BETWEEN LVH_CLASS AND UVH_CLASS AND 200 BETWEEN LVH_CLASS AND UVH_CLASS");
     else if (strVhcat == QLatin1String("SP"))
         where = QStringLiteral(" WHERE LVH_CLASS >= 201 AND UVH_CLASS >= 201");
     QStringList types;
-    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT PCODE, PDESC FROM PMT_MAST") + where); !rs.eof();
-         rs.moveNext())
+    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT PCODE, PDESC FROM PMT_MAST") + where);
+         !rs.eof(); rs.moveNext())
         types << rs.text(QStringLiteral("PDESC")) + QLatin1Char(':') + rs.text(QStringLiteral("PCODE"));
     return types.isEmpty() ? QStringList{QStringLiteral("NORECORDS")} : types;
 }

@@ -12,14 +12,14 @@
 
 namespace {
 
-const QString kSuccess = QStringLiteral("Success");
-const QString kFailed = QStringLiteral("Failed");
+const QString kTaxMasterSuccess = QStringLiteral("Success");
+const QString kTaxMasterFailed = QStringLiteral("Failed");
 
 // The reason of a "Failed" goes to the workstation's log, not to the answer.
 QString failed(const QString &where, const QString &why)
 {
     Main::logError(QStringLiteral("clsTax::") + where, why);
-    return kFailed;
+    return kTaxMasterFailed;
 }
 
 } // namespace
@@ -51,7 +51,7 @@ QString clsTax::UpdateTaxParameters(const QString &strEffFm, const QString &strE
             .add(QStringLiteral("DEAL_CD"), gstrUserId)
             .insertInto(QStringLiteral("TAX_PARA_MAST"));
         transaction.commit();
-        return kSuccess;
+        return kTaxMasterSuccess;
     } catch (const db::DbError &error) {
         return failed(QStringLiteral("UpdateTaxParameters"), error.description());
     }
@@ -106,7 +106,7 @@ QString clsTax::UpdateTaxSlabs(const TaxSlab &s, const QString &strVhcat)
             .add(QStringLiteral("MAX_SALETAX_RATE"), s.dblMaxSaleRate)
             .insertInto(table);
         transaction.commit();
-        return kSuccess;
+        return kTaxMasterSuccess;
     } catch (const db::DbError &error) {
         return failed(QStringLiteral("UpdateTaxSlabs"), error.description());
     }
@@ -136,7 +136,7 @@ QString clsTax::UpdateToDate(const QString &strToDate, const QString &strVhcat)
         if (slabs == 0)
             throw db::DbError(QStringLiteral("%1 has no slabs to close.").arg(table));
         transaction.commit();
-        return kSuccess;
+        return kTaxMasterSuccess;
     } catch (const db::DbError &error) {
         return failed(QStringLiteral("UpdateToDate"), error.description());
     }

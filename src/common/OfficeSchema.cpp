@@ -1,4 +1,5 @@
 #include "common/OfficeSchema.h"
+#include "platform/runtime/Separators.h"
 
 #include "common/OfficeNotes.h"
 #include "common/OtherOfficeUpgrade.h"
@@ -17,7 +18,7 @@ namespace OfficeSchema {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using rt::kCrLf;
 
 int storedVersion(db::Connection &connection)
 {

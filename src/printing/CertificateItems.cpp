@@ -1,4 +1,5 @@
 #include "printing/CertificateItems.h"
+#include "common/PurposeCodes.h"
 
 #include "common/Main.h"
 #include "common/WriterGuard.h"
@@ -22,7 +23,6 @@ namespace Print {
 namespace {
 
 const QString kCertificatePurposes = QStringLiteral(",15,20,29,39,49,50,51,54,55,74,");
-constexpr int kFeeless = 888;
 
 bool approved(const clsRegistration &registration, const QString &rcptNo, int purCd)
 {

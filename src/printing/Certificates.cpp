@@ -1,4 +1,5 @@
 #include "printing/Certificates.h"
+#include "common/PurposeCodes.h"
 
 #include "common/Main.h"
 #include "common/globals.h"
@@ -25,9 +26,6 @@ namespace Print {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-constexpr int kNewRegistration = 19;
-constexpr int kProvisional = 15;
 constexpr int kProvisionalTax = 17;
 constexpr int kTaxClearance = 58;
 const QString kWrongCode = QStringLiteral("Wrong Code");
@@ -38,11 +36,6 @@ struct Refused
     QString message;
     bool warning = false;
 };
-
-QString dateText(const db::Recordset &rs, const QString &column)
-{
-    return rt::formatDate(rs.field(column).toDate());
-}
 
 QString amountText(const QString &amount)
 {

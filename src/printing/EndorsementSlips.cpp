@@ -15,13 +15,6 @@ namespace Print {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
-QString dateText(const db::Recordset &rs, const QString &column)
-{
-    return rt::formatDate(rs.field(column).toDate());
-}
-
 // "," after the text unless the piece added last was empty or ends with one.
 void commaAfter(QString &text, const QString &piece)
 {

@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/report/Output.h"
 #include "platform/report/ReportError.h"
+#include "platform/runtime/Dates.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QDir>
@@ -104,6 +105,11 @@ bool preview(const report::Report &report, const QString &caption, const QString
         return previewWindow()(report, caption, identity);
     Print::printDirect(report, identity);
     return true;
+}
+
+QString dateText(const db::Recordset &rs, const QString &column)
+{
+    return rt::formatDate(rs.field(column).toDate());
 }
 
 } // namespace Print

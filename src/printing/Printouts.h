@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/db/Recordset.h"
 #include "platform/report/Report.h"
+#include "platform/runtime/Separators.h"
 
 #include <QString>
 #include <functional>
@@ -56,5 +58,11 @@ bool preview(const report::Report &report, const QString &caption, const QString
 
 // The message of an error of any kind, as the error box shows it.
 QString describeError(const std::exception &error);
+
+// The line break of the printouts' multi-line labels.
+using rt::kCrLf;
+
+// A date column of a row as the printouts show it (dd-mmm-yyyy).
+QString dateText(const db::Recordset &rs, const QString &column);
 
 } // namespace Print

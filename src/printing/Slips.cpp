@@ -32,7 +32,7 @@ bool printSlip(int count, const QString &line1, const QString &line2,
         for (int i = 0; i < count; ++i)
             rows.addRow({trimBlanks(line1).left(1000), trimBlanks(line2).left(500)});
         slip.setRows(std::move(rows));
-        printDirect(slip, number);
+        Print::printDirect(slip, number);
     });
 }
 

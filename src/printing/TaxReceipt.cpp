@@ -247,7 +247,7 @@ bool printTaxRcptDtls(const TaxReceiptDetails &d)
         report::RowSource rows({QStringLiteral("Receipt")});
         rows.addRow({QStringLiteral("Print Tax Receipt")});
         receipt.setRows(std::move(rows));
-        printDirect(receipt, d.strRcptNo);
+        Print::printDirect(receipt, d.strRcptNo);
     });
 }
 

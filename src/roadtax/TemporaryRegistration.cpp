@@ -1,5 +1,6 @@
 #include "roadtax/TemporaryRegistration.h"
 #include "common/CodeRules.h"
+#include "common/PurposeCodes.h"
 
 #include "common/Main.h"
 
@@ -7,7 +8,6 @@ namespace roadtax {
 
 namespace {
 
-constexpr int kNewRegistration = 19;
 constexpr qint64 kBareChassisPayments = 3;
 
 } // namespace

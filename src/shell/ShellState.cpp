@@ -1,10 +1,11 @@
 #include "shell/ShellState.h"
+#include "platform/runtime/Separators.h"
 
-#include "taxengine/ClsTaxSlab.h"
 #include "common/Main.h"
-#include "register/vehicle/TransactionAllowed.h"
-#include "register/clsRegistration.h"
 #include "common/globals.h"
+#include "register/clsRegistration.h"
+#include "register/vehicle/TransactionAllowed.h"
+#include "taxengine/ClsTaxSlab.h"
 
 #include "platform/db/DbError.h"
 #include "platform/runtime/Clock.h"
@@ -16,7 +17,7 @@
 namespace Shell {
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
+using rt::kCrLf;
 
 std::optional<QList<int>> versionParts(const QString &text)
 {

@@ -4,6 +4,7 @@
 #include "common/OtherOfficeReceipt.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
+#include "platform/runtime/Separators.h"
 #include "register/RegisterServices.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/postreg/TaxStartsAfresh.h"
@@ -23,7 +24,7 @@ using RegisterSql::placeholders;
 namespace {
 
 const QString kSuccess = QStringLiteral("success");
-const QString kCrLf = QStringLiteral("\r\n");
+using rt::kCrLf;
 
 QVariantList codeValues(const QList<qint64> &codes)
 {

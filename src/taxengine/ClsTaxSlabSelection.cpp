@@ -14,10 +14,7 @@ namespace {
 
 using tax::Num;
 
-Num num(const db::Recordset &rs, const QString &column)
-{
-    return tax::numberOf(rs, column);
-}
+using tax::num;
 
 double required(const db::Recordset &rs, const QString &column)
 {

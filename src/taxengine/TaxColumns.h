@@ -75,5 +75,9 @@ bool judgedAlike(db::Connection &connection, const QVariantMap &before, const QV
 
 // A number column of the current row; NULL or blank gives no value.
 Num numberOf(const db::Recordset &rs, const QString &column);
+inline Num num(const db::Recordset &rs, const QString &column)
+{
+    return numberOf(rs, column);
+}
 
 } // namespace tax

@@ -19,10 +19,7 @@ using tax::Num;
 
 using RegisterSql::dateValue;
 
-Num num(const db::Recordset &rs, const QString &column)
-{
-    return tax::numberOf(rs, column);
-}
+using tax::num;
 
 // The day and month of a window boundary ("15-Dec"), from a date text or a day and month.
 QVariant dayMonth(const QString &text)

@@ -21,11 +21,6 @@
 
 namespace {
 
-void click(QAbstractButton *button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 int indexEndingWith(const QComboBox *list, const QString &end)
 {
     for (int i = 0; i < list->count(); ++i)

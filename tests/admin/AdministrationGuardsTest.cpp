@@ -5,6 +5,7 @@
 // says so and never hands out a number some vehicle still holds.
 #include "CounterFees.h"
 #include "DemoOfficeFixture.h"
+#include "QtPrinters.h"
 #include "ScreenTest.h"
 #include "admin/clsMaster.h"
 #include "admin/forms/frmBlackList.h"
@@ -41,17 +42,7 @@
 #include <functional>
 
 // Failures show texts as texts.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
-
-void click(QAbstractButton *button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-}
 
 void clickRow(QTreeWidget *list, const std::function<bool(const QTreeWidgetItem *)> &which)
 {

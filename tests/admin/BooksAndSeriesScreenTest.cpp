@@ -1,4 +1,5 @@
 #include "AdminFixture.h"
+#include "ScreenTest.h"
 #include "admin/forms/frmReceiptMaster.h"
 #include "admin/forms/frmVehSeries.h"
 #include "register/fees/clsRegistrationFees.h"
@@ -12,11 +13,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-void click(QAbstractButton *button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-}
 
 void clickRow(QTreeWidget *list, int row)
 {

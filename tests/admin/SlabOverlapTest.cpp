@@ -2,6 +2,7 @@
 // the criteria their class is judged by, and no others. A stored overlap
 // keeps no change from being saved that does not widen it.
 #include "admin/SlabOverlap.h"
+#include "QtPrinters.h"
 #include "TaxSlabFixture.h"
 #include "admin/TaxSlabAdmin.h"
 #include "taxengine/TaxTexts.h"
@@ -9,11 +10,6 @@
 #include <functional>
 
 namespace {
-
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 using Change = std::function<void(TaxSlabRecord &)>;
 using Vehicle = std::function<void(tax::VehicleTaxData &)>;

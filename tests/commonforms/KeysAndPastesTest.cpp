@@ -3,6 +3,7 @@
 // character a box does not take is told, typed or pasted; a paste is taken
 // whole or not at all; the editing keys work everywhere.
 #include "FormHarness.h"
+#include "QtPrinters.h"
 
 #include "common/forms/KeyFilters.h"
 #include "platform/ui/MessageBox.h"
@@ -375,11 +376,6 @@ TEST(KeysAndPastesShown, WhatIsTypedOnWhileARefusalIsShownNeitherClosesItNorJoin
 }
 
 // Failures show texts as texts.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 // Every kind of box a screen has, each holding at most ten characters

@@ -5,6 +5,7 @@
 // the main window's menus, through the screens' own boxes, buttons and keys.
 
 #include "PdfText.h"
+#include "QtPrinters.h"
 #include "ScreenTest.h"
 #include "TestDatabase.h"
 
@@ -53,11 +54,6 @@
 #include <vector>
 
 // Failures show texts as texts.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 class DemoRoad : public ::testing::Test
 {
 protected:

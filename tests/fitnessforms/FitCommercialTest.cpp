@@ -1,6 +1,7 @@
 #include "CounterFees.h"
 #include "DemoOfficeFixture.h"
 #include "FitnessEntries.h"
+#include "QtPrinters.h"
 #include "ScreenTest.h"
 #include "StatementLog.h"
 #include "TestDatabase.h"
@@ -24,11 +25,6 @@
 #include <QTreeWidget>
 
 // Readable failures of texts.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 // An office with a goods class (103, transport) and a car class (7, not),

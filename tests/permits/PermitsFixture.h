@@ -1,15 +1,11 @@
 #pragma once
 
+#include "QtPrinters.h"
 #include "TestDatabase.h"
 #include "common/globals.h"
 #include "permits/clsPermit.h"
 
 // A text in a failed expectation reads as the text it is.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 // The permit tests: a fresh office database (state KA, office 1) per test,
 // with clerk CLERK1 logged in.
 class PermitTest : public DatabaseTest

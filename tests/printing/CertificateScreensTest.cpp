@@ -1,6 +1,7 @@
 #include "PrintingFixture.h"
 #include "ScreenTest.h"
 #include "common/Main.h"
+#include "platform/runtime/Separators.h"
 #include "printing/forms/frmPrintRC.h"
 #include "printing/forms/frmRCReprint.h"
 #include "register/fees/clsRegistrationFees.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using rt::kCrLf;
 
 // The print screens on the demo office (see CertificateTest), the
 // administrator logged in.

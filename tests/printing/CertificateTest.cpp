@@ -1,6 +1,7 @@
 #include "CounterFees.h"
 #include "CounterWriters.h"
 #include "PrintingFixture.h"
+#include "platform/runtime/Separators.h"
 #include "printing/CertificateItems.h"
 #include "printing/Certificates.h"
 #include "printing/EndorsementSlips.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using rt::kCrLf;
 
 // The demo office: KA01MA4501 registered under receipt N4501 (fee 600 with
 // no fine recorded, choice number 5000 on the same receipt; tax cleared

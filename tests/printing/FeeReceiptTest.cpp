@@ -1,9 +1,10 @@
 #include "printing/FeeReceipt.h"
 #include "PrintingFixture.h"
+#include "platform/runtime/Separators.h"
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using rt::kCrLf;
 
 // A receipt whose charged lines (1 to 8) carry the given fees; the
 // particulars are "Head 1" ... "Head 8", other lines empty.

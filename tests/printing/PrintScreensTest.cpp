@@ -1,5 +1,6 @@
 #include "PrintingFixture.h"
 #include "ScreenTest.h"
+#include "platform/runtime/Separators.h"
 #include "printing/forms/frmFitYesNo.h"
 #include "printing/forms/frmPrintFitness.h"
 #include "printing/forms/frmPrintNoc.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using rt::kCrLf;
 
 class PrintNocTest : public PrintingTest
 {

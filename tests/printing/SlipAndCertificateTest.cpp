@@ -1,10 +1,11 @@
 #include "PrintingFixture.h"
+#include "platform/runtime/Separators.h"
 #include "printing/FitnessCertificate.h"
 #include "printing/Slips.h"
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using rt::kCrLf;
 
 class SlipTest : public PrintingTest
 {

@@ -17,7 +17,7 @@
 
 namespace {
 
-struct Case
+struct MessageCase
 {
     const char *name;
     const char *section; // the approval list's: "R" registration, "B" backlog
@@ -27,12 +27,12 @@ struct Case
     const char *notice;
     int purpose; // the case's queue row's
 };
-void PrintTo(const Case &c, std::ostream *os)
+void PrintTo(const MessageCase &c, std::ostream *os)
 {
     *os << c.name;
 }
 
-const Case kCases[] = {
+const MessageCase kMessageCases[] = {
     {"AChangeOfAddress", "R", "frmOwnDet",
      "DISAPPROVED RECEIPT NO : %1\r\n\r\nFOR TRANSACTION Change of Address.\r\nREASON : NO PROOF", 54},
     {"ADuplicateCertificate", "R", "frmDupRC", "Receipt No %1: Duplicate RC not approved. Reason: NO PROOF",
@@ -44,7 +44,7 @@ const Case kCases[] = {
      "Registration No %1: Backlog fitness test not approved. Reason: NO PROOF", 11},
 };
 
-class DecisionMessagesTest : public OwnDetSaveTest, public ::testing::WithParamInterface<Case>
+class DecisionMessagesTest : public OwnDetSaveTest, public ::testing::WithParamInterface<MessageCase>
 {
 protected:
     // The clerk's entry of the case; answers the key the list names it by.
@@ -172,7 +172,7 @@ protected:
 
 TEST_P(DecisionMessagesTest, ADisapprovalIsToldAsOneWithItsReason)
 {
-    const Case &c = GetParam();
+    const MessageCase &c = GetParam();
     const QString key = enterTheCase();
     ASSERT_FALSE(HasFailure());
 
@@ -194,7 +194,7 @@ TEST_P(DecisionMessagesTest, ADisapprovalIsToldAsOneWithItsReason)
 // and the approval stores no reason.
 TEST_P(DecisionMessagesTest, AnApprovalStoresNoReasonAndADisapprovalNeedsOne)
 {
-    const Case &c = GetParam();
+    const MessageCase &c = GetParam();
     const QString key = enterTheCase();
     ASSERT_FALSE(HasFailure());
 
@@ -222,7 +222,7 @@ TEST_P(DecisionMessagesTest, AnApprovalStoresNoReasonAndADisapprovalNeedsOne)
     EXPECT_EQ(decisionOf(key), "Y|");
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDecidingScreen, DecisionMessagesTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(EachDecidingScreen, DecisionMessagesTest, ::testing::ValuesIn(kMessageCases),
                          [](const auto &c) { return std::string(c.param.name); });
 
 // The writers keep the same rule whoever calls them: a disapproval without

@@ -256,14 +256,14 @@ protected:
 
 // One purpose of the table: what the clerk and the officer do with the
 // receipt of its fee, and what the register holds afterwards.
-struct Case
+struct PurposeCase
 {
     std::function<QString()> fee;
     std::function<void(const QString &receipt)> enterAndApprove;
     std::function<void(const QString &receipt)> check;
 };
 // A purpose whose screen offers several variants: each named, with its case.
-using Variants = QList<std::pair<QString, Case>>;
+using Variants = QList<std::pair<QString, PurposeCase>>;
 
 } // namespace
 
@@ -290,7 +290,7 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
         return value(QLatin1String(sql), params);
     };
 
-    std::map<int, Case> cases;
+    std::map<int, PurposeCase> cases;
     cases[1] = {fee("KA01MA1001", 1),
                 onTheScreen(1,
                             [](frmOwnDet &s) {
@@ -548,22 +548,22 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
             };
             byClass[purCd] << std::pair{
                 QStringLiteral("%1 into %2").arg(QLatin1String(subject.vehicle), item.simplified()),
-                Case{fee(subject.vehicle, purCd),
-                     onTheScreen(
-                         purCd,
-                         [chosen, fill](frmOwnDet &s) {
-                             chosen(s);
-                             fill(s);
-                         },
-                         [item, classes, categories, look](frmOwnDet &s) {
-                             EXPECT_EQ(s.combo(classes)->currentText(), item);
-                             EXPECT_EQ(s.combo(categories)->currentIndex(), 0);
-                             look(s);
-                         }),
-                     [inTheClass, subject, vhClass, check](const QString &receipt) {
-                         inTheClass(subject.vehicle, vhClass);
-                         check(receipt);
-                     }}};
+                PurposeCase{fee(subject.vehicle, purCd),
+                            onTheScreen(
+                                purCd,
+                                [chosen, fill](frmOwnDet &s) {
+                                    chosen(s);
+                                    fill(s);
+                                },
+                                [item, classes, categories, look](frmOwnDet &s) {
+                                    EXPECT_EQ(s.combo(classes)->currentText(), item);
+                                    EXPECT_EQ(s.combo(categories)->currentIndex(), 0);
+                                    look(s);
+                                }),
+                            [inTheClass, subject, vhClass, check](const QString &receipt) {
+                                inTheClass(subject.vehicle, vhClass);
+                                check(receipt);
+                            }}};
         }
     };
     for (const Subject &subject :

@@ -1,4 +1,5 @@
 #include "CounterWriters.h"
+#include "QtPrinters.h"
 #include "ScreenTest.h"
 #include "TestDatabase.h"
 #include "common/Main.h"
@@ -27,11 +28,6 @@
 #include <QTreeWidget>
 
 // Texts read as texts in a failed expectation.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 const QString kAllPurposes = QStringLiteral(",1,19,20,39,49,50,51,54,55,74,88,");

@@ -13,8 +13,8 @@
 
 namespace {
 
-const QString kToday = QStringLiteral("15-Jun-2024");
-const QString kCar = QStringLiteral("KA01AB0001");
+const QString kDecisionDay = QStringLiteral("15-Jun-2024");
+const QString kDecidedCar = QStringLiteral("KA01AB0001");
 
 // An owner record as the registration screen packs it, saved by the logged-in user.
 clsRegistration::OwnerDetails ownerRecord(const QString &number, const QString &mode)
@@ -51,14 +51,14 @@ protected:
         database->exec("INSERT INTO USR_PERMISSIONS (USER_ID, INTERNAL_NAME, PUR_CD) SELECT 'OFFICER2', "
                        "INTERNAL_NAME, PUR_CD FROM USR_PERMISSIONS WHERE USER_ID = 'OFFICER'");
         database->exec("INSERT INTO USERS (USER_ID, FOLDED_ID) VALUES ('OFFICER2', 'officer2')");
-        addOwner(kCar, {{"REGN_DT", QDate(2020, 1, 15)},
-                        {"O_NAME", "RAVI"},
-                        {"ADD1", "12 MG ROAD"},
-                        {"CITY", "BENGALURU"},
-                        {"OWNER_CD", 1},
-                        {"OWNER_SR", 1},
-                        {"VH_CLASS", 52},
-                        {"HYPO_CD", "N"}});
+        addOwner(kDecidedCar, {{"REGN_DT", QDate(2020, 1, 15)},
+                               {"O_NAME", "RAVI"},
+                               {"ADD1", "12 MG ROAD"},
+                               {"CITY", "BENGALURU"},
+                               {"OWNER_CD", 1},
+                               {"OWNER_SR", 1},
+                               {"VH_CLASS", 52},
+                               {"HYPO_CD", "N"}});
     }
 
 public:
@@ -70,7 +70,7 @@ public:
     };
 
     // The car's fee of one purpose, taken at the counter: its receipt.
-    static QString payFee(int purCd) { return payFees(kCar, {{purCd, 100}}, "OFFICER"); }
+    static QString payFee(int purCd) { return payFees(kDecidedCar, {{purCd, 100}}, "OFFICER"); }
     // Runs a step as the clerk at his own workstation.
     static QString asClerk(const std::function<QString()> &step)
     {
@@ -102,11 +102,11 @@ public:
         const QString receipt = payFee(74);
         const QStringList values = transferTo(QStringLiteral("3"));
         EXPECT_EQ(asClerk([&] {
-                      return clsRegistration().UpdateTransfer(receipt, kCar, 74, values, "CLERK", kToday,
-                                                              false, {}, {}, true);
+                      return clsRegistration().UpdateTransfer(receipt, kDecidedCar, 74, values, "CLERK",
+                                                              kDecisionDay, false, {}, {}, true);
                   }),
                   "success");
-        return {receipt, kCar};
+        return {receipt, kDecidedCar};
     }
 
 protected:
@@ -123,8 +123,8 @@ protected:
                           const QString &user)
     {
         ApprovalQueue::noteShownCase(receipt, 54);
-        return reg.UpdateChangeOfAddress(receipt, kCar, kAddress, user, kToday, decision, flag, QString(),
-                                         firstEntry);
+        return reg.UpdateChangeOfAddress(receipt, kDecidedCar, kAddress, user, kDecisionDay, decision, flag,
+                                         QString(), firstEntry);
     }
 };
 
@@ -176,10 +176,11 @@ TEST_P(DisapprovedRaceTest, ADisapprovedCaseApprovedByTwoOfficersAtOnceIsDecided
     ApprovalQueue::noteShownCase(entered.receipt, kind == "registration" ? 19 : 74);
     const QString refusal =
         kind == "registration"
-            ? reg.updateOwnerDetVerify(entered.number, entered.receipt, false, "NO PHOTO", "OFFICER", kToday)
+            ? reg.updateOwnerDetVerify(entered.number, entered.receipt, false, "NO PHOTO", "OFFICER",
+                                       kDecisionDay)
             : reg.UpdateTransfer(entered.receipt, entered.number, 74,
                                  PendingText::split(reg.getTempAproveDtl(entered.receipt, 74).text("DESP")),
-                                 "OFFICER", kToday, true, "N", "NO PHOTO", false);
+                                 "OFFICER", kDecisionDay, true, "N", "NO PHOTO", false);
     ASSERT_TRUE(refusal.startsWith("VerifySuccess")) << refusal.toStdString();
     ASSERT_EQ(database
                   ->scalar("SELECT VERIFIED_FLAG || ' ' || REASON_VERIFY FROM VERIFY_DTLS WHERE RCPT_NO = ?",
@@ -205,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                            [](DecisionsTest &) {
                                // Of two identical agreements one is terminated, never both.
                                for (int i = 0; i < 2; ++i)
-                                   insertRow("HYPTH", {{"H_REG_NO", kCar},
+                                   insertRow("HYPTH", {{"H_REG_NO", kDecidedCar},
                                                        {"HP_TYPE", "HT"},
                                                        {"FNCR_NM", "BANK A"},
                                                        {"FN_AD1", "BRANCH"},
@@ -214,10 +215,11 @@ INSTANTIATE_TEST_SUITE_P(
                                const QString receipt = DecisionsTest::payFee(51);
                                EXPECT_EQ(DecisionsTest::asClerk([&] {
                                              return clsHypth().RemoveMultipleHypthWithOldVersion(
-                                                 receipt, kCar, {endedBankA()}, {}, "CLERK", kToday, true);
+                                                 receipt, kDecidedCar, {endedBankA()}, {}, "CLERK",
+                                                 kDecisionDay, true);
                                          }),
                                          "success");
-                               return DecisionsTest::Case{receipt, kCar};
+                               return DecisionsTest::Case{receipt, kDecidedCar};
                            },
                            "SELECT COUNT(*) FROM HYPTH WHERE FNCR_NM = 'BANK A'"},
                       Race{"duplicate", "VerifySuccess",
@@ -225,21 +227,22 @@ INSTANTIATE_TEST_SUITE_P(
                                const QString receipt = DecisionsTest::payFee(29);
                                EXPECT_EQ(DecisionsTest::asClerk([&] {
                                              return clsRegistration().updateDuplicateCertificate(
-                                                 kCar, receipt, {"TORN", "", "", "", ""}, 29, "CLERK", kToday,
-                                                 false, false, {}, true);
+                                                 kDecidedCar, receipt, {"TORN", "", "", "", ""}, 29, "CLERK",
+                                                 kDecisionDay, false, false, {}, true);
                                          }),
                                          "success");
-                               return DecisionsTest::Case{receipt, kCar};
+                               return DecisionsTest::Case{receipt, kDecidedCar};
                            },
                            "SELECT COUNT(*) FROM DUP_CERTIFICATE"},
                       Race{"smartcard", "VerifySuccess",
                            [](DecisionsTest &) {
                                const QString receipt = DecisionsTest::payFee(88);
                                EXPECT_EQ(DecisionsTest::asClerk([&] {
-                                             return clsRegistration().enterConvPaperRCToSC(receipt, kCar);
+                                             return clsRegistration().enterConvPaperRCToSC(receipt,
+                                                                                           kDecidedCar);
                                          }),
                                          "success");
-                               return DecisionsTest::Case{receipt, kCar};
+                               return DecisionsTest::Case{receipt, kDecidedCar};
                            },
                            "SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 88 AND FLAG = 1"},
                       kRegistration,
@@ -250,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
                                EXPECT_TRUE(text.has_value());
                                EXPECT_EQ(DecisionsTest::asClerk([&] {
                                              return clsRegistration().updateTempAprove(
-                                                 "KA01Z0001", 999, text.value_or(QString()), "CLERK", kToday);
+                                                 "KA01Z0001", 999, text.value_or(QString()), "CLERK",
+                                                 kDecisionDay);
                                          }),
                                          "success");
                                return DecisionsTest::Case{"KA01Z0001", "KA01Z0001"};
@@ -290,7 +294,7 @@ TEST_F(DecisionsTest, AClerksCorrectionOfACaseApprovedMeanwhileIsRefusedNamingTh
     // The same for a new registration kept under its number, and a backlog entry.
     const Case kept = enteredNewCab("KA01Z0009", "O");
     ApprovalQueue::noteShownCase(kept.receipt, 19);
-    ASSERT_EQ(reg.updateOwnerDetVerify("KA01Z0009", kept.receipt, true, "", "OFFICER", kToday),
+    ASSERT_EQ(reg.updateOwnerDetVerify("KA01Z0009", kept.receipt, true, "", "OFFICER", kDecisionDay),
               "VerifySuccess-KA01Z0009");
     clsRegistration::OwnerDetails late = ownerRecord("KA01Z0009", "New Owner");
     late.strDealCd = "CLERK";
@@ -303,13 +307,13 @@ TEST_F(DecisionsTest, AClerksCorrectionOfACaseApprovedMeanwhileIsRefusedNamingTh
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE O_NAME = 'SUNIL LATE'"), 0);
 
     const QString backlog = *BacklogText::build(ownerRecord("KA01Z0001", "Owner Backlog"));
-    ASSERT_EQ(asClerk([&] { return reg.updateTempAprove("KA01Z0001", 999, backlog, "CLERK", kToday); }),
+    ASSERT_EQ(asClerk([&] { return reg.updateTempAprove("KA01Z0001", 999, backlog, "CLERK", kDecisionDay); }),
               "success");
     clsRegistration::OwnerDetails approved = ownerRecord("KA01Z0001", "Owner Backlog");
     ApprovalQueue::noteShownCase("KA01Z0001", 999);
     ASSERT_EQ(reg.updateOwnerDet(approved), "success");
     EXPECT_TRUE(asClerk([&] {
-                    return reg.updateTempAprove("KA01Z0001", 999, backlog, "CLERK", kToday);
+                    return reg.updateTempAprove("KA01Z0001", 999, backlog, "CLERK", kDecisionDay);
                 }).startsWith("Error: Receipt KA01Z0001 is already decided (approved by OFFICER"));
     EXPECT_EQ(flagOf("KA01Z0001", 999), "Y");
     EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 0);
@@ -321,16 +325,17 @@ TEST_F(DecisionsTest, ADisapprovedCaseIsDecidedAgainAsItStandsOrOnceCorrected)
     const QString r = payFee(54);
     ASSERT_EQ(asClerk([&] { return changeAddress(r, false, {}, true, "CLERK"); }), "success");
     ApprovalQueue::noteShownCase(r, 54);
-    ASSERT_EQ(reg.UpdateChangeOfAddress(r, kCar, kAddress, "OFFICER", kToday, true, "N", "NO PROOF", false),
+    ASSERT_EQ(reg.UpdateChangeOfAddress(r, kDecidedCar, kAddress, "OFFICER", kDecisionDay, true, "N",
+                                        "NO PROOF", false),
               "VerifySuccess");
     EXPECT_EQ(flagOf(r, 54), "N");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ADD_HIST"), 0);
     EXPECT_FALSE(reg.ListTransactions(",0,1,2,", "", r).eof());
     gstrUserId = "OFFICER2";
     ApprovalQueue::noteShownCase(r, 54);
-    ASSERT_EQ(
-        reg.UpdateChangeOfAddress(r, kCar, kAddress, "OFFICER2", kToday, true, "Y", "PROOF SEEN", false),
-        "VerifySuccess");
+    ASSERT_EQ(reg.UpdateChangeOfAddress(r, kDecidedCar, kAddress, "OFFICER2", kDecisionDay, true, "Y",
+                                        "PROOF SEEN", false),
+              "VerifySuccess");
     gstrUserId = "OFFICER";
     // The approval keeps neither the refusal nor a reason of its own.
     EXPECT_EQ(database
@@ -339,27 +344,29 @@ TEST_F(DecisionsTest, ADisapprovedCaseIsDecidedAgainAsItStandsOrOnceCorrected)
                            {r})
                   .toString(),
               "Y OFFICER2 ");
-    EXPECT_EQ(database->scalar("SELECT ADD1 FROM OWNER WHERE REGN_NO = ?", {kCar}).toString(), "NEW 1");
+    EXPECT_EQ(database->scalar("SELECT ADD1 FROM OWNER WHERE REGN_NO = ?", {kDecidedCar}).toString(),
+              "NEW 1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ADD_HIST"), 1);
     // Approved, it is final for every officer and every writer.
     ApprovalQueue::noteShownCase(r, 54);
-    EXPECT_EQ(reg.UpdateChangeOfAddress(r, kCar, kAddress, "OFFICER", kToday, true, "N", "LATE", false),
+    EXPECT_EQ(reg.UpdateChangeOfAddress(r, kDecidedCar, kAddress, "OFFICER", kDecisionDay, true, "N", "LATE",
+                                        false),
               "Error: Receipt " + r +
                   " is already decided (approved by OFFICER2 on 15-Jun-2024); this decision was not saved.");
 
     // A disapproved new registration is approved as it stands: its number is allotted then.
     const Case cab = enteredNewCab("P0008");
     ApprovalQueue::noteShownCase(cab.receipt, 19);
-    ASSERT_EQ(reg.updateOwnerDetVerify(cab.number, cab.receipt, false, "NO PHOTO", "OFFICER", kToday),
+    ASSERT_EQ(reg.updateOwnerDetVerify(cab.number, cab.receipt, false, "NO PHOTO", "OFFICER", kDecisionDay),
               "VerifySuccess-");
     ApprovalQueue::noteShownCase(cab.receipt, 19);
-    ASSERT_EQ(reg.updateOwnerDetVerify(cab.number, cab.receipt, false, "NO FORM 20", "OFFICER", kToday),
+    ASSERT_EQ(reg.updateOwnerDetVerify(cab.number, cab.receipt, false, "NO FORM 20", "OFFICER", kDecisionDay),
               "VerifySuccess-");
     EXPECT_EQ(
         database->scalar("SELECT REASON_VERIFY FROM VERIFY_DTLS WHERE RCPT_NO = ?", {cab.receipt}).toString(),
         "NO FORM 20");
     ApprovalQueue::noteShownCase(cab.receipt, 19);
-    EXPECT_EQ(reg.updateOwnerDetVerify(cab.number, cab.receipt, true, "", "OFFICER", kToday),
+    EXPECT_EQ(reg.updateOwnerDetVerify(cab.number, cab.receipt, true, "", "OFFICER", kDecisionDay),
               "VerifySuccess-KA01A 0001");
     EXPECT_EQ(flagOf(cab.receipt, 19), "Y");
 }
@@ -379,7 +386,7 @@ TEST_F(DecisionsTest, AnEntrySavedTwiceAsAFirstEntryWaitsOnceAndIsSettledByOneDe
 
     // A waiting row left beside a decided one by an earlier version (no
     // writer of this one stores it) is neither listed nor decided a second time.
-    insertRow("VERIFY_DTLS", {{"RCPT_NO", r}, {"REGN_NO", kCar}, {"PUR_CD", 54}});
+    insertRow("VERIFY_DTLS", {{"RCPT_NO", r}, {"REGN_NO", kDecidedCar}, {"PUR_CD", 54}});
     EXPECT_TRUE(reg.ListTransactions(",0,1,2,", "", r).eof());
     EXPECT_TRUE(changeAddress(r, true, "Y", false, "OFFICER")
                     .startsWith("Error: Receipt " + r + " is already decided"));
@@ -416,10 +423,11 @@ TEST_F(DecisionsTest, TheApprovalListReadsEachCasesVehicleAndItsRoadTax)
         return rows;
     };
     const QString cabRow = cab.receipt + " 19 KA01C0009 SUNIL 52 KA01C0009 52 ";
-    const QString addressRow = address + " 54 " + kCar + " RAVI 52 - - ";
+    const QString addressRow = address + " 54 " + kDecidedCar + " RAVI 52 - - ";
     // The cab's tax was taken when it was entered; the car's is not yet.
     EXPECT_EQ(listed(), sorted({cabRow + "1", addressRow + "0"}));
-    ASSERT_FALSE(collectTax(kCar, "Q", "01-Jul-2024", "30-Sep-2024", 900, "OFFICER", kToday).isEmpty());
+    ASSERT_FALSE(
+        collectTax(kDecidedCar, "Q", "01-Jul-2024", "30-Sep-2024", 900, "OFFICER", kDecisionDay).isEmpty());
     EXPECT_EQ(listed(), sorted({cabRow + "1", addressRow + "1"}));
     // Of one receipt only, and of the purposes asked.
     EXPECT_EQ(ApprovalList::pendingCases(",0,1,2,", ",54,", address).recordCount(), 1);
@@ -434,7 +442,7 @@ TEST_F(DecisionsTest, EveryDecisionWriterChecksTheRightOfItsPurpose)
     const Case registration = enteredNewCab("P0007");
     // A provisional registration paid under a temporary number and entered.
     clsRegistrationFees::QuorvelFeePosting provisional;
-    provisional.strRcptDt = kToday;
+    provisional.strRcptDt = kDecisionDay;
     provisional.strUserName = "OFFICER";
     provisional.intFeeCodes = {15};
     provisional.dblFees = {300};
@@ -444,36 +452,41 @@ TEST_F(DecisionsTest, EveryDecisionWriterChecksTheRightOfItsPurpose)
     ASSERT_EQ(provisional.strVehNo, "KA01T 0001") << r5.toStdString();
     ASSERT_EQ(asClerk([&] {
                   return reg.updateQuorveln("KA01T 0001", r5, "ASHA", 52, "", "", "", 0, "", 0, "CHT1", "",
-                                            "", "", "", 0, 0, "", "", {}, "CLERK", kToday, false, "", "");
+                                            "", "", "", 0, 0, "", "", {}, "CLERK", kDecisionDay, false, "",
+                                            "");
               }),
               "success");
     // A smart-card conversion entered on one receipt, a second paid and not yet entered.
     const QString r8 = payFee(88);
     payFee(88);
-    ASSERT_EQ(asClerk([&] { return reg.enterConvPaperRCToSC(r8, kCar); }), "success");
+    ASSERT_EQ(asClerk([&] { return reg.enterConvPaperRCToSC(r8, kDecidedCar); }), "success");
     const QString backlog = *BacklogText::build(ownerRecord("KA01Z0001", "Owner Backlog"));
-    ASSERT_EQ(asClerk([&] { return reg.updateTempAprove("KA01Z0001", 999, backlog, "CLERK", kToday); }),
+    ASSERT_EQ(asClerk([&] { return reg.updateTempAprove("KA01Z0001", 999, backlog, "CLERK", kDecisionDay); }),
               "success");
     clsRegistration::OwnerDetails approval = ownerRecord("KA01Z0001", "Owner Backlog");
     approval.strDealCd = "CLERK";
 
     const QList<std::pair<int, std::function<QString()>>> decisions = {
         {19,
-         [&] { return reg.updateOwnerDetVerify("P0007", registration.receipt, true, "", "CLERK", kToday); }},
+         [&] {
+             return reg.updateOwnerDetVerify("P0007", registration.receipt, true, "", "CLERK", kDecisionDay);
+         }},
         {19,
          [&] {
              return reg.updateOwnerDetVerify("P0007", registration.receipt, false, "NO PHOTO", "CLERK",
-                                             kToday);
+                                             kDecisionDay);
          }},
         {999, [&] { return reg.updateOwnerDet(approval); }},
         {999,
-         [&] { return reg.updtTransVerifyDet("KA01Z0001", "KA01Z0001", "999", "CLERK", kToday, "N", "X"); }},
+         [&] {
+             return reg.updtTransVerifyDet("KA01Z0001", "KA01Z0001", "999", "CLERK", kDecisionDay, "N", "X");
+         }},
         {15,
          [&] {
              return reg.updateQuorveln("KA01T 0001", r5, "", 0, "", "", "", 0, "", 0, "", "", "", "", "", 0,
-                                       0, "", "", {}, "CLERK", kToday, true, "Y", "");
+                                       0, "", "", {}, "CLERK", kDecisionDay, true, "Y", "");
          }},
-        {88, [&] { return reg.updateConvPaperRCToSC("Y", "", "CLERK", kToday, r8, kCar); }},
+        {88, [&] { return reg.updateConvPaperRCToSC("Y", "", "CLERK", kDecisionDay, r8, kDecidedCar); }},
     };
     for (const auto &[purCd, decide] : decisions) {
         SCOPED_TRACE(purCd);
@@ -482,9 +495,9 @@ TEST_F(DecisionsTest, EveryDecisionWriterChecksTheRightOfItsPurpose)
                       .arg(purCd));
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE VERIFIED_FLAG IS NOT NULL"), 0);
-    EXPECT_EQ(
-        count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO IN ('P0007', ?) OR REGN_NO = 'KA01Z0001'", {kCar}),
-        2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO IN ('P0007', ?) OR REGN_NO = 'KA01Z0001'",
+                    {kDecidedCar}),
+              2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 1);
     // Only the entry used its own fee; the refused decision used none.
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 88 AND FLAG = 1"), 1);
@@ -503,29 +516,32 @@ TEST_F(DecisionsTest, ASmartCardConversionIsEnteredThenDecided)
     const QString r1 = payFee(88);
     payFee(88);
     // Entered by the clerk: queued, its own fee used, nothing decided.
-    ASSERT_EQ(asClerk([&] { return clsRegistration().enterConvPaperRCToSC(r1, kCar); }), "success");
-    ASSERT_EQ(asClerk([&] { return clsRegistration().enterConvPaperRCToSC(r1, kCar); }), "success");
+    ASSERT_EQ(asClerk([&] { return clsRegistration().enterConvPaperRCToSC(r1, kDecidedCar); }), "success");
+    ASSERT_EQ(asClerk([&] { return clsRegistration().enterConvPaperRCToSC(r1, kDecidedCar); }), "success");
     EXPECT_EQ(flagOf(r1, 88), "NULL");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1 AND RECP_NO = ?", {r1}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1"), 1);
 
     // Disapproved, it may be decided again as it stands; entered again, it waits for a decision.
     ApprovalQueue::noteShownCase(r1, 88);
-    ASSERT_EQ(reg.updateConvPaperRCToSC("N", "PHOTO MISSING", "OFFICER", kToday, r1, kCar), "VerifySuccess");
+    ASSERT_EQ(reg.updateConvPaperRCToSC("N", "PHOTO MISSING", "OFFICER", kDecisionDay, r1, kDecidedCar),
+              "VerifySuccess");
     // The decision uses no fee: the vehicle's second conversion fee stays unused.
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1"), 1);
     ApprovalQueue::noteShownCase(r1, 88);
-    ASSERT_EQ(reg.updateConvPaperRCToSC("N", "PHOTO BLURRED", "OFFICER", kToday, r1, kCar), "VerifySuccess");
+    ASSERT_EQ(reg.updateConvPaperRCToSC("N", "PHOTO BLURRED", "OFFICER", kDecisionDay, r1, kDecidedCar),
+              "VerifySuccess");
     EXPECT_EQ(flagOf(r1, 88), "N");
-    ASSERT_EQ(asClerk([&] { return clsRegistration().enterConvPaperRCToSC(r1, kCar); }), "success");
+    ASSERT_EQ(asClerk([&] { return clsRegistration().enterConvPaperRCToSC(r1, kDecidedCar); }), "success");
     EXPECT_EQ(flagOf(r1, 88), "NULL");
     ApprovalQueue::noteShownCase(r1, 88);
-    ASSERT_EQ(reg.updateConvPaperRCToSC("Y", "PHOTO BLURRED", "OFFICER", kToday, r1, kCar), "VerifySuccess");
+    ASSERT_EQ(reg.updateConvPaperRCToSC("Y", "PHOTO BLURRED", "OFFICER", kDecisionDay, r1, kDecidedCar),
+              "VerifySuccess");
     EXPECT_EQ(flagOf(r1, 88), "Y");
     EXPECT_TRUE(database->scalar("SELECT REASON_VERIFY FROM VERIFY_DTLS").isNull());
     // Approved, it is not entered again.
     EXPECT_TRUE(asClerk([&] {
-                    return clsRegistration().enterConvPaperRCToSC(r1, kCar);
+                    return clsRegistration().enterConvPaperRCToSC(r1, kDecidedCar);
                 }).startsWith("Error: Receipt " + r1 + " is already decided (approved by OFFICER"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS"), 1);
 }
@@ -541,12 +557,13 @@ TEST_F(DecisionsTest, ALoanFromADayToComeIsRefusedByEveryWriterThatTakesIt)
     const QString refusal =
         "Error: The hypothecation from date " + tomorrow + " lies after today; nothing was saved.";
     EXPECT_EQ(asClerk([&] {
-                  return clsHypth().AddMultipleHypth(r1, kCar, later, "CLERK", kToday, false, false, {},
-                                                     true);
+                  return clsHypth().AddMultipleHypth(r1, kDecidedCar, later, "CLERK", kDecisionDay, false,
+                                                     false, {}, true);
               }),
               refusal);
     EXPECT_EQ(asClerk([&] {
-                  return clsHypth().AddMultipleHypthWithOldVersion(r1, kCar, later, "CLERK", kToday, true);
+                  return clsHypth().AddMultipleHypthWithOldVersion(r1, kDecidedCar, later, "CLERK",
+                                                                   kDecisionDay, true);
               }),
               refusal);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE"), 0);
@@ -557,7 +574,7 @@ TEST_F(DecisionsTest, ALoanFromADayToComeIsRefusedByEveryWriterThatTakesIt)
     financed.colHP = later;
     ASSERT_EQ(asClerk([&] {
                   return reg.updateTempAprove("KA01Z0001", 999, *BacklogText::build(financed), "CLERK",
-                                              kToday);
+                                              kDecisionDay);
               }),
               "success");
     ApprovalQueue::noteShownCase("KA01Z0001", 999);
@@ -568,8 +585,8 @@ TEST_F(DecisionsTest, ALoanFromADayToComeIsRefusedByEveryWriterThatTakesIt)
     const QString today = rt::formatDate(Main::serverDate());
     EXPECT_EQ(asClerk([&] {
                   return clsHypth().AddMultipleHypth(
-                      r1, kCar, {"HT><CANARA BANK><MAIN><CITY><560001><" + today + "><" + r1}, "CLERK",
-                      kToday, false, false, {}, true);
+                      r1, kDecidedCar, {"HT><CANARA BANK><MAIN><CITY><560001><" + today + "><" + r1}, "CLERK",
+                      kDecisionDay, false, false, {}, true);
               }),
               "success");
 }
@@ -580,17 +597,18 @@ TEST_F(DecisionsTest, AFinanciersNameHoldingTheItemSeparatorIsRefusedAtEntry)
     const QString refusal = "Error: an entered value contains \"><\", which cannot be stored.";
     const QStringList shifted{"HT><CANARA><BANK><MAIN><CITY><><10-Jun-2024><R1"};
     EXPECT_EQ(asClerk([&] {
-                  return clsHypth().AddMultipleHypth(r1, kCar, shifted, "CLERK", kToday, false, false, {},
-                                                     true);
+                  return clsHypth().AddMultipleHypth(r1, kDecidedCar, shifted, "CLERK", kDecisionDay, false,
+                                                     false, {}, true);
               }),
               refusal);
     EXPECT_EQ(asClerk([&] {
-                  return clsHypth().AddMultipleHypthWithOldVersion(r1, kCar, shifted, "CLERK", kToday, true);
+                  return clsHypth().AddMultipleHypthWithOldVersion(r1, kDecidedCar, shifted, "CLERK",
+                                                                   kDecisionDay, true);
               }),
               refusal);
     EXPECT_EQ(asClerk([&] {
-                  return clsHypth().RemoveMultipleHypth(r1, kCar, {endedBankA() + "><X"}, "CLERK", kToday,
-                                                        false, false, {}, true);
+                  return clsHypth().RemoveMultipleHypth(r1, kDecidedCar, {endedBankA() + "><X"}, "CLERK",
+                                                        kDecisionDay, false, false, {}, true);
               }),
               refusal);
     clsRegistration::OwnerDetails financed = ownerRecord("KA01Z0001", "Owner Backlog");

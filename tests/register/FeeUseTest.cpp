@@ -6,6 +6,7 @@
 // office's vehicles, registered and served by the program's own writers.
 #include "DecisionRace.h"
 #include "DemoOfficeFixture.h"
+#include "DemoOfficeVehicles.h"
 #include "FitnessEntries.h"
 #include "RegisterRecords.h"
 #include "TestDatabase.h"
@@ -26,14 +27,11 @@ namespace {
 
 // A car registered and served here, a taxi of the office's backlog, and a
 // new car whose registration fee is paid but not entered yet.
-const QString kCar = QStringLiteral("KA01MA4501");
-const QString kTaxi = QStringLiteral("KA01MC2101");
-const QString kNewCar = QStringLiteral("N1001");
+using demovehicles::kCar;
+using demovehicles::kNewCar;
+using demovehicles::kTaxi;
 
-QString today()
-{
-    return rt::formatDate(rt::Clock::today());
-}
+using demovehicles::today;
 
 // An agreement added (seven parts, its receipt last) or ended (eleven parts).
 QString addedAgreement(const QString &receipt)

@@ -4,6 +4,7 @@
 #include "register/fees/FitnessFees.h"
 #include "CounterFees.h"
 #include "DemoOfficeFixture.h"
+#include "DemoOfficeVehicles.h"
 #include "FitnessEntries.h"
 #include "fitness/clsFitness.h"
 #include "register/vehicle/clsCheck.h"
@@ -13,7 +14,7 @@
 namespace {
 
 // The demo office's taxi: a motor cab, its fitness valid up to 05-Jul-2024.
-const QString kTaxi = QStringLiteral("KA01MC2101");
+using demovehicles::kTaxi;
 
 class FitnessFeesTest : public DemoOfficeTest
 {

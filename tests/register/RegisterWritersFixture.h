@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtPrinters.h"
 #include "RegisterFixture.h"
 #include "RegisterRecords.h"
 #include "register/RegisterServices.h"
@@ -11,11 +12,6 @@
 #include <ostream>
 
 // Status texts read as text in a failed expectation.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 // A transport vehicle (class 52) with its registration fee (19) and its
 // fitness fee (code 0), taken by the officer OFFICER, no road tax.
 inline clsRegistration::NewVehicle newCab(const QString &number, const QString &chassis)

@@ -9,6 +9,7 @@
 #include "CounterWriters.h"
 #include "DecisionRace.h"
 #include "DemoOfficeFixture.h"
+#include "DemoOfficeVehicles.h"
 #include "FitnessEntries.h"
 #include "RegisterRecords.h"
 #include "TestDatabase.h"
@@ -28,15 +29,12 @@ namespace {
 
 // A car registered and served here, a taxi of the office's backlog, a new
 // car whose registration is paid, and a number the backlog brings.
-const QString kCar = QStringLiteral("KA01MA4501");
-const QString kTaxi = QStringLiteral("KA01MC2101");
-const QString kNewCar = QStringLiteral("N1001");
+using demovehicles::kCar;
+using demovehicles::kNewCar;
+using demovehicles::kTaxi;
 const QString kBacklogNo = QStringLiteral("KA01Z0001");
 
-QString today()
-{
-    return rt::formatDate(rt::Clock::today());
-}
+using demovehicles::today;
 
 // The stored entry of a case, as the officer's screen shows it.
 QStringList storedEntry(const QString &receipt, int purCd)
@@ -485,7 +483,8 @@ TEST_F(ShownCaseTest, ApprovingAndDisapprovingOneCaseAtOnceLeavesExactlyOneDecis
             } else if (QString(QLatin1String(w.kind)).endsWith(QLatin1String("(one step)"))) {
                 // What the entry applied is taken back and its values kept
                 // as the entry to correct: the rest stands as before.
-                const QStringList applied{"VERIFY_DTLS", "TEMP_APROVE", "HYPTH", "HYPTH_PAST", "DUP_CERTIFICATE"};
+                const QStringList applied{"VERIFY_DTLS", "TEMP_APROVE", "HYPTH", "HYPTH_PAST",
+                                          "DUP_CERTIFICATE"};
                 EXPECT_TRUE(everyRowBut(applied) == beforeApplied);
             } else {
                 EXPECT_TRUE(everyRowBut({QStringLiteral("VERIFY_DTLS")}) == before);

@@ -6,6 +6,7 @@
 // vehicles, registered and served by the program's own writers.
 #include "CounterFees.h"
 #include "DemoOfficeFixture.h"
+#include "DemoOfficeVehicles.h"
 #include "FitnessEntries.h"
 #include "TestDatabase.h"
 #include "fitness/clsFitness.h"
@@ -21,12 +22,9 @@ namespace {
 
 // The office's bus (42 seats, yellow, every fitting) and a car (class 7, LMV).
 const QString kBus = QStringLiteral("KA01MB2002");
-const QString kCar = QStringLiteral("KA01MA4501");
+using demovehicles::kCar;
 
-QString today()
-{
-    return rt::formatDate(rt::Clock::today());
-}
+using demovehicles::today;
 
 class StoredEntryTest : public DemoOfficeTest
 {

@@ -92,7 +92,7 @@ protected:
     clsRegistrationFees fees;
 };
 
-struct Case
+struct UndoCase
 {
     const char *name;
     // Writes the row the undo must keep and the rows it undoes; gives the
@@ -111,7 +111,7 @@ TEST_F(UndoKeysTest, EachUndoTakesItsOwnRowsAndKeepsTheOthersOfTheVehicleAndTheN
     // The hypothecation case's vehicle, once approved, and its later receipt.
     QString allotted;
     QString later;
-    const QList<Case> cases{
+    const QList<UndoCase> cases{
         {"a new registration's receipt cancelled: the tax its vehicle paid at another office stays",
          [&] {
              const QString receipt = reg.updateNewVehicle(newCab("P0001", "CH1"));
@@ -351,7 +351,7 @@ TEST_F(UndoKeysTest, EachUndoTakesItsOwnRowsAndKeepsTheOthersOfTheVehicleAndTheN
              EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX_TMP WHERE REGN_NO = 'KA01TX4201'"), 1);
          }},
     };
-    for (const Case &c : cases) {
+    for (const UndoCase &c : cases) {
         SCOPED_TRACE(c.name);
         // Each case on a fresh office.
         TearDown();

@@ -1,5 +1,6 @@
 #include "../printing/PrintingFixture.h"
 #include "DemoOfficeFixture.h"
+#include "QtPrinters.h"
 #include "ScreenTest.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "reports/forms/frmREGN_Search.h"
@@ -19,11 +20,6 @@
 #include <QTreeWidget>
 
 // Readable failures of texts.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 QStringList column(const QTreeWidget *list, int index)

@@ -1,3 +1,4 @@
+#include "TaxFixture.h"
 #include "common/CodedItems.h"
 #include "roadtax/RoadTaxAssessment.h"
 
@@ -7,10 +8,7 @@
 
 namespace {
 
-QDate d(const char *text)
-{
-    return *rt::parseDate(QLatin1String(text));
-}
+using taxfixture::d;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "PdfText.h"
+#include "QtPrinters.h"
 #include "ScreenTest.h"
 #include "TaxFixture.h"
 #include "TaxOrders.h"
@@ -37,11 +38,6 @@
 #include <ostream>
 
 // Texts show as texts in a failure.
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 // The demo office's masters and rule base, a cashier with an open book, the

@@ -7,6 +7,7 @@
 // by hand from the dates below.
 #include "CounterWriters.h"
 #include "DemoOfficeFixture.h"
+#include "QtPrinters.h"
 #include "TestDatabase.h"
 #include "common/Main.h"
 #include "common/globals.h"
@@ -31,11 +32,6 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <ostream>
-
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -20,7 +20,7 @@ const QString kDay = QStringLiteral("15-Jun-2024");
 
 // A number given by this office's book and by another office: this office's
 // receipt of one vehicle, the other office's of one or of several.
-struct Case
+struct ReceiptCase
 {
     QString number;
     QString ownVehicle;
@@ -30,7 +30,7 @@ struct Case
     bool elsewhereFirst; // recorded before this office's book reaches the number
     bool dayBefore;      // recorded here on the day before
 };
-const Case kCases[] = {
+const ReceiptCase kReceiptCases[] = {
     {QStringLiteral("R1"), QStringLiteral("KA02B2"), 1900, {QStringLiteral("KA08H8")}, 900, false, false},
     {QStringLiteral("R2"),
      QStringLiteral("KA02B3"),
@@ -49,7 +49,7 @@ protected:
     {
         LedgerTest::SetUp();
         addAllBook("R", 1, 100);
-        for (const Case &c : kCases) {
+        for (const ReceiptCase &c : kReceiptCases) {
             if (c.elsewhereFirst)
                 payElsewhere(c);
             tax::CollectionLine line = taxLine(c.ownVehicle, c.own);
@@ -60,7 +60,7 @@ protected:
         }
     }
     // The other office's receipt of the case's number, entered here.
-    void payElsewhere(const Case &c)
+    void payElsewhere(const ReceiptCase &c)
     {
         QStringList lines;
         for (const QString &vehicle : c.elsewhere)
@@ -123,7 +123,7 @@ protected:
 
 TEST_F(OtherOfficeReceiptTest, AnEqualNumberIsBookedApartAndEveryStatementCountsEachOnce)
 {
-    for (const Case &c : kCases) {
+    for (const ReceiptCase &c : kReceiptCases) {
         const QString key = OtherOfficeReceipt::key(c.number);
         const qint64 n = c.elsewhere.size();
         SCOPED_TRACE(c.number.toStdString());
@@ -187,7 +187,7 @@ TEST_F(OtherOfficeReceiptTest, CancellingOneOfAnEqualNumberNeverTouchesTheOther)
     // The other office's receipt, free again, may be entered anew, under a
     // key of its own: the cancelled one keeps R2/O. This office's book never
     // gives R1 again.
-    payElsewhere(kCases[1]);
+    payElsewhere(kReceiptCases[1]);
     EXPECT_EQ(everyRowOf({"R2/O", "R2/OB"}), "0/0/0/0 2/2/1/2");
 }
 

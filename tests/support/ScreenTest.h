@@ -33,6 +33,12 @@
 
 // The monitor of a counter workstation: every screen must fit it. The test
 // programs run on an offscreen monitor of this size.
+// A button clicked with the mouse, as the user clicks it.
+inline void click(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
 inline constexpr QSize kCounterMonitor{1366, 768};
 
 // Shows a screen on the offscreen platform and makes it the active window,

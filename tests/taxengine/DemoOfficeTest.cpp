@@ -1,16 +1,14 @@
 // The demo office's rule base computes believable taxes.
+#include "TaxFixture.h"
+#include "TestDatabase.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxTexts.h"
-#include "TestDatabase.h"
 
 #include "platform/runtime/Dates.h"
 
 namespace {
 
-QDate d(const char *text)
-{
-    return *rt::parseDate(QString::fromLatin1(text));
-}
+using taxfixture::d;
 
 tax::TaxAmtRequest demoRequest(int vchClass, const char *type, const char *mode, const char *from,
                                const char *to, const char *paid)

@@ -2,6 +2,7 @@
 // year, categories, mode conversion and rounding, quantities, additional
 // slabs, the amount of one sub-period and the answer texts.
 #include "taxengine/TaxArithmetic.h"
+#include "TaxFixture.h"
 #include "taxengine/TaxTexts.h"
 
 #include "platform/runtime/Dates.h"
@@ -14,10 +15,7 @@ using namespace tax;
 
 namespace {
 
-QDate d(const char *text)
-{
-    return *rt::parseDate(QString::fromLatin1(text));
-}
+using taxfixture::d;
 
 QString fmt(const QDate &date)
 {

@@ -1,16 +1,12 @@
 #pragma once
 
+#include "QtPrinters.h"
 #include "TestDatabase.h"
 #include "common/globals.h"
 
 #include <ostream>
 
 // Texts in test failures as text.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 // An office with a few grantable menu items under several roles and the
 // purposes that can be granted on them.
 class UsersTest : public DatabaseTest

@@ -170,7 +170,7 @@ private:
     QString m_failure;
 };
 
-struct Action
+struct EndOfDayAction
 {
     QString name;
     double goalMs = 1000;
@@ -562,7 +562,7 @@ bool endOfDayRun(const EndOfDayOptions &options, RawDb &db, StatementTrace &trac
         "IN "
         "(1, 11, 29, 39, 49, 51, 54, 55, 72, 74, 88) GROUP BY PUR_CD ORDER BY COUNT(*) DESC LIMIT 1"));
 
-    QList<Action> actions;
+    QList<EndOfDayAction> actions;
     const auto statement = [&](const QString &what, const QString &cashier, const QDate &from,
                                const QDate &to, double goal) {
         const std::string cashierText = cashier.toStdString();
@@ -724,7 +724,7 @@ bool endOfDayRun(const EndOfDayOptions &options, RawDb &db, StatementTrace &trac
     bool allDone = true;
     const int runs = std::max(options.runs, 1);
     // Each action is run through the program's classes; a failure is its text.
-    const auto runProgram = [&](const Action &action, Watch &watch) {
+    const auto runProgram = [&](const EndOfDayAction &action, Watch &watch) {
         QString failure;
         try {
             failure = action.program(action.showsProgress ? watch.callback() : Progress());
@@ -735,7 +735,7 @@ bool endOfDayRun(const EndOfDayOptions &options, RawDb &db, StatementTrace &trac
         return failure;
     };
     ui::ScriptedMessages messages; // a screen's message is read, never shown
-    for (const Action &action : actions) {
+    for (const EndOfDayAction &action : actions) {
         if (!action.name.contains(options.only, Qt::CaseInsensitive))
             continue;
         trace.attach();

@@ -20,16 +20,16 @@ bool startsWith(const char *sql, const char *word)
     return sql && qstrnicmp(sql, word, qstrlen(word)) == 0;
 }
 
-struct Plan
+struct QueryPlan
 {
     QStringList lines;
     bool scans = false; // reads a table or index through
     bool sorts = false; // sorts its rows (or keeps them) in a temporary tree
 };
 
-Plan planOf(sqlite3 *handle, const std::string &sql)
+QueryPlan planOf(sqlite3 *handle, const std::string &sql)
 {
-    Plan plan;
+    QueryPlan plan;
     const std::string explain = "EXPLAIN QUERY PLAN " + sql;
     sqlite3_stmt *statement = nullptr;
     if (sqlite3_prepare_v2(handle, explain.c_str(), int(explain.size()), &statement, nullptr) != SQLITE_OK) {
@@ -186,7 +186,7 @@ void StatementTrace::report(RawDb &db, QTextStream &out) const
                   [](const auto &a, const auto &b) { return a.second.nanoseconds > b.second.nanoseconds; });
         for (const auto &[sql, stat] : sorted) {
             const double average = double(stat.nanoseconds) / double(stat.count) / 1e6;
-            const Plan plan = planOf(planner, sql);
+            const QueryPlan plan = planOf(planner, sql);
             out << QStringLiteral("%1 ms x%2  ").arg(average, 8, 'f', 3).arg(stat.count, -5)
                 << (plan.scans   ? "SCAN "
                     : plan.sorts ? "SORT "

@@ -26,11 +26,7 @@
 
 namespace {
 
-template <typename W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+using ui::named;
 
 // Look-ups of a range go in slices, so that no IN list passes the servers' limits.
 constexpr qsizetype kSlice = 500;

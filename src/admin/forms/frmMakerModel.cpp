@@ -28,11 +28,7 @@
 
 namespace {
 
-template <typename W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+using ui::named;
 
 // The number a box holds, 0 when its text is not a number.
 double numberOf(const QLineEdit *box)
@@ -42,7 +38,7 @@ double numberOf(const QLineEdit *box)
     return ok ? value : 0;
 }
 
-int wholeOf(const QLineEdit *box)
+int typedWholeOf(const QLineEdit *box)
 {
     return int(rt::val(box->text()));
 }
@@ -481,12 +477,12 @@ ModelValues frmMakerModel::currentValues() const
     ModelValues v;
     v.intMaker = makerCode();
     v.strModel = m_mode == Mode::Modify ? cboModels->currentText() : txtModel->text();
-    v.intSeat = wholeOf(txtSeatCap);
-    v.intStand = wholeOf(txtStandCap);
+    v.intSeat = typedWholeOf(txtSeatCap);
+    v.intStand = typedWholeOf(txtStandCap);
     v.dblLdWt = rt::val(txtLadenWt->text());
     v.dblUlWt = rt::val(txtUnladenWt->text());
     v.dblSaleAmt = rt::val(txtSaleAmt->text());
-    v.intNoCyl = wholeOf(txtNoCyl);
+    v.intNoCyl = typedWholeOf(txtNoCyl);
     v.intFuel = fuelCode();
     v.strBodyTp = bodyType();
     v.dblHrsePower = numberOf(txtHorsePower);

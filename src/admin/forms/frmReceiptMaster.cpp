@@ -26,13 +26,9 @@
 
 namespace {
 
-template <typename W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+using ui::named;
 
-enum Column { kSerial, kBook, kStart, kCurrent, kEnd, kHolder, kExpired };
+enum BookColumn { kSerial, kBook, kStart, kCurrent, kEnd, kHolder, kExpired };
 
 const QString kUsedAll = QStringLiteral("Used All");
 const QString kAllUsers = QStringLiteral("-All-");

@@ -40,8 +40,6 @@ namespace {
 // The range kind of a vehicle's sale amount: its bounds are rupees.
 constexpr int kSaleAmountKind = 5;
 
-const QString kBlanks100(100, QLatin1Char(' '));
-
 void addItems(QComboBox *combo, const QStringList &items)
 {
     combo->clear();

@@ -95,6 +95,8 @@ protected:
     void keyPress(int &keyAscii) override;
 
 private:
+    // The blanks between a list item's caption and its code (": code").
+    static inline const QString kBlanks100 = QString(100, QLatin1Char(' '));
     void buildHeader();
     void buildCriteriaTab();
     void buildRangeTab();

@@ -25,8 +25,6 @@
 
 namespace {
 
-const QString kBlanks100(100, QLatin1Char(' '));
-
 QList<slab::ListItem> itemsOf(const QListWidget *list)
 {
     QList<slab::ListItem> items;

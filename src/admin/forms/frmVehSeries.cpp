@@ -20,13 +20,9 @@
 
 namespace {
 
-template <typename W> W *named(W *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+using ui::named;
 
-enum Column { kSerial, kSeries, kAlpha, kCat, kRunning, kLow, kHigh };
+enum SeriesColumn { kSeriesSerial, kSeries, kAlpha, kCat, kRunning, kLow, kHigh };
 
 QTreeWidget *seriesList(QWidget *parent, const char *name)
 {

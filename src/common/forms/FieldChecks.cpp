@@ -1,4 +1,5 @@
 #include "common/forms/FieldChecks.h"
+#include "common/forms/KeyCodes.h"
 
 #include "common/Main.h"
 #include "common/ValidationTag.h"
@@ -19,6 +20,9 @@
 namespace Main {
 
 namespace {
+
+using keycodes::isDigit;
+using keycodes::upper;
 QString fieldText(const QWidget *field)
 {
     if (const ui::Form *form = ui::Form::of(field))
@@ -29,16 +33,6 @@ QString fieldText(const QWidget *field)
 bool isAsciiLetter(int key)
 {
     return (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z');
-}
-
-bool isDigit(int key)
-{
-    return key >= '0' && key <= '9';
-}
-
-int upper(int key)
-{
-    return QChar(key).toUpper().unicode();
 }
 
 // The Enter/Tab check of the focused field; true when it passed.

@@ -1,4 +1,5 @@
 #include "common/forms/KeyFilters.h"
+#include "common/forms/KeyCodes.h"
 
 #include "common/Main.h"
 #include "common/UserId.h"
@@ -19,16 +20,9 @@
 namespace Main {
 
 namespace {
-bool isDigit(int key)
-{
-    return key >= '0' && key <= '9';
-}
 
-int upper(int key)
-{
-    return QChar(key).toUpper().unicode();
-}
-
+using keycodes::isDigit;
+using keycodes::upper;
 const char *const kMoney = "qvMoney";
 
 // The text of the box the key lands in as a key handler takes it (while a

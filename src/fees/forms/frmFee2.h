@@ -91,6 +91,8 @@ public:
                                         const std::optional<QDate> &validUpto);
     // The bank code of a bank item: the text before its ": ".
     static QString bankCode(const QString &item);
+    // An amount as the boxes and messages show it.
+    static QString amountText(double value);
 
 protected:
     void keyPress(int &keyAscii) override;

@@ -24,11 +24,6 @@
 
 namespace {
 
-QString amountText(double value)
-{
-    return QString::number(value, 'g', 15);
-}
-
 // Days from the date in the box to the server's today; none when the box holds no date.
 std::optional<qint64> daysSince(const QLineEdit *box)
 {
@@ -39,6 +34,11 @@ std::optional<qint64> daysSince(const QLineEdit *box)
 }
 
 } // namespace
+
+QString frmFee2::amountText(double value)
+{
+    return QString::number(value, 'g', 15);
+}
 
 int frmFee2::linePurpose(int line) const
 {

@@ -27,11 +27,6 @@ bool inList(const QString &list, int code)
     return list.contains(QLatin1Char(',') + QString::number(code) + QLatin1Char(','));
 }
 
-QString amountText(double value)
-{
-    return QString::number(value, 'g', 15);
-}
-
 } // namespace
 
 QString frmFee2::bankCode(const QString &item)

@@ -16,6 +16,9 @@
 // same for all of them.
 namespace rt {
 
+// The line break of messages and multi-line texts.
+inline const QString kCrLf = QStringLiteral("\r\n");
+
 // True when the value, joined beside others by the separator, would not be
 // read back as it was.
 bool breaksSeparator(const QString &value, const QString &separator);

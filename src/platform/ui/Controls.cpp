@@ -20,6 +20,14 @@
 
 namespace ui {
 
+QLineEdit *lineBox(QWidget *parent, const char *name, int length)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setMaxLength(length);
+    return box;
+}
+
 namespace {
 const char *const kTag = "tag";
 const char *const kLocked = "locked";

@@ -17,6 +17,16 @@ class QLineEdit;
 // shared routines ask of controls whatever their kind.
 namespace ui {
 
+// The control, named (its objectName) as the screen's code and tests find it.
+template <typename W> W *named(W *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// A line box, named, that takes at most length characters.
+QLineEdit *lineBox(QWidget *parent, const char *name, int length);
+
 // The control's validation rule ("Caption;X;N"), held in the dynamic property "tag".
 QString tag(const QWidget *control);
 void setTag(QWidget *control, const QString &tag);

@@ -40,7 +40,7 @@ bool holdsSomething(const QWidget *w)
 
 // The value a control holds, as far as typed work is told by it: a box's
 // text, a list's entry, a tick (none for other controls).
-QVariant valueOf(const QWidget *w)
+QVariant typedValueOf(const QWidget *w)
 {
     if (const auto *edit = qobject_cast<const QLineEdit *>(w))
         return edit->text();
@@ -99,7 +99,7 @@ void Form::typedEditsSaved()
     m_typed.clear();
     for (const QPointer<QWidget> &w : typed)
         if (w)
-            m_setValues.insert(w, valueOf(w));
+            m_setValues.insert(w, typedValueOf(w));
 }
 
 bool Form::mayChooseMode(QAbstractButton *&shown, QAbstractButton *chosen, const QString &shownName,
@@ -165,7 +165,7 @@ void Form::trackTypedEdits(QWidget *control)
     control->setProperty(kTracked, true);
     // (A control deleted leaves its value behind: a control made later at its
     // address gets its own when it is tracked.)
-    m_setValues.insert(control, valueOf(control));
+    m_setValues.insert(control, typedValueOf(control));
     if (auto *combo = qobject_cast<QComboBox *>(control)) {
         // A choice by code comes without activated(); a user's comes with it, after the change.
         connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] { typedBy(false, combo); });
@@ -206,14 +206,14 @@ void Form::typedBy(bool user, QWidget *control)
         // Only a user's signal straight after the change, within the same
         // key or click, belongs to it (the next one forgets it).
         m_lastSet = {control, m_setValues.value(control)};
-        m_setValues.insert(control, valueOf(control));
+        m_setValues.insert(control, typedValueOf(control));
     }
 }
 
 bool Form::asSet(const QWidget *control) const
 {
     const auto set = m_setValues.constFind(control);
-    return set != m_setValues.constEnd() && set->isValid() && *set == valueOf(control);
+    return set != m_setValues.constEnd() && set->isValid() && *set == typedValueOf(control);
 }
 
 } // namespace ui

@@ -1,4 +1,5 @@
 #include "postreg/forms/frmDupRC.h"
+#include "common/PurposeCodes.h"
 
 #include "common/CodedItems.h"
 #include "common/Main.h"
@@ -32,9 +33,6 @@
 using namespace PostregControls;
 
 namespace {
-
-constexpr int kDuplicateRC = 29;
-constexpr int kDuplicateTaxCard = 72;
 
 // The comma-framed list of a user's permission row of a menu item ("" without
 // a row or purposes): only what the row grants is ever allowed.

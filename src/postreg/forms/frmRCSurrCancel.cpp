@@ -1,4 +1,6 @@
 #include "postreg/forms/frmRCSurrCancel.h"
+#include "common/PurposeCodes.h"
+#include "platform/runtime/Separators.h"
 
 #include "common/Main.h"
 #include "common/ReceiptNumber.h"
@@ -32,9 +34,7 @@ using namespace PostregControls;
 
 namespace {
 
-constexpr int kSurrender = 65;
-constexpr int kRelease = 66;
-const QString kCrLf = QStringLiteral("\r\n");
+using rt::kCrLf;
 
 QString tick(const QCheckBox *box)
 {

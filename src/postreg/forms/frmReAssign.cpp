@@ -1,4 +1,5 @@
 #include "postreg/forms/frmReAssign.h"
+#include "common/PurposeCodes.h"
 
 #include "common/Main.h"
 #include "common/ReceiptNumber.h"
@@ -27,8 +28,6 @@
 using namespace PostregControls;
 
 namespace {
-constexpr int kReAssignment = 9;
-constexpr int kConversion = 49;
 const QString kOtherCase = QStringLiteral("OTHER CASE");
 } // namespace
 

@@ -1,4 +1,6 @@
 #include "printing/forms/frmPrintRC.h"
+#include "common/PurposeCodes.h"
+#include "platform/runtime/Separators.h"
 
 #include "common/Main.h"
 #include "common/ReceiptNumber.h"
@@ -32,8 +34,7 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-constexpr int kFeeless = 888;
+using rt::kCrLf;
 
 bool isParticulars(int code)
 {

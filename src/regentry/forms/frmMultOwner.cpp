@@ -1,4 +1,5 @@
 #include "regentry/forms/frmMultOwner.h"
+#include "platform/ui/Controls.h"
 
 #include "common/forms/KeyFilters.h"
 #include "regentry/forms/frmOwnDet.h"
@@ -16,13 +17,7 @@ namespace {
 
 const QString kCaption = QStringLiteral("Multiple Owner Details");
 
-QLineEdit *makeBox(QWidget *parent, const char *name, int length)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setMaxLength(length);
-    return box;
-}
+using ui::lineBox;
 
 } // namespace
 
@@ -39,11 +34,11 @@ frmMultOwner::frmMultOwner(frmOwnDet *owner, QWidget *parent) : ui::Form(parent)
     fmOwnDet = new QGroupBox(QStringLiteral("Owner Details for the "), this);
     fmOwnDet->setObjectName(QStringLiteral("fmOwnDet"));
     auto *fields = new QFormLayout(fmOwnDet);
-    txtOwnerName = makeBox(fmOwnDet, "txtOwnerName", 35);
-    txtOwAdd1 = makeBox(fmOwnDet, "txtOwAdd1", 30);
-    txtOwAdd2 = makeBox(fmOwnDet, "txtOwAdd2", 30);
-    txtOwCity = makeBox(fmOwnDet, "txtOwCity", 30);
-    txtOwPincode = makeBox(fmOwnDet, "txtOwPincode", 6);
+    txtOwnerName = lineBox(fmOwnDet, "txtOwnerName", 35);
+    txtOwAdd1 = lineBox(fmOwnDet, "txtOwAdd1", 30);
+    txtOwAdd2 = lineBox(fmOwnDet, "txtOwAdd2", 30);
+    txtOwCity = lineBox(fmOwnDet, "txtOwCity", 30);
+    txtOwPincode = lineBox(fmOwnDet, "txtOwPincode", 6);
     fields->addRow(QStringLiteral("Owner's Name:"), txtOwnerName);
     fields->addRow(QStringLiteral("Address Line 1:"), txtOwAdd1);
     fields->addRow(QStringLiteral("Address Line 2:"), txtOwAdd2);

@@ -1,4 +1,5 @@
 #include "regentry/forms/frmOwnDet.h"
+#include "register/queue/PendingText.h"
 
 #include "common/globals.h"
 #include "regentry/forms/OwnDetReads.h"
@@ -17,9 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString kFieldSeparator = QStringLiteral("#@#");
-const QString kPartSeparator = QStringLiteral("><");
 
 enum class Put { Text, List, Check, Model, Laser, ReportRto };
 
@@ -175,7 +173,7 @@ bool frmOwnDet::loadBacklogEntry()
         return false;
     // The handlers of the lists chosen below show the entry's own values.
     const QScopedValueRollback loading(m_loadingOwner, true);
-    const QStringList fields = rsReceipt.text(QStringLiteral("DESP")).split(kFieldSeparator);
+    const QStringList fields = rsReceipt.text(QStringLiteral("DESP")).split(PendingText::kFieldSeparator);
     // A text cut short (an older layout) gives empty fields instead of a crash.
     const auto field = [&fields](qsizetype position) { return fields.value(position); };
 
@@ -226,7 +224,7 @@ bool frmOwnDet::loadBacklogEntry()
         std::clamp<qint64>(qint64(rt::val(field(kHypothecationCount))), 0, fields.size());
     QComboBox *hpType = combo(QStringLiteral("cboHPType"));
     for (qint64 k = 1; k <= hypothecations; ++k) {
-        const QStringList parts = field(kHypothecationCount + k).split(kPartSeparator);
+        const QStringList parts = field(kHypothecationCount + k).split(PendingText::kItemSeparator);
         QString type = parts.value(0);
         for (int i = 0; i < hpType->count(); ++i)
             if (hpType->itemText(i).left(2) == type) {
@@ -242,7 +240,7 @@ bool frmOwnDet::loadBacklogEntry()
     const qint64 trailerAt = kHypothecationCount + 1 + hypothecations;
     const qint64 trailers = std::clamp<qint64>(qint64(rt::val(field(trailerAt))), 0, fields.size());
     for (qint64 k = 1; k <= trailers; ++k) {
-        const QStringList parts = field(trailerAt + k).split(kPartSeparator);
+        const QStringList parts = field(trailerAt + k).split(PendingText::kItemSeparator);
         QStringList cells{QString::number(k)};
         for (int i = 0; i < 12; ++i)
             cells << parts.value(i);

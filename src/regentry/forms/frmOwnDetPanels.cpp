@@ -25,13 +25,13 @@
 namespace {
 
 // How a stored column of a type's record goes into its control.
-enum class Put { Text, Date, ListText2, ListNumber3 };
+enum class Box { Text, Date, ListText2, ListNumber3 };
 
 struct TypeField
 {
     const char *column;
     const char *control;
-    Put how;
+    Box how;
 };
 
 struct RegistrationType
@@ -50,55 +50,55 @@ const QList<RegistrationType> &registrationTypes()
          4,
          "OLDSTNO",
          &frmOwnDet::blnFoundOthST,
-         {{"ENTRY_DT", "txtVehEntryDt", Put::Date},
-          {"OLD_REGN_NO", "txtOldRegNo", Put::Text},
-          {"OLD_RGST_AUTH", "txtOldRegnAuth", Put::Text},
-          {"OLD_STATE", "cboOldState", Put::ListText2},
-          {"NOC_NO", "txtNOCNo", Put::Text},
-          {"NOC_DT", "txtNOCIssDt", Put::Date},
-          {"NCRB_REF", "txtNCRBNo", Put::Text},
-          {"CONFIRM_REF", "txtConfirmNCRBNo", Put::Text}}},
+         {{"ENTRY_DT", "txtVehEntryDt", Box::Date},
+          {"OLD_REGN_NO", "txtOldRegNo", Box::Text},
+          {"OLD_RGST_AUTH", "txtOldRegnAuth", Box::Text},
+          {"OLD_STATE", "cboOldState", Box::ListText2},
+          {"NOC_NO", "txtNOCNo", Box::Text},
+          {"NOC_DT", "txtNOCIssDt", Box::Date},
+          {"NCRB_REF", "txtNCRBNo", Box::Text},
+          {"CONFIRM_REF", "txtConfirmNCRBNo", Box::Text}}},
         {{QLatin1Char('A')},
          5,
          "EXARMY",
          &frmOwnDet::blnFoundExArmy,
-         {{"VOUCHER_NO", "txtExArmy(0)", Put::Text},
-          {"VOUCH_DT", "txtExArmy(1)", Put::Date},
-          {"PLACE", "txtExArmy(2)", Put::Text}}},
+         {{"VOUCHER_NO", "txtExArmy(0)", Box::Text},
+          {"VOUCH_DT", "txtExArmy(1)", Box::Date},
+          {"PLACE", "txtExArmy(2)", Box::Text}}},
         {{QLatin1Char('T')},
          6,
          "OSDLR",
          &frmOwnDet::blnFoundTmpReg,
-         {{"REGN_AUTH", "txtRegistringAuth", Put::Text},
-          {"ADD1", "txtTmpAdd1", Put::Text},
-          {"ADD2", "txtTmpAdd2", Put::Text},
-          {"ADD3", "txtTmpPin", Put::Text},
-          {"STCODE", "cboState", Put::ListText2},
-          {"TMP_REGN_NO", "txtTempRgnNo", Put::Text},
-          {"TMP_REGN_DT", "txtQuorvelnDt", Put::Date},
-          {"TMP_REGN_VALID", "txtTempValidUpto", Put::Date},
-          {"DEALER", "txtTmpDealer", Put::Text},
-          {"DADD1", "txtDealerAdd1", Put::Text},
-          {"DADD2", "txtDealerAdd2", Put::Text},
-          {"DADD3", "txtDealerPin", Put::Text}}},
+         {{"REGN_AUTH", "txtRegistringAuth", Box::Text},
+          {"ADD1", "txtTmpAdd1", Box::Text},
+          {"ADD2", "txtTmpAdd2", Box::Text},
+          {"ADD3", "txtTmpPin", Box::Text},
+          {"STCODE", "cboState", Box::ListText2},
+          {"TMP_REGN_NO", "txtTempRgnNo", Box::Text},
+          {"TMP_REGN_DT", "txtQuorvelnDt", Box::Date},
+          {"TMP_REGN_VALID", "txtTempValidUpto", Box::Date},
+          {"DEALER", "txtTmpDealer", Box::Text},
+          {"DADD1", "txtDealerAdd1", Box::Text},
+          {"DADD2", "txtDealerAdd2", Box::Text},
+          {"DADD3", "txtDealerPin", Box::Text}}},
         {{QLatin1Char('R')},
          7,
          "REPDTL",
          &frmOwnDet::blnFoundRpl,
-         {{"OLD_REGN_NO", "txtOldRplNo", Put::Text},
-          {"CONV_DT", "txtConversionDt", Put::Date},
-          {"PERM_REF_NO", "txtPermissionRefNo", Put::Text},
-          {"PERM_DT", "txtPermissionGivenOnDt", Put::Date},
-          {"PERM_BY", "txtPermissionGivenBy", Put::Text}}},
+         {{"OLD_REGN_NO", "txtOldRplNo", Box::Text},
+          {"CONV_DT", "txtConversionDt", Box::Date},
+          {"PERM_REF_NO", "txtPermissionRefNo", Box::Text},
+          {"PERM_DT", "txtPermissionGivenOnDt", Box::Date},
+          {"PERM_BY", "txtPermissionGivenBy", Box::Text}}},
         {{QLatin1Char('I')},
          8,
          "IMDLR",
          &frmOwnDet::blnFoundImp,
-         {{"CONTRY_CODE", "cboCountry", Put::ListNumber3},
-          {"DEALER", "txtImp(0)", Put::Text},
-          {"PLACE", "txtImp(1)", Put::Text},
-          {"FOREIGN_REGNO", "txtImp(2)", Put::Text},
-          {"MANU_YEAR", "txtImp(3)", Put::Text}}},
+         {{"CONTRY_CODE", "cboCountry", Box::ListNumber3},
+          {"DEALER", "txtImp(0)", Box::Text},
+          {"PLACE", "txtImp(1)", Box::Text},
+          {"FOREIGN_REGNO", "txtImp(2)", Box::Text},
+          {"MANU_YEAR", "txtImp(3)", Box::Text}}},
     };
     return types;
 }
@@ -132,19 +132,19 @@ void frmOwnDet::cboRegnType_Click()
         for (const TypeField &field : type->fields) {
             const QString column = QLatin1String(field.column);
             const QString value =
-                field.how == Put::Date ? ownDet::dateText(rsWork, column) : rsWork.text(column);
+                field.how == Box::Date ? ownDet::dateText(rsWork, column) : rsWork.text(column);
             if (value.isEmpty())
                 continue;
             const QString control = QLatin1String(field.control);
             switch (field.how) {
-            case Put::Text:
-            case Put::Date:
+            case Box::Text:
+            case Box::Date:
                 box(control)->setText(value);
                 break;
-            case Put::ListText2:
+            case Box::ListText2:
                 selectListItemByCode(combo(control), QStringLiteral("L"), 2, value, QStringLiteral("C"));
                 break;
-            case Put::ListNumber3:
+            case Box::ListNumber3:
                 selectListItemByCode(combo(control), QStringLiteral("L"), 3, value, QStringLiteral("N"));
                 break;
             }

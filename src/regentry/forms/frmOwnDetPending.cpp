@@ -1,4 +1,5 @@
 #include "regentry/forms/frmOwnDet.h"
+#include "register/queue/PendingText.h"
 
 #include "common/Main.h"
 #include "common/globals.h"
@@ -17,9 +18,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-const QString kFieldSeparator = QStringLiteral("#@#");
-const QString kPartSeparator = QStringLiteral("><");
 
 QString asDate(const QString &text)
 {
@@ -103,7 +101,8 @@ std::optional<frmOwnDet::PendingFields> frmOwnDet::readPendingEntry(int purCd)
     if (rsWork.eof())
         return std::nullopt;
     const QString stored = rsWork.text(QStringLiteral("DESP"));
-    return PendingFields(*this, stored.isEmpty() ? QStringList{} : stored.split(kFieldSeparator));
+    return PendingFields(*this,
+                         stored.isEmpty() ? QStringList{} : stored.split(PendingText::kFieldSeparator));
 }
 
 void frmOwnDet::loadPendingNoc()
@@ -206,7 +205,7 @@ void frmOwnDet::loadPendingHypthAddition()
         return;
     const QComboBox *hpTypes = combo(QStringLiteral("cboHPType"));
     for (qsizetype i = 0; i < f->size(); ++i) {
-        const QStringList parts = f->at(i).split(kPartSeparator);
+        const QStringList parts = f->at(i).split(PendingText::kItemSeparator);
         if (parts.size() < 7) {
             f->has(f->size()); // an item of an earlier layout
             return;
@@ -231,7 +230,7 @@ void frmOwnDet::loadPendingHypthTermination()
     if (!f)
         return;
     for (qsizetype i = 0; i < f->size(); ++i) {
-        const QStringList parts = f->at(i).split(kPartSeparator);
+        const QStringList parts = f->at(i).split(PendingText::kItemSeparator);
         if (parts.size() < 11) {
             f->has(f->size());
             return;

@@ -35,7 +35,7 @@ namespace {
 
 const QString kBacklog = QStringLiteral("Owner Backlog");
 const QString kAdmin = QStringLiteral("Owner Admin");
-const QString kCrLf = QStringLiteral("\r\n");
+using rt::kCrLf;
 
 // A number as plain decimal text: "0" for an empty box, "7" for "007".
 QString number(const QString &text)

@@ -1,4 +1,5 @@
 #include "regentry/forms/frmOwnHypth.h"
+#include "platform/ui/Controls.h"
 
 #include "common/forms/KeyFilters.h"
 
@@ -16,13 +17,7 @@
 
 namespace {
 
-QLineEdit *makeBox(QWidget *parent, const char *name, int length)
-{
-    auto *box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setMaxLength(length);
-    return box;
-}
+using ui::lineBox;
 
 } // namespace
 
@@ -44,11 +39,11 @@ frmOwnHypth::frmOwnHypth(QWidget *parent) : ui::Form(parent)
     cboHPType->addItems({QStringLiteral("HT: Hypothecation"), QStringLiteral("HP: Hire Purchase"),
                          QStringLiteral("LA: Lease Agreement")});
     cboHPType->setCurrentIndex(-1);
-    txtFncrName = makeBox(frame, "txtFncrName", 35);
-    txtHypthAdd1 = makeBox(frame, "txtHypthAdd1", 30);
-    txtHypthAdd2 = makeBox(frame, "txtHypthAdd2", 30);
-    txtHypthAdd3 = makeBox(frame, "txtHypthAdd3", 6);
-    txtHypthDt = makeBox(frame, "txtHypthDt", 11);
+    txtFncrName = lineBox(frame, "txtFncrName", 35);
+    txtHypthAdd1 = lineBox(frame, "txtHypthAdd1", 30);
+    txtHypthAdd2 = lineBox(frame, "txtHypthAdd2", 30);
+    txtHypthAdd3 = lineBox(frame, "txtHypthAdd3", 6);
+    txtHypthDt = lineBox(frame, "txtHypthDt", 11);
     fields->addRow(QStringLiteral("Hypothecation Type:"), cboHPType);
     fields->addRow(QStringLiteral("Financer's Name:"), txtFncrName);
     fields->addRow(QStringLiteral("Address Line 1:"), txtHypthAdd1);

@@ -2,6 +2,7 @@
 #include "common/Main.h"
 #include "common/globals.h"
 #include "platform/db/RegisterSql.h"
+#include "platform/runtime/Separators.h"
 #include "register/fees/clsRegistrationFees.h"
 
 #include "platform/db/RegisterSql.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using rt::kCrLf;
 const QString kTab2 = QStringLiteral("\t\t");
 
 // The first column of a sum query as a whole number; no row summed gives 0.

@@ -1,4 +1,5 @@
 #include "register/postreg/OlderEntries.h"
+#include "common/PurposeCodes.h"
 
 #include "common/globals.h"
 #include "platform/db/RegisterSql.h"
@@ -14,11 +15,6 @@
 namespace OlderEntries {
 
 namespace {
-
-constexpr int kDuplicateRC = 29;
-constexpr int kDuplicateTaxCard = 72;
-constexpr int kAddition = 50;
-constexpr int kTermination = 51;
 
 QString dateText(const db::Recordset &row, const QString &column)
 {

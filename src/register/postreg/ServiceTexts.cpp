@@ -1,4 +1,5 @@
 #include "register/postreg/ServiceTexts.h"
+#include "common/PurposeCodes.h"
 
 #include "register/postreg/ConversionCriteria.h"
 #include "register/queue/PendingText.h"
@@ -10,15 +11,6 @@
 namespace ServiceTexts {
 
 namespace {
-
-constexpr int kNoc = 1;
-constexpr int kRenewal = 20;
-constexpr int kDuplicateRC = 29;
-constexpr int kTransfer = 39;
-constexpr int kConversion = 49;
-constexpr int kChangeOfAddress = 54;
-constexpr int kDuplicateTaxCard = 72;
-constexpr int kTransferOnDeath = 74;
 
 const QList<Field> &noc()
 {

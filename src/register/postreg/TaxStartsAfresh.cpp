@@ -1,4 +1,5 @@
 #include "register/postreg/TaxStartsAfresh.h"
+#include "common/PurposeCodes.h"
 
 #include "common/globals.h"
 #include "register/RegisterServices.h"
@@ -14,7 +15,6 @@ namespace TaxStartsAfresh {
 
 namespace {
 
-constexpr int kRoadTax = 58;
 // The heads kept in ATAX_CLEAR that are collected period after period, each
 // from the day after its own paid-up day: the additional and the special tax.
 constexpr int kOtherHeads[] = {59, 97};

@@ -1,4 +1,5 @@
 // clsHypth: addition (purpose 50) and termination (51) of agreements.
+#include "common/PurposeCodes.h"
 #include "register/postreg/clsHypth.h"
 
 #include "common/Main.h"
@@ -18,8 +19,6 @@ using RegisterSql::dateValue;
 
 namespace {
 
-constexpr int kAddition = 50;
-constexpr int kTermination = 51;
 constexpr qsizetype kAdditionParts = 6;
 constexpr qsizetype kTerminationParts = 11;
 // The parts of an item as the registration screen builds it: an addition

@@ -1,4 +1,5 @@
 // clsRegistration: change of address (purpose 54).
+#include "common/PurposeCodes.h"
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
@@ -12,7 +13,6 @@
 using RegisterSql::dateValue;
 
 namespace {
-constexpr int kChangeOfAddress = 54;
 } // namespace
 
 QString clsRegistration::UpdateChangeOfAddress(const QString &strRecpNo, const QString &strRegNo,

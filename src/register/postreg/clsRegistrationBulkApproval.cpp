@@ -1,5 +1,6 @@
 // clsRegistration: the smart-card conversion's decision and the approval of
 // many transactions at once.
+#include "common/PurposeCodes.h"
 #include "register/clsRegistration.h"
 
 #include "common/FeeUse.h"
@@ -16,8 +17,6 @@
 namespace {
 
 constexpr int kFitness = 11;
-constexpr int kNewRegistration = 19;
-constexpr int kSmartCard = 88;
 
 // Entry i (1 to count) of an array whose position 0 is not used.
 template <typename T> const T &at(const QList<T> &items, int i)

@@ -1,4 +1,5 @@
 // clsRegistration: conversion of a vehicle (purpose 49).
+#include "common/PurposeCodes.h"
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
@@ -16,7 +17,6 @@
 using RegisterSql::dateValue;
 
 namespace {
-constexpr int kConversion = 49;
 } // namespace
 
 QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QString &strRegNo,

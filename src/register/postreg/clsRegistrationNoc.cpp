@@ -1,4 +1,5 @@
 // clsRegistration: the no-objection certificate (purpose 1).
+#include "common/PurposeCodes.h"
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
@@ -16,7 +17,6 @@
 using RegisterSql::dateValue;
 
 namespace {
-constexpr int kNoc = 1;
 } // namespace
 
 QString clsRegistration::updateNOC(const QString &strRecpNo, const QString &strRegNo,

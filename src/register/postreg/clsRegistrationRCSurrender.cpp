@@ -1,5 +1,6 @@
 // clsRegistration: surrender, cancellation and release of the registration
 // certificate, each saved at once.
+#include "common/PurposeCodes.h"
 #include "register/clsRegistration.h"
 
 #include "common/FeeUse.h"
@@ -16,9 +17,6 @@
 using RegisterSql::anyRow;
 
 namespace {
-
-constexpr int kSurrender = 65;
-constexpr int kRelease = 66;
 
 bool isRegistered(const QString &regNo)
 {

@@ -1,4 +1,5 @@
 // clsRegistration: re-assignment of a registration number (purpose 9).
+#include "common/PurposeCodes.h"
 #include "register/clsRegistration.h"
 
 #include "common/FeeUse.h"
@@ -13,7 +14,6 @@
 #include "platform/db/DbError.h"
 
 namespace {
-constexpr int kReAssignment = 9;
 } // namespace
 
 QString clsRegistration::reAssignNumber(const QString &strOldVehNo, const QString &strVehNoGenString,

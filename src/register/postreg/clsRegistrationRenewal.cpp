@@ -1,4 +1,5 @@
 // clsRegistration: renewal of registration (purpose 20).
+#include "common/PurposeCodes.h"
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
@@ -16,7 +17,6 @@
 using RegisterSql::dateValue;
 
 namespace {
-constexpr int kRenewal = 20;
 } // namespace
 
 QString clsRegistration::UpdateRenewalOfRegistration(const QString &strRecpNo, const QString &strRegNo,

@@ -1,4 +1,5 @@
 #include "register/queue/EntryColumns.h"
+#include "common/PurposeCodes.h"
 
 #include "common/MasterTables.h"
 #include "register/postreg/ServiceTexts.h"
@@ -14,8 +15,6 @@ namespace EntryColumns {
 
 namespace {
 
-constexpr int kAddition = 50;
-constexpr int kTermination = 51;
 constexpr int kPermitRenewal = 902;
 constexpr int kPermitReplacement = 905;
 constexpr int kPermitVariation = 907;

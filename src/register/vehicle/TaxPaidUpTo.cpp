@@ -1,4 +1,5 @@
 #include "register/vehicle/TaxPaidUpTo.h"
+#include "common/PurposeCodes.h"
 
 #include "common/Main.h"
 #include "common/globals.h"
@@ -79,8 +80,6 @@ QString latestClearance(const QString &regnExpr, const Vehicle &vehicle, bool be
 }
 
 namespace {
-
-constexpr int kRoadTax = 58;
 
 // The road-tax lines of the vehicle of regnExpr that still stand (RD_TAX aliased t).
 QString standingLines(const QString &regnExpr)
@@ -237,9 +236,6 @@ QString alreadyPaidRefusal(const QString &clearTable, const QString &regnNo, int
 }
 
 namespace {
-
-constexpr int kAdditionalTax = 59;
-constexpr int kSpecialTax = 97;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // clsRegistration: approval of a new registration and the allotment of its
 // number from the series.
+#include "common/PurposeCodes.h"
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
@@ -21,7 +22,6 @@ using RegisterSql::hasRow;
 namespace {
 
 const QString kNoNumber = QStringLiteral("Error: Not able to get Vehicle No or Series Expired.");
-constexpr int kNewRegistration = 19;
 constexpr qint64 kLastNumber = 9999;
 
 // The candidate of a series row: SERI, the letters in two places, NUM as "0000";

@@ -1,5 +1,6 @@
 // clsRegistration: withheld numbers, black list, choice numbers, the print log,
 // application numbers, the registration search and number existence.
+#include "common/PurposeCodes.h"
 #include "register/clsRegistration.h"
 #include "register/vehicle/NumberHolders.h"
 #include "register/vehicle/TaxPaidUpTo.h"
@@ -22,7 +23,6 @@ using RegisterSql::emptyResult;
 using RegisterSql::hasRow;
 
 namespace {
-constexpr int kNewRegistration = 19;
 } // namespace
 
 db::Recordset clsRegistration::getSeriesDetails(const QString &strSeries) const

@@ -1,5 +1,6 @@
 // clsRegistration: the save of a vehicle's full owner and vehicle details.
 #include "common/CodeRules.h"
+#include "common/PurposeCodes.h"
 #include "register/clsRegistration.h"
 
 #include "common/FeeUse.h"
@@ -28,7 +29,6 @@ using Column = BacklogText::Column;
 using Record = BacklogText::Record;
 
 constexpr int kFirstAfterOperator = 38; // ARTO: DEAL_CD and OP_DT stand before it
-constexpr int kNewRegistration = 19;
 constexpr qsizetype kFinancierParts = 7;
 constexpr qsizetype kTrailerParts = 12;
 

@@ -1,5 +1,6 @@
 // clsRegistration: provisional registrations, temporary numbers, trailers
 // registered on their own and the small look-ups around them.
+#include "common/PurposeCodes.h"
 #include "register/clsRegistration.h"
 
 #include "common/FeeUse.h"
@@ -19,7 +20,6 @@ using RegisterSql::dateValue;
 using RegisterSql::hasRow;
 
 namespace {
-constexpr int kProvisional = 15;
 }
 
 QString clsRegistration::updateQuorveln(const QString &strTmpVehNO, const QString &strRcptNo,

@@ -50,7 +50,7 @@ QString totalText(double value)
            QString::number(std::fabs(value), 'g', 15);
 }
 
-QString dateText(const db::Field &field)
+QString dateOrText(const db::Field &field)
 {
     const QDate day = field.toDate();
     return day.isValid() ? rt::formatDate(day) : field.toString();
@@ -78,7 +78,7 @@ QString cancelledText(const db::Recordset &line)
     if (hasText(line.field(QStringLiteral("CANCEL_CD"))))
         text += QStringLiteral(" by ") + line.text(QStringLiteral("CANCEL_CD")).trimmed();
     if (hasText(line.field(QStringLiteral("CANCEL_DT"))))
-        text += QStringLiteral(" on ") + dateText(line.field(QStringLiteral("CANCEL_DT")));
+        text += QStringLiteral(" on ") + dateOrText(line.field(QStringLiteral("CANCEL_DT")));
     if (hasText(line.field(QStringLiteral("REASON"))))
         text += QStringLiteral(", Reason: ") + line.text(QStringLiteral("REASON")).trimmed();
     return text;
@@ -90,7 +90,7 @@ QString rejectedText(const ReceiptStatusReads::Decision &decision)
     if (hasText(decision.by))
         text += QStringLiteral(" by ") + decision.by.toString();
     if (hasText(decision.on))
-        text += QStringLiteral(" on ") + dateText(decision.on);
+        text += QStringLiteral(" on ") + dateOrText(decision.on);
     return text;
 }
 } // namespace
@@ -216,8 +216,9 @@ QString frmTR_ReceiptStatus::transactionText(const QString &desc, int purCd, con
     // days it is stored with.
     const QString upto = line.field(QStringLiteral("TERM_END")).toDate() == TaxPaidUpTo::lifeTime()
                              ? QStringLiteral("Life Time")
-                             : dateText(line.field(QStringLiteral("TERM_END")));
-    return desc + QStringLiteral(" (") + dateText(from) + QStringLiteral(" To ") + upto + QStringLiteral(")");
+                             : dateOrText(line.field(QStringLiteral("TERM_END")));
+    return desc + QStringLiteral(" (") + dateOrText(from) + QStringLiteral(" To ") + upto +
+           QStringLiteral(")");
 }
 
 void frmTR_ReceiptStatus::appendSmartCard(const QString &text)
@@ -273,7 +274,7 @@ void frmTR_ReceiptStatus::showReceiptStatus()
     m_regnNo = first.text(QStringLiteral("REGN_NO"));
     QString header = QStringLiteral("Registration No: ") + m_regnNo;
     if (hasText(first.field(QStringLiteral("RECP_DT"))))
-        header += QStringLiteral("       Receipt Date:") + dateText(first.field(QStringLiteral("RECP_DT")));
+        header += QStringLiteral("       Receipt Date:") + dateOrText(first.field(QStringLiteral("RECP_DT")));
     if (hasText(first.field(QStringLiteral("DEAL_CD"))))
         header += QStringLiteral("       Cashier: ") + first.text(QStringLiteral("DEAL_CD"));
     if (number == elsewhere.key && !elsewhere.office.isEmpty())
@@ -425,7 +426,7 @@ void frmTR_ReceiptStatus::showReceiptStatus()
                 QString status = QStringLiteral("- Re-Assigment by ") +
                                  reassign.text(QStringLiteral("DEAL_CD")).trimmed() + QStringLiteral(" ");
                 if (hasText(reassign.field(QStringLiteral("OP_DT"))))
-                    status += QStringLiteral("on ") + dateText(reassign.field(QStringLiteral("OP_DT")));
+                    status += QStringLiteral("on ") + dateOrText(reassign.field(QStringLiteral("OP_DT")));
                 line.item->setText(Status, status);
                 cardDue = true;
                 goes = Goes::NotReject;
@@ -473,7 +474,7 @@ void frmTR_ReceiptStatus::showReceiptStatus()
             if (hasText(card.field(QStringLiteral("DEAL_CD"))))
                 text += QStringLiteral(" by ") + card.text(QStringLiteral("DEAL_CD"));
             if (hasText(card.field(QStringLiteral("OP_DT"))))
-                text += QStringLiteral(" on ") + dateText(card.field(QStringLiteral("OP_DT")));
+                text += QStringLiteral(" on ") + dateOrText(card.field(QStringLiteral("OP_DT")));
             if (hasText(card.field(QStringLiteral("FLAT_FILE"))))
                 text += QStringLiteral(" [") + card.text(QStringLiteral("FLAT_FILE")) + QStringLiteral("]");
             appendSmartCard(text);
@@ -484,7 +485,7 @@ void frmTR_ReceiptStatus::showReceiptStatus()
                 QString activated = QStringLiteral("- Smart Card Activated");
                 if (hasText(active.field(QStringLiteral("RCISSUEDATE"))))
                     activated +=
-                        QStringLiteral(" on ") + dateText(active.field(QStringLiteral("RCISSUEDATE")));
+                        QStringLiteral(" on ") + dateOrText(active.field(QStringLiteral("RCISSUEDATE")));
                 if (hasText(active.field(QStringLiteral("DRTO1NAME"))))
                     activated += QStringLiteral(" by ") + active.text(QStringLiteral("DRTO1NAME")).trimmed();
                 if (hasText(active.field(QStringLiteral("DRTO2NAME"))))

@@ -1,4 +1,5 @@
 #include "shell/forms/frmADM_Main.h"
+#include "platform/runtime/Separators.h"
 
 #include "common/ConnectionSettings.h"
 #include "common/Main.h"
@@ -39,7 +40,7 @@
 #include <algorithm>
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
+using rt::kCrLf;
 } // namespace
 
 frmADM_Main::frmADM_Main(QWidget *parent) : QMainWindow(parent)

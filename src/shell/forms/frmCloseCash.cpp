@@ -1,4 +1,5 @@
 #include "shell/forms/frmCloseCash.h"
+#include "platform/runtime/Separators.h"
 
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
@@ -17,9 +18,9 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
+using rt::kCrLf;
 const QString kReopen = QStringLiteral("Reopen Cash Counter");
-const QString kSuccess = QStringLiteral("success");
+const QString kCashWriterSuccess = QStringLiteral("success");
 } // namespace
 
 frmCloseCash::frmCloseCash(QAction *cashCloseItem, QWidget *parent)
@@ -97,7 +98,7 @@ void frmCloseCash::closeOwnCounter()
     // A refusal is told with its reason, and the screen stays as it was.
     const QString result =
         clsCheckUser().UpdateCashClose(gstrUserId, QString(), QStringLiteral("Y"), QString(), QString());
-    if (result != kSuccess) {
+    if (result != kCashWriterSuccess) {
         ui::information(notDoneText(QStringLiteral("closed"), result));
         return;
     }
@@ -144,7 +145,7 @@ void frmCloseCash::reopenCounter()
     // chosen stay on the screen.
     const QString result =
         clsCheckUser().UpdateCashClose(user, QString(), QStringLiteral("N"), reason, gstrUserId);
-    if (result != kSuccess) {
+    if (result != kCashWriterSuccess) {
         ui::information(notDoneText(QStringLiteral("reopened"), result));
         return;
     }

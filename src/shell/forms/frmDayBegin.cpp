@@ -1,4 +1,5 @@
 #include "shell/forms/frmDayBegin.h"
+#include "platform/runtime/Separators.h"
 
 #include "common/Main.h"
 #include "common/forms/ScreenUtilities.h"
@@ -20,8 +21,8 @@
 #include <QPushButton>
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-const QString kSuccess = QStringLiteral("success");
+using rt::kCrLf;
+const QString kDayWriterSuccess = QStringLiteral("success");
 
 // The row's AMT_TYPE when the row is present.
 std::optional<QString> amountType(qint64 code)
@@ -126,7 +127,7 @@ void frmDayBegin::cmdSave_Click()
     if (!ui::askYesNo(QStringLiteral("Are You Sure To Start The Day Begin Process?")))
         return;
     const QString result = Shell::beginDay(*today, int(rt::cLng(rt::val(txtHolidays->text()))));
-    if (result != kSuccess) {
+    if (result != kDayWriterSuccess) {
         // A row that was not written must not pass for a begun day.
         ui::exclamation(result);
         return;
@@ -144,7 +145,7 @@ void frmDayBegin::switchCounter(qint64 paramCd, bool &open, QPushButton *button,
         return;
     const QString result =
         ClsTaxSlab().UpdateTaxParameter(paramCd, open ? QStringLiteral("N") : QStringLiteral("Y"), 0);
-    if (result != kSuccess) {
+    if (result != kDayWriterSuccess) {
         ui::exclamation(result);
         return;
     }

@@ -1,4 +1,5 @@
 #include "shell/forms/frmLogin.h"
+#include "platform/runtime/Separators.h"
 
 #include "common/forms/KeyFilters.h"
 #include "common/globals.h"
@@ -19,7 +20,7 @@
 #include <QTimer>
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
+using rt::kCrLf;
 const QString kOldPassword = QStringLiteral("Old Password:");
 } // namespace
 
