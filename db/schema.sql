@@ -1034,6 +1034,21 @@ CREATE TABLE ACCOUNT_FEE_PERIOD (
 );
 CREATE INDEX ACCOUNT_FEE_PERIOD_REGN ON ACCOUNT_FEE_PERIOD (REGN_NO, PUR_CD);
 
+-- The day a fee line's late fee was worked from (a transfer's sale date, a
+-- change of address's date of entry into the state), as the counter priced
+-- it; a line that pays only the rest of a waiting transfer's late fee names
+-- that transfer's receipt.
+CREATE TABLE ACCOUNT_LATE_FEE (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    RECP_NO     VARCHAR(17) NOT NULL,
+    PUR_CD      INTEGER NOT NULL,
+    LATE_FROM   DATE NOT NULL,
+    OF_RCPT_NO  VARCHAR(17),
+    PRIMARY KEY (RECP_NO, PUR_CD)
+);
+CREATE INDEX ACCOUNT_LATE_FEE_OF ON ACCOUNT_LATE_FEE (OF_RCPT_NO);
+
 -- A remark (challan number) attached to a receipt.
 CREATE TABLE CRR_REMARKS (
     STATE_CD    VARCHAR(2),

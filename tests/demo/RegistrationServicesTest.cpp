@@ -1311,3 +1311,112 @@ TEST_P(TaxAfreshAfterService, TheCounterAsksTheTaxFromTheApprovalAndEveryReaderA
 
 INSTANTIATE_TEST_SUITE_P(Services, TaxAfreshAfterService, ::testing::Range(0, 4),
                          TaxAfreshAfterService::name);
+
+// A transfer's sale date is one fact, from the counter to the register. E1001
+// took the transfer of KA01MA1003 (registered in 2018, so a fee of 300 and an
+// add-on of 1900) with the sale date of today: no late fee. The clerk finds
+// that date on the panel; the car was sold sixty days ago, whose late fee is
+// half the fee: refused, the typed values kept, naming the rest owed and where
+// it is paid; a sale after the transfer is refused too. The cashier takes the
+// rest at "Fee - Registered Vehicles" (the transfer's head again, with the
+// sale date), the clerk enters that date, the officer approves, and the
+// register holds the sale sixty days before the transfer.
+TEST_F(RegistrationServices, ATransferPricedOnOneSaleDateIsEnteredWithAnotherOnlyOnceItsLateFeeIsPaid)
+{
+    const QString vehicle = QStringLiteral("KA01MA1003");
+    const QDate sold = made.addDays(-60);
+    ASSERT_EQ(number("SELECT FEES FROM ACCOUNT WHERE RECP_NO = 'E1001' AND PUR_CD = 39"), 300 + 1900);
+    ASSERT_EQ(number("SELECT FINE FROM ACCOUNT WHERE RECP_NO = 'E1001' AND PUR_CD = 39"), 0);
+    const qint64 lateFee = 2200 / 2;
+    const auto fillPanel = [&](QWidget *s) {
+        pick(s, "cboTransaction", "Transfer of Ownership");
+        openTab(s, QStringLiteral("Transfer of Ownership"));
+        pick(s, "cboTransfer(0)", "INDIVIDUAL");
+        typeAll(s, {{"txtTransfer(0)", "ASHOK HEGDE"},
+                    {"txtTransfer(1)", "V HEGDE"},
+                    {"txtTransfer(2)", "7 HILL ROAD"},
+                    {"txtTransfer(4)", "BENGALURU"},
+                    {"txtTransfer(5)", "560011"},
+                    {"txtTransfer(6)", "7 HILL ROAD"},
+                    {"txtTransfer(8)", "BENGALURU"},
+                    {"txtTransfer(9)", "560011"}});
+        pick(s, "cboTransfer(1)", "SALE");
+    };
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.clear();
+    work(QStringLiteral("mnuOwnDetails"), [&](QWidget *s) {
+        typeIn(s, "cboRcptNo", QStringLiteral("E1001"));
+        fillPanel(s);
+        QLineEdit *saleDate = child<QLineEdit>(s, "txtTransfer(13)");
+        ASSERT_NE(saleDate, nullptr);
+        EXPECT_EQ(saleDate->text(), rt::formatDate(made));
+        typeDate(saleDate, sold);
+        messages.clear();
+        click(s, "cmdSave");
+        EXPECT_TRUE(shown().contains(
+            QStringLiteral(
+                "Receipt E1001 priced the transfer's late fee on the sale date %1 (late fee paid Rs. "
+                "0). The sale date %2 owes a late fee of Rs. %3: the cashier takes the Rs. %3 still "
+                "owed at \"Fee - Registered Vehicles\"")
+                .arg(rt::formatDate(made), rt::formatDate(sold))
+                .arg(lateFee)))
+            << shown().toStdString();
+        EXPECT_EQ(saleDate->text(), rt::formatDate(sold));
+        EXPECT_EQ(child<QLineEdit>(s, "txtTransfer(0)")->text(), "ASHOK HEGDE");
+        typeDate(saleDate, made.addDays(1));
+        messages.clear();
+        click(s, "cmdSave");
+        EXPECT_TRUE(
+            shown().contains(QStringLiteral("The date the vehicle was sold, %1, is after the date of its "
+                                            "transfer, %2")
+                                 .arg(rt::formatDate(made.addDays(1)), rt::formatDate(made))))
+            << shown().toStdString();
+    });
+    EXPECT_EQ(value("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = 'E1001' AND PUR_CD = 39").toInt(), 0);
+    logOff();
+
+    // The cashier takes the rest of the late fee: the transfer's head again,
+    // priced on the sale date typed, with no second transfer fee.
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    QString rest;
+    choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
+        auto *fee = qobject_cast<frmFee2 *>(screen);
+        ASSERT_NE(fee, nullptr);
+        type(screen, "txtVehNo", QStringLiteral("KA01MA"));
+        type(screen, "txtVehNONum", QStringLiteral("1003"));
+        messages.clear();
+        ASSERT_TRUE(pick(fee->cboFee1[0], QStringLiteral("TRANSFER OF OWNERSHIP"))) << shown().toStdString();
+        EXPECT_TRUE(shown().contains(QStringLiteral("Receipt E1001 of %1 holds the transfer fee of vehicle "
+                                                    "KA01MA1003, not yet entered")
+                                         .arg(rt::formatDate(made))))
+            << shown().toStdString();
+        typeDate(fee->txtSaleDt, sold);
+        EXPECT_EQ(fee->txtFeeAmt1[0]->text().toLongLong(), 0);
+        EXPECT_EQ(fee->txtFine1[0]->text().toLongLong(), lateFee);
+        messages.answer(ui::Answer::Yes); // You have to pay Rs. ..., continue?
+        messages.answer(ui::Answer::Yes); // Click Yes if paper is set for printing
+        click(screen, "cmdSave");
+        rest = fee->lblPmtNo->text().section(QLatin1Char(' '), -1);
+    });
+    ASSERT_FALSE(rest.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(number("SELECT SUM(FINE) FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = 39", {vehicle}), lateFee);
+    EXPECT_EQ(number("SELECT SUM(FEES) FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = 39", {vehicle}), 2200);
+    logOff();
+
+    // Entered with the day it was sold, approved: the register holds it.
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.clear();
+    work(QStringLiteral("mnuOwnDetails"), [&](QWidget *s) {
+        typeIn(s, "cboRcptNo", QStringLiteral("E1001"));
+        fillPanel(s);
+        typeDate(s, "txtTransfer(13)", sold);
+        click(s, "cmdSave");
+    });
+    EXPECT_TRUE(shown().contains(QStringLiteral("UPDATED RECEIPT NO : E1001"))) << shown().toStdString();
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(QStringLiteral("E1001"));
+    EXPECT_EQ(value("SELECT SALE_DT FROM P_OWNER WHERE REGN_NO = ?", {vehicle}).toDate(), sold);
+    EXPECT_EQ(value("SELECT TRNSF_DT FROM P_OWNER WHERE REGN_NO = ?", {vehicle}).toDate(), made);
+}

@@ -107,6 +107,14 @@ public:
             p.lines.intFeeCodes[std::size_t(i)] = lines[i].purpose;
             p.lines.dblFees[std::size_t(i)] = fee;
             p.lines.dblFines[std::size_t(i)] = fine;
+            // The day the late fee was worked from: a transfer's sale date
+            // (the day itself when it was sold that day), a change of
+            // address's entry date when one is given.
+            if (lines[i].purpose == 39)
+                p.strLateFeeFrom[std::size_t(i)] =
+                    day(lines[i].happened.isValid() ? lines[i].happened : m_date);
+            else if (lines[i].purpose == 54 && lines[i].happened.isValid())
+                p.strLateFeeFrom[std::size_t(i)] = day(lines[i].happened);
             total += fee + fine;
         }
         if (total > 0) {

@@ -3,6 +3,7 @@
 #include "fitness/clsFitness.h"
 #include "permits/clsPermit.h"
 #include "register/clsRegistration.h"
+#include "register/fees/TransferSaleDate.h"
 #include "register/vehicle/clsCheck.h"
 
 #include "platform/ui/Form.h"
@@ -144,6 +145,11 @@ private:
     QString strHypoCode;
     int intHypthCount = 0;
     bool blnFineExempt = false;
+    // The vehicle's transfer fee still waiting for its entry, as the look-up
+    // found it: a transfer line then takes only the rest of its late fee.
+    std::optional<TransferSaleDate::PricedTransfer> m_waitingTransfer;
+    // True when the line is such a line of the rest of a late fee.
+    bool isLateFeeRest(int line) const;
     bool blnAudioFitted = false;
     bool blnVideoFitted = false;
     // The date each line's late fee was worked from by its date box; none

@@ -160,7 +160,17 @@ void frmFee2::feeChosen(int line)
             return;
         }
         txtFeeAmt1[i]->setEnabled(p == 48 || p == 62 || p == 63 || p == 64);
-        if (p == 39) {
+        if (p == TransferSaleDate::kTransfer && m_waitingTransfer) {
+            // No second transfer fee while one waits for its entry: the line
+            // takes the rest of that transfer's late fee on the sale date typed.
+            amount = 0;
+            ui::information(
+                QStringLiteral("Receipt %1 of %2 holds the transfer fee of vehicle %3, not yet entered (late "
+                               "fee paid Rs. %4). This line takes only the rest of its late fee owed on the "
+                               "Sale/Auction Date typed; the transfer is entered under receipt %1.")
+                    .arg(m_waitingTransfer->receipt, rt::formatDate(m_waitingTransfer->paidOn), regnNo,
+                         amountText(m_waitingTransfer->finePaid)));
+        } else if (p == TransferSaleDate::kTransfer) {
             const std::optional<QDate> regnDt = rt::parseDate(txtRegnDt->text());
             // Older once the fifth anniversary of the registration lies before today.
             const bool older = regnDt && regnDt->addYears(5) < rt::Clock::today();
@@ -404,12 +414,26 @@ bool frmFee2::entryDateLeft()
         QStringLiteral("Entry Date in this State should be between Registration date and Current Date."));
 }
 
+bool frmFee2::isLateFeeRest(int line) const
+{
+    return m_waitingTransfer && !cboFee1[size_t(line)]->currentText().isEmpty() &&
+           linePurpose(line) == TransferSaleDate::kTransfer;
+}
+
 bool frmFee2::dateLeft(QLineEdit *box, int purCd, const QString &message)
 {
     if (const std::optional<QDate> date = rt::parseDate(box->text())) {
         const std::optional<QDate> regnDt = rt::parseDate(txtRegnDt->text());
         if ((regnDt && *regnDt > *date) || *date > Main::serverDate()) {
             ui::information(message);
+            return false;
+        }
+        // The rest of a waiting transfer's late fee is owed on a sale made
+        // no later than that transfer.
+        if (purCd == TransferSaleDate::kTransfer && m_waitingTransfer && *date > m_waitingTransfer->paidOn) {
+            ui::information(QStringLiteral("Sale/Auction Date should be between Registration date and %1, "
+                                           "the day of the transfer of receipt %2.")
+                                .arg(rt::formatDate(m_waitingTransfer->paidOn), m_waitingTransfer->receipt));
             return false;
         }
     }
@@ -434,10 +458,14 @@ void frmFee2::fineFollowsDate(QLineEdit *box, int purCd, int line)
         // since stays.
         if (m_fineDate[n] == date)
             continue;
-        const double penalty =
+        double penalty =
             days > 0 && !blnFineExempt
                 ? objReg.getPenaltyAmt(purCd, intVhClass, days, rt::cLng(rt::val(txtFeeAmt1[n]->text())))
                 : 0;
+        // The rest of a waiting transfer's late fee: that of the date on the
+        // transfer's fee, to the day of the transfer, less what was paid.
+        if (isLateFeeRest(i))
+            penalty = date ? TransferSaleDate::owed(*m_waitingTransfer, *date) : 0;
         // The penalty replaces a fine the cashier typed only with his word;
         // the rule's fine is no typed work that another head would lose.
         if (TypedFine::setByRule(txtFine1[n], amountText(penalty), headOf(cboFee1[n]->currentText()),

@@ -70,9 +70,11 @@ void frmFee2::paymentChosen()
 
 bool frmFee2::saveChecksPass(bool hasFitness, bool hasRenewal)
 {
+    // A line of the rest of a waiting transfer's late fee is no transfer of
+    // its own: it pays for the one its receipt waits with.
     QList<int> codes;
     for (int i = 0; i < kLines; ++i)
-        if (!cboFee1[size_t(i)]->currentText().isEmpty())
+        if (!cboFee1[size_t(i)]->currentText().isEmpty() && !isLateFeeRest(i))
             codes << linePurpose(i);
     const auto has = [&codes](int code) { return codes.contains(code); };
 
@@ -226,7 +228,14 @@ void frmFee2::saveClicked()
         if (const std::optional<QDate> upto = rt::parseDate(strFeeUptoDt[size_t(i)]))
             description = description.trimmed() + QStringLiteral("(Upto:") +
                           upto->toString(QStringLiteral("dd-MM-yy")) + QStringLiteral(")");
-        if (amount == 0 && purCd != 93 && purCd != 1) {
+        if (isLateFeeRest(i) && fine <= 0) {
+            ui::information(QStringLiteral("Nothing more is owed of the late fee of the transfer of receipt "
+                                           "%1 for the Sale/Auction Date %2: the clerk enters the transfer "
+                                           "under receipt %1 with that date.")
+                                .arg(m_waitingTransfer->receipt, txtSaleDt->text()));
+            return;
+        }
+        if (amount == 0 && purCd != 93 && purCd != 1 && !isLateFeeRest(i)) {
             ui::information(QStringLiteral("Fee for ") + description.trimmed() +
                             QStringLiteral(" Not Allowed of Zero Amount."));
             return;
@@ -240,6 +249,11 @@ void frmFee2::saveClicked()
         posting.lines.intFeeCodes[size_t(i)] = purCd;
         posting.lines.dblFees[size_t(i)] = amount;
         posting.lines.dblFines[size_t(i)] = fine;
+        // The day the line's late fee was worked from goes with it.
+        if (purCd == TransferSaleDate::kTransfer)
+            posting.strLateFeeFrom[size_t(i)] = txtSaleDt->text();
+        else if (purCd == 54)
+            posting.strLateFeeFrom[size_t(i)] = txtEntryDt->text();
         descriptions[size_t(i)] = description;
     }
     const double service = rt::val(txtServiceFee->text());
@@ -253,7 +267,7 @@ void frmFee2::saveClicked()
     // The receipt is made out to the registered owner as the screen shows
     // him, or, for a transfer, to the person the cashier names.
     QString receiptName = txtOName->text();
-    if (anyLineHolds(39)) {
+    if (anyLineHolds(39) && !m_waitingTransfer) {
         const std::optional<QString> answer = ui::inputBox(
             QStringLiteral("Enter the name of the person TRANSFERRED to,  if fee receipt is required in "
                            "name of transfree."),

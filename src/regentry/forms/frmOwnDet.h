@@ -374,6 +374,7 @@ private:
     QList<QWidget *> m_pages;
     int m_transferReceiptFlag = 0;
     QString m_transferPaidOn; // the day the receipt's transfer fee was paid, dd-mmm-yyyy ("" without one)
+    QString m_transferSoldOn; // the sale date its late fee was priced on, dd-mmm-yyyy ("" without one)
 
     clsRegistration objRegistration;
     clsCheck objCheck;

@@ -11,6 +11,7 @@
 #include "printing/CertificateItems.h"
 #include "regentry/forms/OwnDetReads.h"
 #include "regentry/forms/frmAprovPending.h"
+#include "register/fees/TransferSaleDate.h"
 #include "register/postreg/ServiceTexts.h"
 #include "register/postreg/TaxStartsAfresh.h"
 #include "register/queue/BacklogText.h"
@@ -115,6 +116,15 @@ bool frmOwnDet::saveChecks()
         if (!sold || !registered || *sold < *registered)
             return stop(QStringLiteral("Sold On: should be greater than Registration Date."));
     }
+    // The transfer's sale date as the counter priced its late fee, or one
+    // whose late fee is paid, never after the transfer: told before any
+    // question, the typed values kept.
+    if (!(gblnApprovalMode && optNotVerified->isChecked()))
+        if (const QString refusal =
+                TransferSaleDate::refusal(typedReceipt(), strRegnNo, currentPurCd(), soldText,
+                                          controlText(QStringLiteral("txtTransfer(12)")));
+            !refusal.isEmpty())
+            return stop(refusal, box(QStringLiteral("txtTransfer(13)")));
     const QString purchaseText = controlText(QStringLiteral("txtPurchaseDt")).trimmed();
     if (!purchaseText.isEmpty() && !regText.isEmpty()) {
         const std::optional<QDate> purchased = rt::parseDate(purchaseText);

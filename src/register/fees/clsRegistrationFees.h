@@ -175,6 +175,10 @@ public:
         FeeLines lines;
         std::array<QString, kFeeLines> strFeeFromDt;
         std::array<QString, kFeeLines> strFeeUptoDt;
+        // The day each line's late fee was worked from, dd-mmm-yyyy: a
+        // transfer's sale date (required), a change of address's date of
+        // entry into the state; empty for every other line.
+        std::array<QString, kFeeLines> strLateFeeFrom;
         DraftDtls strDraftDtls;
         QString strPayMode; // accepted, not used: the kind travels in strDraftDtls[5]
         double dblCashAmt = 0;

@@ -8,6 +8,7 @@
 #include "common/globals.h"
 #include "platform/db/RegisterSql.h"
 #include "register/fees/FitnessFees.h"
+#include "register/fees/TransferSaleDate.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/vehicle/clsCheck.h"
@@ -22,6 +23,10 @@
 using RegisterSql::dateValue;
 
 namespace {
+
+// The change of address, whose late fee runs from the day the owner came
+// into the state.
+constexpr int kChangeOfAddress = 54;
 
 // Where a counter receipt's fee line is written: purposes 1 and 93 are
 // recorded even at amount 0, a paid line without a purpose is the fitness fee,
@@ -125,6 +130,51 @@ void requireReleaseAloneWhenSurrendered(const clsRegistrationFees::AccountPostin
                 QStringLiteral("The certificate of vehicle %1 is surrendered: only the fee of its "
                                "release is taken; nothing was saved.")
                     .arg(vehicle));
+}
+
+// A transfer's late fee is priced on its sale date, which the line carries
+// (the counter always sends it; a line without one is judged at its entry by
+// the late fee it paid, as a fee taken before the date was kept): a date
+// between the registration and today. A transfer line without a fee takes
+// only the rest of the late fee of the vehicle's transfer waiting for its
+// entry, on a sale date no later than that transfer. Answers that transfer
+// (none when the lines are transfer fees).
+std::optional<TransferSaleDate::PricedTransfer>
+requireTransferLines(const clsRegistrationFees::AccountPosting &p, const QDate &today)
+{
+    std::optional<TransferSaleDate::PricedTransfer> waiting;
+    for (int i = 0; i < clsRegistrationFees::kFeeLines; ++i) {
+        if (p.lines.intFeeCodes[i] != TransferSaleDate::kTransfer)
+            continue;
+        const QString text = p.strLateFeeFrom[i].trimmed();
+        const std::optional<QDate> sold = rt::parseDate(text);
+        const bool rest = p.lines.dblFees[i] == 0;
+        if ((!text.isEmpty() || rest) && !sold)
+            throw db::DbError(QStringLiteral("The Sale/Auction Date of the transfer is missing or is no "
+                                             "date: its late fee is priced on it. Nothing was saved."));
+        if (sold) {
+            const db::Recordset owner = gCnn.query(
+                QStringLiteral("SELECT REGN_DT FROM OWNER WHERE REGN_NO = ?"), {p.strVehNo.trimmed()});
+            const QDate registered = RegisterSql::hasRow(owner) ? owner.field(0).toDate() : QDate();
+            if (*sold > today || (registered.isValid() && *sold < registered))
+                throw db::DbError(QStringLiteral(
+                    "Sale/Auction Date should be between Registration date and Current Date."));
+        }
+        if (!rest)
+            continue;
+        waiting = TransferSaleDate::waiting(p.strVehNo);
+        if (!waiting)
+            throw db::DbError(
+                QStringLiteral("No transfer fee of vehicle %1 waits for its entry: the late fee "
+                               "of a transfer is taken with its fee. Nothing was saved.")
+                    .arg(p.strVehNo.trimmed()));
+        if (*sold > waiting->paidOn)
+            throw db::DbError(
+                QStringLiteral("The Sale/Auction Date %1 is after the day of the transfer of "
+                               "receipt %2, %3. Nothing was saved.")
+                    .arg(rt::formatDate(*sold), waiting->receipt, rt::formatDate(waiting->paidOn)));
+    }
+    return waiting;
 }
 
 } // namespace
@@ -337,6 +387,7 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
         requireEveryLineAmount(p.lines);
         requireRenewalDue(p, today);
         requireFitnessFeeDue(p, today);
+        const std::optional<TransferSaleDate::PricedTransfer> lateFeeOf = requireTransferLines(p, today);
         WriterGuard::requireTexts(QStringLiteral("CRR_REMARKS"),
                                   {{QStringLiteral("CRR_REMARK"), p.strCRRNo, QStringLiteral("CRR remark")}});
         // A receipt without a single line to record would use up a number for nothing.
@@ -370,6 +421,20 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
                 insertAccountLine(p.strVehNo, rcptNo, rcptDt, p.strUserName, fee, fine, code);
                 if (!p.strFeeUptoDt[i].trimmed().isEmpty())
                     insertFeePeriod(rcptNo, code, p.strFeeFromDt[i], p.strFeeUptoDt[i], p.strVehNo);
+                // The day the line's late fee was worked from: a transfer's
+                // line always has one, and a line of the rest of a waiting
+                // transfer's late fee names that transfer and is used by it
+                // (no transaction is entered under it).
+                if (const std::optional<QDate> from = rt::parseDate(p.strLateFeeFrom[i].trimmed());
+                    from && (code == TransferSaleDate::kTransfer || code == kChangeOfAddress)) {
+                    const bool rest = code == TransferSaleDate::kTransfer && lateFeeOf;
+                    TransferSaleDate::recordPriced(rcptNo, code, *from,
+                                                   rest ? lateFeeOf->receipt : QString());
+                    if (rest)
+                        gCnn.execute(
+                            QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE RECP_NO = ? AND PUR_CD = ?"),
+                            {rcptNo, code});
+                }
             } else if (goesTo == LineGoesTo::FitnessFee) {
                 // Purpose 0 is the fitness fee, valid for six months.
                 QString chassis;
