@@ -12,6 +12,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/BoxCaption.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
@@ -423,6 +424,10 @@ bool frmFee2::isLateFeeRest(int line) const
 bool frmFee2::dateLeft(QLineEdit *box, int purCd, const QString &message)
 {
     if (const std::optional<QDate> date = rt::parseDate(box->text())) {
+        if (const QString refusal = Main::dateRangeRefusal(*date); !refusal.isEmpty()) {
+            ui::information(ui::namedRefusal(box, refusal));
+            return false;
+        }
         const std::optional<QDate> regnDt = rt::parseDate(txtRegnDt->text());
         if ((regnDt && *regnDt > *date) || *date > Main::serverDate()) {
             ui::information(message);
