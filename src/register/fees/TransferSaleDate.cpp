@@ -8,6 +8,8 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace TransferSaleDate {
