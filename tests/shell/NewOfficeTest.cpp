@@ -349,9 +349,10 @@ TEST(NewOffice, ANumberSeriesIsAddedToAnOfficeAndWhatMakesNoSeriesIsRefusedChang
 TEST_F(ShellTest, ANewOfficeStartsAndItsAdministratorLogsInToEveryMenuItem)
 {
     // The penalty the demo office asks of a quarter's road tax of 1000 paid
-    // 60 days late, as the counter's tax engine prices each period.
+    // 60 days late (after the 30 days a quarter's tax is allowed), as the
+    // counter's tax engine prices each period.
     const QDate due(2026, 4, 1);
-    const QDate paid = due.addDays(60);
+    const QDate paid = due.addDays(30 + 60);
     const auto latePenalty = [&] {
         return clsPenalty().CalculatePenalty("Q", 1000, paid, due, 7, 0, "Q", "O");
     };
