@@ -1257,7 +1257,7 @@ TEST_F(OwnDetSaveTest, ATransferIsEnteredWithASaleDateWhoseLateFeeItsReceiptPaid
     entry[16] = "01-Jul-2018";
     entry[18] = "1";
     gstrUserId = QStringLiteral("ADMIN");
-    ASSERT_EQ(ServiceWriter::enter("E1001", "KA01MA1003", 39, entry, "CLERK", rt::formatDate(day), true),
+    ASSERT_EQ(ServiceWriter::enter("E1001", "KA01MA1003", 39, entry, gstrUserId, rt::formatDate(day), true),
               "success");
     ApprovalQueue::noteShownCase("E1001", 39);
     const QString owner = value("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01MA1003'").toString();

@@ -342,12 +342,9 @@ void frmOwnDet::emptyTransaction()
     Main::clearControls(FrameOwner(19));
     FrameOwner(19)->setVisible(false);
     cmdAddHP->setVisible(true);
-    // The transfer's date is the day its fee was paid, and its sale date the
-    // one the counter priced its late fee on, until an entry says otherwise.
+    // The transfer's date is the day its fee was paid until an entry says otherwise.
     if (!m_transferPaidOn.isEmpty())
         box(QStringLiteral("txtTransfer(12)"))->setText(m_transferPaidOn);
-    if (!m_transferSoldOn.isEmpty() && currentPurCd() == TransferSaleDate::kTransfer)
-        box(QStringLiteral("txtTransfer(13)"))->setText(m_transferSoldOn);
 }
 
 void frmOwnDet::dispatchPanel(int purCd, bool approval)
