@@ -190,8 +190,11 @@ TEST_F(FeeCollectionTest, EachPurposePricesItsLineByItsRule)
         const char *amount;
         const char *box; // the last box shown, or empty
     } cases[] = {
-        {9, true, "600", ""},   // the fee of a new registration
-        {39, true, "2200", ""}, // 300 and the add-on of a car older than five years
+        {9, true, "600", ""}, // the fee of a new registration
+        // Its transfer fee (E1001, 300 and the add-on of a car older than
+        // five years) waits for its entry: no second fee, the line takes
+        // only the rest of that transfer's late fee.
+        {39, true, "0", "Receipt E1001 of "},
         {54, true, "200", ""},
         {88, true, "200", ""},
         {20, false, "00", "Vehicle's Registration is Valid Upto "},
