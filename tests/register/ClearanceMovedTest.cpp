@@ -83,6 +83,39 @@ protected:
                    ? QStringLiteral("saved")
                    : refusal;
     }
+    // Two workstations (a user and his role each) racing over the cars, as
+    // qv_taxrace_worker plays them, the file theirs alone while they run:
+    // each one's answers, round by round.
+    struct Workstation
+    {
+        const char *user, *role;
+    };
+    std::pair<QStringList, QStringList> race(const QStringList &cars, Workstation first, Workstation second)
+    {
+        gCnn.close();
+        QTemporaryDir folder;
+        const auto start = [&](const Workstation &w) {
+            auto worker = std::make_unique<QProcess>();
+            worker->start(testBinaryDir() + QStringLiteral("/qv_taxrace_worker"),
+                          {database->path(), QLatin1String(w.user), folder.path(), QLatin1String(w.role),
+                           cars.join(',')});
+            return worker;
+        };
+        const std::unique_ptr<QProcess> one = start(first);
+        const std::unique_ptr<QProcess> two = start(second);
+        const auto answers = [](QProcess &worker) {
+            EXPECT_TRUE(worker.waitForFinished(120000));
+            EXPECT_EQ(worker.exitCode(), 0) << worker.readAllStandardError().toStdString();
+            QStringList lines =
+                QString::fromUtf8(worker.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+            for (QString &line : lines)
+                line = line.section('\t', 1);
+            return lines;
+        };
+        std::pair<QStringList, QStringList> both{answers(*one), answers(*two)};
+        gCnn.open(database->connectionString(), {}, {});
+        return both;
+    }
     static QString changedSinceLookUp(const QString &number)
     {
         return "The road tax of Registration No " + number +
@@ -188,27 +221,7 @@ TEST_F(ClearanceMovedTest, ACollectionAndAConversionsApprovalAtOnceNeverBothActO
     }
     // Both workstations work on the day's open counters.
     TestDatabase::openCounters(QStringLiteral("CASH1"), {QStringLiteral("mnuTaxCalc")});
-    gCnn.close(); // the workers are the only users of the file
-    QTemporaryDir folder;
-    const auto start = [&](const QString &user, const QString &role) {
-        auto worker = std::make_unique<QProcess>();
-        worker->start(testBinaryDir() + QStringLiteral("/qv_taxrace_worker"),
-                      {database->path(), user, folder.path(), role, cars.join(',')});
-        return worker;
-    };
-    const std::unique_ptr<QProcess> cashier = start("CASH1", "collect");
-    const std::unique_ptr<QProcess> officer = start("OFFICER", "approve");
-    const auto answers = [](QProcess &worker) {
-        EXPECT_TRUE(worker.waitForFinished(120000));
-        EXPECT_EQ(worker.exitCode(), 0) << worker.readAllStandardError().toStdString();
-        QStringList lines = QString::fromUtf8(worker.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        for (QString &line : lines)
-            line = line.section('\t', 1);
-        return lines;
-    };
-    const QStringList collected = answers(*cashier);
-    const QStringList approved = answers(*officer);
-    gCnn.open(database->connectionString(), {}, {});
+    const auto [collected, approved] = race(cars, {"CASH1", "collect"}, {"OFFICER", "approve"});
     ASSERT_EQ(collected.size(), kRounds);
     ASSERT_EQ(approved.size(), kRounds);
 
@@ -317,27 +330,7 @@ TEST_F(ClearanceMovedTest, AnExemptionAndAConversionToLifeTimeTaxAtOnceNeverBoth
         "CREATE TRIGGER CONVERSION_WRITTEN AFTER UPDATE OF TAX_OPT ON OWNER WHEN NEW.TAX_OPT = 'L' "
         "AND OLD.TAX_OPT <> 'L' BEGIN INSERT INTO WRITTEN (WHAT, REGN_NO) VALUES ('life-time', "
         "NEW.REGN_NO); END");
-    gCnn.close(); // the workers are the only users of the file
-    QTemporaryDir folder;
-    const auto start = [&](const QString &user, const QString &role) {
-        auto worker = std::make_unique<QProcess>();
-        worker->start(testBinaryDir() + QStringLiteral("/qv_taxrace_worker"),
-                      {database->path(), user, folder.path(), role, cars.join(',')});
-        return worker;
-    };
-    const std::unique_ptr<QProcess> exemption = start("CLERK", "exempt");
-    const std::unique_ptr<QProcess> officer = start("OFFICER", "approve-L");
-    const auto answers = [](QProcess &worker) {
-        EXPECT_TRUE(worker.waitForFinished(120000));
-        EXPECT_EQ(worker.exitCode(), 0) << worker.readAllStandardError().toStdString();
-        QStringList lines = QString::fromUtf8(worker.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        for (QString &line : lines)
-            line = line.section('\t', 1);
-        return lines;
-    };
-    const QStringList exempted = answers(*exemption);
-    const QStringList approved = answers(*officer);
-    gCnn.open(database->connectionString(), {}, {});
+    const auto [exempted, approved] = race(cars, {"CLERK", "exempt"}, {"OFFICER", "approve-L"});
     ASSERT_EQ(exempted.size(), kRounds);
     ASSERT_EQ(approved.size(), kRounds);
 
