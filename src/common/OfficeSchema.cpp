@@ -97,6 +97,10 @@ constexpr ProgramStep kProgramSteps[] = {
     // A cancelled payment's key that an earlier program gave again to the
     // next office's payment of the number: the cancelled lines moved apart.
     {"0093_other_office_keys_given_again.sql", &OtherOfficeUpgrade::separateReusedKeys},
+    // The same restore where the vehicle was charged again since, and the
+    // vehicles an earlier release charged twice for one tax: named.
+    {"0105_tax_start_of_untaxed_alterations_paid_since.sql", &TaxRestartUpgrade::untaxedAlterationsRestored},
+    {"0106_tax_charged_twice.sql", &TaxRestartUpgrade::chargedTwiceNamed},
 };
 
 QStringList runProgramSteps(db::Connection &connection, const char *scriptName)

@@ -255,11 +255,18 @@ public:
 
     // --- Exemptions ---------------------------------------------------------
     // 1 saved, -1 refused (updateTaxExemp: also when no open exemption matched).
-    // A refused exemption says why in *refusal when given.
+    // A refused exemption says why in *refusal when given. strTaxState is the
+    // vehicle's tax as the screen's look-up read it (tax::ledger::taxState):
+    // an exemption from a screen filled before the tax changed is refused.
     int insertTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,
                        const QString &strExemBy, const QString &strPermNo, const QString &strPermDt,
                        const QString &strRemark, const QString &strUser, const QString &strExemOn,
-                       QString *refusal = nullptr);
+                       QString *refusal = nullptr, const QString &strTaxState = {});
+    // Why the vehicle may not be exempted now: an exemption still open, or a
+    // life-time or one-time tax (its option in the register, or in the
+    // particulars kept for its tax); empty when it may. The screen's look-up
+    // and the writer ask it alike.
+    static QString exemptionRefusal(const QString &strRegNo);
     // The exemption of strRegNo that begins on strExemFr, and no other, is cleared.
     int updateTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,
                        const QString &strClearPermDate, const QString &strClearBy,

@@ -434,9 +434,10 @@ TEST_F(FeeCollectionTest, AFailedPostingKeepsTheLinesAndLogsNothing)
     ASSERT_TRUE(lookUp("KA01MA", "1003"));
     ASSERT_TRUE(choose(0, 88));
     database->exec("UPDATE RCPTNO_MAST SET EXPIRED = 'Y'");
-    messages.answer(ui::Answer::Yes);
+    messages.clear();
     QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
-    EXPECT_EQ(messages.lastText(), "Following error occured:\nError: NoBook");
+    // Said before the question, which is not asked.
+    EXPECT_EQ(messages.texts(), QStringList{"Following error occured:\nError: NoBook"});
     EXPECT_EQ(frmFee2::purposeOf(screen->cboFee1[0]->currentText()), 88);
     EXPECT_TRUE(capture->jobs().isEmpty());
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01MA1003' AND PUR_CD = 88"), 0);

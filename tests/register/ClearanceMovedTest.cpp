@@ -8,6 +8,7 @@
 #include "register/postreg/TaxStartsAfresh.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/vehicle/TaxPaidUpTo.h"
+#include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerSql.h"
 
 #include <QDir>
@@ -46,7 +47,7 @@ protected:
 
     // The car, paid up to 30-Jun-2024, its service (49 or 55) entered by the
     // clerk on the fee receipt it paid: that receipt.
-    QString waitingCar(const QString &number, int purCd)
+    QString waitingCar(const QString &number, int purCd, const QString &mode = QStringLiteral("Q"))
     {
         addOwner(number, {{"REGN_DT", QDate(2020, 1, 15)},
                           {"VH_CLASS", 7},
@@ -57,18 +58,69 @@ protected:
         EXPECT_FALSE(collectTax(number, "Q", "01-Apr-2024", "30-Jun-2024", 500, "CASH1", kToday).isEmpty());
         const QString receipt = payFees(number, {{purCd, 100}}, "OFFICER");
         gstrUserId = QStringLiteral("CLERK");
-        EXPECT_EQ(purCd == 49 ? conversion(receipt, number, false) : alteration(receipt, number, false),
+        EXPECT_EQ(purCd == 49 ? conversion(receipt, number, false, mode) : alteration(receipt, number, false),
                   "success");
         gstrUserId = QStringLiteral("OFFICER");
         return receipt;
     }
     // The clerk's entry (decision false) or the officer's approval of the
-    // conversion to class 51 on quarterly tax, as the screens hand them over.
-    static QString conversion(const QString &receipt, const QString &number, bool decision)
+    // conversion to class 51 on quarterly tax (or the tax mode entered), as
+    // the screens hand them over.
+    static QString conversion(const QString &receipt, const QString &number, bool decision,
+                              const QString &mode = QStringLiteral("Q"))
     {
         return clsRegistration().UpdateConversion(receipt, number, gstrUserId, kToday, 51, "MMV",
-                                                  "14-Jun-2026", "Q", decision, decision ? "Y" : QString(),
+                                                  "14-Jun-2026", mode, decision, decision ? "Y" : QString(),
                                                   {}, !decision);
+    }
+    // The exemption the officer's exemption screen saves from 01-Jul-2024,
+    // with the car's tax as its look-up read it: "saved" or why it was refused.
+    static QString exempt(const QString &number, const QString &seen)
+    {
+        QString refusal;
+        return ClsTaxSlab().insertTaxExemp(number, "01-Jul-2024", QString(), "COMMISSIONER", "E1", kToday,
+                                           QString(), gstrUserId, kToday, &refusal, seen) == 1
+                   ? QStringLiteral("saved")
+                   : refusal;
+    }
+    // Two workstations (a user and his role each) racing over the cars, as
+    // qv_taxrace_worker plays them, the file theirs alone while they run:
+    // each one's answers, round by round.
+    struct Workstation
+    {
+        const char *user, *role;
+    };
+    std::pair<QStringList, QStringList> race(const QStringList &cars, Workstation first, Workstation second)
+    {
+        gCnn.close();
+        QTemporaryDir folder;
+        const auto start = [&](const Workstation &w) {
+            auto worker = std::make_unique<QProcess>();
+            worker->start(testBinaryDir() + QStringLiteral("/qv_taxrace_worker"),
+                          {database->path(), QLatin1String(w.user), folder.path(), QLatin1String(w.role),
+                           cars.join(',')});
+            return worker;
+        };
+        const std::unique_ptr<QProcess> one = start(first);
+        const std::unique_ptr<QProcess> two = start(second);
+        const auto answers = [](QProcess &worker) {
+            EXPECT_TRUE(worker.waitForFinished(120000));
+            EXPECT_EQ(worker.exitCode(), 0) << worker.readAllStandardError().toStdString();
+            QStringList lines =
+                QString::fromUtf8(worker.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+            for (QString &line : lines)
+                line = line.section('\t', 1);
+            return lines;
+        };
+        std::pair<QStringList, QStringList> both{answers(*one), answers(*two)};
+        gCnn.open(database->connectionString(), {}, {});
+        return both;
+    }
+    static QString changedSinceLookUp(const QString &number)
+    {
+        return "The road tax of Registration No " + number +
+               " has changed since it was looked up (its clearances). Nothing was saved: look the vehicle up "
+               "again.";
     }
     // The same of an alteration to class 51.
     static QString alteration(const QString &receipt, const QString &number, bool decision)
@@ -116,7 +168,9 @@ TEST_F(ClearanceMovedTest, AnApprovalThatMovesAClearanceGivenSinceTheCaseWasOpen
         int purCd;
         const char *service;
         std::function<QString(const QString &, const QString &, bool)> write;
-    } services[] = {{49, "conversion", conversion}, {55, "alteration", alteration}};
+    } services[] = {
+        {49, "conversion", [](const QString &r, const QString &v, bool d) { return conversion(r, v, d); }},
+        {55, "alteration", alteration}};
     int n = 0;
     for (const auto &s : services) {
         SCOPED_TRACE(s.service);
@@ -167,27 +221,7 @@ TEST_F(ClearanceMovedTest, ACollectionAndAConversionsApprovalAtOnceNeverBothActO
     }
     // Both workstations work on the day's open counters.
     TestDatabase::openCounters(QStringLiteral("CASH1"), {QStringLiteral("mnuTaxCalc")});
-    gCnn.close(); // the workers are the only users of the file
-    QTemporaryDir folder;
-    const auto start = [&](const QString &user, const QString &role) {
-        auto worker = std::make_unique<QProcess>();
-        worker->start(testBinaryDir() + QStringLiteral("/qv_taxrace_worker"),
-                      {database->path(), user, folder.path(), role, cars.join(',')});
-        return worker;
-    };
-    const std::unique_ptr<QProcess> cashier = start("CASH1", "collect");
-    const std::unique_ptr<QProcess> officer = start("OFFICER", "approve");
-    const auto answers = [](QProcess &worker) {
-        EXPECT_TRUE(worker.waitForFinished(120000));
-        EXPECT_EQ(worker.exitCode(), 0) << worker.readAllStandardError().toStdString();
-        QStringList lines = QString::fromUtf8(worker.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        for (QString &line : lines)
-            line = line.section('\t', 1);
-        return lines;
-    };
-    const QStringList collected = answers(*cashier);
-    const QStringList approved = answers(*officer);
-    gCnn.open(database->connectionString(), {}, {});
+    const auto [collected, approved] = race(cars, {"CASH1", "collect"}, {"OFFICER", "approve"});
     ASSERT_EQ(collected.size(), kRounds);
     ASSERT_EQ(approved.size(), kRounds);
 
@@ -227,6 +261,99 @@ TEST_F(ClearanceMovedTest, ACollectionAndAConversionsApprovalAtOnceNeverBothActO
     }
     // Which came first is the machine's: both orders are lawful.
     RecordProperty("BookedBeforeTheApproval", bookedFirst);
+}
+
+// The officer's exemption screen looked a car up before its conversion was
+// approved: the save from it is refused as looked up before the tax changed,
+// nothing stored. Looked up again, a car converted to quarterly tax is
+// exempted; one converted to life-time or one-time tax is refused, by the
+// screen's look-up and by the writer alike, also when no screen's state is
+// handed to it.
+TEST_F(ClearanceMovedTest, AnExemptionFromAScreenFilledBeforeAConversionIsRefused)
+{
+    TestDatabase::grant(QStringLiteral("OFFICER"), QStringLiteral("mnuTaxExem"));
+    const struct
+    {
+        const char *mode;
+        const char *refused; // once looked up again ("" saved)
+    } cases[] = {
+        {"Q", ""},
+        {"L", "Tax exemption is not allowed for Life Time Paid Tax Vehicle."},
+        {"O", "Tax exemption is not allowed for One Time Paid Tax Vehicle."},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        const QString car = QStringLiteral("KA01TR%1").arg(++n, 4, 10, QLatin1Char('0'));
+        const QString receipt = waitingCar(car, 49, QLatin1String(c.mode));
+        // The exemption screen looks the car up; then its conversion is approved.
+        const QString seen = tax::ledger::taxState(car);
+        ASSERT_EQ(ClsTaxSlab::exemptionRefusal(car), "");
+        gstrUserId = QStringLiteral("OFFICER");
+        ApprovalQueue::noteShownCase(receipt, 49);
+        const QString approved = conversion(receipt, car, true, QLatin1String(c.mode));
+        ASSERT_TRUE(approved.startsWith("VerifySuccess")) << approved.toStdString();
+        EXPECT_EQ(exempt(car, seen), changedSinceLookUp(car));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = ?", {car}), 0);
+        // Looked up again.
+        EXPECT_EQ(ClsTaxSlab::exemptionRefusal(car), QLatin1String(c.refused));
+        if (!*c.refused) {
+            EXPECT_EQ(exempt(car, tax::ledger::taxState(car)), "saved");
+            continue;
+        }
+        EXPECT_EQ(exempt(car, tax::ledger::taxState(car)), QLatin1String(c.refused));
+        EXPECT_EQ(exempt(car, QString()), QLatin1String(c.refused));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = ?", {car}), 0);
+    }
+}
+
+// The officer saves a car's exemption from a screen filled before another
+// officer approves its conversion to life-time tax, at the same moment, on
+// two workstations, round after round. The file notes the order in which
+// the two were written: either the exemption came first, or the approval
+// did and the exemption was refused as looked up before the tax changed,
+// never an exemption written after the car was put on life-time tax.
+TEST_F(ClearanceMovedTest, AnExemptionAndAConversionToLifeTimeTaxAtOnceNeverBothActOnStaleState)
+{
+    constexpr int kRounds = 16;
+    QStringList cars;
+    for (int i = 1; i <= kRounds; ++i) {
+        cars << QStringLiteral("KA01TR%1").arg(i, 4, 10, QLatin1Char('0'));
+        waitingCar(cars.last(), 49, QStringLiteral("L"));
+    }
+    TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuTaxExem"));
+    database->exec("CREATE TABLE WRITTEN (N INTEGER PRIMARY KEY AUTOINCREMENT, WHAT VARCHAR(20), "
+                   "REGN_NO VARCHAR(20))");
+    database->exec("CREATE TRIGGER EXEMPTION_WRITTEN AFTER INSERT ON TAX_EXEM BEGIN INSERT INTO WRITTEN "
+                   "(WHAT, REGN_NO) VALUES ('exemption', NEW.REGN_NO); END");
+    database->exec(
+        "CREATE TRIGGER CONVERSION_WRITTEN AFTER UPDATE OF TAX_OPT ON OWNER WHEN NEW.TAX_OPT = 'L' "
+        "AND OLD.TAX_OPT <> 'L' BEGIN INSERT INTO WRITTEN (WHAT, REGN_NO) VALUES ('life-time', "
+        "NEW.REGN_NO); END");
+    const auto [exempted, approved] = race(cars, {"CLERK", "exempt"}, {"OFFICER", "approve-L"});
+    ASSERT_EQ(exempted.size(), kRounds);
+    ASSERT_EQ(approved.size(), kRounds);
+
+    int exemptedFirst = 0;
+    for (int i = 0; i < kRounds; ++i) {
+        const QString &car = cars[i];
+        SCOPED_TRACE((car + ": " + exempted[i] + " / " + approved[i]).toStdString());
+        ASSERT_TRUE(approved[i].startsWith("VerifySuccess"));
+        QStringList order;
+        for (db::Recordset rs = gCnn.query("SELECT WHAT FROM WRITTEN WHERE REGN_NO = ? ORDER BY N", {car});
+             !rs.eof(); rs.moveNext())
+            order << rs.text("WHAT");
+        if (exempted[i] == QLatin1String("saved")) {
+            ++exemptedFirst;
+            EXPECT_EQ(order, (QStringList{"exemption", "life-time"}));
+        } else {
+            EXPECT_EQ(exempted[i], changedSinceLookUp(car));
+            EXPECT_EQ(order, QStringList{"life-time"});
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = ?", {car}), order.count("exemption"));
+    }
+    // Which came first is the machine's: both orders are lawful.
+    RecordProperty("ExemptedBeforeTheApproval", exemptedFirst);
 }
 
 } // namespace

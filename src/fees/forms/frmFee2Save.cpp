@@ -9,6 +9,8 @@
 #include "printing/FeeReceipt.h"
 #include "register/vehicle/TransactionAllowed.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/Rehearsal.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/MessageBox.h"
@@ -264,17 +266,7 @@ void frmFee2::saveClicked()
     }
     if (!saveChecksPass(hasFitness, hasRenewal))
         return;
-    // The receipt is made out to the registered owner as the screen shows
-    // him, or, for a transfer, to the person the cashier names.
-    QString receiptName = txtOName->text();
-    if (anyLineHolds(39) && !m_waitingTransfer) {
-        const std::optional<QString> answer = ui::inputBox(
-            QStringLiteral("Enter the name of the person TRANSFERRED to,  if fee receipt is required in "
-                           "name of transfree."),
-            QStringLiteral("TO"), txtOName->text());
-        receiptName = answer && !answer->isEmpty() ? *answer : txtOName->text();
-    }
-    // The counter the receipt's writer asks for is asked before the
+    // The counter the receipt's writer asks for is asked before any
     // question; the lines stay.
     if (const QString refused = WriterGuard::cashierRefusal(
             {QStringLiteral("mnuFee2"), QStringLiteral("mnuFeeTaxRelated")}, WriterGuard::Counter::Fee);
@@ -282,10 +274,6 @@ void frmFee2::saveClicked()
         ui::information(refused);
         return;
     }
-    if (ui::message(QStringLiteral("You have to pay Rs. ") + txtGrTot->text() + QStringLiteral(", continue?"),
-                    ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
-        return;
-
     posting.strVehNo = strVehNo;
     posting.strRcptDt = Main::getServerDate();
     posting.strRegnDt = txtRegnDt->text();
@@ -296,6 +284,25 @@ void frmFee2::saveClicked()
     posting.dblCashAmt = cashPart;
     posting.applicant.strFitCatg = cboCatg->currentText();
     posting.strCRRNo = txtCRRNo->text().trimmed();
+    // And whatever else the writer would refuse now.
+    if (const QString refused = db::rehearse(gCnn, [&] { return objReg.updateAccount(posting); });
+        refused.startsWith(QLatin1String("Error"))) {
+        ui::information(QStringLiteral("Following error occured:\n") + refused);
+        return;
+    }
+    // The receipt is made out to the registered owner as the screen shows
+    // him, or, for a transfer, to the person the cashier names.
+    QString receiptName = txtOName->text();
+    if (anyLineHolds(39) && !m_waitingTransfer) {
+        const std::optional<QString> answer = ui::inputBox(
+            QStringLiteral("Enter the name of the person TRANSFERRED to,  if fee receipt is required in "
+                           "name of transfree."),
+            QStringLiteral("TO"), txtOName->text());
+        receiptName = answer && !answer->isEmpty() ? *answer : txtOName->text();
+    }
+    if (ui::message(QStringLiteral("You have to pay Rs. ") + txtGrTot->text() + QStringLiteral(", continue?"),
+                    ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
+        return;
     const QString answer = objReg.updateAccount(posting);
     if (answer.startsWith(QLatin1String("Error"))) {
         // Nothing was stored: the lines stay for another try, and no log line
