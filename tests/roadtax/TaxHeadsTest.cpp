@@ -177,21 +177,27 @@ protected:
         };
     }
 
-    // The vehicle looked up at the road-tax counter (every question answered
-    // Yes); with save, what it asks is then saved.
-    Asked atCounter(const QString &regnNo, bool save)
+    // The vehicle's number typed at the road-tax counter by the cashier and
+    // its box left: whether the look-up accepted it.
+    static bool lookUp(frmRoadTax &counter, const QString &regnNo)
     {
         gstrUserId = QStringLiteral("CASHIER");
-        ui::ScriptedMessages messages;
-        for (int i = 0; i < 6; ++i)
-            messages.answer(ui::Answer::Yes);
-        frmRoadTax counter(nullptr, false);
         counter.show();
         counter.cboMainLabel->setCurrentIndex(0);
         counter.txtRegNoPrefix->setText(regnNo.left(6));
         counter.txtRegNo->setText(regnNo.right(4));
+        return counter.validateControl(counter.txtRegNo);
+    }
+    // The vehicle looked up at the road-tax counter (every question answered
+    // Yes); with save, what it asks is then saved.
+    Asked atCounter(const QString &regnNo, bool save)
+    {
+        ui::ScriptedMessages messages;
+        for (int i = 0; i < 6; ++i)
+            messages.answer(ui::Answer::Yes);
+        frmRoadTax counter(nullptr, false);
         Asked asked;
-        if (!counter.validateControl(counter.txtRegNo)) {
+        if (!lookUp(counter, regnNo)) {
             asked.refusal = messages.lastText();
             return asked;
         }
@@ -313,15 +319,18 @@ TEST_F(TaxHeadsTest, AnApprovalWaitsExactlyForWhatTheCounterChargesAndTheCounter
          {49, convert(12, "LMV", "L"), ""},
          true,
          {49, convert(7, "LMV", "L"), ""}},
-        {"a cab (097) whose air conditioning is taken out, then altered in its seats",
+        {"a cab (097) altered in its seats with its air conditioning taken out, then in its seats again",
          {"KA01HD0007", 52, "LMV", "Y", "Y", "Y", 4},
          "31-Mar-2025",
          "31-Mar-2025",
          97,
          "Y",
-         {55, alter(52, "LMV", "", "", "N"), ""},
+         {55, alter(52, "LMV", "5", "", "N"), ""},
          false,
-         {55, alter(52, "LMV", "5", "", "N"), ""}},
+         {55, alter(52, "LMV", "4", "", "N"),
+          "Error: The road tax of vehicle KA01HD0007 is cleared only up to 14-Jun-2024: collect its tax "
+          "before "
+          "the alteration is approved."}},
         {"a cab (097) altered in its seats, then its air conditioning taken out",
          {"KA01HD0008", 52, "LMV", "Y", "Y", "Y", 4},
          "31-Mar-2025",
@@ -422,11 +431,7 @@ TEST_F(TaxHeadsTest, AnArrearOfOneHeadIsCollectedAloneWithoutAFurtherPeriodOfAno
 
     ui::ScriptedMessages messages;
     frmRoadTax counter(nullptr, false);
-    counter.show();
-    counter.cboMainLabel->setCurrentIndex(0);
-    counter.txtRegNoPrefix->setText(v.left(6));
-    counter.txtRegNo->setText(v.right(4));
-    ASSERT_TRUE(counter.validateControl(counter.txtRegNo)) << messages.texts().join('|').toStdString();
+    ASSERT_TRUE(lookUp(counter, v)) << messages.texts().join('|').toStdString();
     EXPECT_TRUE(messages.texts().isEmpty())
         << "no question of advance tax: " << messages.texts().join('|').toStdString();
     counter.FrameMain->setEnabled(true); // as the number box's focus leaves it
@@ -548,15 +553,10 @@ TEST_F(TaxHeadsTest, AVehicleWhoseFirstTaxDayCannotBeToldWaitsForAPaymentThatFix
     EXPECT_FALSE(TaxPaidUpTo::of(v).isValid()) << "nothing written";
 
     // The counter asks the day, today proposed; the cashier types the day the papers show.
-    gstrUserId = QStringLiteral("CASHIER");
     ui::ScriptedMessages messages;
     messages.answerInput(QStringLiteral("15-Jan-2020"));
     frmRoadTax counter(nullptr, false);
-    counter.show();
-    counter.cboMainLabel->setCurrentIndex(0);
-    counter.txtRegNoPrefix->setText(v.left(6));
-    counter.txtRegNo->setText(v.right(4));
-    ASSERT_TRUE(counter.validateControl(counter.txtRegNo)) << messages.texts().join('|').toStdString();
+    ASSERT_TRUE(lookUp(counter, v)) << messages.texts().join('|').toStdString();
     ASSERT_FALSE(messages.shown().isEmpty());
     EXPECT_EQ(messages.shown().first().title, "Road Tax Pending From");
     EXPECT_EQ(counter.txtDateFm->text(), "15-Jan-2020");
