@@ -14,6 +14,7 @@
 #include "register/postreg/TaxStartsAfresh.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/queue/PendingText.h"
+#include "register/vehicle/TaxHeads.h"
 
 #include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
@@ -237,12 +238,15 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
             const QString clerk = ApprovalQueue::takeEntry(strRecpNo, kAlterationPurpose);
             // The vehicle's road tax starts afresh, on the day of the
             // approval, when the alteration changes its class or what its
-            // class's tax is judged by; any other leaves its tax as it was.
+            // class's tax is judged by; an additional or special tax alone
+            // when it changes whether the counter charges that head (the
+            // air conditioning); any other leaves its tax as it was.
             const QDate today = Main::serverDate();
-            if (alterationStartsTaxAfresh(strRegNo, strAlterationDtl, today))
+            if (const TaxStartsAfresh::Heads heads = alterationTaxHeads(strRegNo, strAlterationDtl, today);
+                !heads.isEmpty())
                 if (const QString arrears =
                         TaxStartsAfresh::apply(strRegNo, strRecpNo, today, QStringLiteral("alteration"),
-                                               kAlterationPurpose, &notice);
+                                               kAlterationPurpose, &notice, heads);
                     !arrears.isEmpty())
                     return arrears;
             const qint64 kept = gCnn.execute(
@@ -283,10 +287,16 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
 bool clsFitness::alterationStartsTaxAfresh(const QString &strRegNo, const QStringList &strAlterationDtl,
                                            const QDate &day)
 {
+    return alterationTaxHeads(strRegNo, strAlterationDtl, day).contains(TaxHeads::kRoadTax);
+}
+
+QList<int> clsFitness::alterationTaxHeads(const QString &strRegNo, const QStringList &strAlterationDtl,
+                                          const QDate &day)
+{
     if (strAlterationDtl.size() < 22)
-        return false;
+        return {};
     const ColumnValues altered = alterationColumns(strAlterationDtl);
-    return TaxStartsAfresh::alterationStartsAfresh(strRegNo, altered.columns(), altered.values(), day);
+    return TaxStartsAfresh::alterationHeads(strRegNo, altered.columns(), altered.values(), day);
 }
 
 QString clsFitness::UpdateFitCancel(const QString &strRegNo, const QString &strUsrName,

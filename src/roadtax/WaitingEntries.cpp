@@ -23,6 +23,7 @@ template <typename Io> void visitFields(Io &io, AssessmentRequest &r)
     io("calendar", r.calendarPeriods);
     io("periods", r.periods);
     io("transport", r.transport);
+    io("roadTax", r.roadTax);
     io("addlTax", r.addlTax);
     io("specialTax", r.specialTax);
     io("dealerTax", r.dealerTax);
@@ -78,7 +79,8 @@ struct JsonReader
     const QJsonObject &object;
     QJsonValue at(const char *key) const { return object.value(QLatin1String(key)); }
     void operator()(const char *key, QString &value) const { value = at(key).toString(); }
-    void operator()(const char *key, bool &value) const { value = at(key).toBool(); }
+    // A key an earlier release did not write keeps the request's default.
+    void operator()(const char *key, bool &value) const { value = at(key).toBool(value); }
     void operator()(const char *key, int &value) const { value = at(key).toInt(); }
     void operator()(const char *key, qint64 &value) const { value = qint64(at(key).toDouble()); }
     void operator()(const char *key, double &value) const { value = at(key).toDouble(); }
@@ -165,7 +167,8 @@ bool duesUnchanged(ClsTaxSlab &engine, const QList<tax::CollectionLine> &waiting
                 return false;
             request->payment = today;
             a = assess(engine, *request);
-            const double excess = openExcess(engine, regNo);
+            // The excess is set off on the road tax, when it is collected.
+            const double excess = request->roadTax ? openExcess(engine, regNo) : 0;
             a.rows[0].adjustment = -excess;
             expected.excessSetOff = excess > 0;
             // The tax on the sale amount sets off no excess: it stays open.

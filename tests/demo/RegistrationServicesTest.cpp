@@ -1087,6 +1087,105 @@ TEST_F(RegistrationServices, AJeepAlteredAfterItsLifeTimeTaxKeepsItPaid)
         << certificate.toStdString() << shown().toStdString();
 }
 
+// A goods carrier converted to a car on life-time tax and back: KA01TX2002
+// pays its arrears of road and additional tax at the counter, is converted
+// to a car on life-time tax, which it pays, and a month later is converted
+// back to a goods carrier. A car on life-time tax is charged no additional
+// tax, so the start row of the additional tax the first conversion left
+// holds nothing up: the second conversion is approved, and the counter then
+// asks the carrier's road and additional tax afresh from that day, without
+// a fine.
+TEST_F(RegistrationServices, AGoodsCarrierConvertedToACarOnLifeTimeTaxAndBackIsApproved)
+{
+    const QString carrier = QStringLiteral("KA01TX2002");
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const AskedTax arrears = collectTax(QStringLiteral("KA01TX"), QStringLiteral("2002"));
+    ASSERT_FALSE(arrears.receipt.isEmpty()) << shown().toStdString();
+    const QDate paidUpTo = TaxPaidUpTo::of(carrier);
+    ASSERT_GE(paidUpTo, made);
+    ASSERT_EQ(
+        value("SELECT MAX(CLEAR_TO) FROM ATAX_CLEAR WHERE REGN_NO = ? AND PUR_CD = 59", {carrier}).toDate(),
+        paidUpTo);
+    qint64 shownTotal = 0;
+    const auto conversionFee = [&] {
+        return payForVehicle(
+            QStringLiteral("KA01TX"), QStringLiteral("2002"),
+            [&](frmFee2 &fee) {
+                ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("CONVERSION OF VEHICLE")))
+                    << shown().toStdString();
+            },
+            shownTotal);
+    };
+    const QString toCar = conversionFee();
+    ASSERT_FALSE(toCar.isEmpty()) << shown().toStdString();
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enter(toCar, [&](QWidget *s) {
+        openTab(s, QStringLiteral("Conversion of Vehicle"));
+        pickEnding(s, "cboConversion(1)", "007");
+        pickFirst(s, "cboConversion(2)");
+        typeDate(s, "txtConversion(0)", made.addYears(1));
+        pick(s, "cboConversion(3)", "Life Time");
+    });
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(toCar);
+    EXPECT_TRUE(shown().contains(QStringLiteral("Additional tax paid up to %1 under the old class ends with "
+                                                "this approval; it is not credited.")
+                                     .arg(rt::formatDate(paidUpTo))))
+        << shown().toStdString();
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const AskedTax lifeTime = collectTax(QStringLiteral("KA01TX"), QStringLiteral("2002"));
+    EXPECT_EQ(lifeTime.mode, "Life Time Tax") << shown().toStdString();
+    EXPECT_EQ(lifeTime.from, rt::formatDate(made));
+    ASSERT_FALSE(lifeTime.receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(number("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ?", {lifeTime.receipt}),
+              lifeTime.total);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ARD_TAX WHERE RECP_NO = ?", {lifeTime.receipt}), 0);
+    EXPECT_EQ(TaxPaidUpTo::of(carrier), TaxPaidUpTo::lifeTime());
+    logOff();
+
+    const QDate later = made.addMonths(1);
+    openTheOfficeOn(later);
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const QString toCarrier = conversionFee();
+    ASSERT_FALSE(toCarrier.isEmpty()) << shown().toStdString();
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enter(toCarrier, [&](QWidget *s) {
+        openTab(s, QStringLiteral("Conversion of Vehicle"));
+        pickEnding(s, "cboConversion(1)", "101");
+        pickFirst(s, "cboConversion(2)");
+        typeDate(s, "txtConversion(0)", later.addYears(1));
+        pick(s, "cboConversion(3)", "Quaterly");
+    });
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(toCarrier);
+    EXPECT_FALSE(shown().contains(QStringLiteral("owed from"))) << shown().toStdString();
+    EXPECT_EQ(value("SELECT VH_CLASS || ' ' || TAX_OPT FROM OWNER WHERE REGN_NO = ?", {carrier}).toString(),
+              "101 Q");
+    logOff();
+
+    // The carrier's road and additional tax start afresh on the day.
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    atTheTaxCounter("KA01TX", QStringLiteral("2002"), [&](frmRoadTax *tax) {
+        const roadtax::Assessment &asked = tax->assessment();
+        EXPECT_EQ(tax->txtDateFm->text(), rt::formatDate(later)) << shown().toStdString();
+        EXPECT_GT(asked.rows[0].amount, 0);
+        EXPECT_EQ(asked.rows[1].from.isValid() ? asked.rows[1].from : asked.from, later);
+        EXPECT_GT(asked.rows[1].amount, 0);
+        EXPECT_EQ(asked.rows[0].fine + asked.rows[1].fine, 0);
+    });
+    logOff();
+}
+
 // A car whose cover has ended: KA01MA1005, its cover renewed once at the
 // insurance desk and run out days ago. The fee counter tells the cashier so
 // and takes its change of address; the clerk, who holds the entry alone,

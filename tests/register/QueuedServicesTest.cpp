@@ -531,6 +531,9 @@ TEST_F(QueuedServicesTest, ConversionTakesWhatTheNewClassesTaxReadsAndTheClasses
     insertRow("TAX_SLAB_VCH_PARM",
               {{"EFF_FM", QDate(2000, 4, 1)}, {"EFF_UPTO", QDate(2099, 3, 31)}, {"VCH_CLASS", 7}});
     gCnn.execute("UPDATE OWNER SET SALE_AMT = NULL, SEAT_CAP = 5, PVT_COM = 'PV'");
+    // Its tax cleared: a vehicle never cleared whose first tax day cannot be
+    // told (it has no purchase date) waits for its tax before a conversion.
+    insertRow("TAX_CLEAR", {{"REGN_NO", kVehicle}, {"CLEAR_TO", QDate(2029, 3, 31)}, {"PUR_CD", 58}});
     addFee("R1", 49);
     const auto enterWith = [&](const QStringList &criteria) {
         return reg.UpdateConversion("R1", kVehicle, "CLERK", kToday, 51, "MMV", "14-Jun-2026", "Q", false, {},

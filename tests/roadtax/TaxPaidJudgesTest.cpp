@@ -225,6 +225,22 @@ TEST_F(TaxPaidJudgesTest, EveryJudgeOfTaxPaidReadsOneVehicleAlike)
                  << refusal.toStdString();
          },
          neverCleared},
+        // Without a purchase date its first tax day cannot be told: today's
+        // exemption says nothing of the days before, and the counter asks
+        // the day its tax is pending from (today proposed).
+        {"never cleared, no purchase date, exempted today (from 01-Jun-2024, open)",
+         "KA01JG0007",
+         [&](const QString &v) {
+             registered(v, 7, "Y", {2020, 1, 15}, {2020, 1, 10}, "LMV");
+             database->exec("UPDATE OWNER SET PURCHASE_DT = NULL WHERE REGN_NO = ?", {v});
+             TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
+             QString refusal;
+             ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Jun-2024", {}, "COMMISSIONER", "EX1", "01-Jun-2024",
+                                                   "", "ADMIN", kToday, &refusal),
+                       1)
+                 << refusal.toStdString();
+         },
+         {"15-Jun-2024", false, false, true, true, "", false}},
         {"paid ahead, then converted to a car on yearly tax", "KA01JG0003",
          [&](const QString &v) {
              registered(v, 51, "Q", {2024, 4, 1}, {2024, 4, 1}, autos);
@@ -269,7 +285,7 @@ TEST_F(TaxPaidJudgesTest, EveryJudgeOfTaxPaidReadsOneVehicleAlike)
         EXPECT_EQ(read(vehicle), c.expected);
         // The cashier is told what a new start ended; a payment it voided is
         // never quoted as paid today.
-        const bool afresh = c.expected.counterFrom == QLatin1String("15-Jun-2024");
+        const bool afresh = c.expected.paidUpTo == QLatin1String("14-Jun-2024");
         EXPECT_EQ(counterMessages.contains(
                       QStringLiteral(
                           "Tax paid up to 30-Sep-2024 under the old class ended with the %1 approved on "

@@ -853,9 +853,12 @@ QString frmOwnDet::taxEndedByApproval(int purCd) const
     // it changes the class or what the class's tax is judged by: the officer
     // is told what that ends of the tax paid before he approves.
     const QDate today = Main::serverDate();
-    if (purCd == 49 ||
-        (purCd == 55 && clsFitness::alterationStartsTaxAfresh(strRegnNo, alterationEntry(), today)))
+    if (purCd == 49)
         return TaxStartsAfresh::endedByApproval(strRegnNo, today);
+    if (purCd == 55)
+        if (const QList<int> heads = clsFitness::alterationTaxHeads(strRegnNo, alterationEntry(), today);
+            !heads.isEmpty())
+            return TaxStartsAfresh::endedByApproval(strRegnNo, today, heads);
     return {};
 }
 

@@ -98,14 +98,19 @@ QHash<QString, QList<ApprovalQueue::Clearance>> &shownClearances()
 
 QList<ApprovalQueue::Clearance> clearancesWhere(const QString &condition, const QVariantList &params)
 {
+    // The road tax's and every other head's (ATAX_CLEAR) alike.
     QList<ApprovalQueue::Clearance> clearances;
-    for (db::Recordset rs = gCnn.query(
-             QStringLiteral("SELECT TCR_NO, PUR_CD, CLEAR_FR, CLEAR_TO FROM TAX_CLEAR WHERE ") + condition,
-             params);
-         RegisterSql::hasRow(rs); rs.moveNext())
-        clearances.append(
-            {rs.text(QStringLiteral("TCR_NO")).trimmed(), rs.field(QStringLiteral("PUR_CD")).toInt(),
-             rs.field(QStringLiteral("CLEAR_FR")).toDate(), rs.field(QStringLiteral("CLEAR_TO")).toDate()});
+    for (const char *table : {"TAX_CLEAR", "ATAX_CLEAR"})
+        for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT TCR_NO, PUR_CD, CLEAR_FR, CLEAR_TO FROM %1 "
+                                                          "WHERE ")
+                                                   .arg(QLatin1String(table)) +
+                                               condition,
+                                           params);
+             RegisterSql::hasRow(rs); rs.moveNext())
+            clearances.append({rs.text(QStringLiteral("TCR_NO")).trimmed(),
+                               rs.field(QStringLiteral("PUR_CD")).toInt(),
+                               rs.field(QStringLiteral("CLEAR_FR")).toDate(),
+                               rs.field(QStringLiteral("CLEAR_TO")).toDate(), QLatin1String(table)});
     return clearances;
 }
 

@@ -1,6 +1,5 @@
 #include "register/vehicle/TaxPaidUpTo.h"
 
-#include "common/Main.h"
 #include "common/globals.h"
 
 #include "platform/db/Connection.h"
@@ -162,6 +161,11 @@ QString owesThrough(const QString &regnExpr, const QString &paidUptoExpr, const 
     // owes when one of those days up to the day is not exempted: no chain of
     // exemptions needs walking, however long. A vehicle without exemptions,
     // as most are, is judged by one look-up.
+    // A vehicle never cleared whose first tax day cannot be told owes from a
+    // day no exemption can be known to cover: it owes until a payment fixes
+    // where its tax starts.
+    const QString untold =
+        QStringLiteral("(%1 IS NULL AND %2 IS NULL)").arg(paidUptoExpr, firstTaxDaySql(regnExpr, values));
     const QString afterEnd = sql.dayAfter(end("x"));
     QString coveredFirst = QStringLiteral("EXISTS (SELECT 1 FROM TAX_EXEM y WHERE y.REGN_NO = %1 AND "
                                           "y.EXEM_FR <= ")
@@ -169,7 +173,8 @@ QString owesThrough(const QString &regnExpr, const QString &paidUptoExpr, const 
     coveredFirst += first() + QStringLiteral(" AND (%1 IS NULL OR %1 >= ").arg(end("y"));
     coveredFirst += first() + QStringLiteral("))");
     QString sqlText =
-        QStringLiteral("(NOT EXISTS (SELECT 1 FROM TAX_EXEM e WHERE e.REGN_NO = %1) OR NOT ").arg(regnExpr) +
+        QStringLiteral("(NOT EXISTS (SELECT 1 FROM TAX_EXEM e WHERE e.REGN_NO = %1) OR %2 OR NOT ")
+            .arg(regnExpr, untold) +
         coveredFirst +
         QStringLiteral(" OR EXISTS (SELECT 1 FROM TAX_EXEM x WHERE x.REGN_NO = %1 AND %2 < ? AND "
                        "%3 >= ")
@@ -319,9 +324,13 @@ bool owesOn(const QString &regnNo, const QDate &day)
 {
     if (!day.isValid() || optionOf(regnNo) == QLatin1String("E"))
         return false;
-    // Where the counter cannot tell the first tax day it asks from the day
-    // of the look-up: nothing is owed before today.
-    const QDate first = startOwed(regnNo, Main::serverDate());
+    // A vehicle never cleared whose first tax day cannot be told owes from a
+    // day no exemption can be known to cover, however far back: it owes
+    // until a payment fixes where its tax starts (the counter asks the day
+    // its tax is pending from).
+    const QDate first = startOwed(regnNo);
+    if (!first.isValid())
+        return true;
     return first <= day && firstDayOwed(exemptionsOf(regnNo), first, day).isValid();
 }
 

@@ -92,7 +92,8 @@ QString firstTaxDaySql(const QString &regnExpr, QVariantList &values);
 // is covered by none of its exemptions, exemptions that follow one another
 // without a gap covering their days together. The first day owed is the day
 // after paidUptoExpr (its paid-up day, NULL for none), for a vehicle never
-// cleared its first tax day (firstTaxDaySql), else the day itself. For a
+// cleared its first tax day (firstTaxDaySql); a vehicle never cleared whose
+// first tax day cannot be told owes, whatever its exemptions. For a
 // vehicle whose paid-up day is before the day (the caller judges that, and
 // the tax option 'E'); paidUptoExpr binds no value. The values it binds are
 // appended to values.
@@ -174,11 +175,14 @@ qint64 exemptedDays(const std::vector<Exemption> &exemptions, const QDate &first
 QDate firstDayOwed(const std::vector<Exemption> &exemptions, const QDate &first, const QDate &last);
 
 // Whether the vehicle owes road tax for one of the days from the first day
-// the counter asks it from (startOwed(); today where the counter cannot
-// tell) up to and including the day, as the tax computation charges
-// them: not when it is exempted by its tax option ('E'), is paid up to the
-// day, or every one of those days is exempted. The one judge of tax paid
-// every check, writer and list asks (owesThrough() in SQL).
+// the counter asks it from (startOwed()) up to and including the day, as the
+// tax computation charges them: not when it is exempted by its tax option
+// ('E'), is paid up to the day, or every one of those days is exempted. A
+// vehicle never cleared whose first tax day cannot be told (no purchase
+// date, no register row) owes from a day no exemption can be known to
+// cover: it owes until a payment fixes where its tax starts, never clear by
+// an exemption of today alone. The one judge of tax paid every check,
+// writer and list asks (owesThrough() in SQL).
 bool owesOn(const QString &regnNo, const QDate &day);
 
 // The day as a report or certificate shows it: "Life Time" for the vehicle's

@@ -328,6 +328,9 @@ private:
     bool mblnFromTaxOwner = false;
     bool mblnAddlTaxApplies = true;
     bool mblnExcessAdjusted = false;
+    // The open excess set off on the road tax's row (its +Prv.Difference,
+    // negative): there while the road tax is collected.
+    double m_excessSetOff = 0;
     bool mblnRegnAccepted = false;
     bool mblnBalanceLoaded = false;
     bool mblnTransportVehicle = false;

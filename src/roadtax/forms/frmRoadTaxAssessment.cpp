@@ -86,20 +86,27 @@ void frmRoadTax::cboTaxMode_Click()
         return;
     }
     const QString mode = modeLetter();
-    if (!kModes.contains(mode) || !chkTax[0]->isChecked()) {
+    // The road tax unticked, the heads behind it are computed alone (the
+    // look-up frees its box only then).
+    if (!kModes.contains(mode) || (!chkTax[0]->isChecked() && !chkTax[0]->isEnabledTo(FrameMain))) {
         showAssessment();
         return;
     }
     // The screen comes back enabled on every way out, an engine error included.
     const ui::BusyGuard busy(FrameMain);
-    auto from = rt::parseDate(txtDateFm->text());
+    // The road tax runs from where the look-up found it due, whatever period
+    // of another head the boxes show.
+    auto from = mblnVehicleFound ? rt::parseDate(mstrDueFromDate) : std::nullopt;
+    if (!from)
+        from = rt::parseDate(txtDateFm->text());
     if (!from && mode != QLatin1String("L") && mode != QLatin1String("O")) {
         const QString lowest = mclsTaxSlab.GetLowestTaxSlabDate(vehicleClass());
         while (!from) {
+            // Today is proposed: what the counter took before it asked.
             const auto answer = ui::inputBox(
                 QStringLiteral("Enter the Date from which the Road Tax is Pending for Vehicle No '") +
                     mstrRegnNo + QStringLiteral("' (Enter date as dd-mmm-yyyy) :"),
-                QStringLiteral("Road Tax Pending From"));
+                QStringLiteral("Road Tax Pending From"), rt::formatDate(Main::serverDate()));
             txtDateFm->setText(answer.value_or(QString()));
             if (!Main::chkDate(txtDateFm))
                 continue;
@@ -111,6 +118,10 @@ void frmRoadTax::cboTaxMode_Click()
                 from.reset();
             }
         }
+        // The day typed is where the vehicle's tax is pending from at every
+        // computation that follows.
+        if (mblnVehicleFound)
+            mstrDueFromDate = rt::formatDate(*from);
     }
     if (!from) {
         showAssessment();
@@ -123,11 +134,11 @@ void frmRoadTax::cboTaxMode_Click()
     request.from = *from;
     request.payment = Main::serverDate();
     request.transport = mblnTransportVehicle;
+    request.roadTax = chkTax[0]->isChecked();
     request.addlTax = mblnAddlTaxApplies && chkTax[1]->isChecked();
     request.specialTax = chkTax[2]->isChecked();
     request.dealerTax = chkTax[3]->isChecked();
     const db::Recordset parameters = roadtax::applyOfficeParameters(mclsTaxSlab, request);
-    const double excess = m_assessment.rows[0].adjustment;
     try {
         m_assessment = roadtax::assess(mclsTaxSlab, request);
         m_request = request;
@@ -136,8 +147,10 @@ void frmRoadTax::cboTaxMode_Click()
         m_request.reset();
         ui::information(error.description());
     }
-    m_assessment.rows[0].adjustment = excess;
-    m_noTaxReason = m_assessment.rows[0].amount > 0 ? QString() : whyNoRoadTax(parameters, *from);
+    // The open excess is set off on the road tax, when it is collected.
+    m_assessment.rows[0].adjustment = request.roadTax ? m_excessSetOff : 0;
+    m_noTaxReason =
+        m_assessment.rows[0].amount > 0 || !request.roadTax ? QString() : whyNoRoadTax(parameters, *from);
     const QString ordered = roadtax::manualOrderCaption(m_assessment.remark, m_assessment.addlRemark);
     lblManual->setText(ordered.isEmpty() ? m_noTaxReason : ordered);
     showAssessment();

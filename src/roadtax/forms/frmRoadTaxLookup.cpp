@@ -199,6 +199,7 @@ bool frmRoadTax::txtRegNo_Validate()
         // when the collection settles them.
         if (const double excess = roadtax::openExcess(mclsTaxSlab, mstrRegnNo); excess > 0) {
             m_assessment.rows[0].adjustment = -excess;
+            m_excessSetOff = -excess;
             mblnExcessAdjusted = true;
         }
         // The period runs on from where the collection will take it: a
@@ -209,11 +210,19 @@ bool frmRoadTax::txtRegNo_Validate()
         const QDate clearedTo = roadtax::clearedUpTo(mstrRegnNo);
         QDate from;
         bool askedForAdvance = false;
+        // The additional or special tax owed from a day before the road
+        // tax's next period (paid short of it at an earlier visit) may be
+        // collected alone: while the road tax is not yet due, it is left
+        // unticked, and no question of taking it in advance is asked.
+        QList<roadtax::HeadBehind> behind;
+        bool roadNotDue = false;
         if (clearedTo.isValid()) {
             if (clearedTo == TaxPaidUpTo::lifeTime())
                 return refuse(QStringLiteral("Vehicle ") + mstrRegnNo +
                               QStringLiteral(" has already paid Life Time Tax."));
-            askedForAdvance = rt::daysBetween(Main::serverDate(), clearedTo) > 60;
+            behind = roadtax::headsBehind(mstrRegnNo, clearedTo.addDays(1));
+            roadNotDue = !behind.isEmpty() && clearedTo >= Main::serverDate();
+            askedForAdvance = !roadNotDue && rt::daysBetween(Main::serverDate(), clearedTo) > 60;
             if (askedForAdvance &&
                 !ui::askYesNo(QStringLiteral("There is no dues for Vehicle ") + mstrRegnNo +
                                   QLatin1Char('\n') + QStringLiteral("And Tax is Cleared Upto ") +
@@ -240,7 +249,7 @@ bool frmRoadTax::txtRegNo_Validate()
         // registered late in a quarter pays that quarter and the next one at
         // the same visit), but never by mistake: the cashier is asked first,
         // unless he has just said Yes to taking tax in advance.
-        if (!askedForAdvance) {
+        if (!askedForAdvance && !roadNotDue) {
             // Only a payment that still stands: one a conversion voided
             // today pays for nothing the vehicle owes now.
             const db::Recordset paidToday = Main::openRecordset(
@@ -258,12 +267,22 @@ bool frmRoadTax::txtRegNo_Validate()
                               false))
                 return refuse({});
         }
-        if (!from.isValid())
+        // Each head behind the road tax may be collected alone: its box and
+        // the road tax's are the cashier's to tick.
+        chkTax[0]->setChecked(!roadNotDue);
+        chkTax[0]->setEnabled(!behind.isEmpty());
+        for (const roadtax::HeadBehind &head : behind)
+            chkTax[head.purCd == roadtax::kRowPurposes[1] ? 1 : 2]->setEnabled(true);
+        // A vehicle never cleared whose first tax day cannot be told (no
+        // purchase date, or known only for its tax) is asked the day its tax
+        // is pending from when its mode counts periods; its payment fixes
+        // where its tax starts. A one-time or life-time tax runs from today.
+        const QString mode = defaultMode(mstrTaxOpt);
+        if (!from.isValid() && !roadtax::countsPeriods(mode))
             from = Main::serverDate();
-        txtDateFm->setText(rt::formatDate(from));
+        txtDateFm->setText(from.isValid() ? rt::formatDate(from) : QString());
         mstrDueFromDate = txtDateFm->text();
         loadPermitDetails();
-        const QString mode = defaultMode(mstrTaxOpt);
         for (int i = 0; i < cboTaxMode->count(); ++i)
             if (!mode.isEmpty() && cboTaxMode->itemText(i).startsWith(mode)) {
                 const QSignalBlocker block(cboTaxMode);
@@ -400,7 +419,7 @@ QString frmRoadTax::defaultMode(const QString &taxOpt) const
 {
     return roadtax::defaultMode(vehicleClass(), mblnTransportVehicle,
                                 rt::parseDate(txtRegDate->text()).value_or(QDate()),
-                                rt::parseDate(txtDateFm->text()).value_or(QDate()), taxOpt);
+                                rt::parseDate(txtDateFm->text()).value_or(Main::serverDate()), taxOpt);
 }
 
 void frmRoadTax::GetVehClass()
