@@ -30,9 +30,7 @@ const QRegularExpression &keyEnd()
 // its way forward may not hold it yet).
 bool holdsFolded(db::Connection &c, const QString &table)
 {
-    return !c.query(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
-                    {table, ReceiptNumber::foldedColumn()})
-                .eof();
+    return OfficeSchema::declaredWidth(c, table, ReceiptNumber::foldedColumn()) >= 0;
 }
 
 OtherOfficeReceipt::Recorded recordedFrom(const db::Recordset &rs, const QString &table)

@@ -1,6 +1,7 @@
 #include "common/OtherOfficeUpgrade.h"
 
 #include "common/OfficeNotes.h"
+#include "common/OfficeSchema.h"
 #include "common/OtherOfficeReceipt.h"
 #include "common/ReceiptNumber.h"
 
@@ -276,29 +277,38 @@ QString notKept(db::Connection &c, const QString &number, const QString &vehicle
         .arg(beside.join(QStringLiteral(" and ")));
 }
 
+const std::array<const char *, 2> kPaymentTables{"OTH_OFF_PAYMENT", "OTH_OFF_PAYMENT_CANCEL"};
+
+// Whether a table of payments stands and holds the folded number (an office
+// on its way forward may hold neither yet).
+bool holdsFolded(db::Connection &c, const char *table)
+{
+    return c.tableExists(QLatin1String(table)) &&
+           OfficeSchema::declaredWidth(c, QLatin1String(table), ReceiptNumber::foldedColumn()) >= 0;
+}
+
 // Writes the folded number of every row of the two tables whose folded
 // number is not the program's (none written yet, or by an earlier rule);
-// nothing where a table holds no such column.
+// nothing where a table holds no such column. The folded number is the
+// number's alone, so each number is written once for all its rows.
 void foldNumbers(db::Connection &c)
 {
-    for (const char *table : {"OTH_OFF_PAYMENT", "OTH_OFF_PAYMENT_CANCEL"}) {
-        if (!c.tableExists(QLatin1String(table)) ||
-            c.query(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
-                    {QLatin1String(table), ReceiptNumber::foldedColumn()})
-                .eof())
+    for (const char *table : kPaymentTables) {
+        if (!holdsFolded(c, table))
             continue;
-        QList<std::pair<qint64, QString>> stale;
-        for (db::Recordset rs = c.query(QStringLiteral("SELECT rowid, OFF_RCPT_NO, %1 FROM %2")
+        QList<std::pair<QString, QString>> stale;
+        for (db::Recordset rs = c.query(QStringLiteral("SELECT DISTINCT OFF_RCPT_NO, %1 FROM %2")
                                             .arg(ReceiptNumber::foldedColumn(), QLatin1String(table)));
              !rs.eof(); rs.moveNext()) {
-            const QString folded = ReceiptNumber::folded(rs.field(1).toString());
-            if (rs.field(2).isNull() || rs.field(2).toString() != folded)
-                stale.append({rs.field(0).toLongLong(), folded});
+            const QString number = rs.field(0).toString();
+            const QString folded = ReceiptNumber::folded(number);
+            if (rs.field(1).isNull() || rs.field(1).toString() != folded)
+                stale.append({number, folded});
         }
-        for (const auto &[rowid, folded] : std::as_const(stale))
-            c.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+        for (const auto &[number, folded] : std::as_const(stale))
+            c.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE OFF_RCPT_NO = ?")
                           .arg(QLatin1String(table), ReceiptNumber::foldedColumn()),
-                      {folded, rowid});
+                      {folded, number});
     }
 }
 
@@ -584,9 +594,22 @@ QStringList OtherOfficeUpgrade::separateReusedKeys(db::Connection &c)
     return lines;
 }
 
+bool OtherOfficeUpgrade::numbersUnfolded(db::Connection &c)
+{
+    for (const char *table : kPaymentTables)
+        if (holdsFolded(c, table) && !c.query(QStringLiteral("SELECT OFF_RCPT_NO FROM %1 WHERE %2 IS NULL")
+                                                  .arg(QLatin1String(table), ReceiptNumber::foldedColumn()))
+                                          .eof())
+            return true;
+    return false;
+}
+
 QStringList OtherOfficeUpgrade::numbersByTheirGroups(db::Connection &c)
 {
     foldNumbers(c);
+    QString named;
+    for (const OfficeNotes::Note &note : OfficeNotes::all(c))
+        named += note.text;
     const auto money = [](double amount) {
         return QString::number(amount, 'f', QLocale::FloatingPointShortest);
     };
@@ -639,8 +662,11 @@ QStringList OtherOfficeUpgrade::numbersByTheirGroups(db::Connection &c)
         for (const Held &h : payments)
             each << QStringLiteral("%1 for Registration No %2 (Rs.%3/-), recorded as %4")
                         .arg(h.number, h.vehicle, money(h.amount), h.key);
-        lines << QStringLiteral("- Receipt No %1 of %2, tax: %3.")
-                     .arg(payments.first().number, payments.first().office, each.join(QStringLiteral("; ")));
+        const QString line =
+            QStringLiteral("- Receipt No %1 of %2, tax: %3.")
+                .arg(payments.first().number, payments.first().office, each.join(QStringLiteral("; ")));
+        if (!named.contains(line))
+            lines << line;
     }
     for (const QList<Held> &rows : std::as_const(fees)) {
         // One receipt's fees stand for one vehicle, each purpose once.
@@ -661,8 +687,10 @@ QStringList OtherOfficeUpgrade::numbersByTheirGroups(db::Connection &c)
                              h.vehicle)
                         .arg(h.purCd)
                         .arg(money(h.amount));
-        lines << QStringLiteral("- Receipt No %1, fees paid there: %2.")
-                     .arg(rows.first().number, each.join(QStringLiteral("; ")));
+        const QString line = QStringLiteral("- Receipt No %1, fees paid there: %2.")
+                                 .arg(rows.first().number, each.join(QStringLiteral("; ")));
+        if (!named.contains(line))
+            lines << line;
     }
     if (lines.isEmpty())
         return {};

@@ -50,8 +50,12 @@ QStringList separateReusedKeys(db::Connection &connection);
 // payments the earlier rule kept apart that are one receipt now: one
 // office's tax payments of one number, and fees of one number recorded for
 // several vehicles or for one purpose twice. The rows cannot tell which was
-// recorded wrongly. Run again, it writes and names nothing more (a note
-// names what it finds each time it runs; it runs once, with its script).
+// recorded wrongly. Run again, it writes nothing more and names nothing an
+// earlier note named.
 QStringList numbersByTheirGroups(db::Connection &connection);
+// Whether a payment's row lacks its folded number (written by other means
+// than this program: scripts run by hand on a server, a repair in the
+// shell): the start-up then writes them with numbersByTheirGroups.
+bool numbersUnfolded(db::Connection &connection);
 
 } // namespace OtherOfficeUpgrade
