@@ -1089,7 +1089,10 @@ CREATE TABLE OTH_OFF_PAYMENT (
     PUR_CD        INTEGER NOT NULL,
     DEAL_CD       VARCHAR(20),
     OP_DT         DATE,
-    FLAG          INTEGER
+    FLAG          INTEGER,
+    -- OFF_RCPT_NO as people mean it (ReceiptNumber::folded: its groups of
+    -- letters and of digits, "MYS/055": "MYS 55"), written by the program.
+    OFF_RCPT_FOLDED VARCHAR(60)
 );
 CREATE INDEX OTH_OFF_PAYMENT_VEH ON OTH_OFF_PAYMENT (VEH_NO, PUR_CD);
 -- Another office's receipt by the number that office gave it.
@@ -1098,11 +1101,11 @@ CREATE INDEX OTH_OFF_PAYMENT_NUMBER ON OTH_OFF_PAYMENT (OFF_RCPT_NO, PUR_CD);
 -- two other offices may give one number) and purpose; a fee entered from
 -- another office's manual receipt (no key), one to its number and purpose.
 CREATE UNIQUE INDEX OTH_OFF_PAYMENT_FEE ON OTH_OFF_PAYMENT (OFF_RCPT_NO, PUR_CD) WHERE RECP_NO IS NULL;
--- Another office's receipt by its number as people mean it: its letters (in
--- one case) and digits, every blank and sign left out ("MYS/55", "mys 55"
--- and "MYS55" are one number), folded by the database's own functions
--- (LOWER, which the program leaves as the database has it, and REPLACE).
-CREATE INDEX OTH_OFF_PAYMENT_AS_MEANT ON OTH_OFF_PAYMENT (LOWER(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(OFF_RCPT_NO, ' ', ''), '/', ''), '-', ''), '!', ''), '"', ''), '$', ''), '%', ''), '(', ''), ')', ''), '*', ''), ',', ''), '.', ''), '[', ''), '\', ''), ']', ''), '^', ''), '_', ''), '{', ''), '|', ''), '}', ''), '~', '')), PUR_CD);
+-- Another office's receipt by its number as people mean it: its groups of
+-- letters and of digits in order, letters in one case, digits by value
+-- ("MYS/055", "mys 55" and "MYS55" are one number, "MYS/1/23" and
+-- "MYS/12/3" two), as the program folds it into OFF_RCPT_FOLDED.
+CREATE INDEX OTH_OFF_PAYMENT_FOLDED ON OTH_OFF_PAYMENT (OFF_RCPT_FOLDED, PUR_CD);
 -- A cancelled payment of another office: OTH_OFF_PAYMENT's columns in
 -- order, then the cancellation's reason, day and user. Its key is never
 -- given to another payment, and receipt status finds it under that key.
@@ -1120,12 +1123,13 @@ CREATE TABLE OTH_OFF_PAYMENT_CANCEL (
     DEAL_CD       VARCHAR(20),
     OP_DT         DATE,
     FLAG          INTEGER,
+    OFF_RCPT_FOLDED VARCHAR(60),
     REASON        VARCHAR(200),
     CANCEL_DT     DATE,
     CANCEL_CD     VARCHAR(20)
 );
 CREATE INDEX OTH_OFF_PAYMENT_CANCEL_RECP ON OTH_OFF_PAYMENT_CANCEL (RECP_NO);
-CREATE INDEX OTH_OFF_PAYMENT_CANCEL_AS_MEANT ON OTH_OFF_PAYMENT_CANCEL (LOWER(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(OFF_RCPT_NO, ' ', ''), '/', ''), '-', ''), '!', ''), '"', ''), '$', ''), '%', ''), '(', ''), ')', ''), '*', ''), ',', ''), '.', ''), '[', ''), '\', ''), ']', ''), '^', ''), '_', ''), '{', ''), '|', ''), '}', ''), '~', '')), PUR_CD);
+CREATE INDEX OTH_OFF_PAYMENT_CANCEL_FOLDED ON OTH_OFF_PAYMENT_CANCEL (OFF_RCPT_FOLDED, PUR_CD);
 -- The receipt of this counter's own book that holds the fees taken for
 -- recording tax paid at another office (OFF_RCPT_NO: the key its tax stands
 -- under here): cancelled with that tax, never alone.

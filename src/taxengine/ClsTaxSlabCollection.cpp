@@ -253,9 +253,10 @@ void recordOtherOffice(const tax::OtherOfficePayment &payment, const Booking &b)
         gCnn.execute(
             QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, RECP_NO, OFF_NAME, "
                            "OFF_RCPT_NO, OFF_RCPT_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, PUR_CD, DEAL_CD, "
-                           "OP_DT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 58, ?, ?)"),
+                           "OP_DT, OFF_RCPT_FOLDED) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 58, ?, ?, ?)"),
             {gstrStateCd, gintRtoCd, b.regNo, b.rcptNo, payment.office, payment.receiptNo,
-             dateValue(payment.receiptDate), payment.amount, b.user, b.rcptDt});
+             dateValue(payment.receiptDate), payment.amount, b.user, b.rcptDt,
+             ReceiptNumber::folded(payment.receiptNo)});
     } catch (const db::DbError &) {
         // Another workstation recorded the same receipt at once.
         keyOfUnusedReceipt(payment);

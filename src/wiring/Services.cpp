@@ -1,5 +1,6 @@
 #include "wiring/Services.h"
 
+#include "fitness/FitnessPenalty.h"
 #include "fitness/clsFitness.h"
 #include "register/RegisterServices.h"
 #include "taxengine/ClsTaxSlab.h"
@@ -12,6 +13,7 @@ void installServices()
     ClsTaxSlab::installClassParameters();
     ClsTaxSlab::installTaxJudgedAlike();
     clsFitness::installNewVehicleMove();
+    FitnessPenalty::installUpgradeReading();
 }
 
 QStringList missingServices()

@@ -1,4 +1,5 @@
 #include "LedgerFixture.h"
+#include "ReceiptSpellings.h"
 #include "common/OtherOfficeReceipt.h"
 
 #include <QSet>
@@ -392,7 +393,7 @@ TEST_F(CollectionSaveTest, AnotherOfficesNumberIsRecordedOnceAsPeopleMeanItAndEa
         refusal(record("B", paid("RTO HASSAN", "MYS#77", 500))),
         "Other Office Receipt No MYS#77 holds \"#\": a receipt number takes letters, digits, the blank, "
         "\"/\" and \"-\" only; type a blank or \"-\" in its place (numbers are told apart here by their "
-        "letters and digits alone).");
+        "groups of letters and of digits).");
     EXPECT_EQ(rows("RD_TAX"), 1);
     EXPECT_EQ(rows("OTH_OFF_PAYMENT"), 1);
 
@@ -439,6 +440,53 @@ TEST_F(CollectionSaveTest, AnotherOfficesNumberIsRecordedOnceAsPeopleMeanItAndEa
         keys << r.key + (r.cancelled ? "(cancelled)" : "");
     EXPECT_EQ(keys, (QStringList{"MYS/77/O(cancelled)", "MYS 77/OB", "MYS/77/OC"}));
 }
+
+namespace {
+
+class OtherOfficeSpellingTest : public LedgerTest, public ::testing::WithParamInterface<ReceiptSpelling>
+{
+};
+
+} // namespace
+
+// Another office's number typed otherwise than it was recorded: the same
+// office's receipt by its groups of letters and digits is refused as used,
+// and from another office it waits for the cashier's answer; a number
+// whose groups differ is another receipt, recorded under a key of its own.
+TEST_P(OtherOfficeSpellingTest, TheSameOfficesNumberIsOneReceiptByItsGroupsOfLettersAndDigits)
+{
+    const ReceiptSpelling &s = GetParam();
+    addAllBook("T", 1, 100);
+    const auto record = [&](const char *vehicle, const char *office, const char *number) {
+        return save({text(taxLine(QLatin1String(vehicle), 500))}, "O", {},
+                    tax::formatOtherOfficePayment({office, number, "02-Jun-2024", 500}));
+    };
+    ASSERT_EQ(tax::parseReceiptList(record("A", "RTO MYSORE", s.first)), QStringList{s.first});
+    if (s.oneReceipt) {
+        EXPECT_EQ(refusal(record("B", "RTO, Mysore", s.second)),
+                  QStringLiteral("Other Office Receipt No %1 of RTO MYSORE is already used for Registration "
+                                 "No A.")
+                      .arg(QLatin1String(s.first)));
+        EXPECT_TRUE(refusal(record("B", "RTO HASSAN", s.second))
+                        .startsWith(QStringLiteral("Other Office Receipt No %1 of RTO HASSAN is not recorded")
+                                        .arg(QLatin1String(s.second))));
+        EXPECT_EQ(rows("OTH_OFF_PAYMENT"), 1);
+        EXPECT_EQ(rows("RD_TAX"), 1);
+        // Found by either spelling.
+        EXPECT_EQ(OtherOfficeReceipt::byNumber(QLatin1String(s.second)).vehicle, "A");
+    } else {
+        ASSERT_EQ(tax::parseReceiptList(record("B", "RTO MYSORE", s.second)), QStringList{s.second});
+        EXPECT_EQ(OtherOfficeReceipt::byNumber(QLatin1String(s.first)).vehicle, "A");
+        EXPECT_EQ(OtherOfficeReceipt::byNumber(QLatin1String(s.second)).vehicle, "B");
+        EXPECT_EQ(OtherOfficeReceipt::byNumber(QLatin1String(s.second)).key, QLatin1String(s.second) + "/O");
+        EXPECT_EQ(OtherOfficeReceipt::everyByNumber(QLatin1String(s.first)).size(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySpelling, OtherOfficeSpellingTest, ::testing::ValuesIn(receiptSpellings()),
+                         [](const ::testing::TestParamInfo<ReceiptSpelling> &row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST_F(CollectionSaveTest, AnExcessOnAFeeLineIsRefusedNotLost)
 {

@@ -2,6 +2,7 @@
 // pending test by its fee receipt (with the late-fitness penalty), a
 // registered vehicle by number (backlog), and the display of a stored test.
 #include "common/CodeRules.h"
+#include "fitness/FitnessPenalty.h"
 #include "fitness/forms/frmFitCommercial.h"
 
 #include "common/Main.h"
@@ -439,24 +440,21 @@ void frmFitCommercial::tellReceiptExpired(const FitnessFees::FeeReceipt &fee)
 
 void frmFitCommercial::assessPenalty()
 {
-    qint64 finePaid = 0;
     const db::Recordset fee = m_fitness.getFitnessFee(txtRcptNo->text(), false);
-    if (!fee.eof()) {
+    if (!fee.eof())
         if (const QDate paid = fee.field(QStringLiteral("RECP_DT")).toDate(); paid.isValid())
             mstrRcptDt = rt::formatDate(paid);
-        finePaid = rt::roundHalfEven(fee.field(QStringLiteral("FINE")).toDouble());
-    }
-    const QString previous = mblnFitnessInfo ? m_fitness.getPastFitDate(mstrVehNo, QString())
-                                             : m_fitness.getCurrFitnessValidity(mstrVehNo);
-    const auto previousDate = rt::parseDate(previous);
     const auto inspected = rt::parseDate(txtFitDate->text());
-    if (!previousDate || !inspected)
+    if (!inspected)
         return;
-    const qint64 delay = rt::daysBetween(*previousDate, *inspected);
-    const qint64 due =
-        delay <= 0 ? 0 : rt::roundHalfEven(clsRegistration().lateFine(0, mintVhClass, delay, 0, false));
-    if (due <= finePaid)
+    const std::optional<FitnessPenalty::Assessment> assessed = FitnessPenalty::assess(
+        gCnn, {txtRcptNo->text(), mstrVehNo, *inspected, mintVhClass, mblnFitnessInfo});
+    if (!assessed || assessed->pending() == 0)
         return;
+    const QString previous = assessed->previous;
+    const qint64 delay = assessed->delay;
+    const qint64 due = assessed->due;
+    const qint64 finePaid = assessed->finePaid;
     const QString message =
         QStringLiteral("Previous Fitness Validity: ") + previous + QStringLiteral("\r\n") +
         QStringLiteral("Inspected on: ") + txtFitDate->text() + QStringLiteral("\r\n") +

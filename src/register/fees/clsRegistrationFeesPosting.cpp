@@ -517,9 +517,10 @@ QString clsRegistrationFees::updateManualAccount(const ManualPosting &p) const
                 gCnn.execute(
                     QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, OFF_NAME, "
                                    "OFF_RCPT_NO, OFF_RCPT_DT, DEAL_CD, OP_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, "
-                                   "PUR_CD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                   "PUR_CD, OFF_RCPT_FOLDED) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                     {gstrStateCd, gintRtoCd, p.strVehNo, p.strOthOffname, p.strOthOffRcptNo, paidOn,
-                     p.strUserName, today, fee, fine, p.lines.intFeeCodes[i]});
+                     p.strUserName, today, fee, fine, p.lines.intFeeCodes[i],
+                     ReceiptNumber::folded(p.strOthOffRcptNo)});
         }
         transaction.commit();
         return QStringLiteral("success");

@@ -128,16 +128,17 @@ QString clsRegistrationFees::getFeeDesp(int intFeeCode, const QString &strFeeCod
            rs.text(QStringLiteral("DESCR"));
 }
 
-double clsRegistrationFees::getPenaltyAmt(int intPurCd, int intVhClass, qint64 intDelayDays,
-                                          qint64 intFeeAmt) const
+namespace {
+
+double penaltyAmt(db::Connection &c, int intPurCd, int intVhClass, qint64 intDelayDays, qint64 intFeeAmt)
 {
     static const QString select = QStringLiteral("SELECT FLAT_PERCENT, FINE_AMT FROM PENALTY WHERE PUR_CD = "
                                                  "? AND ? BETWEEN DAY_FROM AND DAY_UPTO AND ");
-    db::Recordset rs = gCnn.query(
+    db::Recordset rs = c.query(
         select + QStringLiteral("VCH_CLASS LIKE ?"),
         {intPurCd, intDelayDays, QStringLiteral("%,") + QString::number(intVhClass) + QStringLiteral(",%")});
     if (rs.eof())
-        rs = gCnn.query(select + QStringLiteral("VCH_CLASS = 'ALL'"), {intPurCd, intDelayDays});
+        rs = c.query(select + QStringLiteral("VCH_CLASS = 'ALL'"), {intPurCd, intDelayDays});
     if (rs.eof())
         return 0;
     const double fine = rs.field(QStringLiteral("FINE_AMT")).toDouble();
@@ -146,12 +147,26 @@ double clsRegistrationFees::getPenaltyAmt(int intPurCd, int intVhClass, qint64 i
     return fine;
 }
 
+} // namespace
+
+double clsRegistrationFees::getPenaltyAmt(int intPurCd, int intVhClass, qint64 intDelayDays,
+                                          qint64 intFeeAmt) const
+{
+    return penaltyAmt(gCnn, intPurCd, intVhClass, intDelayDays, intFeeAmt);
+}
+
 double clsRegistrationFees::lateFine(int purCd, int vhClass, qint64 daysLate, qint64 fee,
                                      bool fineExempt) const
 {
+    return lateFine(gCnn, purCd, vhClass, daysLate, fee, fineExempt);
+}
+
+double clsRegistrationFees::lateFine(db::Connection &connection, int purCd, int vhClass, qint64 daysLate,
+                                     qint64 fee, bool fineExempt)
+{
     double fine = purCd == 0 && daysLate >= -30 ? 50 : 0;
     if ((purCd == 0 || purCd == 20) && daysLate > 0 && !fineExempt)
-        fine += getPenaltyAmt(purCd, vhClass, daysLate, fee);
+        fine += penaltyAmt(connection, purCd, vhClass, daysLate, fee);
     return fine;
 }
 

@@ -317,12 +317,13 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
         }
 
         if (paidElsewhere)
-            gCnn.execute(
-                QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, OFF_NAME, "
-                               "OFF_RCPT_NO, OFF_RCPT_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, PUR_CD, DEAL_CD, "
-                               "OP_DT, FLAG) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 19, ?, ?, 1)"),
-                {gstrStateCd, gintRtoCd, number, v.strOtherOffDtls[0], receipt,
-                 dateValue(v.strOtherOffDtls[2]), rt::val(v.strOtherOffDtls[1]), v.strUserName, rcptDt});
+            gCnn.execute(QStringLiteral(
+                             "INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, OFF_NAME, "
+                             "OFF_RCPT_NO, OFF_RCPT_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, PUR_CD, DEAL_CD, "
+                             "OP_DT, FLAG, OFF_RCPT_FOLDED) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 19, ?, ?, 1, ?)"),
+                         {gstrStateCd, gintRtoCd, number, v.strOtherOffDtls[0], receipt,
+                          dateValue(v.strOtherOffDtls[2]), rt::val(v.strOtherOffDtls[1]), v.strUserName,
+                          rcptDt, ReceiptNumber::folded(receipt)});
 
         for (const QString &item : v.colTrailerInfo) {
             const QStringList parts = item.split(QStringLiteral(">?<"));
