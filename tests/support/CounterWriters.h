@@ -93,3 +93,51 @@ inline QString collectTax(const QString &vehNo, const QString &mode, const QStri
     EXPECT_EQ(receipts.size(), 1) << answer.toStdString();
     return receipts.value(0).trimmed();
 }
+
+// An authority's order leaving a vehicle's road tax of a period open as a
+// balance (and its fine), entered by the tax officer TAXOFFICER through the
+// writer of orders; the logged-in user is the same afterwards.
+inline void orderBalance(const QString &vehNo, const QString &from, const QString &upto, qint64 tax,
+                         qint64 fine, const QString &date)
+{
+    const QString user = gstrUserId;
+    TestDatabase::actAsTaxOfficer(QStringLiteral("TAXOFFICER"));
+    TaxClearOrder order;
+    order.strVehNo = vehNo;
+    order.strClearFm = from;
+    order.strClearTo = upto;
+    order.longBalRT = tax;
+    order.longBalRTFine = fine;
+    order.strOrderBy = QStringLiteral("RTO");
+    order.strOrderNo = QStringLiteral("ORD/") + vehNo.trimmed();
+    order.strOrderDt = date;
+    order.strUser = gstrUserId;
+    order.strOpDate = date;
+    EXPECT_EQ(ClsTaxSlab().UpdateTaxClear(order), QStringLiteral("success"));
+    gstrUserId = user;
+}
+
+// A vehicle's open balance of a period collected at the tax counter through
+// the ledger's writer as the counter collects it: one "Balance/Diff. Tax"
+// line of the period carrying the balance and its fine. Answers the tax
+// receipt.
+inline QString collectBalance(const QString &vehNo, const QString &from, const QString &upto, qint64 tax,
+                              qint64 fine, const QString &cashier, const QString &date)
+{
+    tax::CollectionLine line;
+    line.regNo = vehNo;
+    line.purCd = 58;
+    line.taxMode = QStringLiteral("B");
+    line.fromDate = from;
+    line.uptoDate = upto;
+    line.adjustment = double(tax);
+    line.fine = double(fine);
+    line.cashAmt = tax::lineTotal(line);
+    const TestDatabase::AtCounter counter(cashier, {QStringLiteral("mnuTaxCalc")}, *rt::parseDate(date));
+    const QString answer = ClsTaxSlab().UpdateRoadTax({tax::formatCollectionLine(line)}, date, cashier,
+                                                      QStringLiteral("C"), {}, QString());
+    const QStringList receipts =
+        answer.startsWith(QLatin1String("Error")) ? QStringList() : tax::parseReceiptList(answer);
+    EXPECT_EQ(receipts.size(), 1) << answer.toStdString();
+    return receipts.value(0).trimmed();
+}
