@@ -116,6 +116,14 @@ protected:
         lastReceipt = receipt;
         return writer(receipt, true);
     }
+    QString convertToAnAuto(const QString &regnNo)
+    {
+        return service(regnNo, 49, [&](const QString &r, bool decide) {
+            return clsRegistration().UpdateConversion(r, regnNo, gstrUserId, kToday, 51, autoCategory(),
+                                                      "14-Jun-2039", "Q", decide, decide ? "Y" : QString(),
+                                                      {}, !decide);
+        });
+    }
     QString convertToACar(const QString &regnNo)
     {
         return service(regnNo, 49, [&](const QString &r, bool decide) {
@@ -218,7 +226,7 @@ TEST_F(TaxPaidJudgesTest, EveryJudgeOfTaxPaidReadsOneVehicleAlike)
         registered(v, 51, "Q", {2024, 4, 1}, {2024, 4, 1}, autos);
         periodReceipt = collectTax(v, "Q", "01-Apr-2024", "30-Sep-2024", 600, "CASHIER", kToday);
         ASSERT_FALSE(periodReceipt.isEmpty());
-        orderBalance(v, "01-Apr-2024", "30-Sep-2024", 1500, 300, kToday);
+        orderBalance(v, "01-Apr-2024", "30-Sep-2024", 1500, 300);
         ASSERT_FALSE(collectBalance(v, "01-Apr-2024", "30-Sep-2024", 1500, 300, "CASHIER", kToday).isEmpty());
     };
     const struct Case
@@ -411,7 +419,7 @@ TEST_F(TaxPaidJudgesTest, ATaxReceiptIsReliedOnByTheApprovalsThatCameAfterIt)
                 if (o.taken == Taken::BeforeItAsAnEarlierReleaseMovedIt)
                     database->exec("UPDATE TAX_CLEAR_HIST SET MOVED_BY = NULL WHERE REGN_NO = ?", {v});
                 if (o.taken == Taken::BalanceAfterIt) {
-                    orderBalance(v, "01-Apr-2023", "31-Mar-2024", 1500, 300, kToday);
+                    orderBalance(v, "01-Apr-2023", "31-Mar-2024", 1500, 300);
                     receipt = collectBalance(v, "01-Apr-2023", "31-Mar-2024", 1500, 300, "CASHIER", kToday);
                 }
                 if (o.taken == Taken::NewClassAfterIt)
@@ -483,16 +491,9 @@ TEST_F(TaxPaidJudgesTest, ATaxReceiptIsReliedOnByTheApprovalsThatCameAfterIt)
 TEST_F(TaxPaidJudgesTest, CounterNamesWhatTheLatestConversionEnded)
 {
     const QString v = QStringLiteral("KA01JG0102");
-    const QString autos = autoCategory();
     registered(v, 7, "L", {2024, 6, 1}, {2024, 6, 1}, "LMV");
     ASSERT_FALSE(collectTax(v, "L", "01-Jun-2024", "30-Jun-2024", 39000, "CASHIER", kToday).isEmpty());
-    ASSERT_EQ(service(v, 49,
-                      [&](const QString &r, bool decide) {
-                          return clsRegistration().UpdateConversion(r, v, gstrUserId, kToday, 51, autos,
-                                                                    "14-Jun-2039", "Q", decide,
-                                                                    decide ? "Y" : QString(), {}, !decide);
-                      }),
-              "VerifySuccess");
+    ASSERT_EQ(convertToAnAuto(v), "VerifySuccess");
     TestDatabase::openCounters(QStringLiteral("CASHIER"));
     ASSERT_FALSE(collectTax(v, "Q", "15-Jun-2024", "14-Sep-2024", 600, "CASHIER", kToday).isEmpty());
     gstrUserId = QStringLiteral("OFFICER");
@@ -518,19 +519,12 @@ TEST_F(TaxPaidJudgesTest, CounterNamesWhatTheLatestConversionEnded)
 TEST_F(TaxPaidJudgesTest, PapersOfAReceiptAConversionVoidedSayWhatItPaidAndThatItIsVoid)
 {
     const QString v = QStringLiteral("KA01JG0301");
-    const QString autos = autoCategory();
     registered(v, 7, "O", {2024, 6, 1}, {2024, 6, 1}, "LMV");
     const QString oneTime = collectTax(v, "O", "01-Jun-2024", "30-Jun-2024", 30000, "CASHIER", kToday);
     ASSERT_FALSE(oneTime.isEmpty());
     EXPECT_EQ(TaxPaidUpTo::shown(TaxPaidUpTo::ofReceipt(oneTime)), "31-May-2039");
     gstrUserId = QStringLiteral("OFFICER");
-    ASSERT_EQ(service(v, 49,
-                      [&](const QString &r, bool decide) {
-                          return clsRegistration().UpdateConversion(r, v, gstrUserId, kToday, 51, autos,
-                                                                    "14-Jun-2039", "Q", decide,
-                                                                    decide ? "Y" : QString(), {}, !decide);
-                      }),
-              "VerifySuccess");
+    ASSERT_EQ(convertToAnAuto(v), "VerifySuccess");
     const QString conversion = lastReceipt;
     // Its term is the car's, whatever class the vehicle has now.
     EXPECT_EQ(TaxPaidUpTo::shown(TaxPaidUpTo::ofReceipt(oneTime)), "31-May-2039");

@@ -99,7 +99,7 @@ QString termEnd(const QString &alias, const QString &classNow)
 
 QString paysAPeriod(const QString &alias)
 {
-    return QStringLiteral("RTRIM(%1.TAX_MODE) IN ('O', 'L', 'Y', 'H', 'Q', 'M')").arg(alias);
+    return QStringLiteral("COALESCE(RTRIM(%1.TAX_MODE), '') NOT IN ('B', 'I')").arg(alias);
 }
 
 QString lineStands()

@@ -56,11 +56,10 @@ QString paidUnderClass(const QString &alias, const QString &classNow = {});
 // under covers (paidUnderClass), any other to the end it is stored with.
 QString termEnd(const QString &alias, const QString &classNow = {});
 
-// The condition that a tax line (aliased alias) pays a period, as the
-// collection clears one for it: its mode is a period's (life-time,
-// one-time, yearly, half-yearly, quarterly, monthly). A balance or
-// difference ("B") or an instalment ("I") pays nothing beyond the period its
-// own cleared receipt paid.
+// The condition that a tax line (aliased alias) pays a period of its own:
+// any line but a balance or difference ("B") and an instalment ("I"), which
+// clear no period and pay nothing beyond the period their own cleared
+// receipt paid.
 QString paysAPeriod(const QString &alias);
 
 // The condition that a road-tax line (RD_TAX aliased t) still pays for its
