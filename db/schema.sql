@@ -501,7 +501,12 @@ CREATE TABLE TAX_CLEAR (
     PUR_CD    INTEGER,
     USED      VARCHAR(1),
     ISS_AUTH  VARCHAR(100),
-    REMARK    VARCHAR(200)
+    REMARK    VARCHAR(200),
+    -- The step that moved the row to TAX_CLEAR_HIST (the receipt of the
+    -- conversion or alteration that started the tax afresh, or the number of
+    -- the clearance order); NULL while it stands, and on rows an earlier
+    -- release moved.
+    MOVED_BY  VARCHAR(50)
 );
 CREATE INDEX TAX_CLEAR_REGN ON TAX_CLEAR (REGN_NO, PUR_CD);
 CREATE INDEX TAX_CLEAR_TCR ON TAX_CLEAR (TCR_NO);
@@ -521,7 +526,9 @@ CREATE TABLE ATAX_CLEAR (
     PUR_CD    INTEGER,
     USED      VARCHAR(1),
     ISS_AUTH  VARCHAR(100),
-    REMARK    VARCHAR(200)
+    REMARK    VARCHAR(200),
+    -- As in TAX_CLEAR.
+    MOVED_BY  VARCHAR(50)
 );
 CREATE INDEX ATAX_CLEAR_REGN ON ATAX_CLEAR (REGN_NO, PUR_CD);
 CREATE INDEX ATAX_CLEAR_TCR ON ATAX_CLEAR (TCR_NO);
@@ -541,9 +548,12 @@ CREATE TABLE TAX_CLEAR_HIST (
     PUR_CD    INTEGER,
     USED      VARCHAR(1),
     ISS_AUTH  VARCHAR(100),
-    REMARK    VARCHAR(200)
+    REMARK    VARCHAR(200),
+    -- As in TAX_CLEAR.
+    MOVED_BY  VARCHAR(50)
 );
 CREATE INDEX TAX_CLEAR_HIST_REGN_NO ON TAX_CLEAR_HIST (REGN_NO);
+CREATE INDEX TAX_CLEAR_HIST_TCR ON TAX_CLEAR_HIST (TCR_NO);
 
 -- Tax exemptions of a vehicle; open while CLEAR_DT is NULL.
 CREATE TABLE TAX_EXEM (

@@ -201,8 +201,7 @@ QStringList clsTaxStatement::getTaxStatement(const QString &strRegn)
             "'Cash' WHEN 'D' THEN 'Draft' WHEN 'Q' THEN 'Cheque' WHEN 'L' THEN 'Bank Challan' WHEN 'O' THEN "
             "'Other Office' ELSE '' END AS PAYMENT_MODE FROM RD_TAX t WHERE t.R_REG_NO = ? AND t.PUR_CD = 58 "
             "ORDER BY t.R_REG_NO, t.TAX_FROM")
-            .arg(TaxPaidUpTo::termEnd(QStringLiteral("t"),
-                                      TaxPaidUpTo::registered(QStringLiteral("t.R_REG_NO")).classExpr)),
+            .arg(TaxPaidUpTo::termEnd(QStringLiteral("t"))),
         {strRegn});
     // A receipt's payment is told once, after the first of its lines listed:
     // a receipt of several lines (an open balance and the year's tax) has

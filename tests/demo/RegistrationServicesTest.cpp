@@ -247,6 +247,39 @@ protected:
         EXPECT_TRUE(box && box->count() > 0) << list.toStdString();
         return box && box->count() > 0 && pick(box, box->itemText(0));
     }
+    // The cashier's receipt of the fee of one item of the fee counter
+    // ("Fee - Registered Vehicles") for the vehicle series + digits.
+    QString serviceFeePaid(const QString &series, const QString &digits, const QString &item)
+    {
+        qint64 shownTotal = 0;
+        return payForVehicle(
+            series, digits,
+            [&](frmFee2 &fee) { ASSERT_TRUE(pick(fee.cboFee1[0], item)) << shown().toStdString(); },
+            shownTotal);
+    }
+    // The clerk's alteration panel for a vehicle kept in its class (the code
+    // vhClass ends with): new colour, engine size and seats (a criterion of
+    // the tax of the cab's and the auto's classes), and for a transport
+    // vehicle its weights and tyres.
+    static std::function<void(QWidget *)> seatsAltered(const char *vhClass, bool transport)
+    {
+        return [vhClass, transport](QWidget *s) {
+            openTab(s, QStringLiteral("Alteration of Vehicle"));
+            pickEnding(s, "cboAlteration(0)", QLatin1String(vhClass));
+            pickFirst(s, "cboAlteration(3)");
+            pickFirst(s, "cboAlteration(1)");
+            type(s, "txtAlteration(4)", "BLACK");
+            type(s, "txtAlteration(10)", "1197");
+            type(s, "txtAlteration(2)", "6");
+            if (transport)
+                typeAll(s, {{"txtAlteration(6)", "1550"},
+                            {"txtAlteration(9)", "2450"},
+                            {"txtAlteration(15)", "165/80 R14"},
+                            {"txtAlteration(16)", "165/80 R14"},
+                            {"txtAlteration(19)", "700"},
+                            {"txtAlteration(20)", "850"}});
+        };
+    }
     // One renewal of KA01MA<digits>, valid up to renews, from its fee to its
     // approval and its printed certificate and slip, each by its user; the
     // renewal grants validity, which the clerk is proposed, the officer is
@@ -918,14 +951,8 @@ TEST_F(RegistrationServices, ACabConvertedToAJeepPaysItsLifeTimeTax)
     openTheOffice();
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
     messages.clear();
-    qint64 shownTotal = 0;
-    const QString receipt = payForVehicle(
-        QStringLiteral("KA01MC"), QStringLiteral("2101"),
-        [&](frmFee2 &fee) {
-            ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("CONVERSION OF VEHICLE")))
-                << shown().toStdString();
-        },
-        shownTotal);
+    const QString receipt = serviceFeePaid(QStringLiteral("KA01MC"), QStringLiteral("2101"),
+                                           QStringLiteral("CONVERSION OF VEHICLE"));
     ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
     logOff();
 
@@ -1000,14 +1027,8 @@ TEST_F(RegistrationServices, AJeepAlteredAfterItsLifeTimeTaxKeepsItPaid)
     ASSERT_EQ(oneTimeTax.year(), 2034) << oneTimeTax.toString().toStdString();
     openTheOffice();
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
-    qint64 shownTotal = 0;
-    const QString conversion = payForVehicle(
-        QStringLiteral("KA01MC"), QStringLiteral("2101"),
-        [&](frmFee2 &fee) {
-            ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("CONVERSION OF VEHICLE")))
-                << shown().toStdString();
-        },
-        shownTotal);
+    const QString conversion = serviceFeePaid(QStringLiteral("KA01MC"), QStringLiteral("2101"),
+                                              QStringLiteral("CONVERSION OF VEHICLE"));
     ASSERT_FALSE(conversion.isEmpty()) << shown().toStdString();
     logOff();
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
@@ -1041,13 +1062,8 @@ TEST_F(RegistrationServices, AJeepAlteredAfterItsLifeTimeTaxKeepsItPaid)
     EXPECT_EQ(lifeTime.from, rt::formatDate(made));
     EXPECT_EQ(lifeTime.total, 39000);
     ASSERT_FALSE(lifeTime.receipt.isEmpty()) << shown().toStdString();
-    const QString alteration = payForVehicle(
-        QStringLiteral("KA01MC"), QStringLiteral("2101"),
-        [&](frmFee2 &fee) {
-            ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("ALTERATION OF VEHICLE")))
-                << shown().toStdString();
-        },
-        shownTotal);
+    const QString alteration = serviceFeePaid(QStringLiteral("KA01MC"), QStringLiteral("2101"),
+                                              QStringLiteral("ALTERATION OF VEHICLE"));
     ASSERT_FALSE(alteration.isEmpty()) << shown().toStdString();
     logOff();
 
@@ -1186,6 +1202,74 @@ TEST_F(RegistrationServices, AGoodsCarrierConvertedToACarOnLifeTimeTaxAndBackIsA
     logOff();
 }
 
+// The cab KA01TX2003, whose year's tax was paid this morning (DT1001), has
+// its seats altered; the officer approves the alteration, which judged that
+// tax. The cashier then takes the balance of last year an order left open.
+// The officer cancels that balance's receipt, taken after the approval, as
+// any other ("Cancellations" > "Fee-Receipt"), and the balance is open
+// again; the morning's receipt, which the approval relied on, is refused
+// with the approval named.
+TEST_F(RegistrationServices, TheCabsBalanceTakenAfterItsAlterationIsCancelledByTheOfficer)
+{
+    const QString cab = QStringLiteral("KA01TX2003");
+    const qint64 open =
+        number("SELECT BAL_TAX + BAL_FINE FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {cab});
+    ASSERT_GT(open, 0);
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const QString alteration = serviceFeePaid(QStringLiteral("KA01TX"), QStringLiteral("2003"),
+                                              QStringLiteral("ALTERATION OF VEHICLE"));
+    ASSERT_FALSE(alteration.isEmpty()) << shown().toStdString();
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enter(alteration, seatsAltered("052", true));
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(alteration);
+    logOff();
+    ASSERT_EQ(TaxPaidUpTo::of(cab), made.addDays(-1));
+
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const AskedTax balance = collectTax(QStringLiteral("KA01TX"), QStringLiteral("2003"));
+    EXPECT_EQ(balance.mode, "Balance/Diff. Tax");
+    EXPECT_EQ(balance.total, open);
+    ASSERT_FALSE(balance.receipt.isEmpty()) << shown().toStdString();
+    ASSERT_EQ(number("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {cab}), 0);
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    // The officer cancels a receipt from the cancellation screen, with a reason.
+    const auto cancel = [this](const QString &receipt) {
+        messages.clear();
+        messages.answer(ui::Answer::Yes); // Click Yes if you want to Cancel this Receipt?
+        EXPECT_EQ(choose(QStringLiteral("mnuRcptCancel"),
+                         [&](QWidget *screen) {
+                             type(screen, "txtRcptNo", receipt);
+                             auto *reason = child<QPlainTextEdit>(screen, "txtReason");
+                             QTest::mouseClick(reason->viewport(), Qt::LeftButton);
+                             QTest::keyClicks(reason, QStringLiteral("WRONG HEAD"));
+                             click(screen, "cmdCancel");
+                         }),
+                  QStringList{"frmCanRcpt"});
+    };
+    cancel(balance.receipt);
+    EXPECT_TRUE(shown().contains(QStringLiteral("Receipt number ") + balance.receipt +
+                                 QStringLiteral(" has been cancelled.")))
+        << shown().toStdString();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = ?", {balance.receipt}), 0);
+    EXPECT_EQ(
+        number("SELECT BAL_TAX + BAL_FINE FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {cab}),
+        open);
+    cancel(QStringLiteral("DT1001"));
+    EXPECT_TRUE(
+        shown().contains(QStringLiteral("The alteration approved on %1 (receipt %2) relied on the road "
+                                        "tax of Receipt No DT1001, You can not Cancel this Receipt.")
+                             .arg(rt::formatDate(made), alteration)))
+        << shown().toStdString();
+    EXPECT_GT(number("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'DT1001'"), 0);
+    EXPECT_EQ(TaxPaidUpTo::of(cab), made.addDays(-1));
+}
+
 // A car whose cover has ended: KA01MA1005, its cover renewed once at the
 // insurance desk and run out days ago. The fee counter tells the cashier so
 // and takes its change of address; the clerk, who holds the entry alone,
@@ -1265,27 +1349,6 @@ class TaxAfreshAfterService : public RegistrationServices, public ::testing::Wit
 protected:
     static const std::vector<ServiceCase> &cases()
     {
-        // An alteration that keeps the vehicle's class: new colour, engine
-        // size and seats (the seats are a criterion of the cab's and the
-        // auto's classes, so the alteration starts the tax afresh).
-        const auto altered = [](const char *vhClass, bool transport) {
-            return [vhClass, transport](QWidget *s) {
-                openTab(s, QStringLiteral("Alteration of Vehicle"));
-                pickEnding(s, "cboAlteration(0)", QLatin1String(vhClass));
-                pickFirst(s, "cboAlteration(3)");
-                pickFirst(s, "cboAlteration(1)");
-                type(s, "txtAlteration(4)", "BLACK");
-                type(s, "txtAlteration(10)", "1197");
-                type(s, "txtAlteration(2)", "6");
-                if (transport)
-                    typeAll(s, {{"txtAlteration(6)", "1550"},
-                                {"txtAlteration(9)", "2450"},
-                                {"txtAlteration(15)", "165/80 R14"},
-                                {"txtAlteration(16)", "165/80 R14"},
-                                {"txtAlteration(19)", "700"},
-                                {"txtAlteration(20)", "850"}});
-            };
-        };
         // A conversion to a class on a tax mode; what the new class's tax
         // reads and the vehicle has not got is typed (a sale amount of 450000).
         const auto converted = [](const char *vhClass, const char *mode) {
@@ -1302,14 +1365,17 @@ protected:
                         type(criterion, QStringLiteral("450000"));
             };
         };
+        // An alteration keeps the vehicle's class and changes its seats, a
+        // criterion of its tax, so it starts the tax afresh (seatsAltered).
         static const std::vector<ServiceCase> all{
             {"ConversionOfTheOneTimeTaxCab", "KA01MC", "2101", "CONVERSION OF VEHICLE",
              converted("012", "Life Time")},
             {"ConversionOfTheAutoPaidQuarterlyAhead", "KA01TX", "2001", "CONVERSION OF VEHICLE",
              converted("007", "Yearly")},
-            {"AlterationOfTheOneTimeTaxCab", "KA01MC", "2101", "ALTERATION OF VEHICLE", altered("052", true)},
+            {"AlterationOfTheOneTimeTaxCab", "KA01MC", "2101", "ALTERATION OF VEHICLE",
+             seatsAltered("052", true)},
             {"AlterationOfTheAutoPaidQuarterlyAhead", "KA01TX", "2001", "ALTERATION OF VEHICLE",
-             altered("051", true)},
+             seatsAltered("051", true)},
         };
         return all;
     }
@@ -1335,13 +1401,7 @@ TEST_P(TaxAfreshAfterService, TheCounterAsksTheTaxFromTheApprovalAndEveryReaderA
 
     openTheOffice();
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
-    qint64 shownTotal = 0;
-    const QString receipt = payForVehicle(
-        series, digits,
-        [&](frmFee2 &fee) {
-            ASSERT_TRUE(pick(fee.cboFee1[0], QLatin1String(c.fee))) << shown().toStdString();
-        },
-        shownTotal);
+    const QString receipt = serviceFeePaid(series, digits, QLatin1String(c.fee));
     ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
     logOff();
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));

@@ -46,16 +46,22 @@ protected:
     }
 
     // The car, paid up to 30-Jun-2024, its service (49 or 55) entered by the
-    // clerk on the fee receipt it paid: that receipt.
-    QString waitingCar(const QString &number, int purCd, const QString &mode = QStringLiteral("Q"))
+    // clerk on the fee receipt it paid: that receipt. A car whose purchase
+    // is known owes from its registration and pays from there; one without
+    // pays from 01-Apr-2024.
+    QString waitingCar(const QString &number, int purCd, const QString &mode = QStringLiteral("Q"),
+                       bool purchaseKnown = false)
     {
         addOwner(number, {{"REGN_DT", QDate(2020, 1, 15)},
+                          {"PURCHASE_DT", purchaseKnown ? QVariant(QDate(2020, 1, 15)) : QVariant()},
                           {"VH_CLASS", 7},
                           {"VCH_CATG", "LMV"},
                           {"TAX_OPT", "Q"},
                           {"PVT_COM", "PV"},
                           {"HYPO_CD", "N"}});
-        EXPECT_FALSE(collectTax(number, "Q", "01-Apr-2024", "30-Jun-2024", 500, "CASH1", kToday).isEmpty());
+        EXPECT_FALSE(collectTax(number, "Q", purchaseKnown ? "15-Jan-2020" : "01-Apr-2024", "30-Jun-2024",
+                                500, "CASH1", kToday)
+                         .isEmpty());
         const QString receipt = payFees(number, {{purCd, 100}}, "OFFICER");
         gstrUserId = QStringLiteral("CLERK");
         EXPECT_EQ(purCd == 49 ? conversion(receipt, number, false, mode) : alteration(receipt, number, false),
@@ -83,39 +89,6 @@ protected:
                    ? QStringLiteral("saved")
                    : refusal;
     }
-    // Two workstations (a user and his role each) racing over the cars, as
-    // qv_taxrace_worker plays them, the file theirs alone while they run:
-    // each one's answers, round by round.
-    struct Workstation
-    {
-        const char *user, *role;
-    };
-    std::pair<QStringList, QStringList> race(const QStringList &cars, Workstation first, Workstation second)
-    {
-        gCnn.close();
-        QTemporaryDir folder;
-        const auto start = [&](const Workstation &w) {
-            auto worker = std::make_unique<QProcess>();
-            worker->start(testBinaryDir() + QStringLiteral("/qv_taxrace_worker"),
-                          {database->path(), QLatin1String(w.user), folder.path(), QLatin1String(w.role),
-                           cars.join(',')});
-            return worker;
-        };
-        const std::unique_ptr<QProcess> one = start(first);
-        const std::unique_ptr<QProcess> two = start(second);
-        const auto answers = [](QProcess &worker) {
-            EXPECT_TRUE(worker.waitForFinished(120000));
-            EXPECT_EQ(worker.exitCode(), 0) << worker.readAllStandardError().toStdString();
-            QStringList lines =
-                QString::fromUtf8(worker.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-            for (QString &line : lines)
-                line = line.section('\t', 1);
-            return lines;
-        };
-        std::pair<QStringList, QStringList> both{answers(*one), answers(*two)};
-        gCnn.open(database->connectionString(), {}, {});
-        return both;
-    }
     static QString changedSinceLookUp(const QString &number)
     {
         return "The road tax of Registration No " + number +
@@ -131,6 +104,35 @@ protected:
         return clsFitness().UpdateAlteration(receipt, number, particulars, QStringList(4), QStringList(4),
                                              QStringList(10), gstrUserId, kToday, decision,
                                              decision ? "Y" : QString(), {}, !decision);
+    }
+    // Two workstations acting at once on the vehicles, round by round (see
+    // qv_taxrace_worker): the answers of each, in the order of the rounds.
+    std::pair<QStringList, QStringList> race(const QString &userA, const QString &roleA, const QString &userB,
+                                             const QString &roleB, const QStringList &itemsA,
+                                             const QStringList &itemsB)
+    {
+        gCnn.close(); // the workers are the only users of the file
+        QTemporaryDir folder;
+        const auto start = [&](const QString &user, const QString &role, const QStringList &items) {
+            auto worker = std::make_unique<QProcess>();
+            worker->start(testBinaryDir() + QStringLiteral("/qv_taxrace_worker"),
+                          {database->path(), user, folder.path(), role, items.join(',')});
+            return worker;
+        };
+        const std::unique_ptr<QProcess> a = start(userA, roleA, itemsA);
+        const std::unique_ptr<QProcess> b = start(userB, roleB, itemsB);
+        const auto answers = [](QProcess &worker) {
+            EXPECT_TRUE(worker.waitForFinished(120000));
+            EXPECT_EQ(worker.exitCode(), 0) << worker.readAllStandardError().toStdString();
+            QStringList lines =
+                QString::fromUtf8(worker.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+            for (QString &line : lines)
+                line = line.section('\t', 1);
+            return lines;
+        };
+        std::pair<QStringList, QStringList> both{answers(*a), answers(*b)};
+        gCnn.open(database->connectionString(), {}, {});
+        return both;
     }
     // The car's clearances as they stand (TAX_CLEAR or its history), "from..to receipt".
     QStringList clearances(const QString &table, const QString &number)
@@ -221,7 +223,7 @@ TEST_F(ClearanceMovedTest, ACollectionAndAConversionsApprovalAtOnceNeverBothActO
     }
     // Both workstations work on the day's open counters.
     TestDatabase::openCounters(QStringLiteral("CASH1"), {QStringLiteral("mnuTaxCalc")});
-    const auto [collected, approved] = race(cars, {"CASH1", "collect"}, {"OFFICER", "approve"});
+    const auto [collected, approved] = race("CASH1", "collect", "OFFICER", "approve", cars, cars);
     ASSERT_EQ(collected.size(), kRounds);
     ASSERT_EQ(approved.size(), kRounds);
 
@@ -330,7 +332,7 @@ TEST_F(ClearanceMovedTest, AnExemptionAndAConversionToLifeTimeTaxAtOnceNeverBoth
         "CREATE TRIGGER CONVERSION_WRITTEN AFTER UPDATE OF TAX_OPT ON OWNER WHEN NEW.TAX_OPT = 'L' "
         "AND OLD.TAX_OPT <> 'L' BEGIN INSERT INTO WRITTEN (WHAT, REGN_NO) VALUES ('life-time', "
         "NEW.REGN_NO); END");
-    const auto [exempted, approved] = race(cars, {"CLERK", "exempt"}, {"OFFICER", "approve-L"});
+    const auto [exempted, approved] = race("CLERK", "exempt", "OFFICER", "approve-L", cars, cars);
     ASSERT_EQ(exempted.size(), kRounds);
     ASSERT_EQ(approved.size(), kRounds);
 
@@ -354,6 +356,110 @@ TEST_F(ClearanceMovedTest, AnExemptionAndAConversionToLifeTimeTaxAtOnceNeverBoth
     }
     // Which came first is the machine's: both orders are lawful.
     RecordProperty("ExemptedBeforeTheApproval", exemptedFirst);
+}
+
+// The cashier cancels a car's quarter at the moment the officer approves the
+// car's conversion, which judges the car's arrears on that quarter, on two
+// workstations, round after round. Either the cancellation comes first and
+// the approval waits for the tax it no longer finds, or the approval comes
+// first and the cancellation is refused as relied on: never both, so the new
+// start never settles a quarter no receipt paid.
+TEST_F(ClearanceMovedTest, ACancellationAndAnApprovalThatReliesOnItsTaxAtOnceNeverBothGo)
+{
+    constexpr int kRounds = 12;
+    QStringList cars;
+    for (int i = 1; i <= kRounds; ++i) {
+        cars << QStringLiteral("KA01TC%1").arg(i, 4, 10, QLatin1Char('0'));
+        waitingCar(cars.last(), 49, QStringLiteral("Q"), true);
+    }
+    TestDatabase::openCounters(QStringLiteral("CASH1"),
+                               {QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuRcptCancel")});
+    const auto [cancelled, approved] = race("CASH1", "cancel", "OFFICER", "approve", cars, cars);
+    ASSERT_EQ(cancelled.size(), kRounds);
+    ASSERT_EQ(approved.size(), kRounds);
+    int cancelledFirst = 0;
+    for (int i = 0; i < kRounds; ++i) {
+        const QString &car = cars[i];
+        SCOPED_TRACE((car + ": " + cancelled[i] + " / " + approved[i]).toStdString());
+        const QString fee =
+            database->scalar("SELECT RECP_NO FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = 49", {car})
+                .toString();
+        if (cancelled[i] == QLatin1String("success")) {
+            ++cancelledFirst;
+            EXPECT_EQ(approved[i],
+                      "Error: The road tax of vehicle " + car +
+                          " is not cleared for any period: collect its tax before the conversion "
+                          "is approved.");
+            EXPECT_FALSE(TaxPaidUpTo::of(car).isValid());
+        } else {
+            EXPECT_TRUE(approved[i].startsWith("VerifySuccess"));
+            EXPECT_TRUE(cancelled[i].contains("The conversion approved on 15-Jun-2024 (receipt " + fee +
+                                              ") relied on the road tax of Receipt No"));
+            EXPECT_EQ(TaxPaidUpTo::of(car), QDate(2024, 6, 14));
+            EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = ?", {car}), 1);
+        }
+    }
+    RecordProperty("CancelledBeforeTheApproval", cancelledFirst);
+}
+
+// A receipt's quarter moved onto a car by the tax receipt correction at the
+// moment the cashier collects the same quarter of that car, on two
+// workstations, round after round, and then once more in sequence: the car
+// pays the quarter once. Whichever comes second is refused, its quarter
+// paid already or the car's tax changed since the counter looked it up.
+TEST_F(ClearanceMovedTest, ACorrectionAndACollectionOfOneQuarterBookItOnce)
+{
+    constexpr int kRounds = 12;
+    QStringList targets, moves;
+    for (int i = 1; i <= kRounds; ++i) {
+        const QString target = QStringLiteral("KA01TT%1").arg(i, 4, 10, QLatin1Char('0'));
+        const QString source = QStringLiteral("KA01TS%1").arg(i, 4, 10, QLatin1Char('0'));
+        for (const QString &car : {target, source})
+            addOwner(car, {{"REGN_DT", QDate(2020, 1, 15)},
+                           {"PURCHASE_DT", QDate(2020, 1, 15)},
+                           {"VH_CLASS", 7},
+                           {"TAX_OPT", "Q"}});
+        ASSERT_FALSE(collectTax(target, "Q", "15-Jan-2020", "30-Jun-2024", 9000, "CASH1", kToday).isEmpty());
+        ASSERT_FALSE(collectTax(source, "Q", "15-Jan-2020", "30-Jun-2024", 9000, "CASH1", kToday).isEmpty());
+        const QString quarter = collectTax(source, "Q", "01-Jul-2024", "30-Sep-2024", 500, "CASH1", kToday);
+        ASSERT_FALSE(quarter.isEmpty());
+        targets << target;
+        moves << target + "=" + quarter;
+    }
+    TestDatabase::openCounters(QStringLiteral("CASH1"), {QStringLiteral("mnuTaxCalc")});
+    TestDatabase::grant(QStringLiteral("OFFICER"), QStringLiteral("mnuCorrectTax"));
+    const auto [collected, corrected] = race("CASH1", "collect", "OFFICER", "correct", targets, moves);
+    ASSERT_EQ(collected.size(), kRounds);
+    ASSERT_EQ(corrected.size(), kRounds);
+    const auto quarters = [&](const QString &car) {
+        return std::pair{
+            count("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = ? AND TAX_FROM = '2024-07-01'", {car}),
+            count("SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = ? AND CLEAR_FR = '2024-07-01'", {car})};
+    };
+    for (int i = 0; i < kRounds; ++i) {
+        const QString &car = targets[i];
+        SCOPED_TRACE((car + ": " + collected[i] + " / " + corrected[i]).toStdString());
+        const bool booked = !collected[i].startsWith("Error");
+        EXPECT_NE(booked, corrected[i] == QLatin1String("success"));
+        EXPECT_EQ(quarters(car), (std::pair<qint64, qint64>{1, 1}));
+        EXPECT_EQ(TaxPaidUpTo::of(car), QDate(2024, 9, 30));
+        if (booked) {
+            EXPECT_EQ(corrected[i], "Error: Receipt No " + moves[i].section('=', 1) +
+                                        " is not moved to Registration No " + car + ": Vehicle " + car +
+                                        " has already paid tax up to 30-Sep-2024.");
+        }
+    }
+    // In sequence: a second receipt of the quarter is not moved onto a car that paid it.
+    gstrUserId = QStringLiteral("OFFICER");
+    for (int i = 0; i < kRounds; ++i) {
+        const QString receipt = moves[i].section('=', 1);
+        if (corrected[i] == QLatin1String("success"))
+            continue;
+        EXPECT_TRUE(ClsTaxSlab()
+                        .CorrectTaxReceipt(receipt, targets[i], "AGAIN", kToday, "OFFICER")
+                        .contains("has already paid tax up to 30-Sep-2024"));
+        EXPECT_EQ(quarters(targets[i]), (std::pair<qint64, qint64>{1, 1}));
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/runtime/Dates.h"
 #include "register/queue/ApprovalQueue.h"
+#include "register/vehicle/TaxClearHistory.h"
 #include "register/vehicle/TaxHeads.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 
@@ -43,6 +44,20 @@ QList<int> headsCleared(const QString &regnNo, const QList<int> &others)
 }
 
 const QString kRemarkStart = QStringLiteral("Road tax starts afresh: ");
+
+// The tables a new-start row stands in: its head's clearances, or history
+// once a later start moved it aside.
+QStringList startTables()
+{
+    return {QStringLiteral("TAX_CLEAR"), QStringLiteral("ATAX_CLEAR"), QStringLiteral("TAX_CLEAR_HIST")};
+}
+
+// The service a start row's remark names ("conversion", "alteration").
+QString serviceOf(const QString &remark)
+{
+    const QString what = remark.mid(kRemarkStart.size()).section(QLatin1Char(','), 0, 0);
+    return what.isEmpty() ? QStringLiteral("service") : what;
+}
 
 // Why the approval must wait on the day, as apply() answers it; empty when it may go on.
 QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &what, const Heads &heads)
@@ -168,14 +183,11 @@ QString apply(const QString &regnNo, const QString &receipt, const QDate &day, c
             movedNotice(ApprovalQueue::clearancesGivenSinceShown(receipt, purCd, regnNo), moved, day, what);
     }
     // The head's clearances are kept in history (PUR_CD tells the heads
-    // apart there) and its start row stands in their place.
+    // apart there), each moved row naming this approval (the payments it
+    // judged), and its start row stands in their place.
     const auto moveAside = [&](const QString &clearTable, int head) {
-        gCnn.execute(
-            QStringLiteral("INSERT INTO TAX_CLEAR_HIST SELECT * FROM %1 WHERE REGN_NO = ? AND PUR_CD = ?")
-                .arg(clearTable),
-            {regnNo, head});
-        gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE REGN_NO = ? AND PUR_CD = ?").arg(clearTable),
-                     {regnNo, head});
+        TaxClearHistory::move(clearTable, QStringLiteral("REGN_NO = ? AND PUR_CD = ?"), {regnNo, head},
+                              receipt);
     };
     const auto startAfresh = [&](const QString &clearTable, int head) {
         gCnn.execute(QStringLiteral("INSERT INTO %1 (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, "
@@ -187,9 +199,7 @@ QString apply(const QString &regnNo, const QString &receipt, const QDate &day, c
     };
     if (road) {
         // Every road-tax clearance moves, whatever purpose an earlier release wrote on it.
-        gCnn.execute(QStringLiteral("INSERT INTO TAX_CLEAR_HIST SELECT * FROM TAX_CLEAR WHERE REGN_NO = ?"),
-                     {regnNo});
-        gCnn.execute(QStringLiteral("DELETE FROM TAX_CLEAR WHERE REGN_NO = ?"), {regnNo});
+        TaxClearHistory::move(QStringLiteral("TAX_CLEAR"), QStringLiteral("REGN_NO = ?"), {regnNo}, receipt);
         startAfresh(QStringLiteral("TAX_CLEAR"), kRoadTax);
     }
     for (const int head : others)
@@ -296,10 +306,7 @@ QString endedOfHead(const QString &regnNo, int head)
     const QDate paidUpto = paid.eof() ? QDate() : paid.field(0).toDate();
     if (!paidUpto.isValid() || paidUpto <= settled)
         return {};
-    QString what =
-        start.text(QStringLiteral("REMARK")).mid(kRemarkStart.size()).section(QLatin1Char(','), 0, 0);
-    if (what.isEmpty())
-        what = QStringLiteral("service");
+    const QString what = serviceOf(start.text(QStringLiteral("REMARK")));
     const QString approved = rt::formatDate(start.field(QStringLiteral("OP_DT")).toDate());
     if (road)
         return paidBeyond(paidUpto) +
@@ -331,36 +338,106 @@ QString endedNotice(const QString &regnNo)
 
 QString reliedOnRefusal(const QString &rcptNo)
 {
-    // The new-start rows of the receipt's vehicles whose approval came on or
-    // after the day the tax was taken, for a period starting before it.
-    // The additional and special tax lines (ARD_TAX) alike, against the
-    // start rows of their own head.
+    // The receipt's lines that pay a period (road, additional or special
+    // tax), each with its own clearance that a new start moved to history:
+    // the approval that moved it came after the payment and judged the
+    // vehicle's arrears on it, for the days before the approval's day its
+    // period covers. A moved row names the approval that moved it (MOVED_BY,
+    // the start row's receipt). A row an earlier release moved names none
+    // and holds only its day, which cannot tell the order of two events of
+    // one day: it is read as judged by every start of its head approved on
+    // or after the day it was paid. A balance line, a clearance still
+    // standing (a payment taken after the approval) and a period from the
+    // approval's day on were judged by none.
     QStringList starts;
     QVariantList values;
     for (const char *lines : {"RD_TAX", "ARD_TAX"})
-        for (const char *table : {"TAX_CLEAR", "ATAX_CLEAR", "TAX_CLEAR_HIST"}) {
+        for (const QString &table : startTables()) {
             starts << QStringLiteral(
-                          "SELECT s.OP_DT, s.TCR_NO, s.REMARK, t.PUR_CD FROM %1 s, %2 t WHERE t.RECP_NO = ? "
-                          "AND t.PUR_CD IN (?, ?, ?) AND s.REGN_NO = t.R_REG_NO AND s.PUR_CD = "
-                          "t.PUR_CD AND s.ISS_DT IS NULL AND s.REMARK LIKE ? AND s.OP_DT >= "
-                          "t.RECP_DT AND t.TAX_FROM < s.OP_DT")
-                          .arg(QLatin1String(table), QLatin1String(lines));
+                          "SELECT s.OP_DT, s.TCR_NO, s.REMARK, t.PUR_CD FROM %2 t, TAX_CLEAR_HIST h, %1 s "
+                          "WHERE t.RECP_NO = ? AND t.PUR_CD IN (?, ?, ?) AND %3 AND h.TCR_NO = t.RECP_NO AND "
+                          "h.REGN_NO = t.R_REG_NO AND COALESCE(h.PUR_CD, ?) = t.PUR_CD AND h.CLEAR_FR = "
+                          "t.TAX_FROM AND s.REGN_NO = h.REGN_NO AND s.PUR_CD = t.PUR_CD AND s.ISS_DT IS NULL "
+                          "AND s.REMARK LIKE ? AND h.CLEAR_FR < s.OP_DT AND (h.MOVED_BY = s.TCR_NO OR "
+                          "(h.MOVED_BY IS NULL AND s.OP_DT >= t.RECP_DT))")
+                          .arg(table, QLatin1String(lines), TaxPaidUpTo::paysAPeriod(QStringLiteral("t")));
             values << rcptNo.trimmed() << kRoadTax << TaxHeads::kAdditionalTax << TaxHeads::kSpecialTax
-                   << kRemarkStart + QLatin1Char('%');
+                   << kRoadTax << kRemarkStart + QLatin1Char('%');
         }
     const db::Recordset relied =
         gCnn.query(starts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1"), values);
     if (relied.eof())
         return {};
-    QString what =
-        relied.text(QStringLiteral("REMARK")).mid(kRemarkStart.size()).section(QLatin1Char(','), 0, 0);
-    if (what.isEmpty())
-        what = QStringLiteral("service");
     return QStringLiteral("The %1 approved on %2 (receipt %3) relied on the %5 of Receipt No %4, You can "
                           "not Cancel this Receipt.")
-        .arg(what, rt::formatDate(relied.field(QStringLiteral("OP_DT")).toDate()),
+        .arg(serviceOf(relied.text(QStringLiteral("REMARK"))),
+             rt::formatDate(relied.field(QStringLiteral("OP_DT")).toDate()),
              relied.text(QStringLiteral("TCR_NO")).trimmed(), rcptNo.trimmed(),
              TaxPaidUpTo::periodHead(relied.field(QStringLiteral("PUR_CD")).toInt()));
+}
+
+QString voidedNotice(const QString &rcptNo)
+{
+    // The receipt's lines whose own clearance a later step moved to
+    // history, with the step: a new start names itself (MOVED_BY), an
+    // officer's clearance order its number; a row an earlier release moved
+    // is taken for the first new start of its head approved on or after the
+    // day it was paid.
+    QStringList moved;
+    QVariantList values;
+    for (const char *lines : {"RD_TAX", "ARD_TAX"}) {
+        moved << QStringLiteral(
+                     "SELECT h.MOVED_BY, h.REGN_NO, t.PUR_CD, t.RECP_DT, t.TAX_FROM, %2 AS PAID_UNDER "
+                     "FROM %1 t, TAX_CLEAR_HIST h WHERE t.RECP_NO = ? AND %3 AND h.TCR_NO = "
+                     "t.RECP_NO AND h.REGN_NO = t.R_REG_NO AND COALESCE(h.PUR_CD, ?) = t.PUR_CD AND "
+                     "h.CLEAR_FR = t.TAX_FROM")
+                     .arg(QLatin1String(lines), TaxPaidUpTo::paidUnderClass(QStringLiteral("t")),
+                          TaxPaidUpTo::paysAPeriod(QStringLiteral("t")));
+        values << rcptNo.trimmed() << kRoadTax;
+    }
+    const db::Recordset row =
+        gCnn.query(moved.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 3, 5"), values);
+    if (row.eof())
+        return {};
+    const QString movedBy = row.text(QStringLiteral("MOVED_BY")).trimmed();
+    const QString regnNo = row.text(QStringLiteral("REGN_NO"));
+    const QVariant head = row.value(QStringLiteral("PUR_CD"));
+    // The start row of the step, standing or moved aside since.
+    QStringList found;
+    QVariantList startValues;
+    for (const QString &table : startTables()) {
+        found << QStringLiteral(
+                     "SELECT s.OP_DT, s.TCR_NO, s.REMARK FROM %1 s WHERE s.REGN_NO = ? AND s.PUR_CD "
+                     "= ? AND s.ISS_DT IS NULL AND s.REMARK LIKE ? AND %2")
+                     .arg(table, movedBy.isEmpty() ? QStringLiteral("s.OP_DT >= ?")
+                                                   : QStringLiteral("s.TCR_NO = ?"));
+        startValues << regnNo << head << kRemarkStart + QLatin1Char('%')
+                    << (movedBy.isEmpty() ? row.value(QStringLiteral("RECP_DT")) : QVariant(movedBy));
+    }
+    const db::Recordset start =
+        gCnn.query(found.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1"), startValues);
+    QString ended;
+    if (!start.eof()) {
+        const QString day = rt::formatDate(start.field(QStringLiteral("OP_DT")).toDate());
+        ended =
+            QStringLiteral("the %1 approved on %2 (receipt %3) ended this tax; it is not credited from %2")
+                .arg(serviceOf(start.text(QStringLiteral("REMARK"))), day,
+                     start.text(QStringLiteral("TCR_NO")).trimmed());
+    } else if (!movedBy.isEmpty()) {
+        ended = QStringLiteral("the clearance order No %1 replaced this tax").arg(movedBy);
+    } else {
+        ended = QStringLiteral("a later step ended this tax");
+    }
+    QString paidUnder;
+    if (const QVariant cls = row.value(QStringLiteral("PAID_UNDER")); !cls.isNull()) {
+        const db::Recordset name =
+            gCnn.query(QStringLiteral("SELECT CL_DESC FROM VHCLASS_CD WHERE CLASS_CD = ?"), {cls});
+        paidUnder = QStringLiteral(" (paid under class %1%2)")
+                        .arg(cls.toString(), name.eof() ? QString()
+                                                        : QStringLiteral(" ") +
+                                                              name.text(QStringLiteral("CL_DESC")).trimmed());
+    }
+    return QStringLiteral("VOID: ") + ended + paidUnder + QLatin1Char('.');
 }
 
 } // namespace TaxStartsAfresh

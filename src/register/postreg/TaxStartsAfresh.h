@@ -106,12 +106,24 @@ QString endedByApproval(const QString &regnNo, const QDate &day, const Heads &he
 // beyond that day, or the vehicle has paid since.
 QString endedNotice(const QString &regnNo);
 
-// Why the tax receipt rcptNo (its road, additional or special tax lines) may not be cancelled (or moved to
-// another vehicle): an approval that started its vehicle's tax afresh judged the vehicle's arrears on the tax
-// it paid. Its lines pay for days before such an approval, taken on or before the approval's day; the
-// approval's new-start row (standing, or moved to history by a later one) would otherwise settle the days the
-// receipt paid, unpaid. Names the service, its day and its receipt; empty when no such approval relied on it.
+// Why the tax receipt rcptNo (its road, additional or special tax lines) may
+// not be cancelled (or moved to another vehicle): an approval that started
+// its vehicle's tax afresh judged the vehicle's arrears on the tax it paid.
+// Judged by the order of events, never by the day: the approval moved the
+// clearance of a line that pays a period to history (so the payment came
+// first), and that period began before the approval's day; the approval's
+// new-start row (standing, or moved to history by a later one) would
+// otherwise settle the days the receipt paid, unpaid. A balance payment, and
+// a payment taken after the approval, are judged by none. Names the
+// service, its day and its receipt; empty when no approval relied on it.
 // Throws db::DbError.
 QString reliedOnRefusal(const QString &rcptNo);
+
+// What a paper of the tax receipt rcptNo says of a payment a later step
+// voided: "VOID: the conversion approved on 15-Jun-2024 (receipt C1) ended
+// this tax; it is not credited from 15-Jun-2024 (paid under class 51 AUTO
+// RICKSHAW)." (an officer's clearance order is named by its number); empty
+// when every period the receipt paid still stands. Throws db::DbError.
+QString voidedNotice(const QString &rcptNo);
 
 } // namespace TaxStartsAfresh

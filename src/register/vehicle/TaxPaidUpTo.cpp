@@ -55,18 +55,56 @@ QString taxLineEnd(const Vehicle &vehicle)
                   vehicle);
 }
 
-QString termEnd(const QString &alias, const QString &classExpr)
+namespace {
+
+// Each conversion and alteration of the vehicle of regnExpr: the class it
+// left (VEH_CONV keeps it; VEH_ALTER_HIST keeps the register row from before
+// the alteration), its day and its fee receipt.
+QString classSteps(const QString &regnExpr)
+{
+    return QStringLiteral("SELECT v.OLD_VH_CLASS AS LEFT_CLASS, v.OP_DT AS STEP_DT, v.RCPT_NO AS STEP_RCPT "
+                          "FROM VEH_CONV v WHERE v.NEW_REGN_NO = %1 UNION ALL SELECT a.VH_CLASS, a.OP_DT, "
+                          "a.RCPT_NO FROM VEH_ALTER_HIST a WHERE a.REGN_NO = %1")
+        .arg(regnExpr);
+}
+
+} // namespace
+
+QString paidUnderClass(const QString &alias, const QString &classNow)
+{
+    const QString regn = alias + QStringLiteral(".R_REG_NO");
+    // A step after the payment moved its clearance to history and names
+    // itself there; a row an earlier release moved names none, nor does an
+    // officer's order: the first step approved on or after the day of the
+    // payment then stands for it. A payment no step moved was made under
+    // the class the vehicle has.
+    return QStringLiteral(
+               "COALESCE((SELECT MAX(s.LEFT_CLASS) FROM (%1) s WHERE EXISTS (SELECT 1 FROM TAX_CLEAR_HIST h "
+               "WHERE h.REGN_NO = %2 AND h.TCR_NO = %3.RECP_NO AND (h.MOVED_BY = s.STEP_RCPT OR (NOT EXISTS "
+               "(SELECT 1 FROM (%1) g WHERE g.STEP_RCPT = h.MOVED_BY) AND s.STEP_DT = (SELECT MIN(f.STEP_DT) "
+               "FROM (%1) f WHERE f.STEP_DT >= %3.RECP_DT))))), %4)")
+        .arg(classSteps(regn), regn, alias, classNow.isEmpty() ? registered(regn).classExpr : classNow);
+}
+
+QString termEnd(const QString &alias, const QString &classNow)
 {
     // What the payment itself bought: its own mode decides, whatever option
-    // the vehicle is on since.
+    // the vehicle is on since, and its one-time years are those of the
+    // class it was paid under.
     const QString mode = alias + QStringLiteral(".TAX_MODE");
     return rowEnd(mode, alias + QStringLiteral(".TAX_FROM"), alias + QStringLiteral(".TAX_UPTO"),
-                  {classExpr, mode});
+                  {paidUnderClass(alias, classNow), mode});
+}
+
+QString paysAPeriod(const QString &alias)
+{
+    return QStringLiteral("COALESCE(RTRIM(%1.TAX_MODE), '') NOT IN ('B', 'I')").arg(alias);
 }
 
 QString lineStands()
 {
-    return QStringLiteral("NOT EXISTS (SELECT 1 FROM TAX_CLEAR_HIST h WHERE h.REGN_NO = t.R_REG_NO AND "
+    return paysAPeriod(QStringLiteral("t")) +
+           QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM TAX_CLEAR_HIST h WHERE h.REGN_NO = t.R_REG_NO AND "
                           "h.TCR_NO = t.RECP_NO)");
 }
 
@@ -296,7 +334,7 @@ QString periodStartRefusal(const QString &clearTable, const QString &regnNo, int
 QDate ofReceipt(const QString &rcptNo)
 {
     return dayOf(QStringLiteral("SELECT MAX(%1) FROM RD_TAX t WHERE t.RECP_NO = ? AND t.PUR_CD = %2")
-                     .arg(termEnd(QStringLiteral("t"), registered(QStringLiteral("t.R_REG_NO")).classExpr))
+                     .arg(termEnd(QStringLiteral("t")))
                      .arg(kRoadTax),
                  {rcptNo});
 }

@@ -43,18 +43,31 @@ QString rowEnd(const QString &modeColumn, const QString &fromColumn, const QStri
 QString clearanceEnd(const Vehicle &vehicle);
 QString taxLineEnd(const Vehicle &vehicle);
 
-// The term a tax line (RD_TAX, or a table of its columns, aliased alias) paid
-// for, as a paper prints it: a life-time payment for the vehicle's life
-// (lifeTime()), a one-time payment to the end of the years its class's
-// one-time tax covers, any other to the end it is stored with. classExpr is
-// the vehicle's class.
-QString termEnd(const QString &alias, const QString &classExpr);
+// The class a tax line (RD_TAX, or a table of its columns, aliased alias)
+// was paid under, as an SQL expression: the class the vehicle left at the
+// conversion or alteration that moved the line's clearance to history, or
+// the vehicle's class now (classNow; by default read from its register row
+// or tax particulars) when no step did.
+QString paidUnderClass(const QString &alias, const QString &classNow = {});
+
+// The term a tax line (aliased alias, as above) paid for, as a paper prints
+// it: a life-time payment for the vehicle's life (lifeTime()), a one-time
+// payment to the end of the years the one-time tax of the class it was paid
+// under covers (paidUnderClass), any other to the end it is stored with.
+QString termEnd(const QString &alias, const QString &classNow = {});
+
+// The condition that a tax line (aliased alias) pays a period of its own:
+// any line but a balance or difference ("B") and an instalment ("I"), which
+// clear no period and pay nothing beyond the period their own cleared
+// receipt paid.
+QString paysAPeriod(const QString &alias);
 
 // The condition that a road-tax line (RD_TAX aliased t) still pays for its
-// period: a step that settled the vehicle's tax anew (a conversion, an
-// alteration that changes what its tax is judged by, an officer's clearance
-// order) moved the clearance of its receipt to history (TAX_CLEAR_HIST), and
-// the payments it so voided pay for nothing after it.
+// period: it pays a period (paysAPeriod), and no step that settled the
+// vehicle's tax anew (a conversion, an alteration that changes what its tax
+// is judged by, an officer's clearance order) moved the clearance of its
+// receipt to history (TAX_CLEAR_HIST): the payments such a step voided pay
+// for nothing after it. A cancelled receipt's lines are gone from RD_TAX.
 QString lineStands();
 
 // The latest day the vehicle of regnExpr has cleared its road tax up to, as a

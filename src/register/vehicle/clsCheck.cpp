@@ -90,8 +90,7 @@ namespace {
 // The end of the term a tax line of table paid for (TaxPaidUpTo::termEnd).
 QString termOf(const QString &table)
 {
-    return TaxPaidUpTo::termEnd(table,
-                                TaxPaidUpTo::registered(table + QStringLiteral(".R_REG_NO")).classExpr);
+    return TaxPaidUpTo::termEnd(table);
 }
 
 } // namespace

@@ -255,10 +255,7 @@ bool frmRoadTax::txtRegNo_Validate()
             const db::Recordset paidToday = Main::openRecordset(
                 QStringLiteral("SELECT COUNT(*) AS LINES, MAX(%1) AS TAX_UPTO FROM RD_TAX t WHERE "
                                "t.R_REG_NO = ? AND t.PUR_CD = 58 AND t.RECP_DT = ? AND %2")
-                    .arg(
-                        TaxPaidUpTo::termEnd(QStringLiteral("t"),
-                                             TaxPaidUpTo::registered(QStringLiteral("t.R_REG_NO")).classExpr),
-                        TaxPaidUpTo::lineStands()),
+                    .arg(TaxPaidUpTo::termEnd(QStringLiteral("t")), TaxPaidUpTo::lineStands()),
                 {mstrRegnNo, Main::serverDate()});
             if (!paidToday.eof() && paidToday.field(QStringLiteral("LINES")).toLongLong() > 0 &&
                 !ui::askYesNo(QStringLiteral("This Vehicle has already paid tax today up to ") +
