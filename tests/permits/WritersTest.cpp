@@ -32,7 +32,7 @@ protected:
         p.strRoutCode = "7";
         p.intRoutLen = 45;
         p.intNoOfTrips = 6;
-        p.intServType = 1;
+        p.strServType = "O";
         p.strParking = "CITY BUS STAND";
         return p;
     }
