@@ -230,7 +230,7 @@ bool names(const QString &value, const QString &code)
     for (const QString &named : MasterTables::codesOf(value)) {
         bool isNumber = false;
         const double namedNumber = named.toDouble(&isNumber);
-        if (codeIsNumber && isNumber ? namedNumber == number : named == code)
+        if (codeIsNumber && isNumber ? namedNumber == number : named.compare(code, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
@@ -367,11 +367,14 @@ QList<Use> usesOf(db::Connection &connection, const QString &table, const QVaria
             continue;
         const db::Recordset rs =
             p.text
-                ? connection.query(QStringLiteral("SELECT COUNT(*) AS USES FROM %1 WHERE %2 = ? OR %3 LIKE ?")
-                                       .arg(p.table, p.column,
-                                            connection.dialect().concat(
-                                                {QStringLiteral("','"), p.column, QStringLiteral("','")})),
-                                   {codeText(code), framed})
+                // A code of letters in either case (the writers take it so).
+                ? connection.query(
+                      QStringLiteral("SELECT COUNT(*) AS USES FROM %1 WHERE UPPER(%2) = UPPER(?) OR "
+                                     "UPPER(%3) LIKE UPPER(?)")
+                          .arg(p.table, p.column,
+                               connection.dialect().concat(
+                                   {QStringLiteral("','"), p.column, QStringLiteral("','")})),
+                      {codeText(code), framed})
                 : connection.query(
                       QStringLiteral("SELECT COUNT(*) AS USES FROM %1 WHERE %2 = ?").arg(p.table, p.column),
                       {number});

@@ -346,7 +346,7 @@ TEST_F(MasterCodesTest, PaidAndWaitingCollectionsKeepTheCodesTheirCriteriaName)
         {"OWCATG", "SC", "XX", ",G=SC", [](tax::VehicleTaxData &v) { v.owCatg = "SC"; }},
         {"OWCODE", 12, 13, ",W=12", [](tax::VehicleTaxData &v) { v.owner = "12"; }},
         {"FUEL", 14, 15, ",F=14", [](tax::VehicleTaxData &v) { v.fuel = "14"; }},
-        {"DOMAIN", 6, 7, ",P=102,D=06", [](tax::VehicleTaxData &v) { v.domain = "6"; }},
+        {"DOMAIN", 6, 7, ",P=102,D=6", [](tax::VehicleTaxData &v) { v.domain = "6"; }},
         {"PMT_MAST", 121, 122, ",P=121", [](tax::VehicleTaxData &v) { v.permitType = "121"; }},
         {"VHCLASS_CD", 171, 172, "", [](tax::VehicleTaxData &v) { v.vchCode = 171; }},
     };
