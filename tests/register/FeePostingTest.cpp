@@ -56,6 +56,7 @@ TEST_F(FeePostingTest, RenewalPeriodFitnessAndApplicantLines)
     EXPECT_EQ(fit.field("FEE_VALID_UPTO").toDate(), QDate(2024, 2, 29)); // 31-Aug + 6 months, leap year
 
     // A vehicle not in the register keeps its applicant under the receipt.
+    TestDatabase::holdCodes("VHCLASS_CD", {3});
     p.strVehNo = "MH12X1";
     p.applicant.intVhClass = 3;
     p.applicant.strOName = "ASHA";
