@@ -189,11 +189,13 @@ public:
     // 1 stored / done, -1 failed. An entry names its vehicle (strRegNo),
     // what it was assessed with (strAssessment) and the vehicle's tax state
     // the screen looked up (strTaxState, see UpdateRoadTax); a vehicle already
-    // waiting in any cashier's buffer is refused (-1).
+    // waiting in any cashier's buffer is refused (-1), and so is an entry
+    // naming a code its master no longer holds (tax::waiting::codeRefusal,
+    // given in refusal).
     int UpdateTmpRoadTax(double dblSrNo, const QString &strTax, const QString &strDraft1,
                          const QString &strDraft2, const QString &strDraft3, const QString &strUser,
                          const QString &strRegNo = {}, const QString &strAssessment = {},
-                         const QString &strTaxState = {});
+                         const QString &strTaxState = {}, QString *refusal = nullptr);
     // Given a vehicle, its own entry is deleted, whatever its number (-1 when
     // it has none); the cashier's entries are then numbered 1, 2, 3 ... again.
     int DeleteTmpRoadTax(double dblSrNo, const QString &strUser, const QString &strRegNo = {});

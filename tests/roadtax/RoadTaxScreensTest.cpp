@@ -1246,6 +1246,156 @@ TEST_F(PermitSlabTest, TheRegisterJudgesAVehicleByTheOtherCriterionItPaidUnder)
     EXPECT_EQ(clsTaxStatement().CreateDCB(7, "2024"), july);
 }
 
+// Stage carriages (class 60) judged by their permit and their owner's
+// category, as the office stores the codes: service types O ORDINARY and E
+// EXPRESS, owner categories GEN, SC, ST and EXS, letters all. One quarterly
+// slab per service and category, a rate a seat after two seats deducted.
+class StageCarriageSlabTest : public RoadTaxScreenTest
+{
+protected:
+    struct Rate
+    {
+        const char *service;
+        const char *category;
+        int perSeat;
+    };
+    static constexpr Rate kRates[] = {{"O", "GEN", 250}, {"O", "SC", 200},  {"O", "ST", 150},
+                                      {"O", "EXS", 100}, {"E", "GEN", 500}, {"E", "SC", 450},
+                                      {"E", "ST", 400},  {"E", "EXS", 350}};
+    void SetUp() override
+    {
+        RoadTaxScreenTest::SetUp();
+        exec("UPDATE TAX_SLAB_VCH_PARM SET CHKPERMITTYPE = 'Y', CHKOWNERCATEGORY = 'Y' WHERE VCH_CLASS = 60");
+        exec("CREATE TEMP TABLE STAGE AS SELECT * FROM TAX_SLAB WHERE VCH_TYPE = ' 1' AND TAX_ON_VCH = "
+             "',60,'");
+        exec("DELETE FROM TAX_SLAB WHERE VCH_TYPE = ' 1' AND TAX_ON_VCH = ',60,'");
+        int code = 20;
+        for (const Rate &r : kRates) {
+            exec("INSERT INTO TAX_SLAB SELECT * FROM STAGE");
+            exec("UPDATE TAX_SLAB SET SLAB_CODE = ?, PERMIT_TYPE = ',101,', SERVICE_TYPE = ?, "
+                 "OWNERCATEGORY = ?, FLAT_RATE = ? WHERE VCH_TYPE = ' 1' AND SLAB_CODE = 3",
+                 {++code, QStringLiteral(",%1,").arg(QLatin1String(r.service)),
+                  QStringLiteral(",%1,").arg(QLatin1String(r.category)), r.perSeat});
+        }
+        // A bus of 42 seats (40 charged) and 10 standees, cleared to 31-Dec-2023, on a stage
+        // carriage permit.
+        vehicle("KA09SC0060", 60, "Q", QDate(2023, 12, 31));
+        exec("UPDATE OWNER SET SEAT_CAP = 42, STAND_CAP = 10 WHERE REGN_NO = 'KA09SC0060'");
+        exec("INSERT INTO PERMIT (PMT_NO, P_REG_NO, TYPE, SUBTYPE, SERVICE_TYPE) "
+             "VALUES ('SC60', 'KA09SC0060', 101, 1, 'O')");
+    }
+    static void chooseCategory(frmRoadTax &screen, const QString &category)
+    {
+        screen.CboOwCatg->setCurrentIndex(
+            screen.CboOwCatg->findText(QLatin1Char(':') + category, Qt::MatchEndsWith));
+    }
+};
+
+// Each service type and owner category charged its own slab at the counter:
+// January to June 2024, two quarters of 40 seats at the slab's rate (an
+// express bus of a general owner 2 x 40 x 500 = 40000, never the ordinary
+// 20000). Without a category, or with a service no slab names, no slab is
+// charged, and the cashier is told what is not chosen. The collection stores
+// the codes it was charged by, and the register of July demands the next
+// quarter of that slab.
+TEST_F(StageCarriageSlabTest, EachServiceTypeAndOwnerCategoryIsChargedItsOwnSlab)
+{
+    for (const char *service : {"O", "E"}) {
+        exec("UPDATE PERMIT SET SERVICE_TYPE = ? WHERE PMT_NO = 'SC60'", {QLatin1String(service)});
+        messages.clear();
+        auto screen = open();
+        ASSERT_TRUE(lookUp(*screen, "KA09SC", "0060")) << messages.texts().join('|').toStdString();
+        ASSERT_TRUE(ui::isLogicallyVisible(screen->CboServiceType));
+        EXPECT_EQ(screen->CboServiceType->currentText().section(':', -1), QLatin1String(service));
+        EXPECT_DOUBLE_EQ(screen->assessment().rows[0].amount, 0) << service << ": no category chosen";
+        EXPECT_TRUE(
+            messages.texts().contains(QStringLiteral("The Road Tax of Registration No KA09SC0060 cannot be "
+                                                     "computed: its Owner Category is not chosen.")))
+            << messages.texts().join('|').toStdString();
+        for (const Rate &r : kRates) {
+            if (qstrcmp(r.service, service) != 0)
+                continue;
+            chooseCategory(*screen, QLatin1String(r.category));
+            EXPECT_DOUBLE_EQ(screen->assessment().rows[0].amount, 2.0 * 40 * r.perSeat)
+                << r.service << "/" << r.category;
+        }
+    }
+
+    // A service no slab names matches none.
+    exec("INSERT INTO SERVICE_TYPE (SCODE, SDESC) VALUES ('N', 'NIGHT')");
+    exec("UPDATE PERMIT SET SERVICE_TYPE = 'N' WHERE PMT_NO = 'SC60'");
+    {
+        auto screen = open();
+        ASSERT_TRUE(lookUp(*screen, "KA09SC", "0060"));
+        chooseCategory(*screen, QStringLiteral("GEN"));
+        EXPECT_EQ(screen->CboServiceType->currentText().section(':', -1), "N");
+        EXPECT_DOUBLE_EQ(screen->assessment().rows[0].amount, 0);
+    }
+
+    // An express bus of a scheduled caste owner pays 2 x 40 x 450.
+    exec("UPDATE PERMIT SET SERVICE_TYPE = 'E' WHERE PMT_NO = 'SC60'");
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "KA09SC", "0060"));
+    chooseCategory(*screen, QStringLiteral("SC"));
+    ASSERT_DOUBLE_EQ(screen->assessment().rows[0].amount, 36000);
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    const QString receipt = taxReceipt("KA09SC0060");
+    ASSERT_FALSE(receipt.isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT OTHER_CRITERIA FROM RD_TAXPAID WHERE RECP_NO = ? AND PUR_CD = 58", {receipt})
+                  .toString(),
+              ",P=101,S=E,G=SC");
+    EXPECT_EQ(value("SELECT TAX FROM RD_TAXPAID WHERE RECP_NO = ? AND PUR_CD = 58", {receipt}).toInt(),
+              36000);
+
+    // The next look-up shows the category the vehicle paid under.
+    auto next = open();
+    messages.answer(ui::Answer::Yes); // its next quarter today
+    ASSERT_TRUE(lookUp(*next, "KA09SC", "0060")) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(next->CboOwCatg->currentText().section(':', -1), "SC");
+    EXPECT_DOUBLE_EQ(next->assessment().rows[0].amount, 40 * 450.0);
+
+    const QStringList july = clsTaxStatement().CreateDCB(7, "2024");
+    EXPECT_EQ(july.value(0).section('|', 0, 4), "KA09SC0060|16-Aug-2021|18000|0|")
+        << july.join(" ; ").toStdString();
+}
+
+// Goods carriers judged by how they were bought: a complete body pays 1200 a
+// quarter, a chassis alone 900. KA09TX2014, cleared to 31-Mar-2024, pays
+// April to June as a chassis (900); the register of July judges it by the
+// choice it paid under and demands 900 of July to September, where it took
+// it for a complete body before (1200 due, 900 paid) and left it out of the
+// month.
+TEST_F(PermitSlabTest, TheRegisterJudgesAVehicleByHowItWasBoughtAsItPaid)
+{
+    exec("UPDATE TAX_SLAB_VCH_PARM SET CHKBODYCHASSIS = 'Y', CHKPERMITTYPE = 'N' WHERE VCH_CLASS = 101");
+    exec("DELETE FROM TAX_SLAB WHERE VCH_TYPE = ' 1' AND SLAB_CODE = 11");
+    exec("CREATE TEMP TABLE CHASSIS AS SELECT * FROM TAX_SLAB WHERE VCH_TYPE = ' 1' AND SLAB_CODE = 5");
+    exec("UPDATE CHASSIS SET SLAB_CODE = 13, BODY = ',C,', FLAT_RATE = 900");
+    exec("INSERT INTO TAX_SLAB SELECT * FROM CHASSIS");
+    exec("UPDATE TAX_SLAB SET BODY = ',B,', FLAT_RATE = 1200 WHERE VCH_TYPE = ' 1' AND SLAB_CODE = 5");
+    vehicle("KA09TX2014", 101, "Q", QDate(2024, 3, 31));
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2014")) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral(
+        "The Road Tax of Registration No KA09TX2014 cannot be computed: its Purchased as is not chosen.")))
+        << messages.texts().join('|').toStdString();
+    screen->CboBody->setCurrentIndex(screen->CboBody->findText("B:", Qt::MatchStartsWith));
+    EXPECT_DOUBLE_EQ(screen->assessment().rows[0].amount, 1200);
+    screen->CboBody->setCurrentIndex(screen->CboBody->findText("C:", Qt::MatchStartsWith));
+    EXPECT_DOUBLE_EQ(screen->assessment().rows[0].amount, 900);
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    const QString receipt = taxReceipt("KA09TX2014");
+    ASSERT_FALSE(receipt.isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT OTHER_CRITERIA FROM RD_TAXPAID WHERE RECP_NO = ? AND PUR_CD = 58", {receipt})
+                  .toString(),
+              ",B=C");
+    const QStringList july = clsTaxStatement().CreateDCB(7, "2024");
+    EXPECT_EQ(july.value(0).section('|', 0, 4), "KA09TX2014|16-Aug-2021|900|0|")
+        << july.join(" ; ").toStdString();
+}
+
 TEST_F(RoadTaxScreenTest, TheListsFollowTheClassThePermitTypeAndTheFuel)
 {
     exec("INSERT INTO FUEL (CODE, DESCP, FUEL_SMALL_DESC) VALUES (9, 'BATTERY', 'BAT')");

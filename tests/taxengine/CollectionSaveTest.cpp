@@ -161,6 +161,56 @@ TEST_F(CollectionSaveTest, AnotherOfficesReceiptBelowTheTaxDueIsRefused)
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 1);
 }
 
+// The criteria a line was charged by are codes as the office stores them
+// (service types and owner categories are letters): a collection, or a
+// vehicle kept waiting for its instrument, naming one its master no longer
+// holds (renumbered since the counter's list was filled) is refused naming
+// it, and nothing is stored; with the codes held the criteria are stored as
+// charged.
+TEST_F(CollectionSaveTest, TheCriteriaOfACollectionAreCodesTheirMastersHold)
+{
+    addAllBook("T", 1, 100);
+    TestDatabase::holdCodes(QStringLiteral("PMT_MAST"), {101});
+    TestDatabase::holdCodes(QStringLiteral("SERVICE_TYPE"), {"O", "E"});
+    TestDatabase::holdCodes(QStringLiteral("OWCATG"), {"GEN", "SC"});
+    const auto charged = [](const char *criteria) {
+        tax::CollectionLine line = taxLine("A", 1000);
+        line.otherCriteria = QLatin1String(criteria);
+        return line;
+    };
+    const struct
+    {
+        const char *criteria;
+        const char *master;
+        const char *code;
+        const char *column;
+    } stale[] = {{",P=101,S=N,G=SC", "SERVICE_TYPE", "N", "SERVICE_TYPE"},
+                 {",P=101,S=E,G=XY", "OWCATG", "XY", "OWNERCATEGORY"},
+                 {",P=909,S=E", "PMT_MAST", "909", "PERMIT_TYPE"}};
+    const auto refusalOf = [](const char *master, const char *code, const char *column, const char *table) {
+        return QStringLiteral(
+                   "%1 holds no code %2 (the %3 of %4): it was renumbered or deleted after the list "
+                   "it was chosen from was filled. Reload the list (open the screen again) and choose "
+                   "again. Nothing was saved.")
+            .arg(QLatin1String(master), QLatin1String(code), QLatin1String(column), QLatin1String(table));
+    };
+    for (const auto &c : stale) {
+        SCOPED_TRACE(c.criteria);
+        const QString before = TestDatabase::everyRow();
+        EXPECT_EQ(refusal(save({text(charged(c.criteria))})),
+                  refusalOf(c.master, c.code, c.column, "RD_TAXPAID"));
+        TestDatabase::actAs(QStringLiteral("CASH1"), QStringLiteral("mnuTaxCalc"));
+        QString why;
+        EXPECT_EQ(slab.UpdateTmpRoadTax(1, tax::formatBufferedEntry({charged(c.criteria)}), {}, {}, {},
+                                        "CASH1", "A", {}, {}, &why),
+                  -1);
+        EXPECT_EQ(why, refusalOf(c.master, c.code, c.column, "RD_TAX_TMP"));
+        EXPECT_TRUE(TestDatabase::everyRow() == before);
+    }
+    EXPECT_EQ(tax::parseReceiptList(save({text(charged(",P=101,S=E,G=SC"))})), QStringList{"T1"});
+    EXPECT_EQ(rows("RD_TAXPAID", "RECP_NO = 'T1' AND OTHER_CRITERIA = ',P=101,S=E,G=SC'"), 1);
+}
+
 TEST_F(CollectionSaveTest, AVehicleThatBooksNothingDrawsNoNumber)
 {
     addAllBook("T", 1, 100);

@@ -1,11 +1,13 @@
 // Payment instruments and the fee postings.
 #include "common/FeeUse.h"
 #include "common/Main.h"
+#include "common/MasterTables.h"
 #include "common/OtherOfficeReceipt.h"
 #include "common/PrintPmt.h"
 #include "common/ReceiptNumber.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
+#include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
 #include "register/fees/FitnessFees.h"
 #include "register/fees/TransferSaleDate.h"
@@ -211,11 +213,18 @@ void clsRegistrationFees::insertTempOwnerFee(const QString &rcptNo, const QStrin
 {
     WriterGuard::requireTexts(QStringLiteral("TEMP_OWNER_FEE"), {{QStringLiteral("APPL_NAME"), a.strOName,
                                                                   QStringLiteral("applicant's name")}});
-    gCnn.execute(QStringLiteral(
-                     "INSERT INTO TEMP_OWNER_FEE (RCPT_NO, REGN_NO, REGN_DT, VH_CLASS, VCH_CATG, APPL_NAME, "
-                     "HYPOTHECATED, OTHER_STATE_VCH, FIT_VAL) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {rcptNo, vehNo, dateValue(regnDt), a.intVhClass, a.strFitCatg, a.strOName, a.strHypoCode,
-                  a.strOthStateVch, dateValue(a.strFitValidity)});
+    // The class and the fitness category are codes their masters hold.
+    ColumnValues()
+        .add(QStringLiteral("RCPT_NO"), rcptNo)
+        .add(QStringLiteral("REGN_NO"), vehNo)
+        .add(QStringLiteral("REGN_DT"), dateValue(regnDt))
+        .add(QStringLiteral("VH_CLASS"), a.intVhClass)
+        .add(QStringLiteral("VCH_CATG"), a.strFitCatg)
+        .add(QStringLiteral("APPL_NAME"), a.strOName)
+        .add(QStringLiteral("HYPOTHECATED"), a.strHypoCode)
+        .add(QStringLiteral("OTHER_STATE_VCH"), a.strOthStateVch)
+        .add(QStringLiteral("FIT_VAL"), dateValue(a.strFitValidity))
+        .insertInto(QStringLiteral("TEMP_OWNER_FEE"), MasterTables::requireRowCodes);
 }
 
 QList<qint64> clsRegistrationFees::draftCodes(const QString &list)

@@ -1,4 +1,5 @@
 // The fee schedule, its look-ups and the office's print headings.
+#include "common/CodeRules.h"
 #include "common/FeeUse.h"
 #include "common/Main.h"
 #include "common/WriterGuard.h"
@@ -52,10 +53,10 @@ double clsRegistrationFees::transferAddOn(bool transport, const QString &categor
             return pick(2700, 3700);
         return 0;
     }
-    if (vhClass <= 5)
+    // The bands name the classes through the program's rules, which keep those codes.
+    if (CodeRules::kTransferLightClasses.names(qint64(vhClass)))
         return pick(270, 570);
-    if (QStringLiteral(",15,16,17,18,19,31,")
-            .contains(QLatin1Char(',') + QString::number(vhClass) + QLatin1Char(',')))
+    if (CodeRules::kTransferMiddleClasses.names(qint64(vhClass)))
         return pick(1400, 1900);
     return pick(1900, 2400);
 }

@@ -201,6 +201,8 @@ public:
     void loadPermitDetails();
     // The criteria of the collection as stored with its road tax line.
     QString otherCriteriaText() const;
+    // The choice of "Purchased as:" ("B" complete body, "C" only chassis), "" for none.
+    QString bodyCode() const;
 
 private:
     bool receiptEntry() const;

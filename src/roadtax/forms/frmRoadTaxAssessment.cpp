@@ -11,6 +11,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/BusyGuard.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
@@ -49,12 +50,11 @@ tax::VehicleTaxData frmRoadTax::vehicleData() const
     v.pvtComm = mblnTransportVehicle ? QStringLiteral(" 1") : QStringLiteral(" 2");
     v.vchCode = vehicleClass();
     v.attachedTrailers = gcolTrailerInfo;
-    // The criteria as the cashier sees them: the lists' codes, the permit's figures.
-    const auto code = [](const QComboBox *list) {
-        return Main::find_Code(list->currentText(), QStringLiteral("R"));
-    };
+    // The criteria as the cashier sees them: the lists' codes as the office
+    // stores them (letters or digits), the permit's figures.
+    const auto code = [](const QComboBox *list) { return TaxScreenParts::listCode(list->currentText()); };
     v.owner = code(CboOwnership);
-    v.body = CboBody->currentText().left(1);
+    v.body = bodyCode();
     const auto whole = [](QLineEdit *box) { return rt::cLng(rt::val(box->text())); };
     v.seat = int(whole(txtSeatCap));
     v.standing = int(whole(txtStandCap));
@@ -64,7 +64,7 @@ tax::VehicleTaxData frmRoadTax::vehicleData() const
     v.cc = rt::val(txtCC->text());
     v.saleAmt = whole(txtSaleAmt);
     v.floorArea = rt::val(txtFloorArea->text());
-    v.otherCriteria = code(CboOther);
+    v.otherCriteria = Main::find_Code(CboOther->currentText(), QStringLiteral("R"));
     v.permitType = code(CboPermitType);
     v.serviceType = code(CboServiceType);
     v.routeClass = code(CboRouteClass);
@@ -184,11 +184,48 @@ QString frmRoadTax::whyNoRoadTax(const db::Recordset &parameters, const QDate &f
         if (parameters.text(QLatin1String(c.flag)).trimmed() == QLatin1String("Y") &&
             rt::val(c.box->text()) <= 0)
             missing << QLatin1String(c.name);
-    if (missing.isEmpty())
+    // The lists it is judged by: a slab naming codes takes only a vehicle
+    // whose code it names, so one left without a code matches none of them.
+    const auto judged = [&parameters](const char *flag) {
+        return parameters.text(QLatin1String(flag)).trimmed() == QLatin1String("Y");
+    };
+    const auto chosen = [](const QComboBox *list) {
+        return !TaxScreenParts::listCode(list->currentText()).isEmpty();
+    };
+    struct ListCriterion
+    {
+        bool judged;
+        const char *name;
+        bool chosen;
+    };
+    const bool permits = judged("ChkPermitType");
+    const ListCriterion lists[]{
+        {judged("ChkOwnership"), "Ownership", chosen(CboOwnership)},
+        {judged("ChkFuel"), "Fuel", chosen(cboFuel)},
+        {judged("ChkOwnerCategory"), "Owner Category", chosen(CboOwCatg)},
+        {judged("ChkBodyChassis"), "Purchased as", !bodyCode().isEmpty()},
+        {permits, "Permit Type", chosen(CboPermitType)},
+        {permits && ui::isLogicallyVisible(CboServiceType), "Service", chosen(CboServiceType)},
+        {permits && judged("ChkDomain"), "Domain Area", chosen(CboArea)},
+        {permits && judged("ChkRouteClass"), "Route Class", chosen(CboRouteClass)}};
+    QStringList unchosen;
+    for (const ListCriterion &c : lists)
+        if (c.judged && !c.chosen)
+            unchosen << QLatin1String(c.name);
+    const auto are = [](const QStringList &names) {
+        return names.size() > 1 ? QStringLiteral(" are") : QStringLiteral(" is");
+    };
+    QStringList reasons;
+    if (!missing.isEmpty())
+        reasons << QStringLiteral("its ") + missing.join(QStringLiteral(", ")) + are(missing) +
+                       QStringLiteral(" not entered");
+    if (!unchosen.isEmpty())
+        reasons << QStringLiteral("its ") + unchosen.join(QStringLiteral(", ")) + are(unchosen) +
+                       QStringLiteral(" not chosen");
+    if (reasons.isEmpty())
         return {};
-    return vehicle + QStringLiteral(" cannot be computed: its ") + missing.join(QStringLiteral(", ")) +
-           (missing.size() > 1 ? QStringLiteral(" are") : QStringLiteral(" is")) +
-           QStringLiteral(" not entered.");
+    return vehicle + QStringLiteral(" cannot be computed: ") + reasons.join(QStringLiteral("; ")) +
+           QLatin1Char('.');
 }
 
 void frmRoadTax::showPeriodCaption()

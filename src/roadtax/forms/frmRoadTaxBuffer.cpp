@@ -148,11 +148,14 @@ bool frmRoadTax::bufferVehicle(const QList<tax::CollectionLine> &lines, const QS
     const double srNo = double(m_pending.size() + 1);
     const QString regNo = lines.first().regNo.trimmed();
     const QString assessment = m_request ? roadtax::formatAssessmentRequest(*m_request) : QString();
+    QString refusal;
     if (mclsTaxSlab.UpdateTmpRoadTax(srNo, tax::formatBufferedEntry(lines), drafts.value(0), drafts.value(1),
-                                     drafts.value(2), gstrUserId, regNo, assessment, m_taxState) != 1) {
+                                     drafts.value(2), gstrUserId, regNo, assessment, m_taxState,
+                                     &refusal) != 1) {
         const QString elsewhere = waitingElsewhere(regNo);
-        ui::information(!elsewhere.isEmpty()
-                            ? elsewhere
+        ui::information(!elsewhere.isEmpty() ? elsewhere
+                        : !refusal.isEmpty()
+                            ? refusal
                             : QStringLiteral("The entries of Registration No '") + regNo +
                                   QStringLiteral("' could not be kept for the next vehicle."));
         return false;

@@ -13,6 +13,7 @@
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/TransactionAllowed.h"
 #include "register/vehicle/clsCheck.h"
+#include "taxengine/TaxColumns.h"
 #include "taxengine/TaxLedgerSql.h"
 
 #include "platform/runtime/Dates.h"
@@ -57,10 +58,10 @@ QString dateText(const db::Recordset &row, const char *name)
 
 // The first entry of a coded list whose code after the colon is code; none
 // when no entry has it.
-void selectCode(QComboBox *list, qint64 code)
+void selectCode(QComboBox *list, const QString &code)
 {
     list->setCurrentIndex(-1);
-    TaxScreenParts::selectByCode(list, QString::number(code));
+    TaxScreenParts::selectByCode(list, code);
 }
 
 } // namespace
@@ -315,7 +316,7 @@ bool frmRoadTax::txtRegNo_Validate()
 
 void frmRoadTax::showParticulars(const db::Recordset &row)
 {
-    selectCode(cboVchClass, static_cast<qint64>(rt::val(text(row, "VH_CLASS"))));
+    selectCode(cboVchClass, text(row, "VH_CLASS"));
     txtChassisNo->setText(text(row, "CHASI_NO"));
     txtOwnerName->setText(text(row, "O_NAME"));
     txtSeatCap->setText(text(row, "SEAT_CAP"));
@@ -329,8 +330,8 @@ void frmRoadTax::showParticulars(const db::Recordset &row)
     txtSaleAmt->setText(text(row, "SALE_AMT"));
     txtFloorArea->setText(text(row, "FLOOR_AREA"));
     CboVhCategory->setCurrentIndex(text(row, "PVT_COM") == QLatin1String("PV") ? 1 : 0);
-    selectCode(CboOwnership, static_cast<qint64>(rt::val(text(row, "OWNER_CD"))));
-    const auto fuel = static_cast<qint64>(rt::val(text(row, "FUEL")));
+    selectCode(CboOwnership, text(row, "OWNER_CD"));
+    const QString fuel = text(row, "FUEL");
     selectCode(cboFuel, fuel);
     if (CodeRules::kBatteryFuel.names(fuel))
         txtCC->setText(txtHP->text());
@@ -405,11 +406,20 @@ void frmRoadTax::restoreCriteria()
     const roadtax::OtherCriteria criteria = roadtax::parseOtherCriteria(text);
     txtRouteLength->setText(QString::number(criteria.routeLength));
     txtNoTrip->setText(QString::number(criteria.trips));
-    TaxScreenParts::selectByCode(CboPermitType, QString::number(criteria.permitType));
-    TaxScreenParts::selectByCode(CboServiceType, QString::number(criteria.service));
-    TaxScreenParts::selectByCode(CboArea, QString::number(criteria.domain));
-    TaxScreenParts::selectByCode(CboRouteClass, QString::number(criteria.routeClass));
+    TaxScreenParts::selectByCode(CboPermitType, criteria.permitType);
+    TaxScreenParts::selectByCode(CboServiceType, criteria.service);
+    TaxScreenParts::selectByCode(CboArea, criteria.domain);
+    TaxScreenParts::selectByCode(CboRouteClass, criteria.routeClass);
     TaxScreenParts::selectByCode(CboOther, QString::number(criteria.other));
+    // How the vehicle was bought and its owner's category, which the register
+    // does not keep, as the last payment named them.
+    if (!criteria.body.isEmpty())
+        for (int i = 0; i < CboBody->count(); ++i)
+            if (tax::criterionCode(CboBody->itemText(i).left(1)) == criteria.body) {
+                CboBody->setCurrentIndex(i);
+                break;
+            }
+    TaxScreenParts::selectByCode(CboOwCatg, criteria.ownerCategory);
 }
 
 QString frmRoadTax::defaultMode(const QString &taxOpt) const
