@@ -226,7 +226,7 @@ void frmFee2::saveClicked()
         if (const std::optional<QDate> upto = rt::parseDate(strFeeUptoDt[size_t(i)]))
             description = description.trimmed() + QStringLiteral("(Upto:") +
                           upto->toString(QStringLiteral("dd-MM-yy")) + QStringLiteral(")");
-        if (amount == 0 && purCd != 93 && purCd != 1) {
+        if (amount == 0 && purCd != 93 && purCd != 1 && !m_penaltyLine[size_t(i)]) {
             ui::information(QStringLiteral("Fee for ") + description.trimmed() +
                             QStringLiteral(" Not Allowed of Zero Amount."));
             return;
