@@ -148,9 +148,11 @@ protected:
 
     // The clerk enters the test of a registered vehicle against its fee
     // receipt at "Transport - Fitness Data Entry": passed or failed, with
-    // its remarks. What the screen said; what it showed first, when asked.
+    // its remarks, made on the day given (else on the day the screen
+    // proposes, the fee's). What the screen said; what it showed first, when
+    // asked.
     QStringList enterTest(const QString &receipt, bool passed, const QString &remarks = {},
-                          ShownTest *shownFirst = nullptr)
+                          ShownTest *shownFirst = nullptr, const QDate &testedOn = {})
     {
         EXPECT_TRUE(logIn(QStringLiteral("CLERK")));
         messages.clear();
@@ -173,6 +175,8 @@ protected:
                 QTest::mouseClick(box->viewport(), Qt::LeftButton);
                 QTest::keyClicks(box, remarks);
             }
+            if (testedOn.isValid())
+                typeDate(screen, "txtFitDate", testedOn);
             pick(screen, "cboOfficer", "001: S KUMAR");
             type(screen, "txtFitnessTestTime", "11:00 AM");
             if (child<QComboBox>(screen, "cboNorms")->currentIndex() < 0)

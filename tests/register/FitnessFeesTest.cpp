@@ -24,14 +24,7 @@ protected:
         DemoOfficeTest::SetUp();
         dueWithinTheMonth();
     }
-    // The demo office is made on the day it is built; on the tests' day the
-    // fitness of its taxi, and of the goods carrier KA01TX2003, runs twenty
-    // days more, as the taxi's does there.
-    void dueWithinTheMonth()
-    {
-        database->exec("UPDATE OWNER SET FIT_DT = ? WHERE REGN_NO IN (?, 'KA01TX2003')",
-                       {day0().addDays(20), kTaxi});
-    }
+    void dueWithinTheMonth() { fitnessDueWithinTheMonth({kTaxi, QStringLiteral("KA01TX2003")}); }
     // The fitness fee (or a line of another purpose) taken for the vehicle
     // on the day, as the counter posts it: the receipt, or the writer's error.
     static QString takeFee(const QString &vehicle, const QDate &day, int purCd = FitnessFees::kFitnessFee)

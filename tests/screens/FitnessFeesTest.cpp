@@ -182,8 +182,8 @@ TEST_F(FitnessFeesTest, ATestEnteredOnItsReceiptsLastDayIsDecidedOnceItsPenaltyI
     ASSERT_FALSE(fee.receipt.isEmpty()) << fee.told.join('|').toStdString();
     ASSERT_EQ(fee.total, 700);
     openTheOfficeOn(made.addDays(89));
-    ASSERT_TRUE(
-        enterTest(fee.receipt, true).contains(QStringLiteral("Fitness test results have been stored.")));
+    ASSERT_TRUE(enterTest(fee.receipt, true, {}, nullptr, made.addDays(89))
+                    .contains(QStringLiteral("Fitness test results have been stored.")));
 
     openTheOfficeOn(made.addDays(90));
     const QString notPaid = QStringLiteral("Pending Penalty of Rs 300/- Not Paid  ");
@@ -340,4 +340,22 @@ TEST_F(FitnessFeesTest, AFailedTestStaysInTheHistoryAndANewReceiptsTestStartsEmp
     EXPECT_EQ(value("SELECT FIT_RESULT || ' ' || REMARK FROM FITNESS_INFO WHERE F_REG_NO = 'KA01MC2101'")
                   .toString(),
               "P RETESTED");
+}
+
+// A vehicle fit for more than 90 days more is not due: the counter names the
+// validity it judged, the one its screen shows, also for a vehicle with no
+// fitness record of this office (the goods carrier KA01TX2003, fit for a
+// year), and takes nothing.
+TEST_F(FitnessFeesTest, TheNotDueMessageNamesTheValidityItJudged)
+{
+    openTheOffice();
+    ASSERT_EQ(number("SELECT COUNT(*) FROM FITNESS_INFO WHERE F_REG_NO = 'KA01TX2003'"), 0);
+    const QDate validity = value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01TX2003'").toDate();
+    ASSERT_GT(made.daysTo(validity), 90);
+    const FeeTaken fee = takeFitnessFee("KA01TX", "2003");
+    EXPECT_TRUE(fee.receipt.isEmpty());
+    EXPECT_TRUE(
+        fee.told.contains(QStringLiteral("Vehicle have Fitness upto %1, Vehicle is not due for Fitness.")
+                              .arg(rt::formatDate(validity))))
+        << fee.told.join('|').toStdString();
 }
