@@ -1295,6 +1295,16 @@ CREATE TABLE FITNESS_FEE (
 CREATE INDEX FITNESS_FEE_RECP ON FITNESS_FEE (RECP_NO);
 CREATE INDEX FITNESS_FEE_REGN ON FITNESS_FEE (F_REG_NO);
 
+-- A late fitness test's penalty taken at the fee counter: the receipt whose
+-- fitness-fee line (no fee, the penalty as its fine) paid it, and the fee
+-- receipt of the test it was paid on. No test uses such a line.
+CREATE TABLE FITNESS_PENALTY (
+    RECP_NO      VARCHAR(17) NOT NULL,
+    TEST_RCPT_NO VARCHAR(17) NOT NULL
+);
+CREATE UNIQUE INDEX FITNESS_PENALTY_RECP ON FITNESS_PENALTY (RECP_NO);
+CREATE INDEX FITNESS_PENALTY_TEST ON FITNESS_PENALTY (TEST_RCPT_NO);
+
 -- The approved inspection of a vehicle and the pending one: one 64-column layout.
 CREATE TABLE FITNESS_INFO (
     STATE_CD VARCHAR(2),

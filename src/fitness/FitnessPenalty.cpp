@@ -33,17 +33,21 @@ std::optional<Assessment> assess(db::Connection &c, const Test &test)
         return std::nullopt;
     Assessment a;
     a.previous = rt::formatDate(previous);
-    const db::Recordset fee =
-        c.query(QStringLiteral("SELECT RECP_DT, FINE FROM FITNESS_FEE WHERE RECP_NO = ?"), {test.receipt});
+    const db::Recordset fee = c.query(
+        QStringLiteral("SELECT RECP_DT, FINE, FEES FROM FITNESS_FEE WHERE RECP_NO = ?"), {test.receipt});
+    // Reckoned on the fee the receipt charged, as the approval reckons it.
+    double charged = 0;
     if (!fee.eof()) {
         if (const QDate paid = fee.field(0).toDate(); paid.isValid())
             a.feeDate = rt::formatDate(paid);
         a.finePaid = rt::roundHalfEven(fee.field(1).toDouble());
+        charged = fee.field(2).toDouble();
     }
     a.delay = rt::daysBetween(previous, test.inspected);
-    a.due = a.delay <= 0
-                ? 0
-                : rt::roundHalfEven(clsRegistrationFees::lateFine(c, 0, test.vhClass, a.delay, 0, false));
+    a.due =
+        a.delay <= 0
+            ? 0
+            : rt::roundHalfEven(clsRegistrationFees::lateFine(c, 0, test.vhClass, a.delay, charged, false));
     return a;
 }
 

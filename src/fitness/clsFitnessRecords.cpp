@@ -1,6 +1,7 @@
 // The register-side fitness writers: the non-transport inspection, the
 // alteration of a vehicle, the cancellation of an inspection and the fee receipt.
 #include "fitness/clsFitness.h"
+#include "register/fees/FitnessFees.h"
 
 #include "common/Main.h"
 #include "common/MasterTables.h"
@@ -372,6 +373,8 @@ QString clsFitness::updateFitnessFee(const QString &strVehNo, const QString &str
                                    money::kFitnessFine);
         const QVariant validUpto =
             RegisterSql::requiredDate(strFeeValidity, QStringLiteral("validity of the fitness fee"));
+        // A fitness fee is taken as the counter's writer takes one.
+        FitnessFees::requireFeeDue(strVehNo, today);
         // The receipt number is taken inside this transaction, so a failed
         // write gives the number back to the book.
         const QString rcptNo = clsRegistration().getNewMloRcpt(strUserName);

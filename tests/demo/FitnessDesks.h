@@ -10,6 +10,7 @@
 
 #include "fees/forms/frmFee1.h"
 #include "fees/forms/frmFee2.h"
+#include "fitness/forms/frmFitCommercial.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -137,10 +138,21 @@ protected:
         return taken;
     }
 
+    // What the entry screen showed of the test when the receipt was looked
+    // up, before the clerk typed anything.
+    struct ShownTest
+    {
+        QString result, remarks, officer;
+        int ticked = 0; // check items ticked
+    };
+
     // The clerk enters the test of a registered vehicle against its fee
-    // receipt at "Transport - Fitness Data Entry": passed or failed. What
-    // the screen said.
-    QStringList enterTest(const QString &receipt, bool passed)
+    // receipt at "Transport - Fitness Data Entry": passed or failed, with
+    // its remarks, made on the day given (else on the day the screen
+    // proposes, the fee's). What the screen said; what it showed first, when
+    // asked.
+    QStringList enterTest(const QString &receipt, bool passed, const QString &remarks = {},
+                          ShownTest *shownFirst = nullptr, const QDate &testedOn = {})
     {
         EXPECT_TRUE(logIn(QStringLiteral("CLERK")));
         messages.clear();
@@ -149,6 +161,22 @@ protected:
             type(screen, "txtRcptNo", receipt);
             if (!messages.texts().isEmpty())
                 return; // the receipt was refused
+            if (shownFirst) {
+                shownFirst->result = child<QComboBox>(screen, "cboResult")->currentText();
+                shownFirst->remarks = child<QPlainTextEdit>(screen, "txtRemarks")->toPlainText();
+                shownFirst->officer = child<QComboBox>(screen, "cboOfficer")->currentText();
+                if (auto *entry = qobject_cast<frmFitCommercial *>(screen))
+                    for (const QCheckBox *item : entry->checkItems)
+                        shownFirst->ticked += item->isChecked() ? 1 : 0;
+            }
+            if (!remarks.isEmpty()) {
+                auto *box = child<QPlainTextEdit>(screen, "txtRemarks");
+                box->clear();
+                QTest::mouseClick(box->viewport(), Qt::LeftButton);
+                QTest::keyClicks(box, remarks);
+            }
+            if (testedOn.isValid())
+                typeDate(screen, "txtFitDate", testedOn);
             pick(screen, "cboOfficer", "001: S KUMAR");
             type(screen, "txtFitnessTestTime", "11:00 AM");
             if (child<QComboBox>(screen, "cboNorms")->currentIndex() < 0)
@@ -206,9 +234,14 @@ protected:
     }
 
     // The officer types the receipt into "Approval" > "Registration/Tax/
-    // Fitness" and approves the test that opens (a penalty asked is answered
-    // paid). What he was told.
-    QStringList approveTest(const QString &receipt)
+    // Fitness" and approves the test that opens. A penalty asked is answered
+    // as given (paid: "Yes"), and what the dialog showed is kept. What he
+    // was told.
+    struct PenaltyAsked
+    {
+        QString account, pending;
+    };
+    QStringList approveTest(const QString &receipt, bool answerPaid = true, PenaltyAsked *asked = nullptr)
     {
         EXPECT_TRUE(logIn(QStringLiteral("OFFICER")));
         messages.clear();
@@ -217,10 +250,13 @@ protected:
             click(screen, "optVerified");
             click(screen, "cmdSave");
         };
-        const auto penalty = [&approve](QWidget *dialog) {
+        const auto penalty = [&approve, answerPaid, asked](QWidget *dialog) {
             if (dialog->objectName() != QLatin1String("frmFitYesNo"))
                 return approve(dialog);
-            tick(dialog, "chkYes");
+            if (asked)
+                *asked = {child<QLabel>(dialog, "Label2")->text(),
+                          child<QLineEdit>(dialog, "txtPenaltyPending")->text()};
+            tick(dialog, answerPaid ? "chkYes" : "chkNo");
             click(dialog, "cmdOk");
         };
         work(QStringLiteral("mnuGrntAprov"),

@@ -1,7 +1,8 @@
 // "Fitness": the clerk enters a backlog inspection of KA01  2001, which
 // waits under its number in "Approval" > "Registration Backlog" until the
-// officer decides it; the officer approves the test of receipt FT2002, made
-// ten days after the fitness ran out, with the late-fitness penalty dialog;
+// officer decides it; the test of receipt FT2002, made ten days after the
+// fitness ran out, is approved once the cashier has taken the late penalty
+// the officer's penalty dialog asked;
 // the taxi KA01MC2101 pays its fitness fee, its test is entered against the
 // receipt, approved, and its certificate printed.
 #include "FitnessDesks.h"
@@ -101,9 +102,12 @@ TEST_F(DemoRoad, ABacklogInspectionIsEnteredByTheClerkAndDecidedByTheOfficer)
 TEST_F(DemoRoad, ALateFitnessTestIsApprovedWithItsPenalty)
 {
     const QDate ranOut = value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01  2002'").toDate();
+    openTheOffice();
+
+    // The officer opens the test: its penalty is asked, and "paid" on his
+    // word is no receipt: it is recorded not paid and nothing is decided.
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
-    QString asked, pending, lastValidity;
-    messages.answer(ui::Answer::Yes);
+    QString asked, pending;
     EXPECT_EQ(work(QStringLiteral("mnuGrntAprov"),
                    {[](QWidget *list) { type(list, "txtRcptNo", "FT2002"); },
                     [&asked, &pending](QWidget *penalty) {
@@ -111,13 +115,47 @@ TEST_F(DemoRoad, ALateFitnessTestIsApprovedWithItsPenalty)
                         pending = child<QLineEdit>(penalty, "txtPenaltyPending")->text();
                         tick(penalty, "chkYes");
                         click(penalty, "cmdOk");
-                    },
+                    }}),
+              (QStringList{"frmAprovPending", "frmFitYesNo"}));
+    EXPECT_TRUE(asked.contains(QStringLiteral("for 10 delay days."))) << asked.toStdString();
+    EXPECT_EQ(pending, "150"); // 50, and the goods carrier's late fee of 100
+    EXPECT_TRUE(shown().contains(QStringLiteral("Nothing was decided."))) << shown().toStdString();
+    EXPECT_EQ(value("SELECT COALESCE(VERIFIED_FLAG, '') || '|' || PENALTY_REMARK FROM VERIFY_DTLS WHERE "
+                    "RCPT_NO = 'FT2002'")
+                  .toString(),
+              "|Pending Penalty of Rs 150/- Not Paid  ");
+    logOff();
+
+    // The cashier takes it on the vehicle's FITNESS FEE line.
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    QString fee, fine;
+    qint64 total = 0;
+    const QString receipt = payForVehicle(
+        QStringLiteral("KA01"), QStringLiteral("2002"),
+        [&fee, &fine](frmFee2 &screen) {
+            ASSERT_TRUE(pick(screen.cboFee1[0], QStringLiteral("FITNESS FEE ")));
+            fee = screen.txtFeeAmt1[0]->text();
+            fine = screen.txtFine1[0]->text();
+        },
+        total);
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(fee, "0");
+    EXPECT_EQ(fine, "150");
+    EXPECT_EQ(total, 150 + 50);
+    logOff();
+
+    // Paid, the test opens without a question and is approved.
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    QString lastValidity;
+    messages.clear();
+    messages.answer(ui::Answer::Yes);
+    EXPECT_EQ(work(QStringLiteral("mnuGrntAprov"),
+                   {[](QWidget *list) { type(list, "txtRcptNo", "FT2002"); },
                     [&lastValidity](QWidget *screen) {
                         lastValidity = child<QLineEdit>(screen, "txtLastFitness")->text();
                         Inspection::approve(screen);
                     }}),
-              (QStringList{"frmAprovPending", "frmFitYesNo", "frmFitCommercial"}));
-    EXPECT_TRUE(asked.contains(QStringLiteral("for 10 delay days."))) << asked.toStdString();
+              (QStringList{"frmAprovPending", "frmFitCommercial"}));
     // The officer is shown the validity that ran out.
     EXPECT_EQ(lastValidity, rt::formatDate(ranOut));
     EXPECT_TRUE(shown().contains(QStringLiteral("Fitness test results have been verified.")))
@@ -130,7 +168,7 @@ TEST_F(DemoRoad, ALateFitnessTestIsApprovedWithItsPenalty)
         value("SELECT COALESCE(REASON_VERIFY, '') || '|' || PENALTY_REMARK FROM VERIFY_DTLS WHERE RCPT_NO "
               "= 'FT2002'")
             .toString(),
-        "|Paid Penalty Rs " + pending + "/- ");
+        "|Paid Penalty Rs 150/- ");
     EXPECT_EQ(value("SELECT FIT_CHK_DT FROM FITNESS_INFO WHERE FEE_RCPT_NO = 'FT2002'").toDate(),
               ranOut.addDays(10));
     EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01  2002'").toDate(), made.addDays(27));

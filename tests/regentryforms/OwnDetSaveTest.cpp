@@ -973,26 +973,33 @@ TEST_F(OwnDetSaveTest, TheFitnessRuleHoldsForANewTransportVehicleOnly)
     EXPECT_TRUE(shown("UPDATED RECEIPT NO : E4401")) << messages.texts().join('|').toStdString();
 }
 
-TEST_F(OwnDetSaveTest, AFitnessReceiptTheInspectionScreenRefusesOpensNothing)
+TEST_F(OwnDetSaveTest, AFitnessTestEnteredInTimeOpensFromTheListWhateverItsReceiptsAge)
 {
-    // Receipt FT2002 was paid 43 days ago; 140 days on it is too old.
+    // Receipt FT2002 was paid 43 days ago and its test entered in time; 140
+    // days on, the list still opens it for its decision. Made ten days late,
+    // it asks its penalty first, and while that is not answered paid at a
+    // counter the screen stays closed.
     // (The demo's cashier collected its vehicle's road tax of this quarter, so
     // that the list offers it.)
     rt::Clock::setFixed(QDateTime(Main::serverDate().addDays(97), QTime(12, 0)));
     int opened = 0;
+    QStringList asked;
     gblnApprovalMode = true;
     gstrApproveMode = QStringLiteral("R");
     frmAprovPending::showScreen = [&opened](QDialog &) { ++opened; };
+    const Print::PenaltyQuestion before = frmFitCommercial::askPenalty;
+    frmFitCommercial::askPenalty = [&asked](const QString &, const QString &pending) {
+        asked << pending;
+        return Print::PenaltyAnswer{QString(), QStringLiteral("Cancel"), QString()};
+    };
     frmAprovPending list;
     list.txtRcptNo->setText("FT2002");
     list.txtRcptNo_Validate();
-    // The list holds the case and says why it can no longer be decided.
-    EXPECT_TRUE(
-        messages.lastText().startsWith("Receipt is 90 days old - cannot proceed\n\nThe fitness test of "
-                                       "KA01  2002 entered against receipt FT2002"))
+    frmFitCommercial::askPenalty = before;
+    EXPECT_EQ(asked, QStringList{QStringLiteral("150")});
+    EXPECT_FALSE(messages.texts().join('|').contains(QStringLiteral("90 days old")))
         << messages.texts().join('|').toStdString();
     EXPECT_EQ(opened, 0);
-    EXPECT_EQ(list.lstPendingcases->topLevelItemCount(), 1);
 }
 
 TEST_F(OwnDetSaveTest, ABacklogInspectionIsListedWithTheBacklogEntriesAndDecided)

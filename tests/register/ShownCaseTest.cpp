@@ -100,6 +100,8 @@ protected:
         TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuRegBacklog"));
         TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuComVehFitDtl"));
         decisionDay = today();
+        // The taxi due for its fitness, so that the counter takes its fee.
+        fitnessDueWithinTheMonth({QStringLiteral("KA01MC2101")});
     }
 
     // A service fee of the vehicle, paid at the counter today.
@@ -485,7 +487,8 @@ TEST_F(ShownCaseTest, ApprovingAndDisapprovingOneCaseAtOnceLeavesExactlyOneDecis
             } else if (QString(QLatin1String(w.kind)).endsWith(QLatin1String("(one step)"))) {
                 // What the entry applied is taken back and its values kept
                 // as the entry to correct: the rest stands as before.
-                const QStringList applied{"VERIFY_DTLS", "TEMP_APROVE", "HYPTH", "HYPTH_PAST", "DUP_CERTIFICATE"};
+                const QStringList applied{"VERIFY_DTLS", "TEMP_APROVE", "HYPTH", "HYPTH_PAST",
+                                          "DUP_CERTIFICATE"};
                 EXPECT_TRUE(everyRowBut(applied) == beforeApplied);
             } else {
                 EXPECT_TRUE(everyRowBut({QStringLiteral("VERIFY_DTLS")}) == before);

@@ -155,6 +155,9 @@ private:
     // The date each line's late fee was worked from by its date box; none
     // while it was worked from no date.
     std::array<std::optional<QDate>, kLines> m_fineDate{};
+    // The fitness fee line that takes the late penalty of the vehicle's
+    // waiting test (no fee, the penalty as its closed fine).
+    std::array<bool, kLines> m_penaltyLine{};
     std::array<QString, 6> strFeeFromDt;
     std::array<QString, 6> strFeeUptoDt;
     // The head each line shows (-1: none) and its period, amount and fine as

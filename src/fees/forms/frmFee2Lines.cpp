@@ -68,6 +68,7 @@ void frmFee2::setLineEmpty(int line)
     strFeeFromDt[i].clear();
     strFeeUptoDt[i].clear();
     m_fineDate[i].reset();
+    m_penaltyLine[i] = false;
 }
 
 void frmFee2::lineShown(int line)
@@ -104,7 +105,13 @@ void frmFee2::feeChosen(int line)
             refuse(-1);
             return;
         }
-        if (p == FitnessFees::kFitnessFee && FitnessFees::feesCounted(regnNo, Main::serverDate()) > 2) {
+        // While the vehicle's waiting test owes the late penalty its approval
+        // asked, its fitness fee line takes that penalty and no fee.
+        std::optional<FitnessFees::LatePenalty> penalty;
+        if (p == FitnessFees::kFitnessFee)
+            penalty = FitnessFees::askedPenalty(strVehNo);
+        if (p == FitnessFees::kFitnessFee && !penalty &&
+            FitnessFees::feesCounted(regnNo, Main::serverDate()) > 2) {
             ui::information(list->currentText() + QStringLiteral(" allowed for 2 times only."));
             refuse(0);
             return;
@@ -126,15 +133,18 @@ void frmFee2::feeChosen(int line)
                 return;
             }
         }
-        if (p == FitnessFees::kFitnessFee && cboCatg->currentIndex() >= 0) {
-            const db::Recordset fitness = objFitness.getFitnessDetails(strVehNo, QString());
-            const bool hasRow = fitness.isOpen() && !fitness.eof();
-            const QDate validTo = hasRow ? fitness.field(QStringLiteral("FIT_VALID_TO")).toDate() : QDate();
+        if (penalty) {
+            ui::information(FitnessFees::penaltyLineText(*penalty));
+            m_penaltyLine[i] = true;
+            amount = 0;
+            fine = double(penalty->owed());
+        } else if (p == FitnessFees::kFitnessFee && cboCatg->currentIndex() >= 0) {
+            // The message names the validity it judged: the one the screen shows.
             days = daysSince(txtFitnessValidity);
-            if (days && *days < -FitnessFees::kTestDays) {
-                ui::information(QStringLiteral("Vehicle have Fitness upto ") +
-                                (validTo.isValid() ? rt::formatDate(validTo) : QString()) +
-                                QStringLiteral(", Vehicle is not due for Fitness."));
+            if (const QString notDue = FitnessFees::notDueRefusal(
+                    rt::parseDate(txtFitnessValidity->text()).value_or(QDate()), Main::serverDate());
+                !notDue.isEmpty()) {
+                ui::information(notDue);
                 refuse(-1);
                 return;
             }
@@ -183,7 +193,8 @@ void frmFee2::feeChosen(int line)
         txtFeeAmt1[i]->setText(amountText(amount));
         txtFine1[i]->setText(amountText(fine));
     }
-    txtFine1[i]->setEnabled(holds);
+    // The penalty is what the approval asked: its fine is not typed over.
+    txtFine1[i]->setEnabled(holds && !m_penaltyLine[i]);
     // A transfer or a change of address chosen while its date box shows a
     // date owes the late fee of that date.
     if (holds && p == 39)

@@ -237,7 +237,7 @@ void frmFee2::saveClicked()
                                 .arg(m_waitingTransfer->receipt, txtSaleDt->text()));
             return;
         }
-        if (amount == 0 && purCd != 93 && purCd != 1 && !isLateFeeRest(i)) {
+        if (amount == 0 && purCd != 93 && purCd != 1 && !isLateFeeRest(i) && !m_penaltyLine[size_t(i)]) {
             ui::information(QStringLiteral("Fee for ") + description.trimmed() +
                             QStringLiteral(" Not Allowed of Zero Amount."));
             return;

@@ -91,14 +91,19 @@ void requireRenewalDue(const clsRegistrationFees::AccountPosting &p, const QDate
 // A fitness fee is taken as the counter offers it, checked again here, since
 // the counter's look-up may be older than another workstation's fee or test:
 // a registered vehicle's fitness fee goes to the fitness fees, where its test
-// uses it, and only while the vehicle is due and no test or fee of it waits.
-// A line of the fitness purpose itself would be a fee no test ever uses.
-void requireFitnessFeeDue(const clsRegistrationFees::AccountPosting &p, const QDate &today)
+// uses it, and only as the fee screen offers it (counted, due, no retest, no
+// test or fee of it waiting). A line of the fitness purpose itself would be a
+// fee no test ever uses. While the vehicle's waiting test owes the late
+// penalty its approval asked, the fitness fee line takes that penalty alone:
+// the penalty answered, the one the line pays.
+std::optional<FitnessFees::LatePenalty>
+requireFitnessFeeDue(const QString &vehNo, const clsRegistrationFees::FeeLines &lines, const QDate &today)
 {
-    bool fitnessFee = false;
-    for (int i = 0; i < clsRegistrationFees::kFeeLines; ++i) {
-        const int code = p.lines.intFeeCodes[i];
-        const LineGoesTo goesTo = lineGoesTo(code, p.lines.dblFees[i], p.lines.dblFines[i]);
+    qint64 fitnessLines = 0;
+    double fee = 0, fine = 0;
+    for (std::size_t i = 0; i < lines.intFeeCodes.size(); ++i) {
+        const int code = lines.intFeeCodes[i];
+        const LineGoesTo goesTo = lineGoesTo(code, lines.dblFees[i], lines.dblFines[i]);
         if (code == FitnessFees::kFitness && goesTo != LineGoesTo::Nowhere)
             throw db::DbError(
                 QStringLiteral(
@@ -108,10 +113,20 @@ void requireFitnessFeeDue(const clsRegistrationFees::AccountPosting &p, const QD
                     .arg(FeeUse::purposeName(FitnessFees::kFitnessFee))
                     .arg(FitnessFees::kFitnessFee)
                     .arg(FitnessFees::kFitness));
-        fitnessFee = fitnessFee || goesTo == LineGoesTo::FitnessFee;
+        if (goesTo == LineGoesTo::FitnessFee) {
+            ++fitnessLines;
+            fee = lines.dblFees[i];
+            fine = lines.dblFines[i];
+        }
     }
-    if (fitnessFee)
-        FitnessFees::requireFeeDue(p.strVehNo, today);
+    if (fitnessLines == 0)
+        return std::nullopt;
+    if (std::optional<FitnessFees::LatePenalty> penalty = FitnessFees::askedPenalty(vehNo)) {
+        FitnessFees::requirePenaltyLine(*penalty, fitnessLines, fee, fine);
+        return penalty;
+    }
+    FitnessFees::requireFeeDue(vehNo, today);
+    return std::nullopt;
 }
 
 // A vehicle whose certificate is surrendered is served for the fee of its
@@ -395,7 +410,8 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
         const QDate today = requireCounterReceipt(p.strUserName, p.strRcptDt, p.dblCashAmt);
         requireEveryLineAmount(p.lines);
         requireRenewalDue(p, today);
-        requireFitnessFeeDue(p, today);
+        const std::optional<FitnessFees::LatePenalty> penalty =
+            requireFitnessFeeDue(p.strVehNo, p.lines, today);
         const std::optional<TransferSaleDate::PricedTransfer> lateFeeOf = requireTransferLines(p, today);
         WriterGuard::requireTexts(QStringLiteral("CRR_REMARKS"),
                                   {{QStringLiteral("CRR_REMARK"), p.strCRRNo, QStringLiteral("CRR remark")}});
@@ -464,12 +480,16 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
                         name = owner.text(QStringLiteral("NAME"));
                     }
                 }
+                // A penalty's line is no fee a test uses: it is used as it is taken.
                 gCnn.execute(
                     QStringLiteral("INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, CHASI_NO, VH_CLASS, "
                                    "FEES, FINE, RECP_NO, RECP_DT, DEAL_CD, FLAG, FEE_VALID_UPTO, APPL_NAME, "
-                                   "CATG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?)"),
+                                   "CATG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                     {gstrStateCd, gintRtoCd, p.strVehNo, chassis, vhClass, fee, fine, rcptNo, rcptDt,
-                     p.strUserName, rt::addMonths(today, 6), name, p.applicant.strFitCatg});
+                     p.strUserName, penalty ? QVariant(1) : QVariant(),
+                     penalty ? QVariant() : QVariant(rt::addMonths(today, 6)), name, p.applicant.strFitCatg});
+                if (penalty)
+                    FitnessFees::takePenalty(rcptNo, *penalty);
             }
         }
         // A renewal waits for approval from the moment it is paid, in one
@@ -506,6 +526,11 @@ QString clsRegistrationFees::updateManualAccount(const ManualPosting &p) const
             {{QStringLiteral("OFF_NAME"), p.strOthOffname, QStringLiteral("other office's name")},
              {QStringLiteral("OFF_RCPT_NO"), p.strOthOffRcptNo,
               QStringLiteral("other office's receipt number")}});
+        // Another office's fitness fee is one a test here uses: taken only as
+        // this office's counter takes one (no penalty is recorded from there).
+        if (requireFitnessFeeDue(p.strVehNo, p.lines, today))
+            throw db::DbError(QStringLiteral("The late penalty of a fitness test is taken at this office's "
+                                             "counter; nothing was saved."));
         // Another office's receipt pays once, its number as people mean it.
         QList<int> purposes;
         for (int i = 0; i < kFeeLines - 1; ++i)

@@ -627,7 +627,11 @@ QString ApprovalQueue::describeDecision(const QString &flag, const QString &by, 
     const QString what = flag == QLatin1String("Y")   ? QStringLiteral("approved")
                          : flag == QLatin1String("R") ? QStringLiteral("disposed of")
                                                       : QStringLiteral("disapproved");
-    QString text = what + QStringLiteral(" by ") + by.trimmed();
+    // A case closed with nobody's name was closed by the program itself (a
+    // fitness test left past its receipt's days when the next one was entered).
+    QString text = flag == QLatin1String("R") && by.trimmed().isEmpty()
+                       ? QStringLiteral("closed by the program")
+                       : what + QStringLiteral(" by ") + by.trimmed();
     if (const QDate day = QDate::fromString(on.toString().left(10), Qt::ISODate); day.isValid())
         text += QStringLiteral(" on ") + rt::formatDate(day);
     return text;
