@@ -4,6 +4,7 @@
 #include "common/OtherOfficeUpgrade.h"
 #include "common/TaxRestartUpgrade.h"
 #include "common/UserId.h"
+#include "common/ValidityUpgrade.h"
 
 #include "platform/db/Connection.h"
 #include "platform/runtime/Clock.h"
@@ -97,6 +98,9 @@ constexpr ProgramStep kProgramSteps[] = {
     // A cancelled payment's key that an earlier program gave again to the
     // next office's payment of the number: the cancelled lines moved apart.
     {"0093_other_office_keys_given_again.sql", &OtherOfficeUpgrade::separateReusedKeys},
+    // Cars an earlier release stored as valid four weeks from their
+    // registration: given their registration's validity, and named.
+    {"0110_car_validity_of_four_weeks.sql", &ValidityUpgrade::carsValidityRepaired},
 };
 
 QStringList runProgramSteps(db::Connection &connection, const char *scriptName)

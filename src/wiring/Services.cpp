@@ -1,7 +1,9 @@
 #include "wiring/Services.h"
 
+#include "common/ValidityUpgrade.h"
 #include "fitness/clsFitness.h"
 #include "register/RegisterServices.h"
+#include "register/clsRegistration.h"
 #include "taxengine/ClsTaxSlab.h"
 
 namespace Wiring {
@@ -12,6 +14,7 @@ void installServices()
     ClsTaxSlab::installClassParameters();
     ClsTaxSlab::installTaxJudgedAlike();
     clsFitness::installNewVehicleMove();
+    ValidityUpgrade::installRule(&clsRegistration::registrationValidity);
 }
 
 QStringList missingServices()

@@ -7,6 +7,7 @@
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "platform/db/RegisterSql.h"
+#include "register/clsRegistration.h"
 #include "register/fees/FitnessFees.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/queue/ApprovalQueue.h"
@@ -67,6 +68,8 @@ void requireRenewalDue(const clsRegistrationFees::AccountPosting &p, const QDate
     if (std::ranges::find(p.lines.intFeeCodes, 20) == p.lines.intFeeCodes.end())
         return;
     const QString vehicle = p.strVehNo.trimmed();
+    if (const QString refusal = clsRegistration::renewalOfTransportRefusal(vehicle); !refusal.isEmpty())
+        throw db::DbError(refusal);
     if (clsRegistrationFees::renewalsCounted(vehicle) > 1)
         throw db::DbError(QStringLiteral("Renewal allowed for 2 times only."));
     if (const QString waiting = clsCheck().chkPendingTransactionForRegn(vehicle, {20}); !waiting.isEmpty())
