@@ -60,6 +60,16 @@ protected:
             }
         ADD_FAILURE() << "no item ending " << end.toStdString() << " in " << list->objectName().toStdString();
     }
+    // The officer approves the entered receipt from "Registration/Tax/Fitness".
+    void approveEntered(const QString &receipt)
+    {
+        gstrUserId = QStringLiteral("OFFICER");
+        messages.clear();
+        auto list = officer("R", approve);
+        list->txtRcptNo->setText(receipt);
+        list->txtRcptNo_Validate();
+        EXPECT_TRUE(shown("VERIFY RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
+    }
     // What the conversion panel did with a date: proposed, refused, stored.
     struct Conversion
     {
@@ -96,12 +106,7 @@ protected:
         save(*screen);
         EXPECT_TRUE(shown("UPDATED RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
         screen.reset();
-        gstrUserId = QStringLiteral("OFFICER");
-        messages.clear();
-        auto list = officer("R", approve);
-        list->txtRcptNo->setText(receipt);
-        list->txtRcptNo_Validate();
-        EXPECT_TRUE(shown("VERIFY RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
+        approveEntered(receipt);
         c.stored = validity(vehicle);
         return c;
     }
@@ -234,12 +239,7 @@ TEST_F(ValidityWritersTest, EveryWriterStoresTheValidityOfTheClassItLeavesAndRef
         save(*screen);
         ASSERT_TRUE(shown("UPDATED RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
         screen.reset();
-        gstrUserId = QStringLiteral("OFFICER");
-        messages.clear();
-        auto list = officer("R", approve);
-        list->txtRcptNo->setText(receipt);
-        list->txtRcptNo_Validate();
-        ASSERT_TRUE(shown("VERIFY RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
+        approveEntered(receipt);
         EXPECT_EQ(value("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?", {QLatin1String(vehicle)}).toInt(),
                   QString::fromLatin1(toClass).toInt());
         EXPECT_EQ(validity(QLatin1String(vehicle)), expected);
