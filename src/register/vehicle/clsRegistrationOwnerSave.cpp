@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 using RegisterSql::anyRow;
 using RegisterSql::dateValue;
@@ -233,9 +234,17 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                             changed(QStringLiteral("OWNER"), QStringLiteral("REGN_DT")) ||
                             changed(QStringLiteral("OWNER"), QStringLiteral("REGN_TYPE")) ||
                             changed(QStringLiteral("OWNER"), QStringLiteral("VH_CLASS"));
-        if (const Validity after = validityOf(regnNo); judged && !after.transport)
+        if (Validity after = validityOf(regnNo); judged && !after.transport) {
+            // A registration entered from its papers may run shorter (a
+            // temporary registration still on its validity), never longer.
+            if (mode == QLatin1String("Owner Backlog") && after.day.isValid()) {
+                after.latest = std::exchange(after.day, QDate());
+                after.ground = QStringLiteral("registered as a private vehicle, runs by its papers at "
+                                              "most ") +
+                               after.ground;
+            }
             requireValidity(regnNo, after, QStringLiteral("the registration screen proposes it"));
-        else if (after.transport && before.transport && mode == QLatin1String("New Owner"))
+        } else if (after.transport && before.transport && mode == QLatin1String("New Owner"))
             requireValidity(regnNo, before, QStringLiteral("the registration screen shows it"));
 
         auto officeRow = [&](const char *keyColumn) {
