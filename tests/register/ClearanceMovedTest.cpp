@@ -5,6 +5,8 @@
 #include "RegisterWritersFixture.h"
 
 #include "fitness/clsFitness.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
 #include "register/postreg/TaxStartsAfresh.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/vehicle/TaxPaidUpTo.h"
@@ -66,9 +68,10 @@ protected:
     // conversion to class 51 on quarterly tax, as the screens hand them over.
     static QString conversion(const QString &receipt, const QString &number, bool decision)
     {
-        return clsRegistration().UpdateConversion(receipt, number, gstrUserId, kToday, 51, "MMV",
-                                                  "14-Jun-2026", "Q", decision, decision ? "Y" : QString(),
-                                                  {}, !decision);
+        return clsRegistration().UpdateConversion(
+            receipt, number, gstrUserId, kToday, 51, "MMV",
+            rt::formatDate(clsRegistration::conversionValidity(number, 51, rt::Clock::today()).proposed()),
+            "Q", decision, decision ? "Y" : QString(), {}, !decision);
     }
     // The same of an alteration to class 51.
     static QString alteration(const QString &receipt, const QString &number, bool decision)
