@@ -5,6 +5,7 @@
 #include "common/OtherOfficeUpgrade.h"
 #include "common/TaxRestartUpgrade.h"
 #include "common/UserId.h"
+#include "common/ValidityUpgrade.h"
 
 #include "platform/db/Connection.h"
 #include "platform/runtime/Clock.h"
@@ -105,6 +106,9 @@ constexpr ProgramStep kProgramSteps[] = {
     // vehicles an earlier release charged twice for one tax: named.
     {"0105_tax_start_of_untaxed_alterations_paid_since.sql", &TaxRestartUpgrade::untaxedAlterationsRestored},
     {"0106_tax_charged_twice.sql", &TaxRestartUpgrade::chargedTwiceNamed},
+    // Cars an earlier release stored as valid four weeks from their
+    // registration: given their registration's validity, and named.
+    {"0110_car_validity_of_four_weeks.sql", &ValidityUpgrade::carsValidityRepaired},
     // Another office's receipt number compared by its groups of letters and
     // digits: the folded number of every payment written, and the payments
     // the rule makes one receipt named.

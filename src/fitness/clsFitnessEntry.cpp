@@ -140,14 +140,16 @@ void applyStoredParticulars(const QString &regNo, const db::Recordset &stored)
 {
     ColumnValues row;
     for (const Particular &p : kParticulars) {
+        // The validity goes as every fitness writer sets it.
+        if (QLatin1String(p.reg) == QLatin1String("FIT_DT"))
+            continue;
         const QVariant value = stored.field(QLatin1String(p.entry)).value();
-        row.addEntered(QLatin1String(p.reg), comparable(value),
-                       QLatin1String(p.reg) == QLatin1String("FIT_DT")
-                           ? QVariant(stored.field(QLatin1String(p.entry)).toDate())
-                           : value);
+        row.addEntered(QLatin1String(p.reg), comparable(value), value);
     }
     if (!row.columns().isEmpty())
         row.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {regNo});
+    if (const QDate validity = stored.field(QStringLiteral("FIT_VALID_TO")).toDate(); validity.isValid())
+        FitnessColumns::setFitDate(regNo, rt::formatDate(validity));
 }
 
 } // namespace

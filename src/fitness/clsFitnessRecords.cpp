@@ -205,12 +205,33 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
                 clsRegistration::classAfter(int(rt::val(strAlterationDtl[15])), strRegNo),
                 strAlterationDtl[18], QStringLiteral("New Vehicle Category"), true);
         };
+        // A vehicle's validity follows its class (clsRegistration::validityRule):
+        // a change between a transport class and one that is not changes
+        // what it runs by, which a conversion decides (the alteration's
+        // screen offers classes of the vehicle's kind alone).
+        const auto converts = [&]() -> QString {
+            const int altered = int(rt::val(strAlterationDtl[15]));
+            const db::Recordset owner =
+                gCnn.query(QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?"), {strRegNo});
+            const clsRegistration registration;
+            if (altered <= 0 || !RegisterSql::hasRow(owner) ||
+                registration.isTransportVehicle(altered) ==
+                    registration.isTransportVehicle(owner.field(0).toInt()))
+                return {};
+            return QStringLiteral(
+                       "Error: Vehicle %1 would change between a transport class and one that is "
+                       "not, and its validity with it: that is a conversion (its fee, CONVERSION OF "
+                       "VEHICLE, at \"Fee - Registered Vehicles\"), not an alteration.")
+                .arg(strRegNo.trimmed());
+        };
         const auto desp = PendingText::join(strAlterationDtl.mid(0, 22) + strAxleTyre.mid(0, 4) +
                                             strAxleWt.mid(0, 4) + strRetrofittingDtl.mid(0, 10));
         if (!desp)
             return PendingText::separatorRefusal();
         if (!blnForVerification) {
             if (const QString refusal = unlisted(); !refusal.isEmpty())
+                return refusal;
+            if (const QString refusal = converts(); !refusal.isEmpty())
                 return refusal;
             db::Transaction transaction(gCnn);
             ApprovalQueue::storeEntry(strRecpNo, strRegNo, kAlterationPurpose, *desp, strUsrName, strOpDt,
@@ -235,6 +256,8 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
                                          strVerifyFlag == QLatin1String("Y"));
         if (strVerifyFlag == QLatin1String("Y")) {
             if (const QString refusal = unlisted(); !refusal.isEmpty())
+                return refusal;
+            if (const QString refusal = converts(); !refusal.isEmpty())
                 return refusal;
             const QString clerk = ApprovalQueue::takeEntry(strRecpNo, kAlterationPurpose);
             // The vehicle's road tax starts afresh, on the day of the
@@ -265,6 +288,12 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
                                             {strRegNo}, MasterTables::requireRowCodes) > 0);
             if (!registered)
                 return QStringLiteral("Error: vehicle %1 is not in the register.").arg(strRegNo);
+            // A private vehicle's validity follows the class it is left in
+            // (an ex-army vehicle's term is its class's).
+            if (const clsRegistration::Validity rule = clsRegistration::validityOf(strRegNo);
+                !rule.transport && rule.day.isValid())
+                gCnn.execute(QStringLiteral("UPDATE OWNER SET FIT_DT = ? WHERE REGN_NO = ?"),
+                             {rule.day, strRegNo});
             if (!strAxleTyre[0].isEmpty()) {
                 FitnessSatellites::moveRows(FitnessSatellites::kLive.axle, QStringLiteral("AXLE_HIST"),
                                             strRegNo);

@@ -1,8 +1,10 @@
 #include "wiring/Services.h"
 
+#include "common/ValidityUpgrade.h"
 #include "fitness/FitnessPenalty.h"
 #include "fitness/clsFitness.h"
 #include "register/RegisterServices.h"
+#include "register/clsRegistration.h"
 #include "taxengine/ClsTaxSlab.h"
 
 namespace Wiring {
@@ -14,6 +16,7 @@ void installServices()
     ClsTaxSlab::installTaxJudgedAlike();
     clsFitness::installNewVehicleMove();
     FitnessPenalty::installUpgradeReading();
+    ValidityUpgrade::installRule(&clsRegistration::registrationValidity);
 }
 
 QStringList missingServices()

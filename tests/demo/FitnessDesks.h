@@ -107,6 +107,63 @@ protected:
         return taken;
     }
 
+    // The clerk enters the registration of a new taxi paid by the receipt
+    // (inspected under the number given), with what only he takes down of
+    // it; the cashier collects its road tax.
+    void enterNewTaxiAndCollectItsTax(const QString &receipt, const QString &inspected)
+    {
+        ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+        messages.clear();
+        work(QStringLiteral("mnuOwnDetails"), [&receipt](QWidget *screen) {
+            typeIn(screen, "cboRcptNo", receipt);
+            typeAll(screen, {{"txtOFatherName", "R NAIK"},
+                             {"txtAdd1", "4 STATION ROAD"},
+                             {"txtCity", "BENGALURU"},
+                             {"txtPinCode", "560009"},
+                             {"txtPAdd1", "4 STATION ROAD"},
+                             {"txtPCity", "BENGALURU"},
+                             {"txtPPin", "560009"},
+                             {"txtMobileNo", "9845000052"}});
+            typeIn(screen, "cboReportRTO", "RTO BENGALURU");
+            pick(screen, "cboManufacturer", "MARUTI SUZUKI");
+            typeIn(screen, "cboModel", "DZIRE TOUR");
+            pick(screen, "cboDealer", "CITY MOTORS");
+            type(screen, "txtSaleAmt", "650000");
+            pick(screen, "cboTaxOpt", "Y");
+            click(screen, "cmdSave");
+        });
+        EXPECT_TRUE(shown().contains(QStringLiteral("UPDATED RECEIPT NO : ") + receipt))
+            << shown().toStdString();
+        logOff();
+        ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+        messages.clear();
+        messages.answer(ui::Answer::Yes); // the collection
+        messages.answer(ui::Answer::Yes); // the paper is set
+        work(QStringLiteral("mnuTaxCalc"), [&receipt](QWidget *screen) {
+            type(screen, "txtReceiptNo", receipt);
+            click(screen, "btnSave");
+        });
+        EXPECT_FALSE(value("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ?", {inspected}).isNull())
+            << shown().toStdString();
+        logOff();
+    }
+
+    // The officer approves the new registration of the receipt from his
+    // list: answers the number allotted to the chassis (empty when none).
+    QString approveNewTaxi(const QString &receipt, const QString &chassis, const QString &inspected)
+    {
+        EXPECT_TRUE(logIn(QStringLiteral("OFFICER")));
+        messages.clear();
+        work(QStringLiteral("mnuGrntAprov"), {[&receipt](QWidget *list) { type(list, "txtRcptNo", receipt); },
+                                              [](QWidget *screen) {
+                                                  click(screen, "optVerified");
+                                                  click(screen, "cmdSave");
+                                              }});
+        logOff();
+        return value("SELECT REGN_NO FROM OWNER WHERE CHASI_NO = ? AND REGN_NO <> ?", {chassis, inspected})
+            .toString();
+    }
+
     // The cashier at "Fee - Registered Vehicles": the vehicle looked up, its
     // FITNESS FEE chosen and, when the line stands, saved.
     FeeTaken takeFitnessFee(const QString &series, const QString &number)

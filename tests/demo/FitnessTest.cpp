@@ -8,6 +8,8 @@
 #include "FitnessDesks.h"
 
 #include "fees/forms/frmFee2.h"
+#include "register/vehicle/TransactionAllowed.h"
+#include "register/vehicle/clsCheck.h"
 
 #include <QLabel>
 
@@ -290,52 +292,9 @@ TEST_F(FitnessRoad, ANewTaxisFitnessFeePaidWithItsRegistrationIsUsedAndItsNextFe
 
     // The clerk enters its registration, the cashier collects its road tax,
     // the officer approves it: its number is allotted.
-    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
-    messages.clear();
-    work(QStringLiteral("mnuOwnDetails"), [&fees](QWidget *screen) {
-        typeIn(screen, "cboRcptNo", fees.receipt);
-        typeAll(screen, {{"txtOFatherName", "R NAIK"},
-                         {"txtAdd1", "4 STATION ROAD"},
-                         {"txtCity", "BENGALURU"},
-                         {"txtPinCode", "560009"},
-                         {"txtPAdd1", "4 STATION ROAD"},
-                         {"txtPCity", "BENGALURU"},
-                         {"txtPPin", "560009"},
-                         {"txtMobileNo", "9845000052"}});
-        typeIn(screen, "cboReportRTO", "RTO BENGALURU");
-        pick(screen, "cboManufacturer", "MARUTI SUZUKI");
-        typeIn(screen, "cboModel", "DZIRE TOUR");
-        pick(screen, "cboDealer", "CITY MOTORS");
-        type(screen, "txtSaleAmt", "650000");
-        pick(screen, "cboTaxOpt", "Y");
-        click(screen, "cmdSave");
-    });
-    EXPECT_TRUE(shown().contains(QStringLiteral("UPDATED RECEIPT NO : ") + fees.receipt))
-        << shown().toStdString();
-    logOff();
-    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
-    messages.clear();
-    messages.answer(ui::Answer::Yes); // the collection
-    messages.answer(ui::Answer::Yes); // the paper is set
-    work(QStringLiteral("mnuTaxCalc"), [&fees](QWidget *screen) {
-        type(screen, "txtReceiptNo", fees.receipt);
-        click(screen, "btnSave");
-    });
-    ASSERT_FALSE(value("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ?", {inspected}).isNull())
-        << shown().toStdString();
-    logOff();
-    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
-    messages.clear();
-    work(QStringLiteral("mnuGrntAprov"), {[&fees](QWidget *list) { type(list, "txtRcptNo", fees.receipt); },
-                                          [](QWidget *screen) {
-                                              click(screen, "optVerified");
-                                              click(screen, "cmdSave");
-                                          }});
-    const QString allotted =
-        value("SELECT REGN_NO FROM OWNER WHERE CHASI_NO = ? AND REGN_NO <> ?", {chassis, inspected})
-            .toString();
+    enterNewTaxiAndCollectItsTax(fees.receipt, inspected);
+    const QString allotted = approveNewTaxi(fees.receipt, chassis, inspected);
     ASSERT_FALSE(allotted.isEmpty()) << shown().toStdString();
-    logOff();
     // Its first receipt holds nothing more to dispose of: the fitness fee is
     // used and its test approved.
     EXPECT_FALSE(disposeOf(fees.receipt).disposable.contains(11));
@@ -353,4 +312,60 @@ TEST_F(FitnessRoad, ANewTaxisFitnessFeePaidWithItsRegistrationIsUsedAndItsNextFe
                      "FINE = 50",
                      {next.receipt, allotted}),
               1);
+}
+
+// A new cab approved ten days after its test keeps the validity its passed
+// test gave (the test's day + 29 days), in the register as in its fitness
+// record, not the approval's day + 29: the transaction gate finds it unfit
+// from the day after, the counter's fitness fee asks its late fee (50 and
+// half the fee of 600: 350), and its next test is proposed from it.
+TEST_F(FitnessRoad, ANewCabApprovedDaysAfterItsTestKeepsTheValidityItsTestGave)
+{
+    openTheOffice();
+    const QString chassis = QStringLiteral("MA3CAB005301");
+    inspectNewTaxi(chassis);
+    const QString inspected =
+        value("SELECT F_REG_NO FROM TEMP_APROVE_FITNESS WHERE F_CHASI_NO = ?", {chassis}).toString();
+    ASSERT_FALSE(inspected.isEmpty()) << shown().toStdString();
+    const FeeTaken fees = takeNewVehicleFees(chassis, true);
+    ASSERT_FALSE(fees.receipt.isEmpty()) << fees.told.join('|').toStdString();
+    const QDate validUpto = made.addDays(29);
+    const auto registerAndRecord = [](const QString &number) {
+        return rt::formatDate(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?", {number}).toDate()) + " " +
+               rt::formatDate(
+                   value("SELECT FIT_VALID_TO FROM FITNESS_INFO WHERE F_REG_NO = ?", {number}).toDate());
+    };
+    const QString both = rt::formatDate(validUpto) + " " + rt::formatDate(validUpto);
+    EXPECT_EQ(registerAndRecord(inspected), both);
+    enterNewTaxiAndCollectItsTax(fees.receipt, inspected);
+
+    openTheOfficeOn(made.addDays(10));
+    const QString allotted = approveNewTaxi(fees.receipt, chassis, inspected);
+    ASSERT_FALSE(allotted.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(registerAndRecord(allotted), both);
+
+    const QDate later = made.addDays(35);
+    openTheOfficeOn(later);
+    EXPECT_TRUE(
+        Main::chkTransactionAllowed(allotted, clsCheck(), true, false, false, false, false, false, false)
+            .message.contains(QStringLiteral("Is not fit")));
+    const FeeTaken next = takeFitnessFee(allotted.left(6).trimmed(), allotted.right(4));
+    ASSERT_FALSE(next.receipt.isEmpty()) << next.told.join('|').toStdString();
+    EXPECT_EQ(next.fee, "600");
+    EXPECT_EQ(next.fine, "350");
+    EXPECT_EQ(next.total, 600 + 350 + 50);
+
+    // Tested after its validity ran out, the next test runs from its day.
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.clear();
+    QString lastFitness, proposed;
+    work(QStringLiteral("mnuComVehFitDtl"), [&](QWidget *screen) {
+        type(screen, "txtRcptNo", next.receipt);
+        lastFitness = child<QLineEdit>(screen, "txtLastFitness")->text();
+        pick(screen, "cboResult", "PASS");
+        proposed = child<QLineEdit>(screen, "txtFitnessValidUpto")->text();
+    });
+    logOff();
+    EXPECT_EQ(lastFitness, rt::formatDate(validUpto)) << shown().toStdString();
+    EXPECT_EQ(proposed, rt::formatDate(later.addDays(29))) << shown().toStdString();
 }

@@ -942,9 +942,13 @@ TEST_F(RegistrationServices, ASurrenderedCarrierOwingTaxPaysItAndIsReleased)
 // A conversion that pays its new tax at once: the cab KA01MC2101, bought
 // without a sale amount (its class's tax does not read one), is converted
 // to a JEEP on life-time tax, whose tax is a share of the sale amount. The
-// clerk's conversion panel asks for the sale amount with the new class; the
-// officer approves it, the register takes the class, the sale amount and the
-// private mark; the cashier then collects its life-time tax.
+// clerk's conversion panel asks for the sale amount with the new class and
+// proposes the validity of a private vehicle, fifteen years less a day from
+// its registration (20-May-2019: 19-May-2034); a date typed a year on is
+// refused at Save naming it, the other values kept. The officer approves it,
+// the register takes the class, the sale amount, the private mark and that
+// validity; the cashier then collects its life-time tax, and eleven months
+// on refuses its renewal of registration as not due.
 TEST_F(RegistrationServices, ACabConvertedToAJeepPaysItsLifeTimeTax)
 {
     ASSERT_TRUE(value("SELECT SALE_AMT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").isNull());
@@ -959,27 +963,45 @@ TEST_F(RegistrationServices, ACabConvertedToAJeepPaysItsLifeTimeTax)
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
     bool askedBeforeClass = true;
     bool askedWithClass = false;
+    QString proposed, refusal, keptDate, keptAmount;
+    const QDate aYearOn = made.addYears(1);
     enter(receipt, [&](QWidget *s) {
         openTab(s, QStringLiteral("Conversion of Vehicle"));
         auto *saleAmount = child<QLineEdit>(s, "txtConversion(1)");
+        auto *validity = child<QLineEdit>(s, "txtConversion(0)");
         askedBeforeClass = saleAmount->isVisible();
         pickEnding(s, "cboConversion(1)", "012");
         askedWithClass = saleAmount->isVisible() && saleAmount->text().isEmpty();
+        proposed = validity->text();
         pickFirst(s, "cboConversion(2)");
-        typeDate(s, "txtConversion(0)", made.addYears(1));
         pick(s, "cboConversion(3)", "Life Time");
         type(saleAmount, QStringLiteral("450000"));
+        typeDate(s, "txtConversion(0)", aYearOn);
+        click(s, "cmdSave");
+        refusal = shown();
+        keptDate = validity->text();
+        keptAmount = saleAmount->text();
+        messages.clear();
+        type(validity, proposed);
     });
     EXPECT_FALSE(askedBeforeClass);
     EXPECT_TRUE(askedWithClass);
+    EXPECT_EQ(proposed, "19-May-2034");
+    EXPECT_TRUE(refusal.contains(QStringLiteral("Vehicle KA01MC2101 is valid up to 19-May-2034 by its class: "
+                                                "fifteen years less a day from its registration on "
+                                                "20-May-2019. ") +
+                                 rt::formatDate(aYearOn) + QStringLiteral(" is not taken")))
+        << refusal.toStdString();
+    EXPECT_EQ(keptDate, rt::formatDate(aYearOn));
+    EXPECT_EQ(keptAmount, "450000");
     logOff();
 
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
     approve(receipt);
     EXPECT_EQ(value("SELECT VH_CLASS || ' ' || TAX_OPT || ' ' || PVT_COM || ' ' || CAST(SALE_AMT AS INTEGER) "
-                    "FROM OWNER WHERE REGN_NO = 'KA01MC2101'")
+                    "|| ' ' || FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'")
                   .toString(),
-              "12 L PV 450000");
+              "12 L PV 450000 2034-05-19");
     logOff();
 
     // The jeep's tax starts afresh on the day of the approval (today): the
@@ -1006,6 +1028,24 @@ TEST_F(RegistrationServices, ACabConvertedToAJeepPaysItsLifeTimeTax)
     EXPECT_EQ(
         number("SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'KA01MC2101' AND TCR_NO = ?", {asked.receipt}),
         1);
+    logOff();
+
+    // Eleven months on, the jeep's registration runs for years yet: its
+    // renewal is not taken.
+    openTheOfficeOn(aYearOn.addDays(-20));
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
+        auto *fee = qobject_cast<frmFee2 *>(screen);
+        ASSERT_NE(fee, nullptr);
+        type(screen, "txtVehNo", "KA01MC");
+        type(screen, "txtVehNONum", "2101");
+        EXPECT_FALSE(pick(fee->cboFee1[0], QStringLiteral("RENEWAL OF REGISTRATION")));
+    });
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Vehicle's Registration is Valid Upto 19-May-2034, Vehicle is "
+                             "not due for Renewal of Registration."))
+        << shown().toStdString();
 }
 
 // The jeep altered after its life-time tax: the cab KA01MC2101 (its one-time
@@ -1036,7 +1076,6 @@ TEST_F(RegistrationServices, AJeepAlteredAfterItsLifeTimeTaxKeepsItPaid)
         openTab(s, QStringLiteral("Conversion of Vehicle"));
         pickEnding(s, "cboConversion(1)", "012");
         pickFirst(s, "cboConversion(2)");
-        typeDate(s, "txtConversion(0)", made.addYears(1));
         pick(s, "cboConversion(3)", "Life Time");
         type(s, "txtConversion(1)", "400000");
     });
@@ -1356,7 +1395,6 @@ protected:
                 openTab(s, QStringLiteral("Conversion of Vehicle"));
                 pickEnding(s, "cboConversion(1)", QLatin1String(vhClass));
                 pickFirst(s, "cboConversion(2)");
-                typeDate(s, "txtConversion(0)", rt::Clock::today().addYears(1));
                 pick(s, "cboConversion(3)", QLatin1String(mode));
                 for (int i = 1; i <= 8; ++i)
                     if (auto *criterion =

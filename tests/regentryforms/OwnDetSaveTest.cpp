@@ -170,8 +170,11 @@ TEST_F(OwnDetSaveTest, AnApprovalNamesAClearanceItMovesThatWasGivenAfterTheCaseW
     const QString receipt = payServiceFee(autoRickshaw, 49, 100, Main::serverDate());
     ASSERT_FALSE(receipt.startsWith("Error")) << receipt.toStdString();
     gstrUserId = QStringLiteral("CLERK");
+    // Made a car, it is valid as a car registered when it was.
+    const QString validity =
+        rt::formatDate(clsRegistration::conversionValidity(autoRickshaw, 7, Main::serverDate()).proposed());
     ASSERT_EQ(clsRegistration().UpdateConversion(receipt, autoRickshaw, gstrUserId, today(), 7, "LMV",
-                                                 today(365), "Y", false, {}, {}, true, {"450000"}),
+                                                 validity, "Y", false, {}, {}, true, {"450000"}),
               "success");
     gstrUserId = QStringLiteral("ADMIN");
     const QDate from = TaxPaidUpTo::of(autoRickshaw).addDays(1);

@@ -5,6 +5,8 @@
 #include "RegisterWritersFixture.h"
 
 #include "fitness/clsFitness.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
 #include "register/postreg/TaxStartsAfresh.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/vehicle/TaxPaidUpTo.h"
@@ -75,9 +77,10 @@ protected:
     static QString conversion(const QString &receipt, const QString &number, bool decision,
                               const QString &mode = QStringLiteral("Q"))
     {
-        return clsRegistration().UpdateConversion(receipt, number, gstrUserId, kToday, 51, "MMV",
-                                                  "14-Jun-2026", mode, decision, decision ? "Y" : QString(),
-                                                  {}, !decision);
+        return clsRegistration().UpdateConversion(
+            receipt, number, gstrUserId, kToday, 51, "MMV",
+            rt::formatDate(clsRegistration::conversionValidity(number, 51, rt::Clock::today()).proposed()),
+            mode, decision, decision ? "Y" : QString(), {}, !decision);
     }
     // The exemption the officer's exemption screen saves from 01-Jul-2024,
     // with the car's tax as its look-up read it: "saved" or why it was refused.

@@ -18,6 +18,7 @@
 // answer's line breaks as " | ".
 #include "TaxOrders.h"
 #include "Worker.h"
+#include "platform/runtime/Dates.h"
 #include "register/clsRegistration.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/queue/ApprovalQueue.h"
@@ -122,7 +123,10 @@ int main(int argc, char *argv[])
                 act = [vehicle, receipt, mode] {
                     return clsRegistration().UpdateConversion(
                         receipt, vehicle, gstrUserId, kToday, 51, QStringLiteral("MMV"),
-                        QStringLiteral("14-Jun-2026"), mode, true, QStringLiteral("Y"), {}, false);
+                        rt::formatDate(
+                            clsRegistration::conversionValidity(vehicle, 51, *rt::parseDate(kToday))
+                                .proposed()),
+                        mode, true, QStringLiteral("Y"), {}, false);
                 };
             }
             if (!meet(folder, role, n))

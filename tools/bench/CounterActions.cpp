@@ -351,7 +351,8 @@ QString Counter::newVehicleSave(int vhClass, const QString &chassisNo)
     v.strChasiNo = chassisNo;
     v.strRegnType = QStringLiteral("N");
     v.strRegDate = today();
-    v.strFitnessValid = rt::formatDate(now.addYears(2));
+    v.strFitnessValid = rt::formatDate(
+        m_classes->registration.newVehicleValidity(now, now, v.strRegnType, vhClass, {}, chassisNo));
     v.strFitCatg = QStringLiteral("HGV");
     v.dblSaleAmt = 2200000;
     v.intOwCode = 1;

@@ -167,11 +167,11 @@ void frmFee1::saveClicked()
     v.strChasiNo = chassis;
     v.strRegnType = type;
     v.strRegDate = txtRegDt->text();
-    // A new transport vehicle's fitness runs four weeks from its fee, any
-    // other vehicle's registration from its registration date; the box keeps
-    // what the cashier sees, so that a save the writer refuses changes nothing typed.
-    v.strFitnessValid = rt::formatDate(
-        objReg.newVehicleValidity(today, rt::parseDate(txtRegDt->text()).value_or(today), type, intVhClass));
+    // The validity the screen shows is the one rule's (showValidity), worked
+    // out again for what the screen holds now: a car's registration from its
+    // registration date, a transport vehicle's the fitness its test gave.
+    v.strFitnessValid = rt::formatDate(objReg.newVehicleValidity(
+        today, rt::parseDate(txtRegDt->text()).value_or(today), type, intVhClass, strVehNo, chassis));
     v.strFitCatg = cboCatg->currentText().trimmed();
     v.dblSaleAmt = dblSaleAmt;
     v.intOwCode = Main::lastCode(cboOwnerCode->currentText());

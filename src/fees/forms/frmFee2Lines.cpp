@@ -95,6 +95,12 @@ void frmFee2::feeChosen(int line)
     const auto refuse = [list](int index) { list->setCurrentIndex(index); };
     if (holds) {
         const QString regnNo = strVehNo.trimmed();
+        if (const QString refusal = p == 20 ? clsRegistration::renewalOfTransportRefusal(regnNo) : QString();
+            !refusal.isEmpty()) {
+            ui::information(refusal);
+            refuse(-1);
+            return;
+        }
         if (p == 20 && clsRegistrationFees::renewalsCounted(regnNo) > 1) {
             ui::information(QStringLiteral("Renewal allowed for 2 times only."));
             refuse(0);

@@ -584,7 +584,8 @@ bool frmOwnDet::txtRegNo_Validate()
         // A backlog entry waits under its number; the officer decides it as shown from here on.
         if (gblnApprovalMode)
             ApprovalQueue::noteShownCase(strRegnNo, ApprovalQueue::kBacklogPurpose);
-        loadBacklogEntry();
+        if (loadBacklogEntry())
+            proposeValidity();
         SSTab1->setTabVisible(11, true);
         FrameTAB(11)->setEnabled(!gblnApprovalMode);
     } else {

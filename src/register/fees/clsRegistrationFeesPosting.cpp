@@ -9,6 +9,7 @@
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
+#include "register/clsRegistration.h"
 #include "register/fees/FitnessFees.h"
 #include "register/fees/TransferSaleDate.h"
 #include "register/fees/clsRegistrationFees.h"
@@ -74,6 +75,8 @@ void requireRenewalDue(const clsRegistrationFees::AccountPosting &p, const QDate
     if (std::ranges::find(p.lines.intFeeCodes, 20) == p.lines.intFeeCodes.end())
         return;
     const QString vehicle = p.strVehNo.trimmed();
+    if (const QString refusal = clsRegistration::renewalOfTransportRefusal(vehicle); !refusal.isEmpty())
+        throw db::DbError(refusal);
     if (clsRegistrationFees::renewalsCounted(vehicle) > 1)
         throw db::DbError(QStringLiteral("Renewal allowed for 2 times only."));
     if (const QString waiting = clsCheck().chkPendingTransactionForRegn(vehicle, {20}); !waiting.isEmpty())

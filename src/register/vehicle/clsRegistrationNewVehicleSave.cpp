@@ -212,6 +212,22 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
             }
         }
         const RegisterDates dates = requireRegisterDates(v, purchaseDt, setAsideDt, v.blnOtherState);
+        // The validity is the one rule's: a car's registration from its
+        // registration date, a transport vehicle's the fitness its test gave.
+        if (!v.blnVeryOldVeh) {
+            Validity rule = validityRule(number, dates.registered.toDate(), v.strRegnType, v.intVhClass, {});
+            if (rule.transport) {
+                rule.day =
+                    newVehicleValidity(today, {}, v.strRegnType, v.intVhClass, v.strVehNo, v.strChasiNo);
+                rule.ground = QStringLiteral(
+                    "a new transport vehicle, the validity its passed test gave (four weeks from its fee "
+                    "where no test waits for it)");
+            }
+            if (const QString refusal = rule.refusal(number, dates.fitness.toDate(),
+                                                     QStringLiteral("the fee screen proposes it"));
+                !refusal.isEmpty())
+                return refusal;
+        }
         const WriterGuard::Period taxPeriod =
             v.dblRoadTaxVals[4] > 0 ? requireRoadTaxPeriod(v, number) : WriterGuard::Period{};
 
