@@ -8,6 +8,10 @@
 # Inputs: PROGRAM, PREFIX (the CTest name's prefix), EACH ("suite" or "test"),
 # WORKDIR, CTEST_FILE, TIMEOUT (seconds to list the tests), LABELS (";" list).
 
+# CTest reads this file without the project's policies: quoted words in if()
+# are words, not variables.
+cmake_policy(VERSION 3.20)
+
 # A function, so that nothing it sets stays behind for the next program.
 function(quorvel_write_suite_tests)
   execute_process(
@@ -21,20 +25,20 @@ function(quorvel_write_suite_tests)
   endif()
 
   set(script "")
-  set(suite "")
+  set(current_suite "")
   string(REPLACE "\n" ";" lines "${listing}")
   foreach(line IN LISTS lines)
     # Comments name the parameters of a parameterized test or suite.
     string(REGEX REPLACE " *#.*$" "" line "${line}")
     if(line MATCHES "^([^ ].*)\\.$")
-      set(suite "${CMAKE_MATCH_1}")
+      set(current_suite "${CMAKE_MATCH_1}")
       if(EACH STREQUAL "suite")
-        list(APPEND names "${suite}")
-        list(APPEND filters "${suite}.*")
+        list(APPEND names "${current_suite}")
+        list(APPEND filters "${current_suite}.*")
       endif()
     elseif(line MATCHES "^  (.+)$" AND EACH STREQUAL "test")
-      list(APPEND names "${suite}.${CMAKE_MATCH_1}")
-      list(APPEND filters "${suite}.${CMAKE_MATCH_1}")
+      list(APPEND names "${current_suite}.${CMAKE_MATCH_1}")
+      list(APPEND filters "${current_suite}.${CMAKE_MATCH_1}")
     endif()
   endforeach()
 

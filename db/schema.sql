@@ -501,7 +501,12 @@ CREATE TABLE TAX_CLEAR (
     PUR_CD    INTEGER,
     USED      VARCHAR(1),
     ISS_AUTH  VARCHAR(100),
-    REMARK    VARCHAR(200)
+    REMARK    VARCHAR(200),
+    -- The step that moved the row to TAX_CLEAR_HIST (the receipt of the
+    -- conversion or alteration that started the tax afresh, or the number of
+    -- the clearance order); NULL while it stands, and on rows an earlier
+    -- release moved.
+    MOVED_BY  VARCHAR(50)
 );
 CREATE INDEX TAX_CLEAR_REGN ON TAX_CLEAR (REGN_NO, PUR_CD);
 CREATE INDEX TAX_CLEAR_TCR ON TAX_CLEAR (TCR_NO);
@@ -521,7 +526,9 @@ CREATE TABLE ATAX_CLEAR (
     PUR_CD    INTEGER,
     USED      VARCHAR(1),
     ISS_AUTH  VARCHAR(100),
-    REMARK    VARCHAR(200)
+    REMARK    VARCHAR(200),
+    -- As in TAX_CLEAR.
+    MOVED_BY  VARCHAR(50)
 );
 CREATE INDEX ATAX_CLEAR_REGN ON ATAX_CLEAR (REGN_NO, PUR_CD);
 CREATE INDEX ATAX_CLEAR_TCR ON ATAX_CLEAR (TCR_NO);
@@ -541,9 +548,12 @@ CREATE TABLE TAX_CLEAR_HIST (
     PUR_CD    INTEGER,
     USED      VARCHAR(1),
     ISS_AUTH  VARCHAR(100),
-    REMARK    VARCHAR(200)
+    REMARK    VARCHAR(200),
+    -- As in TAX_CLEAR.
+    MOVED_BY  VARCHAR(50)
 );
 CREATE INDEX TAX_CLEAR_HIST_REGN_NO ON TAX_CLEAR_HIST (REGN_NO);
+CREATE INDEX TAX_CLEAR_HIST_TCR ON TAX_CLEAR_HIST (TCR_NO);
 
 -- Tax exemptions of a vehicle; open while CLEAR_DT is NULL.
 CREATE TABLE TAX_EXEM (
@@ -1034,6 +1044,21 @@ CREATE TABLE ACCOUNT_FEE_PERIOD (
 );
 CREATE INDEX ACCOUNT_FEE_PERIOD_REGN ON ACCOUNT_FEE_PERIOD (REGN_NO, PUR_CD);
 
+-- The day a fee line's late fee was worked from (a transfer's sale date, a
+-- change of address's date of entry into the state), as the counter priced
+-- it; a line that pays only the rest of a waiting transfer's late fee names
+-- that transfer's receipt.
+CREATE TABLE ACCOUNT_LATE_FEE (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    RECP_NO     VARCHAR(17) NOT NULL,
+    PUR_CD      INTEGER NOT NULL,
+    LATE_FROM   DATE NOT NULL,
+    OF_RCPT_NO  VARCHAR(17),
+    PRIMARY KEY (RECP_NO, PUR_CD)
+);
+CREATE INDEX ACCOUNT_LATE_FEE_OF ON ACCOUNT_LATE_FEE (OF_RCPT_NO);
+
 -- A remark (challan number) attached to a receipt.
 CREATE TABLE CRR_REMARKS (
     STATE_CD    VARCHAR(2),
@@ -1074,7 +1099,10 @@ CREATE TABLE OTH_OFF_PAYMENT (
     PUR_CD        INTEGER NOT NULL,
     DEAL_CD       VARCHAR(20),
     OP_DT         DATE,
-    FLAG          INTEGER
+    FLAG          INTEGER,
+    -- OFF_RCPT_NO as people mean it (ReceiptNumber::folded: its groups of
+    -- letters and of digits, "MYS/055": "MYS 55"), written by the program.
+    OFF_RCPT_FOLDED VARCHAR(60)
 );
 CREATE INDEX OTH_OFF_PAYMENT_VEH ON OTH_OFF_PAYMENT (VEH_NO, PUR_CD);
 -- Another office's receipt by the number that office gave it.
@@ -1083,11 +1111,11 @@ CREATE INDEX OTH_OFF_PAYMENT_NUMBER ON OTH_OFF_PAYMENT (OFF_RCPT_NO, PUR_CD);
 -- two other offices may give one number) and purpose; a fee entered from
 -- another office's manual receipt (no key), one to its number and purpose.
 CREATE UNIQUE INDEX OTH_OFF_PAYMENT_FEE ON OTH_OFF_PAYMENT (OFF_RCPT_NO, PUR_CD) WHERE RECP_NO IS NULL;
--- Another office's receipt by its number as people mean it: its letters (in
--- one case) and digits, every blank and sign left out ("MYS/55", "mys 55"
--- and "MYS55" are one number), folded by the database's own functions
--- (LOWER, which the program leaves as the database has it, and REPLACE).
-CREATE INDEX OTH_OFF_PAYMENT_AS_MEANT ON OTH_OFF_PAYMENT (LOWER(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(OFF_RCPT_NO, ' ', ''), '/', ''), '-', ''), '!', ''), '"', ''), '$', ''), '%', ''), '(', ''), ')', ''), '*', ''), ',', ''), '.', ''), '[', ''), '\', ''), ']', ''), '^', ''), '_', ''), '{', ''), '|', ''), '}', ''), '~', '')), PUR_CD);
+-- Another office's receipt by its number as people mean it: its groups of
+-- letters and of digits in order, letters in one case, digits by value
+-- ("MYS/055", "mys 55" and "MYS55" are one number, "MYS/1/23" and
+-- "MYS/12/3" two), as the program folds it into OFF_RCPT_FOLDED.
+CREATE INDEX OTH_OFF_PAYMENT_FOLDED ON OTH_OFF_PAYMENT (OFF_RCPT_FOLDED, PUR_CD);
 -- A cancelled payment of another office: OTH_OFF_PAYMENT's columns in
 -- order, then the cancellation's reason, day and user. Its key is never
 -- given to another payment, and receipt status finds it under that key.
@@ -1105,12 +1133,13 @@ CREATE TABLE OTH_OFF_PAYMENT_CANCEL (
     DEAL_CD       VARCHAR(20),
     OP_DT         DATE,
     FLAG          INTEGER,
+    OFF_RCPT_FOLDED VARCHAR(60),
     REASON        VARCHAR(200),
     CANCEL_DT     DATE,
     CANCEL_CD     VARCHAR(20)
 );
 CREATE INDEX OTH_OFF_PAYMENT_CANCEL_RECP ON OTH_OFF_PAYMENT_CANCEL (RECP_NO);
-CREATE INDEX OTH_OFF_PAYMENT_CANCEL_AS_MEANT ON OTH_OFF_PAYMENT_CANCEL (LOWER(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(OFF_RCPT_NO, ' ', ''), '/', ''), '-', ''), '!', ''), '"', ''), '$', ''), '%', ''), '(', ''), ')', ''), '*', ''), ',', ''), '.', ''), '[', ''), '\', ''), ']', ''), '^', ''), '_', ''), '{', ''), '|', ''), '}', ''), '~', '')), PUR_CD);
+CREATE INDEX OTH_OFF_PAYMENT_CANCEL_FOLDED ON OTH_OFF_PAYMENT_CANCEL (OFF_RCPT_FOLDED, PUR_CD);
 -- The receipt of this counter's own book that holds the fees taken for
 -- recording tax paid at another office (OFF_RCPT_NO: the key its tax stands
 -- under here): cancelled with that tax, never alone.
@@ -1265,6 +1294,16 @@ CREATE TABLE FITNESS_FEE (
 );
 CREATE INDEX FITNESS_FEE_RECP ON FITNESS_FEE (RECP_NO);
 CREATE INDEX FITNESS_FEE_REGN ON FITNESS_FEE (F_REG_NO);
+
+-- A late fitness test's penalty taken at the fee counter: the receipt whose
+-- fitness-fee line (no fee, the penalty as its fine) paid it, and the fee
+-- receipt of the test it was paid on. No test uses such a line.
+CREATE TABLE FITNESS_PENALTY (
+    RECP_NO      VARCHAR(17) NOT NULL,
+    TEST_RCPT_NO VARCHAR(17) NOT NULL
+);
+CREATE UNIQUE INDEX FITNESS_PENALTY_RECP ON FITNESS_PENALTY (RECP_NO);
+CREATE INDEX FITNESS_PENALTY_TEST ON FITNESS_PENALTY (TEST_RCPT_NO);
 
 -- The approved inspection of a vehicle and the pending one: one 64-column layout.
 CREATE TABLE FITNESS_INFO (

@@ -7,6 +7,17 @@
 -- move there; an office that holds rows of purpose 0 keeps every row as it
 -- stands. Fees and fines already taken are not touched. Run again, the step
 -- finds rows of purpose 0 and moves nothing.
+--
+-- A fitness test waiting for its approval is asked its penalty from these
+-- rows: the rows moved are listed for the program, which names after this
+-- script, in the office's notes, each waiting test whose penalty changes,
+-- with both amounts.
+CREATE TEMP TABLE IF NOT EXISTS FITNESS_PENALTIES_MOVED (ROW_ID INTEGER);
+DELETE FROM temp.FITNESS_PENALTIES_MOVED;
+INSERT INTO temp.FITNESS_PENALTIES_MOVED (ROW_ID)
+SELECT rowid FROM PENALTY
+ WHERE PUR_CD = 11
+   AND (SELECT COUNT(*) FROM PENALTY WHERE PUR_CD = 0) = 0;
 UPDATE PENALTY SET PUR_CD = 0
  WHERE PUR_CD = 11
    AND (SELECT COUNT(*) FROM PENALTY WHERE PUR_CD = 0) = 0;

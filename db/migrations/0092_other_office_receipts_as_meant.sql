@@ -1,11 +1,9 @@
--- Another office's receipt number is compared as people mean it: its letters
--- (in one case) and digits, every blank and sign left out ("MYS/55", "mys 55"
--- and "MYS55" are one number). The index over that folding is how the
--- counter finds a number recorded already, whatever its spelling; it is
--- built of the database's own functions (LOWER, which the program leaves as
--- the database has it, and REPLACE), so the plain sqlite3 shell reads and
--- checks it too.
-CREATE INDEX IF NOT EXISTS OTH_OFF_PAYMENT_AS_MEANT ON OTH_OFF_PAYMENT (LOWER(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(OFF_RCPT_NO, ' ', ''), '/', ''), '-', ''), '!', ''), '"', ''), '$', ''), '%', ''), '(', ''), ')', ''), '*', ''), ',', ''), '.', ''), '[', ''), '\', ''), ']', ''), '^', ''), '_', ''), '{', ''), '|', ''), '}', ''), '~', '')), PUR_CD);
+-- Another office's receipt number is compared as people mean it. This step
+-- once built an index over the number folded by the database's own
+-- functions; that folding was not the rule (it dropped every sign and kept
+-- leading zeros), and 0125_other_office_numbers_by_their_groups.sql looks
+-- numbers up by a folded column the program writes instead, so the step
+-- builds no such index now (and 0125 drops one built before).
 -- A cancelled payment of another office keeps its row, with its key, its
 -- office and the cancellation's reason, day and user: the key is never given
 -- to another payment, and receipt status finds the payment under it.
@@ -28,7 +26,6 @@ CREATE TABLE IF NOT EXISTS OTH_OFF_PAYMENT_CANCEL (
     CANCEL_CD     VARCHAR(20)
 );
 CREATE INDEX IF NOT EXISTS OTH_OFF_PAYMENT_CANCEL_RECP ON OTH_OFF_PAYMENT_CANCEL (RECP_NO);
-CREATE INDEX IF NOT EXISTS OTH_OFF_PAYMENT_CANCEL_AS_MEANT ON OTH_OFF_PAYMENT_CANCEL (LOWER(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(OFF_RCPT_NO, ' ', ''), '/', ''), '-', ''), '!', ''), '"', ''), '$', ''), '%', ''), '(', ''), ')', ''), '*', ''), ',', ''), '.', ''), '[', ''), '\', ''), ']', ''), '^', ''), '_', ''), '{', ''), '|', ''), '}', ''), '~', '')), PUR_CD);
 -- A payment an earlier program cancelled but left standing as held (its
 -- lines cancelled, none held under its key): it is cancelled, and moves with
 -- the cancellation's reason, day and user, so that its number may be

@@ -3,6 +3,9 @@
 #include "common/CodeRules.h"
 #include "common/MasterTables.h"
 #include "register/queue/EntryColumns.h"
+#include "taxengine/TaxColumns.h"
+#include "taxengine/TaxTexts.h"
+#include "taxengine/WaitingCollection.h"
 
 #include "platform/db/Connection.h"
 
@@ -37,6 +40,7 @@ const Noun kNouns[] = {
      "vehicles gone with a no-objection certificate"},
     {"VERIFY_OWNER", "registration awaiting approval", "registrations awaiting approval"},
     {"TEMP_APROVE", "entry awaiting approval", "entries awaiting approval"},
+    {"RD_TAX_TMP", "collection waiting for its instrument", "collections waiting for their instrument"},
     {"OWNER_ADMIN", "earlier record of a corrected vehicle", "earlier records of corrected vehicles"},
     {"REC_REQ_OWNER", "record requested from another office", "records requested from other offices"},
     {"VEH_ALTER_HIST", "record of an alteration", "records of alterations"},
@@ -46,6 +50,8 @@ const Noun kNouns[] = {
     {"VERIFY_FITNESS_INFO", "fitness entry being verified", "fitness entries being verified"},
     {"TAX_OWNER", "vehicle known for its tax", "vehicles known for their tax"},
     {"TAX_SLAB", "tax slab", "tax slabs"},
+    {"RD_TAXPAID", "road tax payment", "road tax payments"},
+    {"ARD_TAXPAID", "payment of another tax", "payments of other taxes"},
     {"TAX_PARA_MAST", "tax parameter", "tax parameters"},
     {"BD_TYPE_MAP", "vehicle class allowing it", "vehicle classes allowing it"},
     {"RC_BE_TO_BO", "smart card record", "smart card records"},
@@ -136,22 +142,43 @@ QList<Place> readOfficeColumns(db::Connection &connection);
 // The places of the office that hold the master's codes, given its columns.
 QList<Place> placesAmong(const Master &m, const QList<Place> &columns);
 
+// The columns of the office that hold the criteria a tax was charged by
+// (",P=101,S=E,G=SC", RD_TAXPAID.OTHER_CRITERIA and its twins): text
+// columns of that name.
+const QString kCriteriaTexts = QStringLiteral("OTHER_CRITERIA");
+
+QList<Place> criteriaTextsAmong(const QList<Place> &columns)
+{
+    QList<Place> places;
+    for (const Place &c : columns)
+        if (c.text && c.column.compare(kCriteriaTexts, Qt::CaseInsensitive) == 0)
+            places.append(c);
+    return places;
+}
+
 // The places of every master, the office's columns read once: on the
 // embedded database read again only when its schema changed since they were
-// read last on the connection.
+// read last on the connection. The criteria texts are kept under their
+// column's name.
 QHash<QString, QList<Place>> readPlaces(db::Connection &connection)
 {
     const QList<Place> columns = readOfficeColumns(connection);
     QHash<QString, QList<Place>> places;
     for (const Master &m : MasterTables::all())
         places.insert(QLatin1String(m.table), placesAmong(m, columns));
+    places.insert(kCriteriaTexts, criteriaTextsAmong(columns));
     return places;
 }
 
-QList<Place> placesOfMaster(db::Connection &connection, const Master &m)
+// The places of the master (or the criteria texts, by kCriteriaTexts).
+QList<Place> placesNamed(db::Connection &connection, const QString &name)
 {
-    if (connection.kind() != 4)
-        return placesAmong(m, readOfficeColumns(connection));
+    if (connection.kind() != 4) {
+        const QList<Place> columns = readOfficeColumns(connection);
+        if (name == kCriteriaTexts)
+            return criteriaTextsAmong(columns);
+        return placesAmong(*MasterTables::of(name), columns);
+    }
     static QHash<QString, std::pair<qint64, QHash<QString, QList<Place>>>> known;
     const db::Recordset rs = connection.query(QStringLiteral("PRAGMA schema_version"));
     const qint64 version = rs.eof() ? -1 : rs.field(0).toLongLong();
@@ -160,7 +187,12 @@ QList<Place> placesOfMaster(db::Connection &connection, const Master &m)
     auto it = known.find(office);
     if (it == known.end() || it->first != version)
         it = known.insert(office, {version, readPlaces(connection)});
-    return it->second.value(QLatin1String(m.table));
+    return it->second.value(name);
+}
+
+QList<Place> placesOfMaster(db::Connection &connection, const Master &m)
+{
+    return placesNamed(connection, QLatin1String(m.table));
 }
 
 QList<Place> readOfficeColumns(db::Connection &connection)
@@ -198,7 +230,7 @@ bool names(const QString &value, const QString &code)
     for (const QString &named : MasterTables::codesOf(value)) {
         bool isNumber = false;
         const double namedNumber = named.toDouble(&isNumber);
-        if (codeIsNumber && isNumber ? namedNumber == number : named == code)
+        if (codeIsNumber && isNumber ? namedNumber == number : named.compare(code, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
@@ -220,6 +252,50 @@ qint64 waitingEntries(db::Connection &connection, const Master &m, const QVarian
                 return MasterTables::namedBy(v.table, v.column) == &m && names(v.value, codeText(code));
             }))
             ++count;
+    }
+    return count;
+}
+
+// The collections waiting in the cashiers' buffers for their instrument
+// that name the code: their vehicle's class and criteria, the criteria
+// their lines would be booked with.
+qint64 waitingCollections(db::Connection &connection, const Master &m, const QVariant &code)
+{
+    if (!hasColumns(connection, QStringLiteral("RD_TAX_TMP"),
+                    {QStringLiteral("TAX_STRING"), QStringLiteral("ASSESS_STRING")}))
+        return 0;
+    qint64 count = 0;
+    for (db::Recordset rs =
+             connection.query(QStringLiteral("SELECT TAX_STRING, ASSESS_STRING FROM RD_TAX_TMP"));
+         !rs.eof(); rs.moveNext()) {
+        const QList<tax::waiting::NamedCode> named = tax::waiting::codesOf(
+            rs.text(QStringLiteral("TAX_STRING")), rs.text(QStringLiteral("ASSESS_STRING")));
+        if (std::any_of(named.cbegin(), named.cend(), [&](const tax::waiting::NamedCode &n) {
+                return MasterTables::namedBy(QStringLiteral("RD_TAX_TMP"), n.column) == &m &&
+                       names(n.code, codeText(code));
+            }))
+            ++count;
+    }
+    return count;
+}
+
+// The rows of a criteria text column that name the code among the criteria
+// a tax was charged by ("S=E" for the service type E).
+qint64 criteriaTextUses(db::Connection &connection, const Place &p, const Master &m, const QVariant &code)
+{
+    qint64 count = 0;
+    for (const QString &column : tax::criteriaColumns()) {
+        if (MasterTables::namedBy(QStringLiteral("TAX_SLAB"), column) != &m)
+            continue;
+        const QString item = tax::criteriaItem(column, tax::criterionCode(codeText(code)));
+        if (item.isEmpty())
+            continue;
+        const db::Recordset rs = connection.query(
+            QStringLiteral("SELECT COUNT(*) AS USES FROM %1 WHERE %2 LIKE ?")
+                .arg(p.table,
+                     connection.dialect().concat({QStringLiteral("','"), p.column, QStringLiteral("','")})),
+            {QStringLiteral("%,%1,%").arg(item)});
+        count += rs.eof() ? 0 : rs.field(QStringLiteral("USES")).toLongLong();
     }
     return count;
 }
@@ -291,17 +367,23 @@ QList<Use> usesOf(db::Connection &connection, const QString &table, const QVaria
             continue;
         const db::Recordset rs =
             p.text
-                ? connection.query(QStringLiteral("SELECT COUNT(*) AS USES FROM %1 WHERE %2 = ? OR %3 LIKE ?")
-                                       .arg(p.table, p.column,
-                                            connection.dialect().concat(
-                                                {QStringLiteral("','"), p.column, QStringLiteral("','")})),
-                                   {codeText(code), framed})
+                // A code of letters in either case (the writers take it so).
+                ? connection.query(
+                      QStringLiteral("SELECT COUNT(*) AS USES FROM %1 WHERE UPPER(%2) = UPPER(?) OR "
+                                     "UPPER(%3) LIKE UPPER(?)")
+                          .arg(p.table, p.column,
+                               connection.dialect().concat(
+                                   {QStringLiteral("','"), p.column, QStringLiteral("','")})),
+                      {codeText(code), framed})
                 : connection.query(
                       QStringLiteral("SELECT COUNT(*) AS USES FROM %1 WHERE %2 = ?").arg(p.table, p.column),
                       {number});
         add(p.table.toUpper(), rs.eof() ? 0 : rs.field(QStringLiteral("USES")).toLongLong());
     }
+    for (const Place &p : placesNamed(connection, kCriteriaTexts))
+        add(p.table.toUpper(), criteriaTextUses(connection, p, *m, code));
     add(QStringLiteral("TEMP_APROVE"), waitingEntries(connection, *m, code));
+    add(QStringLiteral("RD_TAX_TMP"), waitingCollections(connection, *m, code));
     for (const QString &where : std::as_const(order))
         uses.append({nounOf(where, counts.value(where)), counts.value(where)});
     return uses;

@@ -49,15 +49,17 @@ private:
     QHash<QString, QVariant> m_values;
 };
 
-// The codes of a list; no value for every code ("ANY" or no list at all).
+// The codes of a list, as the slab selection matches them (letters as they
+// stand, digits as their number); no value for every code ("ANY" or no list
+// at all).
 std::optional<QSet<QString>> codesOf(const QVariant &v)
 {
     if (v.isNull() || v.toString().trimmed().compare(QLatin1String("ANY"), Qt::CaseInsensitive) == 0)
         return std::nullopt;
     QSet<QString> set;
     for (const QString &code : v.toString().split(QLatin1Char(','), Qt::SkipEmptyParts))
-        if (!code.trimmed().isEmpty())
-            set.insert(code.trimmed().toUpper());
+        if (const QString held = tax::criterionCode(code); !held.isEmpty())
+            set.insert(held.toUpper());
     return set;
 }
 
@@ -101,7 +103,7 @@ bool bothOnlyFor(const Values &a, const Values &b, const QString &column, qint64
     if (!left || !right)
         return false;
     const QSet<QString> shared = QSet<QString>(*left).intersect(*right);
-    return shared == QSet<QString>{QString::number(code)};
+    return shared == QSet<QString>{tax::criterionCode(QString::number(code))};
 }
 
 // Whether the slabs meet under the criteria of a class's parameter row: the
@@ -187,7 +189,7 @@ bool containedBy(const Values &inner, const Values &outer, const tax::SlabCriter
     // Judged only for the vehicles of one code, and inner is for none of them.
     if (!criterion.onlyWhenColumn.isEmpty())
         if (const auto codes = codesOf(inner.value(criterion.onlyWhenColumn));
-            codes && !codes->contains(QString::number(criterion.onlyWhenCode)))
+            codes && !codes->contains(tax::criterionCode(QString::number(criterion.onlyWhenCode))))
             return true;
     if (criterion.oneCode)
         return inner.value(criterion.column).toLongLong() == outer.value(criterion.column).toLongLong();

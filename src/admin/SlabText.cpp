@@ -1,5 +1,6 @@
 #include "admin/SlabText.h"
 #include "platform/runtime/Separators.h"
+#include "taxengine/TaxColumns.h"
 
 #include "platform/runtime/Numbers.h"
 
@@ -141,11 +142,10 @@ QString selectedCodes(const QList<ListItem> &items)
             all = false;
             continue;
         }
-        const QString code = codeAfterColon(item.text);
-        bool numeric = false;
-        const double value = code.toDouble(&numeric);
-        if (numeric)
-            result += QLatin1Char(',') + plain(value);
+        // The code as the office stores it: letters as they stand, digits
+        // as their number ("07" is 7), as the slab selection matches it.
+        if (const QString code = tax::criterionCode(codeAfterColon(item.text)); !code.isEmpty())
+            result += QLatin1Char(',') + code;
     }
     if (all)
         return QStringLiteral("ANY");

@@ -59,7 +59,8 @@ struct ListItem
 };
 // The text after an item's first ":" (the whole text without one), trimmed.
 QString codeAfterColon(const QString &text);
-// The code list of a criterion list: "ANY", ",3,7," or "".
+// The code list of a criterion list: "ANY", ",3,7,", ",E," or "" (codes as
+// tax::criterionCode gives them).
 QString selectedCodes(const QList<ListItem> &items);
 // Whether a stored code list names the code (",code," inside it).
 bool codeListHas(const QString &codeList, const QString &code);

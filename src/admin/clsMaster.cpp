@@ -2,8 +2,10 @@
 #include "admin/MasterCodes.h"
 
 #include "common/Main.h"
+#include "common/MasterTables.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
+#include "platform/db/ColumnValues.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlDialect.h"
@@ -486,9 +488,13 @@ QString clsMaster::updateFitFeeMast(int intFee, const QString &strCatg) const
 void clsMaster::rewriteVehMap(const QString &category, const QList<int> &classes)
 {
     gCnn.execute(QStringLiteral("DELETE FROM VEHMAP_TAB WHERE VH_CATG = ?"), {category});
+    // Each class is one its master holds (a list filled before a renumbering
+    // names one that no longer exists), and so is the category.
     for (int vhClass : classes)
-        gCnn.execute(QStringLiteral("INSERT INTO VEHMAP_TAB (VH_CLASS, VH_CATG) VALUES (?, ?)"),
-                     {vhClass, category});
+        ColumnValues()
+            .add(QStringLiteral("VH_CLASS"), vhClass)
+            .add(QStringLiteral("VH_CATG"), category)
+            .insertInto(QStringLiteral("VEHMAP_TAB"), MasterTables::requireRowCodes);
 }
 
 QString clsMaster::updateFitMapTab(const QList<int> &intLVhClass, const QList<int> &intMVhClass,

@@ -66,6 +66,19 @@ const Rule kSideTrailerClasses{"VHCLASS_CD",
                                "a vehicle of these classes is a side trailer, registered with the vehicle it "
                                "is linked to",
                                {QStringLiteral("104"), QStringLiteral("119")}};
+const Rule kTransferLightClasses{
+    "VHCLASS_CD",
+    "the transfer of a non-transport vehicle of classes 1 to 5 adds the lightest "
+    "band (270, or 570 within five years of its registration) to its fee",
+    {},
+    1,
+    5};
+const Rule kTransferMiddleClasses{
+    "VHCLASS_CD",
+    "the transfer of a non-transport vehicle of these classes adds the middle band "
+    "(1400, or 1900 within five years of its registration) to its fee",
+    {QStringLiteral("15"), QStringLiteral("16"), QStringLiteral("17"), QStringLiteral("18"),
+     QStringLiteral("19"), QStringLiteral("31")}};
 const Rule kPrivateClasses{"VHCLASS_CD", "classes 1 to 50 are private vehicles (PV)", {}, 1, 50};
 const Rule kPassengerClasses{"VHCLASS_CD", "classes 51 to 100 carry passengers (PS)", {}, 51, 100};
 const Rule kGoodsClasses{"VHCLASS_CD", "classes 101 to 150 carry goods (GD)", {}, 101, 150};
@@ -122,6 +135,8 @@ const QList<const Rule *> &all()
         &kFeeExemptOwner,
         &kTaxWaivedClasses,
         &kSideTrailerClasses,
+        &kTransferLightClasses,
+        &kTransferMiddleClasses,
         &kPrivateClasses,
         &kPassengerClasses,
         &kGoodsClasses,

@@ -56,6 +56,11 @@ extern const Rule kFeeExemptOwner;
 extern const Rule kTaxWaivedClasses;
 // Side trailers: the registration keeps the vehicle they are linked to.
 extern const Rule kSideTrailerClasses;
+// The transfer of a non-transport vehicle: the fee counter adds the lightest
+// band to the fee of the classes of the first rule, the middle band to those
+// of the second, the heaviest to every other class.
+extern const Rule kTransferLightClasses;
+extern const Rule kTransferMiddleClasses;
 // The commercial mark of a class: private, passenger, goods, special.
 extern const Rule kPrivateClasses;
 extern const Rule kPassengerClasses;

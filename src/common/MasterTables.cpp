@@ -56,19 +56,29 @@ const QList<Master> &all()
          {},
          {}},
         // The state a vehicle leaves for with its no-objection certificate.
+        // A permit's own authorisation names its kind ('HS' the home state
+        // of a national permit, 'AI' all India), no state.
         {"STATE_CD",
          "CODE",
          "STATE",
          {"STATE_CD", "A_STATE", "STATE_CODE", "OLD_STATE", "STCODE"},
          {"NOC.STAT_TO"},
-         {}},
+         {"P_AUTH.STATE_CODE", "P_AUTH_HIST.STATE_CODE"}},
         {"ARTO", "CODE", "ARTO", {"ARTO"}, {}, {}},
         {"OFFENCES", "OFFENCE_CD", "DSC", {"OFFENCE_CD"}, {}, {}},
         {"ROUTE_MASTER", "CODE", "FLOC", {"ROUT_CODE"}, {}, {}},
         {"ROLE_MASTER", "ROLE_ID", "ROLE_NAME", {"ROLES"}, {}, {}},
         {"FITFEE_MAST", "CATG", "CATG_DESC", {"VH_CATG", "CATG"}, {}, {"RUNNING_NO_MAST.CATG"}},
-        {"TRANSACTION_MAST", "PUR_CD", "A_DESC", {"PUR_CD"}, {}, {}},
-        {"PACTION", "CODE", "PDESC", {"PACTION", "PMT_ACTION"}, {}, {}},
+        // A permit's printout names the permit purpose it printed (901 a new
+        // permit, ...), a permit action's purpose.
+        {"TRANSACTION_MAST", "PUR_CD", "A_DESC", {"PUR_CD"}, {}, {"PMT_PRINT.PUR_CD"}},
+        // A permit entered from the backlog waits marked 'BAK'.
+        {"PACTION",
+         "CODE",
+         "PDESC",
+         {"PACTION", "PMT_ACTION"},
+         {},
+         {"PERMIT_BACK.PMT_ACTION", "GOODS_PERMIT_BACK.PMT_ACTION"}},
         {"MAKER", "M_CODE", "M_NAME", {"MAKER"}, {"MODELS.CODE"}, {}},
         {"DEALER", "DEALER_CD", "DEALER", {"DEALER_CD"}, {}, {}},
         {"VIA_MASTER", "CODE", "VIA", {}, {}, {}},
@@ -174,6 +184,14 @@ QString missingRefusal(db::Connection &connection, const QString &table, const Q
                                                         .arg(QLatin1String(m->code), QLatin1String(m->table)),
                                                     {code});
         if (!held.eof())
+            continue;
+        // A code of letters in either case is the master's code (a surrender
+        // purpose typed in small letters is its capital).
+        if (!connection
+                 .query(QStringLiteral("SELECT %1 FROM %2 WHERE UPPER(%1) = UPPER(?)")
+                            .arg(QLatin1String(m->code), QLatin1String(m->table)),
+                        {code})
+                 .eof())
             continue;
         bool number = false;
         const double asNumber = code.toDouble(&number);

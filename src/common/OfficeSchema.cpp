@@ -1,10 +1,12 @@
 #include "common/OfficeSchema.h"
 #include "platform/runtime/Separators.h"
 
+#include "common/FitnessPenaltyUpgrade.h"
 #include "common/OfficeNotes.h"
 #include "common/OtherOfficeUpgrade.h"
 #include "common/TaxRestartUpgrade.h"
 #include "common/UserId.h"
+#include "common/ValidityUpgrade.h"
 
 #include "platform/db/Connection.h"
 #include "platform/runtime/Clock.h"
@@ -92,12 +94,26 @@ constexpr ProgramStep kProgramSteps[] = {
     {"0085_tax_start_in_arrears.sql", &TaxRestartUpgrade::arrearsNamed},
     {"0086_tax_start_of_untaxed_alterations.sql", &TaxRestartUpgrade::untaxedAlterationsRestored},
     {"0087_tax_start_after_two_conversions.sql", &TaxRestartUpgrade::arrearsNamed},
+    // The late-fitness penalty rows moved where the approval reads them:
+    // each waiting test whose penalty changes named with both amounts.
+    {"0089_fitness_penalties_under_the_fitness_fee.sql", &FitnessPenaltyUpgrade::penaltiesMovedNamed},
     // Tax paid at another office that a cancellation of this office's
     // receipt of its number took with it: named, to be recorded again.
     {"0092_other_office_receipts_as_meant.sql", &OtherOfficeUpgrade::nameSweptPayments},
     // A cancelled payment's key that an earlier program gave again to the
     // next office's payment of the number: the cancelled lines moved apart.
     {"0093_other_office_keys_given_again.sql", &OtherOfficeUpgrade::separateReusedKeys},
+    // The same restore where the vehicle was charged again since, and the
+    // vehicles an earlier release charged twice for one tax: named.
+    {"0105_tax_start_of_untaxed_alterations_paid_since.sql", &TaxRestartUpgrade::untaxedAlterationsRestored},
+    {"0106_tax_charged_twice.sql", &TaxRestartUpgrade::chargedTwiceNamed},
+    // Cars an earlier release stored as valid four weeks from their
+    // registration: given their registration's validity, and named.
+    {"0110_car_validity_of_four_weeks.sql", &ValidityUpgrade::carsValidityRepaired},
+    // Another office's receipt number compared by its groups of letters and
+    // digits: the folded number of every payment written, and the payments
+    // the rule makes one receipt named.
+    {"0125_other_office_numbers_by_their_groups.sql", &OtherOfficeUpgrade::numbersByTheirGroups},
 };
 
 QStringList runProgramSteps(db::Connection &connection, const char *scriptName)

@@ -26,40 +26,68 @@ const QRegularExpression &keyEnd()
     return end;
 }
 
+// Whether a table holds the folded number beside the number (an office on
+// its way forward may not hold it yet).
+bool holdsFolded(db::Connection &c, const QString &table)
+{
+    return OfficeSchema::declaredWidth(c, table, ReceiptNumber::foldedColumn()) >= 0;
+}
+
+OtherOfficeReceipt::Recorded recordedFrom(const db::Recordset &rs, const QString &table)
+{
+    OtherOfficeReceipt::Recorded recorded;
+    recorded.key = rs.text(QStringLiteral("RECP_NO")).trimmed();
+    recorded.officeRcptNo = rs.text(QStringLiteral("OFF_RCPT_NO")).trimmed();
+    recorded.office = rs.text(QStringLiteral("OFF_NAME")).trimmed();
+    recorded.vehicle = rs.text(QStringLiteral("VEH_NO")).trimmed();
+    recorded.amount = rs.field(QStringLiteral("OFF_RCPT_AMT")).toDouble();
+    recorded.cancelled = table == kCancelled;
+    return recorded;
+}
+
+const QString kRecordedColumns = QStringLiteral("RECP_NO, OFF_RCPT_NO, OFF_NAME, VEH_NO, OFF_RCPT_AMT");
+
 // The tax payments of another office recorded in one of the two tables
-// (held, cancelled) that the condition names: their rows of purpose 58.
-QList<OtherOfficeReceipt::Recorded> readRecorded(db::Connection &c, const QString &table,
-                                                 const QString &condition, const QString &value)
+// (held, cancelled) under a key: their rows of purpose 58.
+QList<OtherOfficeReceipt::Recorded> readByKey(db::Connection &c, const QString &table, const QString &key)
 {
     QList<OtherOfficeReceipt::Recorded> found;
-    if (value.trimmed().isEmpty())
+    if (key.trimmed().isEmpty())
         return found;
-    for (db::Recordset rs =
-             c.query(QStringLiteral(
-                         "SELECT RECP_NO, OFF_RCPT_NO, OFF_NAME, VEH_NO, OFF_RCPT_AMT FROM %1 WHERE %2 AND "
-                         "PUR_CD = 58 AND RECP_NO IS NOT NULL")
-                         .arg(table, condition),
-                     {value.trimmed()});
-         !rs.eof(); rs.moveNext()) {
-        OtherOfficeReceipt::Recorded recorded;
-        recorded.key = rs.text(QStringLiteral("RECP_NO")).trimmed();
-        recorded.officeRcptNo = rs.text(QStringLiteral("OFF_RCPT_NO")).trimmed();
-        recorded.office = rs.text(QStringLiteral("OFF_NAME")).trimmed();
-        recorded.vehicle = rs.text(QStringLiteral("VEH_NO")).trimmed();
-        recorded.amount = rs.field(QStringLiteral("OFF_RCPT_AMT")).toDouble();
-        recorded.cancelled = table == kCancelled;
-        found << recorded;
-    }
+    for (db::Recordset rs = c.query(QStringLiteral("SELECT %1 FROM %2 WHERE RECP_NO = ? AND PUR_CD = 58")
+                                        .arg(kRecordedColumns, table),
+                                    {key.trimmed()});
+         !rs.eof(); rs.moveNext())
+        found << recordedFrom(rs, table);
     return found;
 }
 
-// The payments of the number as people mean it: the stored number and the
-// one given are folded alike, along the index over the folded number.
-QString asMeant()
+// The same, of the number as people mean it: the number given folded as
+// the stored ones are, along the index over them. An office on its way
+// forward, whose rows hold no folded number yet, has each folded here.
+QList<OtherOfficeReceipt::Recorded> readByNumber(db::Connection &c, const QString &table,
+                                                 const QString &number)
 {
-    static const QString condition = ReceiptNumber::foldedSql(QStringLiteral("OFF_RCPT_NO")) +
-                                     QStringLiteral(" = ") + ReceiptNumber::foldedSql(QStringLiteral("?"));
-    return condition;
+    QList<OtherOfficeReceipt::Recorded> found;
+    const QString folded = ReceiptNumber::folded(number);
+    if (folded.isEmpty())
+        return found;
+    const QString taxPaid = QStringLiteral("PUR_CD = 58 AND RECP_NO IS NOT NULL");
+    if (holdsFolded(c, table)) {
+        for (db::Recordset rs =
+                 c.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4")
+                             .arg(kRecordedColumns, table, ReceiptNumber::foldedColumn(), taxPaid),
+                         {folded});
+             !rs.eof(); rs.moveNext())
+            found << recordedFrom(rs, table);
+        return found;
+    }
+    for (db::Recordset rs =
+             c.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(kRecordedColumns, table, taxPaid));
+         !rs.eof(); rs.moveNext())
+        if (ReceiptNumber::folded(rs.text(QStringLiteral("OFF_RCPT_NO"))) == folded)
+            found << recordedFrom(rs, table);
+    return found;
 }
 
 // In the order of their keys: "R6/O" before "R6/OB" (a key stands once,
@@ -77,10 +105,10 @@ void sortByKey(QList<OtherOfficeReceipt::Recorded> &recorded)
 QList<OtherOfficeReceipt::Recorded> recordedOf(db::Connection &c, const QString &officeReceiptNo,
                                                bool cancelledToo)
 {
-    QList<OtherOfficeReceipt::Recorded> found = readRecorded(c, kHeld, asMeant(), officeReceiptNo);
+    QList<OtherOfficeReceipt::Recorded> found = readByNumber(c, kHeld, officeReceiptNo);
     // An office on its way forward may not have the cancelled ones' table yet.
     if (cancelledToo && c.tableExists(kCancelled))
-        found << readRecorded(c, kCancelled, asMeant(), officeReceiptNo);
+        found << readByNumber(c, kCancelled, officeReceiptNo);
     sortByKey(found);
     return found;
 }
@@ -88,7 +116,7 @@ QList<OtherOfficeReceipt::Recorded> recordedOf(db::Connection &c, const QString 
 // Whether two offices' names name one office as people mean them.
 bool sameOffice(const QString &a, const QString &b)
 {
-    return ReceiptNumber::folded(a) == ReceiptNumber::folded(b);
+    return ReceiptNumber::foldedName(a) == ReceiptNumber::foldedName(b);
 }
 
 QString amountText(double amount)
@@ -195,10 +223,9 @@ QList<OtherOfficeReceipt::Recorded> OtherOfficeReceipt::everyByNumber(db::Connec
 
 OtherOfficeReceipt::Recorded OtherOfficeReceipt::byKey(const QString &key, bool cancelledToo)
 {
-    const QString byReceipt = QStringLiteral("RECP_NO = ?");
-    QList<Recorded> found = readRecorded(gCnn, kHeld, byReceipt, key);
+    QList<Recorded> found = readByKey(gCnn, kHeld, key);
     if (found.isEmpty() && cancelledToo)
-        found = readRecorded(gCnn, kCancelled, byReceipt, key);
+        found = readByKey(gCnn, kCancelled, key);
     return found.value(0);
 }
 
@@ -241,16 +268,17 @@ QString OtherOfficeReceipt::recordingRefusal(const QString &officeReceiptNo, con
 QString OtherOfficeReceipt::feeRecordingRefusal(const QString &officeReceiptNo, const QString &office,
                                                 const QString &vehicle, const QList<int> &purposes)
 {
-    if (officeReceiptNo.trimmed().isEmpty())
+    const QString folded = ReceiptNumber::folded(officeReceiptNo);
+    if (folded.isEmpty())
         return {};
     // The fees of one receipt for one vehicle are one payment held.
     QList<Recorded> held;
     for (db::Recordset rs = gCnn.query(
              QStringLiteral(
                  "SELECT OFF_RCPT_NO, OFF_NAME, VEH_NO, PUR_CD, OFF_RCPT_AMT FROM OTH_OFF_PAYMENT "
-                 "WHERE %1 AND NOT (PUR_CD = 58 AND RECP_NO IS NOT NULL) ORDER BY VEH_NO, OFF_NAME")
-                 .arg(asMeant()),
-             {officeReceiptNo.trimmed()});
+                 "WHERE %1 = ? AND NOT (PUR_CD = 58 AND RECP_NO IS NOT NULL) ORDER BY VEH_NO, OFF_NAME")
+                 .arg(ReceiptNumber::foldedColumn()),
+             {folded});
          !rs.eof(); rs.moveNext()) {
         const QString onVehicle = rs.text(QStringLiteral("VEH_NO")).trimmed();
         const bool sameVehicle = onVehicle.compare(vehicle.trimmed(), Qt::CaseInsensitive) == 0;

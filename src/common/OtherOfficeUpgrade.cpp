@@ -1,7 +1,9 @@
 #include "common/OtherOfficeUpgrade.h"
 
 #include "common/OfficeNotes.h"
+#include "common/OfficeSchema.h"
 #include "common/OtherOfficeReceipt.h"
+#include "common/ReceiptNumber.h"
 
 #include "platform/db/Connection.h"
 #include "platform/runtime/Dates.h"
@@ -159,6 +161,157 @@ QString joined(QSet<QString> values)
     return list.join(QStringLiteral(", "));
 }
 
+// The payment held under a key, and the vehicles of the lines standing
+// under it.
+struct Holder
+{
+    QStringList vehicles; // of the payment and of the lines, sorted
+    QString office;
+    bool live() const { return !vehicles.isEmpty(); }
+    // "KA01TX4203 of RTO HASSAN"
+    QString named() const
+    {
+        return vehicles.join(QStringLiteral(", ")) +
+               (office.isEmpty() ? QString() : QStringLiteral(" of ") + office);
+    }
+};
+
+Holder holderOf(db::Connection &c, const QString &key)
+{
+    Holder holder;
+    QSet<QString> vehicles;
+    for (db::Recordset rs = c.query(QStringLiteral("SELECT VEH_NO, OFF_NAME FROM OTH_OFF_PAYMENT WHERE "
+                                                   "RECP_NO = ? AND PUR_CD = 58"),
+                                    {key});
+         !rs.eof(); rs.moveNext()) {
+        vehicles << rs.field(0).toString().trimmed();
+        if (holder.office.isEmpty())
+            holder.office = rs.field(1).toString().trimmed();
+    }
+    for (const char *table : {"RD_TAX", "ARD_TAX"})
+        for (db::Recordset rs = c.query(QStringLiteral("SELECT DISTINCT R_REG_NO FROM %1 WHERE RECP_NO = ?")
+                                            .arg(QLatin1String(table)),
+                                        {key});
+             !rs.eof(); rs.moveNext())
+            vehicles << rs.field(0).toString().trimmed();
+    holder.vehicles = QStringList(vehicles.begin(), vehicles.end());
+    holder.vehicles.sort();
+    return holder;
+}
+
+// A cancellation of one vehicle's payment made elsewhere, as its lines
+// under a key keep it.
+struct CancelledPayment
+{
+    QString vehicle;
+    double amount = 0;
+    QVariant from, upto;
+    QVariant cancelledOn, cancelledBy, reason;
+};
+
+// A correction's record of lines it moved to another vehicle, which stay
+// held, is no cancellation.
+const QString kNoCorrection = QStringLiteral("COALESCE(REASON, '') NOT LIKE '% (Reg.No Change %)'");
+
+QList<CancelledPayment> cancelledUnder(db::Connection &c, const QString &key)
+{
+    QList<CancelledPayment> cancelled;
+    for (db::Recordset rs =
+             c.query(QStringLiteral("SELECT R_REG_NO, SUM(COALESCE(TAX_AMT, 0) + COALESCE(FINE, 0)), "
+                                    "MIN(TAX_FROM), MAX(TAX_UPTO), CANCEL_DT, CANCEL_CD, REASON FROM "
+                                    "RD_TAX_CANCEL WHERE RECP_NO = ? AND DRAFT_CASH = 'O' AND %1 GROUP BY "
+                                    "R_REG_NO, CANCEL_DT, CANCEL_CD, REASON ORDER BY CANCEL_DT, R_REG_NO")
+                         .arg(kNoCorrection),
+                     {key});
+         !rs.eof(); rs.moveNext())
+        cancelled << CancelledPayment{rs.field(0).toString().trimmed(),
+                                      rs.field(1).toDouble(),
+                                      rs.field(2).value(),
+                                      rs.field(3).value(),
+                                      rs.field(4).value(),
+                                      rs.field(5).value(),
+                                      rs.field(6).value()};
+    return cancelled;
+}
+
+// The offices named by the rows of another office's number (as people mean
+// it) for a vehicle, held or cancelled, tax or fees, in either table: of the
+// payment itself where its purpose is 58 and only those are asked for.
+QStringList officesOf(db::Connection &c, const QString &number, const QString &vehicle, bool taxOnly)
+{
+    QStringList offices;
+    QSet<QString> seen;
+    const QString folded = ReceiptNumber::folded(number);
+    for (const char *table : {"OTH_OFF_PAYMENT", "OTH_OFF_PAYMENT_CANCEL"}) {
+        if (!c.tableExists(QLatin1String(table)))
+            continue;
+        // By the vehicle, each number folded here: an office on its way
+        // forward holds no folded number yet.
+        for (db::Recordset rs = c.query(
+                 QStringLiteral("SELECT OFF_RCPT_NO, OFF_NAME FROM %1 WHERE VEH_NO = ? AND "
+                                "COALESCE(OFF_NAME, '') <> ''%2 ORDER BY OFF_NAME")
+                     .arg(QLatin1String(table), taxOnly ? QStringLiteral(" AND PUR_CD = 58") : QString()),
+                 {vehicle});
+             !rs.eof(); rs.moveNext()) {
+            const QString office = rs.field(1).toString().trimmed();
+            if (ReceiptNumber::folded(rs.field(0).toString()) == folded &&
+                !seen.contains(ReceiptNumber::foldedName(office))) {
+                seen << ReceiptNumber::foldedName(office);
+                offices << office;
+            }
+        }
+    }
+    return offices;
+}
+
+// How a note names the office of a payment whose own row kept no name: as
+// not kept, and beside it the offices of the payments and fees of that
+// number recorded for the same vehicle, where any stand.
+QString notKept(db::Connection &c, const QString &number, const QString &vehicle)
+{
+    const QStringList beside = officesOf(c, number, vehicle, false);
+    if (beside.isEmpty())
+        return QStringLiteral("another office (its name was not kept)");
+    return QStringLiteral("another office (its name was not kept; that number is recorded for the same "
+                          "vehicle from %1)")
+        .arg(beside.join(QStringLiteral(" and ")));
+}
+
+const std::array<const char *, 2> kPaymentTables{"OTH_OFF_PAYMENT", "OTH_OFF_PAYMENT_CANCEL"};
+
+// Whether a table of payments stands and holds the folded number (an office
+// on its way forward may hold neither yet).
+bool holdsFolded(db::Connection &c, const char *table)
+{
+    return c.tableExists(QLatin1String(table)) &&
+           OfficeSchema::declaredWidth(c, QLatin1String(table), ReceiptNumber::foldedColumn()) >= 0;
+}
+
+// Writes the folded number of every row of the two tables whose folded
+// number is not the program's (none written yet, or by an earlier rule);
+// nothing where a table holds no such column. The folded number is the
+// number's alone, so each number is written once for all its rows.
+void foldNumbers(db::Connection &c)
+{
+    for (const char *table : kPaymentTables) {
+        if (!holdsFolded(c, table))
+            continue;
+        QList<std::pair<QString, QString>> stale;
+        for (db::Recordset rs = c.query(QStringLiteral("SELECT DISTINCT OFF_RCPT_NO, %1 FROM %2")
+                                            .arg(ReceiptNumber::foldedColumn(), QLatin1String(table)));
+             !rs.eof(); rs.moveNext()) {
+            const QString number = rs.field(0).toString();
+            const QString folded = ReceiptNumber::folded(number);
+            if (rs.field(1).isNull() || rs.field(1).toString() != folded)
+                stale.append({number, folded});
+        }
+        for (const auto &[number, folded] : std::as_const(stale))
+            c.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE OFF_RCPT_NO = ?")
+                          .arg(QLatin1String(table), ReceiptNumber::foldedColumn()),
+                      {folded, number});
+    }
+}
+
 } // namespace
 
 QStringList OtherOfficeUpgrade::bringMergedPaymentsApart(db::Connection &c)
@@ -291,20 +444,7 @@ QStringList OtherOfficeUpgrade::nameSweptPayments(db::Connection &c)
         if (again)
             continue;
         // The office, where a row of the payment kept its name.
-        QString office;
-        for (const QString &table :
-             {QStringLiteral("OTH_OFF_PAYMENT"), QStringLiteral("OTH_OFF_PAYMENT_CANCEL")}) {
-            if (!office.isEmpty() || !c.tableExists(table))
-                continue;
-            const db::Recordset name = c.query(
-                QStringLiteral(
-                    "SELECT OFF_NAME FROM %1 WHERE OFF_RCPT_NO = ? AND VEH_NO = ? AND PUR_CD = 58 AND "
-                    "COALESCE(OFF_NAME, '') <> '' ORDER BY OFF_NAME")
-                    .arg(table),
-                {number, vehicle});
-            if (!name.eof())
-                office = name.field(0).toString().trimmed();
-        }
+        const QString office = officesOf(c, number, vehicle, true).value(0);
         const db::Field from = rs.field(3);
         const db::Field upto = rs.field(4);
         // Whether the vehicle's road tax of that period stands paid here since.
@@ -319,9 +459,8 @@ QStringList OtherOfficeUpgrade::nameSweptPayments(db::Connection &c)
             QStringLiteral(
                 "- Receipt No %1 of %2: the tax of Registration No %3, Rs.%4, for %5 to %6, cancelled on "
                 "%7 with this office's Receipt No %1; ")
-                .arg(number,
-                     office.isEmpty() ? QStringLiteral("another office (its name was not kept)") : office,
-                     vehicle, QString::number(rs.field(2).toDouble(), 'f', QLocale::FloatingPointShortest),
+                .arg(number, office.isEmpty() ? notKept(c, number, vehicle) : office, vehicle,
+                     QString::number(rs.field(2).toDouble(), 'f', QLocale::FloatingPointShortest),
                      dated(from), dated(upto), dated(rs.field(5))) +
             (paidSince ? QStringLiteral("that period has been paid here since.")
                        : QStringLiteral("that period is owed again."));
@@ -360,119 +499,86 @@ QStringList OtherOfficeUpgrade::separateReusedKeys(db::Connection &c)
          !rs.eof(); rs.moveNext())
         keys << rs.field(0).toString();
     for (const QString &key : std::as_const(keys)) {
-        // The payment held under the key: its vehicle, and the vehicles of its live lines.
-        QSet<QString> holders;
-        QString holderOffice;
-        for (db::Recordset rs = c.query(QStringLiteral("SELECT VEH_NO, OFF_NAME FROM OTH_OFF_PAYMENT WHERE "
-                                                       "RECP_NO = ? AND PUR_CD = 58"),
-                                        {key});
-             !rs.eof(); rs.moveNext()) {
-            holders << rs.field(0).toString().trimmed();
-            if (holderOffice.isEmpty())
-                holderOffice = rs.field(1).toString().trimmed();
-        }
-        const bool held = !holders.isEmpty();
-        for (const char *table : {"RD_TAX", "ARD_TAX"})
-            for (db::Recordset rs =
-                     c.query(QStringLiteral("SELECT DISTINCT R_REG_NO FROM %1 WHERE RECP_NO = ?")
-                                 .arg(QLatin1String(table)),
-                             {key});
-                 !rs.eof(); rs.moveNext())
-                holders << rs.field(0).toString().trimmed();
-        QStringList holding(holders.begin(), holders.end());
-        holding.sort();
-        // The cancelled lines paid elsewhere under the key, by vehicle.
-        struct Cancelled
-        {
-            QString vehicle;
-            double amount = 0;
-            QVariant from, upto, cancelledOn;
-        };
-        QList<Cancelled> cancelled;
-        for (db::Recordset rs =
-                 c.query(QStringLiteral(
-                             "SELECT R_REG_NO, SUM(COALESCE(TAX_AMT, 0) + COALESCE(FINE, 0)), MIN(TAX_FROM), "
-                             "MAX(TAX_UPTO), MIN(CANCEL_DT) FROM RD_TAX_CANCEL WHERE RECP_NO = ? AND "
-                             "DRAFT_CASH = 'O' GROUP BY R_REG_NO ORDER BY MIN(CANCEL_DT), R_REG_NO"),
-                         {key});
-             !rs.eof(); rs.moveNext())
-            cancelled << Cancelled{rs.field(0).toString().trimmed(), rs.field(1).toDouble(),
-                                   rs.field(2).value(), rs.field(3).value(), rs.field(4).value()};
-        if (!held) {
+        const QString number = OtherOfficeReceipt::numberOf(key);
+        // The payment held under the key, and the vehicles of the lines
+        // standing under it.
+        const Holder holder = holderOf(c, key);
+        // The cancelled lines paid elsewhere under the key, one group to a
+        // cancellation of one vehicle's payment (a correction's record of
+        // lines still held is none).
+        const QList<CancelledPayment> cancelled = cancelledUnder(c, key);
+        if (!holder.live()) {
+            // No payment holds the key: of its cancelled payments the rows
+            // do not tell which it was given to first.
             if (cancelled.size() < 2)
                 continue;
             QStringList each;
-            for (const Cancelled &line : std::as_const(cancelled))
+            for (const CancelledPayment &payment : cancelled)
                 each << QStringLiteral("Registration No %1, Rs.%2, for %3 to %4, cancelled on %5")
-                            .arg(line.vehicle, money(line.amount), dated(line.from), dated(line.upto),
-                                 dated(line.cancelledOn));
+                            .arg(payment.vehicle, money(payment.amount), dated(payment.from),
+                                 dated(payment.upto), dated(payment.cancelledOn));
             const QString text =
                 QStringLiteral("- Receipt key %1 (Receipt No %2): cancelled tax of %3; ")
-                    .arg(key, OtherOfficeReceipt::numberOf(key), each.join(QStringLiteral("; "))) +
+                    .arg(key, number, each.join(QStringLiteral("; "))) +
                 QStringLiteral("the rows do not tell which payment the key was given to first, "
                                "so they stand together under it.");
             if (!named.contains(text))
                 unresolved << text;
             continue;
         }
-        for (const Cancelled &line : std::as_const(cancelled)) {
-            if (holders.contains(line.vehicle))
-                continue;
-            const QString number = OtherOfficeReceipt::numberOf(key);
+        // A payment holds the key (or lines stand under it): every payment
+        // cancelled under it was another's, given the key before it, the
+        // same vehicle's too. Each moves to a key of its own.
+        for (const CancelledPayment &payment : cancelled) {
             const QString fresh = OtherOfficeReceipt::freeKey(c, number);
             if (fresh.isEmpty()) {
                 unresolved << QStringLiteral(
                                   "- Receipt key %1: the cancelled tax of Registration No %2, Rs.%3, "
                                   "stands under the key of another payment, and no key of Receipt "
                                   "No %4 is free to move it to.")
-                                  .arg(key, line.vehicle, money(line.amount), number);
+                                  .arg(key, payment.vehicle, money(payment.amount), number);
                 continue;
             }
-            c.execute(QStringLiteral("UPDATE RD_TAX_CANCEL SET RECP_NO = ? WHERE RECP_NO = ? AND "
-                                     "DRAFT_CASH = 'O' AND R_REG_NO = ?"),
-                      {fresh, key, line.vehicle});
+            c.execute(
+                QStringLiteral("UPDATE RD_TAX_CANCEL SET RECP_NO = ? WHERE RECP_NO = ? AND "
+                               "DRAFT_CASH = 'O' AND R_REG_NO = ? AND CANCEL_DT IS ? AND "
+                               "CANCEL_CD IS ? AND REASON IS ?"),
+                {fresh, key, payment.vehicle, payment.cancelledOn, payment.cancelledBy, payment.reason});
             // Its cancelled payment row, where one was kept under the key
             // for that vehicle, moves with it; else one is recorded, its
-            // office unknown.
+            // office not known.
+            const db::Recordset kept = c.query(
+                QStringLiteral("SELECT rowid, OFF_NAME FROM OTH_OFF_PAYMENT_CANCEL WHERE RECP_NO = ? AND "
+                               "PUR_CD = 58 AND VEH_NO = ? ORDER BY rowid"),
+                {key, payment.vehicle});
             QString office;
-            const db::Recordset kept =
-                c.query(QStringLiteral("SELECT OFF_NAME FROM OTH_OFF_PAYMENT_CANCEL WHERE RECP_NO = ? AND "
-                                       "PUR_CD = 58 AND VEH_NO = ?"),
-                        {key, line.vehicle});
             if (!kept.eof()) {
-                office = kept.field(0).toString().trimmed();
-                c.execute(
-                    QStringLiteral("UPDATE OTH_OFF_PAYMENT_CANCEL SET RECP_NO = ? WHERE RECP_NO = ? AND "
-                                   "PUR_CD = 58 AND VEH_NO = ?"),
-                    {fresh, key, line.vehicle});
+                office = kept.field(1).toString().trimmed();
+                c.execute(QStringLiteral("UPDATE OTH_OFF_PAYMENT_CANCEL SET RECP_NO = ? WHERE rowid = ?"),
+                          {fresh, kept.field(0).value()});
             } else {
                 c.execute(
                     QStringLiteral(
                         "INSERT INTO OTH_OFF_PAYMENT_CANCEL (STATE_CD, RTO_CD, VEH_NO, RECP_NO, OFF_NAME, "
                         "OFF_RCPT_NO, OFF_RCPT_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, PUR_CD, DEAL_CD, OP_DT, "
-                        "FLAG, "
-                        "REASON, CANCEL_DT, CANCEL_CD) SELECT MIN(STATE_CD), MIN(RTO_CD), R_REG_NO, RECP_NO, "
-                        "NULL, ?, NULL, NULL, NULL, 58, MIN(DEAL_CD), MIN(RECP_DT), NULL, MIN(REASON), "
-                        "MIN(CANCEL_DT), MIN(CANCEL_CD) FROM RD_TAX_CANCEL WHERE RECP_NO = ? AND R_REG_NO = "
-                        "? "
-                        "GROUP BY R_REG_NO, RECP_NO"),
-                    {number, fresh, line.vehicle});
+                        "FLAG, REASON, CANCEL_DT, CANCEL_CD) SELECT MIN(STATE_CD), MIN(RTO_CD), R_REG_NO, "
+                        "RECP_NO, NULL, ?, NULL, NULL, NULL, 58, MIN(DEAL_CD), MIN(RECP_DT), NULL, "
+                        "MIN(REASON), MIN(CANCEL_DT), MIN(CANCEL_CD) FROM RD_TAX_CANCEL WHERE RECP_NO = ? "
+                        "AND R_REG_NO = ? GROUP BY R_REG_NO, RECP_NO"),
+                    {number, fresh, payment.vehicle});
             }
             moved << QStringLiteral(
                          "- Receipt No %1 of %2: the tax of Registration No %3, Rs.%4, for %5 to %6, "
                          "cancelled on %7, stood under the key %8 that was given again to the "
                          "payment of %9; it now stands under the key %10.")
-                         .arg(
-                             number,
-                             office.isEmpty() ? QStringLiteral("another office (its name was not kept)")
-                                              : office,
-                             line.vehicle, money(line.amount), dated(line.from), dated(line.upto),
-                             dated(line.cancelledOn), key,
-                             holding.join(QStringLiteral(", ")) +
-                                 (holderOffice.isEmpty() ? QString() : QStringLiteral(" of ") + holderOffice),
-                             fresh);
+                         .arg(number, office.isEmpty() ? notKept(c, number, payment.vehicle) : office,
+                              payment.vehicle, money(payment.amount), dated(payment.from),
+                              dated(payment.upto), dated(payment.cancelledOn), key, holder.named(), fresh);
         }
     }
+    // The cancelled payments recorded here hold their number as people mean it.
+    if (!moved.isEmpty())
+        foldNumbers(c);
     QStringList lines;
     if (!moved.isEmpty())
         lines << QStringLiteral(
@@ -486,4 +592,114 @@ QStringList OtherOfficeUpgrade::separateReusedKeys(db::Connection &c)
                      "given to more than one payment; check each by hand:")
               << unresolved;
     return lines;
+}
+
+bool OtherOfficeUpgrade::numbersUnfolded(db::Connection &c)
+{
+    for (const char *table : kPaymentTables)
+        if (holdsFolded(c, table) && !c.query(QStringLiteral("SELECT OFF_RCPT_NO FROM %1 WHERE %2 IS NULL")
+                                                  .arg(QLatin1String(table), ReceiptNumber::foldedColumn()))
+                                          .eof())
+            return true;
+    return false;
+}
+
+QStringList OtherOfficeUpgrade::numbersByTheirGroups(db::Connection &c)
+{
+    foldNumbers(c);
+    QString named;
+    for (const OfficeNotes::Note &note : OfficeNotes::all(c))
+        named += note.text;
+    const auto money = [](double amount) {
+        return QString::number(amount, 'f', QLocale::FloatingPointShortest);
+    };
+    // A row held, with the number as the earlier rule folded it (every sign
+    // left out, leading zeros kept).
+    struct Held
+    {
+        QString key, number, office, vehicle;
+        int purCd = 0;
+        double amount = 0;
+        QString before() const { return ReceiptNumber::foldedName(number); }
+    };
+    QMap<QString, QList<Held>> taxes; // by the number folded and the office
+    QMap<QString, QList<Held>> fees;  // by the number folded
+    for (db::Recordset rs = c.query(QStringLiteral(
+             "SELECT RECP_NO, OFF_RCPT_NO, OFF_NAME, VEH_NO, PUR_CD, OFF_RCPT_AMT, OFF_RCPT_FOLDED FROM "
+             "OTH_OFF_PAYMENT ORDER BY OFF_RCPT_FOLDED, RECP_NO, VEH_NO, PUR_CD"));
+         !rs.eof(); rs.moveNext()) {
+        Held h{rs.text(QStringLiteral("RECP_NO")).trimmed(),
+               rs.text(QStringLiteral("OFF_RCPT_NO")).trimmed(),
+               rs.text(QStringLiteral("OFF_NAME")).trimmed(),
+               rs.text(QStringLiteral("VEH_NO")).trimmed(),
+               rs.field(QStringLiteral("PUR_CD")).toInt(),
+               rs.field(QStringLiteral("OFF_RCPT_AMT")).toDouble()};
+        const QString folded = rs.text(QStringLiteral("OFF_RCPT_FOLDED"));
+        if (folded.isEmpty())
+            continue;
+        if (h.purCd == 58 && !h.key.isEmpty()) {
+            // An office's receipt twice: payments of an unknown office are
+            // another office's to the counter as well.
+            if (!h.office.isEmpty())
+                taxes[folded + QLatin1Char('\n') + ReceiptNumber::foldedName(h.office)] << h;
+        } else {
+            fees[folded] << h;
+        }
+    }
+    // Rows the earlier rule kept apart (numbers that differed once their
+    // signs were left out) and this one makes one receipt.
+    const auto joinedNow = [](const QList<Held> &rows) {
+        QSet<QString> before;
+        for (const Held &h : rows)
+            before << h.before();
+        return before.size() > 1;
+    };
+    QStringList lines;
+    for (const QList<Held> &payments : std::as_const(taxes)) {
+        if (payments.size() < 2 || !joinedNow(payments))
+            continue;
+        QStringList each;
+        for (const Held &h : payments)
+            each << QStringLiteral("%1 for Registration No %2 (Rs.%3/-), recorded as %4")
+                        .arg(h.number, h.vehicle, money(h.amount), h.key);
+        const QString line =
+            QStringLiteral("- Receipt No %1 of %2, tax: %3.")
+                .arg(payments.first().number, payments.first().office, each.join(QStringLiteral("; ")));
+        if (!named.contains(line))
+            lines << line;
+    }
+    for (const QList<Held> &rows : std::as_const(fees)) {
+        // One receipt's fees stand for one vehicle, each purpose once.
+        QSet<QString> vehicles;
+        QSet<int> purposes;
+        bool purposeTwice = false;
+        for (const Held &h : rows) {
+            vehicles << h.vehicle;
+            purposeTwice = purposeTwice || purposes.contains(h.purCd);
+            purposes << h.purCd;
+        }
+        if ((vehicles.size() < 2 && !purposeTwice) || !joinedNow(rows))
+            continue;
+        QStringList each;
+        for (const Held &h : rows)
+            each << QStringLiteral("%1 of %2 for Registration No %3, purpose %4 (Rs.%5/-)")
+                        .arg(h.number, h.office.isEmpty() ? QStringLiteral("another office") : h.office,
+                             h.vehicle)
+                        .arg(h.purCd)
+                        .arg(money(h.amount));
+        const QString line = QStringLiteral("- Receipt No %1, fees paid there: %2.")
+                                 .arg(rows.first().number, each.join(QStringLiteral("; ")));
+        if (!named.contains(line))
+            lines << line;
+    }
+    if (lines.isEmpty())
+        return {};
+    return QStringList{QStringLiteral(
+               "Another office's receipt number is compared now by its groups of letters and of digits "
+               "(\"MYS/055\", \"MYS 55\" and \"mys55\" are one receipt; \"MYS/1/23\" and \"MYS/12/3\" "
+               "two). These payments were recorded as different numbers and are one receipt of one "
+               "office now; the rows do not tell which was recorded wrongly. Check each against that "
+               "office's receipt: a tax payment recorded wrongly is cancelled at \"Cancellations - "
+               "Fee-Receipt\", its number typed and the payment chosen when asked (or its key typed).")} +
+           lines;
 }

@@ -30,15 +30,32 @@ QStringList nameSweptPayments(db::Connection &connection);
 // A key an earlier program gave again: it counted only the payments held,
 // so the key of a cancelled payment went to the next office's payment of
 // the same number, and the cancelled lines of the first stood under the
-// second's key. Where a payment is held under the key, the cancelled lines
-// of every other vehicle are another payment's: each vehicle's move to a
-// fresh key of the number (one no line ever stood under), recorded as a
-// cancelled payment under it (its office where a cancelled payment row
-// kept it, else unknown). Where none is held and the cancelled lines name
-// several vehicles, the rows cannot tell which payment held the key: they
-// are named only. Answers the lines of a note naming each; a key named in
-// an earlier note is not named again, and a key brought apart has nothing
-// left to bring apart.
+// second's key. Where a payment is held under the key (or lines stand
+// under it), every payment cancelled under it was another's, the same
+// vehicle's too (a payment is cancelled whole; a correction's record of
+// lines it moved is no cancellation): each cancellation of a vehicle's
+// payment moves to a fresh key of the number (one no line ever stood
+// under), recorded as a cancelled payment under it (its office where a
+// cancelled payment row kept it, else unknown, and the note names the
+// offices that number is recorded from for that vehicle). Where none is
+// held and the cancelled lines are of several payments, the rows cannot
+// tell which payment held the key: they are named only. Answers the lines
+// of a note naming each; a key named in an earlier note is not named
+// again, and a key brought apart has nothing left to bring apart.
 QStringList separateReusedKeys(db::Connection &connection);
+
+// Another office's receipt number compared by its groups of letters and of
+// digits (ReceiptNumber::folded): writes the folded number of every
+// payment, held or cancelled, and answers the lines of a note naming the
+// payments the earlier rule kept apart that are one receipt now: one
+// office's tax payments of one number, and fees of one number recorded for
+// several vehicles or for one purpose twice. The rows cannot tell which was
+// recorded wrongly. Run again, it writes nothing more and names nothing an
+// earlier note named.
+QStringList numbersByTheirGroups(db::Connection &connection);
+// Whether a payment's row lacks its folded number (written by other means
+// than this program: scripts run by hand on a server, a repair in the
+// shell): the start-up then writes them with numbersByTheirGroups.
+bool numbersUnfolded(db::Connection &connection);
 
 } // namespace OtherOfficeUpgrade

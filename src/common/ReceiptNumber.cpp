@@ -1,16 +1,12 @@
 #include "common/ReceiptNumber.h"
 
+#include <QStringList>
+
 namespace {
 
 // The signs a receipt number may hold besides letters and digits, in the
 // order the type field of a tag lists them after its "B" (the blank).
 const QString kSigns = QStringLiteral("/-");
-
-// The signs a receipt number recorded here can hold: those a box takes now,
-// and those an earlier program's box took beside them. They are left out
-// when a stored number is compared as people mean it. (SQLite's parser takes
-// a few more than twenty nested calls, not every sign of ASCII.)
-const QString kStoredSigns = QStringLiteral(" /-!\"$%()*,.[\\]^_{|}~");
 
 bool isAsciiLetter(QChar c)
 {
@@ -42,29 +38,62 @@ QString ReceiptNumber::refusal(const QString &number, const QString &caption)
             continue;
         return QStringLiteral("%1 %2 holds \"%3\": a receipt number takes letters, digits, the blank, \"/\" "
                               "and \"-\" only; type a blank or \"-\" in its place (numbers are told apart "
-                              "here by their letters and digits alone).")
+                              "here by their groups of letters and of digits).")
             .arg(caption, number.trimmed(), QString(c));
     }
     return {};
 }
 
-QString ReceiptNumber::folded(const QString &text)
+QString ReceiptNumber::folded(const QString &number)
+{
+    // Each group is closed where a sign, a blank or a group of the other
+    // kind begins: a letter group as it stands (in capitals), a digit group
+    // by its value.
+    QStringList groups;
+    QString group;
+    bool digits = false;
+    const auto close = [&] {
+        if (group.isEmpty())
+            return;
+        if (digits) {
+            qsizetype zeros = 0;
+            while (zeros + 1 < group.size() && group.at(zeros) == u'0')
+                ++zeros;
+            group.remove(0, zeros);
+        }
+        groups << group;
+        group.clear();
+    };
+    for (const QChar c : number) {
+        if (c.isDigit()) {
+            if (!digits)
+                close();
+            digits = true;
+            group += QChar(u'0' + c.digitValue());
+        } else if (c.isLetter()) {
+            if (digits)
+                close();
+            digits = false;
+            group += c.toUpper();
+        } else {
+            close();
+        }
+    }
+    close();
+    return groups.join(QLatin1Char(' '));
+}
+
+QString ReceiptNumber::foldedColumn()
+{
+    return QStringLiteral("OFF_RCPT_FOLDED");
+}
+
+QString ReceiptNumber::foldedName(const QString &name)
 {
     QString out;
-    out.reserve(text.size());
-    for (const QChar c : text)
+    out.reserve(name.size());
+    for (const QChar c : name)
         if (c.isLetterOrNumber())
             out += c.toUpper();
     return out;
-}
-
-QString ReceiptNumber::foldedSql(const QString &expression)
-{
-    QString sql = expression;
-    for (const QChar c : kStoredSigns) {
-        const QString literal =
-            c == u'\'' ? QStringLiteral("''''") : QLatin1Char('\'') + c + QLatin1Char('\'');
-        sql = QStringLiteral("REPLACE(%1, %2, '')").arg(sql, literal);
-    }
-    return QStringLiteral("LOWER(%1)").arg(sql);
 }

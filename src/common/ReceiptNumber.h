@@ -9,10 +9,11 @@
 // "-" (another office writes its numbers "MYS/55", "MYS-55" or "MYS 55").
 // Nothing else: no sign a record, a list or a statement would misread.
 //
-// Two numbers are one as people mean them when they agree once the letter
-// case, the blanks and every other sign are left aside: "MYS/55", "mys 55"
-// and "MYS55" name one receipt. An office's name is compared the same way
-// ("RTO MYSORE" and "RTO, MYSORE" are one office).
+// Two numbers are one as people mean them when their groups of letters and
+// of digits agree in order: a number is split at every blank or sign and
+// wherever letters and digits meet, letters are compared without their case
+// and digits by their value. "MYS/055", "MYS 55" and "mys55" name one
+// receipt; "MYS/1/23" and "MYS/12/3" two.
 namespace ReceiptNumber {
 
 // The type field of the validation tag of a receipt number's box: letters,
@@ -27,17 +28,20 @@ QString tag(const QString &caption, bool mayBeEmpty = false);
 // No").
 QString refusal(const QString &number, const QString &caption);
 
-// The text as people mean it: its letters in capitals and its digits, every
-// blank and sign left out (an office's name, "RTO, MYSORE": "RTOMYSORE").
-QString folded(const QString &text);
-// The same folding of a receipt number in SQL over an expression (a column,
-// or "?"): its ASCII letters in small letters, and left out the blank and
-// every sign a number recorded here can hold (those the boxes take now and
-// took before). It is written with the database's built-in functions only
-// (the program installs an UPPER of its own, never a LOWER), so that the
-// index over it is the plain sqlite3 shell's too. Stored numbers are looked
-// up by it, the number given folded by the same SQL, so that both sides
-// agree.
-QString foldedSql(const QString &expression);
+// The number as people mean it: its groups in order, one blank between
+// them, letters in capitals, digits without leading zeros ("mys/055":
+// "MYS 55", "MYS/1/23": "MYS 1 23", "T-000": "T 0"). Two numbers are one
+// receipt when these agree; empty for a number with no letter or digit.
+QString folded(const QString &number);
+// The column beside OFF_RCPT_NO (of OTH_OFF_PAYMENT and of its cancelled
+// twin) holding that number's folded form: the program writes it with every
+// row, and the look-ups compare it with the folded number given, along a
+// plain index (a computed form no built-in function of the database gives).
+QString foldedColumn();
+
+// An office's name as people mean it: its letters in capitals and its
+// digits, every blank and sign left out ("RTO, MYSORE" and "R.T.O. Mysore":
+// "RTOMYSORE").
+QString foldedName(const QString &name);
 
 } // namespace ReceiptNumber

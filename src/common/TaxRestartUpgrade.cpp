@@ -57,6 +57,21 @@ QStringList arrearsNamed(db::Connection &connection)
                                      "%1, but it was paid only up to %2; it is now read so, and owes from "
                                      "%3.")
                           .arg(what, day("SHOWN"), day("FIRST_OWED"));
+        // A vehicle that paid since the service reads paid up to that later
+        // payment: the counter asks from the day after it, and the days
+        // owed before the service are asked by no screen.
+        if (!connection
+                 .query(
+                     QStringLiteral("SELECT 1 FROM TAX_CLEAR WHERE REGN_NO = ? AND COALESCE(PUR_CD, 58) = 58 "
+                                    "AND TCR_NO <> ? AND date(CLEAR_FR) >= ?"),
+                     {rs.value(QStringLiteral("REGN_NO")), rs.value(QStringLiteral("RCPT_NO")),
+                      rs.field(QStringLiteral("DAY")).toDate().toString(Qt::ISODate)})
+                 .eof())
+            line += QStringLiteral(" It has paid its road tax since the %1, and the road tax counter asks it "
+                                   "from the day after that payment: the days from %2 to %3 are asked by no "
+                                   "screen.")
+                        .arg(what, day("FIRST_OWED"),
+                             rt::formatDate(rs.field(QStringLiteral("DAY")).toDate().addDays(-1)));
         lines << line;
     }
     connection.execute(QStringLiteral("DROP TABLE IF EXISTS temp.TAX_RESTART_NOTES"));
@@ -65,8 +80,7 @@ QStringList arrearsNamed(db::Connection &connection)
     lines.prepend(
         QStringLiteral("Road tax in arrears when a conversion or an alteration started it afresh "
                        "(the road tax counter asks it at the rates of the vehicle as it is now, from "
-                       "the day after the last one paid; an arrear before a later payment is "
-                       "collected by an officer's order):"));
+                       "the day after the last one paid):"));
     return lines;
 }
 
@@ -167,6 +181,81 @@ QStringList untaxedAlterationsRestored(db::Connection &connection)
     lines.prepend(
         QStringLiteral("Road tax started afresh by an earlier release on an alteration that changed "
                        "nothing the tax is judged by (the clearances stand as before it):"));
+    return lines;
+}
+
+namespace {
+
+// The name the cashier knows a tax by.
+QString headName(int purCd)
+{
+    switch (purCd) {
+    case 58:
+        return QStringLiteral("road tax");
+    case 59:
+        return QStringLiteral("additional tax");
+    case 97:
+        return QStringLiteral("special tax");
+    default:
+        return QStringLiteral("tax of purpose %1").arg(purCd);
+    }
+}
+
+// What one receipt paid of a tax: its date and amount, then the mode and term.
+QString paymentNamed(db::Connection &connection, const QString &regnNo, int purCd, const QString &rcptNo,
+                     const QString &mode, const QDate &from, const QDate &end)
+{
+    const db::Recordset paid = connection.query(
+        QStringLiteral("SELECT MIN(RECP_DT) AS DAY, SUM(TAX_AMT + COALESCE(FINE, 0)) AS PAID FROM %1 WHERE "
+                       "R_REG_NO = ? AND PUR_CD = ? AND RECP_NO = ?")
+            .arg(purCd == 58 ? QStringLiteral("RD_TAX") : QStringLiteral("ARD_TAX")),
+        {regnNo, purCd, rcptNo});
+    const QString term =
+        mode == QLatin1String("L") ? QStringLiteral("life-time tax from %1").arg(rt::formatDate(from))
+        : mode == QLatin1String("O")
+            ? QStringLiteral("one-time tax from %1 to %2").arg(rt::formatDate(from), rt::formatDate(end))
+            : QStringLiteral("tax from %1 to %2").arg(rt::formatDate(from), rt::formatDate(end));
+    return QStringLiteral("receipt %1 of %2 (Rs.%3, %4)")
+        .arg(rcptNo.trimmed(), rt::formatDate(paid.field(QStringLiteral("DAY")).toDate()),
+             QString::number(paid.field(QStringLiteral("PAID")).toLongLong()), term);
+}
+
+} // namespace
+
+QStringList chargedTwiceNamed(db::Connection &connection)
+{
+    if (!tempTableExists(connection, QStringLiteral("TAX_CHARGED_TWICE")))
+        return {};
+    QStringList lines;
+    for (db::Recordset rs = connection.query(QStringLiteral(
+             "SELECT REGN_NO, PUR_CD, FIRST_RCPT, FIRST_MODE, FIRST_FROM, FIRST_END, SECOND_RCPT, "
+             "SECOND_MODE, "
+             "SECOND_FROM, SECOND_END, BOTH_FROM, BOTH_TO FROM temp.TAX_CHARGED_TWICE ORDER BY REGN_NO, "
+             "PUR_CD, FIRST_FROM, SECOND_FROM"));
+         !rs.eof(); rs.moveNext()) {
+        const QString regnNo = rs.text(QStringLiteral("REGN_NO"));
+        const int purCd = rs.field(QStringLiteral("PUR_CD")).toInt();
+        const auto day = [&rs](const char *column) { return rs.field(QLatin1String(column)).toDate(); };
+        const auto payment = [&](const char *which) {
+            const QString prefix = QLatin1String(which);
+            return paymentNamed(connection, regnNo, purCd, rs.text(prefix + QStringLiteral("_RCPT")),
+                                rs.text(prefix + QStringLiteral("_MODE")).trimmed(),
+                                rs.field(prefix + QStringLiteral("_FROM")).toDate(),
+                                rs.field(prefix + QStringLiteral("_END")).toDate());
+        };
+        const QDate bothTo = day("BOTH_TO");
+        const QString days =
+            bothTo == QDate(9999, 12, 31)
+                ? QStringLiteral("the vehicle's life from %1").arg(rt::formatDate(day("BOTH_FROM")))
+                : QStringLiteral("%1 to %2").arg(rt::formatDate(day("BOTH_FROM")), rt::formatDate(bothTo));
+        lines << QStringLiteral("Registration No %1, %2: %3 and %4 both pay for %5.")
+                     .arg(regnNo.trimmed(), headName(purCd), payment("FIRST"), payment("SECOND"), days);
+    }
+    connection.execute(QStringLiteral("DROP TABLE IF EXISTS temp.TAX_CHARGED_TWICE"));
+    if (lines.isEmpty())
+        return {};
+    lines.prepend(QStringLiteral("Tax an earlier release charged twice for the same days (both payments "
+                                 "stand as paid; the upgrade refunds nothing and sets nothing off):"));
     return lines;
 }
 

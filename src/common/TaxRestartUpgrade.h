@@ -44,4 +44,12 @@ void installJudgedAlike(JudgedAlike judge);
 // nothing was restored (nor when no judge is installed).
 QStringList untaxedAlterationsRestored(db::Connection &connection);
 
+// Two payments of one tax of a vehicle that an earlier release took for the
+// same days, both standing (0106 lists each pair in its connection's
+// temporary table TAX_CHARGED_TWICE, each payment for its term): the note
+// names the vehicle, the tax, both receipts with their day, amount and term,
+// and the days both pay for. Answers the note's lines; none when there are
+// none. Nothing is changed.
+QStringList chargedTwiceNamed(db::Connection &connection);
+
 } // namespace TaxRestartUpgrade

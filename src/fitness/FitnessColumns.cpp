@@ -1,6 +1,7 @@
 #include "fitness/FitnessColumns.h"
 
 #include "common/globals.h"
+#include "register/clsRegistration.h"
 
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
@@ -18,8 +19,13 @@ const QStringList kCheckItems = {
 void setFitDate(const QString &regNo, const QString &validity)
 {
     const QVariant date = RegisterSql::dateValue(validity);
-    if (!date.isNull())
-        gCnn.execute(QStringLiteral("UPDATE OWNER SET FIT_DT = ? WHERE REGN_NO = ?"), {date, regNo});
+    if (date.isNull())
+        return;
+    const db::Recordset owner =
+        gCnn.query(QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?"), {regNo});
+    if (!RegisterSql::hasRow(owner) || !clsRegistration().isTransportVehicle(owner.field(0).toInt()))
+        return;
+    gCnn.execute(QStringLiteral("UPDATE OWNER SET FIT_DT = ? WHERE REGN_NO = ?"), {date, regNo});
 }
 
 } // namespace FitnessColumns

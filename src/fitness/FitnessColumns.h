@@ -14,7 +14,9 @@ extern const QStringList kCheckItems;
 
 // Sets the register's fitness date to a new validity. A test that gives none
 // (a failed test) leaves the earlier validity in place, so that an empty date
-// never makes the vehicle look fit.
+// never makes the vehicle look fit. A vehicle of a class that is no
+// transport class keeps the validity of its registration: a test is not
+// what its validity runs by (clsRegistration::validityRule).
 void setFitDate(const QString &regNo, const QString &validity);
 
 } // namespace FitnessColumns

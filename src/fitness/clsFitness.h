@@ -200,6 +200,11 @@ public:
     // the vehicle's class or a value its class's tax is judged by.
     static bool alterationStartsTaxAfresh(const QString &strRegNo, const QStringList &strAlterationDtl,
                                           const QDate &day);
+    // The heads of tax its approval starts afresh (TaxStartsAfresh::alterationHeads):
+    // {58} with the road tax, the special tax alone when it fits or takes
+    // out the air conditioning, none otherwise.
+    static QList<int> alterationTaxHeads(const QString &strRegNo, const QStringList &strAlterationDtl,
+                                         const QDate &day);
 
     // Cancellation of a new vehicle's inspection by an office order.
     QString UpdateFitCancel(const QString &strRegNo, const QString &strUsrName, const QString &strOpDt,

@@ -140,14 +140,16 @@ void applyStoredParticulars(const QString &regNo, const db::Recordset &stored)
 {
     ColumnValues row;
     for (const Particular &p : kParticulars) {
+        // The validity goes as every fitness writer sets it.
+        if (QLatin1String(p.reg) == QLatin1String("FIT_DT"))
+            continue;
         const QVariant value = stored.field(QLatin1String(p.entry)).value();
-        row.addEntered(QLatin1String(p.reg), comparable(value),
-                       QLatin1String(p.reg) == QLatin1String("FIT_DT")
-                           ? QVariant(stored.field(QLatin1String(p.entry)).toDate())
-                           : value);
+        row.addEntered(QLatin1String(p.reg), comparable(value), value);
     }
     if (!row.columns().isEmpty())
         row.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {regNo});
+    if (const QDate validity = stored.field(QStringLiteral("FIT_VALID_TO")).toDate(); validity.isValid())
+        FitnessColumns::setFitDate(regNo, rt::formatDate(validity));
 }
 
 } // namespace
@@ -238,20 +240,22 @@ void clsFitness::useTestFee(const FitnessInspection &f, bool firstEntry) const
 
 void clsFitness::requireNoOtherTest(const FitnessInspection &f) const
 {
-    // A test left waiting under another fee receipt past its test days can
-    // no longer be decided: the test entered now takes its place and closes
-    // it, its fee staying booked.
+    // A test left waiting under another fee receipt past its test days, and
+    // not decided by then, is closed when the vehicle's next test is entered
+    // under a new fee: the program closes it, not the user entering the next
+    // test, so the queue names no decider. Its fee stays booked.
     const QDate today = Main::serverDate();
     gCnn.execute(
-        QStringLiteral("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'R', REASON_VERIFY = ?, VERIFIED_BY = ?, "
+        QStringLiteral("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'R', REASON_VERIFY = ?, VERIFIED_BY = NULL, "
                        "VERIFIED_ON = ? WHERE REGN_NO = ? AND PUR_CD = ? AND RCPT_NO <> ? AND (VERIFIED_FLAG "
                        "IS NULL OR VERIFIED_FLAG IN ('', 'N')) AND %1")
             .arg(FitnessFees::expiredReceiptSql(QStringLiteral("VERIFY_DTLS.RCPT_NO"),
                                                 QStringLiteral("VERIFY_DTLS.REGN_NO"))),
-        QVariantList{QStringLiteral("Receipt %1 days old, not decided: tested again under receipt %2")
+        QVariantList{QStringLiteral("Receipt %1 days old, not decided: closed by the program when the test "
+                                    "under receipt %2 was entered")
                          .arg(FitnessFees::kTestDays)
                          .arg(f.strRecpNo.trimmed()),
-                     gstrUserId, today, f.strVehNo, FitnessColumns::kPurpose, f.strRecpNo} +
+                     today, f.strVehNo, FitnessColumns::kPurpose, f.strRecpNo} +
             FitnessFees::expiredParams(today));
     // One test of a vehicle is open at a time, the pending row being the
     // vehicle's: a test waiting for its decision, or one disapproved, which
@@ -383,6 +387,8 @@ bool clsFitness::enterQueue(const FitnessInspection &f) const
         QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE REGN_NO = ? AND RCPT_NO = ? AND PUR_CD = ?"),
         {f.strVehNo, f.strRecpNo, FitnessColumns::kPurpose});
     if (feeReceipt) {
+        if (const QString refusal = FitnessFees::penaltyReceiptRefusal(f.strRecpNo); !refusal.isEmpty())
+            throw db::DbError(refusal);
         // A receipt takes a new test within its test days; a test entered in
         // time is corrected and decided under it afterwards.
         if (queueRow.eof())
@@ -525,6 +531,13 @@ QString clsFitness::updateFitnessInfo_Temp(const FitnessInspection &inspection)
         const ColumnValues row = inspectionColumns(f, !found, true);
         MasterTables::requireRowCodes(QStringLiteral("TEMP_APROVE_FITNESS"), row);
         if (found) {
+            // The pending row is the vehicle's: a test of its own that this
+            // entry replaces (one that failed, whose retest this is, or one
+            // under another receipt) stays in the vehicle's fitness history;
+            // a waiting pass under this receipt is only corrected.
+            gCnn.execute(QStringLiteral("INSERT INTO FITNESS_PAST SELECT * FROM TEMP_APROVE_FITNESS WHERE "
+                                        "F_REG_NO = ? AND (FEE_RCPT_NO <> ? OR FIT_RESULT = 'F')"),
+                         {f.strVehNo, f.strRecpNo});
             if (row.update(QStringLiteral("TEMP_APROVE_FITNESS"), QStringLiteral("F_REG_NO = ?"),
                            {f.strVehNo}) < 1)
                 return noInspectionToUpdate(QStringLiteral("TEMP_APROVE_FITNESS"), f.strVehNo);
@@ -591,6 +604,9 @@ QString clsFitness::decidePending(const QString &strRegNo, const QString &strRcp
         const db::Recordset pending = pendingRow(strRegNo, strRcptNo);
         if (byOfficer)
             requireShownParticulars(strRegNo, strRcptNo, pending, values);
+        // A late test is approved once its penalty is paid.
+        if (byOfficer && blnPass)
+            FitnessFees::requirePenaltyPaid(strRegNo, strRcptNo);
         if (blnPass)
             applyApprovedTest(strRegNo, strRcptNo, pending, values.blnOldvehicle);
         transaction.commit();
@@ -651,6 +667,7 @@ QString clsFitness::approveFromList(const QString &strRegNo, const QString &strR
                                              QStringLiteral("Y"), QString(), strUserName, strDate);
             !refusal.isEmpty())
             return refusal;
+        FitnessFees::requirePenaltyPaid(strRegNo, strRcptNo);
         // The test the inspection screen would show for the receipt: one
         // stored live under it already (its approval is the decision alone),
         // or else the pending one.
@@ -731,6 +748,13 @@ QString clsFitness::updateFitnessPenalty(const QString &strPaidPenalty, const QS
         WriterGuard::requireTexts(
             QStringLiteral("VERIFY_DTLS"),
             {{QStringLiteral("PENALTY_REMARK"), strPaidPenalty, QStringLiteral("penalty remark")}});
+        // A penalty is recorded paid by the counter that takes it, never on
+        // anyone's word.
+        if (FitnessFees::isPaidRemark(strPaidPenalty))
+            return QStringLiteral(
+                "Error: A late penalty is recorded as paid by the fee counter that takes it "
+                "(\"Fee - Registered Vehicles\", the line FITNESS FEE); nothing was "
+                "recorded.");
         // The penalty is told once, as it stands now, in its own column: the
         // remark replaces the one written before, and the reason of a
         // decision (a refusal stays told until the case is decided again)
@@ -794,8 +818,10 @@ QString clsFitness::updateFitnessInfoVerify(const QString &strRegNo, const QStri
 {
     try {
         db::Transaction transaction(gCnn);
-        if (blnPass)
+        if (blnPass) {
             requireApprovableTest(QStringLiteral("FITNESS_INFO"), strRegNo, strRcptNo);
+            FitnessFees::requirePenaltyPaid(strRegNo, strRcptNo);
+        }
         if (const QString refusal = ApprovalQueue::claimDecision(
                 strRcptNo, strRegNo, FitnessColumns::kPurpose,
                 blnPass ? QStringLiteral("Y") : QStringLiteral("N"), strVerifyReason, strUserName, strDate);

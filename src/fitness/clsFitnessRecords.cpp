@@ -1,6 +1,7 @@
 // The register-side fitness writers: the non-transport inspection, the
 // alteration of a vehicle, the cancellation of an inspection and the fee receipt.
 #include "fitness/clsFitness.h"
+#include "register/fees/FitnessFees.h"
 
 #include "common/Main.h"
 #include "common/MasterTables.h"
@@ -14,6 +15,7 @@
 #include "register/postreg/TaxStartsAfresh.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/queue/PendingText.h"
+#include "register/vehicle/TaxHeads.h"
 
 #include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
@@ -203,12 +205,33 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
                 clsRegistration::classAfter(int(rt::val(strAlterationDtl[15])), strRegNo),
                 strAlterationDtl[18], QStringLiteral("New Vehicle Category"), true);
         };
+        // A vehicle's validity follows its class (clsRegistration::validityRule):
+        // a change between a transport class and one that is not changes
+        // what it runs by, which a conversion decides (the alteration's
+        // screen offers classes of the vehicle's kind alone).
+        const auto converts = [&]() -> QString {
+            const int altered = int(rt::val(strAlterationDtl[15]));
+            const db::Recordset owner =
+                gCnn.query(QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?"), {strRegNo});
+            const clsRegistration registration;
+            if (altered <= 0 || !RegisterSql::hasRow(owner) ||
+                registration.isTransportVehicle(altered) ==
+                    registration.isTransportVehicle(owner.field(0).toInt()))
+                return {};
+            return QStringLiteral(
+                       "Error: Vehicle %1 would change between a transport class and one that is "
+                       "not, and its validity with it: that is a conversion (its fee, CONVERSION OF "
+                       "VEHICLE, at \"Fee - Registered Vehicles\"), not an alteration.")
+                .arg(strRegNo.trimmed());
+        };
         const auto desp = PendingText::join(strAlterationDtl.mid(0, 22) + strAxleTyre.mid(0, 4) +
                                             strAxleWt.mid(0, 4) + strRetrofittingDtl.mid(0, 10));
         if (!desp)
             return PendingText::separatorRefusal();
         if (!blnForVerification) {
             if (const QString refusal = unlisted(); !refusal.isEmpty())
+                return refusal;
+            if (const QString refusal = converts(); !refusal.isEmpty())
                 return refusal;
             db::Transaction transaction(gCnn);
             ApprovalQueue::storeEntry(strRecpNo, strRegNo, kAlterationPurpose, *desp, strUsrName, strOpDt,
@@ -234,15 +257,20 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
         if (strVerifyFlag == QLatin1String("Y")) {
             if (const QString refusal = unlisted(); !refusal.isEmpty())
                 return refusal;
+            if (const QString refusal = converts(); !refusal.isEmpty())
+                return refusal;
             const QString clerk = ApprovalQueue::takeEntry(strRecpNo, kAlterationPurpose);
             // The vehicle's road tax starts afresh, on the day of the
             // approval, when the alteration changes its class or what its
-            // class's tax is judged by; any other leaves its tax as it was.
+            // class's tax is judged by; an additional or special tax alone
+            // when it changes whether the counter charges that head (the
+            // air conditioning); any other leaves its tax as it was.
             const QDate today = Main::serverDate();
-            if (alterationStartsTaxAfresh(strRegNo, strAlterationDtl, today))
+            if (const TaxStartsAfresh::Heads heads = alterationTaxHeads(strRegNo, strAlterationDtl, today);
+                !heads.isEmpty())
                 if (const QString arrears =
                         TaxStartsAfresh::apply(strRegNo, strRecpNo, today, QStringLiteral("alteration"),
-                                               kAlterationPurpose, &notice);
+                                               kAlterationPurpose, &notice, heads);
                     !arrears.isEmpty())
                     return arrears;
             const qint64 kept = gCnn.execute(
@@ -260,6 +288,12 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
                                             {strRegNo}, MasterTables::requireRowCodes) > 0);
             if (!registered)
                 return QStringLiteral("Error: vehicle %1 is not in the register.").arg(strRegNo);
+            // A private vehicle's validity follows the class it is left in
+            // (an ex-army vehicle's term is its class's).
+            if (const clsRegistration::Validity rule = clsRegistration::validityOf(strRegNo);
+                !rule.transport && rule.day.isValid())
+                gCnn.execute(QStringLiteral("UPDATE OWNER SET FIT_DT = ? WHERE REGN_NO = ?"),
+                             {rule.day, strRegNo});
             if (!strAxleTyre[0].isEmpty()) {
                 FitnessSatellites::moveRows(FitnessSatellites::kLive.axle, QStringLiteral("AXLE_HIST"),
                                             strRegNo);
@@ -283,10 +317,16 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
 bool clsFitness::alterationStartsTaxAfresh(const QString &strRegNo, const QStringList &strAlterationDtl,
                                            const QDate &day)
 {
+    return alterationTaxHeads(strRegNo, strAlterationDtl, day).contains(TaxHeads::kRoadTax);
+}
+
+QList<int> clsFitness::alterationTaxHeads(const QString &strRegNo, const QStringList &strAlterationDtl,
+                                          const QDate &day)
+{
     if (strAlterationDtl.size() < 22)
-        return false;
+        return {};
     const ColumnValues altered = alterationColumns(strAlterationDtl);
-    return TaxStartsAfresh::alterationStartsAfresh(strRegNo, altered.columns(), altered.values(), day);
+    return TaxStartsAfresh::alterationHeads(strRegNo, altered.columns(), altered.values(), day);
 }
 
 QString clsFitness::UpdateFitCancel(const QString &strRegNo, const QString &strUsrName,
@@ -362,6 +402,8 @@ QString clsFitness::updateFitnessFee(const QString &strVehNo, const QString &str
                                    money::kFitnessFine);
         const QVariant validUpto =
             RegisterSql::requiredDate(strFeeValidity, QStringLiteral("validity of the fitness fee"));
+        // A fitness fee is taken as the counter's writer takes one.
+        FitnessFees::requireFeeDue(strVehNo, today);
         // The receipt number is taken inside this transaction, so a failed
         // write gives the number back to the book.
         const QString rcptNo = clsRegistration().getNewMloRcpt(strUserName);

@@ -48,7 +48,7 @@ QString postFee(const FeePosting &p)
                 .add(QStringLiteral("RECP_NO"), rcptNo)
                 .add(QStringLiteral("APPL_NAME"), p.strApplName)
                 .add(QStringLiteral("VH_CLASS"), p.intVhClass)
-                .insertInto(QStringLiteral("PMTFEE_ADV"), WriterGuard::requireRowTexts);
+                .insertInto(QStringLiteral("PMTFEE_ADV"), permits::requireRow);
         const QDate today = Main::serverDate();
         if (!p.strDraftDtls[0].isEmpty())
             clsRegistrationFees::recordDraft(p.strDraftDtls, rcptNo, rt::formatDate(today), user, p.strVehNo,
@@ -70,7 +70,7 @@ QString postFee(const FeePosting &p)
                 .add(QStringLiteral("FINE"), line.dblFine)
                 .add(QStringLiteral("FEE_PUR"), line.intPur_Cd)
                 .add(QStringLiteral("PMT_VAL"), temporary ? p.intTmpVal : p.intPmtValidity)
-                .insertInto(QStringLiteral("PMTFEE"), WriterGuard::requireRowTexts);
+                .insertInto(QStringLiteral("PMTFEE"), permits::requireRow);
         }
         transaction.commit();
         return rcptNo;

@@ -1,6 +1,7 @@
 #include "permits/PermitRecords.h"
 
 #include "common/Main.h"
+#include "common/MasterTables.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "permits/PermitDates.h"
@@ -15,6 +16,12 @@
 #include <algorithm>
 
 namespace permits {
+
+void requireRow(const QString &table, const ColumnValues &row)
+{
+    MasterTables::requireRowCodes(table, row);
+    WriterGuard::requireRowTexts(table, row);
+}
 
 QString liveTable(Kind kind)
 {
@@ -74,7 +81,7 @@ void closeOpenSurrenders(const QString &pmtNo, const QString &restoreDate, const
         .add(QStringLiteral("RES_ORDER_BY"), orderBy)
         .add(QStringLiteral("NEW_VEH_NO"), newVehNo)
         .update(QStringLiteral("PMT_SURND_DETAIL"), QStringLiteral("PMT_NO = ? AND RESTOR_DT IS NULL"),
-                {pmtNo}, WriterGuard::requireRowTexts);
+                {pmtNo}, permits::requireRow);
 }
 
 qint64 copyRows(const QString &from, const QString &to, const QString &where, const QVariantList &params)
@@ -118,7 +125,7 @@ void correctPermit(Kind kind, const QString &vehNo, const QString &pmtNo, const 
     for (const QString &column : kept)
         corrected.add(column, ColumnValues::emptyAsNull(held.text(column)));
     gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(live, thisPermit), {vehNo, pmtNo});
-    corrected.insertInto(live, WriterGuard::requireRowTexts);
+    corrected.insertInto(live, permits::requireRow);
 }
 
 void rewriteCodeList(const QString &table, const QString &textColumn, const QStringList &texts)
@@ -246,7 +253,7 @@ void insertAuthorisation(const QString &permitNo, const Authorisation &a, const 
              WriterGuard::optionalDate(a.strIssueDt, QStringLiteral("issue date of the ") + which))
         .add(QStringLiteral("AUTH_DLCD"), operatorId())
         .add(QStringLiteral("OP_DT"), opDate)
-        .insertInto(QStringLiteral("AUTH"), WriterGuard::requireRowTexts);
+        .insertInto(QStringLiteral("AUTH"), permits::requireRow);
 }
 
 void recordPermitPrint(const QString &vehNo, int pcode, const QString &date, const QString &pmtNo,
@@ -262,7 +269,7 @@ void recordPermitPrint(const QString &vehNo, int pcode, const QString &date, con
         .add(QStringLiteral("PCODE"), pcode)
         .add(QStringLiteral("PMT_NO"), pmtNo)
         .add(QStringLiteral("PUR_CD"), purCd)
-        .insertInto(QStringLiteral("PMT_PRINT"), WriterGuard::requireRowTexts);
+        .insertInto(QStringLiteral("PMT_PRINT"), permits::requireRow);
 }
 
 db::Recordset passengerPermits(const QString &vehNo, bool chkPermit, const QString &pmtNo, bool othTmp,

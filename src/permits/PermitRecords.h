@@ -33,6 +33,12 @@ inline Kind kindOfType(int type)
 QString liveTable(Kind kind);
 QString historyTable(Kind kind);
 
+// The check every permit writer runs, inside its transaction, on a row it
+// stores: each code names one its master holds (MasterTables::requireRowCodes;
+// a list filled before an administrator renumbered the code names one that
+// no longer exists), each text fits its column. Throws db::DbError.
+void requireRow(const QString &table, const ColumnValues &row);
+
 // A permit's surrender as its screen hands it over.
 struct Surrender
 {

@@ -1,13 +1,13 @@
 #include "permits/PermitTransactions.h"
 
 #include "common/Main.h"
-#include "common/MasterTables.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "permits/PermitRecords.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
 #include "register/queue/EntryColumns.h"
+#include "register/queue/PendingText.h"
 
 #include "platform/db/DbError.h"
 
@@ -15,7 +15,7 @@ namespace permits {
 
 namespace {
 
-const QChar kSeparator = QLatin1Char(';');
+const QChar kSeparator = PendingText::kPermitSeparator;
 
 // A value read from a permit row, NULL when empty.
 QVariant former(const db::Recordset &rs, const QString &column)
@@ -112,7 +112,7 @@ std::optional<QString> parkedText(int purCd, const QStringList &renewal, const Q
 
 QStringList splitPendingText(const QString &desp)
 {
-    return desp.split(kSeparator);
+    return PendingText::splitPermitValues(desp);
 }
 
 db::Recordset openSurrendersOfVehicle(const QString &vehNo, const QString &purpose)
@@ -140,13 +140,13 @@ void renewPermit(int pmtType, const QString &pmtNo, const QString &regnNo, const
             .add(QStringLiteral("DEAL_CD"), operatorId())
             .add(QStringLiteral("OP_DT"), Main::serverDate())
             .add(QStringLiteral("RECP_NO"), rcptNo)
-            .insertInto(QStringLiteral("PERMIT_RENEW"), WriterGuard::requireRowTexts);
+            .insertInto(QStringLiteral("PERMIT_RENEW"), permits::requireRow);
     const qint64 renewed =
         ColumnValues()
             .add(QStringLiteral("VAL_FR"), validity.from)
             .add(QStringLiteral("VAL_TO"), validity.to)
             .update(liveTable(kindOfType(pmtType)), QStringLiteral("P_REG_NO = ? AND PMT_NO = ?"),
-                    {regnNo, pmtNo}, WriterGuard::requireRowTexts);
+                    {regnNo, pmtNo}, permits::requireRow);
     if (renewed == 0)
         throw db::DbError(QStringLiteral("Vehicle %1 holds no permit %2 to renew.").arg(regnNo, pmtNo));
 }
@@ -169,7 +169,7 @@ QString moveToReplacingVehicle(const QString &regnNo, const QStringList &rep, co
         .add(QStringLiteral("RECP_NO"), rcptNo)
         .add(QStringLiteral("DEAL_CD"), operatorId())
         .add(QStringLiteral("OP_DT"), today)
-        .insertInto(QStringLiteral("PERMIT_REP"), WriterGuard::requireRowTexts);
+        .insertInto(QStringLiteral("PERMIT_REP"), permits::requireRow);
     qint64 moved = 0;
     // The permit waits in one of the two replacement tables; the other has no row of it.
     for (const Kind kind : {Kind::Passenger, Kind::Goods}) {
@@ -198,7 +198,7 @@ QString moveToReplacingVehicle(const QString &regnNo, const QStringList &rep, co
             QStringLiteral("PMT_SURND_DETAIL"),
             QStringLiteral("PMT_NO = ? AND VEH_NO = ? AND UPPER(PURPOS_CD) = 'C' AND RESTOR_DT IS NULL AND "
                            "RESTORE_BY IS NULL"),
-            {pmtNo, regnNo}, WriterGuard::requireRowTexts);
+            {pmtNo, regnNo}, permits::requireRow);
     return pmtNo;
 }
 
@@ -220,12 +220,9 @@ void varyPermit(int pmtType, const QString &pmtNo, const QString &regnNo, const 
         history.add(QStringLiteral("RECP_NO"), rcptNo)
             .add(QStringLiteral("DEAL_CD"), operatorId())
             .add(QStringLiteral("OP_DT"), Main::serverDate())
-            .insertInto(QStringLiteral("PERMIT_VAR"), WriterGuard::requireRowTexts);
+            .insertInto(QStringLiteral("PERMIT_VAR"), permits::requireRow);
         // The permit takes codes its masters hold, texts its columns hold.
-        changes.update(table, where, key, [](const QString &changed, const ColumnValues &values) {
-            MasterTables::requireRowCodes(changed, values);
-            WriterGuard::requireRowTexts(changed, values);
-        });
+        changes.update(table, where, key, permits::requireRow);
     };
     // The values of the variation, by the column each is stored in.
     const auto varied = [&var](const char *column, const QString &what) {
@@ -285,7 +282,7 @@ void insertOwnAuthorisation(const QString &pmtNo, const QString &authNo, const W
         .add(QStringLiteral("STATE_CODE"), stateCode)
         .add(QStringLiteral("DEAL_CD"), operatorId())
         .add(QStringLiteral("OP_DATE"), Main::serverDate())
-        .insertInto(QStringLiteral("P_AUTH"), WriterGuard::requireRowTexts);
+        .insertInto(QStringLiteral("P_AUTH"), permits::requireRow);
 }
 
 void replaceOwnAuthorisation(const QString &pmtNo, const QString &authNo, const WriterGuard::Period &period,

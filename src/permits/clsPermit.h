@@ -216,7 +216,7 @@ public:
         QString strRoutCode;
         int intRoutLen = 0;
         int intNoOfTrips = 0;
-        int intServType = 0;
+        QString strServType; // the service type's code as the office stores it ("O", "E")
         QString strGoodsTocarry;
         QString strJrneyPurpos;
         QString strParking;

@@ -45,7 +45,7 @@ QString clsPermit1::updtDupRep(const DupRep &d) const
             .add(QStringLiteral("DEAL_CD"), permits::operatorId())
             .add(QStringLiteral("DEAL_DT"), Main::serverDate())
             .add(QStringLiteral("RECP_NO"), d.strRcptNo)
-            .insertInto(QStringLiteral("DUP_PMT"), WriterGuard::requireRowTexts);
+            .insertInto(QStringLiteral("DUP_PMT"), permits::requireRow);
         FeeUse::usePermitFee(FeeUse::PermitFee(d.strRcptNo, d.strRegnNo).ofPurpose(904));
         transaction.commit();
         return QStringLiteral("commit");

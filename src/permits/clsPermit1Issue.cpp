@@ -186,7 +186,7 @@ QString clsPermit1::updatePermitPasngr(PassengerPermit &p) const
             .add(QStringLiteral("PMT_ACTION"), p.strAction)
             .add(QStringLiteral("ARTO"), ColumnValues::emptyAsNull(p.intARTO));
         addRouteAndConditions(row, p);
-        row.insertInto(QStringLiteral("PERMIT"), WriterGuard::requireRowTexts);
+        row.insertInto(QStringLiteral("PERMIT"), permits::requireRow);
         // An all-India tourist permit carries its authorisation.
         if (authorised)
             permits::insertOwnAuthorisation(number, authNo, authorisation, QStringLiteral("AI"));
@@ -253,7 +253,7 @@ QString clsPermit1::updateGoodsPmtDetails(const GoodsPermit &g) const
             .add(QStringLiteral("VEH_REPLACE_ON"), replaced)
             .add(QStringLiteral("PMT_ACTION"), g.strAction)
             .add(QStringLiteral("ARTO"), officeCode(g.strArto))
-            .insertInto(QStringLiteral("GOODS_PERMIT"), WriterGuard::requireRowTexts);
+            .insertInto(QStringLiteral("GOODS_PERMIT"), permits::requireRow);
         // The goods permit's issue also settles its authorisation fee's transaction.
         for (const int purCd : {901, 911})
             permits::setTransStatus(g.strVehNo, 2, g.strRecptNo, purCd);
@@ -293,7 +293,7 @@ QString clsPermit1::updateTempPmt(const TempPermit &t) const
             .add(QStringLiteral("OP_DT"), issued)
             .add(QStringLiteral("DEAL_CD"), permits::operatorId())
             .add(QStringLiteral("RECP_NO"), t.strRcptNo)
-            .insertInto(QStringLiteral("PERMIT_TEMP"), WriterGuard::requireRowTexts);
+            .insertInto(QStringLiteral("PERMIT_TEMP"), permits::requireRow);
         permits::setTransStatus(t.strVehNo, 2, t.strRcptNo, t.intFeePur);
         transaction.commit();
         return number;
@@ -347,7 +347,7 @@ QString clsPermit1::writeBackPassenger(BackPassengerPermit &p) const
                 live.add(QStringLiteral("PMT_NO"), pmtNo)
                     .add(QStringLiteral("DEAL_CODE"), user)
                     .add(QStringLiteral("PMT_ACTION"), QStringLiteral("REN"))
-                    .insertInto(QStringLiteral("PERMIT"), WriterGuard::requireRowTexts);
+                    .insertInto(QStringLiteral("PERMIT"), permits::requireRow);
             }
         }
         row.add(QStringLiteral("PMT_NO"), pmtNo);
@@ -360,7 +360,7 @@ QString clsPermit1::writeBackPassenger(BackPassengerPermit &p) const
             gCnn.execute(QStringLiteral("DELETE FROM PERMIT_BACK WHERE P_REG_NO = ?"), {p.strVehNo});
             row.add(QStringLiteral("DEAL_CODE"), user)
                 .add(QStringLiteral("PMT_ACTION"), QStringLiteral("BAK"))
-                .insertInto(QStringLiteral("PERMIT_BACK"), WriterGuard::requireRowTexts);
+                .insertInto(QStringLiteral("PERMIT_BACK"), permits::requireRow);
         }
         if (authorised)
             permits::insertOwnAuthorisation(pmtNo, p.strAuthNo, authorisation, QStringLiteral("AI"));
@@ -419,7 +419,7 @@ QString clsPermit1::writeBackGoods(BackGoodsPermit &g) const
                 ColumnValues live = row;
                 live.add(QStringLiteral("PMT_NO"), pmtNo)
                     .add(QStringLiteral("ARTO"), officeCode(g.strArto))
-                    .insertInto(QStringLiteral("GOODS_PERMIT"), WriterGuard::requireRowTexts);
+                    .insertInto(QStringLiteral("GOODS_PERMIT"), permits::requireRow);
             }
         }
         row.add(QStringLiteral("PMT_NO"), pmtNo);
@@ -434,7 +434,7 @@ QString clsPermit1::writeBackGoods(BackGoodsPermit &g) const
             gCnn.execute(QStringLiteral("DELETE FROM GOODS_PERMIT_BACK WHERE P_REG_NO = ?"), {g.strVehNo});
             row.add(QStringLiteral("PMT_ACTION"), g.strAction)
                 .add(QStringLiteral("DEAL_CODE"), user)
-                .insertInto(QStringLiteral("GOODS_PERMIT_BACK"), WriterGuard::requireRowTexts);
+                .insertInto(QStringLiteral("GOODS_PERMIT_BACK"), permits::requireRow);
         }
         if (ownAuthorisation) {
             gCnn.execute(QStringLiteral("DELETE FROM P_AUTH WHERE PMT_NO = ?"), {pmtNo});

@@ -41,7 +41,7 @@ QString clsPermit1::updtPmtSurrender(const PmtSurrender &s) const
             .add(QStringLiteral("ENTER_BY"), permits::operatorId())
             .add(QStringLiteral("ENTRY_DT"), dates.entered)
             .add(QStringLiteral("REMARK"), ColumnValues::emptyAsNull(s.strRemarks))
-            .insertInto(QStringLiteral("PMT_SURND_DETAIL"), WriterGuard::requireRowTexts);
+            .insertInto(QStringLiteral("PMT_SURND_DETAIL"), permits::requireRow);
         const Kind kind = kindOf(s.blnPassenger);
         permits::actOnSurrenderedPermit(kind, code, s.strPmtNo, QStringLiteral("CANCELLATION :  ") + code);
         if (code == QLatin1String("C")) {

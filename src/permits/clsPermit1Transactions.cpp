@@ -25,7 +25,7 @@ namespace {
 void replaceRecord(const QString &table, const QString &rcptNo, ColumnValues row)
 {
     gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE RECP_NO = ?").arg(table), {rcptNo});
-    row.insertInto(table, WriterGuard::requireRowTexts);
+    row.insertInto(table, permits::requireRow);
 }
 
 db::Recordset ofReceipt(const QString &table, const QString &rcptNo)

@@ -119,7 +119,7 @@ QString clsPermit::updtPmtFeePassenger(const PassengerFeeLines &p) const
                 .add(QStringLiteral("PACTION"), p.strAction)
                 .add(QStringLiteral("FEE_PUR"), feeCode)
                 .add(QStringLiteral("PMT_VAL"), validity)
-                .insertInto(QStringLiteral("PMTFEE"), WriterGuard::requireRowTexts);
+                .insertInto(QStringLiteral("PMTFEE"), permits::requireRow);
         };
         // Only a new permit, its renewal or its transfer carries the permit's validity.
         const bool withValidity = p.intFeeCode1 == 901 || p.intFeeCode1 == 902 || p.intFeeCode1 == 903;

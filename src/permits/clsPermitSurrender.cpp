@@ -98,7 +98,7 @@ QString clsPermit::updtPmtSurrender(const PmtSurrender &s) const
             .add(QStringLiteral("ENTER_BY"), permits::operatorId())
             .add(QStringLiteral("ENTRY_DT"), dates.entered)
             .add(QStringLiteral("REMARK"), s.strRemarks)
-            .insertInto(QStringLiteral("PMT_SURND_DETAIL"), WriterGuard::requireRowTexts);
+            .insertInto(QStringLiteral("PMT_SURND_DETAIL"), permits::requireRow);
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

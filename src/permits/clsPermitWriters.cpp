@@ -110,7 +110,7 @@ QString clsPermit::updatePermitPasngr(const PassengerPermit &p) const
             row.add(QStringLiteral("DOMAIN_CODE"), p.intDomainCode);
         row.add(QStringLiteral("NUMBER_OF_TRIPS"), p.intNoOfTrips)
             .add(QStringLiteral("GOODS_TO_CARRY"), V::emptyAsNull(p.strGoodsTocarry))
-            .add(QStringLiteral("SERVICE_TYPE"), p.intServType)
+            .add(QStringLiteral("SERVICE_TYPE"), V::emptyAsNull(p.strServType.trimmed()))
             .add(QStringLiteral("JORNEY_PURPOSE"), V::emptyAsNull(p.strJrneyPurpos))
             .add(QStringLiteral("PARKING"), V::emptyAsNull(p.strParking))
             .add(QStringLiteral("OTHER_REGION"), V::emptyAsNull(p.strOtherRegion))
@@ -124,7 +124,7 @@ QString clsPermit::updatePermitPasngr(const PassengerPermit &p) const
             row.add(QStringLiteral("ROUT_LENGTH"), p.intRoutLen);
         if (type == 101)
             row.add(QStringLiteral("ROUT_CODE"), p.strRoutCode);
-        row.insertInto(QStringLiteral("PERMIT"), WriterGuard::requireRowTexts);
+        row.insertInto(QStringLiteral("PERMIT"), permits::requireRow);
         transaction.commit();
         return number;
     } catch (const db::DbError &error) {
@@ -165,7 +165,7 @@ QString clsPermit::updateGoodsPmtDetails(const GoodsPermit &g) const
             .add(QStringLiteral("OP_DATE"), today)
             .add(QStringLiteral("PMT_STATUS"), QVariant())
             .add(QStringLiteral("VEH_REPLACE_ON"), replaced)
-            .insertInto(QStringLiteral("GOODS_PERMIT"), WriterGuard::requireRowTexts);
+            .insertInto(QStringLiteral("GOODS_PERMIT"), permits::requireRow);
         transaction.commit();
         return number;
     } catch (const db::DbError &error) {
@@ -193,7 +193,7 @@ QString clsPermit::updtRenewal(const QString &strVehNo, const QString &strValFro
                 .add(QStringLiteral("DEAL_CODE"), operatorId())
                 .add(QStringLiteral("OP_DATE"), entered)
                 .add(QStringLiteral("PMT_ACTION"), strAction)
-                .update(QStringLiteral("GOODS_PERMIT"), where, {strVehNo}, WriterGuard::requireRowTexts);
+                .update(QStringLiteral("GOODS_PERMIT"), where, {strVehNo}, permits::requireRow);
         if (renewed == 0)
             return QStringLiteral("Error: Vehicle %1 holds no goods permit.").arg(strVehNo);
         FeeUse::usePermitFee({strRcptNo, strVehNo});
@@ -312,7 +312,7 @@ QString clsPermit::updatePUCC(const QString &strRegnNo, const QString &strCertNo
             .add(QStringLiteral("TEST_DONE_AT"), strTestDoneAt)
             .add(QStringLiteral("DEAL_CD"), operatorId())
             .add(QStringLiteral("OP_DT"), entered)
-            .insertInto(QStringLiteral("PUCC_VEH"), WriterGuard::requireRowTexts);
+            .insertInto(QStringLiteral("PUCC_VEH"), permits::requireRow);
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

@@ -131,7 +131,6 @@ std::optional<Certificate> prepare(const QString &strRcptNo, const PenaltyQuesti
     if (!record.field(QStringLiteral("FIT_VALID_TO")).isNull())
         cert.validity = dateText(record, "FIT_VALID_TO");
     cert.testDate = dateText(record, "FIT_CHK_DT");
-    const int vhClass = int(rt::val(record.text(QStringLiteral("VH_CLASS"))));
 
     // The late-fitness penalty is the one the test's approval asked: a test
     // under a fitness fee receipt is assessed at its approval, a backlog
@@ -147,42 +146,22 @@ std::optional<Certificate> prepare(const QString &strRcptNo, const PenaltyQuesti
     if (!asked.startsWith(QLatin1String("Pending Penalty")))
         return cert;
 
-    // The late-fitness penalty: days from the previous validity to the test.
-    const QString previous = fitness.getPastFitDate(cert.regnText, QString());
-    const auto previousDate = rt::parseDate(previous);
-    if (!previousDate)
-        return cert;
-    const auto tested = rt::parseDate(cert.testDate);
-    if (!tested) {
+    // The late-fitness penalty: days from the previous validity to the test,
+    // less what the fee's fine and the counters' penalty lines paid.
+    if (!rt::parseDate(cert.testDate)) {
         ui::information(QStringLiteral("Fitness Date is not entered correctly."));
         return std::nullopt;
     }
-    const db::Recordset fee = fitness.getFitnessFee(cert.rcptNo);
-    const QString feeDate = fee.eof() ? QString() : dateText(fee, "RECP_DT");
-    const qint64 finePaid = fee.eof() ? 0 : rt::roundHalfEven(fee.field(QStringLiteral("FINE")).toDouble());
-    const qint64 delay = rt::daysBetween(*previousDate, *tested);
-    const qint64 due = delay <= 0 ? 0 : rt::roundHalfEven(registration.lateFine(0, vhClass, delay, 0, false));
-    if (due <= finePaid)
+    const std::optional<FitnessFees::LatePenalty> penalty =
+        FitnessFees::latePenalty(cert.regnText, cert.rcptNo);
+    if (!penalty || penalty->owed() == 0)
         return cert;
-
-    const QString message = QStringLiteral("Previous Fitness Validity: ") + previous + QLatin1Char('\n') +
-                            QStringLiteral("Inspected on: ") + cert.testDate + QLatin1Char('\n') +
-                            QStringLiteral("Fee Paid on: ") + feeDate + QLatin1Char('\n') +
-                            QStringLiteral("You Have to pay the Penalty Amount Rs ") + QString::number(due) +
-                            QStringLiteral("/- for ") + QString::number(delay) +
-                            QStringLiteral(" delay days.") + QLatin1Char('\n') +
-                            QStringLiteral("But you paid Rs.") + QString::number(finePaid) +
-                            QStringLiteral("/- only.");
-    const PenaltyAnswer answer = askPenalty(message, QString::number(due - finePaid));
+    const PenaltyAnswer answer = askPenalty(FitnessFees::penaltyAccount(*penalty, QStringLiteral("\n")),
+                                            QString::number(penalty->owed()));
     if (answer.strResult != QLatin1String("Yes"))
         return std::nullopt;
-    if (!answer.strCancel.isEmpty() && answer.strCancel != QLatin1String("Cancel")) {
-        const QString stored = fitness.updateFitnessPenalty(answer.strPenaltyRemarks, cert.rcptNo);
-        // The certificate still prints, as it always has; but the operator
-        // learns that the payment was not recorded.
-        if (stored != QLatin1String("success"))
-            ui::exclamation(QStringLiteral("The penalty payment could not be recorded:\n") + stored);
-    }
+    // The certificate prints on the answer, as it always has; the penalty is
+    // recorded paid only by the counter that takes it, so nothing is stored.
     return cert;
 }
 

@@ -4,6 +4,7 @@
 #include "common/PrintTexts.h"
 #include "common/globals.h"
 #include "printing/Printouts.h"
+#include "register/postreg/TaxStartsAfresh.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "taxengine/ClsTaxSlab.h"
 
@@ -98,6 +99,10 @@ std::optional<Print::TaxReceiptDetails> gather(const QString &strRcptNo, const Q
     d.blnDuplicate = blnDuplicate;
     if (!rows.eof() && rows.text(QStringLiteral("TAX_MODE")) == QLatin1String("B"))
         d.strRemark = QStringLiteral("(Balance/Arrear Tax) ") + strRemark;
+    // A payment a later step (a conversion) voided says so on every paper of
+    // it: what it paid stands printed, no longer as tax paid.
+    if (const QString voided = TaxStartsAfresh::voidedNotice(strRcptNo); !voided.isEmpty())
+        d.strRemark = (d.strRemark.isEmpty() ? QString() : d.strRemark + QLatin1Char(' ')) + voided;
 
     // One row per purpose, its lines and its break-ups each added up once:
     // the receipt shows (and totals) everything the collection took. A
@@ -144,7 +149,8 @@ std::optional<Print::TaxReceiptDetails> gather(const QString &strRcptNo, const Q
         d.strTaxFrom = rt::formatDate(taxFrom);
         // A one-time or life-time tax is stored with thirty days from its
         // start: the receipt names the end of its term, as every paper that
-        // prints a tax's period does.
+        // prints a tax's period does, the one-time years those of the class
+        // it was paid under.
         const QDate term = TaxPaidUpTo::ofReceipt(strRcptNo);
         d.strTaxUpto =
             term == TaxPaidUpTo::lifeTime() ? kLifeTime : rt::formatDate(term.isValid() ? term : taxUpto);

@@ -216,19 +216,69 @@ public:
     };
     // The receipt number, or a text beginning "Error".
     QString updateNewVehicle(const NewVehicle &vehicle) const;
-    // The fitness validity a new vehicle's fee gives it (strFitnessValid):
-    // four weeks from the day of the fee, the fee day + 29 days.
+    // The fitness validity a new transport vehicle's fee gives it where no
+    // passed test waits for the fee: four weeks from the day of the fee, the
+    // fee day + 29 days (passLimit).
     static QDate newVehicleFitnessValidity(const QDate &feeDay);
+
+    // One rule of a vehicle's validity (OWNER.FIT_DT), by the class it is
+    // left in, stored by every writer of the column and proposed by the
+    // screens; a writer refuses any other date aloud, inside its transaction.
+    // A class that is no transport class runs with the registration: to what
+    // the vehicle's latest renewal gave, else from its registration date
+    // (registrationValidity). A transport class runs with the vehicle's
+    // fitness: the validity its passed test gave (testedValidity), or where
+    // no test of it is recorded here, the validity it holds. A private
+    // vehicle made a transport vehicle takes the date the inspection of its
+    // conversion gave, no later than a test passed that day gives.
+    struct Validity
+    {
+        QDate day;      // the one date the rule gives
+        QDate latest;   // or, with no day: any date up to this one
+        QString ground; // how the rule gives it, as a refusal names it
+        bool transport = false;
+        // Whether the rule takes date (a rule that gives nothing takes any).
+        bool holds(const QDate &date) const;
+        // The date a screen proposes: the day, else the latest.
+        QDate proposed() const;
+        // Empty when the rule takes date; else the refusal of date for
+        // vehicle number, naming what the rule gives and where (the road
+        // that proposes it).
+        QString refusal(const QString &number, const QDate &date, const QString &where) const;
+    };
     // The registration validity of a vehicle that is no transport vehicle,
     // from its registration date: fifteen years less one day; an ex-army
     // vehicle (type A) five years less one day, or one year less one day
     // for a class above 50.
     static QDate registrationValidity(const QDate &registered, const QString &regnType, int vhClass);
-    // The validity a new vehicle's fee stores (strFitnessValid): a transport
-    // vehicle's fitness validity from the day of the fee, any other vehicle's
-    // registration validity from its registration date.
+    // The last day a test passed on tested makes a vehicle fit: 29 days on.
+    static QDate passLimit(const QDate &tested);
+    // The validity the vehicle's latest approved renewal gave, if any.
+    static std::optional<QDate> renewedValidity(const QString &number);
+    // The validity of the vehicle's live fitness record, when it holds one.
+    static std::optional<QDate> testedValidity(const QString &number);
+    // The rule for vehicle number left registered on `registered` as
+    // regnType, in class vhClass; kept: the validity the register holds.
+    static Validity validityRule(const QString &number, const QDate &registered, const QString &regnType,
+                                 int vhClass, const QDate &kept);
+    // The rule for the vehicle as the register holds it, left in class
+    // vhClass (0: its own) and registered on `registered` (invalid: its own
+    // registration date); no date for a number the register does not hold.
+    static Validity validityOf(const QString &number, int vhClass = 0, const QDate &registered = {});
+    // The rule for the vehicle converted into class vhClass on day: the rule
+    // of that class, or, a private vehicle made a transport vehicle, any date
+    // up to passLimit(day).
+    static Validity conversionValidity(const QString &number, int vhClass, const QDate &day);
+    // Throws db::DbError (Validity::refusal) unless the register's validity
+    // of number, as the writer leaves it, is what rule takes.
+    static void requireValidity(const QString &number, const Validity &rule, const QString &where);
+    // The validity a new vehicle's fee stores (strFitnessValid): a car's
+    // registration validity from its registration date; a transport
+    // vehicle's the validity of the passed test that waits for the fee
+    // under its number or chassis (the fee approves it), else
+    // newVehicleFitnessValidity.
     QDate newVehicleValidity(const QDate &feeDay, const QDate &registered, const QString &regnType,
-                             int vhClass) const;
+                             int vhClass, const QString &number = {}, const QString &chassis = {}) const;
     db::Recordset getHeadAcct(int intPur_Cd) const;
     db::Recordset getOldStatVehNo(const QString &strNewVehNo) const;
     db::Recordset getVehReplDtl(const QString &strNewVehNo) const;
@@ -506,6 +556,10 @@ public:
         QDate renews;
     };
     RenewalValidity renewalValidity(const QString &strRegNo) const;
+    // The refusal of a renewal of registration (its fee, entry or approval)
+    // for a transport vehicle, whose validity is its fitness; "" for any
+    // other vehicle.
+    static QString renewalOfTransportRefusal(const QString &strRegNo);
     db::Recordset chkReRegnVerify(const QString &strRecpNo, const QString &strRegnNo, int intPurCd) const;
 
     // Conversion of a vehicle (49). strNewCriteria holds the particulars the
@@ -621,9 +675,4 @@ private:
     // "" when nothing is pending, else "Verified" or the failure. Throws
     // db::DbError when the fitness records are not wired.
     QString loadTempAproveDetails(const QString &number, const QString &chassisNo) const;
-    // The registration validity a registration dated registered gives the
-    // vehicle stored under number (registrationValidity, by the type and
-    // class the register holds); none for a transport vehicle, whose
-    // validity is its fitness, or a number the register does not hold.
-    std::optional<QDate> registrationValidityOf(const QString &number, const QDate &registered) const;
 };

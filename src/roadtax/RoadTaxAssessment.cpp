@@ -1,6 +1,8 @@
 #include "roadtax/RoadTaxAssessment.h"
 
 #include "common/globals.h"
+#include "register/vehicle/TaxHeads.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
@@ -11,6 +13,8 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace roadtax {
 
@@ -119,10 +123,7 @@ double fullYearRebate(const TaxRow &row, const QString &type, double amount)
 QString defaultMode(int vhClass, bool transport, const QDate &registered, const QDate &from,
                     const QString &taxOpt)
 {
-    if (vhClass >= 7 && !transport && registered.isValid() && from.isValid() &&
-        rt::monthsBetween(registered, from) > 120)
-        return QStringLiteral("Y");
-    return taxOpt.left(1);
+    return TaxHeads::counterMode(vhClass, transport, registered, from, taxOpt);
 }
 
 db::Recordset applyOfficeParameters(ClsTaxSlab &engine, AssessmentRequest &request)
@@ -158,12 +159,13 @@ Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request)
         a.periods = due.periods;
         toDate = due.lastEnd;
     }
-    const auto ask = [&](int purCd, const QString &mode, bool asVehicleFound, const QDate &from) {
+    const auto askTo = [&](int purCd, const QString &mode, bool asVehicleFound, const QDate &from,
+                           const QDate &to) {
         tax::TaxAmtRequest r;
         r.taxMode = mode;
         r.paymentDate = request.payment;
         r.frDate = from;
-        r.toDate = toDate;
+        r.toDate = to;
         r.vehicle = request.vehicle;
         r.vehicle.taxType = purCd;
         if (!asVehicleFound) {
@@ -173,6 +175,9 @@ Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request)
         if (r.vehicle.regDate.isValid())
             r.vchAge = rt::roundHalfEven(rt::monthsBetween(r.vehicle.regDate, request.payment) / 12.0, 1);
         return engine.computeTaxAmount(r);
+    };
+    const auto ask = [&](int purCd, const QString &mode, bool asVehicleFound, const QDate &from) {
+        return askTo(purCd, mode, asVehicleFound, from, toDate);
     };
     const auto copy = [&](TaxRow &row, const tax::TaxAmount &answer, bool full) {
         row.amount = double(answer.tax);
@@ -191,6 +196,51 @@ Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request)
             row.rebate += fullYearRebate(row, request.rebateType, request.rebateAmount);
     };
 
+    if (!request.roadTax) {
+        // The heads behind the road tax, each alone over its own periods: its
+        // first day owed to the end of the period that holds the payment
+        // date. A head in step with the road tax goes with it; the special
+        // fee and the dealer's tax are asked with the road tax only.
+        a.rows[0].clearAmounts();
+        a.from = {};
+        a.upto = {};
+        a.periods = 0;
+        if (!periodic(request.mode))
+            return a;
+        const QList<HeadBehind> behind = headsBehind(request.regNo, request.from);
+        for (std::size_t i : {std::size_t(1), std::size_t(2)}) {
+            TaxRow &row = a.rows[i];
+            const bool ticked = row.purCd == 59 ? request.addlTax : request.specialTax;
+            const auto own =
+                std::ranges::find_if(behind, [&](const HeadBehind &h) { return h.purCd == row.purCd; });
+            if (!ticked || own == behind.end())
+                continue;
+            // From the day after its own paid-up day: the fine of its late
+            // periods runs from there, as the engine fines it.
+            const QDate from = tax::ledger::paidUpTo(request.regNo.trimmed(), row.purCd).addDays(1);
+            const PeriodsDue due =
+                periodsDue(from, request.payment, request.mode, request.calendarPeriods, 1);
+            const tax::TaxAmount answer = askTo(row.purCd, request.mode, false, from, due.lastEnd);
+            copy(row, answer, true);
+            row.from = from;
+            row.upto = answer.endDate.isValid() ? answer.endDate : due.lastEnd;
+            if (row.purCd == 59)
+                a.addlRemark = answer.remark.trimmed();
+            const bool ownYear =
+                request.transport && (request.mode == QLatin1String("Y") ||
+                                      (request.mode == QLatin1String("Q") && due.periods == 4) ||
+                                      (request.mode == QLatin1String("M") && due.periods == 12));
+            if (ownYear && (row.purCd != 59 || a.addlRemark.isEmpty()))
+                row.rebate += fullYearRebate(row, request.rebateType, request.rebateAmount);
+            if (!a.from.isValid() || row.from < a.from)
+                a.from = row.from;
+            if (!a.upto.isValid() || row.upto > a.upto) {
+                a.upto = row.upto;
+                a.periods = countPeriods(row.from, row.upto, request.mode);
+            }
+        }
+        return a;
+    }
     const tax::TaxAmount road = ask(58, request.mode, true, request.from);
     copy(a.rows[0], road, true);
     rebate(a.rows[0], road.remark.trimmed().isEmpty());
@@ -246,7 +296,27 @@ Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request)
 
 bool chargesAdditionalTax(const QString &mode)
 {
-    return mode != QLatin1String("L") && mode != QLatin1String("O");
+    return TaxHeads::chargesAdditionalTax(mode);
+}
+
+QList<HeadBehind> headsBehind(const QString &regNo, const QDate &roadFrom)
+{
+    QList<HeadBehind> behind;
+    const QString vehicle = regNo.trimmed();
+    if (vehicle.isEmpty() || !roadFrom.isValid())
+        return behind;
+    std::optional<std::vector<TaxPaidUpTo::Exemption>> exemptions;
+    for (const int head : TaxHeads::kOtherHeads) {
+        const QDate paid = tax::ledger::paidUpTo(vehicle, head);
+        if (!paid.isValid() || paid.addDays(1) >= roadFrom)
+            continue;
+        if (!exemptions)
+            exemptions = TaxPaidUpTo::exemptionsOf(vehicle);
+        const QDate owed = TaxPaidUpTo::firstDayOwed(*exemptions, paid.addDays(1), roadFrom.addDays(-1));
+        if (owed.isValid() && TaxHeads::charged(vehicle, head, owed, roadFrom.addDays(-1)))
+            behind << HeadBehind{head, owed};
+    }
+    return behind;
 }
 
 QString manualOrderCaption(const QString &roadRemark, const QString &addlRemark)
@@ -350,7 +420,9 @@ QList<tax::CollectionLine> collectionLines(const CollectionRequest &request)
         line.taxMode = a.balance ? QStringLiteral("B") : dealer ? QStringLiteral("L") : request.mode;
         line.fromDate = row.from.isValid() ? rt::formatDate(row.from) : from;
         // A dealer's life-time tax has no end.
-        line.uptoDate = dealer && !a.balance ? QString() : upto;
+        line.uptoDate = dealer && !a.balance ? QString()
+                        : row.upto.isValid() ? rt::formatDate(row.upto)
+                                             : upto;
         line.adjustment = row.adjustment;
         line.tax = row.amount;
         line.exempted = row.exempted;

@@ -79,6 +79,9 @@ struct TaxRow
     // assessment's: a head already paid beyond that day runs on from the day
     // after its own payment.
     QDate from{};
+    // The last day the head is charged to, when it is not the assessment's:
+    // a head collected alone runs over its own periods.
+    QDate upto{};
     // The rebate is taken off, as the ledger stores it.
     double total() const { return adjustment + amount - exempted - rebate + surcharge + fine; }
     void clearAmounts() { amount = exempted = rebate = surcharge = fine = 0; }
@@ -96,6 +99,12 @@ struct AssessmentRequest
     bool calendarPeriods = false;
     int periods = 0; // 0: the periods due up to the payment date
     bool transport = false;
+    // The road tax's row is ticked. Unticked, the heads that the vehicle
+    // owes from a day before the road tax's from (regNo's own paid-up day
+    // of each is behind) are collected alone, each from its own first day
+    // owed over its own periods up to the one that holds the payment date,
+    // and nothing else is charged.
+    bool roadTax = true;
     // The additional tax applies to the vehicle (its option is neither "E"
     // nor "N") and its row is ticked; it is charged with periodic tax only.
     bool addlTax = true;
@@ -125,8 +134,20 @@ struct Assessment
 };
 
 // Whether the additional tax is charged with a payment in this mode: a
-// one-time or life-time road tax carries none.
+// one-time or life-time road tax carries none (TaxHeads::chargesAdditionalTax).
 bool chargesAdditionalTax(const QString &mode);
+
+// A head other than the road tax that the vehicle owes from a day before the
+// road tax's next period starts: its own paid-up day is behind, the counter
+// charges it (TaxHeads::charged) and no exemption covers the days between.
+// The counter lets the cashier collect such heads alone, each from its first
+// day owed, without buying a further period of the road tax.
+struct HeadBehind
+{
+    int purCd = 0;
+    QDate owedFrom;
+};
+QList<HeadBehind> headsBehind(const QString &regNo, const QDate &roadFrom);
 
 // The red caption under the grid that names the officer's manual orders of
 // the road tax and the additional tax; empty when neither was ordered.
@@ -151,6 +172,8 @@ db::Recordset applyOfficeParameters(ClsTaxSlab &engine, AssessmentRequest &reque
 // road tax are charged from the day after the vehicle has paid each of them
 // up to, when that falls inside the period (the collection books no day of a
 // head twice), and not at all when the head is paid for the whole period.
+// With the road tax unticked (request.roadTax false), only the heads behind
+// it are charged, each over its own periods (TaxRow::from and upto).
 // Throws tax::TaxError or db::DbError when the engine cannot compute.
 Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request);
 

@@ -1,10 +1,10 @@
 #include "roadtax/WaitingEntries.h"
 
 #include "taxengine/ClsTaxSlab.h"
+#include "taxengine/WaitingCollection.h"
 
 #include "platform/runtime/Dates.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -13,46 +13,22 @@ namespace roadtax {
 namespace {
 
 // One list of the request's fields serves writing and reading, so that the
-// two can never disagree: io(key, field) for each.
+// two can never disagree: io(key, field) for each. The vehicle's fields are
+// the waiting collection's own (tax::waiting), in the same object.
 template <typename Io> void visitFields(Io &io, AssessmentRequest &r)
 {
-    tax::VehicleTaxData &v = r.vehicle;
     io("regNo", r.regNo);
     io("mode", r.mode);
     io("from", r.from);
     io("calendar", r.calendarPeriods);
     io("periods", r.periods);
     io("transport", r.transport);
+    io("roadTax", r.roadTax);
     io("addlTax", r.addlTax);
     io("specialTax", r.specialTax);
     io("dealerTax", r.dealerTax);
     io("rebateType", r.rebateType);
     io("rebateAmount", r.rebateAmount);
-    io("vehicle", v.regNo);
-    io("regDate", v.regDate);
-    io("pvtComm", v.pvtComm);
-    io("vchCode", v.vchCode);
-    io("trailers", v.attachedTrailers);
-    io("owner", v.owner);
-    io("body", v.body);
-    io("seat", v.seat);
-    io("standing", v.standing);
-    io("unladenWt", v.unladenWt);
-    io("ladenWt", v.ladenWt);
-    io("hp", v.hp);
-    io("cc", v.cc);
-    io("saleAmt", v.saleAmt);
-    io("floorArea", v.floorArea);
-    io("otherCriteria", v.otherCriteria);
-    io("permitType", v.permitType);
-    io("serviceType", v.serviceType);
-    io("routeClass", v.routeClass);
-    io("routeOneWay", v.routeOneWay);
-    io("noOfTrips", v.noOfTrips);
-    io("domain", v.domain);
-    io("fuel", v.fuel);
-    io("owCatg", v.owCatg);
-    io("firstTime", v.firstTimeComming);
 }
 
 struct JsonWriter
@@ -61,15 +37,10 @@ struct JsonWriter
     void operator()(const char *key, const QString &value) { object[QLatin1String(key)] = value; }
     void operator()(const char *key, bool value) { object[QLatin1String(key)] = value; }
     void operator()(const char *key, int value) { object[QLatin1String(key)] = value; }
-    void operator()(const char *key, qint64 value) { object[QLatin1String(key)] = double(value); }
     void operator()(const char *key, double value) { object[QLatin1String(key)] = value; }
     void operator()(const char *key, const QDate &value)
     {
         object[QLatin1String(key)] = value.isValid() ? value.toString(Qt::ISODate) : QString();
-    }
-    void operator()(const char *key, const QStringList &value)
-    {
-        object[QLatin1String(key)] = QJsonArray::fromStringList(value);
     }
 };
 
@@ -78,19 +49,13 @@ struct JsonReader
     const QJsonObject &object;
     QJsonValue at(const char *key) const { return object.value(QLatin1String(key)); }
     void operator()(const char *key, QString &value) const { value = at(key).toString(); }
-    void operator()(const char *key, bool &value) const { value = at(key).toBool(); }
+    // A key an earlier release did not write keeps the request's default.
+    void operator()(const char *key, bool &value) const { value = at(key).toBool(value); }
     void operator()(const char *key, int &value) const { value = at(key).toInt(); }
-    void operator()(const char *key, qint64 &value) const { value = qint64(at(key).toDouble()); }
     void operator()(const char *key, double &value) const { value = at(key).toDouble(); }
     void operator()(const char *key, QDate &value) const
     {
         value = QDate::fromString(at(key).toString(), Qt::ISODate);
-    }
-    void operator()(const char *key, QStringList &value) const
-    {
-        value.clear();
-        for (const QJsonValue &item : at(key).toArray())
-            value << item.toString();
     }
 };
 
@@ -111,6 +76,7 @@ QString formatAssessmentRequest(const AssessmentRequest &request)
     JsonWriter writer;
     AssessmentRequest copy = request;
     visitFields(writer, copy);
+    tax::waiting::writeVehicle(writer.object, request.vehicle);
     return QString::fromUtf8(QJsonDocument(writer.object).toJson(QJsonDocument::Compact));
 }
 
@@ -123,6 +89,7 @@ std::optional<AssessmentRequest> parseAssessmentRequest(const QString &text)
     const JsonReader reader{object};
     AssessmentRequest request;
     visitFields(reader, request);
+    request.vehicle = tax::waiting::readVehicle(object);
     if (request.mode.isEmpty() || !request.from.isValid())
         return std::nullopt;
     return request;
@@ -165,7 +132,8 @@ bool duesUnchanged(ClsTaxSlab &engine, const QList<tax::CollectionLine> &waiting
                 return false;
             request->payment = today;
             a = assess(engine, *request);
-            const double excess = openExcess(engine, regNo);
+            // The excess is set off on the road tax, when it is collected.
+            const double excess = request->roadTax ? openExcess(engine, regNo) : 0;
             a.rows[0].adjustment = -excess;
             expected.excessSetOff = excess > 0;
             // The tax on the sale amount sets off no excess: it stays open.

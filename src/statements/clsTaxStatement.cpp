@@ -1,5 +1,6 @@
 #include "statements/clsTaxStatement.h"
 
+#include "common/CodeRules.h"
 #include "common/Main.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
@@ -7,6 +8,7 @@
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
 #include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxColumns.h"
 #include "taxengine/TaxTexts.h"
 
 #include "platform/db/Connection.h"
@@ -201,8 +203,7 @@ QStringList clsTaxStatement::getTaxStatement(const QString &strRegn)
             "'Cash' WHEN 'D' THEN 'Draft' WHEN 'Q' THEN 'Cheque' WHEN 'L' THEN 'Bank Challan' WHEN 'O' THEN "
             "'Other Office' ELSE '' END AS PAYMENT_MODE FROM RD_TAX t WHERE t.R_REG_NO = ? AND t.PUR_CD = 58 "
             "ORDER BY t.R_REG_NO, t.TAX_FROM")
-            .arg(TaxPaidUpTo::termEnd(QStringLiteral("t"),
-                                      TaxPaidUpTo::registered(QStringLiteral("t.R_REG_NO")).classExpr)),
+            .arg(TaxPaidUpTo::termEnd(QStringLiteral("t"))),
         {strRegn});
     // A receipt's payment is told once, after the first of its lines listed:
     // a receipt of several lines (an open balance and the year's tax) has
@@ -360,7 +361,6 @@ QStringList clsTaxStatement::CreateDCB(int intMonth, const QString &strYear)
         v.pvtComm = registration.isTransportVehicle(vhClass) ? QStringLiteral(" 1") : QStringLiteral(" 2");
         v.taxType = 58;
         v.vchCode = vhClass;
-        v.body = QStringLiteral("B");
         v.seat = wholeOf(owner.field(QStringLiteral("SEAT_CAP")));
         v.standing = wholeOf(owner.field(QStringLiteral("STAND_CAP")));
         v.unladenWt = wholeOf(owner.field(QStringLiteral("UNLD_WT")));
@@ -369,23 +369,34 @@ QStringList clsTaxStatement::CreateDCB(int intMonth, const QString &strYear)
         v.cc = owner.text(QStringLiteral("CUBIC_CAP")).toDouble();
         v.saleAmt = wholeOf(owner.field(QStringLiteral("SALE_AMT")));
         v.floorArea = owner.text(QStringLiteral("FLOOR_AREA")).toDouble();
-        v.fuel = wholeOf(owner.field(QStringLiteral("FUEL")));
-        // The criteria the last payment was charged by, as the road-tax save
-        // writes them (",O=2,P=1,L=35"; a plain number from older rows is the
-        // other criterion), so that the vehicle is judged by the slab the
-        // engine charged it; a criterion the text lacks is read from its
-        // column, where older rows keep it.
+        // Every criterion the last payment was charged by, as the road-tax
+        // save writes them (",O=2,P=101,S=E,B=C,G=SC"; a plain number from
+        // older rows is the other criterion), so that the vehicle is judged
+        // by the slab the engine charged it: a criterion the text lacks is
+        // read where older rows keep it (the permit's columns of the
+        // payment, the register's ownership and fuel; a complete body).
         const tax::OtherCriteria paid = tax::parseOtherCriteria(last.text(QStringLiteral("OTHER_CRITERIA")));
-        const auto either = [&last](qint64 fromText, const char *column) {
+        const auto either = [](const QString &fromText, const db::Recordset &row, const char *column) {
+            return !fromText.isEmpty() ? fromText
+                                       : tax::criterionCode(row.field(QLatin1String(column)).value());
+        };
+        const auto number = [&last](qint64 fromText, const char *column) {
             return fromText > 0 ? fromText : qint64(wholeOf(last.field(QLatin1String(column))));
         };
         v.otherCriteria = paid.other;
-        v.permitType = int(either(paid.permitType, "PERMIT_TYPE"));
+        v.permitType = either(paid.permitType, last, "PERMIT_TYPE");
         v.serviceType = paid.service;
-        v.routeClass = int(either(paid.routeClass, "ROUTE_CLASS"));
-        v.routeOneWay = either(paid.routeLength, "ROUTE_LENGTH");
-        v.noOfTrips = either(paid.trips, "NO_OF_TRIPS");
-        v.domain = int(either(paid.domain, "DOMAIN_CODE"));
+        v.routeClass = either(paid.routeClass, last, "ROUTE_CLASS");
+        v.routeOneWay = number(paid.routeLength, "ROUTE_LENGTH");
+        v.noOfTrips = number(paid.trips, "NO_OF_TRIPS");
+        v.domain = either(paid.domain, last, "DOMAIN_CODE");
+        v.owner = either(paid.ownership, owner, "OWNER_CD");
+        v.fuel = either(paid.fuel, owner, "FUEL");
+        // A vehicle running on a battery is rated by its power in the engine size's place.
+        if (CodeRules::kBatteryFuel.names(v.fuel))
+            v.cc = v.hp;
+        v.body = paid.body.isEmpty() ? QStringLiteral("B") : paid.body;
+        v.owCatg = paid.ownerCategory;
         for (db::Recordset trailers = taxSlab.GetAttachedTrailerDetail(regnNo); !trailers.eof();
              trailers.moveNext())
             v.attachedTrailers << QStringLiteral(" %1>?< %2>?<0")

@@ -189,11 +189,13 @@ public:
     // 1 stored / done, -1 failed. An entry names its vehicle (strRegNo),
     // what it was assessed with (strAssessment) and the vehicle's tax state
     // the screen looked up (strTaxState, see UpdateRoadTax); a vehicle already
-    // waiting in any cashier's buffer is refused (-1).
+    // waiting in any cashier's buffer is refused (-1), and so is an entry
+    // naming a code its master no longer holds (tax::waiting::codeRefusal,
+    // given in refusal).
     int UpdateTmpRoadTax(double dblSrNo, const QString &strTax, const QString &strDraft1,
                          const QString &strDraft2, const QString &strDraft3, const QString &strUser,
                          const QString &strRegNo = {}, const QString &strAssessment = {},
-                         const QString &strTaxState = {});
+                         const QString &strTaxState = {}, QString *refusal = nullptr);
     // Given a vehicle, its own entry is deleted, whatever its number (-1 when
     // it has none); the cashier's entries are then numbered 1, 2, 3 ... again.
     int DeleteTmpRoadTax(double dblSrNo, const QString &strUser, const QString &strRegNo = {});
@@ -255,11 +257,18 @@ public:
 
     // --- Exemptions ---------------------------------------------------------
     // 1 saved, -1 refused (updateTaxExemp: also when no open exemption matched).
-    // A refused exemption says why in *refusal when given.
+    // A refused exemption says why in *refusal when given. strTaxState is the
+    // vehicle's tax as the screen's look-up read it (tax::ledger::taxState):
+    // an exemption from a screen filled before the tax changed is refused.
     int insertTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,
                        const QString &strExemBy, const QString &strPermNo, const QString &strPermDt,
                        const QString &strRemark, const QString &strUser, const QString &strExemOn,
-                       QString *refusal = nullptr);
+                       QString *refusal = nullptr, const QString &strTaxState = {});
+    // Why the vehicle may not be exempted now: an exemption still open, or a
+    // life-time or one-time tax (its option in the register, or in the
+    // particulars kept for its tax); empty when it may. The screen's look-up
+    // and the writer ask it alike.
+    static QString exemptionRefusal(const QString &strRegNo);
     // The exemption of strRegNo that begins on strExemFr, and no other, is cleared.
     int updateTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,
                        const QString &strClearPermDate, const QString &strClearBy,

@@ -185,7 +185,7 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
             const double base = amounts.penaltyBase != 0 ? amounts.penaltyBase : net;
             totalPenalty += penalty().CalculatePenalty(
                 period.mode, base, request.paymentDate, exempted.due.isValid() ? exempted.due : period.start,
-                v.vchCode, v.permitType, request.taxMode, newOldPenalty);
+                v.vchCode, v.permitType.toInt(), request.taxMode, newOldPenalty);
         }
         totals.tax += amounts.tax;
         totals.exempted += amounts.exempted;

@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerSql.h"
+#include "taxengine/WaitingCollection.h"
 
 #include "platform/db/DbError.h"
 
@@ -47,7 +48,7 @@ QString ClsTaxSlab::GetWaitingCashier(const QString &strRegNo)
 int ClsTaxSlab::UpdateTmpRoadTax(double dblSrNo, const QString &strTax, const QString &strDraft1,
                                  const QString &strDraft2, const QString &strDraft3, const QString &strUser,
                                  const QString &strRegNo, const QString &strAssessment,
-                                 const QString &strTaxState)
+                                 const QString &strTaxState, QString *refusal)
 {
     const QString regNo = strRegNo.trimmed();
     try {
@@ -59,6 +60,14 @@ int ClsTaxSlab::UpdateTmpRoadTax(double dblSrNo, const QString &strTax, const QS
         // of two counters keeping it at once.
         if (!regNo.isEmpty() && !tax::ledger::waitingCashier(regNo).isEmpty())
             return -1;
+        // Every code the entry names is one its master holds now: read inside
+        // the entry's transaction, which a renumbering waits for (and which
+        // waits for a renumbering), so that the two never cross.
+        if (const QString named = tax::waiting::codeRefusal(gCnn, strTax, strAssessment); !named.isEmpty()) {
+            if (refusal)
+                *refusal = named;
+            return -1;
+        }
         gCnn.execute(
             QStringLiteral("INSERT INTO RD_TAX_TMP (STATE_CD, RTO_CD, SRNO, TAX_STRING, DRAFT1_STRING, "
                            "DRAFT2_STRING, DRAFT3_STRING, DEAL_CD, REGN_NO, ASSESS_STRING, TAX_STATE) "

@@ -8,6 +8,8 @@
 #include "register/RegisterServices.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/postreg/TaxStartsAfresh.h"
+#include "register/vehicle/TaxClearHistory.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerSql.h"
@@ -166,18 +168,25 @@ QString checkCancellation(bool roadTax, const QString &strRecptNo, const QString
 // one of their tax lines, of its vehicle and purpose, under the receipt's
 // number. A clearance order or a typed challan number of another vehicle
 // (or of another period) that happens to read like one of the receipts
-// stays where it is.
+// stays where it is. A clearance a later step (a conversion) moved to
+// history goes too: a cancelled payment is no tax that step ended.
 void deleteClearances(const QString &in, const QVariantList &receipts)
 {
-    for (const tax::ledger::LedgerTables &t : {tax::ledger::roadTaxTables(), tax::ledger::otherTaxTables()})
-        gCnn.execute(
-            QStringLiteral("DELETE FROM %1 WHERE TCR_NO IN (%2) AND EXISTS (SELECT 1 FROM %3 L WHERE "
-                           "L.RECP_NO = %1.TCR_NO AND L.R_REG_NO = %1.REGN_NO AND L.PUR_CD = %1.PUR_CD "
-                           "AND (L.TAX_FROM = %1.CLEAR_FR OR (L.TAX_FROM IS NULL AND %1.CLEAR_FR IS "
-                           "NULL)) AND (L.TAX_UPTO = %1.CLEAR_TO OR (L.TAX_UPTO IS NULL AND "
-                           "%1.CLEAR_TO IS NULL)))")
-                .arg(t.clear, in, t.tax),
-            receipts);
+    const auto ofLine = [&in](const QString &clear, const QString &lines, const QString &purpose) {
+        return QStringLiteral("DELETE FROM %1 WHERE TCR_NO IN (%2) AND EXISTS (SELECT 1 FROM %3 L WHERE "
+                              "L.RECP_NO = %1.TCR_NO AND L.R_REG_NO = %1.REGN_NO AND L.PUR_CD = %4 "
+                              "AND (L.TAX_FROM = %1.CLEAR_FR OR (L.TAX_FROM IS NULL AND %1.CLEAR_FR IS "
+                              "NULL)) AND (L.TAX_UPTO = %1.CLEAR_TO OR (L.TAX_UPTO IS NULL AND "
+                              "%1.CLEAR_TO IS NULL)))")
+            .arg(clear, in, lines, purpose);
+    };
+    for (const tax::ledger::LedgerTables &t : {tax::ledger::roadTaxTables(), tax::ledger::otherTaxTables()}) {
+        gCnn.execute(ofLine(t.clear, t.tax, t.clear + QStringLiteral(".PUR_CD")), receipts);
+        // History keeps every head; an earlier release's road-tax row may name none.
+        gCnn.execute(ofLine(QStringLiteral("TAX_CLEAR_HIST"), t.tax,
+                            QStringLiteral("COALESCE(TAX_CLEAR_HIST.PUR_CD, 58)")),
+                     receipts);
+    }
 }
 
 // Moves the listed receipts and their instruments to the cancel tables;
@@ -432,6 +441,35 @@ namespace {
 constexpr int kTaxCounterSpecialFee = 83;
 constexpr int kTaxCounterServiceFee = 99;
 
+// Why the tax receipt's periods may not stand on the vehicle regnNo, asked
+// inside the correction's transaction: the first period of each head the
+// receipt pays (road, additional, special tax and any other that clears a
+// period) must start where the vehicle owes that head, as a collection
+// would book it (TaxPaidUpTo::periodStartRefusal: not paid already, no day
+// owed left before it).
+QString periodsOnRefusal(const QString &rcptNo, const QString &regnNo)
+{
+    for (const tax::ledger::LedgerTables &tables :
+         {tax::ledger::roadTaxTables(), tax::ledger::otherTaxTables()})
+        for (db::Recordset first =
+                 gCnn.query(QStringLiteral("SELECT t.PUR_CD, MIN(t.TAX_FROM) AS FIRST_FROM FROM %1 t WHERE "
+                                           "t.RECP_NO = ? AND t.R_REG_NO <> ? AND %2 GROUP BY t.PUR_CD "
+                                           "ORDER BY t.PUR_CD")
+                                .arg(tables.tax, TaxPaidUpTo::paysAPeriod(QStringLiteral("t"))),
+                            {rcptNo, regnNo});
+             !first.eof(); first.moveNext()) {
+            const QDate from = first.field(QStringLiteral("FIRST_FROM")).toDate();
+            if (!from.isValid())
+                continue;
+            if (const QString refusal = TaxPaidUpTo::periodStartRefusal(
+                    tables.clear, regnNo, first.field(QStringLiteral("PUR_CD")).toInt(), from);
+                !refusal.isEmpty())
+                return QStringLiteral("Error: Receipt No %1 is not moved to Registration No %2: %3")
+                    .arg(rcptNo.trimmed(), regnNo.trimmed(), refusal);
+        }
+    return {};
+}
+
 } // namespace
 
 QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &strNewRegNo,
@@ -471,6 +509,11 @@ QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &
                                     QStringLiteral("new registration number"), true}});
         if (gCnn.query(QStringLiteral("SELECT 1 FROM RD_TAX WHERE RECP_NO = ?"), {strRecptNo}).eof())
             return QStringLiteral("Error: Receipt number %1 has no road-tax lines.").arg(strRecptNo);
+        // The vehicle the receipt moves to takes its periods as a collection
+        // would book them: from where it owes each head, never a period it
+        // has paid already.
+        if (const QString refusal = periodsOnRefusal(strRecptNo, strNewRegNo); !refusal.isEmpty())
+            return refusal;
         const QString reason =
             strReason + QStringLiteral(" (Reg.No Change ") + strNewRegNo + QLatin1Char(')');
         WriterGuard::requireTexts(QStringLiteral("RD_TAX_CANCEL"),
@@ -503,6 +546,10 @@ QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &
                         .arg(tables.clear),
                     {strNewRegNo, v("R_REG_NO"), v("PUR_CD"), strRecptNo, v("TAX_FROM"), v("TAX_UPTO"),
                      v("DEAL_CD"), v("RECP_DT")});
+                // A clearance a step of the old vehicle (its conversion)
+                // moved aside stands again on the vehicle that paid it.
+                TaxClearHistory::restoreLine(strRecptNo, v("R_REG_NO").toString(), v("PUR_CD").toInt(),
+                                             v("TAX_FROM"), v("TAX_UPTO"), strNewRegNo);
             }
         for (const tax::ledger::LedgerTables &tables :
              {tax::ledger::roadTaxTables(), tax::ledger::otherTaxTables()}) {

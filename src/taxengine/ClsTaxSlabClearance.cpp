@@ -4,6 +4,7 @@
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "register/vehicle/TaxClearHistory.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerSql.h"
 
@@ -136,10 +137,9 @@ QString ClsTaxSlab::UpdateTaxClear(const TaxClearOrder &o)
                 insertBalance(o, checked, 59, 0, 0, o.longExcessSRT, o.longRefundSRT);
         }
         if (balances + excesses == 0) {
-            gCnn.execute(
-                QStringLiteral("INSERT INTO TAX_CLEAR_HIST SELECT * FROM TAX_CLEAR WHERE REGN_NO = ?"),
-                {o.strVehNo});
-            gCnn.execute(QStringLiteral("DELETE FROM TAX_CLEAR WHERE REGN_NO = ?"), {o.strVehNo});
+            // The clearances the order replaces name it in history.
+            TaxClearHistory::move(QStringLiteral("TAX_CLEAR"), QStringLiteral("REGN_NO = ?"), {o.strVehNo},
+                                  o.strOrderNo);
             gCnn.execute(
                 QStringLiteral("INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, "
                                "ISS_AUTH, TCR_NO, ISS_DT, REMARK, DEAL_CD, OP_DT, PUR_CD, USED) "
@@ -191,7 +191,8 @@ QString ClsTaxSlab::UpdateManualTax(const QMap<QString, QString> &colManualTax)
     if (!from)
         return QStringLiteral("Error");
     try {
-        if (const QString refusal = RegisterSql::dateRangeRefusal(*from, QStringLiteral("first day of the order"));
+        if (const QString refusal =
+                RegisterSql::dateRangeRefusal(*from, QStringLiteral("first day of the order"));
             !refusal.isEmpty())
             return QStringLiteral("Error: ") + refusal;
         db::Transaction transaction(gCnn);
@@ -212,8 +213,8 @@ QString ClsTaxSlab::UpdateManualTax(const QMap<QString, QString> &colManualTax)
             QStringLiteral("INSERT INTO TAX_MANUAL (STATE_CD, RTO_CD, REGN_NO, M_TAX_FROM, M_TAX58_AMT, "
                            "M_TAX59_AMT, ORDER_NO, ORDER_BY, REMARKS, DEAL_CD, OP_DT, STOP_DEAL_CD, "
                            "STOP_DATE) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, NULL)"),
-            {gstrStateCd, gintRtoCd, text("REGN_NO"), *from, tax58, tax59,
-             text("ORDER_NO"), text("ORDER_BY"), text("REMARKS"), gstrUserId, today});
+            {gstrStateCd, gintRtoCd, text("REGN_NO"), *from, tax58, tax59, text("ORDER_NO"), text("ORDER_BY"),
+             text("REMARKS"), gstrUserId, today});
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

@@ -1,4 +1,5 @@
 // The tax collection save: one transaction for a whole collection.
+#include "common/MasterTables.h"
 #include "common/OtherOfficeReceipt.h"
 #include "common/ReceiptNumber.h"
 #include "common/WriterGuard.h"
@@ -7,6 +8,7 @@
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerSql.h"
+#include "taxengine/TaxTexts.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
@@ -253,9 +255,10 @@ void recordOtherOffice(const tax::OtherOfficePayment &payment, const Booking &b)
         gCnn.execute(
             QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, RECP_NO, OFF_NAME, "
                            "OFF_RCPT_NO, OFF_RCPT_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, PUR_CD, DEAL_CD, "
-                           "OP_DT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 58, ?, ?)"),
+                           "OP_DT, OFF_RCPT_FOLDED) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 58, ?, ?, ?)"),
             {gstrStateCd, gintRtoCd, b.regNo, b.rcptNo, payment.office, payment.receiptNo,
-             dateValue(payment.receiptDate), payment.amount, b.user, b.rcptDt});
+             dateValue(payment.receiptDate), payment.amount, b.user, b.rcptDt,
+             ReceiptNumber::folded(payment.receiptNo)});
     } catch (const db::DbError &) {
         // Another workstation recorded the same receipt at once.
         keyOfUnusedReceipt(payment);
@@ -303,6 +306,13 @@ void tax::ledger::bookTaxLine(const tax::CollectionLine &line, const Booking &b)
     const QVariant from = period.fromValue();
     const QVariant upto = period.toValue();
     requirePeriodStart(line, b.regNo, period.from);
+    // The criteria it was charged by name codes their masters hold: a list
+    // filled before an administrator renumbered a code names one that no
+    // longer exists.
+    for (const auto &[column, code] : tax::criteriaCodes(tax::parseOtherCriteria(line.otherCriteria)))
+        if (const QString refusal = MasterTables::missingRefusal(gCnn, t.paid, column, code);
+            !refusal.isEmpty())
+            throw tax::LedgerRefusal(refusal);
     gCnn.execute(QStringLiteral("INSERT INTO %1 (STATE_CD, RTO_CD, R_REG_NO, ZNCD, TAX_MODE, DRAFT_CASH, "
                                 "TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM, TAX_UPTO, DEAL_CD, PUR_CD, USED) "
                                 "VALUES (?, ?, ?, NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)")

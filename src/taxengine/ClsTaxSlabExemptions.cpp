@@ -2,16 +2,41 @@
 #include "common/Main.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 #include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxLedgerSql.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 
+QString ClsTaxSlab::exemptionRefusal(const QString &strRegNo)
+{
+    // One open exemption at a time: the clearance closes the one it names,
+    // and a second left open would be closed by nothing.
+    if (RegisterSql::anyRow(
+            QStringLiteral("SELECT REGN_NO FROM TAX_EXEM WHERE REGN_NO = ? AND CLEAR_DT IS NULL"),
+            {strRegNo}))
+        return QStringLiteral("Tax already exempted for this vehicle is not cleared so far");
+    // A life-time or one-time tax is due whole on the first day no exemption
+    // covers: an exemption of a vehicle on such a tax would leave it unpaid.
+    // The vehicle as the road tax counter serves it (its register row, or
+    // its particulars kept for its tax).
+    const TaxPaidUpTo::Vehicle vehicle = TaxPaidUpTo::registered(QStringLiteral("?"));
+    const db::Recordset option = gCnn.query(
+        QStringLiteral("SELECT ") + vehicle.optionExpr + QStringLiteral(" AS TAX_OPT"), {strRegNo, strRegNo});
+    const QString mode = option.eof() ? QString() : option.text(QStringLiteral("TAX_OPT")).trimmed();
+    if (mode == QLatin1String("L"))
+        return QStringLiteral("Tax exemption is not allowed for Life Time Paid Tax Vehicle.");
+    if (mode == QLatin1String("O"))
+        return QStringLiteral("Tax exemption is not allowed for One Time Paid Tax Vehicle.");
+    return {};
+}
+
 int ClsTaxSlab::insertTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,
                                const QString &strExemBy, const QString &strPermNo, const QString &strPermDt,
                                const QString &strRemark, const QString &strUser,
-                               const QString & /*strExemOn*/, QString *refusal)
+                               const QString & /*strExemOn*/, QString *refusal, const QString &strTaxState)
 {
     try {
         // An exemption is a period: it has a first day, and a last day (when
@@ -27,12 +52,16 @@ int ClsTaxSlab::insertTaxExemp(const QString &strRegNo, const QString &strExemFr
         // earlier day's).
         WriterGuard::requireBookedUser(strUser, WriterGuard::Recorded::Act);
         const QDate exemptedOn = Main::serverDate();
-        // One open exemption at a time: the clearance closes the one it
-        // names, and a second left open would be closed by nothing.
-        if (RegisterSql::anyRow(
-                QStringLiteral("SELECT REGN_NO FROM TAX_EXEM WHERE REGN_NO = ? AND CLEAR_DT IS NULL"),
-                {strRegNo}))
-            throw db::DbError(QStringLiteral("Tax already exempted for this vehicle is not cleared so far"));
+        // The vehicle's tax as the screen saw it when it looked the vehicle
+        // up (the empty text claims nothing): a screen filled before a
+        // receipt, an approval that started the tax afresh (a conversion to
+        // life-time tax), an order or another exemption is refused, to be
+        // looked up again.
+        if (!strTaxState.isEmpty())
+            if (const QString now = tax::ledger::taxState(strRegNo); now != strTaxState)
+                throw db::DbError(tax::ledger::staleRefusal(strRegNo, strTaxState, now, false));
+        if (const QString refused = exemptionRefusal(strRegNo); !refused.isEmpty())
+            throw db::DbError(refused);
         WriterGuard::requireTexts(
             QStringLiteral("TAX_EXEM"),
             {{QStringLiteral("REGN_NO"), strRegNo, QStringLiteral("registration number"), true},

@@ -39,11 +39,7 @@ db::Recordset ClsTaxSlab::GetPaymentAfter(const QString &strRegNo, const QString
         one << from << from;
     }
     // Each line with the end of the term it paid for (TERM_END).
-    const auto term = [](const char *table) {
-        const QString name = QLatin1String(table);
-        return TaxPaidUpTo::termEnd(name,
-                                    TaxPaidUpTo::registered(name + QStringLiteral(".R_REG_NO")).classExpr);
-    };
+    const auto term = [](const char *table) { return TaxPaidUpTo::termEnd(QLatin1String(table)); };
     return Main::openRecordset(
         QStringLiteral("SELECT %1, %3 AS TERM_END FROM RD_TAX WHERE %2 UNION SELECT %1, "
                        "%4 FROM ARD_TAX WHERE %2 ORDER BY RECP_DT, RECP_NO, PUR_CD")

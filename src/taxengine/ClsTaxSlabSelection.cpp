@@ -66,11 +66,14 @@ struct SlabQuery
         sql += condition;
         params << value;
     }
-    // A criterion list: the value between commas, or any row when no value is given.
+    // A criterion list: "ANY" or no list takes every vehicle; a list of
+    // codes the vehicles whose code it names between commas; an empty list
+    // the vehicles without the criterion. A code no list names matches no
+    // slab, nor does a vehicle without the code a list that names some.
     void list(const QString &column, bool present, const QString &value)
     {
         sql += QStringLiteral(" AND (%1 LIKE ? OR %1 = 'ANY' OR %1 IS NULL)").arg(column);
-        params << (present ? QStringLiteral("%,%1,%").arg(value) : QStringLiteral("%%"));
+        params << (present ? QStringLiteral("%,%1,%").arg(value) : QStringLiteral(""));
     }
     void range(const QVariant &value, const QString &low, const QString &high)
     {
@@ -92,7 +95,7 @@ SlabQuery slabQuery(const tax::SlabAmtRequest &request, const QDate &start, cons
     for (const tax::SlabCriterion &criterion : tax::slabCriteria(parm)) {
         if (!criterion.onlyWhenColumn.isEmpty()) {
             const tax::CriterionValue when = tax::criterionValue(v, criterion.onlyWhenColumn);
-            if (when.value.toString() != QString::number(criterion.onlyWhenCode))
+            if (when.value.toString() != tax::criterionCode(QString::number(criterion.onlyWhenCode)))
                 continue;
         }
         const tax::CriterionValue value = tax::criterionValue(v, criterion.column);

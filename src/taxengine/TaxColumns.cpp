@@ -5,6 +5,8 @@
 
 #include "platform/runtime/Numbers.h"
 
+#include <cmath>
+
 namespace tax {
 
 db::Recordset classParametersOn(qint64 vchClass, const QDate &day)
@@ -26,6 +28,24 @@ db::Recordset classParametersOver(qint64 vchClass, const QDate &from, const QDat
         QStringLiteral("SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? AND EFF_FM <= ? AND "
                        "EFF_UPTO >= ? ORDER BY EFF_FM"),
         {vchClass, to, from});
+}
+
+QString criterionCode(const QString &code)
+{
+    const QString text = code.trimmed();
+    bool number = false;
+    const double value = text.toDouble(&number);
+    if (!number)
+        return text;
+    // A number names no code below 1; a whole one is written as its value.
+    if (value <= 0)
+        return {};
+    return value == std::floor(value) && value < 1e15 ? QString::number(qint64(value)) : text;
+}
+
+QString criterionCode(const QVariant &code)
+{
+    return code.isNull() ? QString() : criterionCode(code.toString());
 }
 
 QList<SlabCriterion> slabCriteria(const db::Recordset &parm)
@@ -85,13 +105,16 @@ QList<SlabCriterion> slabCriteria(const db::Recordset &parm)
 
 CriterionValue criterionValue(const VehicleTaxData &v, const QString &column)
 {
-    const auto code = [](qint64 value) { return CriterionValue{value > 0, QString::number(value)}; };
+    const auto code = [](const QString &value) {
+        const QString held = criterionCode(value);
+        return CriterionValue{!held.isEmpty(), held};
+    };
     if (column == QLatin1String("OTHER_CRITERIA"))
-        return code(v.otherCriteria);
+        return {v.otherCriteria > 0, QString::number(v.otherCriteria)};
     if (column == QLatin1String("OWNERSHIP"))
         return code(v.owner);
     if (column == QLatin1String("BODY"))
-        return {!v.body.trimmed().isEmpty(), v.body.trimmed()};
+        return code(v.body);
     if (column == QLatin1String("PERMIT_TYPE"))
         return code(v.permitType);
     if (column == QLatin1String("SERVICE_TYPE"))
@@ -134,15 +157,15 @@ VehicleTaxData registeredVehicle(const QVariantMap &owner)
     VehicleTaxData v;
     v.vchCode = int(whole("VH_CLASS"));
     v.regDate = owner.value(QStringLiteral("REGN_DT")).toDate();
-    v.owner = whole("OWNER_CD");
+    v.owner = criterionCode(text("OWNER_CD"));
     v.seat = int(whole("SEAT_CAP"));
     v.standing = int(whole("STAND_CAP"));
     v.unladenWt = whole("UNLD_WT");
     v.ladenWt = whole("LD_WT");
     v.hp = rt::val(text("HP"));
-    v.fuel = int(whole("FUEL"));
-    // A vehicle of fuel 9 is rated by its power in the engine size's place.
-    v.cc = v.fuel == 9 ? v.hp : rt::val(text("CUBIC_CAP"));
+    v.fuel = criterionCode(text("FUEL"));
+    // A vehicle running on a battery is rated by its power in the engine size's place.
+    v.cc = CodeRules::kBatteryFuel.names(v.fuel) ? v.hp : rt::val(text("CUBIC_CAP"));
     v.saleAmt = whole("SALE_AMT");
     v.floorArea = rt::val(text("FLOOR_AREA"));
     return v;

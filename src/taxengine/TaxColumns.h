@@ -24,6 +24,15 @@ db::Recordset classParametersOn(db::Connection &connection, qint64 vchClass, con
 // The class's parameter rows in force on some day from `from` to `to`.
 db::Recordset classParametersOver(qint64 vchClass, const QDate &from, const QDate &to);
 
+// A criterion's code as the slab lists hold it and the slab selection, the
+// overlap check and the counters match it: the office's code as it stands
+// (letters or digits), trimmed, a code of digits as its number ("07" is 7);
+// "" for none (an empty text, or a number 0 or below). Only a list that
+// names the code (or "ANY", or no list) takes a vehicle with the code, and
+// only a list naming no code takes a vehicle without one.
+QString criterionCode(const QString &code);
+QString criterionCode(const QVariant &code);
+
 // A criterion a class's slabs are chosen by: a list of codes in a column
 // (",1,2,", "ANY" or empty for every code), a range between two columns, or
 // one code in a column (the other criterion: 0 or none for the vehicles
@@ -49,7 +58,8 @@ struct SlabCriterion
 QList<SlabCriterion> slabCriteria(const db::Recordset &parm);
 
 // The vehicle's value of a criterion's column (SlabCriterion::column or
-// onlyWhenColumn): present or not, and the value the slab selection matches.
+// onlyWhenColumn): present or not, and the value the slab selection matches
+// (a list's code as criterionCode gives it).
 struct CriterionValue
 {
     bool present = false;

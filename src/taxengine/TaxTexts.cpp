@@ -1,4 +1,5 @@
 #include "taxengine/TaxTexts.h"
+#include "taxengine/TaxColumns.h"
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
@@ -108,31 +109,43 @@ OtherCriteria parseOtherCriteria(const QString &text)
         return c;
     }
     for (const QString &part : text.split(QLatin1Char(','))) {
-        if (part.isEmpty())
+        if (part.size() < 2 || part.at(1) != QLatin1Char('='))
             continue;
-        const double value = rt::val(part.mid(2));
-        const auto whole = [value] { return static_cast<int>(rt::cLng(value)); };
+        const QString value = part.mid(2);
+        const auto whole = [&value] { return rt::cLng(rt::val(value)); };
         switch (part.at(0).unicode()) {
         case 'O':
-            c.other = whole();
+            c.other = static_cast<int>(whole());
             break;
         case 'P':
-            c.permitType = whole();
+            c.permitType = criterionCode(value);
             break;
         case 'S':
-            c.service = whole();
+            c.service = criterionCode(value);
             break;
         case 'C':
-            c.routeClass = whole();
+            c.routeClass = criterionCode(value);
             break;
         case 'L':
-            c.routeLength = rt::cLng(value);
+            c.routeLength = whole();
             break;
         case 'T':
-            c.trips = rt::cLng(value);
+            c.trips = whole();
             break;
         case 'D':
-            c.domain = whole();
+            c.domain = criterionCode(value);
+            break;
+        case 'W':
+            c.ownership = criterionCode(value);
+            break;
+        case 'B':
+            c.body = criterionCode(value);
+            break;
+        case 'G':
+            c.ownerCategory = criterionCode(value);
+            break;
+        case 'F':
+            c.fuel = criterionCode(value);
             break;
         default:
             break;
@@ -144,18 +157,72 @@ OtherCriteria parseOtherCriteria(const QString &text)
 QString formatOtherCriteria(const OtherCriteria &c)
 {
     QString text;
-    const auto add = [&text](char key, qint64 value) {
-        if (value > 0)
+    const auto add = [&text](char key, const QString &value) {
+        if (!value.isEmpty())
             text += QStringLiteral(",%1=%2").arg(QLatin1Char(key)).arg(value);
     };
-    add('O', c.other);
-    add('P', c.permitType);
-    add('S', c.service);
-    add('C', c.routeClass);
-    add('L', c.routeLength);
-    add('T', c.trips);
-    add('D', c.domain);
+    const auto number = [](qint64 value) { return value > 0 ? QString::number(value) : QString(); };
+    add('O', number(c.other));
+    add('P', criterionCode(c.permitType));
+    add('S', criterionCode(c.service));
+    add('C', criterionCode(c.routeClass));
+    add('L', number(c.routeLength));
+    add('T', number(c.trips));
+    add('D', criterionCode(c.domain));
+    add('W', criterionCode(c.ownership));
+    add('B', criterionCode(c.body));
+    add('G', criterionCode(c.ownerCategory));
+    add('F', criterionCode(c.fuel));
     return text;
+}
+
+namespace {
+
+// The criteria of a text that name a master's code, by the column of the tax
+// slab that lists such codes.
+struct CodedCriterion
+{
+    const char *column;
+    QString OtherCriteria::*member;
+};
+const CodedCriterion kCodedCriteria[] = {
+    {"PERMIT_TYPE", &OtherCriteria::permitType},
+    {"SERVICE_TYPE", &OtherCriteria::service},
+    {"DOMAIN", &OtherCriteria::domain},
+    {"OWNERSHIP", &OtherCriteria::ownership},
+    {"OWNERCATEGORY", &OtherCriteria::ownerCategory},
+    {"FUEL", &OtherCriteria::fuel},
+};
+
+} // namespace
+
+QList<QPair<QString, QString>> criteriaCodes(const OtherCriteria &c)
+{
+    QList<QPair<QString, QString>> codes;
+    for (const CodedCriterion &coded : kCodedCriteria)
+        if (const QString code = criterionCode(c.*coded.member); !code.isEmpty())
+            codes.append({QLatin1String(coded.column), code});
+    return codes;
+}
+
+QStringList criteriaColumns()
+{
+    QStringList columns;
+    for (const CodedCriterion &coded : kCodedCriteria)
+        columns << QLatin1String(coded.column);
+    return columns;
+}
+
+QString criteriaItem(const QString &column, const QString &code)
+{
+    for (const CodedCriterion &coded : kCodedCriteria) {
+        if (column.compare(QLatin1String(coded.column), Qt::CaseInsensitive) != 0)
+            continue;
+        OtherCriteria c;
+        c.*coded.member = code;
+        return formatOtherCriteria(c).mid(1);
+    }
+    return {};
 }
 
 } // namespace tax

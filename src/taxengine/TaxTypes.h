@@ -40,7 +40,9 @@ struct VehicleTaxData
     int taxType = 58;             // purpose: 58, 59, 97, 98, 83
     int vchCode = 0;              // vehicle class
     QStringList attachedTrailers; // "unladen>?<laden>?<sale amount" per trailer
-    qint64 owner = 0;
+    // The codes of the criteria chosen from lists, as the office stores them
+    // (letters or digits; tax::criterionCode): "" for none.
+    QString owner;
     QString body;
     int seat = 0;
     int standing = 0;
@@ -51,14 +53,14 @@ struct VehicleTaxData
     qint64 saleAmt = 0;
     double floorArea = 0;
     int otherCriteria = 0;
-    int permitType = 0;
-    int serviceType = 0;
-    int routeClass = 0;
+    QString permitType;
+    QString serviceType;
+    QString routeClass;
     qint64 routeOneWay = 0;
     qint64 noOfTrips = 0;
-    int domain = 0;
-    int fuel = 0;
-    int owCatg = 0;
+    QString domain;
+    QString fuel;
+    QString owCatg;
     bool firstTimeComming = false;
 };
 

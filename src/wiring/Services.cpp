@@ -1,7 +1,10 @@
 #include "wiring/Services.h"
 
+#include "common/ValidityUpgrade.h"
+#include "fitness/FitnessPenalty.h"
 #include "fitness/clsFitness.h"
 #include "register/RegisterServices.h"
+#include "register/clsRegistration.h"
 #include "taxengine/ClsTaxSlab.h"
 
 namespace Wiring {
@@ -12,6 +15,8 @@ void installServices()
     ClsTaxSlab::installClassParameters();
     ClsTaxSlab::installTaxJudgedAlike();
     clsFitness::installNewVehicleMove();
+    FitnessPenalty::installUpgradeReading();
+    ValidityUpgrade::installRule(&clsRegistration::registrationValidity);
 }
 
 QStringList missingServices()

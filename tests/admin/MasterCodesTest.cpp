@@ -20,8 +20,12 @@
 #include "register/queue/EntryColumns.h"
 #include "register/queue/PendingText.h"
 #include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxLedgerRecords.h"
+#include "taxengine/WaitingCollection.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -232,14 +236,17 @@ QList<EntrySlot> entrySlots()
                 return *PendingText::join(values);
             });
     }
-    // A permit's variation: each column a value may go to.
-    for (const EntryColumns::Value &v : EntryColumns::valuesOf(907, QStringList(6, x).join("#@#"))) {
+    // A permit's variation, its values joined by ";" as the permit
+    // transactions keep them: each column a value may go to.
+    const QString permitSeparator(PendingText::kPermitSeparator);
+    for (const EntryColumns::Value &v :
+         EntryColumns::valuesOf(907, QStringList(6, x).join(permitSeparator))) {
         const QByteArray column = v.column.toLatin1();
         const int field = EntryColumns::variationField(column.constData());
-        add(907, qPrintable(v.table), column.constData(), [field, x](const QString &code) {
+        add(907, qPrintable(v.table), column.constData(), [field, x, permitSeparator](const QString &code) {
             QStringList values(6, x);
             values[field] = code;
-            return *PendingText::join(values);
+            return values.join(permitSeparator);
         });
     }
     // A backlog entry: its owner values, its blocks and its items.
@@ -317,6 +324,87 @@ TEST_F(MasterCodesTest, AWaitingEntryOfEveryPurposeKeepsEveryCodeItNames)
         EXPECT_TRUE((purposesWithCodes.contains(purpose) ||
                      QList<int>{20, 29, 50, 51, 54, 72, 902, 905}.contains(purpose)))
             << purpose;
+}
+
+// The criteria a tax was charged by, kept with its paid lines, and a
+// collection waiting in a cashier's buffer for its instrument (the class and
+// criteria its vehicle was assessed with, its lines' criteria) name codes of
+// the office's masters, letters or digits: such a code is in use while a
+// paid line or a waiting collection names it, and free once none does.
+TEST_F(MasterCodesTest, PaidAndWaitingCollectionsKeepTheCodesTheirCriteriaName)
+{
+    struct Case
+    {
+        const char *master;
+        QVariant code;
+        QVariant free;
+        const char *criteria; // as the paid lines keep them
+        std::function<void(tax::VehicleTaxData &)> vehicle;
+    };
+    const Case cases[] = {
+        {"SERVICE_TYPE", "E", "X", ",P=101,S=E", [](tax::VehicleTaxData &v) { v.serviceType = "E"; }},
+        {"OWCATG", "SC", "XX", ",G=SC", [](tax::VehicleTaxData &v) { v.owCatg = "SC"; }},
+        {"OWCODE", 12, 13, ",W=12", [](tax::VehicleTaxData &v) { v.owner = "12"; }},
+        {"FUEL", 14, 15, ",F=14", [](tax::VehicleTaxData &v) { v.fuel = "14"; }},
+        {"DOMAIN", 6, 7, ",P=102,D=6", [](tax::VehicleTaxData &v) { v.domain = "6"; }},
+        {"PMT_MAST", 121, 122, ",P=121", [](tax::VehicleTaxData &v) { v.permitType = "121"; }},
+        {"VHCLASS_CD", 171, 172, "", [](tax::VehicleTaxData &v) { v.vchCode = 171; }},
+    };
+    TestDatabase::holdCodes(QStringLiteral("VHCLASS_CD"), {60});
+    TestDatabase::holdCodes(QStringLiteral("PMT_MAST"), {101, 102});
+    TestDatabase::actAs(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxCalc"));
+    ClsTaxSlab buffer;
+    for (const Case &c : cases) {
+        const QString master = QLatin1String(c.master);
+        SCOPED_TRACE(c.master);
+        TestDatabase::holdCodes(master, {c.code});
+        const auto refusal = [&] { return MasterCodes::changeRefusal(gCnn, master, c.code, c.free); };
+        const auto usedBy = [&](const char *what) {
+            const QString answer = refusal();
+            EXPECT_TRUE(answer.contains(
+                QStringLiteral(" is used by 1 %1: a code in use is not renumbered").arg(QLatin1String(what))))
+                << answer.toStdString();
+        };
+        if (*c.criteria) {
+            for (const char *paid : {"RD_TAXPAID", "ARD_TAXPAID"}) {
+                database->exec(
+                    QStringLiteral("INSERT INTO %1 (RECP_NO, PUR_CD, OTHER_CRITERIA) VALUES ('R1', "
+                                   "58, ?)")
+                        .arg(QLatin1String(paid)),
+                    {QLatin1String(c.criteria)});
+                usedBy(qstrcmp(paid, "RD_TAXPAID") == 0 ? "road tax payment" : "payment of another tax");
+                database->exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(paid)));
+            }
+        }
+        // Waiting, by its lines' criteria or by its assessment's vehicle.
+        for (const bool byLines : {true, false}) {
+            if (byLines && !*c.criteria)
+                continue;
+            tax::CollectionLine line;
+            line.regNo = QStringLiteral("KA01TX0001");
+            line.purCd = 58;
+            line.taxMode = QStringLiteral("Q");
+            line.fromDate = QStringLiteral("01-Apr-2024");
+            line.uptoDate = QStringLiteral("30-Jun-2024");
+            line.tax = 1000;
+            line.otherCriteria = byLines ? QLatin1String(c.criteria) : QString();
+            tax::VehicleTaxData vehicle;
+            vehicle.vchCode = 60;
+            if (!byLines)
+                c.vehicle(vehicle);
+            QJsonObject assessment;
+            tax::waiting::writeVehicle(assessment, vehicle);
+            QString why;
+            ASSERT_EQ(buffer.UpdateTmpRoadTax(
+                          1, tax::formatBufferedEntry({line}), {}, {}, {}, "CASHIER", line.regNo,
+                          QString::fromUtf8(QJsonDocument(assessment).toJson()), {}, &why),
+                      1)
+                << why.toStdString();
+            usedBy("collection waiting for its instrument");
+            ASSERT_EQ(buffer.DeleteTmpRoadTax(1, "CASHIER", line.regNo), 1);
+        }
+        EXPECT_EQ(refusal(), QString()) << "free once nothing names it";
+    }
 }
 
 // The codes the program's own rules name keep their meaning: such a code is
@@ -708,6 +796,70 @@ TEST_F(StoredCodesTest, ARenumberingAndAnEntryNamingTheCodeAtOnceExcludeEachOthe
     EXPECT_EQ(value("SELECT COUNT(*) FROM TEMP_APROVE").toInt() + value("SELECT COUNT(*) FROM OWCODE WHERE "
                                                                         "CODE >= 50")
                                                                       .toInt(),
+              kRounds)
+        << outcomes.join(' ').toStdString();
+}
+
+// An administrator renumbers an ownership type while a cashier, at another
+// workstation, keeps a vehicle's road tax waiting for its instrument, its
+// tax assessed and charged under that ownership from a list filled before:
+// round after round, one of the two is saved and the other refused, never
+// both; the buffer never keeps a code its master does not hold.
+TEST_F(StoredCodesTest, ARenumberingAndACollectionWaitingUnderTheCodeAtOnceExcludeEachOther)
+{
+    constexpr int kRounds = 12;
+    for (int round = 0; round < kRounds; ++round)
+        database->exec("INSERT INTO OWCODE (CODE, ODESC) VALUES (?, ?)",
+                       {10 + round, QStringLiteral("OWNERSHIP %1").arg(round)});
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxCalc"));
+    gCnn.close(); // the workers are the only users of the file
+    QTemporaryDir folder;
+    const QString go = folder.filePath(QStringLiteral("go"));
+    QProcess renumbering, waiting;
+    const auto start = [&](QProcess &worker, const char *user, const char *role) {
+        worker.start(testBinaryDir() + QStringLiteral("/qv_codes_worker"),
+                     {database->path(), QLatin1String(user), go, QLatin1String(role), QStringLiteral("KA09W"),
+                      QString::number(kRounds)});
+    };
+    start(renumbering, "ADMIN", "renumber");
+    start(waiting, "CASHIER", "wait");
+    const auto line = [](QProcess &worker) {
+        while (!worker.canReadLine() && worker.state() != QProcess::NotRunning)
+            worker.waitForReadyRead(1000);
+        return QString::fromUtf8(worker.readLine()).trimmed();
+    };
+    QStringList outcomes;
+    for (int round = 0; round < kRounds; ++round) {
+        ASSERT_EQ(line(renumbering), "ready") << renumbering.readAllStandardError().toStdString();
+        ASSERT_EQ(line(waiting), "ready") << waiting.readAllStandardError().toStdString();
+        QFile signal(go + QString::number(round));
+        ASSERT_TRUE(signal.open(QIODevice::WriteOnly));
+        signal.close();
+        const QString renumbered = line(renumbering), kept = line(waiting);
+        const QString code = QString::number(10 + round);
+        if (renumbered == QLatin1String("updated")) {
+            EXPECT_EQ(kept, refused("OWCODE", code, "OWNERSHIP", "RD_TAX_TMP")) << round;
+            outcomes << QStringLiteral("renumbered");
+        } else {
+            EXPECT_EQ(kept, "1") << round;
+            EXPECT_TRUE(
+                renumbered.startsWith(QStringLiteral("OWCODE code %1 (OWNERSHIP %2) is used by 1 collection "
+                                                     "waiting for its instrument")
+                                          .arg(code)
+                                          .arg(round)))
+                << renumbered.toStdString();
+            outcomes << QStringLiteral("kept");
+        }
+    }
+    EXPECT_TRUE(renumbering.waitForFinished(60000) && waiting.waitForFinished(60000));
+    gCnn.open(database->connectionString(), {}, {});
+    // What was stored agrees: every waiting collection names codes the masters hold.
+    for (db::Recordset rs = gCnn.query("SELECT REGN_NO, TAX_STRING, ASSESS_STRING FROM RD_TAX_TMP");
+         !rs.eof(); rs.moveNext())
+        EXPECT_EQ(tax::waiting::codeRefusal(gCnn, rs.text("TAX_STRING"), rs.text("ASSESS_STRING")), QString())
+            << rs.text("REGN_NO").toStdString();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM RD_TAX_TMP").toInt() +
+                  value("SELECT COUNT(*) FROM OWCODE WHERE CODE >= 50").toInt(),
               kRounds)
         << outcomes.join(' ').toStdString();
 }

@@ -279,7 +279,9 @@ TEST_F(MasterTest, FitnessMapRewritesOnlyTheChosenCategories)
 {
     grant(QStringLiteral("mnuTaxSlabParm"));
     database->exec(QStringLiteral("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC) VALUES (51, 'A'), (52, 'B'), "
-                                  "(53, 'C'), (54, 'D'), (7, 'E')"));
+                                  "(53, 'C'), (54, 'D'), (7, 'E'), (9, 'F')"));
+    // The categories the map names, as their master holds them.
+    TestDatabase::holdCodes(QStringLiteral("FITFEE_MAST"), {"LMV", "MMV", "HMV", "LGV", "MGV", "HGV"});
     database->exec(
         QStringLiteral("INSERT INTO VEHMAP_TAB (VH_CLASS, VH_CATG) VALUES (51, 'LMV'), (52, 'MMV')"));
     EXPECT_EQ(master.updateFitMapTab({9}, {53, 54, 7}, {}, false, true, false, true),
@@ -296,6 +298,12 @@ TEST_F(MasterTest, FitnessMapRewritesOnlyTheChosenCategories)
     EXPECT_EQ(master.updateFitMapTab({51}, {}, {}, true, false, false, false), QStringLiteral("success"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM VEHMAP_TAB WHERE VH_CATG = 'LGV'")).toInt(), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM VEHMAP_TAB")).toInt(), 5);
+    // A class renumbered since the screen's list was filled is refused,
+    // naming it, and the map stays as it was.
+    const QString before = TestDatabase::everyRow();
+    EXPECT_TRUE(master.updateFitMapTab({51, 99}, {}, {}, true, false, false, false)
+                    .startsWith(QStringLiteral("VHCLASS_CD holds no code 99 (the VH_CLASS of VEHMAP_TAB)")));
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
 }
 
 } // namespace

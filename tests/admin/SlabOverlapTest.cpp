@@ -19,16 +19,23 @@ struct Criterion
     const char *flag;
     Change apart;    // a slab apart from the base slab in this criterion alone
     Vehicle vehicle; // a vehicle of that slab and not of the base slab
+    // For a list: a vehicle whose code no slab names, or that has none.
+    Vehicle unnamed = {};
+    Vehicle none = {};
 };
 
 // Each criterion a class can be judged by, with a copy apart in it alone.
+// The codes are the office's: digits, or letters (owner categories GEN, SC,
+// ST; purchased as B body, C chassis).
 const Criterion kCriteria[] = {
     {"ChkOwnership", [](TaxSlabRecord &s) { s.strOwnership = ",2,"; },
-     [](tax::VehicleTaxData &v) { v.owner = 2; }},
-    {"ChkBodyChassis", [](TaxSlabRecord &s) { s.strBody = ",X,"; },
-     [](tax::VehicleTaxData &v) { v.body = "X"; }},
+     [](tax::VehicleTaxData &v) { v.owner = "2"; }, [](tax::VehicleTaxData &v) { v.owner = "3"; },
+     [](tax::VehicleTaxData &v) { v.owner.clear(); }},
+    {"ChkBodyChassis", [](TaxSlabRecord &s) { s.strBody = ",C,"; },
+     [](tax::VehicleTaxData &v) { v.body = "C"; }, [](tax::VehicleTaxData &v) { v.body = "X"; },
+     [](tax::VehicleTaxData &v) { v.body.clear(); }},
     {"ChkPermitType", [](TaxSlabRecord &s) { s.strPermit_Type = ",102,"; },
-     [](tax::VehicleTaxData &v) { v.permitType = 102; }},
+     [](tax::VehicleTaxData &v) { v.permitType = "102"; }},
     {"ChkSeat", [](TaxSlabRecord &s) { s.intL_Seat = 1000, s.intU_Seat = 1999; },
      [](tax::VehicleTaxData &v) { v.seat = 1500; }},
     {"ChkUnladenWt", [](TaxSlabRecord &s) { s.longL_Unldn_wt = 10000000, s.longU_Unldn_wt = 19999999; },
@@ -43,9 +50,11 @@ const Criterion kCriteria[] = {
      [](tax::VehicleTaxData &v) { v.saleAmt = 15000000; }},
     {"ChkFloorArea", [](TaxSlabRecord &s) { s.dblL_FloorArea = 10000, s.dblU_FloorArea = 19999; },
      [](tax::VehicleTaxData &v) { v.floorArea = 15000; }},
-    {"ChkFuel", [](TaxSlabRecord &s) { s.strFuel = ",2,"; }, [](tax::VehicleTaxData &v) { v.fuel = 2; }},
-    {"ChkOwnerCategory", [](TaxSlabRecord &s) { s.strOwnerCatg = ",2,"; },
-     [](tax::VehicleTaxData &v) { v.owCatg = 2; }},
+    {"ChkFuel", [](TaxSlabRecord &s) { s.strFuel = ",2,"; }, [](tax::VehicleTaxData &v) { v.fuel = "02"; },
+     [](tax::VehicleTaxData &v) { v.fuel = "3"; }, [](tax::VehicleTaxData &v) { v.fuel.clear(); }},
+    {"ChkOwnerCategory", [](TaxSlabRecord &s) { s.strOwnerCatg = ",SC,"; },
+     [](tax::VehicleTaxData &v) { v.owCatg = "SC"; }, [](tax::VehicleTaxData &v) { v.owCatg = "ST"; },
+     [](tax::VehicleTaxData &v) { v.owCatg.clear(); }},
     // A slab for the vehicles of a physically challenged owner beside the ordinary one.
     {"ChkOtherCriteria", [](TaxSlabRecord &s) { s.intOtherCriteria = 2; },
      [](tax::VehicleTaxData &v) { v.otherCriteria = 2; }},
@@ -59,10 +68,10 @@ protected:
         TaxSlabAdminTest::SetUp();
         // The codes the slabs below name, as the editor's lists offer them.
         TestDatabase::holdCodes(QStringLiteral("OWCODE"), {1, 2});
-        TestDatabase::holdCodes(QStringLiteral("OWCATG"), {1, 2});
+        TestDatabase::holdCodes(QStringLiteral("OWCATG"), {"GEN", "SC", "ST"});
         TestDatabase::holdCodes(QStringLiteral("FUEL"), {1, 2, 9});
         TestDatabase::holdCodes(QStringLiteral("PMT_MAST"), {1, 101, 102});
-        TestDatabase::holdCodes(QStringLiteral("SERVICE_TYPE"), {1, 2});
+        TestDatabase::holdCodes(QStringLiteral("SERVICE_TYPE"), {"O", "E"});
         TestDatabase::holdCodes(QStringLiteral("DOMAIN"), {1});
     }
     // A class judged by the switches given, from 2000 to 2050.
@@ -76,8 +85,9 @@ protected:
         ASSERT_EQ(ClsTaxSlab().InsertParameters("01-Apr-2000", "31-Mar-2050", p, vchClass, "01-Apr-2000", ""),
                   "success");
     }
-    // A yearly flat slab of the class over every value, of fuel, ownership,
-    // owner category and permit type 1 (and service type 1, route class 1).
+    // A yearly flat slab of the class over every value, of fuel, ownership
+    // and permit type 1, owner category GEN, a complete body (and service
+    // type O, route class 1).
     static TaxSlabRecord baseSlab(int vchClass)
     {
         TaxSlabRecord s;
@@ -85,8 +95,11 @@ protected:
         s.strTax_Mode = QStringLiteral("Y");
         s.strPvtComm = QStringLiteral("C");
         s.strTax_on_Vch = QStringLiteral(",%1,").arg(vchClass);
-        s.strOwnership = s.strOwnerCatg = s.strFuel = QStringLiteral(",1,");
-        s.strPermit_Type = s.strService_Type = s.strRouteClass = s.strDomain = QStringLiteral(",1,");
+        s.strOwnership = s.strFuel = QStringLiteral(",1,");
+        s.strOwnerCatg = QStringLiteral(",GEN,");
+        s.strBody = QStringLiteral(",B,");
+        s.strPermit_Type = s.strRouteClass = s.strDomain = QStringLiteral(",1,");
+        s.strService_Type = QStringLiteral(",O,");
         s.dblFLAT_RATE = 1200;
         s.strDateFrom = QStringLiteral("01-Apr-2010");
         s.strDateTo = QStringLiteral("31-Mar-2040");
@@ -100,8 +113,10 @@ protected:
         v.regDate = QDate(2015, 4, 1);
         v.pvtComm = QStringLiteral("T");
         v.vchCode = vchClass;
-        v.owner = v.owCatg = v.fuel = 1;
-        v.permitType = v.serviceType = v.routeClass = v.domain = 1;
+        v.owner = v.fuel = QStringLiteral("1");
+        v.owCatg = QStringLiteral("GEN");
+        v.permitType = v.routeClass = v.domain = QStringLiteral("1");
+        v.serviceType = QStringLiteral("O");
         v.body = QStringLiteral("B");
         v.seat = 5;
         v.unladenWt = 3000, v.ladenWt = 7000;
@@ -167,6 +182,14 @@ TEST_F(SlabOverlapTest, ACopyApartOnlyInACriterionItsClassIsNotJudgedByIsRefused
         EXPECT_EQ(charged(vehicle), 1200);
         judged.vehicle(vehicle);
         EXPECT_EQ(charged(vehicle), 100);
+        // A code no slab of the class names matches none, nor does no code.
+        for (const Vehicle &other : {judged.unnamed, judged.none}) {
+            if (!other)
+                continue;
+            vehicle = baseVehicle(vchClass);
+            other(vehicle);
+            EXPECT_EQ(charged(vehicle), 0);
+        }
     }
 }
 
@@ -183,9 +206,9 @@ TEST_F(SlabOverlapTest, ACriterionJudgedForSomeVehiclesKeepsSlabsApartOnlyWhenOn
     };
     const Case cases[] = {
         {"ChkPermitType", [](TaxSlabRecord &s) { s.strPermit_Type = ",101,"; },
-         [](TaxSlabRecord &s) { s.strService_Type = ",2,"; }, true},
+         [](TaxSlabRecord &s) { s.strService_Type = ",E,"; }, true},
         {"ChkPermitType", [](TaxSlabRecord &s) { s.strPermit_Type = ",101,102,"; },
-         [](TaxSlabRecord &s) { s.strService_Type = ",2,"; }, false},
+         [](TaxSlabRecord &s) { s.strService_Type = ",E,"; }, false},
         {"ChkFuel", [](TaxSlabRecord &s) { s.strFuel = ",9,"; },
          [](TaxSlabRecord &s) { s.dblL_HP = 10000000, s.dblU_HP = 19999999; }, true},
         {"ChkFuel", [](TaxSlabRecord &s) { s.strFuel = ",1,"; },

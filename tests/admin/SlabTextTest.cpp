@@ -67,7 +67,11 @@ TEST(SlabTextTest, CodeListsAndListPhrases)
     EXPECT_EQ(slab::selectedCodes({{"A:1", true}, {"B:2", true}}), "ANY");
     EXPECT_EQ(slab::selectedCodes({}), "ANY");
     EXPECT_EQ(slab::selectedCodes({{"A:1", false}, {"B:2", false}}), "");
-    EXPECT_EQ(slab::selectedCodes({{"A:x", true}, {"B:2", true}}), "ANY"); // no numeric code: left out
+    EXPECT_EQ(slab::selectedCodes({{"A:x", true}, {"B:2", true}}), "ANY");
+    // Codes of letters are the office's codes too (service types, owner categories).
+    EXPECT_EQ(slab::selectedCodes({{"ORDINARY:O", false}, {"EXPRESS:E", true}}), ",E,");
+    EXPECT_EQ(slab::selectedCodes({{"GENERAL:GEN", true}, {"SCHEDULED CASTE:SC", true}, {"X:ST", false}}),
+              ",GEN,SC,");
     EXPECT_TRUE(slab::codeListHas(",1,10,", "1"));
     EXPECT_FALSE(slab::codeListHas(",10,", "1"));
 

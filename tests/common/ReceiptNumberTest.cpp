@@ -1,6 +1,5 @@
 // A receipt number as people mean it: the one rule of the signs it holds,
-// and the folding by which a stored number is found, the same in the
-// program and in the office file's own index.
+// and the folding by which a stored number is found.
 #include "common/ReceiptNumber.h"
 #include "TestDatabase.h"
 #include "common/globals.h"
@@ -30,34 +29,44 @@ TEST(ReceiptNumber, TakesLettersDigitsBlanksSlashAndHyphenAndNamesAnyOtherSign)
             << r.number;
 }
 
-// The program's folding of an office's name, and the database's of a stored
-// number, along the index the office file holds (its expression the one the
-// program asks by, so the look-up seeks it).
-TEST_F(ReceiptNumberTest, NumbersAndNamesAreFoldedAsPeopleMeanThemAlongTheIndex)
+// A number as people mean it: its groups of letters and of digits in
+// order, letters in capitals, digits by value; a stored number is found by
+// it along the plain index over the column that holds it.
+TEST_F(ReceiptNumberTest, NumbersAreFoldedByTheirGroupsAndFoundAlongTheIndex)
 {
-    EXPECT_EQ(ReceiptNumber::folded("RTO, Mysore."), "RTOMYSORE");
-    EXPECT_EQ(ReceiptNumber::folded(" R.T.O.  MYSORE "), "RTOMYSORE");
-    EXPECT_NE(ReceiptNumber::folded("RTO MYSORE"), ReceiptNumber::folded("RTO HASSAN"));
-    const QString byNumber = QStringLiteral("SELECT %1 FROM (SELECT ? AS OFF_RCPT_NO)")
-                                 .arg(ReceiptNumber::foldedSql(QStringLiteral("OFF_RCPT_NO")));
     const struct
     {
-        const char *stored, *folded;
-    } numbers[] = {{"MYS/55", "mys55"},  {"mys 55", "mys55"},   {"MYS-55", "mys55"},
-                   {"MYS.55", "mys55"},  {"MYS_(55)", "mys55"}, {"MYS/55/O", "mys55o"},
-                   {"mys/5-5", "mys55"}, {"KLR\\9,", "klr9"},   {"T1", "t1"}};
-    // The program's own UPPER, installed on its connection, plays no part.
+        const char *number, *folded;
+    } numbers[] = {{"MYS/055", "MYS 55"},
+                   {"MYS 55", "MYS 55"},
+                   {"mys55", "MYS 55"},
+                   {"MYS-0055", "MYS 55"},
+                   {"MYS/1/23", "MYS 1 23"},
+                   {"MYS/12/3", "MYS 12 3"},
+                   {"MYS/550", "MYS 550"},
+                   {"AB 12", "AB 12"},
+                   {"A B12", "A B 12"},
+                   {"KLR/0", "KLR 0"},
+                   {"KLR-000", "KLR 0"},
+                   {"MYS/55/O", "MYS 55 O"},
+                   {" 007 ", "7"},
+                   {"T1", "T 1"},
+                   {"KLR\\9,", "KLR 9"},
+                   {"MYS.55_(A)", "MYS 55 A"},
+                   {"///", ""},
+                   {"", ""}};
     for (const auto &n : numbers)
-        EXPECT_EQ(gCnn.query(byNumber, {QLatin1String(n.stored)}).field(0).toString(),
-                  QLatin1String(n.folded))
-            << n.stored;
+        EXPECT_EQ(ReceiptNumber::folded(QString::fromUtf8(n.number)), QLatin1String(n.folded)) << n.number;
+    // An office's name: its letters and digits alone.
+    EXPECT_EQ(ReceiptNumber::foldedName("RTO, Mysore."), "RTOMYSORE");
+    EXPECT_EQ(ReceiptNumber::foldedName(" R.T.O.  MYSORE "), "RTOMYSORE");
+    EXPECT_NE(ReceiptNumber::foldedName("RTO MYSORE"), ReceiptNumber::foldedName("RTO HASSAN"));
     for (const char *table : {"OTH_OFF_PAYMENT", "OTH_OFF_PAYMENT_CANCEL"}) {
         const QString sql =
-            QStringLiteral("EXPLAIN QUERY PLAN SELECT RECP_NO FROM %1 WHERE %2 = %3 AND PUR_CD = 58")
-                .arg(QLatin1String(table), ReceiptNumber::foldedSql(QStringLiteral("OFF_RCPT_NO")),
-                     ReceiptNumber::foldedSql(QStringLiteral("?")));
-        const QString plan = gCnn.query(sql, {QStringLiteral("MYS/55")}).text(QStringLiteral("detail"));
-        EXPECT_TRUE(plan.contains(QStringLiteral("USING INDEX %1_AS_MEANT").arg(QLatin1String(table))))
+            QStringLiteral("EXPLAIN QUERY PLAN SELECT RECP_NO FROM %1 WHERE %2 = ? AND PUR_CD = 58")
+                .arg(QLatin1String(table), ReceiptNumber::foldedColumn());
+        const QString plan = gCnn.query(sql, {QStringLiteral("MYS 55")}).text(QStringLiteral("detail"));
+        EXPECT_TRUE(plan.contains(QStringLiteral("USING INDEX %1_FOLDED").arg(QLatin1String(table))))
             << plan.toStdString();
     }
 }

@@ -10,6 +10,7 @@
 
 #include "fees/forms/frmFee1.h"
 #include "fees/forms/frmFee2.h"
+#include "fitness/forms/frmFitCommercial.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -106,6 +107,63 @@ protected:
         return taken;
     }
 
+    // The clerk enters the registration of a new taxi paid by the receipt
+    // (inspected under the number given), with what only he takes down of
+    // it; the cashier collects its road tax.
+    void enterNewTaxiAndCollectItsTax(const QString &receipt, const QString &inspected)
+    {
+        ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+        messages.clear();
+        work(QStringLiteral("mnuOwnDetails"), [&receipt](QWidget *screen) {
+            typeIn(screen, "cboRcptNo", receipt);
+            typeAll(screen, {{"txtOFatherName", "R NAIK"},
+                             {"txtAdd1", "4 STATION ROAD"},
+                             {"txtCity", "BENGALURU"},
+                             {"txtPinCode", "560009"},
+                             {"txtPAdd1", "4 STATION ROAD"},
+                             {"txtPCity", "BENGALURU"},
+                             {"txtPPin", "560009"},
+                             {"txtMobileNo", "9845000052"}});
+            typeIn(screen, "cboReportRTO", "RTO BENGALURU");
+            pick(screen, "cboManufacturer", "MARUTI SUZUKI");
+            typeIn(screen, "cboModel", "DZIRE TOUR");
+            pick(screen, "cboDealer", "CITY MOTORS");
+            type(screen, "txtSaleAmt", "650000");
+            pick(screen, "cboTaxOpt", "Y");
+            click(screen, "cmdSave");
+        });
+        EXPECT_TRUE(shown().contains(QStringLiteral("UPDATED RECEIPT NO : ") + receipt))
+            << shown().toStdString();
+        logOff();
+        ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+        messages.clear();
+        messages.answer(ui::Answer::Yes); // the collection
+        messages.answer(ui::Answer::Yes); // the paper is set
+        work(QStringLiteral("mnuTaxCalc"), [&receipt](QWidget *screen) {
+            type(screen, "txtReceiptNo", receipt);
+            click(screen, "btnSave");
+        });
+        EXPECT_FALSE(value("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ?", {inspected}).isNull())
+            << shown().toStdString();
+        logOff();
+    }
+
+    // The officer approves the new registration of the receipt from his
+    // list: answers the number allotted to the chassis (empty when none).
+    QString approveNewTaxi(const QString &receipt, const QString &chassis, const QString &inspected)
+    {
+        EXPECT_TRUE(logIn(QStringLiteral("OFFICER")));
+        messages.clear();
+        work(QStringLiteral("mnuGrntAprov"), {[&receipt](QWidget *list) { type(list, "txtRcptNo", receipt); },
+                                              [](QWidget *screen) {
+                                                  click(screen, "optVerified");
+                                                  click(screen, "cmdSave");
+                                              }});
+        logOff();
+        return value("SELECT REGN_NO FROM OWNER WHERE CHASI_NO = ? AND REGN_NO <> ?", {chassis, inspected})
+            .toString();
+    }
+
     // The cashier at "Fee - Registered Vehicles": the vehicle looked up, its
     // FITNESS FEE chosen and, when the line stands, saved.
     FeeTaken takeFitnessFee(const QString &series, const QString &number)
@@ -137,10 +195,21 @@ protected:
         return taken;
     }
 
+    // What the entry screen showed of the test when the receipt was looked
+    // up, before the clerk typed anything.
+    struct ShownTest
+    {
+        QString result, remarks, officer;
+        int ticked = 0; // check items ticked
+    };
+
     // The clerk enters the test of a registered vehicle against its fee
-    // receipt at "Transport - Fitness Data Entry": passed or failed. What
-    // the screen said.
-    QStringList enterTest(const QString &receipt, bool passed)
+    // receipt at "Transport - Fitness Data Entry": passed or failed, with
+    // its remarks, made on the day given (else on the day the screen
+    // proposes, the fee's). What the screen said; what it showed first, when
+    // asked.
+    QStringList enterTest(const QString &receipt, bool passed, const QString &remarks = {},
+                          ShownTest *shownFirst = nullptr, const QDate &testedOn = {})
     {
         EXPECT_TRUE(logIn(QStringLiteral("CLERK")));
         messages.clear();
@@ -149,6 +218,22 @@ protected:
             type(screen, "txtRcptNo", receipt);
             if (!messages.texts().isEmpty())
                 return; // the receipt was refused
+            if (shownFirst) {
+                shownFirst->result = child<QComboBox>(screen, "cboResult")->currentText();
+                shownFirst->remarks = child<QPlainTextEdit>(screen, "txtRemarks")->toPlainText();
+                shownFirst->officer = child<QComboBox>(screen, "cboOfficer")->currentText();
+                if (auto *entry = qobject_cast<frmFitCommercial *>(screen))
+                    for (const QCheckBox *item : entry->checkItems)
+                        shownFirst->ticked += item->isChecked() ? 1 : 0;
+            }
+            if (!remarks.isEmpty()) {
+                auto *box = child<QPlainTextEdit>(screen, "txtRemarks");
+                box->clear();
+                QTest::mouseClick(box->viewport(), Qt::LeftButton);
+                QTest::keyClicks(box, remarks);
+            }
+            if (testedOn.isValid())
+                typeDate(screen, "txtFitDate", testedOn);
             pick(screen, "cboOfficer", "001: S KUMAR");
             type(screen, "txtFitnessTestTime", "11:00 AM");
             if (child<QComboBox>(screen, "cboNorms")->currentIndex() < 0)
@@ -206,9 +291,14 @@ protected:
     }
 
     // The officer types the receipt into "Approval" > "Registration/Tax/
-    // Fitness" and approves the test that opens (a penalty asked is answered
-    // paid). What he was told.
-    QStringList approveTest(const QString &receipt)
+    // Fitness" and approves the test that opens. A penalty asked is answered
+    // as given (paid: "Yes"), and what the dialog showed is kept. What he
+    // was told.
+    struct PenaltyAsked
+    {
+        QString account, pending;
+    };
+    QStringList approveTest(const QString &receipt, bool answerPaid = true, PenaltyAsked *asked = nullptr)
     {
         EXPECT_TRUE(logIn(QStringLiteral("OFFICER")));
         messages.clear();
@@ -217,10 +307,13 @@ protected:
             click(screen, "optVerified");
             click(screen, "cmdSave");
         };
-        const auto penalty = [&approve](QWidget *dialog) {
+        const auto penalty = [&approve, answerPaid, asked](QWidget *dialog) {
             if (dialog->objectName() != QLatin1String("frmFitYesNo"))
                 return approve(dialog);
-            tick(dialog, "chkYes");
+            if (asked)
+                *asked = {child<QLabel>(dialog, "Label2")->text(),
+                          child<QLineEdit>(dialog, "txtPenaltyPending")->text()};
+            tick(dialog, answerPaid ? "chkYes" : "chkNo");
             click(dialog, "cmdOk");
         };
         work(QStringLiteral("mnuGrntAprov"),

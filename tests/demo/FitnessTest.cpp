@@ -1,12 +1,15 @@
 // "Fitness": the clerk enters a backlog inspection of KA01  2001, which
 // waits under its number in "Approval" > "Registration Backlog" until the
-// officer decides it; the officer approves the test of receipt FT2002, made
-// ten days after the fitness ran out, with the late-fitness penalty dialog;
+// officer decides it; the test of receipt FT2002, made ten days after the
+// fitness ran out, is approved once the cashier has taken the late penalty
+// the officer's penalty dialog asked;
 // the taxi KA01MC2101 pays its fitness fee, its test is entered against the
 // receipt, approved, and its certificate printed.
 #include "FitnessDesks.h"
 
 #include "fees/forms/frmFee2.h"
+#include "register/vehicle/TransactionAllowed.h"
+#include "register/vehicle/clsCheck.h"
 
 #include <QLabel>
 
@@ -101,9 +104,12 @@ TEST_F(DemoRoad, ABacklogInspectionIsEnteredByTheClerkAndDecidedByTheOfficer)
 TEST_F(DemoRoad, ALateFitnessTestIsApprovedWithItsPenalty)
 {
     const QDate ranOut = value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01  2002'").toDate();
+    openTheOffice();
+
+    // The officer opens the test: its penalty is asked, and "paid" on his
+    // word is no receipt: it is recorded not paid and nothing is decided.
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
-    QString asked, pending, lastValidity;
-    messages.answer(ui::Answer::Yes);
+    QString asked, pending;
     EXPECT_EQ(work(QStringLiteral("mnuGrntAprov"),
                    {[](QWidget *list) { type(list, "txtRcptNo", "FT2002"); },
                     [&asked, &pending](QWidget *penalty) {
@@ -111,13 +117,47 @@ TEST_F(DemoRoad, ALateFitnessTestIsApprovedWithItsPenalty)
                         pending = child<QLineEdit>(penalty, "txtPenaltyPending")->text();
                         tick(penalty, "chkYes");
                         click(penalty, "cmdOk");
-                    },
+                    }}),
+              (QStringList{"frmAprovPending", "frmFitYesNo"}));
+    EXPECT_TRUE(asked.contains(QStringLiteral("for 10 delay days."))) << asked.toStdString();
+    EXPECT_EQ(pending, "150"); // 50, and the goods carrier's late fee of 100
+    EXPECT_TRUE(shown().contains(QStringLiteral("Nothing was decided."))) << shown().toStdString();
+    EXPECT_EQ(value("SELECT COALESCE(VERIFIED_FLAG, '') || '|' || PENALTY_REMARK FROM VERIFY_DTLS WHERE "
+                    "RCPT_NO = 'FT2002'")
+                  .toString(),
+              "|Pending Penalty of Rs 150/- Not Paid  ");
+    logOff();
+
+    // The cashier takes it on the vehicle's FITNESS FEE line.
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    QString fee, fine;
+    qint64 total = 0;
+    const QString receipt = payForVehicle(
+        QStringLiteral("KA01"), QStringLiteral("2002"),
+        [&fee, &fine](frmFee2 &screen) {
+            ASSERT_TRUE(pick(screen.cboFee1[0], QStringLiteral("FITNESS FEE ")));
+            fee = screen.txtFeeAmt1[0]->text();
+            fine = screen.txtFine1[0]->text();
+        },
+        total);
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(fee, "0");
+    EXPECT_EQ(fine, "150");
+    EXPECT_EQ(total, 150 + 50);
+    logOff();
+
+    // Paid, the test opens without a question and is approved.
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    QString lastValidity;
+    messages.clear();
+    messages.answer(ui::Answer::Yes);
+    EXPECT_EQ(work(QStringLiteral("mnuGrntAprov"),
+                   {[](QWidget *list) { type(list, "txtRcptNo", "FT2002"); },
                     [&lastValidity](QWidget *screen) {
                         lastValidity = child<QLineEdit>(screen, "txtLastFitness")->text();
                         Inspection::approve(screen);
                     }}),
-              (QStringList{"frmAprovPending", "frmFitYesNo", "frmFitCommercial"}));
-    EXPECT_TRUE(asked.contains(QStringLiteral("for 10 delay days."))) << asked.toStdString();
+              (QStringList{"frmAprovPending", "frmFitCommercial"}));
     // The officer is shown the validity that ran out.
     EXPECT_EQ(lastValidity, rt::formatDate(ranOut));
     EXPECT_TRUE(shown().contains(QStringLiteral("Fitness test results have been verified.")))
@@ -130,7 +170,7 @@ TEST_F(DemoRoad, ALateFitnessTestIsApprovedWithItsPenalty)
         value("SELECT COALESCE(REASON_VERIFY, '') || '|' || PENALTY_REMARK FROM VERIFY_DTLS WHERE RCPT_NO "
               "= 'FT2002'")
             .toString(),
-        "|Paid Penalty Rs " + pending + "/- ");
+        "|Paid Penalty Rs 150/- ");
     EXPECT_EQ(value("SELECT FIT_CHK_DT FROM FITNESS_INFO WHERE FEE_RCPT_NO = 'FT2002'").toDate(),
               ranOut.addDays(10));
     EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01  2002'").toDate(), made.addDays(27));
@@ -252,52 +292,9 @@ TEST_F(FitnessRoad, ANewTaxisFitnessFeePaidWithItsRegistrationIsUsedAndItsNextFe
 
     // The clerk enters its registration, the cashier collects its road tax,
     // the officer approves it: its number is allotted.
-    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
-    messages.clear();
-    work(QStringLiteral("mnuOwnDetails"), [&fees](QWidget *screen) {
-        typeIn(screen, "cboRcptNo", fees.receipt);
-        typeAll(screen, {{"txtOFatherName", "R NAIK"},
-                         {"txtAdd1", "4 STATION ROAD"},
-                         {"txtCity", "BENGALURU"},
-                         {"txtPinCode", "560009"},
-                         {"txtPAdd1", "4 STATION ROAD"},
-                         {"txtPCity", "BENGALURU"},
-                         {"txtPPin", "560009"},
-                         {"txtMobileNo", "9845000052"}});
-        typeIn(screen, "cboReportRTO", "RTO BENGALURU");
-        pick(screen, "cboManufacturer", "MARUTI SUZUKI");
-        typeIn(screen, "cboModel", "DZIRE TOUR");
-        pick(screen, "cboDealer", "CITY MOTORS");
-        type(screen, "txtSaleAmt", "650000");
-        pick(screen, "cboTaxOpt", "Y");
-        click(screen, "cmdSave");
-    });
-    EXPECT_TRUE(shown().contains(QStringLiteral("UPDATED RECEIPT NO : ") + fees.receipt))
-        << shown().toStdString();
-    logOff();
-    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
-    messages.clear();
-    messages.answer(ui::Answer::Yes); // the collection
-    messages.answer(ui::Answer::Yes); // the paper is set
-    work(QStringLiteral("mnuTaxCalc"), [&fees](QWidget *screen) {
-        type(screen, "txtReceiptNo", fees.receipt);
-        click(screen, "btnSave");
-    });
-    ASSERT_FALSE(value("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ?", {inspected}).isNull())
-        << shown().toStdString();
-    logOff();
-    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
-    messages.clear();
-    work(QStringLiteral("mnuGrntAprov"), {[&fees](QWidget *list) { type(list, "txtRcptNo", fees.receipt); },
-                                          [](QWidget *screen) {
-                                              click(screen, "optVerified");
-                                              click(screen, "cmdSave");
-                                          }});
-    const QString allotted =
-        value("SELECT REGN_NO FROM OWNER WHERE CHASI_NO = ? AND REGN_NO <> ?", {chassis, inspected})
-            .toString();
+    enterNewTaxiAndCollectItsTax(fees.receipt, inspected);
+    const QString allotted = approveNewTaxi(fees.receipt, chassis, inspected);
     ASSERT_FALSE(allotted.isEmpty()) << shown().toStdString();
-    logOff();
     // Its first receipt holds nothing more to dispose of: the fitness fee is
     // used and its test approved.
     EXPECT_FALSE(disposeOf(fees.receipt).disposable.contains(11));
@@ -315,4 +312,60 @@ TEST_F(FitnessRoad, ANewTaxisFitnessFeePaidWithItsRegistrationIsUsedAndItsNextFe
                      "FINE = 50",
                      {next.receipt, allotted}),
               1);
+}
+
+// A new cab approved ten days after its test keeps the validity its passed
+// test gave (the test's day + 29 days), in the register as in its fitness
+// record, not the approval's day + 29: the transaction gate finds it unfit
+// from the day after, the counter's fitness fee asks its late fee (50 and
+// half the fee of 600: 350), and its next test is proposed from it.
+TEST_F(FitnessRoad, ANewCabApprovedDaysAfterItsTestKeepsTheValidityItsTestGave)
+{
+    openTheOffice();
+    const QString chassis = QStringLiteral("MA3CAB005301");
+    inspectNewTaxi(chassis);
+    const QString inspected =
+        value("SELECT F_REG_NO FROM TEMP_APROVE_FITNESS WHERE F_CHASI_NO = ?", {chassis}).toString();
+    ASSERT_FALSE(inspected.isEmpty()) << shown().toStdString();
+    const FeeTaken fees = takeNewVehicleFees(chassis, true);
+    ASSERT_FALSE(fees.receipt.isEmpty()) << fees.told.join('|').toStdString();
+    const QDate validUpto = made.addDays(29);
+    const auto registerAndRecord = [](const QString &number) {
+        return rt::formatDate(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?", {number}).toDate()) + " " +
+               rt::formatDate(
+                   value("SELECT FIT_VALID_TO FROM FITNESS_INFO WHERE F_REG_NO = ?", {number}).toDate());
+    };
+    const QString both = rt::formatDate(validUpto) + " " + rt::formatDate(validUpto);
+    EXPECT_EQ(registerAndRecord(inspected), both);
+    enterNewTaxiAndCollectItsTax(fees.receipt, inspected);
+
+    openTheOfficeOn(made.addDays(10));
+    const QString allotted = approveNewTaxi(fees.receipt, chassis, inspected);
+    ASSERT_FALSE(allotted.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(registerAndRecord(allotted), both);
+
+    const QDate later = made.addDays(35);
+    openTheOfficeOn(later);
+    EXPECT_TRUE(
+        Main::chkTransactionAllowed(allotted, clsCheck(), true, false, false, false, false, false, false)
+            .message.contains(QStringLiteral("Is not fit")));
+    const FeeTaken next = takeFitnessFee(allotted.left(6).trimmed(), allotted.right(4));
+    ASSERT_FALSE(next.receipt.isEmpty()) << next.told.join('|').toStdString();
+    EXPECT_EQ(next.fee, "600");
+    EXPECT_EQ(next.fine, "350");
+    EXPECT_EQ(next.total, 600 + 350 + 50);
+
+    // Tested after its validity ran out, the next test runs from its day.
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.clear();
+    QString lastFitness, proposed;
+    work(QStringLiteral("mnuComVehFitDtl"), [&](QWidget *screen) {
+        type(screen, "txtRcptNo", next.receipt);
+        lastFitness = child<QLineEdit>(screen, "txtLastFitness")->text();
+        pick(screen, "cboResult", "PASS");
+        proposed = child<QLineEdit>(screen, "txtFitnessValidUpto")->text();
+    });
+    logOff();
+    EXPECT_EQ(lastFitness, rt::formatDate(validUpto)) << shown().toStdString();
+    EXPECT_EQ(proposed, rt::formatDate(later.addDays(29))) << shown().toStdString();
 }

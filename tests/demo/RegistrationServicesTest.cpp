@@ -247,6 +247,39 @@ protected:
         EXPECT_TRUE(box && box->count() > 0) << list.toStdString();
         return box && box->count() > 0 && pick(box, box->itemText(0));
     }
+    // The cashier's receipt of the fee of one item of the fee counter
+    // ("Fee - Registered Vehicles") for the vehicle series + digits.
+    QString serviceFeePaid(const QString &series, const QString &digits, const QString &item)
+    {
+        qint64 shownTotal = 0;
+        return payForVehicle(
+            series, digits,
+            [&](frmFee2 &fee) { ASSERT_TRUE(pick(fee.cboFee1[0], item)) << shown().toStdString(); },
+            shownTotal);
+    }
+    // The clerk's alteration panel for a vehicle kept in its class (the code
+    // vhClass ends with): new colour, engine size and seats (a criterion of
+    // the tax of the cab's and the auto's classes), and for a transport
+    // vehicle its weights and tyres.
+    static std::function<void(QWidget *)> seatsAltered(const char *vhClass, bool transport)
+    {
+        return [vhClass, transport](QWidget *s) {
+            openTab(s, QStringLiteral("Alteration of Vehicle"));
+            pickEnding(s, "cboAlteration(0)", QLatin1String(vhClass));
+            pickFirst(s, "cboAlteration(3)");
+            pickFirst(s, "cboAlteration(1)");
+            type(s, "txtAlteration(4)", "BLACK");
+            type(s, "txtAlteration(10)", "1197");
+            type(s, "txtAlteration(2)", "6");
+            if (transport)
+                typeAll(s, {{"txtAlteration(6)", "1550"},
+                            {"txtAlteration(9)", "2450"},
+                            {"txtAlteration(15)", "165/80 R14"},
+                            {"txtAlteration(16)", "165/80 R14"},
+                            {"txtAlteration(19)", "700"},
+                            {"txtAlteration(20)", "850"}});
+        };
+    }
     // One renewal of KA01MA<digits>, valid up to renews, from its fee to its
     // approval and its printed certificate and slip, each by its user; the
     // renewal grants validity, which the clerk is proposed, the officer is
@@ -909,50 +942,66 @@ TEST_F(RegistrationServices, ASurrenderedCarrierOwingTaxPaysItAndIsReleased)
 // A conversion that pays its new tax at once: the cab KA01MC2101, bought
 // without a sale amount (its class's tax does not read one), is converted
 // to a JEEP on life-time tax, whose tax is a share of the sale amount. The
-// clerk's conversion panel asks for the sale amount with the new class; the
-// officer approves it, the register takes the class, the sale amount and the
-// private mark; the cashier then collects its life-time tax.
+// clerk's conversion panel asks for the sale amount with the new class and
+// proposes the validity of a private vehicle, fifteen years less a day from
+// its registration (20-May-2019: 19-May-2034); a date typed a year on is
+// refused at Save naming it, the other values kept. The officer approves it,
+// the register takes the class, the sale amount, the private mark and that
+// validity; the cashier then collects its life-time tax, and eleven months
+// on refuses its renewal of registration as not due.
 TEST_F(RegistrationServices, ACabConvertedToAJeepPaysItsLifeTimeTax)
 {
     ASSERT_TRUE(value("SELECT SALE_AMT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").isNull());
     openTheOffice();
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
     messages.clear();
-    qint64 shownTotal = 0;
-    const QString receipt = payForVehicle(
-        QStringLiteral("KA01MC"), QStringLiteral("2101"),
-        [&](frmFee2 &fee) {
-            ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("CONVERSION OF VEHICLE")))
-                << shown().toStdString();
-        },
-        shownTotal);
+    const QString receipt = serviceFeePaid(QStringLiteral("KA01MC"), QStringLiteral("2101"),
+                                           QStringLiteral("CONVERSION OF VEHICLE"));
     ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
     logOff();
 
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
     bool askedBeforeClass = true;
     bool askedWithClass = false;
+    QString proposed, refusal, keptDate, keptAmount;
+    const QDate aYearOn = made.addYears(1);
     enter(receipt, [&](QWidget *s) {
         openTab(s, QStringLiteral("Conversion of Vehicle"));
         auto *saleAmount = child<QLineEdit>(s, "txtConversion(1)");
+        auto *validity = child<QLineEdit>(s, "txtConversion(0)");
         askedBeforeClass = saleAmount->isVisible();
         pickEnding(s, "cboConversion(1)", "012");
         askedWithClass = saleAmount->isVisible() && saleAmount->text().isEmpty();
+        proposed = validity->text();
         pickFirst(s, "cboConversion(2)");
-        typeDate(s, "txtConversion(0)", made.addYears(1));
         pick(s, "cboConversion(3)", "Life Time");
         type(saleAmount, QStringLiteral("450000"));
+        typeDate(s, "txtConversion(0)", aYearOn);
+        click(s, "cmdSave");
+        refusal = shown();
+        keptDate = validity->text();
+        keptAmount = saleAmount->text();
+        messages.clear();
+        type(validity, proposed);
     });
     EXPECT_FALSE(askedBeforeClass);
     EXPECT_TRUE(askedWithClass);
+    EXPECT_EQ(proposed, "19-May-2034");
+    EXPECT_TRUE(refusal.contains(QStringLiteral("Vehicle KA01MC2101 is valid up to 19-May-2034 by its class: "
+                                                "fifteen years less a day from its registration on "
+                                                "20-May-2019. ") +
+                                 rt::formatDate(aYearOn) + QStringLiteral(" is not taken")))
+        << refusal.toStdString();
+    EXPECT_EQ(keptDate, rt::formatDate(aYearOn));
+    EXPECT_EQ(keptAmount, "450000");
     logOff();
 
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
     approve(receipt);
     EXPECT_EQ(value("SELECT VH_CLASS || ' ' || TAX_OPT || ' ' || PVT_COM || ' ' || CAST(SALE_AMT AS INTEGER) "
-                    "FROM OWNER WHERE REGN_NO = 'KA01MC2101'")
+                    "|| ' ' || FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'")
                   .toString(),
-              "12 L PV 450000");
+              "12 L PV 450000 2034-05-19");
     logOff();
 
     // The jeep's tax starts afresh on the day of the approval (today): the
@@ -979,6 +1028,24 @@ TEST_F(RegistrationServices, ACabConvertedToAJeepPaysItsLifeTimeTax)
     EXPECT_EQ(
         number("SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = 'KA01MC2101' AND TCR_NO = ?", {asked.receipt}),
         1);
+    logOff();
+
+    // Eleven months on, the jeep's registration runs for years yet: its
+    // renewal is not taken.
+    openTheOfficeOn(aYearOn.addDays(-20));
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
+        auto *fee = qobject_cast<frmFee2 *>(screen);
+        ASSERT_NE(fee, nullptr);
+        type(screen, "txtVehNo", "KA01MC");
+        type(screen, "txtVehNONum", "2101");
+        EXPECT_FALSE(pick(fee->cboFee1[0], QStringLiteral("RENEWAL OF REGISTRATION")));
+    });
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Vehicle's Registration is Valid Upto 19-May-2034, Vehicle is "
+                             "not due for Renewal of Registration."))
+        << shown().toStdString();
 }
 
 // The jeep altered after its life-time tax: the cab KA01MC2101 (its one-time
@@ -1000,14 +1067,8 @@ TEST_F(RegistrationServices, AJeepAlteredAfterItsLifeTimeTaxKeepsItPaid)
     ASSERT_EQ(oneTimeTax.year(), 2034) << oneTimeTax.toString().toStdString();
     openTheOffice();
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
-    qint64 shownTotal = 0;
-    const QString conversion = payForVehicle(
-        QStringLiteral("KA01MC"), QStringLiteral("2101"),
-        [&](frmFee2 &fee) {
-            ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("CONVERSION OF VEHICLE")))
-                << shown().toStdString();
-        },
-        shownTotal);
+    const QString conversion = serviceFeePaid(QStringLiteral("KA01MC"), QStringLiteral("2101"),
+                                              QStringLiteral("CONVERSION OF VEHICLE"));
     ASSERT_FALSE(conversion.isEmpty()) << shown().toStdString();
     logOff();
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
@@ -1015,7 +1076,6 @@ TEST_F(RegistrationServices, AJeepAlteredAfterItsLifeTimeTaxKeepsItPaid)
         openTab(s, QStringLiteral("Conversion of Vehicle"));
         pickEnding(s, "cboConversion(1)", "012");
         pickFirst(s, "cboConversion(2)");
-        typeDate(s, "txtConversion(0)", made.addYears(1));
         pick(s, "cboConversion(3)", "Life Time");
         type(s, "txtConversion(1)", "400000");
     });
@@ -1041,13 +1101,8 @@ TEST_F(RegistrationServices, AJeepAlteredAfterItsLifeTimeTaxKeepsItPaid)
     EXPECT_EQ(lifeTime.from, rt::formatDate(made));
     EXPECT_EQ(lifeTime.total, 39000);
     ASSERT_FALSE(lifeTime.receipt.isEmpty()) << shown().toStdString();
-    const QString alteration = payForVehicle(
-        QStringLiteral("KA01MC"), QStringLiteral("2101"),
-        [&](frmFee2 &fee) {
-            ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("ALTERATION OF VEHICLE")))
-                << shown().toStdString();
-        },
-        shownTotal);
+    const QString alteration = serviceFeePaid(QStringLiteral("KA01MC"), QStringLiteral("2101"),
+                                              QStringLiteral("ALTERATION OF VEHICLE"));
     ASSERT_FALSE(alteration.isEmpty()) << shown().toStdString();
     logOff();
 
@@ -1085,6 +1140,173 @@ TEST_F(RegistrationServices, AJeepAlteredAfterItsLifeTimeTaxKeepsItPaid)
     EXPECT_TRUE(certificate.contains(
         QStringLiteral("realised vide receipt no. %1 dated %2").arg(lifeTime.receipt, rt::formatDate(made))))
         << certificate.toStdString() << shown().toStdString();
+}
+
+// A goods carrier converted to a car on life-time tax and back: KA01TX2002
+// pays its arrears of road and additional tax at the counter, is converted
+// to a car on life-time tax, which it pays, and a month later is converted
+// back to a goods carrier. A car on life-time tax is charged no additional
+// tax, so the start row of the additional tax the first conversion left
+// holds nothing up: the second conversion is approved, and the counter then
+// asks the carrier's road and additional tax afresh from that day, without
+// a fine.
+TEST_F(RegistrationServices, AGoodsCarrierConvertedToACarOnLifeTimeTaxAndBackIsApproved)
+{
+    const QString carrier = QStringLiteral("KA01TX2002");
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const AskedTax arrears = collectTax(QStringLiteral("KA01TX"), QStringLiteral("2002"));
+    ASSERT_FALSE(arrears.receipt.isEmpty()) << shown().toStdString();
+    const QDate paidUpTo = TaxPaidUpTo::of(carrier);
+    ASSERT_GE(paidUpTo, made);
+    ASSERT_EQ(
+        value("SELECT MAX(CLEAR_TO) FROM ATAX_CLEAR WHERE REGN_NO = ? AND PUR_CD = 59", {carrier}).toDate(),
+        paidUpTo);
+    qint64 shownTotal = 0;
+    const auto conversionFee = [&] {
+        return payForVehicle(
+            QStringLiteral("KA01TX"), QStringLiteral("2002"),
+            [&](frmFee2 &fee) {
+                ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("CONVERSION OF VEHICLE")))
+                    << shown().toStdString();
+            },
+            shownTotal);
+    };
+    const QString toCar = conversionFee();
+    ASSERT_FALSE(toCar.isEmpty()) << shown().toStdString();
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enter(toCar, [&](QWidget *s) {
+        openTab(s, QStringLiteral("Conversion of Vehicle"));
+        pickEnding(s, "cboConversion(1)", "007");
+        pickFirst(s, "cboConversion(2)");
+        typeDate(s, "txtConversion(0)", made.addYears(1));
+        pick(s, "cboConversion(3)", "Life Time");
+    });
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(toCar);
+    EXPECT_TRUE(shown().contains(QStringLiteral("Additional tax paid up to %1 under the old class ends with "
+                                                "this approval; it is not credited.")
+                                     .arg(rt::formatDate(paidUpTo))))
+        << shown().toStdString();
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const AskedTax lifeTime = collectTax(QStringLiteral("KA01TX"), QStringLiteral("2002"));
+    EXPECT_EQ(lifeTime.mode, "Life Time Tax") << shown().toStdString();
+    EXPECT_EQ(lifeTime.from, rt::formatDate(made));
+    ASSERT_FALSE(lifeTime.receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(number("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ?", {lifeTime.receipt}),
+              lifeTime.total);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ARD_TAX WHERE RECP_NO = ?", {lifeTime.receipt}), 0);
+    EXPECT_EQ(TaxPaidUpTo::of(carrier), TaxPaidUpTo::lifeTime());
+    logOff();
+
+    const QDate later = made.addMonths(1);
+    openTheOfficeOn(later);
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const QString toCarrier = conversionFee();
+    ASSERT_FALSE(toCarrier.isEmpty()) << shown().toStdString();
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enter(toCarrier, [&](QWidget *s) {
+        openTab(s, QStringLiteral("Conversion of Vehicle"));
+        pickEnding(s, "cboConversion(1)", "101");
+        pickFirst(s, "cboConversion(2)");
+        typeDate(s, "txtConversion(0)", later.addYears(1));
+        pick(s, "cboConversion(3)", "Quaterly");
+    });
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(toCarrier);
+    EXPECT_FALSE(shown().contains(QStringLiteral("owed from"))) << shown().toStdString();
+    EXPECT_EQ(value("SELECT VH_CLASS || ' ' || TAX_OPT FROM OWNER WHERE REGN_NO = ?", {carrier}).toString(),
+              "101 Q");
+    logOff();
+
+    // The carrier's road and additional tax start afresh on the day.
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    atTheTaxCounter("KA01TX", QStringLiteral("2002"), [&](frmRoadTax *tax) {
+        const roadtax::Assessment &asked = tax->assessment();
+        EXPECT_EQ(tax->txtDateFm->text(), rt::formatDate(later)) << shown().toStdString();
+        EXPECT_GT(asked.rows[0].amount, 0);
+        EXPECT_EQ(asked.rows[1].from.isValid() ? asked.rows[1].from : asked.from, later);
+        EXPECT_GT(asked.rows[1].amount, 0);
+        EXPECT_EQ(asked.rows[0].fine + asked.rows[1].fine, 0);
+    });
+    logOff();
+}
+
+// The cab KA01TX2003, whose year's tax was paid this morning (DT1001), has
+// its seats altered; the officer approves the alteration, which judged that
+// tax. The cashier then takes the balance of last year an order left open.
+// The officer cancels that balance's receipt, taken after the approval, as
+// any other ("Cancellations" > "Fee-Receipt"), and the balance is open
+// again; the morning's receipt, which the approval relied on, is refused
+// with the approval named.
+TEST_F(RegistrationServices, TheCabsBalanceTakenAfterItsAlterationIsCancelledByTheOfficer)
+{
+    const QString cab = QStringLiteral("KA01TX2003");
+    const qint64 open =
+        number("SELECT BAL_TAX + BAL_FINE FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {cab});
+    ASSERT_GT(open, 0);
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const QString alteration = serviceFeePaid(QStringLiteral("KA01TX"), QStringLiteral("2003"),
+                                              QStringLiteral("ALTERATION OF VEHICLE"));
+    ASSERT_FALSE(alteration.isEmpty()) << shown().toStdString();
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enter(alteration, seatsAltered("052", true));
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(alteration);
+    logOff();
+    ASSERT_EQ(TaxPaidUpTo::of(cab), made.addDays(-1));
+
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const AskedTax balance = collectTax(QStringLiteral("KA01TX"), QStringLiteral("2003"));
+    EXPECT_EQ(balance.mode, "Balance/Diff. Tax");
+    EXPECT_EQ(balance.total, open);
+    ASSERT_FALSE(balance.receipt.isEmpty()) << shown().toStdString();
+    ASSERT_EQ(number("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {cab}), 0);
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    // The officer cancels a receipt from the cancellation screen, with a reason.
+    const auto cancel = [this](const QString &receipt) {
+        messages.clear();
+        messages.answer(ui::Answer::Yes); // Click Yes if you want to Cancel this Receipt?
+        EXPECT_EQ(choose(QStringLiteral("mnuRcptCancel"),
+                         [&](QWidget *screen) {
+                             type(screen, "txtRcptNo", receipt);
+                             auto *reason = child<QPlainTextEdit>(screen, "txtReason");
+                             QTest::mouseClick(reason->viewport(), Qt::LeftButton);
+                             QTest::keyClicks(reason, QStringLiteral("WRONG HEAD"));
+                             click(screen, "cmdCancel");
+                         }),
+                  QStringList{"frmCanRcpt"});
+    };
+    cancel(balance.receipt);
+    EXPECT_TRUE(shown().contains(QStringLiteral("Receipt number ") + balance.receipt +
+                                 QStringLiteral(" has been cancelled.")))
+        << shown().toStdString();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = ?", {balance.receipt}), 0);
+    EXPECT_EQ(
+        number("SELECT BAL_TAX + BAL_FINE FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {cab}),
+        open);
+    cancel(QStringLiteral("DT1001"));
+    EXPECT_TRUE(
+        shown().contains(QStringLiteral("The alteration approved on %1 (receipt %2) relied on the road "
+                                        "tax of Receipt No DT1001, You can not Cancel this Receipt.")
+                             .arg(rt::formatDate(made), alteration)))
+        << shown().toStdString();
+    EXPECT_GT(number("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'DT1001'"), 0);
+    EXPECT_EQ(TaxPaidUpTo::of(cab), made.addDays(-1));
 }
 
 // A car whose cover has ended: KA01MA1005, its cover renewed once at the
@@ -1166,27 +1388,6 @@ class TaxAfreshAfterService : public RegistrationServices, public ::testing::Wit
 protected:
     static const std::vector<ServiceCase> &cases()
     {
-        // An alteration that keeps the vehicle's class: new colour, engine
-        // size and seats (the seats are a criterion of the cab's and the
-        // auto's classes, so the alteration starts the tax afresh).
-        const auto altered = [](const char *vhClass, bool transport) {
-            return [vhClass, transport](QWidget *s) {
-                openTab(s, QStringLiteral("Alteration of Vehicle"));
-                pickEnding(s, "cboAlteration(0)", QLatin1String(vhClass));
-                pickFirst(s, "cboAlteration(3)");
-                pickFirst(s, "cboAlteration(1)");
-                type(s, "txtAlteration(4)", "BLACK");
-                type(s, "txtAlteration(10)", "1197");
-                type(s, "txtAlteration(2)", "6");
-                if (transport)
-                    typeAll(s, {{"txtAlteration(6)", "1550"},
-                                {"txtAlteration(9)", "2450"},
-                                {"txtAlteration(15)", "165/80 R14"},
-                                {"txtAlteration(16)", "165/80 R14"},
-                                {"txtAlteration(19)", "700"},
-                                {"txtAlteration(20)", "850"}});
-            };
-        };
         // A conversion to a class on a tax mode; what the new class's tax
         // reads and the vehicle has not got is typed (a sale amount of 450000).
         const auto converted = [](const char *vhClass, const char *mode) {
@@ -1194,7 +1395,6 @@ protected:
                 openTab(s, QStringLiteral("Conversion of Vehicle"));
                 pickEnding(s, "cboConversion(1)", QLatin1String(vhClass));
                 pickFirst(s, "cboConversion(2)");
-                typeDate(s, "txtConversion(0)", rt::Clock::today().addYears(1));
                 pick(s, "cboConversion(3)", QLatin1String(mode));
                 for (int i = 1; i <= 8; ++i)
                     if (auto *criterion =
@@ -1203,14 +1403,17 @@ protected:
                         type(criterion, QStringLiteral("450000"));
             };
         };
+        // An alteration keeps the vehicle's class and changes its seats, a
+        // criterion of its tax, so it starts the tax afresh (seatsAltered).
         static const std::vector<ServiceCase> all{
             {"ConversionOfTheOneTimeTaxCab", "KA01MC", "2101", "CONVERSION OF VEHICLE",
              converted("012", "Life Time")},
             {"ConversionOfTheAutoPaidQuarterlyAhead", "KA01TX", "2001", "CONVERSION OF VEHICLE",
              converted("007", "Yearly")},
-            {"AlterationOfTheOneTimeTaxCab", "KA01MC", "2101", "ALTERATION OF VEHICLE", altered("052", true)},
+            {"AlterationOfTheOneTimeTaxCab", "KA01MC", "2101", "ALTERATION OF VEHICLE",
+             seatsAltered("052", true)},
             {"AlterationOfTheAutoPaidQuarterlyAhead", "KA01TX", "2001", "ALTERATION OF VEHICLE",
-             altered("051", true)},
+             seatsAltered("051", true)},
         };
         return all;
     }
@@ -1236,13 +1439,7 @@ TEST_P(TaxAfreshAfterService, TheCounterAsksTheTaxFromTheApprovalAndEveryReaderA
 
     openTheOffice();
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
-    qint64 shownTotal = 0;
-    const QString receipt = payForVehicle(
-        series, digits,
-        [&](frmFee2 &fee) {
-            ASSERT_TRUE(pick(fee.cboFee1[0], QLatin1String(c.fee))) << shown().toStdString();
-        },
-        shownTotal);
+    const QString receipt = serviceFeePaid(series, digits, QLatin1String(c.fee));
     ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
     logOff();
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
@@ -1311,3 +1508,112 @@ TEST_P(TaxAfreshAfterService, TheCounterAsksTheTaxFromTheApprovalAndEveryReaderA
 
 INSTANTIATE_TEST_SUITE_P(Services, TaxAfreshAfterService, ::testing::Range(0, 4),
                          TaxAfreshAfterService::name);
+
+// A transfer's sale date is one fact, from the counter to the register. E1001
+// took the transfer of KA01MA1003 (registered in 2018, so a fee of 300 and an
+// add-on of 1900) with the sale date of today: no late fee. The clerk finds
+// that date on the panel; the car was sold sixty days ago, whose late fee is
+// half the fee: refused, the typed values kept, naming the rest owed and where
+// it is paid; a sale after the transfer is refused too. The cashier takes the
+// rest at "Fee - Registered Vehicles" (the transfer's head again, with the
+// sale date), the clerk enters that date, the officer approves, and the
+// register holds the sale sixty days before the transfer.
+TEST_F(RegistrationServices, ATransferPricedOnOneSaleDateIsEnteredWithAnotherOnlyOnceItsLateFeeIsPaid)
+{
+    const QString vehicle = QStringLiteral("KA01MA1003");
+    const QDate sold = made.addDays(-60);
+    ASSERT_EQ(number("SELECT FEES FROM ACCOUNT WHERE RECP_NO = 'E1001' AND PUR_CD = 39"), 300 + 1900);
+    ASSERT_EQ(number("SELECT FINE FROM ACCOUNT WHERE RECP_NO = 'E1001' AND PUR_CD = 39"), 0);
+    const qint64 lateFee = 2200 / 2;
+    const auto fillPanel = [&](QWidget *s) {
+        pick(s, "cboTransaction", "Transfer of Ownership");
+        openTab(s, QStringLiteral("Transfer of Ownership"));
+        pick(s, "cboTransfer(0)", "INDIVIDUAL");
+        typeAll(s, {{"txtTransfer(0)", "ASHOK HEGDE"},
+                    {"txtTransfer(1)", "V HEGDE"},
+                    {"txtTransfer(2)", "7 HILL ROAD"},
+                    {"txtTransfer(4)", "BENGALURU"},
+                    {"txtTransfer(5)", "560011"},
+                    {"txtTransfer(6)", "7 HILL ROAD"},
+                    {"txtTransfer(8)", "BENGALURU"},
+                    {"txtTransfer(9)", "560011"}});
+        pick(s, "cboTransfer(1)", "SALE");
+    };
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.clear();
+    work(QStringLiteral("mnuOwnDetails"), [&](QWidget *s) {
+        typeIn(s, "cboRcptNo", QStringLiteral("E1001"));
+        fillPanel(s);
+        QLineEdit *saleDate = child<QLineEdit>(s, "txtTransfer(13)");
+        ASSERT_NE(saleDate, nullptr);
+        EXPECT_EQ(saleDate->text(), rt::formatDate(made));
+        typeDate(saleDate, sold);
+        messages.clear();
+        click(s, "cmdSave");
+        EXPECT_TRUE(shown().contains(
+            QStringLiteral(
+                "Receipt E1001 priced the transfer's late fee on the sale date %1 (late fee paid Rs. "
+                "0). The sale date %2 owes a late fee of Rs. %3: the cashier takes the Rs. %3 still "
+                "owed at \"Fee - Registered Vehicles\"")
+                .arg(rt::formatDate(made), rt::formatDate(sold))
+                .arg(lateFee)))
+            << shown().toStdString();
+        EXPECT_EQ(saleDate->text(), rt::formatDate(sold));
+        EXPECT_EQ(child<QLineEdit>(s, "txtTransfer(0)")->text(), "ASHOK HEGDE");
+        typeDate(saleDate, made.addDays(1));
+        messages.clear();
+        click(s, "cmdSave");
+        EXPECT_TRUE(
+            shown().contains(QStringLiteral("The date the vehicle was sold, %1, is after the date of its "
+                                            "transfer, %2")
+                                 .arg(rt::formatDate(made.addDays(1)), rt::formatDate(made))))
+            << shown().toStdString();
+    });
+    EXPECT_EQ(value("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = 'E1001' AND PUR_CD = 39").toInt(), 0);
+    logOff();
+
+    // The cashier takes the rest of the late fee: the transfer's head again,
+    // priced on the sale date typed, with no second transfer fee.
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    QString rest;
+    choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
+        auto *fee = qobject_cast<frmFee2 *>(screen);
+        ASSERT_NE(fee, nullptr);
+        type(screen, "txtVehNo", QStringLiteral("KA01MA"));
+        type(screen, "txtVehNONum", QStringLiteral("1003"));
+        messages.clear();
+        ASSERT_TRUE(pick(fee->cboFee1[0], QStringLiteral("TRANSFER OF OWNERSHIP"))) << shown().toStdString();
+        EXPECT_TRUE(shown().contains(QStringLiteral("Receipt E1001 of %1 holds the transfer fee of vehicle "
+                                                    "KA01MA1003, not yet entered")
+                                         .arg(rt::formatDate(made))))
+            << shown().toStdString();
+        typeDate(fee->txtSaleDt, sold);
+        EXPECT_EQ(fee->txtFeeAmt1[0]->text().toLongLong(), 0);
+        EXPECT_EQ(fee->txtFine1[0]->text().toLongLong(), lateFee);
+        messages.answer(ui::Answer::Yes); // You have to pay Rs. ..., continue?
+        messages.answer(ui::Answer::Yes); // Click Yes if paper is set for printing
+        click(screen, "cmdSave");
+        rest = fee->lblPmtNo->text().section(QLatin1Char(' '), -1);
+    });
+    ASSERT_FALSE(rest.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(number("SELECT SUM(FINE) FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = 39", {vehicle}), lateFee);
+    EXPECT_EQ(number("SELECT SUM(FEES) FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = 39", {vehicle}), 2200);
+    logOff();
+
+    // Entered with the day it was sold, approved: the register holds it.
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.clear();
+    work(QStringLiteral("mnuOwnDetails"), [&](QWidget *s) {
+        typeIn(s, "cboRcptNo", QStringLiteral("E1001"));
+        fillPanel(s);
+        typeDate(s, "txtTransfer(13)", sold);
+        click(s, "cmdSave");
+    });
+    EXPECT_TRUE(shown().contains(QStringLiteral("UPDATED RECEIPT NO : E1001"))) << shown().toStdString();
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(QStringLiteral("E1001"));
+    EXPECT_EQ(value("SELECT SALE_DT FROM P_OWNER WHERE REGN_NO = ?", {vehicle}).toDate(), sold);
+    EXPECT_EQ(value("SELECT TRNSF_DT FROM P_OWNER WHERE REGN_NO = ?", {vehicle}).toDate(), made);
+}

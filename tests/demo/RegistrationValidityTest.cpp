@@ -192,12 +192,31 @@ TEST_F(RegistrationValidity, ACarRegisteredHereIsServedFortyDaysOnItsRenewalNotY
 
 // The demo's vehicles registered through these screens hold what they store:
 // the car of forty days ago and the one of two days ago their registration,
-// the bus its fitness test's validity.
+// the cars entered from their papers theirs, the bus its fitness test's
+// validity.
 TEST_F(RegistrationValidity, TheVehiclesRegisteredHereHoldWhatTheScreensStore)
 {
     for (const auto &[number, daysAgo] :
          {std::pair{"KA01MB2001", 40}, {"KA01MA4501", 2}, {"KA01MB4701", 2}}) {
         const QDate registered = made.addDays(-daysAgo);
+        EXPECT_EQ(registration(QLatin1String(number)),
+                  rt::formatDate(registered) + " to " + rt::formatDate(registrationValidity(registered)))
+            << number;
+    }
+    // The cars entered from their papers hold what the backlog screen
+    // proposes: their registration's fifteen years less a day.
+    for (const auto &[number, registered, validUpto] :
+         {std::tuple{"KA01HS4301", QDate(2015, 4, 1), QDate(2030, 3, 31)},
+          {"KA01MA1001", QDate(2020, 1, 15), QDate(2035, 1, 14)},
+          {"KA01MA1002", QDate(2021, 3, 10), QDate(2036, 3, 9)},
+          {"KA01MA1003", QDate(2018, 7, 1), QDate(2033, 6, 30)},
+          {"KA01AB4401", made.addDays(-10), registrationValidity(made.addDays(-10))},
+          {"KA01AB4402", made.addDays(-10), registrationValidity(made.addDays(-10))}})
+        EXPECT_EQ(registration(QLatin1String(number)),
+                  rt::formatDate(registered) + " to " + rt::formatDate(validUpto))
+            << number;
+    for (const char *number : {"KA01MA1004", "KA01MA1005"}) {
+        const QDate registered = value("SELECT REGN_DT FROM OWNER WHERE REGN_NO = ?", {number}).toDate();
         EXPECT_EQ(registration(QLatin1String(number)),
                   rt::formatDate(registered) + " to " + rt::formatDate(registrationValidity(registered)))
             << number;

@@ -238,6 +238,31 @@ TEST_F(RoadTaxRoad, ExemptedGoodsCarriersOweNeitherTaxForTheirExemptedDays)
         EXPECT_EQ(shown(), QStringLiteral("Nothing is due from Registration No KA01TX4201: its exemption "
                                           "takes off the whole tax from %1 to %2. Nothing was saved.")
                                .arg(rt::formatDate(from), rt::formatDate(upto)));
+        // Its screen still open, the officer ends that exemption as of
+        // yesterday at his workstation: Save asks nothing and answers nothing
+        // from the look-up before; its next press looks the carrier up again,
+        // and the tax of the days from today is asked, as of KA01TX2002.
+        {
+            const QString cashier = gstrUserId;
+            gstrUserId = QStringLiteral("OFFICER");
+            ASSERT_EQ(ClsTaxSlab().updateTaxExemp("KA01TX4201", rt::formatDate(from),
+                                                  rt::formatDate(made.addDays(-1)), rt::formatDate(made),
+                                                  "COMMISSIONER", rt::formatDate(made), gstrUserId),
+                      1);
+            gstrUserId = cashier;
+        }
+        messages.clear();
+        click(screen, "btnSave");
+        EXPECT_EQ(messages.texts(),
+                  QStringList{"The road tax of Registration No KA01TX4201 has changed since it was looked up "
+                              "(its exemptions). Nothing was saved: look the vehicle up again."});
+        messages.clear();
+        click(screen, "btnSave");
+        EXPECT_EQ(tax->txtDateFm->text(), rt::formatDate(from)) << shown().toStdString();
+        EXPECT_EQ(head(tax, 0), (Head{3600, 2400 + share(1200), 0, 1200 - share(1200)}))
+            << print(head(tax, 0)).toStdString();
+        EXPECT_EQ(head(tax, 1), (Head{150, 100 + share(50), 0, 50 - share(50)}))
+            << print(head(tax, 1)).toStdString();
 
         // Not exempted: both taxes of the three quarters, the first two late
         // (unless paid from 25 December to 1 January, when the office's

@@ -190,8 +190,11 @@ TEST_F(FeeCollectionTest, EachPurposePricesItsLineByItsRule)
         const char *amount;
         const char *box; // the last box shown, or empty
     } cases[] = {
-        {9, true, "600", ""},   // the fee of a new registration
-        {39, true, "2200", ""}, // 300 and the add-on of a car older than five years
+        {9, true, "600", ""}, // the fee of a new registration
+        // Its transfer fee (E1001, 300 and the add-on of a car older than
+        // five years) waits for its entry: no second fee, the line takes
+        // only the rest of that transfer's late fee.
+        {39, true, "0", "Receipt E1001 of "},
         {54, true, "200", ""},
         {88, true, "200", ""},
         {20, false, "00", "Vehicle's Registration is Valid Upto "},
@@ -431,9 +434,10 @@ TEST_F(FeeCollectionTest, AFailedPostingKeepsTheLinesAndLogsNothing)
     ASSERT_TRUE(lookUp("KA01MA", "1003"));
     ASSERT_TRUE(choose(0, 88));
     database->exec("UPDATE RCPTNO_MAST SET EXPIRED = 'Y'");
-    messages.answer(ui::Answer::Yes);
+    messages.clear();
     QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
-    EXPECT_EQ(messages.lastText(), "Following error occured:\nError: NoBook");
+    // Said before the question, which is not asked.
+    EXPECT_EQ(messages.texts(), QStringList{"Following error occured:\nError: NoBook"});
     EXPECT_EQ(frmFee2::purposeOf(screen->cboFee1[0]->currentText()), 88);
     EXPECT_TRUE(capture->jobs().isEmpty());
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01MA1003' AND PUR_CD = 88"), 0);

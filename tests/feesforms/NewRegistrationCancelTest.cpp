@@ -42,9 +42,9 @@ protected:
     // The fees of the car at the new-vehicle counter, or paid at another office.
     QString payFee(const QStringList &otherOffice = {})
     {
-        clsRegistration::NewVehicle v =
-            newCarFees(QStringLiteral("N4101"), QStringLiteral("MA3DEMO4101"), QStringLiteral("KAVYA MURTHY"),
-                       today(), rt::formatDate(rt::Clock::today().addDays(29)), gstrUserId);
+        clsRegistration::NewVehicle v = newCarFees(
+            QStringLiteral("N4101"), QStringLiteral("MA3DEMO4101"), QStringLiteral("KAVYA MURTHY"), today(),
+            rt::formatDate(clsRegistration::registrationValidity(rt::Clock::today(), {}, 7)), gstrUserId);
         if (!otherOffice.isEmpty())
             for (int i = 0; i < 4; ++i)
                 v.strOtherOffDtls[size_t(i)] = otherOffice.value(i);

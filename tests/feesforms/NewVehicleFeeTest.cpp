@@ -410,9 +410,10 @@ TEST_F(NewVehicleFeeTest, AFailedSaveKeepsEveryEntryAndPrintsNothing)
     bringUpTheCar();
     screen->txtFitnessValidity->setText(QStringLiteral("20-Jun-2024"));
     database->exec("UPDATE RCPTNO_MAST SET EXPIRED = 'Y'");
-    messages.answer(ui::Answer::Yes);
+    messages.clear();
     QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
-    EXPECT_EQ(messages.lastText(), "Error: NoBook");
+    // Said before the question, which is not asked.
+    EXPECT_EQ(messages.texts(), QStringList{"Error: NoBook"});
     EXPECT_FALSE(screen->lblRcptNo->isVisible());
     EXPECT_EQ(screen->txtChasisNo->text(), "MA3DEMO4101");
     EXPECT_EQ(screen->txtOName->text(), "KAVYA MURTHY");

@@ -2,10 +2,13 @@
 #include "FitnessEntries.h"
 #include "TaxOrders.h"
 #include "common/FeeUse.h"
+#include "common/OtherOfficeReceipt.h"
 #include "fees/forms/frmADM_DisposeReceipt.h"
 #include "fees/forms/frmCanRcpt.h"
 #include "fees/forms/frmResetRcpt.h"
 #include "register/queue/ApprovalQueue.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "users/clsCheckUser.h"
 
 #include "platform/ui/MessageBox.h"
 
@@ -78,8 +81,9 @@ TEST_F(ReceiptControlTest, AReceiptIssuedAfterTheBookWasShownRefusesTheSkip)
     frmResetRcpt screen;
     EXPECT_EQ(fees.getNewMloRcpt("CASH1"), "AB57"); // another counter of the same cashier
     QTest::mouseClick(screen.cmdSkip, Qt::LeftButton);
-    messages.answer(ui::Answer::Yes);
     QTest::mouseClick(screen.cmdSave, Qt::LeftButton);
+    // Said before the question, which is not asked.
+    ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join('|').toStdString();
     EXPECT_TRUE(messages.lastText().startsWith("Error: The running number has changed to 58"))
         << messages.lastText().toStdString();
     EXPECT_EQ(currentNo("AB"), 58);
@@ -353,6 +357,60 @@ TEST_F(CancelTest, AnEqualNumberOfAnotherOfficeIsChosenAndCancelledApart)
         << "Hassan's stays";
 }
 
+// Every payment a number names is judged before the officer is asked which
+// he means: what refuses them all (the cash counter of the cashier who
+// recorded both is closed) is said alone, asking nothing; once this office's
+// receipt of the number may go, the refused ones are named first and the
+// officer is asked about that receipt alone.
+TEST_F(CancelTest, WhatRefusesThePaymentsANumberNamesComesBeforeTheQuestionWhichIsMeant)
+{
+    addBook("AB", 1, 1, 100, "CASH1", "2024-06-01");
+    QString day = "15-Jun-2024";
+    // Two other offices' receipts AB1, recorded by CASH2 at his counter.
+    {
+        const TestDatabase::AtCounter counter(QStringLiteral("CASH2"), {QStringLiteral("mnuTaxCalc")});
+        for (const auto &[office, vehicle] : {std::pair{"HASSAN RTO", "KA08H8"}, {"MYSURU RTO", "KA09M9"}}) {
+            QStringList held;
+            for (const OtherOfficeReceipt::Recorded &r : OtherOfficeReceipt::allByNumber("AB1"))
+                held << r.key;
+            ASSERT_EQ(
+                tax::parseReceiptList(ClsTaxSlab().UpdateRoadTax(
+                    {tax::formatCollectionLine(quarterLine(QLatin1String(vehicle), 900))}, day, gstrUserId,
+                    "O", {},
+                    tax::formatOtherOfficePayment({QLatin1String(office), "AB1", "12-Jun-2024", 900, held}))),
+                QStringList{"AB1"});
+        }
+    }
+    // CASH2 closes his cash counter.
+    gstrUserId = QStringLiteral("CASH2");
+    ASSERT_EQ(clsCheckUser().UpdateCashClose("CASH2", QString(), "Y", QString(), QString()), "success");
+    gstrUserId = QStringLiteral("CASH1");
+    const QString closed =
+        "Error: The cash counter of CASH2 is closed; the receipt can be cancelled once the "
+        "counter is opened again.";
+    messages.clear();
+    cancel("AB1");
+    EXPECT_EQ(messages.texts(), QStringList{closed});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX"), 2);
+    EXPECT_EQ(screen.txtRcptNo->text(), "AB1") << "the number and the reason stay";
+    EXPECT_EQ(screen.txtReason->toPlainText(), "WRONG VEHICLE");
+
+    // This office's receipt AB1 as well: the officer is told which payments
+    // cannot go, then asked about this office's receipt alone.
+    ASSERT_EQ(post("KA01AB0001", {{39, 250}}), "AB1");
+    messages.clear();
+    cancel("AB1");
+    ASSERT_EQ(messages.texts().size(), 3) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(messages.texts()[0],
+              "Receipt No AB1 of HASSAN RTO: " + closed + "\n\nReceipt No AB1 of MYSURU RTO: " + closed);
+    EXPECT_TRUE(messages.texts()[1].startsWith("You have chosen to Cancel 1 Transactions\n\nRelated to the "
+                                               "Receipt No AB1.\n"))
+        << messages.texts()[1].toStdString();
+    EXPECT_EQ(messages.lastText(), "Receipt number AB1 has been cancelled.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX"), 2) << "the other offices' payments stay";
+}
+
 // ---- Disposal ----------------------------------------------------------------
 
 class DisposeTest : public ReceiptControlTest
@@ -425,6 +483,21 @@ TEST_F(DisposeTest, PartOfAReceiptIsDisposedOf)
                            "VERIFIED_FLAG = 'R' ORDER BY PUR_CD)")
                   .toString(),
               "50,51");
+}
+
+// What the disposal's writer would refuse (a transaction the receipt does
+// not hold, ticked in a list shown before) is said before the question,
+// which is not asked; nothing is disposed of.
+TEST_F(DisposeTest, TheWritersRefusalComesBeforeTheQuestion)
+{
+    addBook("AB", 1, 1, 100, "CASH1", "2024-06-01");
+    ASSERT_EQ(post("KA01AB0001", {{50, 100}}), "AB1");
+    fill({{50, true}, {51, true}});
+    QTest::mouseClick(dialog.cmdReject, Qt::LeftButton);
+    const QString refused = "Error: Receipt number AB1 holds no transaction 51 of vehicle KA01AB0001.";
+    EXPECT_EQ(messages.texts(), QStringList{refused});
+    EXPECT_EQ(dialog.strResult, refused);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1"), 0);
 }
 
 TEST_F(DisposeTest, TheDialogChecksTheRightItself)

@@ -25,10 +25,13 @@ protected:
                            "VH_CLASS, CHASI_NO, ENG_NO, SEAT_CAP, FIT_DT, RCPT_NO) VALUES ('KA', 1, "
                            "'KA01AB1234', 'RAMA', 'KRISHNA', 'MG ROAD', 'DEMO NAGAR', 7, 'CH1234', "
                            "'EN1234', 2, '2024-03-01', 'R0001')"));
-        database->exec(
-            QStringLiteral("INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, CHASI_NO, VH_CLASS, FEES, "
-                           "RECP_NO, RECP_DT) VALUES ('KA', 1, 'KA01AB1234', 'CH1234', 7, 600, 'F001', "
-                           "'2024-06-15')"));
+        // Its fitness ran out on 01-Mar-2024: the counter took the late fee
+        // with its fitness fee (50, and the goods carrier's 100), which pays
+        // the late test's penalty.
+        database->exec(QStringLiteral(
+            "INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, CHASI_NO, VH_CLASS, FEES, "
+            "FINE, RECP_NO, RECP_DT) VALUES ('KA', 1, 'KA01AB1234', 'CH1234', 7, 600, 150, 'F001', "
+            "'2024-06-15')"));
         // The codes the tests' inspections enter: body, fuel, officer, norms.
         TestDatabase::holdCodes(QStringLiteral("BD_TYPE"), {"OPN"});
         TestDatabase::holdCodes(QStringLiteral("FUEL"), {2});
@@ -97,7 +100,10 @@ protected:
         return f;
     }
 
-    QString payFitnessFee(const QString &vehNo) { return ::payFitnessFee(*database, vehNo); }
+    // The fitness fee of a vehicle whose fitness ran out on 01-Mar-2024, as
+    // the counter takes it: with its late fee, which pays the late test's
+    // penalty.
+    QString payFitnessFee(const QString &vehNo) { return ::payFitnessFee(*database, vehNo, 150); }
 
     // A registered goods carrier of its own: the fixture's vehicle under
     // another number and chassis.

@@ -103,11 +103,13 @@ TEST_F(LookupTest, FeeReceiptTakesTheNextNumberOfTheCashiersBook)
         QStringLiteral("INSERT INTO RCPTNO_MAST (PREFIX, NUMBER_NO, CURRENT_NO, U_NO, USER_ID, ISSUE_DT) "
                        "VALUES ('FT', 1, 41, 100, 'CASH1', '2024-06-01')"));
     TestDatabase::openCounters(QStringLiteral("CASH1"), {QStringLiteral("mnuFee2")});
-    auto post = [this](bool withApplicant) {
-        return fitness.updateFitnessFee(QStringLiteral("P0000900"), QStringLiteral("NEWCH9"), 7, 600, 50,
-                                        withApplicant, QStringLiteral("15-Jun-2024"),
-                                        QStringLiteral("14-Jul-2024"), QStringLiteral("CASH1"),
-                                        QStringLiteral("A BUYER"), QStringLiteral("HGV"));
+    // Each fee for an applicant of its own: a second fee of one vehicle
+    // would wait for its first fee's test.
+    auto post = [this](bool withApplicant, const QString &vehicle = QStringLiteral("P0000900")) {
+        return fitness.updateFitnessFee(vehicle, QStringLiteral("NEWCH9"), 7, 600, 50, withApplicant,
+                                        QStringLiteral("15-Jun-2024"), QStringLiteral("14-Jul-2024"),
+                                        QStringLiteral("CASH1"), QStringLiteral("A BUYER"),
+                                        QStringLiteral("HGV"));
     };
     ASSERT_EQ(post(true), QStringLiteral("FT41"));
     db::Recordset fee = fitness.getFitnessFee(QStringLiteral("FT41"));
@@ -119,12 +121,13 @@ TEST_F(LookupTest, FeeReceiptTakesTheNextNumberOfTheCashiersBook)
 
     // A failed write gives the number back to the book.
     database->exec(QStringLiteral("INSERT INTO TEMP_OWNER_FEE (RCPT_NO) VALUES ('FT42')"));
-    EXPECT_TRUE(post(true).startsWith(QStringLiteral("Error:")));
+    EXPECT_TRUE(post(true, QStringLiteral("P0000901")).startsWith(QStringLiteral("Error:UNIQUE")))
+        << post(true, QStringLiteral("P0000901")).toStdString();
     EXPECT_EQ(value(QStringLiteral("SELECT CURRENT_NO FROM RCPTNO_MAST")).toInt(), 42);
     EXPECT_EQ(rows(QStringLiteral("FITNESS_FEE"), QStringLiteral("RECP_NO = 'FT42'")), 0);
 
     database->exec(QStringLiteral("DELETE FROM RCPTNO_MAST"));
-    EXPECT_EQ(post(true), QStringLiteral("Error: NoBook"));
+    EXPECT_EQ(post(true, QStringLiteral("P0000902")), QStringLiteral("Error: NoBook"));
     EXPECT_EQ(rows(QStringLiteral("TEMP_OWNER_FEE")), 2);
 }
 

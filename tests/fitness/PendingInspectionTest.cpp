@@ -396,15 +396,20 @@ TEST_F(PendingInspectionTest, AnEntryAgainstAFeeReceiptNeedsTheRightAndAnUnusedF
         rows(QStringLiteral("VERIFY_DTLS"), QStringLiteral("RCPT_NO = ? AND VERIFIED_FLAG IS NULL"), {paid}),
         1);
 
-    // The counter takes no second fee while the test waits; one paid at
-    // another office meanwhile waits its turn: the vehicle's pending test
-    // stays the first one's.
+    // The counter takes no second fee while the test waits, nor records
+    // one paid at another office; one an earlier program recorded meanwhile
+    // waits its turn: the vehicle's pending test stays the first one's.
     EXPECT_TRUE(payFitnessFee(QStringLiteral("KA01AB1234"))
                     .startsWith(QStringLiteral("Error: Some of the Receipt(s) ") + paid))
         << payFitnessFee(QStringLiteral("KA01AB1234")).toStdString();
-    const QString second =
-        recordFitnessFeePaidElsewhere(QStringLiteral("KA01AB1234"), QStringLiteral("MYS/1"));
-    ASSERT_EQ(second, QStringLiteral("MYS/1"));
+    const QString second = QStringLiteral("MYS/1");
+    EXPECT_TRUE(recordFitnessFeePaidElsewhere(QStringLiteral("KA01AB1234"), second)
+                    .startsWith(QStringLiteral("Error: Some of the Receipt(s) ") + paid));
+    database->exec(
+        QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, OFF_NAME, OFF_RCPT_NO, "
+                       "OFF_RCPT_DT, DEAL_CD, OP_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, PUR_CD) VALUES ('KA', 1, "
+                       "'KA01AB1234', 'RTO MYSURU', ?, '2024-06-10', 'CASH1', '2024-06-15', 600, 150, 0)"),
+        {second});
     f.strRecpNo = second;
     EXPECT_EQ(fitness.updateFitnessInfo_Temp(f),
               QStringLiteral("A fitness test of Registration No KA01AB1234 waits for approval."));
@@ -566,26 +571,33 @@ TEST_F(PendingInspectionTest, PenaltyRemarkIsKeptApartFromTheReasonOfEachDecisio
     writerinputs::expectEachRefusesTextsBeyondTheirColumn(
         {{"a penalty remark", [&](const QString &t) { return fitness.updateFitnessPenalty(t, "F001"); },
           200}});
-    // The answer given again takes the place of the one before.
-    ASSERT_EQ(fitness.updateFitnessPenalty(QStringLiteral("Paid Penalty Rs 500/- "), QStringLiteral("F001")),
+    // "Paid" is recorded by the counter that takes the penalty, never on an
+    // answer: the remark stays as it was.
+    ASSERT_EQ(fitness.updateFitnessPenalty(QStringLiteral("Pending Penalty of Rs 500/- Not Paid  "),
+                                           QStringLiteral("F001")),
               QStringLiteral("success"));
-    EXPECT_EQ(stored(), QStringLiteral("||Paid Penalty Rs 500/- "));
+    EXPECT_TRUE(
+        fitness.updateFitnessPenalty(QStringLiteral("Paid Penalty Rs 500/- "), QStringLiteral("F001"))
+            .startsWith(QStringLiteral("Error: A late penalty is recorded as paid by the fee counter")));
+    EXPECT_EQ(stored(), QStringLiteral("||Pending Penalty of Rs 500/- Not Paid  "));
 
-    // The collected penalty stays on record through the decisions, apart
-    // from their reasons: a refusal stores the officer's reason alone (not
-    // the remark its box may still show in front), the penalty answered
-    // again leaves that reason as given, and the approval stores no reason
-    // of its own nor the refusal the screen showed again.
+    // The penalty stays on record through the decisions, apart from their
+    // reasons: a refusal stores the officer's reason alone (not the remark
+    // its box may still show in front), the penalty answered again takes the
+    // place of the one before and leaves that reason as given, and the
+    // approval stores no reason of its own nor the refusal the screen showed
+    // again.
     FitnessInspection f = inspection();
-    ASSERT_EQ(approve(f, false, QStringLiteral("Paid Penalty Rs 500/- WRONG PLATE")),
+    ASSERT_EQ(approve(f, false, QStringLiteral("Pending Penalty of Rs 500/- Not Paid  WRONG PLATE")),
               QStringLiteral("Verified"));
-    EXPECT_EQ(stored(), QStringLiteral("N|WRONG PLATE|Paid Penalty Rs 500/- "));
-    ASSERT_EQ(fitness.updateFitnessPenalty(QStringLiteral("Paid Penalty Rs 450/- "), QStringLiteral("F001")),
+    EXPECT_EQ(stored(), QStringLiteral("N|WRONG PLATE|Pending Penalty of Rs 500/- Not Paid  "));
+    ASSERT_EQ(fitness.updateFitnessPenalty(QStringLiteral("Pending Penalty of Rs 450/- Not Paid  "),
+                                           QStringLiteral("F001")),
               QStringLiteral("success"));
-    EXPECT_EQ(stored(), QStringLiteral("N|WRONG PLATE|Paid Penalty Rs 450/- "));
+    EXPECT_EQ(stored(), QStringLiteral("N|WRONG PLATE|Pending Penalty of Rs 450/- Not Paid  "));
     ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
     ASSERT_EQ(approve(f, true, QStringLiteral("WRONG PLATE")), QStringLiteral("Verified"));
-    EXPECT_EQ(stored(), QStringLiteral("Y||Paid Penalty Rs 450/- "));
+    EXPECT_EQ(stored(), QStringLiteral("Y||Pending Penalty of Rs 450/- Not Paid  "));
 }
 
 TEST_F(PendingInspectionTest, TwoOfficersApprovingOneTestAtOnceMoveItOnce)

@@ -234,8 +234,12 @@ TEST_F(AlterationTest, OnlyAnAlterationOfWhatTheTaxIsJudgedByStartsItAfresh)
         {"seats changed, the class judged by its laden weight", "CHKLADENWT", "3", "7", false},
         {"seats changed, the class judged by nothing", "", "3", "7", false},
         {"laden weight changed, the class judged by it", "CHKLADENWT", "2", "7", true},
-        {"the class changed", "", "2", "4", true},
+        // Into another goods class (a change between a transport class and
+        // one that is not is a conversion).
+        {"the class changed", "", "2", "8", true},
     };
+    database->exec(QStringLiteral(
+        "INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC, CLASS_TYPE) VALUES (8, 'HEAVY GOODS', 1)"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         database->exec(QStringLiteral("UPDATE OWNER SET VH_CLASS = 7, SEAT_CAP = 2, LD_WT = 5000, TAX_OPT = "
@@ -260,10 +264,12 @@ TEST_F(AlterationTest, OnlyAnAlterationOfWhatTheTaxIsJudgedByStartsItAfresh)
             clsFitness::alterationStartsTaxAfresh(QStringLiteral("KA01AB1234"), entry, QDate(2024, 6, 15)),
             c.afresh);
         gstrUserId = QStringLiteral("CLERK");
-        ASSERT_EQ(fitness.UpdateAlteration(QStringLiteral("A55"), QStringLiteral("KA01AB1234"), entry,
-                                           QStringList(4), QStringList(4), QStringList(10), gstrUserId,
-                                           QStringLiteral("15-Jun-2024"), false, {}, {}, true),
-                  QStringLiteral("success"));
+        ASSERT_EQ(fitness
+                      .UpdateAlteration(QStringLiteral("A55"), QStringLiteral("KA01AB1234"), entry,
+                                        QStringList(4), QStringList(4), QStringList(10), gstrUserId,
+                                        QStringLiteral("15-Jun-2024"), false, {}, {}, true)
+                      .toStdString(),
+                  "success");
         gstrUserId = QStringLiteral("OFFICER");
         ApprovalQueue::noteShownCase(QStringLiteral("A55"), 55);
         ASSERT_EQ(fitness.UpdateAlteration(QStringLiteral("A55"), QStringLiteral("KA01AB1234"), entry,

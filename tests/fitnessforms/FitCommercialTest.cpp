@@ -848,24 +848,22 @@ TEST_F(FitApprovalTest, AnApproverWithoutTheRightDecidesNothing)
     EXPECT_TRUE(value(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS")).isNull());
 }
 
-TEST_F(FitApprovalTest, ReceiptsOfNinetyDaysOrMoreAreRefused)
+// A test entered within its receipt's days opens for its decision however
+// old the receipt has grown since, and is approved: the receipt's 90 days
+// limit a new entry only.
+TEST_F(FitApprovalTest, ATestEnteredInTimeIsDecidedWhateverItsReceiptsAge)
 {
-    for (const auto &[paid, accepted] : {std::pair{"2024-03-18", true}, std::pair{"2024-03-17", false}}) {
-        database->exec(QStringLiteral("DELETE FROM FITNESS_FEE"));
-        database->exec(
-            QStringLiteral("INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, VH_CLASS, RECP_NO, "
-                           "RECP_DT) VALUES ('KA', 1, 'KA01AB1234', 103, 'F001', ?)"),
-            {QLatin1String(paid)});
-        EXPECT_EQ(openForApproval(), accepted) << paid;
-    }
-    // The officer is told the test can no longer be decided, and what the office does next.
-    EXPECT_EQ(
-        messages.lastText(),
-        QStringLiteral("Receipt is 90 days old - cannot proceed\n\nThe fitness test of KA01AB1234 entered "
-                       "against receipt F001 of 17-Mar-2024 can no longer be decided: the receipt took "
-                       "its test up to 14-Jun-2024. The vehicle pays a new fitness fee at \"Fee - "
-                       "Registered Vehicles\" and its test is entered again against that receipt, which "
-                       "closes this one; the fee of receipt F001 stays booked."));
+    // The receipt is 90 days old today; its test was made on its 74th day,
+    // before the vehicle's fitness ran out.
+    pendingTest(QStringLiteral("2024-03-17"), QStringLiteral("2024-05-30"));
+    grantApproval();
+    ASSERT_TRUE(openForApproval()) << messages.lastText().toStdString();
+    EXPECT_EQ(gstrScreenMode, QStringLiteral("New Fitness"));
+    ASSERT_TRUE(showActive(screen.get()));
+    QTest::mouseClick(screen->optVerified, Qt::LeftButton);
+    save();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been verified."));
+    EXPECT_EQ(value(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS")).toString(), QStringLiteral("Y"));
 }
 
 TEST_F(FitApprovalTest, LatePenaltyIsFiftyPlusTheScheduleAndRecordsTheAmountDue)
@@ -879,7 +877,8 @@ TEST_F(FitApprovalTest, LatePenaltyIsFiftyPlusTheScheduleAndRecordsTheAmountDue)
     frmFitCommercial::askPenalty = [&](const QString &message, const QString &amount) {
         asked = message;
         pending = amount;
-        // The approver types a smaller figure; the remark keeps the amount due.
+        // The approver answers paid, typing a smaller figure: no receipt
+        // holds the penalty, so the remark keeps the amount due, not paid.
         return Print::PenaltyAnswer{QStringLiteral("Yes"), QStringLiteral("False"),
                                     QStringLiteral("Paid Penalty Rs 1/- ")};
     };
@@ -888,9 +887,13 @@ TEST_F(FitApprovalTest, LatePenaltyIsFiftyPlusTheScheduleAndRecordsTheAmountDue)
     EXPECT_TRUE(
         asked.contains(QStringLiteral("You Have to pay the Penalty Amount Rs 70/- for 10 delay days.")))
         << asked.toStdString();
-    EXPECT_EQ(gstrScreenMode, QStringLiteral("New Fitness"));
+    EXPECT_EQ(gstrScreenMode, QStringLiteral("Fail"));
     EXPECT_EQ(value(QStringLiteral("SELECT PENALTY_REMARK FROM VERIFY_DTLS")).toString(),
-              QStringLiteral("Paid Penalty Rs 70/- "));
+              QStringLiteral("Pending Penalty of Rs 70/- Not Paid  "));
+    EXPECT_TRUE(
+        messages.lastText().startsWith(QStringLiteral("Receipt No F001: no receipt holds the penalty of "
+                                                      "Rs 70/-, so it is recorded as not paid")))
+        << messages.lastText().toStdString();
 
     // A fine paid with the fee that covers the penalty asks nothing.
     database->exec(QStringLiteral("UPDATE FITNESS_FEE SET FINE = 70"));
@@ -948,6 +951,8 @@ TEST_F(FitnessDemoOfficeTest, TheApprovalScreenShowsTheFittingsItLeavesAndItsApp
     ui::ScriptedMessages messages;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        // Due again for each test (the one before made it fit for a year).
+        fitnessDueWithinTheMonth({bus});
         const QString receipt = payServiceFee(bus, 0, 400, rt::Clock::today());
         TestDatabase::actAs(QStringLiteral("CLERK"), QStringLiteral("mnuComVehFitDtl"));
         const FitnessInspection f = passedTest(bus, receipt);

@@ -84,6 +84,38 @@ TEST_F(Permit1Test, APassengerPermitWaitsUnderItsReceiptUntilApproved)
     EXPECT_EQ(count("SELECT PNO FROM PMTNO_TRANS_MAST WHERE PUR = 912"), 1);
 }
 
+// Every permit writer stores codes their masters hold: a permit of a
+// region renumbered since the clerk's list was filled, and a variation
+// waiting for approval that names a domain no master holds (its values
+// read with the ";" they are kept with), are refused naming the code, and
+// nothing is stored; with the codes held both are taken.
+TEST_F(Permit1Test, APermitOrAVariationNamingACodeItsMasterNoLongerHoldsIsRefused)
+{
+    addFeeLine("R6", "KA01G5555", 901);
+    clsPermit1::GoodsPermit g = nationalPermit("R6");
+    g.intRCode = 4;
+    QString before = TestDatabase::everyRow();
+    const QString issued = permit1.updateGoodsPmtDetails(g);
+    EXPECT_TRUE(issued.contains("GD_PMT_REGION holds no code 4 (the REGION_CODE of GOODS_PERMIT)"))
+        << issued.toStdString();
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+    TestDatabase::holdCodes("GD_PMT_REGION", {4});
+    EXPECT_EQ(permit1.updateGoodsPmtDetails(g), "NP/6");
+
+    setSwitch("Y");
+    addPermit("CC/2", "KA01C2222");
+    addFeeLine("R7", "KA01C2222", 907);
+    clsPermit1::PmtTrans t = transaction(907, "R7", "CC/2", "KA01C2222", 102);
+    t.strVar = {"14-Jun-2024", "19", "2"};
+    before = TestDatabase::everyRow();
+    const QString variation = permit1.updatePmtTrans(t);
+    EXPECT_TRUE(variation.contains("holds no code 19")) << variation.toStdString();
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+    TestDatabase::holdCodes("DOMAIN", {19});
+    EXPECT_EQ(permit1.updatePmtTrans(t), "commit");
+    EXPECT_EQ(text("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = 'R7' AND PUR_CD = 907"), "14-Jun-2024;19;2");
+}
+
 TEST_F(Permit1Test, ANationalPermitIsNumberedWithItsAuthorisations)
 {
     addFeeLine("R4", "KA01G5555", 901);

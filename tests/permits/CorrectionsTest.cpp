@@ -16,9 +16,9 @@ QStringList codeList(const QString &table, const QString &textColumn)
 
 TEST_F(PermitTest, ARewrittenCodeListKeepsTheCodesPermitsStore)
 {
-    database->exec(
-        "INSERT INTO START_POINT_MAST (CODE, DESCP) VALUES (1, 'BUS STAND'), (2, 'RAILWAY STATION'), "
-        "(3, 'MARKET')");
+    database->exec("INSERT OR REPLACE INTO START_POINT_MAST (CODE, DESCP) VALUES (1, 'BUS STAND'), (2, "
+                   "'RAILWAY STATION'), "
+                   "(3, 'MARKET')");
     addPermit("SC/1", "KA01F4321");
     database->exec("UPDATE PERMIT SET START_POINT = 2");
     db::Transaction transaction(gCnn);

@@ -73,6 +73,7 @@ TEST_F(FeePostingTest, ATemporaryPermitsLineIsBookedToType105WithItsOwnValidity)
 
 TEST_F(FeePostingTest, OnlyTheExactApplicationMarkerKeepsTheApplicant)
 {
+    TestDatabase::holdCodes("VHCLASS_CD", {60});
     for (const QString &vehNo : {QStringLiteral("A/F"), QStringLiteral("a/f")}) {
         clsPermit::PmtFeePosting p = posting(vehNo);
         p.intVhClass = 60;

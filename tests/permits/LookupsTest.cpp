@@ -81,9 +81,10 @@ TEST_F(LookupsTest, PermitsOfAVehicleByPermitNumberFirstAndNothingWithoutAKey)
 TEST_F(LookupsTest, ValueLookUpsAnswerTheirOwnTextWhenNothingMatches)
 {
     addPermitMasters();
-    database->exec("INSERT INTO PACTION (PUR_CD, PDESC, CODE) VALUES (902, 'PERMIT RENEWAL', 'REN')");
-    database->exec("INSERT INTO BANK (BNK_CD, BNK_DSCP) VALUES ('SBI', 'STATE BANK OF INDIA')");
-    database->exec("INSERT INTO GD_PMT_REGION (CODE, REGION) VALUES (3, 'ALL INDIA')");
+    database->exec(
+        "INSERT OR REPLACE INTO PACTION (PUR_CD, PDESC, CODE) VALUES (902, 'PERMIT RENEWAL', 'REN')");
+    database->exec("INSERT OR REPLACE INTO BANK (BNK_CD, BNK_DSCP) VALUES ('SBI', 'STATE BANK OF INDIA')");
+    database->exec("INSERT OR REPLACE INTO GD_PMT_REGION (CODE, REGION) VALUES (3, 'ALL INDIA')");
     database->exec("INSERT INTO MAKER (M_CODE, M_NAME) VALUES (5, 'ASHOK LEYLAND')");
     database->exec(
         "INSERT INTO ROUTE_MAST (PCAT, PMT_TYPE, FLOC, TLOC, CODE) VALUES (1, 101, 'MYSURU', 'MANDYA', "
@@ -199,8 +200,9 @@ TEST_F(LookupsTest, FeeLinesOfAReceiptByUseAndOfACashiersDay)
 
 TEST_F(LookupsTest, AuthorisationsRoutesAndPrintsOfAPermit)
 {
-    database->exec("INSERT INTO STATE_CD (CODE, STATE) VALUES ('MH', 'MAHARASHTRA'), ('TN', 'TAMIL NADU')");
-    database->exec("INSERT INTO BANK (BNK_CD, BNK_DSCP) VALUES ('SBI', 'STATE BANK OF INDIA')");
+    database->exec(
+        "INSERT OR REPLACE INTO STATE_CD (CODE, STATE) VALUES ('MH', 'MAHARASHTRA'), ('TN', 'TAMIL NADU')");
+    database->exec("INSERT OR REPLACE INTO BANK (BNK_CD, BNK_DSCP) VALUES ('SBI', 'STATE BANK OF INDIA')");
     database->exec("INSERT INTO AUTH (PERM_NO, A_STATE, DR_NO, BNK_CD, BNK_STN) VALUES "
                    "('NP/1', 'MH', '1', 'SBI', 'MYSURU'), ('NP/1', 'TN', '2', 'XYZ', 'HUNSUR'), "
                    "('NP/1', 'GA', '3', 'SBI', 'MYSURU')");

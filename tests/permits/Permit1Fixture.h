@@ -41,6 +41,9 @@ protected:
         // ... and also enters the backlog, keeps the masters and prints permits.
         for (const char *item : {"mnuRegBacklog", "mnuMastTab", "mnuPrintNewRC"})
             grant("CLERK1", item);
+        // The surrender purposes and the route the permits below name.
+        TestDatabase::holdCodes(QStringLiteral("PMTSUR_PURPOS"), {"A", "B", "C", "D", "E", "F"});
+        TestDatabase::holdCodes(QStringLiteral("ROUTE_MASTER"), {"7"});
     }
 
     void grant(const QString &user, const QString &menuItem, const QString &purposes = {})

@@ -98,7 +98,7 @@ TEST_F(Permit1Test, SurrenderCodesActInAnyLetterCase)
 {
     addPermit("SC/1", "KA01F4321");
     addPermit("SC/2", "KA01F5555");
-    database->exec("INSERT INTO PMTSUR_PURPOS (CODE, PDESC) VALUES ('E', 'SUSPENDED BY ORDER')");
+    database->exec("INSERT OR REPLACE INTO PMTSUR_PURPOS (CODE, PDESC) VALUES ('E', 'SUSPENDED BY ORDER')");
     clsPermit1::PmtSurrender s;
     s.strPmtNo = "SC/1";
     s.strVeh_No = "KA01F4321";
@@ -166,14 +166,16 @@ TEST_F(Permit1Test, AuthorisationsForOtherStatesAndTheHomeState)
 
 TEST_F(Permit1Test, MastersKeepTheirCodesAndRoutesTheirStages)
 {
-    database->exec("INSERT INTO START_POINT_MAST (CODE, DESCP) VALUES (1, 'BUS STAND'), (2, 'MARKET')");
+    database->exec(
+        "INSERT OR REPLACE INTO START_POINT_MAST (CODE, DESCP) VALUES (1, 'BUS STAND'), (2, 'MARKET')");
     EXPECT_EQ(permit1.updateStartPt(2, {"MARKET", "AIRPORT", "unused"}), "commit");
     EXPECT_EQ(permit1.getStartPoint(2), "MARKET");
     EXPECT_EQ(permit1.getStartPoint(3), "AIRPORT");
     EXPECT_EQ(permit1.getStartPoint(1), "");
     // A count beyond the list changes nothing.
+    const int domains = permit1.getAllDomains().recordCount();
     EXPECT_EQ(permit1.updateDomain(2, {"CITY"}), "error The entry 2 of the list is missing.");
-    EXPECT_EQ(permit1.getAllDomains().recordCount(), 0);
+    EXPECT_EQ(permit1.getAllDomains().recordCount(), domains);
 
     clsPermit1::Route route;
     route.intPmtType = 101;
@@ -201,6 +203,8 @@ TEST_F(Permit1Test, MastersKeepTheirCodesAndRoutesTheirStages)
 
 TEST_F(Permit1Test, LookupsAnswerOneWayOnEveryKindOfDatabase)
 {
+    // An office that keeps only the permit types below.
+    database->exec("DELETE FROM PMT_MAST");
     addPermitMasters();
     addPermit("TP/1", "KA01F4321", 105);
     addGoodsPermit("NAT/1", "KA01G5555", 115);
@@ -219,8 +223,8 @@ TEST_F(Permit1Test, LookupsAnswerOneWayOnEveryKindOfDatabase)
     EXPECT_EQ(permit1.getCategory(9), "");
     EXPECT_EQ(permit1.getAllCategories().text("CatgDesc"), "1: ORDINARY");
     EXPECT_EQ(permit1.getOwnerDetails("KA01F4321", false).recordCount(), 0);
-    database->exec(
-        "INSERT INTO STATE_CD (CODE, STATE, AMOUNT) VALUES ('MH', 'MAHARASHTRA', 5000), ('GA', 'GOA', NULL)");
+    database->exec("INSERT OR REPLACE INTO STATE_CD (CODE, STATE, AMOUNT) VALUES ('MH', 'MAHARASHTRA', "
+                   "5000), ('GA', 'GOA', NULL)");
     EXPECT_EQ(permit1.getStateFullName("MH"), "MH: MAHARASHTRA");
     EXPECT_EQ(permit1.getStateAmount("MH"), "5000");
     EXPECT_EQ(permit1.getStateAmount("GA"), "");

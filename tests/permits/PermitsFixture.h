@@ -17,6 +17,19 @@ protected:
         gstrStateCd = QStringLiteral("KA");
         gintRtoCd = 1;
         gstrUserId = QStringLiteral("CLERK1");
+        // The codes the permits below name, as the office's masters hold
+        // them: every permit writer stores only codes its masters hold.
+        TestDatabase::holdCodes(QStringLiteral("PMT_MAST"), {101, 102, 103, 105, 106, 107, 110, 111, 112});
+        TestDatabase::holdCodes(QStringLiteral("STATE_CD"), {"KA", "MH", "KL", "TN", "AP"});
+        TestDatabase::holdCodes(QStringLiteral("PMT_CATEGORY"), {1});
+        TestDatabase::holdCodes(QStringLiteral("DOMAIN"), {1, 2, 3});
+        TestDatabase::holdCodes(QStringLiteral("START_POINT_MAST"), {1, 2});
+        TestDatabase::holdCodes(QStringLiteral("GD_PMT_REGION"), {1, 2, 3});
+        TestDatabase::holdCodes(QStringLiteral("SERVICE_TYPE"), {"O", "E"});
+        TestDatabase::holdCodes(QStringLiteral("BANK"), {"SBI"});
+        database->exec("INSERT INTO PACTION (PUR_CD, PDESC, CODE) VALUES (901, 'NEW PERMIT', 'NEW'), "
+                       "(902, 'PERMIT RENEWAL', 'REN'), (903, 'TRANSFER OF PERMIT', 'TFR'), "
+                       "(905, 'REPLACEMENT OF VEHICLE', 'REP'), (907, 'VARIATION OF PERMIT', 'VAR')");
     }
     void TearDown() override
     {
@@ -58,10 +71,10 @@ protected:
     // The masters whose descriptions the permit look-ups join.
     void addPermitMasters()
     {
-        database->exec("INSERT INTO PMT_MAST (PCODE, PDESC, LVH_CLASS, UVH_CLASS, PMT_VAL) VALUES "
+        database->exec("INSERT OR REPLACE INTO PMT_MAST (PCODE, PDESC, LVH_CLASS, UVH_CLASS, PMT_VAL) VALUES "
                        "(101, 'STAGE CARRIAGE', 60, 60, 60), (102, 'CONTRACT CARRIAGE', 52, 61, NULL), "
                        "(111, 'GOODS CARRIAGE', 101, 103, 60)");
-        database->exec("INSERT INTO PMT_CATEGORY (CODE, CDESC) VALUES (1, 'ORDINARY')");
+        database->exec("INSERT OR REPLACE INTO PMT_CATEGORY (CODE, CDESC) VALUES (1, 'ORDINARY')");
         database->exec("INSERT INTO PMT_SUBTYPE (PCODE, SUBTYPE, SUB_DESC) VALUES (101, 1, 'ROUTE'), "
                        "(102, 2, 'DOMAIN')");
     }

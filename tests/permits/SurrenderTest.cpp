@@ -8,9 +8,9 @@ protected:
         PermitTest::SetUp();
         TestDatabase::grant("CLERK1", "mnuOwnDetails");
         addPermitMasters();
-        database->exec(
-            "INSERT INTO PMTSUR_PURPOS (CODE, PDESC) VALUES ('A', 'CANCELLED'), ('B', 'SURRENDERED'), "
-            "('C', 'REPLACEMENT'), ('E', 'SUSPENDED')");
+        database->exec("INSERT OR REPLACE INTO PMTSUR_PURPOS (CODE, PDESC) VALUES ('A', 'CANCELLED'), ('B', "
+                       "'SURRENDERED'), "
+                       "('C', 'REPLACEMENT'), ('E', 'SUSPENDED')");
     }
 
     static clsPermit::PmtSurrender surrender(const QString &code, const QString &pmtNo, const QString &vehNo,
@@ -101,6 +101,8 @@ TEST_F(SurrenderTest, EachPurposeActsOnThePermitAsItsCodeSays)
                                {"C", "SUR", "KA01Z9999"},
                                {"e", "SUS", "KA01F4321"},
                                {"X", "", "KA01F4321"}};
+    // A purpose the office keeps without an action (X) acts on nothing.
+    TestDatabase::holdCodes("PMTSUR_PURPOS", {"D", "X"});
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code.toStdString());
         database->exec("DELETE FROM PERMIT");

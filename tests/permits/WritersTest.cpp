@@ -15,6 +15,9 @@ protected:
         for (const char *item : {"mnuPrintNewRC", "mnuMastTab", "mnuPUCC"})
             TestDatabase::grant("CLERK1", item);
         TestDatabase::grant("CLERK1", "mnuOwnDetails", "901,902,903,904");
+        // The route and the further category the permits below name.
+        TestDatabase::holdCodes(QStringLiteral("ROUTE_MASTER"), {"7"});
+        TestDatabase::holdCodes(QStringLiteral("PMT_CATEGORY"), {3});
     }
 
     static clsPermit::PassengerPermit passenger(int type, int category = 1)
@@ -32,7 +35,7 @@ protected:
         p.strRoutCode = "7";
         p.intRoutLen = 45;
         p.intNoOfTrips = 6;
-        p.intServType = 1;
+        p.strServType = "O";
         p.strParking = "CITY BUS STAND";
         return p;
     }
@@ -329,7 +332,7 @@ TEST_F(WritersTest, PrintLogRoutesAndPollutionCertificatesCarryTheLoggedInUser)
     route.blnModify = false;
     route.blnRouteDel = true;
     EXPECT_EQ(permit.updtRouteDetails(route), "success");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ROUTE_MASTER"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ROUTE_MASTER WHERE CODE = 'R7'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM VIA_MASTER"), 1);
 }
 

@@ -126,15 +126,17 @@ TEST_F(FitnessCertificateTest, APenaltyDueAsksAndOnlyAPaymentPrints)
     EXPECT_TRUE(jobs().isEmpty());
     EXPECT_EQ(remark(), notPaid);
 
+    // The certificate prints on the answer; the penalty stays recorded not
+    // paid, since only the counter that takes it records it paid.
     print("F001", paid("150"));
     EXPECT_EQ(jobs().size(), 1);
-    EXPECT_EQ(remark(), "Paid Penalty Rs 150/- ");
+    EXPECT_EQ(remark(), notPaid);
 }
 
 // The certificate asks only a penalty the test's approval asked and recorded
 // as not paid: a test whose approval asked none (no remark, or a backlog
-// test, which no counter took a fee for) or recorded it paid prints at once
-// and stores nothing, whatever the delay.
+// test, which no counter took a fee for) or recorded it paid prints at once.
+// None stores anything: "paid" is the counter's to record.
 TEST_F(FitnessCertificateTest, OnlyAPenaltyItsApprovalAskedIsAskedAgain)
 {
     const struct
@@ -160,7 +162,7 @@ TEST_F(FitnessCertificateTest, OnlyAPenaltyItsApprovalAskedIsAskedAgain)
         EXPECT_EQ(asked.size(), c.asks ? 1 : 0);
         EXPECT_EQ(jobs().size(), printedBefore + 1);
         EXPECT_EQ(scalar("SELECT COALESCE(PENALTY_REMARK, '') FROM VERIFY_DTLS").toString(),
-                  c.asks ? QStringLiteral("Paid Penalty Rs 150/- ") : QString::fromLatin1(c.remark));
+                  QString::fromLatin1(c.remark));
     }
 }
 

@@ -419,7 +419,8 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
                         transferTo("MOHAN RAO")(s);
                         choose(s, "cboTransfer(0)", "INDIVIDUAL");
                         choose(s, "cboTransfer(1)", "SALE");
-                        set(s, "txtTransfer(13)", s.box("txtRegDt")->text());
+                        // Sold on the day the fee was paid: no late fee is owed.
+                        set(s, "txtTransfer(13)", s.box("txtTransfer(12)")->text());
                         s.findChild<QCheckBox *>("chkTransfer")->click();
                     }),
         [read](const QString &) {

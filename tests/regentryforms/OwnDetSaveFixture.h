@@ -158,7 +158,9 @@ protected:
         db::Recordset rs = gCnn.query(sql, params);
         return rs.eof() ? QVariant() : rs.field(0).value();
     }
-    // The transfer of KA01AB4401 to its new owner, sold on the day of registration.
+    // The transfer of KA01AB4401 to its new owner, made on the day its fee was
+    // paid and sold on the day the counter priced its late fee on (that day
+    // itself, for a fee taken without a sale date).
     static void fillTransfer(frmOwnDet &s)
     {
         set(s, "txtTransfer(0)", "MOHAN RAO");
@@ -170,10 +172,9 @@ protected:
         set(s, "txtTransfer(8)", "BENGALURU");
         set(s, "txtTransfer(9)", "560010");
         set(s, "txtTransfer(11)", "2");
-        // Sold on the day of registration, which passes.
         const QString registered = s.box("txtRegDt")->text();
-        set(s, "txtTransfer(12)", registered);
-        set(s, "txtTransfer(13)", registered);
+        if (s.box("txtTransfer(13)")->text().isEmpty())
+            set(s, "txtTransfer(13)", s.box("txtTransfer(12)")->text());
         set(s, "txtTransfer(15)", "SOLD");
         set(s, "txtTransfer(16)", registered);
         s.combo("cboTransfer(1)")->setCurrentIndex(s.combo("cboTransfer(1)")->findText("SALE"));

@@ -7,6 +7,7 @@
 #include "ScreenTest.h"
 #include "TestDatabase.h"
 #include "admin/clsMaster.h"
+#include "common/CodeRules.h"
 #include "common/Main.h"
 #include "common/forms/ScreenCatalog.h"
 #include "common/globals.h"
@@ -14,6 +15,10 @@
 #include "printing/forms/frmPrintRC.h"
 #include "regentry/forms/frmAprovPending.h"
 #include "regentry/forms/frmOwnDet.h"
+#include "register/clsRegistration.h"
+#include "register/fees/TransferSaleDate.h"
+#include "register/postreg/ServiceWriter.h"
+#include "register/queue/ApprovalQueue.h"
 #include "register/queue/PendingText.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 
@@ -165,8 +170,11 @@ TEST_F(OwnDetSaveTest, AnApprovalNamesAClearanceItMovesThatWasGivenAfterTheCaseW
     const QString receipt = payServiceFee(autoRickshaw, 49, 100, Main::serverDate());
     ASSERT_FALSE(receipt.startsWith("Error")) << receipt.toStdString();
     gstrUserId = QStringLiteral("CLERK");
+    // Made a car, it is valid as a car registered when it was.
+    const QString validity =
+        rt::formatDate(clsRegistration::conversionValidity(autoRickshaw, 7, Main::serverDate()).proposed());
     ASSERT_EQ(clsRegistration().UpdateConversion(receipt, autoRickshaw, gstrUserId, today(), 7, "LMV",
-                                                 today(365), "Y", false, {}, {}, true, {"450000"}),
+                                                 validity, "Y", false, {}, {}, true, {"450000"}),
               "success");
     gstrUserId = QStringLiteral("ADMIN");
     const QDate from = TaxPaidUpTo::of(autoRickshaw).addDays(1);
@@ -968,26 +976,33 @@ TEST_F(OwnDetSaveTest, TheFitnessRuleHoldsForANewTransportVehicleOnly)
     EXPECT_TRUE(shown("UPDATED RECEIPT NO : E4401")) << messages.texts().join('|').toStdString();
 }
 
-TEST_F(OwnDetSaveTest, AFitnessReceiptTheInspectionScreenRefusesOpensNothing)
+TEST_F(OwnDetSaveTest, AFitnessTestEnteredInTimeOpensFromTheListWhateverItsReceiptsAge)
 {
-    // Receipt FT2002 was paid 43 days ago; 140 days on it is too old.
+    // Receipt FT2002 was paid 43 days ago and its test entered in time; 140
+    // days on, the list still opens it for its decision. Made ten days late,
+    // it asks its penalty first, and while that is not answered paid at a
+    // counter the screen stays closed.
     // (The demo's cashier collected its vehicle's road tax of this quarter, so
     // that the list offers it.)
     rt::Clock::setFixed(QDateTime(Main::serverDate().addDays(97), QTime(12, 0)));
     int opened = 0;
+    QStringList asked;
     gblnApprovalMode = true;
     gstrApproveMode = QStringLiteral("R");
     frmAprovPending::showScreen = [&opened](QDialog &) { ++opened; };
+    const Print::PenaltyQuestion before = frmFitCommercial::askPenalty;
+    frmFitCommercial::askPenalty = [&asked](const QString &, const QString &pending) {
+        asked << pending;
+        return Print::PenaltyAnswer{QString(), QStringLiteral("Cancel"), QString()};
+    };
     frmAprovPending list;
     list.txtRcptNo->setText("FT2002");
     list.txtRcptNo_Validate();
-    // The list holds the case and says why it can no longer be decided.
-    EXPECT_TRUE(
-        messages.lastText().startsWith("Receipt is 90 days old - cannot proceed\n\nThe fitness test of "
-                                       "KA01  2002 entered against receipt FT2002"))
+    frmFitCommercial::askPenalty = before;
+    EXPECT_EQ(asked, QStringList{QStringLiteral("150")});
+    EXPECT_FALSE(messages.texts().join('|').contains(QStringLiteral("90 days old")))
         << messages.texts().join('|').toStdString();
     EXPECT_EQ(opened, 0);
-    EXPECT_EQ(list.lstPendingcases->topLevelItemCount(), 1);
 }
 
 TEST_F(OwnDetSaveTest, ABacklogInspectionIsListedWithTheBacklogEntriesAndDecided)
@@ -1188,3 +1203,92 @@ TEST_F(OwnDetTwoUsersTest, ASmartCardConversionSavedByTheClerkIsEnteredNotDecide
 }
 
 } // namespace
+
+// The sale date a transfer is entered with, judged against the late fee its
+// receipt paid, on the demo's transfer fees: D2001 (KA01MA1002, priced on a
+// sale three weeks back, its late fee of half the fee paid) and E1001
+// (KA01MA1003, priced on a sale of today, no late fee; the schedule charges
+// half the fee of 2200 from the fifteenth day). A fee taken before the counter
+// kept its date is judged by the late fee it paid; a vehicle whose owner pays
+// no fines owes none. The officer's approval judges an entry stored before
+// these rules the same way, and a disapproval is not refused.
+TEST_F(OwnDetSaveTest, ATransferIsEnteredWithASaleDateWhoseLateFeeItsReceiptPaid)
+{
+    const QDate day = Main::serverDate();
+    const auto refusal = [](const char *receipt, const char *vehicle, const QDate &sold) {
+        return TransferSaleDate::refusal(QLatin1String(receipt), QLatin1String(vehicle), 39,
+                                         rt::formatDate(sold), rt::formatDate(Main::serverDate()));
+    };
+    const QString afterTheTransfer = QStringLiteral("is after the date of its transfer");
+    const QString owesE1001 =
+        QStringLiteral("owes a late fee of Rs. 1100: the cashier takes the Rs. 1100 still "
+                       "owed at \"Fee - Registered Vehicles\"");
+    const struct
+    {
+        const char *name;
+        const char *receipt;
+        const char *vehicle;
+        QDate sold;
+        QString told; // empty: taken
+    } cases[] = {
+        {"the date priced, with its late fee", "D2001", "KA01MA1002", day.addDays(-21), {}},
+        {"a later sale, owing less than was paid", "D2001", "KA01MA1002", day.addDays(-10), {}},
+        {"an earlier sale, owing what was paid", "D2001", "KA01MA1002", day.addDays(-100), {}},
+        {"a sale after the transfer", "D2001", "KA01MA1002", day.addDays(1), afterTheTransfer},
+        {"the date priced, no late fee", "E1001", "KA01MA1003", day, {}},
+        {"fourteen days back, no late fee yet", "E1001", "KA01MA1003", day.addDays(-14), {}},
+        {"fifteen days back, its late fee unpaid", "E1001", "KA01MA1003", day.addDays(-15), owesE1001},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString told = refusal(c.receipt, c.vehicle, c.sold);
+        if (c.told.isEmpty())
+            EXPECT_EQ(told.toStdString(), "");
+        else
+            EXPECT_TRUE(told.contains(c.told)) << told.toStdString();
+    }
+    EXPECT_TRUE(
+        refusal("E1001", "KA01MA1003", day.addDays(-15))
+            .startsWith(QStringLiteral("Receipt E1001 priced the transfer's late fee on the sale date ") +
+                        rt::formatDate(day)));
+
+    // The officer's approval of an entry stored before: refused, nothing
+    // changed, the case still waiting; a disapproval goes through.
+    QStringList entry(19);
+    entry[0] = "ASHOK HEGDE";
+    entry[1] = "V HEGDE";
+    entry[2] = "7 HILL ROAD";
+    entry[4] = "BENGALURU";
+    entry[5] = "560011";
+    entry[11] = "2";
+    entry[12] = rt::formatDate(day);
+    entry[13] = rt::formatDate(day.addDays(-60));
+    entry[15] = "SALE";
+    entry[16] = "01-Jul-2018";
+    entry[18] = "1";
+    gstrUserId = QStringLiteral("ADMIN");
+    ASSERT_EQ(ServiceWriter::enter("E1001", "KA01MA1003", 39, entry, gstrUserId, rt::formatDate(day), true),
+              "success");
+    ApprovalQueue::noteShownCase("E1001", 39);
+    const QString owner = value("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01MA1003'").toString();
+    const QString approved = clsRegistration().UpdateTransfer("E1001", "KA01MA1003", 39, entry, "ADMIN",
+                                                              rt::formatDate(day), true, "Y", {}, false);
+    EXPECT_TRUE(approved.contains(owesE1001)) << approved.toStdString();
+    EXPECT_EQ(value("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01MA1003'").toString(), owner);
+    EXPECT_TRUE(
+        value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'E1001' AND PUR_CD = 39").isNull());
+    EXPECT_EQ(clsRegistration().UpdateTransfer("E1001", "KA01MA1003", 39, entry, "ADMIN", rt::formatDate(day),
+                                               true, "N", "SALE DATE TO BE CHECKED", false),
+              "VerifySuccess");
+
+    // A fee taken before the counter kept its date is judged by the late fee
+    // it paid; a vehicle of an owner who pays no fines owes none.
+    gCnn.execute("DELETE FROM ACCOUNT_LATE_FEE WHERE RECP_NO = 'E1001'");
+    EXPECT_EQ(refusal("E1001", "KA01MA1003", day.addDays(-14)).toStdString(), "");
+    EXPECT_TRUE(
+        refusal("E1001", "KA01MA1003", day.addDays(-15))
+            .startsWith("Receipt E1001 holds no sale date its late fee was priced on (late fee paid Rs. 0)"));
+    gCnn.execute("UPDATE OWNER SET OWNER_CD = 5 WHERE REGN_NO = 'KA01MA1003'");
+    ASSERT_TRUE(CodeRules::kFineExemptOwner.names(5));
+    EXPECT_EQ(refusal("E1001", "KA01MA1003", day.addDays(-60)).toStdString(), "");
+}

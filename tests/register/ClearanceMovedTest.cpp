@@ -5,9 +5,12 @@
 #include "RegisterWritersFixture.h"
 
 #include "fitness/clsFitness.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
 #include "register/postreg/TaxStartsAfresh.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/vehicle/TaxPaidUpTo.h"
+#include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerSql.h"
 
 #include <QDir>
@@ -45,30 +48,55 @@ protected:
     }
 
     // The car, paid up to 30-Jun-2024, its service (49 or 55) entered by the
-    // clerk on the fee receipt it paid: that receipt.
-    QString waitingCar(const QString &number, int purCd)
+    // clerk on the fee receipt it paid: that receipt. A car whose purchase
+    // is known owes from its registration and pays from there; one without
+    // pays from 01-Apr-2024.
+    QString waitingCar(const QString &number, int purCd, const QString &mode = QStringLiteral("Q"),
+                       bool purchaseKnown = false)
     {
         addOwner(number, {{"REGN_DT", QDate(2020, 1, 15)},
+                          {"PURCHASE_DT", purchaseKnown ? QVariant(QDate(2020, 1, 15)) : QVariant()},
                           {"VH_CLASS", 7},
                           {"VCH_CATG", "LMV"},
                           {"TAX_OPT", "Q"},
                           {"PVT_COM", "PV"},
                           {"HYPO_CD", "N"}});
-        EXPECT_FALSE(collectTax(number, "Q", "01-Apr-2024", "30-Jun-2024", 500, "CASH1", kToday).isEmpty());
+        EXPECT_FALSE(collectTax(number, "Q", purchaseKnown ? "15-Jan-2020" : "01-Apr-2024", "30-Jun-2024",
+                                500, "CASH1", kToday)
+                         .isEmpty());
         const QString receipt = payFees(number, {{purCd, 100}}, "OFFICER");
         gstrUserId = QStringLiteral("CLERK");
-        EXPECT_EQ(purCd == 49 ? conversion(receipt, number, false) : alteration(receipt, number, false),
+        EXPECT_EQ(purCd == 49 ? conversion(receipt, number, false, mode) : alteration(receipt, number, false),
                   "success");
         gstrUserId = QStringLiteral("OFFICER");
         return receipt;
     }
     // The clerk's entry (decision false) or the officer's approval of the
-    // conversion to class 51 on quarterly tax, as the screens hand them over.
-    static QString conversion(const QString &receipt, const QString &number, bool decision)
+    // conversion to class 51 on quarterly tax (or the tax mode entered), as
+    // the screens hand them over.
+    static QString conversion(const QString &receipt, const QString &number, bool decision,
+                              const QString &mode = QStringLiteral("Q"))
     {
-        return clsRegistration().UpdateConversion(receipt, number, gstrUserId, kToday, 51, "MMV",
-                                                  "14-Jun-2026", "Q", decision, decision ? "Y" : QString(),
-                                                  {}, !decision);
+        return clsRegistration().UpdateConversion(
+            receipt, number, gstrUserId, kToday, 51, "MMV",
+            rt::formatDate(clsRegistration::conversionValidity(number, 51, rt::Clock::today()).proposed()),
+            mode, decision, decision ? "Y" : QString(), {}, !decision);
+    }
+    // The exemption the officer's exemption screen saves from 01-Jul-2024,
+    // with the car's tax as its look-up read it: "saved" or why it was refused.
+    static QString exempt(const QString &number, const QString &seen)
+    {
+        QString refusal;
+        return ClsTaxSlab().insertTaxExemp(number, "01-Jul-2024", QString(), "COMMISSIONER", "E1", kToday,
+                                           QString(), gstrUserId, kToday, &refusal, seen) == 1
+                   ? QStringLiteral("saved")
+                   : refusal;
+    }
+    static QString changedSinceLookUp(const QString &number)
+    {
+        return "The road tax of Registration No " + number +
+               " has changed since it was looked up (its clearances). Nothing was saved: look the vehicle up "
+               "again.";
     }
     // The same of an alteration to class 51.
     static QString alteration(const QString &receipt, const QString &number, bool decision)
@@ -79,6 +107,35 @@ protected:
         return clsFitness().UpdateAlteration(receipt, number, particulars, QStringList(4), QStringList(4),
                                              QStringList(10), gstrUserId, kToday, decision,
                                              decision ? "Y" : QString(), {}, !decision);
+    }
+    // Two workstations acting at once on the vehicles, round by round (see
+    // qv_taxrace_worker): the answers of each, in the order of the rounds.
+    std::pair<QStringList, QStringList> race(const QString &userA, const QString &roleA, const QString &userB,
+                                             const QString &roleB, const QStringList &itemsA,
+                                             const QStringList &itemsB)
+    {
+        gCnn.close(); // the workers are the only users of the file
+        QTemporaryDir folder;
+        const auto start = [&](const QString &user, const QString &role, const QStringList &items) {
+            auto worker = std::make_unique<QProcess>();
+            worker->start(testBinaryDir() + QStringLiteral("/qv_taxrace_worker"),
+                          {database->path(), user, folder.path(), role, items.join(',')});
+            return worker;
+        };
+        const std::unique_ptr<QProcess> a = start(userA, roleA, itemsA);
+        const std::unique_ptr<QProcess> b = start(userB, roleB, itemsB);
+        const auto answers = [](QProcess &worker) {
+            EXPECT_TRUE(worker.waitForFinished(120000));
+            EXPECT_EQ(worker.exitCode(), 0) << worker.readAllStandardError().toStdString();
+            QStringList lines =
+                QString::fromUtf8(worker.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+            for (QString &line : lines)
+                line = line.section('\t', 1);
+            return lines;
+        };
+        std::pair<QStringList, QStringList> both{answers(*a), answers(*b)};
+        gCnn.open(database->connectionString(), {}, {});
+        return both;
     }
     // The car's clearances as they stand (TAX_CLEAR or its history), "from..to receipt".
     QStringList clearances(const QString &table, const QString &number)
@@ -116,7 +173,9 @@ TEST_F(ClearanceMovedTest, AnApprovalThatMovesAClearanceGivenSinceTheCaseWasOpen
         int purCd;
         const char *service;
         std::function<QString(const QString &, const QString &, bool)> write;
-    } services[] = {{49, "conversion", conversion}, {55, "alteration", alteration}};
+    } services[] = {
+        {49, "conversion", [](const QString &r, const QString &v, bool d) { return conversion(r, v, d); }},
+        {55, "alteration", alteration}};
     int n = 0;
     for (const auto &s : services) {
         SCOPED_TRACE(s.service);
@@ -167,27 +226,7 @@ TEST_F(ClearanceMovedTest, ACollectionAndAConversionsApprovalAtOnceNeverBothActO
     }
     // Both workstations work on the day's open counters.
     TestDatabase::openCounters(QStringLiteral("CASH1"), {QStringLiteral("mnuTaxCalc")});
-    gCnn.close(); // the workers are the only users of the file
-    QTemporaryDir folder;
-    const auto start = [&](const QString &user, const QString &role) {
-        auto worker = std::make_unique<QProcess>();
-        worker->start(testBinaryDir() + QStringLiteral("/qv_taxrace_worker"),
-                      {database->path(), user, folder.path(), role, cars.join(',')});
-        return worker;
-    };
-    const std::unique_ptr<QProcess> cashier = start("CASH1", "collect");
-    const std::unique_ptr<QProcess> officer = start("OFFICER", "approve");
-    const auto answers = [](QProcess &worker) {
-        EXPECT_TRUE(worker.waitForFinished(120000));
-        EXPECT_EQ(worker.exitCode(), 0) << worker.readAllStandardError().toStdString();
-        QStringList lines = QString::fromUtf8(worker.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        for (QString &line : lines)
-            line = line.section('\t', 1);
-        return lines;
-    };
-    const QStringList collected = answers(*cashier);
-    const QStringList approved = answers(*officer);
-    gCnn.open(database->connectionString(), {}, {});
+    const auto [collected, approved] = race("CASH1", "collect", "OFFICER", "approve", cars, cars);
     ASSERT_EQ(collected.size(), kRounds);
     ASSERT_EQ(approved.size(), kRounds);
 
@@ -227,6 +266,203 @@ TEST_F(ClearanceMovedTest, ACollectionAndAConversionsApprovalAtOnceNeverBothActO
     }
     // Which came first is the machine's: both orders are lawful.
     RecordProperty("BookedBeforeTheApproval", bookedFirst);
+}
+
+// The officer's exemption screen looked a car up before its conversion was
+// approved: the save from it is refused as looked up before the tax changed,
+// nothing stored. Looked up again, a car converted to quarterly tax is
+// exempted; one converted to life-time or one-time tax is refused, by the
+// screen's look-up and by the writer alike, also when no screen's state is
+// handed to it.
+TEST_F(ClearanceMovedTest, AnExemptionFromAScreenFilledBeforeAConversionIsRefused)
+{
+    TestDatabase::grant(QStringLiteral("OFFICER"), QStringLiteral("mnuTaxExem"));
+    const struct
+    {
+        const char *mode;
+        const char *refused; // once looked up again ("" saved)
+    } cases[] = {
+        {"Q", ""},
+        {"L", "Tax exemption is not allowed for Life Time Paid Tax Vehicle."},
+        {"O", "Tax exemption is not allowed for One Time Paid Tax Vehicle."},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode);
+        const QString car = QStringLiteral("KA01TR%1").arg(++n, 4, 10, QLatin1Char('0'));
+        const QString receipt = waitingCar(car, 49, QLatin1String(c.mode));
+        // The exemption screen looks the car up; then its conversion is approved.
+        const QString seen = tax::ledger::taxState(car);
+        ASSERT_EQ(ClsTaxSlab::exemptionRefusal(car), "");
+        gstrUserId = QStringLiteral("OFFICER");
+        ApprovalQueue::noteShownCase(receipt, 49);
+        const QString approved = conversion(receipt, car, true, QLatin1String(c.mode));
+        ASSERT_TRUE(approved.startsWith("VerifySuccess")) << approved.toStdString();
+        EXPECT_EQ(exempt(car, seen), changedSinceLookUp(car));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = ?", {car}), 0);
+        // Looked up again.
+        EXPECT_EQ(ClsTaxSlab::exemptionRefusal(car), QLatin1String(c.refused));
+        if (!*c.refused) {
+            EXPECT_EQ(exempt(car, tax::ledger::taxState(car)), "saved");
+            continue;
+        }
+        EXPECT_EQ(exempt(car, tax::ledger::taxState(car)), QLatin1String(c.refused));
+        EXPECT_EQ(exempt(car, QString()), QLatin1String(c.refused));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = ?", {car}), 0);
+    }
+}
+
+// The officer saves a car's exemption from a screen filled before another
+// officer approves its conversion to life-time tax, at the same moment, on
+// two workstations, round after round. The file notes the order in which
+// the two were written: either the exemption came first, or the approval
+// did and the exemption was refused as looked up before the tax changed,
+// never an exemption written after the car was put on life-time tax.
+TEST_F(ClearanceMovedTest, AnExemptionAndAConversionToLifeTimeTaxAtOnceNeverBothActOnStaleState)
+{
+    constexpr int kRounds = 16;
+    QStringList cars;
+    for (int i = 1; i <= kRounds; ++i) {
+        cars << QStringLiteral("KA01TR%1").arg(i, 4, 10, QLatin1Char('0'));
+        waitingCar(cars.last(), 49, QStringLiteral("L"));
+    }
+    TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuTaxExem"));
+    database->exec("CREATE TABLE WRITTEN (N INTEGER PRIMARY KEY AUTOINCREMENT, WHAT VARCHAR(20), "
+                   "REGN_NO VARCHAR(20))");
+    database->exec("CREATE TRIGGER EXEMPTION_WRITTEN AFTER INSERT ON TAX_EXEM BEGIN INSERT INTO WRITTEN "
+                   "(WHAT, REGN_NO) VALUES ('exemption', NEW.REGN_NO); END");
+    database->exec(
+        "CREATE TRIGGER CONVERSION_WRITTEN AFTER UPDATE OF TAX_OPT ON OWNER WHEN NEW.TAX_OPT = 'L' "
+        "AND OLD.TAX_OPT <> 'L' BEGIN INSERT INTO WRITTEN (WHAT, REGN_NO) VALUES ('life-time', "
+        "NEW.REGN_NO); END");
+    const auto [exempted, approved] = race("CLERK", "exempt", "OFFICER", "approve-L", cars, cars);
+    ASSERT_EQ(exempted.size(), kRounds);
+    ASSERT_EQ(approved.size(), kRounds);
+
+    int exemptedFirst = 0;
+    for (int i = 0; i < kRounds; ++i) {
+        const QString &car = cars[i];
+        SCOPED_TRACE((car + ": " + exempted[i] + " / " + approved[i]).toStdString());
+        ASSERT_TRUE(approved[i].startsWith("VerifySuccess"));
+        QStringList order;
+        for (db::Recordset rs = gCnn.query("SELECT WHAT FROM WRITTEN WHERE REGN_NO = ? ORDER BY N", {car});
+             !rs.eof(); rs.moveNext())
+            order << rs.text("WHAT");
+        if (exempted[i] == QLatin1String("saved")) {
+            ++exemptedFirst;
+            EXPECT_EQ(order, (QStringList{"exemption", "life-time"}));
+        } else {
+            EXPECT_EQ(exempted[i], changedSinceLookUp(car));
+            EXPECT_EQ(order, QStringList{"life-time"});
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = ?", {car}), order.count("exemption"));
+    }
+    // Which came first is the machine's: both orders are lawful.
+    RecordProperty("ExemptedBeforeTheApproval", exemptedFirst);
+}
+
+// The cashier cancels a car's quarter at the moment the officer approves the
+// car's conversion, which judges the car's arrears on that quarter, on two
+// workstations, round after round. Either the cancellation comes first and
+// the approval waits for the tax it no longer finds, or the approval comes
+// first and the cancellation is refused as relied on: never both, so the new
+// start never settles a quarter no receipt paid.
+TEST_F(ClearanceMovedTest, ACancellationAndAnApprovalThatReliesOnItsTaxAtOnceNeverBothGo)
+{
+    constexpr int kRounds = 12;
+    QStringList cars;
+    for (int i = 1; i <= kRounds; ++i) {
+        cars << QStringLiteral("KA01TC%1").arg(i, 4, 10, QLatin1Char('0'));
+        waitingCar(cars.last(), 49, QStringLiteral("Q"), true);
+    }
+    TestDatabase::openCounters(QStringLiteral("CASH1"),
+                               {QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuRcptCancel")});
+    const auto [cancelled, approved] = race("CASH1", "cancel", "OFFICER", "approve", cars, cars);
+    ASSERT_EQ(cancelled.size(), kRounds);
+    ASSERT_EQ(approved.size(), kRounds);
+    int cancelledFirst = 0;
+    for (int i = 0; i < kRounds; ++i) {
+        const QString &car = cars[i];
+        SCOPED_TRACE((car + ": " + cancelled[i] + " / " + approved[i]).toStdString());
+        const QString fee =
+            database->scalar("SELECT RECP_NO FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = 49", {car})
+                .toString();
+        if (cancelled[i] == QLatin1String("success")) {
+            ++cancelledFirst;
+            EXPECT_EQ(approved[i],
+                      "Error: The road tax of vehicle " + car +
+                          " is not cleared for any period: collect its tax before the conversion "
+                          "is approved.");
+            EXPECT_FALSE(TaxPaidUpTo::of(car).isValid());
+        } else {
+            EXPECT_TRUE(approved[i].startsWith("VerifySuccess"));
+            EXPECT_TRUE(cancelled[i].contains("The conversion approved on 15-Jun-2024 (receipt " + fee +
+                                              ") relied on the road tax of Receipt No"));
+            EXPECT_EQ(TaxPaidUpTo::of(car), QDate(2024, 6, 14));
+            EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = ?", {car}), 1);
+        }
+    }
+    RecordProperty("CancelledBeforeTheApproval", cancelledFirst);
+}
+
+// A receipt's quarter moved onto a car by the tax receipt correction at the
+// moment the cashier collects the same quarter of that car, on two
+// workstations, round after round, and then once more in sequence: the car
+// pays the quarter once. Whichever comes second is refused, its quarter
+// paid already or the car's tax changed since the counter looked it up.
+TEST_F(ClearanceMovedTest, ACorrectionAndACollectionOfOneQuarterBookItOnce)
+{
+    constexpr int kRounds = 12;
+    QStringList targets, moves;
+    for (int i = 1; i <= kRounds; ++i) {
+        const QString target = QStringLiteral("KA01TT%1").arg(i, 4, 10, QLatin1Char('0'));
+        const QString source = QStringLiteral("KA01TS%1").arg(i, 4, 10, QLatin1Char('0'));
+        for (const QString &car : {target, source})
+            addOwner(car, {{"REGN_DT", QDate(2020, 1, 15)},
+                           {"PURCHASE_DT", QDate(2020, 1, 15)},
+                           {"VH_CLASS", 7},
+                           {"TAX_OPT", "Q"}});
+        ASSERT_FALSE(collectTax(target, "Q", "15-Jan-2020", "30-Jun-2024", 9000, "CASH1", kToday).isEmpty());
+        ASSERT_FALSE(collectTax(source, "Q", "15-Jan-2020", "30-Jun-2024", 9000, "CASH1", kToday).isEmpty());
+        const QString quarter = collectTax(source, "Q", "01-Jul-2024", "30-Sep-2024", 500, "CASH1", kToday);
+        ASSERT_FALSE(quarter.isEmpty());
+        targets << target;
+        moves << target + "=" + quarter;
+    }
+    TestDatabase::openCounters(QStringLiteral("CASH1"), {QStringLiteral("mnuTaxCalc")});
+    TestDatabase::grant(QStringLiteral("OFFICER"), QStringLiteral("mnuCorrectTax"));
+    const auto [collected, corrected] = race("CASH1", "collect", "OFFICER", "correct", targets, moves);
+    ASSERT_EQ(collected.size(), kRounds);
+    ASSERT_EQ(corrected.size(), kRounds);
+    const auto quarters = [&](const QString &car) {
+        return std::pair{
+            count("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = ? AND TAX_FROM = '2024-07-01'", {car}),
+            count("SELECT COUNT(*) FROM TAX_CLEAR WHERE REGN_NO = ? AND CLEAR_FR = '2024-07-01'", {car})};
+    };
+    for (int i = 0; i < kRounds; ++i) {
+        const QString &car = targets[i];
+        SCOPED_TRACE((car + ": " + collected[i] + " / " + corrected[i]).toStdString());
+        const bool booked = !collected[i].startsWith("Error");
+        EXPECT_NE(booked, corrected[i] == QLatin1String("success"));
+        EXPECT_EQ(quarters(car), (std::pair<qint64, qint64>{1, 1}));
+        EXPECT_EQ(TaxPaidUpTo::of(car), QDate(2024, 9, 30));
+        if (booked) {
+            EXPECT_EQ(corrected[i], "Error: Receipt No " + moves[i].section('=', 1) +
+                                        " is not moved to Registration No " + car + ": Vehicle " + car +
+                                        " has already paid tax up to 30-Sep-2024.");
+        }
+    }
+    // In sequence: a second receipt of the quarter is not moved onto a car that paid it.
+    gstrUserId = QStringLiteral("OFFICER");
+    for (int i = 0; i < kRounds; ++i) {
+        const QString receipt = moves[i].section('=', 1);
+        if (corrected[i] == QLatin1String("success"))
+            continue;
+        EXPECT_TRUE(ClsTaxSlab()
+                        .CorrectTaxReceipt(receipt, targets[i], "AGAIN", kToday, "OFFICER")
+                        .contains("has already paid tax up to 30-Sep-2024"));
+        EXPECT_EQ(quarters(targets[i]), (std::pair<qint64, qint64>{1, 1}));
+    }
 }
 
 } // namespace

@@ -56,6 +56,7 @@ TEST_F(FeePostingTest, RenewalPeriodFitnessAndApplicantLines)
     EXPECT_EQ(fit.field("FEE_VALID_UPTO").toDate(), QDate(2024, 2, 29)); // 31-Aug + 6 months, leap year
 
     // A vehicle not in the register keeps its applicant under the receipt.
+    TestDatabase::holdCodes("VHCLASS_CD", {3});
     p.strVehNo = "MH12X1";
     p.applicant.intVhClass = 3;
     p.applicant.strOName = "ASHA";
@@ -66,6 +67,15 @@ TEST_F(FeePostingTest, RenewalPeriodFitnessAndApplicantLines)
     EXPECT_EQ(fees.updateAccount(p), "F2");
     EXPECT_EQ(database->scalar("SELECT APPL_NAME FROM TEMP_OWNER_FEE WHERE RCPT_NO = 'F2'").toString(),
               "ASHA");
+    // A class its master no longer holds (renumbered since the counter's
+    // list was filled) is refused, naming it, and nothing is stored.
+    p.strVehNo = "MH12X2";
+    p.applicant.intVhClass = 999;
+    const QString before = TestDatabase::everyRow();
+    const QString refused = fees.updateAccount(p);
+    EXPECT_TRUE(refused.contains("VHCLASS_CD holds no code 999 (the VH_CLASS of TEMP_OWNER_FEE)"))
+        << refused.toStdString();
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
 }
 
 TEST_F(FeePostingTest, InstrumentIsRecordedUnderItsOwnCodeWithTheCashPart)

@@ -55,6 +55,9 @@ protected:
     QString pay(const QString &vehicle, const QList<int> &purposes)
     {
         gstrUserId = QStringLiteral("ADMIN");
+        // A fitness fee is taken for a vehicle due for its fitness.
+        if (purposes.contains(0))
+            fitnessDueWithinTheMonth({vehicle});
         clsRegistrationFees::AccountPosting p;
         p.strVehNo = vehicle;
         p.strRcptDt = today();

@@ -3,6 +3,7 @@
 // nothing once its receipt's days have passed.
 #include "register/fees/FitnessFees.h"
 #include "CounterFees.h"
+#include "DecisionRace.h"
 #include "DemoOfficeFixture.h"
 #include "DemoOfficeVehicles.h"
 #include "FitnessEntries.h"
@@ -19,6 +20,12 @@ using demovehicles::kTaxi;
 class FitnessFeesTest : public DemoOfficeTest
 {
 protected:
+    void SetUp() override
+    {
+        DemoOfficeTest::SetUp();
+        dueWithinTheMonth();
+    }
+    void dueWithinTheMonth() { fitnessDueWithinTheMonth({kTaxi, QStringLiteral("KA01TX2003")}); }
     // The fitness fee (or a line of another purpose) taken for the vehicle
     // on the day, as the counter posts it: the receipt, or the writer's error.
     static QString takeFee(const QString &vehicle, const QDate &day, int purCd = FitnessFees::kFitnessFee)
@@ -49,6 +56,27 @@ protected:
         return clsFitness().updateFitnessInfoVerify_Temp(vehicle, receipt, true, QString(), gstrUserId, shown,
                                                          rt::formatDate(rt::Clock::today()));
     }
+    // The officer opens the late test: the penalty it owes is asked and
+    // recorded as not paid, as the approval screen records it.
+    static QString askPenalty(const QString &vehicle, const QString &receipt)
+    {
+        TestDatabase::actAs(QStringLiteral("OFFICER"), QStringLiteral("mnuComVehFitDtl"));
+        const std::optional<FitnessFees::LatePenalty> penalty = FitnessFees::latePenalty(vehicle, receipt);
+        return clsFitness().updateFitnessPenalty(FitnessFees::notPaidRemark(penalty ? penalty->owed() : 0),
+                                                 receipt);
+    }
+    // The cashier takes a line of the vehicle's fitness fee of no fee and
+    // the fine given, as the counter takes the penalty: the receipt or the error.
+    static QString payPenalty(const QString &vehicle, double fine)
+    {
+        clsRegistrationFees::AccountPosting fee;
+        fee.strVehNo = vehicle;
+        fee.strRcptDt = rt::formatDate(rt::Clock::today());
+        fee.strUserName = QStringLiteral("CASHIER");
+        fee.lines.dblFines[0] = fine;
+        TestDatabase::openCounters(fee.strUserName);
+        return clsRegistrationFees().updateAccount(fee);
+    }
     static QDate day0() { return TestDatabase::defaultNow().date(); }
     // The taxi back as the demo office has it, without a fitness fee or a
     // test since, for the next case of a table.
@@ -59,6 +87,7 @@ protected:
                                 "DELETE FROM FITNESS_FEE WHERE F_REG_NO = ?",
                                 "DELETE FROM OTH_OFF_PAYMENT WHERE OFF_NAME = 'RTO MYSURU' AND PUR_CD = 0"})
             database->exec(sql, QString(sql).contains('?') ? QVariantList{kTaxi} : QVariantList{});
+        dueWithinTheMonth();
         rt::Clock::setFixed(TestDatabase::defaultNow());
     }
 };
@@ -121,18 +150,22 @@ TEST_F(FitnessFeesTest, TheCounterTakesAFitnessFeeOnlyWhereItsTestWillUseIt)
     }
 
     // A passed test approved ends that fitness: its fees count no more.
+    // Made long after the fitness ran out, it is approved once its penalty
+    // (50 and half the fee, 350) is paid.
     rt::Clock::setFixed(QDateTime(day0().addDays(290), QTime(12, 0)));
     ASSERT_EQ(enterTest(kTaxi, last, true), "success");
+    ASSERT_EQ(askPenalty(kTaxi, last), "success");
+    ASSERT_FALSE(payPenalty(kTaxi, 350).startsWith(QLatin1String("Error")));
     ASSERT_EQ(approveTest(kTaxi, last), "Verified");
     EXPECT_EQ(FitnessFees::feesCounted(kTaxi, day0().addDays(290)), 0);
     EXPECT_TRUE(FitnessFees::certificateDue(kTaxi));
 }
 
-// A test left waiting under its receipt past the receipt's 90th day can no
-// longer be decided, nor can an unused fee past its days take a test: the
-// vehicle's pending receipts no longer name them, its next fee is taken,
-// and the test entered against that fee closes the old test, its fee
-// staying booked.
+// A test left waiting under its receipt past the receipt's 90th day, nor an
+// unused fee past its days, holds the vehicle back: its pending receipts no
+// longer name them, its next fee is taken, and the test entered against that
+// fee closes the old test, undecided till then, as the program's closure (no
+// user named), its fee staying booked.
 TEST_F(FitnessFeesTest, AReceiptPastItsTestDaysLeavesNothingWaiting)
 {
     const QString waiting = takeFee(kTaxi, day0());
@@ -158,12 +191,13 @@ TEST_F(FitnessFeesTest, AReceiptPastItsTestDaysLeavesNothingWaiting)
     EXPECT_EQ(
         database
             ->scalar(
-                "SELECT VERIFIED_FLAG || '|' || VERIFIED_BY || '|' || VERIFIED_ON || '|' || REASON_VERIFY "
-                "FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11",
+                "SELECT VERIFIED_FLAG || '|' || COALESCE(VERIFIED_BY, '') || '|' || VERIFIED_ON || '|' || "
+                "REASON_VERIFY FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11",
                 {waiting})
             .toString(),
-        QStringLiteral("R|CLERK|2024-09-13|Receipt 90 days old, not decided: tested again under receipt ") +
-            next);
+        QStringLiteral("R||2024-09-13|Receipt 90 days old, not decided: closed by the program when the test "
+                       "under receipt %1 was entered")
+            .arg(next));
     EXPECT_EQ(count("SELECT COUNT(*) FROM FITNESS_FEE WHERE RECP_NO = ? AND FLAG = 1", {waiting}), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?",
                     {kTaxi, next}),
@@ -248,15 +282,242 @@ TEST_F(FitnessFeesTest, TheEntryWritersTakeANewTestWithinTheReceiptsDays)
         }
     }
 
-    // Entered on its 89th day, the test is corrected and approved after.
+    // Entered on its 89th day, the test is corrected and, its penalty paid,
+    // approved after.
     forgetFitnessFees();
     const QString receipt = takeFee(kTaxi, day0());
     rt::Clock::setFixed(QDateTime(day0().addDays(89), QTime(12, 0)));
     ASSERT_EQ(enterTest(kTaxi, receipt, true), "success");
     rt::Clock::setFixed(QDateTime(day0().addDays(95), QTime(12, 0)));
     EXPECT_EQ(enterTest(kTaxi, receipt, true), "success");
+    ASSERT_EQ(askPenalty(kTaxi, receipt), "success");
+    ASSERT_FALSE(payPenalty(kTaxi, 350).startsWith(QLatin1String("Error")));
     EXPECT_EQ(approveTest(kTaxi, receipt), "Verified");
     EXPECT_EQ(
         count("SELECT COUNT(*) FROM FITNESS_INFO WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?", {kTaxi, receipt}),
         1);
+}
+
+// Every fitness fee writer (the counter's, the fee paid elsewhere, the
+// fitness fee receipt) repeats, inside its transaction, each refusal the fee
+// screen makes when the line is chosen or saved, and writes nothing: the
+// count of fees of one fitness, a vehicle not due (its fitness ending more
+// than 90 days ahead), a failed test's receipt that takes the retest, and a
+// test that waits.
+TEST_F(FitnessFeesTest, EveryFitnessFeeWriterRepeatsEveryRefusalOfTheFeeScreen)
+{
+    using Writer = std::function<QString()>;
+    const QList<std::pair<const char *, Writer>> writers = {
+        {"counter", [] { return takeFee(kTaxi, day0()).remove(QStringLiteral("Error: ")); }},
+        {"paid elsewhere",
+         [] { return recordFitnessFeePaidElsewhere(kTaxi, QStringLiteral("MYS/77")).remove("Error: "); }},
+        {"fitness fee receipt", [] {
+             TestDatabase::openCounters(QStringLiteral("CASHIER"));
+             return clsFitness()
+                 .updateFitnessFee(kTaxi, QStringLiteral("MA3DEMO2101"), 52, 600, 50, false,
+                                   rt::formatDate(day0()), rt::formatDate(day0().addMonths(6)),
+                                   QStringLiteral("CASHIER"), QStringLiteral("RAVI"), QStringLiteral("LMV"))
+                 .remove(QStringLiteral("Error:"));
+         }}};
+    const struct
+    {
+        const char *what;
+        std::function<QString(TestDatabase &)> make; // the state; the refusal it makes
+    } cases[] = {
+        {"three fees of one fitness, stored as an earlier program stored them",
+         [](TestDatabase &office) {
+             for (const int days : {30, 20, 10})
+                 office.exec("INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, FEES, FINE, RECP_NO, "
+                             "RECP_DT, DEAL_CD, FLAG) VALUES ('KA', 1, ?, 600, 0, ?, ?, 'CASHIER', 1)",
+                             {kTaxi, QStringLiteral("OLD%1").arg(days), day0().addDays(-days)});
+             return QStringLiteral("FITNESS FEE allowed 2 times only.");
+         }},
+        {"fit for a year by the test approved",
+         [](TestDatabase &) {
+             const QString receipt = takeFee(kTaxi, day0());
+             EXPECT_EQ(enterTest(kTaxi, receipt, true), "success");
+             EXPECT_EQ(approveTest(kTaxi, receipt), "Verified");
+             return QStringLiteral("Vehicle have Fitness upto 15-Jun-2025, Vehicle is not due for Fitness.");
+         }},
+        {"a failed test's receipt takes the retest",
+         [](TestDatabase &) {
+             const QString receipt = takeFee(kTaxi, day0());
+             EXPECT_EQ(enterTest(kTaxi, receipt, false), "success");
+             return FitnessFees::retestText(kTaxi, *FitnessFees::feeReceipt(receipt, kTaxi), day0());
+         }},
+        {"a test waits",
+         [](TestDatabase &) {
+             const QString receipt = takeFee(kTaxi, day0());
+             EXPECT_EQ(enterTest(kTaxi, receipt, true), "success");
+             return QStringLiteral("Some of the Receipt(s) %1  is Pending For Either Data Entry or Approval\n"
+                                   "First Complete those Receipt(s).")
+                 .arg(receipt);
+         }},
+    };
+    for (const auto &c : cases) {
+        for (const auto &[name, write] : writers) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(c.what, name).toStdString());
+            forgetFitnessFees();
+            database->exec("DELETE FROM FITNESS_FEE WHERE RECP_NO LIKE 'OLD%'");
+            dueWithinTheMonth();
+            const QString refusal = c.make(*database);
+            // What a fee writes: its lines wherever it keeps them, and the
+            // number it takes from the cashier's book.
+            const auto written = [this] {
+                return database
+                    ->scalar(
+                        "SELECT (SELECT COUNT(*) FROM FITNESS_FEE) || '|' || (SELECT COUNT(*) FROM "
+                        "OTH_OFF_PAYMENT) || '|' || (SELECT COUNT(*) FROM ACCOUNT) || '|' || (SELECT "
+                        "COUNT(*) FROM TEMP_OWNER_FEE) || '|' || (SELECT SUM(CURRENT_NO) FROM RCPTNO_MAST)")
+                    .toString();
+            };
+            const QString before = written();
+            EXPECT_EQ(write(), refusal);
+            EXPECT_EQ(written(), before);
+        }
+    }
+}
+
+// The cashier's screen was filled with the taxi's fitness fee while its test
+// waited; the officer approves the test (valid a year) as she saves. Run as
+// two workstations, round after round, and in sequence: the fee is refused
+// either way (the test waits, or the taxi is not due), and the approval
+// stands.
+TEST_F(FitnessFeesTest, AFeeScreenFilledBeforeTheTestWasApprovedTakesNoSecondFee)
+{
+    const auto setUpRound = [this] {
+        database.reset();
+        database = std::make_unique<TestDatabase>(true);
+        TestDatabase::openCounters(QStringLiteral("ADMIN"));
+        dueWithinTheMonth();
+        const QString receipt = takeFee(kTaxi, day0());
+        EXPECT_EQ(enterTest(kTaxi, receipt, true), "success");
+        TestDatabase::openCounters(QStringLiteral("CASHIER"));
+        TestDatabase::grant(QStringLiteral("OFFICER"), QStringLiteral("mnuGrntAprov"),
+                            QStringLiteral(",11,"));
+        return receipt;
+    };
+    const QString notDue =
+        QStringLiteral("Error: Vehicle have Fitness upto 15-Jun-2025, Vehicle is not due for Fitness.");
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        const QString receipt = setUpRound();
+        gCnn.close(); // the workers are the only users of the file
+        const QStringList answers =
+            saveAtOnce(QStringLiteral("qv_fitnessfee_worker"), database->path(),
+                       {{QStringLiteral("CASHIER"), {QStringLiteral("fee"), kTaxi, "600", "50"}},
+                        {QStringLiteral("OFFICER"), {QStringLiteral("approve"), kTaxi, receipt, "-"}}});
+        gCnn.open(database->connectionString(), {}, {});
+        ASSERT_EQ(answers.size(), 2);
+        EXPECT_EQ(answers[1], "Verified");
+        EXPECT_TRUE(answers[0] == notDue ||
+                    answers[0].startsWith(QLatin1String("Error: Some of the Receipt(s) ")))
+            << answers[0].toStdString();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM FITNESS_FEE WHERE F_REG_NO = ?", {kTaxi}), 1);
+    }
+    // In sequence: approved first, the fee saved after.
+    const QString receipt = setUpRound();
+    EXPECT_EQ(approveTest(kTaxi, receipt), "Verified");
+    EXPECT_EQ(takeFee(kTaxi, day0()), notDue);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FITNESS_FEE WHERE F_REG_NO = ?", {kTaxi}), 1);
+}
+
+// The penalty its approval recorded not paid is taken at the counter under
+// the vehicle's waiting test, and nothing else is: only a line of no fee and
+// the penalty in full, the fitness fee refused while it is unpaid. Taken, it
+// is recorded paid, the test is approved, and the receipt, which no test
+// uses, counts as no fitness fee; cancelled while the test waits, the
+// penalty is owed again; once the approval relied on it, it stays.
+TEST_F(FitnessFeesTest, ThePenaltyRecordedNotPaidIsTakenAtTheCounterAndTheTestDecided)
+{
+    const QString receipt = takeFee(kTaxi, day0());
+    rt::Clock::setFixed(QDateTime(day0().addDays(60), QTime(12, 0)));
+    ASSERT_EQ(enterTest(kTaxi, receipt, true), "success");
+    // 40 days late: 50 and half the fee of 600 the receipt charged; its
+    // fine (0, as typed) paid nothing of it.
+    const std::optional<FitnessFees::LatePenalty> penalty = FitnessFees::latePenalty(kTaxi, receipt);
+    ASSERT_TRUE(penalty.has_value());
+    EXPECT_EQ(penalty->delay, 40);
+    EXPECT_EQ(penalty->due, 350);
+    EXPECT_EQ(penalty->owed(), 350);
+    // Not asked yet: the fee line is a fitness fee, refused while the test waits.
+    EXPECT_TRUE(payPenalty(kTaxi, 350).startsWith(QLatin1String("Error: Some of the Receipt(s) ")));
+    // Nor approved before it is paid, on any road.
+    const QString owed =
+        QStringLiteral("Error: The fitness test of KA01MC2101 under receipt %1 was made 40 days "
+                       "after its fitness ran out and owes a late penalty of Rs 350/- not paid")
+            .arg(receipt);
+    EXPECT_TRUE(approveTest(kTaxi, receipt).startsWith(owed));
+    EXPECT_TRUE(clsFitness::approveFromList(kTaxi, receipt, QStringLiteral("OFFICER"),
+                                            rt::formatDate(rt::Clock::today()))
+                    .startsWith(owed));
+    // "Paid" is no answer a writer records: the counter records it.
+    TestDatabase::actAs(QStringLiteral("OFFICER"), QStringLiteral("mnuComVehFitDtl"));
+    EXPECT_TRUE(
+        clsFitness().updateFitnessPenalty(FitnessFees::paidRemark(350), receipt).startsWith("Error: "));
+    ASSERT_EQ(askPenalty(kTaxi, receipt), "success");
+    ASSERT_TRUE(FitnessFees::askedPenalty(kTaxi).has_value());
+
+    const auto wrongLine = [](double fee, double fine) {
+        clsRegistrationFees::AccountPosting p;
+        p.strVehNo = kTaxi;
+        p.strRcptDt = rt::formatDate(rt::Clock::today());
+        p.strUserName = QStringLiteral("CASHIER");
+        p.lines.dblFees[0] = fee;
+        p.lines.dblFines[0] = fine;
+        TestDatabase::openCounters(p.strUserName);
+        return clsRegistrationFees().updateAccount(p);
+    };
+    const QString takesPenalty =
+        QStringLiteral(
+            "Error: The fitness test of KA01MC2101 under receipt %1 waits for its late penalty of Rs "
+            "350/-, which its approval recorded as not paid: the receipt's one FITNESS FEE line takes "
+            "that penalty (no fee, a fine of Rs 350/-), and no fitness fee is taken while it is unpaid. "
+            "Nothing was saved.")
+            .arg(receipt);
+    for (const auto &[fee, fine] : {std::pair{600.0, 350.0}, {0.0, 50.0}, {0.0, 400.0}}) {
+        const QString everyRow = TestDatabase::everyRow();
+        EXPECT_EQ(wrongLine(fee, fine), takesPenalty) << fee << " " << fine;
+        EXPECT_TRUE(TestDatabase::everyRow() == everyRow);
+    }
+
+    // Taken, then cancelled while the test waits: owed again.
+    const QString first = payPenalty(kTaxi, 350);
+    ASSERT_FALSE(first.startsWith(QLatin1String("Error"))) << first.toStdString();
+    EXPECT_FALSE(FitnessFees::askedPenalty(kTaxi).has_value());
+    EXPECT_EQ(FitnessFees::latePenalty(kTaxi, receipt)->owed(), 0);
+    EXPECT_EQ(
+        database->scalar("SELECT PENALTY_REMARK FROM VERIFY_DTLS WHERE RCPT_NO = ?", {receipt}).toString(),
+        "Paid Penalty Rs 350/- ");
+    TestDatabase::actAs(QStringLiteral("CASHIER"), QStringLiteral("mnuRcptCancel"));
+    ASSERT_EQ(clsRegistrationFees().cancelReceipt(first, kTaxi, QStringLiteral("WRONG COUNTER"), false, false,
+                                                  rt::formatDate(rt::Clock::today()),
+                                                  QStringLiteral("CASHIER"), {first}),
+              "success");
+    EXPECT_EQ(
+        database->scalar("SELECT PENALTY_REMARK FROM VERIFY_DTLS WHERE RCPT_NO = ?", {receipt}).toString(),
+        "Pending Penalty of Rs 350/- Not Paid  ");
+    EXPECT_EQ(FitnessFees::askedPenalty(kTaxi)->owed(), 350);
+
+    const QString paid = payPenalty(kTaxi, 350);
+    ASSERT_FALSE(paid.startsWith(QLatin1String("Error"))) << paid.toStdString();
+    // The penalty's receipt takes no test and counts as no fitness fee.
+    EXPECT_EQ(FitnessFees::feesCounted(kTaxi, rt::Clock::today()), 1);
+    EXPECT_EQ(clsCheck().chkPendingTransactionForRegn(kTaxi, {11}), receipt);
+    TestDatabase::actAs(QStringLiteral("CLERK"), QStringLiteral("mnuComVehFitDtl"));
+    EXPECT_EQ(
+        clsFitness().updateFitnessInfo_Temp(passedTest(kTaxi, paid)),
+        QStringLiteral("Receipt %1 paid the late penalty of the fitness test under receipt %2: it takes no "
+                       "test. A test is entered against its fitness fee receipt.")
+            .arg(paid, receipt));
+    EXPECT_EQ(approveTest(kTaxi, receipt), "Verified");
+    TestDatabase::actAs(QStringLiteral("CASHIER"), QStringLiteral("mnuRcptCancel"));
+    EXPECT_EQ(clsRegistrationFees().cancelReceipt(paid, kTaxi, QStringLiteral("WRONG COUNTER"), false, false,
+                                                  rt::formatDate(rt::Clock::today()),
+                                                  QStringLiteral("CASHIER"), {paid}),
+              QStringLiteral(
+                  "The fitness test of KA01MC2101 under receipt %1 was approved on the late penalty this "
+                  "receipt took, You can not Cancel this Receipt.")
+                  .arg(receipt));
+    EXPECT_EQ(count("SELECT SUM(FINE) FROM FITNESS_FEE WHERE F_REG_NO = ?", {kTaxi}), 350);
 }

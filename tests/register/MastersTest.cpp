@@ -155,6 +155,9 @@ TEST_F(MastersTest, OwnerDetailJoinsCodesToTextsForAVehicleWithoutOwnerDetails)
 
 TEST_F(MastersTest, ClassMapsAreRewrittenWholeOrNotAtAll)
 {
+    // The categories and body types the maps below name, as their masters hold them.
+    TestDatabase::holdCodes("FITFEE_MAST", {"HMV", "LMV", "HGV", "XXX"});
+    TestDatabase::holdCodes("BD_TYPE", {"BUS", "SAL", "BAD"});
     insertRow("VEHMAP_TAB", {{"VH_CLASS", 60}, {"VH_CATG", "OLD"}});
     insertRow("BD_TYPE_MAP", {{"VH_CLASS", 60}, {"BD_CODE", "OLD"}});
     insertRow("BD_TYPE_MAP", {{"VH_CLASS", 7}, {"BD_CODE", "SAL"}});

@@ -1,5 +1,6 @@
 #include "CounterFees.h"
 #include "FitnessEntries.h"
+#include "ReceiptSpellings.h"
 #include "RegisterWritersFixture.h"
 #include "common/OfficeSchema.h"
 #include "fitness/clsFitness.h"
@@ -435,6 +436,58 @@ TEST_F(NewVehicleSaveTest, AnotherOfficesFeeReceiptIsTakenOnceHoweverSpelled)
             .toStdString());
     EXPECT_EQ(count("SELECT COUNT(*) FROM OTH_OFF_PAYMENT"), 3);
 }
+
+namespace {
+
+// The writers that record fees paid at another office.
+enum class FeeWriter { RegisteredVehicleCounter, NewVehicleSave };
+
+class FeesPaidElsewhereSpellingTest
+    : public RegisterWritersTest,
+      public ::testing::WithParamInterface<std::tuple<ReceiptSpelling, FeeWriter>>
+{
+};
+
+} // namespace
+
+// Fees paid at another office under a number typed otherwise than a
+// receipt recorded for another vehicle: refused as used where the two are
+// one receipt by their groups of letters and digits, recorded where they
+// are two, by the registered-vehicle counter and the new vehicle's save alike.
+TEST_P(FeesPaidElsewhereSpellingTest, AreRecordedOnceByTheGroupsOfTheirNumber)
+{
+    const auto &[s, writer] = GetParam();
+    ASSERT_EQ(recordFeePaidElsewhere("KA01A1", QLatin1String(s.first), "RTO MYSORE", 39, 300), "success");
+    const QString second = QLatin1String(s.second);
+    const QString answer = writer == FeeWriter::RegisteredVehicleCounter
+                               ? recordFeePaidElsewhere("KA03C3", second, "RTO MYSORE", 39, 300)
+                               : [&] {
+                                     clsRegistration::NewVehicle v = cab("OTH1", "CHO1");
+                                     v.strOtherOffDtls = {"RTO, MYSORE", "600", "10-Jun-2024", second};
+                                     return reg.updateNewVehicle(v);
+                                 }();
+    if (s.oneReceipt) {
+        EXPECT_EQ(answer,
+                  QStringLiteral("Error: Other Office Receipt No %1 of RTO MYSORE is already used for "
+                                 "Registration No KA01A1.")
+                      .arg(QLatin1String(s.first)));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM OTH_OFF_PAYMENT"), 1);
+    } else {
+        EXPECT_EQ(answer, writer == FeeWriter::RegisteredVehicleCounter ? QStringLiteral("success") : second);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ?", {second}), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySpellingAndWriter, FeesPaidElsewhereSpellingTest,
+                         ::testing::Combine(::testing::ValuesIn(receiptSpellings()),
+                                            ::testing::Values(FeeWriter::RegisteredVehicleCounter,
+                                                              FeeWriter::NewVehicleSave)),
+                         [](const ::testing::TestParamInfo<std::tuple<ReceiptSpelling, FeeWriter>> &row) {
+                             return std::string(std::get<0>(row.param).name) +
+                                    (std::get<1>(row.param) == FeeWriter::RegisteredVehicleCounter
+                                         ? "_AtTheCounter"
+                                         : "_InTheNewVehicleSave");
+                         });
 
 TEST_F(NewVehicleSaveTest, RoadTaxAndInstrumentUnderTheSameReceipt)
 {

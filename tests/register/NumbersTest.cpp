@@ -5,6 +5,7 @@
 #include "platform/db/Connection.h"
 
 #include <QSet>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,22 @@ TEST_F(NumbersTest, RegistrationRequestUnderANewApplicationNumber)
     EXPECT_EQ(row.field("REGN_DT").toDate(), QDate(2024, 6, 15));
     EXPECT_EQ(row.text("TAX_OPT"), "L");
     EXPECT_DOUBLE_EQ(row.field("SALE_AMT").toDouble(), 450000.5);
+
+    // Codes their masters no longer hold are refused, naming them, and no
+    // application number is taken.
+    for (const auto &[set, refusal] : std::initializer_list<
+             std::pair<std::function<void(clsRegistration::RecReqNewRegn &)>, const char *>>{
+             {[](clsRegistration::RecReqNewRegn &r) { r.intFuel = 77; }, "FUEL holds no code 77 (the FUEL of "
+                                                                         "REC_REQ_OWNER)"},
+             {[](clsRegistration::RecReqNewRegn &r) { r.intOwCode = 88; },
+              "OWCODE holds no code 88 (the OWNER_CD of REC_REQ_OWNER)"}}) {
+        clsRegistration::RecReqNewRegn stale = request;
+        set(stale);
+        const QString before = TestDatabase::everyRow();
+        const QString answer = reg.updateRecReqNewRegn(stale);
+        EXPECT_TRUE(answer.contains(QLatin1String(refusal))) << answer.toStdString();
+        EXPECT_TRUE(TestDatabase::everyRow() == before);
+    }
 
     request.strAppCatg = "NONE";
     EXPECT_EQ(reg.updateRecReqNewRegn(request), "");

@@ -2,6 +2,8 @@
 
 #include "common/OfficeSchema.h"
 #include "fitness/clsFitness.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
 #include "register/vehicle/TaxPaidUpTo.h"
@@ -12,6 +14,12 @@ namespace {
 class QueuedServicesTest : public PostRegTest
 {
 protected:
+    // The validity the conversion panel proposes for the vehicle made class 51.
+    static QString queuedConversionValidity()
+    {
+        return rt::formatDate(
+            clsRegistration::conversionValidity(kVehicle, 51, rt::Clock::today()).proposed());
+    }
     // The clerk's first entry of a transaction: stored values, fee used, queued.
     template <typename Entry> void enterAsClerk(Entry entry)
     {
@@ -26,15 +34,15 @@ protected:
         addFee("R1", 49);
         insertRow("TAX_CLEAR", {{"REGN_NO", kVehicle}, {"CLEAR_TO", QDate(2029, 3, 31)}, {"PUR_CD", 58}});
         enterAsClerk([&] {
-            return reg.UpdateConversion("R1", kVehicle, "CLERK", kToday, 51, "MMV", "14-Jun-2026", "Q", false,
-                                        {}, {}, true);
+            return reg.UpdateConversion("R1", kVehicle, "CLERK", kToday, 51, "MMV",
+                                        queuedConversionValidity(), "Q", false, {}, {}, true);
         });
     }
     QString approveConversion()
     {
         ApprovalQueue::noteShownCase("R1", 49);
-        return reg.UpdateConversion("R1", kVehicle, "OFFICER", kToday, 51, "MMV", "14-Jun-2026", "Q", true,
-                                    "Y", "", false);
+        return reg.UpdateConversion("R1", kVehicle, "OFFICER", kToday, 51, "MMV", queuedConversionValidity(),
+                                    "Q", true, "Y", "", false);
     }
     QString flagOf(const QString &rcptNo, int purCd)
     {
@@ -276,7 +284,7 @@ TEST_F(QueuedServicesTest, RenewalGrantsItsTermAndNeedsTheTaxCleared)
 TEST_F(QueuedServicesTest, ConversionKeepsTheOldClassAndMovesTheTaxClearances)
 {
     enterConversion();
-    EXPECT_EQ(value("SELECT DESP FROM TEMP_APROVE").toString(), " 51#@#MMV#@#14-Jun-2026#@#Q");
+    EXPECT_EQ(value("SELECT DESP FROM TEMP_APROVE").toString(), " 51#@#MMV#@#14-Jan-2035#@#Q");
     ASSERT_EQ(approveConversion(), "VerifySuccess");
     // The old clearance goes to history; the one left settles the tax up to
     // the day before the approval, keyed to the conversion's receipt.
@@ -295,7 +303,7 @@ TEST_F(QueuedServicesTest, ConversionKeepsTheOldClassAndMovesTheTaxClearances)
     const db::Recordset owner = reg.getAllOwnerDetails(kVehicle, {}, false);
     EXPECT_EQ(owner.field("VH_CLASS").toInt(), 51);
     EXPECT_EQ(owner.text("TAX_OPT"), "Q");
-    EXPECT_EQ(owner.text("FIT_DT"), "2026-06-14");
+    EXPECT_EQ(owner.text("FIT_DT"), "2035-01-14");
 }
 
 // Tax in arrears on the day of the approval would be settled unpaid by the
@@ -531,10 +539,13 @@ TEST_F(QueuedServicesTest, ConversionTakesWhatTheNewClassesTaxReadsAndTheClasses
     insertRow("TAX_SLAB_VCH_PARM",
               {{"EFF_FM", QDate(2000, 4, 1)}, {"EFF_UPTO", QDate(2099, 3, 31)}, {"VCH_CLASS", 7}});
     gCnn.execute("UPDATE OWNER SET SALE_AMT = NULL, SEAT_CAP = 5, PVT_COM = 'PV'");
+    // Its tax cleared: a vehicle never cleared whose first tax day cannot be
+    // told (it has no purchase date) waits for its tax before a conversion.
+    insertRow("TAX_CLEAR", {{"REGN_NO", kVehicle}, {"CLEAR_TO", QDate(2029, 3, 31)}, {"PUR_CD", 58}});
     addFee("R1", 49);
     const auto enterWith = [&](const QStringList &criteria) {
-        return reg.UpdateConversion("R1", kVehicle, "CLERK", kToday, 51, "MMV", "14-Jun-2026", "Q", false, {},
-                                    {}, true, criteria);
+        return reg.UpdateConversion("R1", kVehicle, "CLERK", kToday, 51, "MMV", queuedConversionValidity(),
+                                    "Q", false, {}, {}, true, criteria);
     };
     const QString before = TestDatabase::everyRow();
     for (const QStringList &refused : {QStringList{}, QStringList{"0"}, QStringList{"", "7"}}) {
@@ -547,10 +558,10 @@ TEST_F(QueuedServicesTest, ConversionTakesWhatTheNewClassesTaxReadsAndTheClasses
               "vehicle: enter it with the conversion.");
     // The seats the register keeps need not be entered again.
     enterAsClerk([&] { return enterWith({"450000"}); });
-    EXPECT_EQ(value("SELECT DESP FROM TEMP_APROVE").toString(), " 51#@#MMV#@#14-Jun-2026#@#Q#@#450000");
+    EXPECT_EQ(value("SELECT DESP FROM TEMP_APROVE").toString(), " 51#@#MMV#@#14-Jan-2035#@#Q#@#450000");
     ApprovalQueue::noteShownCase("R1", 49);
-    ASSERT_EQ(reg.UpdateConversion("R1", kVehicle, "OFFICER", kToday, 51, "MMV", "14-Jun-2026", "Q", true,
-                                   "Y", "", false, {"450000"}),
+    ASSERT_EQ(reg.UpdateConversion("R1", kVehicle, "OFFICER", kToday, 51, "MMV", queuedConversionValidity(),
+                                   "Q", true, "Y", "", false, {"450000"}),
               "VerifySuccess");
     EXPECT_EQ(
         value("SELECT CAST(SALE_AMT AS INTEGER) || ' ' || SEAT_CAP || ' ' || PVT_COM FROM OWNER").toString(),
@@ -626,8 +637,8 @@ TEST_F(QueuedServicesTest, ACategoryTheClassDoesNotListIsRefusedByEveryWriterTha
     TestDatabase::grant("CLERK", "mnuChgRegData"); // the administrator's correction of the register
     gstrUserId = QStringLiteral("CLERK");
     const auto convert = [this](const QString &category) {
-        return reg.UpdateConversion("R1", kVehicle, "CLERK", kToday, 51, category, "14-Jun-2026", "Q", false,
-                                    {}, {}, true);
+        return reg.UpdateConversion("R1", kVehicle, "CLERK", kToday, 51, category, queuedConversionValidity(),
+                                    "Q", false, {}, {}, true);
     };
     const auto alter = [](const QString &category) {
         QStringList particulars(22);

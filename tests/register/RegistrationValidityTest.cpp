@@ -3,10 +3,13 @@
 // it is registered (an ex-army car five), stored with its fees and moved with
 // the registration date when the approval moves it; a transport vehicle's
 // validity is its fitness, as the fee and the approval give it.
+#include "FitnessEntries.h"
 #include "RegisterWritersFixture.h"
+#include "common/OfficeSchema.h"
 #include "fitness/PvtInspection.h"
 #include "fitness/clsFitness.h"
 #include "register/queue/BacklogText.h"
+#include "sqltexts.h"
 
 #include "platform/runtime/Dates.h"
 
@@ -115,7 +118,8 @@ TEST_F(RegistrationValidityTest, TheFeeStoresItAndTheApprovalMovesItWithTheRegis
         {"a car numbered from the series", "INSP0001", 7, "N", false, "2039-06-14", "2039-06-19"},
         {"a car under its choice number", "KA01MB0500", 7, "N", true, "2039-06-14", "2039-06-19"},
         {"an ex-army car", "INSP0003", 7, "A", false, "2029-06-14", "2029-06-19"},
-        {"a cab numbered from the series", "INSP0004", 52, "N", false, "2024-07-14", "2024-07-19"},
+        // A transport vehicle keeps the validity its fee gave it, whatever the day of its approval.
+        {"a cab numbered from the series", "INSP0004", 52, "N", false, "2024-07-14", "2024-07-14"},
         {"a cab under its choice number", "KA01A 0500", 52, "N", true, "2024-07-14", "2024-07-14"},
     };
     int i = 0;
@@ -167,6 +171,161 @@ TEST_F(RegistrationValidityTest, ANumberReassignedOrARegistrationEnteredFromItsP
     ApprovalQueue::noteShownCase("KA01AB0900", ApprovalQueue::kBacklogPurpose);
     ASSERT_EQ(reg.updateOwnerDet(*entered), "success");
     EXPECT_EQ(fitDate("KA01AB0900"), "2035-01-09");
+}
+
+// The writers that take a validity refuse aloud, changing nothing, any
+// date the rule does not give: the fees of a new car and of a new cab whose
+// passed test waits (its test's validity, not four weeks from the fee), the
+// entry of a registration; a transport vehicle's registration is renewed by
+// its fitness test, so its renewal fee and entry are refused; an
+// alteration does not move a vehicle between a transport and a private
+// class; a fitness test leaves a car's validity its registration's.
+TEST_F(RegistrationValidityTest, EveryWriterRefusesAValidityTheRuleDoesNotGive)
+{
+    grantRight(gstrUserId, QStringLiteral("mnuComVehFitDtl"));
+    const auto refusedNaming = [](const QString &answer, const QString &rule, const QString &typed) {
+        return answer.startsWith(QLatin1String("Error: ")) && answer.contains(rule) &&
+               answer.contains(typed + QStringLiteral(" is not taken")) &&
+               answer.endsWith(QLatin1String("Nothing was saved."));
+    };
+
+    // A car inspected under its number: its fee with a validity a year on.
+    PvtInspection p;
+    p.strUser = gstrUserId;
+    p.strChasisNo = QStringLiteral("CH1");
+    p.strEngineNo = QStringLiteral("ENCH1");
+    p.strACFitted = p.strAudioFitted = p.strVideoFitted = QStringLiteral("N");
+    p.strVehNo = p.strRcptNo = QStringLiteral("INSP0001");
+    p.StrFitnessTestDt = QStringLiteral("15-Jun-2024");
+    p.intVhClass = 7;
+    p.intSeatCap = 5;
+    p.strOfficer = QStringLiteral("1");
+    p.StrPassFail = QStringLiteral("Y");
+    p.strRetrofittingDtl = QStringList(10);
+    ASSERT_EQ(clsFitness().updatePvtMVICheck(p), "success");
+    clsRegistration::NewVehicle car =
+        newCarFees("INSP0001", "CH1", "KAVYA MURTHY", "15-Jun-2024", "15-Jun-2025", gstrUserId);
+    const QString before = TestDatabase::everyRow();
+    EXPECT_PRED3(
+        refusedNaming, reg.updateNewVehicle(car),
+        "Vehicle INSP0001 is valid up to 14-Jun-2039 by its class: fifteen years less a day from its "
+        "registration on 15-Jun-2024.",
+        "15-Jun-2025");
+    EXPECT_EQ(TestDatabase::everyRow(), before);
+    car.strFitnessValid = QStringLiteral("14-Jun-2039");
+    const QString receipt = reg.updateNewVehicle(car);
+    ASSERT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
+
+    // Its entry with another validity than the register's.
+    clsRegistration::OwnerDetails d = ownerDetails("INSP0001", QStringLiteral("New Owner"));
+    d.strRcptNo = receipt;
+    d.strFound = QStringLiteral("|blnFoundOwner|");
+    d.strDealCd = gstrUserId;
+    d.strOwnerDtl[13] = QStringLiteral("7");
+    d.strOwnerDtl[23] = QStringLiteral("CH1");
+    d.strOwnerDtl[29] = QStringLiteral("15-Jun-2025");
+    EXPECT_PRED3(refusedNaming, reg.updateOwnerDet(d), "Vehicle INSP0001 is valid up to 14-Jun-2039",
+                 "15-Jun-2025");
+    EXPECT_EQ(fitDate("INSP0001"), "2039-06-14");
+    d.strOwnerDtl[29] = QStringLiteral("14-Jun-2039");
+    EXPECT_EQ(reg.updateOwnerDet(d), "success");
+
+    // A new cab whose passed test (valid to 13-Jun-2026) waits for its fee.
+    addPendingInspection(QStringLiteral("INSP0004"), QStringLiteral("CH4"));
+    clsRegistration::NewVehicle newCab = cab(QStringLiteral("INSP0004"), QStringLiteral("CH4"));
+    newCab.strFitnessValid = QStringLiteral("14-Jul-2024");
+    EXPECT_PRED3(refusedNaming, reg.updateNewVehicle(newCab),
+                 "Vehicle INSP0004 is valid up to 13-Jun-2026 by its class: a new transport vehicle",
+                 "14-Jul-2024");
+    newCab.strFitnessValid = QStringLiteral("13-Jun-2026");
+    ASSERT_FALSE(reg.updateNewVehicle(newCab).startsWith(QLatin1String("Error")));
+    EXPECT_EQ(fitDate("INSP0004"), "2026-06-13");
+
+    // A registered cab: no renewal of registration, at the fee or the entry.
+    addOwner(QStringLiteral("KA01A 0077"),
+             {{"VH_CLASS", 52}, {"REGN_DT", "2020-01-01"}, {"FIT_DT", "2024-07-01"}, {"CHASI_NO", "CH77"}});
+    const QString renewalRefusal = QStringLiteral(
+        "Vehicle KA01A 0077 is a transport vehicle: its validity is its fitness, renewed by its fitness test "
+        "(its FITNESS FEE at \"Fee - Registered Vehicles\"), not by a renewal of registration.");
+    clsRegistrationFees::AccountPosting renewal;
+    renewal.strVehNo = QStringLiteral("KA01A 0077");
+    renewal.strRcptDt = QStringLiteral("15-Jun-2024");
+    renewal.strUserName = gstrUserId;
+    renewal.lines.intFeeCodes = {20, 0, 0, 0, 0, 0};
+    renewal.lines.dblFees = {400, 0, 0, 0, 0, 0};
+    renewal.dblCashAmt = 400;
+    renewal.strPayMode = QStringLiteral("C");
+    EXPECT_TRUE(reg.updateAccount(renewal).contains(renewalRefusal));
+    EXPECT_EQ(reg.UpdateRenewalOfRegistration("R20", "KA01A 0077", {"01-Jul-2029", "S KUMAR", "14-Jun-2024"},
+                                              "01-Jul-2024", gstrUserId, "15-Jun-2024", false, {}, {}, true),
+              "Error: " + renewalRefusal +
+                  " A renewal fee taken for it is disposed of at \"Dispose/Reject Receipt\".");
+
+    // An alteration of the car into a cab.
+    QStringList altered(22);
+    altered[15] = QStringLiteral("52");
+    altered[18] = QStringLiteral("LMV");
+    const QString alteration =
+        clsFitness().UpdateAlteration("R55", "INSP0001", altered, QStringList(4), QStringList(4),
+                                      QStringList(10), gstrUserId, "15-Jun-2024", false, {}, {}, true);
+    EXPECT_TRUE(alteration.contains(QStringLiteral("that is a conversion"))) << alteration.toStdString();
+
+    // A fitness test: the cab's validity is its test's, the car's its registration's.
+    for (const auto &[number, chassis] : {std::pair{"KA01A 0077", "CH77"}, {"INSP0001", "CH1"}}) {
+        FitnessInspection test = passedTest(QLatin1String(number), QLatin1String(number));
+        test.strChasisNo = QLatin1String(chassis);
+        EXPECT_EQ(clsFitness().updateFitnessBacklog(test), "success") << number;
+    }
+    EXPECT_EQ(fitDate("KA01A 0077"), "2025-06-15");
+    EXPECT_EQ(fitDate("INSP0001"), "2039-06-14");
+}
+
+// An office where an earlier release stored cars as valid four weeks from
+// their registration: the upgrade gives each car never renewed the validity
+// of its registration (an ex-army car's five years) and names it in the
+// office's notes; a taxi's fitness, a car renewed, an inspection not paid
+// for and a car stored aright stay; a second run changes nothing.
+TEST_F(RegistrationValidityTest, AnUpgradeGivesCarsStoredAsValidForFourWeeksTheirRegistrationsValidity)
+{
+    const auto owner = [](const char *number, int vhClass, const char *type, const char *validity,
+                          const char *receipt) {
+        addOwner(QLatin1String(number), {{"VH_CLASS", vhClass},
+                                         {"REGN_TYPE", QLatin1String(type)},
+                                         {"REGN_DT", "2023-05-10"},
+                                         {"FIT_DT", QLatin1String(validity)},
+                                         {"RCPT_NO", QLatin1String(receipt)}});
+    };
+    owner("KA01MB0001", 7, "N", "2023-06-08", "R1");
+    owner("KA01MB0002", 7, "A", "2023-06-08", "R2");
+    owner("KA01A 0003", 52, "N", "2023-06-08", "R3");
+    owner("KA01MB0004", 7, "N", "2023-06-08", "R4");
+    insertRow("PVT_RE_REGN", {{"REGN_NO", "KA01MB0004"}, {"NEW_FIT_DT", "2023-06-08"}, {"RECP_NO", "R44"}});
+    owner("INSP0005", 7, "N", "2023-06-08", "INSP0005");
+    owner("KA01MB0006", 7, "N", "2038-05-09", "R6");
+    const auto step = [] {
+        for (const dbtexts::Migration &m : dbtexts::migrations())
+            if (QLatin1String(m.name).startsWith(QLatin1String("0110_")))
+                return OfficeSchema::runMigration(gCnn, m);
+        ADD_FAILURE() << "no step 0110";
+        return QStringList();
+    };
+    const QStringList notes = step();
+    EXPECT_EQ(notes.mid(1),
+              (QStringList{"Registration No KA01MB0001, registered on 10-May-2023: stored as valid up to "
+                           "08-Jun-2023, it is valid up to 09-May-2038.",
+                           "Registration No KA01MB0002, registered on 10-May-2023: stored as valid up to "
+                           "08-Jun-2023, it is valid up to 09-May-2028."}))
+        << notes.join('|').toStdString();
+    for (const auto &[number, validity] : {std::pair{"KA01MB0001", "2038-05-09"},
+                                           {"KA01MB0002", "2028-05-09"},
+                                           {"KA01A 0003", "2023-06-08"},
+                                           {"KA01MB0004", "2023-06-08"},
+                                           {"INSP0005", "2023-06-08"},
+                                           {"KA01MB0006", "2038-05-09"}})
+        EXPECT_EQ(fitDate(QLatin1String(number)), QLatin1String(validity)) << number;
+    const QString after = TestDatabase::everyRow();
+    EXPECT_TRUE(step().isEmpty());
+    EXPECT_EQ(TestDatabase::everyRow(), after);
 }
 
 TEST(RegistrationValidityRule, FifteenYearsLessADayFiveForAnExArmyCarOneForAHigherClass)

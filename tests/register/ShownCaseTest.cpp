@@ -98,6 +98,8 @@ protected:
         TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuRegBacklog"));
         TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuComVehFitDtl"));
         decisionDay = today();
+        // The taxi due for its fitness, so that the counter takes its fee.
+        fitnessDueWithinTheMonth({QStringLiteral("KA01MC2101")});
     }
 
     // A service fee of the vehicle, paid at the counter today.

@@ -164,6 +164,8 @@ TEST_F(StoredEntryTest, TheFitnessApprovalWritesOnlyWhatTheInspectorStored)
     // One case after another on the bus: the last two change its register row.
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        // Due again for each test (the one before made it fit for a year).
+        fitnessDueWithinTheMonth({kBus});
         const QString receipt = paid(kBus, 0);
         ASSERT_EQ(enterTest(receipt, c.storedSeats, c.storedColour, c.storedFittings), "success");
         FitnessInspection shown = pending(receipt);

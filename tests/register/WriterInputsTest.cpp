@@ -192,7 +192,7 @@ TEST_F(WriterInputsTest, EveryWriterStampsExactlyTheLoggedInUser)
         // The order above stands; it is stopped.
         {"a manual tax order stopped",
          [](const QString &u) { return ClsTaxSlab().UpdateStopManualTax("KA01MA1001", u); }, kAdmin},
-        {"an exemption", [&](const QString &u) { return exemption("KA01MA1001", day(), "ON DUTY", u); },
+        {"an exemption", [&](const QString &u) { return exemption("KA01TX4202", day(), "ON DUTY", u); },
          kAdmin},
         {"a tax receipt corrected",
          [&](const QString &u) {
@@ -430,7 +430,7 @@ TEST_F(WriterInputsTest, EveryFreeTextFitsItsColumn)
          },
          200},
         {"an exemption's purpose",
-         [&](const QString &t) { return exemption("KA01MA1001", day(), t, kAdmin); }, 200},
+         [&](const QString &t) { return exemption("KA01TX4202", day(), t, kAdmin); }, 200},
         {"a user's comment",
          [](const QString &t) {
              return clsCheckUser().addAppUser("NEWCLERK", "new-password", "mnuNewReg", 1, kAdmin, false, t,
@@ -1060,7 +1060,7 @@ TEST_F(WriterInputsTest, EveryDateIsADayTheOfficeTakes)
         {"an exemption's last day",
          [&](const QString &d) {
              QString refusal;
-             return answerOf(ClsTaxSlab().insertTaxExemp("KA01MA1003", day(), d, "RTO", "P1", day(),
+             return answerOf(ClsTaxSlab().insertTaxExemp("KA01TX4202", day(), d, "RTO", "P1", day(),
                                                          "ON DUTY", kAdmin, day(), &refusal),
                              refusal);
          },
@@ -1102,15 +1102,15 @@ TEST_F(WriterInputsTest, AnExemptionIsDatedByTheServerAndEndsAfterItBegins)
     ClsTaxSlab slab;
     const auto entered = [&](const QString &on) {
         QString refusal;
-        return answerOf(slab.insertTaxExemp("KA01MA1003", day(-10), QString(), "RTO", "P1", day(-10),
+        return answerOf(slab.insertTaxExemp("KA01TX4202", day(-10), QString(), "RTO", "P1", day(-10),
                                             "ON DUTY", kAdmin, on, &refusal),
                         refusal);
     };
     // Entered on the server's day, whatever day of entry the screen kept since it opened.
     ASSERT_EQ(entered(day(-1)), "success");
-    EXPECT_EQ(database->scalar("SELECT OP_DT FROM TAX_EXEM WHERE REGN_NO = 'KA01MA1003'").toDate(), today);
+    EXPECT_EQ(database->scalar("SELECT OP_DT FROM TAX_EXEM WHERE REGN_NO = 'KA01TX4202'").toDate(), today);
     const auto cleared = [&](const QString &to) {
-        return answerOf(slab.updateTaxExemp("KA01MA1003", day(-10), to, day(), "RTO", day(), kAdmin),
+        return answerOf(slab.updateTaxExemp("KA01TX4202", day(-10), to, day(), "RTO", day(), kAdmin),
                         "refused");
     };
     writerinputs::expectEachRefusesEachBadValue(

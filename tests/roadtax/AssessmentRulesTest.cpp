@@ -68,20 +68,31 @@ TEST(PeriodsTest, PeriodsDueRunUpToThePeriodHoldingThePaymentDate)
     EXPECT_EQ(due.lastEnd, d("31-Aug-2024"));
 }
 
+// The criteria a line was charged by, codes as the office stores them
+// (letters or digits, digits as their number), read back as written.
 TEST(OtherCriteriaTest, StoredCriteriaReadBackAndWriteOnlyWhatIsSet)
 {
-    roadtax::OtherCriteria c = roadtax::parseOtherCriteria(",O=3,P=2,S=1,C=2,L=45,T=4,D=7");
+    roadtax::OtherCriteria c =
+        roadtax::parseOtherCriteria(",O=3,P=101,S=E,C=2,L=45,T=4,D=07,W=2,B=C,G=SC,F=01");
     EXPECT_EQ(c.other, 3);
-    EXPECT_EQ(c.permitType, 2);
-    EXPECT_EQ(c.service, 1);
-    EXPECT_EQ(c.routeClass, 2);
+    EXPECT_EQ(c.permitType, "101");
+    EXPECT_EQ(c.service, "E");
+    EXPECT_EQ(c.routeClass, "2");
     EXPECT_EQ(c.routeLength, 45);
     EXPECT_EQ(c.trips, 4);
-    EXPECT_EQ(c.domain, 7);
-    c = roadtax::parseOtherCriteria(",O=3");
+    EXPECT_EQ(c.domain, "7");
+    EXPECT_EQ(c.ownership, "2");
+    EXPECT_EQ(c.body, "C");
+    EXPECT_EQ(c.ownerCategory, "SC");
+    EXPECT_EQ(c.fuel, "1");
+    EXPECT_EQ(roadtax::formatOtherCriteria(c), ",O=3,P=101,S=E,C=2,L=45,T=4,D=7,W=2,B=C,G=SC,F=1");
+    // An older row's plain number is the other criterion; a code 0 names none.
+    c = roadtax::parseOtherCriteria("3");
     EXPECT_EQ(c.other, 3);
-    EXPECT_EQ(c.routeLength, 0);
-    EXPECT_EQ(c.domain, 0);
+    EXPECT_EQ(c.service, "");
+    c = roadtax::parseOtherCriteria(",O=3,S=0,D=0");
+    EXPECT_EQ(c.service, "");
+    EXPECT_EQ(c.domain, "");
     EXPECT_EQ(roadtax::formatOtherCriteria(roadtax::parseOtherCriteria(",O=2,P=1,L=35")), ",O=2,P=1,L=35");
 }
 

@@ -355,6 +355,12 @@ TEST_F(ExemptionsByModeTest, AnAdditionalTaxStartsAfreshWithTheRoadTax)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString regNo = QLatin1String(c.regNo);
+        // In the register, as the counter serves it: the additional tax is
+        // judged only while the counter charges it (a carrier of class 101).
+        database->exec(
+            "INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, PURCHASE_DT, VH_CLASS, TAX_OPT, "
+            "ATAX_OPT, LD_WT) VALUES ('KA', 1, ?, '2023-04-01', '2023-04-01', 101, 'Q', 'Y', 7000)",
+            {regNo});
         ASSERT_FALSE(
             collectTax(regNo, "Q", "01-Apr-2023", "30-Sep-2024", 1, "CASHIER", "15-Jul-2024").isEmpty());
         const QString addlReceipt =

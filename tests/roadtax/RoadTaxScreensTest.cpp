@@ -1242,6 +1242,156 @@ TEST_F(PermitSlabTest, TheRegisterJudgesAVehicleByTheOtherCriterionItPaidUnder)
     EXPECT_EQ(clsTaxStatement().CreateDCB(7, "2024"), july);
 }
 
+// Stage carriages (class 60) judged by their permit and their owner's
+// category, as the office stores the codes: service types O ORDINARY and E
+// EXPRESS, owner categories GEN, SC, ST and EXS, letters all. One quarterly
+// slab per service and category, a rate a seat after two seats deducted.
+class StageCarriageSlabTest : public RoadTaxScreenTest
+{
+protected:
+    struct Rate
+    {
+        const char *service;
+        const char *category;
+        int perSeat;
+    };
+    static constexpr Rate kRates[] = {{"O", "GEN", 250}, {"O", "SC", 200},  {"O", "ST", 150},
+                                      {"O", "EXS", 100}, {"E", "GEN", 500}, {"E", "SC", 450},
+                                      {"E", "ST", 400},  {"E", "EXS", 350}};
+    void SetUp() override
+    {
+        RoadTaxScreenTest::SetUp();
+        exec("UPDATE TAX_SLAB_VCH_PARM SET CHKPERMITTYPE = 'Y', CHKOWNERCATEGORY = 'Y' WHERE VCH_CLASS = 60");
+        exec("CREATE TEMP TABLE STAGE AS SELECT * FROM TAX_SLAB WHERE VCH_TYPE = ' 1' AND TAX_ON_VCH = "
+             "',60,'");
+        exec("DELETE FROM TAX_SLAB WHERE VCH_TYPE = ' 1' AND TAX_ON_VCH = ',60,'");
+        int code = 20;
+        for (const Rate &r : kRates) {
+            exec("INSERT INTO TAX_SLAB SELECT * FROM STAGE");
+            exec("UPDATE TAX_SLAB SET SLAB_CODE = ?, PERMIT_TYPE = ',101,', SERVICE_TYPE = ?, "
+                 "OWNERCATEGORY = ?, FLAT_RATE = ? WHERE VCH_TYPE = ' 1' AND SLAB_CODE = 3",
+                 {++code, QStringLiteral(",%1,").arg(QLatin1String(r.service)),
+                  QStringLiteral(",%1,").arg(QLatin1String(r.category)), r.perSeat});
+        }
+        // A bus of 42 seats (40 charged) and 10 standees, cleared to 31-Dec-2023, on a stage
+        // carriage permit.
+        vehicle("KA09SC0060", 60, "Q", QDate(2023, 12, 31));
+        exec("UPDATE OWNER SET SEAT_CAP = 42, STAND_CAP = 10 WHERE REGN_NO = 'KA09SC0060'");
+        exec("INSERT INTO PERMIT (PMT_NO, P_REG_NO, TYPE, SUBTYPE, SERVICE_TYPE) "
+             "VALUES ('SC60', 'KA09SC0060', 101, 1, 'O')");
+    }
+    static void chooseCategory(frmRoadTax &screen, const QString &category)
+    {
+        screen.CboOwCatg->setCurrentIndex(
+            screen.CboOwCatg->findText(QLatin1Char(':') + category, Qt::MatchEndsWith));
+    }
+};
+
+// Each service type and owner category charged its own slab at the counter:
+// January to June 2024, two quarters of 40 seats at the slab's rate (an
+// express bus of a general owner 2 x 40 x 500 = 40000, never the ordinary
+// 20000). Without a category, or with a service no slab names, no slab is
+// charged, and the cashier is told what is not chosen. The collection stores
+// the codes it was charged by, and the register of July demands the next
+// quarter of that slab.
+TEST_F(StageCarriageSlabTest, EachServiceTypeAndOwnerCategoryIsChargedItsOwnSlab)
+{
+    for (const char *service : {"O", "E"}) {
+        exec("UPDATE PERMIT SET SERVICE_TYPE = ? WHERE PMT_NO = 'SC60'", {QLatin1String(service)});
+        messages.clear();
+        auto screen = open();
+        ASSERT_TRUE(lookUp(*screen, "KA09SC", "0060")) << messages.texts().join('|').toStdString();
+        ASSERT_TRUE(ui::isLogicallyVisible(screen->CboServiceType));
+        EXPECT_EQ(screen->CboServiceType->currentText().section(':', -1), QLatin1String(service));
+        EXPECT_DOUBLE_EQ(screen->assessment().rows[0].amount, 0) << service << ": no category chosen";
+        EXPECT_TRUE(
+            messages.texts().contains(QStringLiteral("The Road Tax of Registration No KA09SC0060 cannot be "
+                                                     "computed: its Owner Category is not chosen.")))
+            << messages.texts().join('|').toStdString();
+        for (const Rate &r : kRates) {
+            if (qstrcmp(r.service, service) != 0)
+                continue;
+            chooseCategory(*screen, QLatin1String(r.category));
+            EXPECT_DOUBLE_EQ(screen->assessment().rows[0].amount, 2.0 * 40 * r.perSeat)
+                << r.service << "/" << r.category;
+        }
+    }
+
+    // A service no slab names matches none.
+    exec("INSERT INTO SERVICE_TYPE (SCODE, SDESC) VALUES ('N', 'NIGHT')");
+    exec("UPDATE PERMIT SET SERVICE_TYPE = 'N' WHERE PMT_NO = 'SC60'");
+    {
+        auto screen = open();
+        ASSERT_TRUE(lookUp(*screen, "KA09SC", "0060"));
+        chooseCategory(*screen, QStringLiteral("GEN"));
+        EXPECT_EQ(screen->CboServiceType->currentText().section(':', -1), "N");
+        EXPECT_DOUBLE_EQ(screen->assessment().rows[0].amount, 0);
+    }
+
+    // An express bus of a scheduled caste owner pays 2 x 40 x 450.
+    exec("UPDATE PERMIT SET SERVICE_TYPE = 'E' WHERE PMT_NO = 'SC60'");
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "KA09SC", "0060"));
+    chooseCategory(*screen, QStringLiteral("SC"));
+    ASSERT_DOUBLE_EQ(screen->assessment().rows[0].amount, 36000);
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    const QString receipt = taxReceipt("KA09SC0060");
+    ASSERT_FALSE(receipt.isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT OTHER_CRITERIA FROM RD_TAXPAID WHERE RECP_NO = ? AND PUR_CD = 58", {receipt})
+                  .toString(),
+              ",P=101,S=E,G=SC");
+    EXPECT_EQ(value("SELECT TAX FROM RD_TAXPAID WHERE RECP_NO = ? AND PUR_CD = 58", {receipt}).toInt(),
+              36000);
+
+    // The next look-up shows the category the vehicle paid under.
+    auto next = open();
+    messages.answer(ui::Answer::Yes); // its next quarter today
+    ASSERT_TRUE(lookUp(*next, "KA09SC", "0060")) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(next->CboOwCatg->currentText().section(':', -1), "SC");
+    EXPECT_DOUBLE_EQ(next->assessment().rows[0].amount, 40 * 450.0);
+
+    const QStringList july = clsTaxStatement().CreateDCB(7, "2024");
+    EXPECT_EQ(july.value(0).section('|', 0, 4), "KA09SC0060|16-Aug-2021|18000|0|")
+        << july.join(" ; ").toStdString();
+}
+
+// Goods carriers judged by how they were bought: a complete body pays 1200 a
+// quarter, a chassis alone 900. KA09TX2014, cleared to 31-Mar-2024, pays
+// April to June as a chassis (900); the register of July judges it by the
+// choice it paid under and demands 900 of July to September, where it took
+// it for a complete body before (1200 due, 900 paid) and left it out of the
+// month.
+TEST_F(PermitSlabTest, TheRegisterJudgesAVehicleByHowItWasBoughtAsItPaid)
+{
+    exec("UPDATE TAX_SLAB_VCH_PARM SET CHKBODYCHASSIS = 'Y', CHKPERMITTYPE = 'N' WHERE VCH_CLASS = 101");
+    exec("DELETE FROM TAX_SLAB WHERE VCH_TYPE = ' 1' AND SLAB_CODE = 11");
+    exec("CREATE TEMP TABLE CHASSIS AS SELECT * FROM TAX_SLAB WHERE VCH_TYPE = ' 1' AND SLAB_CODE = 5");
+    exec("UPDATE CHASSIS SET SLAB_CODE = 13, BODY = ',C,', FLAT_RATE = 900");
+    exec("INSERT INTO TAX_SLAB SELECT * FROM CHASSIS");
+    exec("UPDATE TAX_SLAB SET BODY = ',B,', FLAT_RATE = 1200 WHERE VCH_TYPE = ' 1' AND SLAB_CODE = 5");
+    vehicle("KA09TX2014", 101, "Q", QDate(2024, 3, 31));
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2014")) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(messages.texts().contains(QStringLiteral(
+        "The Road Tax of Registration No KA09TX2014 cannot be computed: its Purchased as is not chosen.")))
+        << messages.texts().join('|').toStdString();
+    screen->CboBody->setCurrentIndex(screen->CboBody->findText("B:", Qt::MatchStartsWith));
+    EXPECT_DOUBLE_EQ(screen->assessment().rows[0].amount, 1200);
+    screen->CboBody->setCurrentIndex(screen->CboBody->findText("C:", Qt::MatchStartsWith));
+    EXPECT_DOUBLE_EQ(screen->assessment().rows[0].amount, 900);
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    const QString receipt = taxReceipt("KA09TX2014");
+    ASSERT_FALSE(receipt.isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT OTHER_CRITERIA FROM RD_TAXPAID WHERE RECP_NO = ? AND PUR_CD = 58", {receipt})
+                  .toString(),
+              ",B=C");
+    const QStringList july = clsTaxStatement().CreateDCB(7, "2024");
+    EXPECT_EQ(july.value(0).section('|', 0, 4), "KA09TX2014|16-Aug-2021|900|0|")
+        << july.join(" ; ").toStdString();
+}
+
 TEST_F(RoadTaxScreenTest, TheListsFollowTheClassThePermitTypeAndTheFuel)
 {
     exec("INSERT INTO FUEL (CODE, DESCP, FUEL_SMALL_DESC) VALUES (9, 'BATTERY', 'BAT')");
@@ -1620,13 +1770,14 @@ TEST_F(RoadTaxScreenTest, ASaveFromAScreenWhoseVehiclesTaxChangedSinceItsLookUpI
         c.change(v);
         const qint64 ledger = ledgerRows();
         const qint64 drafts = count("TAX_DRAFT");
-        messages.answer(ui::Answer::Yes); // save
+        messages.clear();
         screen->btnSave_Click();
-        EXPECT_EQ(messages.lastText(),
-                  QStringLiteral("The road tax of Registration No %1 has changed since it "
-                                 "was looked up (%2). Nothing was saved: look the vehicle "
-                                 "up again.")
-                      .arg(v, QLatin1String(c.changed)));
+        // Said alone, before any question.
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QStringLiteral("The road tax of Registration No %1 has changed since it "
+                                             "was looked up (%2). Nothing was saved: look the vehicle "
+                                             "up again.")
+                                  .arg(v, QLatin1String(c.changed))});
         EXPECT_EQ(ledgerRows(), ledger);
         EXPECT_EQ(count("TAX_DRAFT"), drafts);
         EXPECT_EQ(screen->txtRegNo->text(), number);
@@ -1654,6 +1805,126 @@ TEST_F(RoadTaxScreenTest, ASaveFromAScreenWhoseVehiclesTaxChangedSinceItsLookUpI
                 << messages.texts().join('|').toStdString();
             EXPECT_EQ(count("TAX_DRAFT"), drafts + 1);
         }
+    }
+}
+
+// Whatever the collection's writers would refuse is said before the save's
+// questions (another office's number, "Do you want to save?", the excess):
+// the refusal alone, nothing stored, no receipt number drawn, and what was
+// typed stays. So is a waiting entry that can no longer be deleted, before
+// the question of its deletion.
+TEST_F(RoadTaxScreenTest, WhatTheCollectionWouldRefuseIsSaidBeforeAnyQuestionKeepingWhatWasTyped)
+{
+    for (const char *number : {"2002", "2003", "2005", "2006", "2008", "2009"})
+        vehicle(QLatin1String("KA09TX") + QLatin1String(number), 101, "Q", QDate(2023, 12, 31));
+    // RTO HASSAN's receipt MYS/7 is recorded here for KA09TX2004.
+    vehicle("KA09TX2004", 101, "Q", QDate(2024, 3, 31));
+    ASSERT_EQ(tax::parseReceiptList(ClsTaxSlab().UpdateRoadTax(
+                  {tax::formatCollectionLine(quarterLine("KA09TX2004", 900))}, "15-Jun-2024", gstrUserId, "O",
+                  {}, tax::formatOtherOfficePayment({"RTO HASSAN", "MYS/7", "12-Jun-2024", 900}))),
+              QStringList{"MYS/7"});
+    // Paid at another office: its details as the cashier types them.
+    const auto paidElsewhere = [](frmRoadTax &s, const char *number, const char *amount) {
+        s.CboDraftCash->setCurrentIndex(s.CboDraftCash->findText("O:", Qt::MatchStartsWith));
+        s.txtOffName->setText("RTO MYSURU");
+        s.txtOffRcptNo->setText(QLatin1String(number));
+        s.txtOffRcptDt->setText("10-Jun-2024");
+        s.txtOffRcptAmt->setText(QLatin1String(amount));
+        s.validateControl(s.txtOffRcptAmt);
+    };
+    const auto shortOf = [this](frmRoadTax &s) {
+        return tax::otherOfficeShortMessage(100, net(s) - s.txtServiceFee->text().toDouble());
+    };
+    const auto keptElsewhere = [](frmRoadTax &s) {
+        EXPECT_EQ(s.paymentKind(), "O");
+        EXPECT_EQ(s.txtOffRcptAmt->text(), "100");
+        EXPECT_EQ(s.txtOffName->text(), "RTO MYSURU");
+    };
+    const auto save = [](frmRoadTax &s) { s.btnSave_Click(); };
+    const struct
+    {
+        const char *name;
+        std::function<void(frmRoadTax &)> fill;
+        std::function<void(frmRoadTax &)> act;
+        std::function<QString(frmRoadTax &)> refusal;
+        std::function<void(frmRoadTax &)> kept;
+    } cases[] = {
+        {"another office's 100 against the tax",
+         [&](frmRoadTax &s) {
+             ASSERT_TRUE(lookUp(s, "KA09TX", "2002"));
+             paidElsewhere(s, "MYS/1", "100");
+         },
+         save, shortOf, keptElsewhere},
+        {"the same, its number recorded here from another office",
+         [&](frmRoadTax &s) {
+             ASSERT_TRUE(lookUp(s, "KA09TX", "2003"));
+             paidElsewhere(s, "MYS 7", "100");
+         },
+         save, shortOf, keptElsewhere},
+        {"a waiting entry another workstation of the cashier removed",
+         [&](frmRoadTax &s) {
+             keepWaiting(s, "2008", "777012");
+             ASSERT_EQ(ClsTaxSlab().DeleteTmpRoadTax(1, gstrUserId, "KA09TX2008"), 1);
+             s.BufferListView->setCurrentItem(s.BufferListView->topLevelItem(0));
+         },
+         [](frmRoadTax &s) { s.BufferListView_DblClick(); },
+         [](frmRoadTax &) {
+             return QStringLiteral("The entries of Registration No 'KA09TX2008' could not be deleted.");
+         },
+         [](frmRoadTax &s) { EXPECT_EQ(s.pendingVehicles(), QStringList{"KA09TX2008"}); }},
+        {"a waiting vehicle exempted since it was kept",
+         [&](frmRoadTax &s) {
+             keepWaiting(s, "2005", "777011");
+             TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
+             ASSERT_EQ(ClsTaxSlab().insertTaxExemp("KA09TX2005", "01-Oct-2024", "31-Oct-2024", "RTO", "P5",
+                                                   "10-Jun-2024", "", gstrUserId, ""),
+                       1);
+             ASSERT_TRUE(lookUp(s, "KA09TX", "2006"));
+         },
+         save,
+         [](frmRoadTax &) {
+             return QStringLiteral(
+                 "The road tax of Registration No KA09TX2005 has changed since it was kept "
+                 "for these instruments (its exemptions). Remove it from the Utilize Amount "
+                 "Tab. Nothing was saved: look the vehicle up again.");
+         },
+         [this](frmRoadTax &s) {
+             EXPECT_EQ(s.regnNo(), "KA09TX2006");
+             EXPECT_EQ(s.pendingVehicles(), QStringList{"KA09TX2005"});
+             EXPECT_EQ(s.txtDraftNo[0]->text(), "777011");
+             // The road the refusal names: removed from the Utilize Amount Tab.
+             s.BufferListView->setCurrentItem(s.BufferListView->topLevelItem(0));
+             messages.answer(ui::Answer::Yes);
+             s.BufferListView_DblClick();
+             EXPECT_TRUE(s.pendingVehicles().isEmpty());
+         }},
+        {"every receipt book used up",
+         [&](frmRoadTax &s) {
+             ASSERT_TRUE(lookUp(s, "KA09TX", "2009"));
+             exec("UPDATE RCPTNO_MAST SET CURRENT_NO = U_NO + 1");
+         },
+         save, [](frmRoadTax &) { return QStringLiteral("Receipt Book Over...!!!"); }, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = open();
+        c.fill(*screen);
+        if (HasFatalFailure())
+            return;
+        const QString refused = c.refusal(*screen);
+        messages.clear();
+        const QString before = TestDatabase::everyRow();
+        c.act(*screen);
+        ASSERT_FALSE(messages.texts().isEmpty());
+        EXPECT_EQ(messages.texts().first(), refused) << messages.texts().join('|').toStdString();
+        for (const QString &question :
+             {QStringLiteral("Do you want to save?"), QStringLiteral("Excess Amount"),
+              QStringLiteral("another office?"), QStringLiteral("Are you sure?")})
+            EXPECT_FALSE(messages.texts().join('|').contains(question))
+                << messages.texts().join('|').toStdString();
+        EXPECT_TRUE(TestDatabase::everyRow() == before) << "nothing stored, no number drawn";
+        if (c.kept)
+            c.kept(*screen);
     }
 }
 
@@ -1798,6 +2069,60 @@ TEST_F(RoadTaxScreenTest, AnExemptionIsEnteredAndCleared)
         screen.validateControl(screen.txtRegNo);
         EXPECT_EQ(messages.lastText(), "Vehicle not exempted for tax");
     }
+}
+
+// The exemption screen saves the vehicle as its look-up saw it: a receipt
+// taken at the counter meanwhile refuses the save with what was typed kept,
+// the next press of Save looks the vehicle up again, and the press after it
+// saves. A vehicle on one-time tax is refused at its look-up, as the writer
+// refuses it.
+TEST_F(RoadTaxScreenTest, AnExemptionScreenFilledBeforeTheVehiclesTaxChangedIsLookedUpAgain)
+{
+    vehicle("KA09TX2002", 101, "Q", QDate(2024, 3, 31));
+    vehicle("KA09TX2003", 52, "O", QDate(2023, 12, 31));
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
+    frmRdTaxExemption screen;
+    ASSERT_TRUE(showActive(&screen));
+    const auto lookUpOn = [&](const char *number) {
+        screen.txtRegNoPrefix->setText("KA09TX");
+        screen.txtRegNo->setText(QLatin1String(number));
+        return screen.validateControl(screen.txtRegNo);
+    };
+    ASSERT_TRUE(lookUpOn("2002"));
+    screen.txtDateFm->setText("01-Jul-2024");
+    screen.txtAutho->setText("COMMISSIONER");
+    screen.txtPerDate->setText("10-Jun-2024");
+    // The cashier takes its quarter at the counter meanwhile.
+    ASSERT_EQ(tax::parseReceiptList(
+                  ClsTaxSlab().UpdateRoadTax({tax::formatCollectionLine(quarterLine("KA09TX2002", 1200))},
+                                             "15-Jun-2024", gstrUserId, "C", {}, {}))
+                  .size(),
+              1);
+    messages.clear();
+    screen.cmdSave->click();
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Some error occured in saving.\nThe road tax of Registration No KA09TX2002 has "
+                          "changed since it was looked up (its clearances). Nothing was saved: look the "
+                          "vehicle up again."});
+    EXPECT_EQ(value("SELECT COUNT(*) FROM TAX_EXEM").toInt(), 0);
+    const auto typedStays = [&] {
+        EXPECT_EQ(screen.txtDateFm->text(), "01-Jul-2024");
+        EXPECT_EQ(screen.txtAutho->text(), "COMMISSIONER");
+        EXPECT_EQ(screen.txtPerDate->text(), "10-Jun-2024");
+    };
+    typedStays();
+    screen.cmdSave->click();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM TAX_EXEM").toInt(), 0) << "looked up again first";
+    typedStays();
+    screen.cmdSave->click();
+    EXPECT_EQ(messages.lastText(), "Tax exempted for vehicle No. 'KA09TX2002'");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = 'KA09TX2002' AND EXEM_FR = '2024-07-01'")
+                  .toInt(),
+              1);
+
+    lookUpOn("2003");
+    EXPECT_EQ(messages.lastText(), "Tax exemption is not allowed for One Time Paid Tax Vehicle.");
+    EXPECT_FALSE(screen.cmdSave->isEnabled());
 }
 
 } // namespace

@@ -7,12 +7,15 @@
 // by hand from the dates below.
 #include "CounterWriters.h"
 #include "DemoOfficeFixture.h"
+#include "PdfText.h"
 #include "QtPrinters.h"
 #include "TestDatabase.h"
 #include "common/Main.h"
 #include "common/globals.h"
 #include "fitness/clsFitness.h"
+#include "printing/CertificateItems.h"
 #include "printing/Certificates.h"
+#include "printing/TaxReceipt.h"
 #include "register/clsRegistration.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/postreg/TaxStartsAfresh.h"
@@ -24,6 +27,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/report/Output.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/ui/MessageBox.h"
 
@@ -97,15 +101,24 @@ protected:
     // A service of the vehicle: its fee taken, the clerk's entry, the
     // officer's approval (answered as the writer answers it).
     QString service(const QString &regnNo, int purCd,
-                    const std::function<QString(const QString &receipt, bool decide)> &writer)
+                    const std::function<QString(const QString &receipt, bool decide)> &writer,
+                    const QString &day = kToday)
     {
-        const QString receipt = payFees(regnNo, {{purCd, 500}}, QStringLiteral("CASHIER"));
+        const QString receipt = payFees(regnNo, {{purCd, 500}}, QStringLiteral("CASHIER"), day);
         gstrUserId = QStringLiteral("CLERK");
         EXPECT_EQ(writer(receipt, false), "success");
         gstrUserId = QStringLiteral("OFFICER");
         ApprovalQueue::noteShownCase(receipt, purCd);
         lastReceipt = receipt;
         return writer(receipt, true);
+    }
+    QString convertToAnAuto(const QString &regnNo)
+    {
+        return service(regnNo, 49, [&](const QString &r, bool decide) {
+            return clsRegistration().UpdateConversion(r, regnNo, gstrUserId, kToday, 51, autoCategory(),
+                                                      "14-Jun-2039", "Q", decide, decide ? "Y" : QString(),
+                                                      {}, !decide);
+        });
     }
     QString convertToACar(const QString &regnNo)
     {
@@ -182,6 +195,7 @@ protected:
     std::optional<report::OutputCapture> capture;
     QStringList counterMessages;
     QString lastReceipt;
+    QString periodReceipt; // the receipt of the period a case paid
 };
 
 } // namespace
@@ -198,12 +212,26 @@ TEST_F(TaxPaidJudgesTest, EveryJudgeOfTaxPaidReadsOneVehicleAlike)
     // starts its tax afresh settles it up to yesterday (14-Jun-2024).
     const Reading startedAfresh{"15-Jun-2024", false, false, false, true, "14-Jun-2024", false};
     const Reading paidAhead{"01-Oct-2024", true, true, false, false, "30-Sep-2024", true};
+    // The same auto with nothing of its quarter standing: owed from its
+    // first tax day.
+    const Reading owedFromRegistration{"01-Apr-2024", false, false, true, true, "", false};
+    // The auto's quarter and the balance an order left on it (1500 and a
+    // fine of 300, collected as "Balance/Diff. Tax"); a balance line pays
+    // nothing beyond the period its own cleared receipt paid.
+    const auto paidWithItsBalance = [&](const QString &v) {
+        registered(v, 51, "Q", {2024, 4, 1}, {2024, 4, 1}, autos);
+        periodReceipt = collectTax(v, "Q", "01-Apr-2024", "30-Sep-2024", 600, "CASHIER", kToday);
+        ASSERT_FALSE(periodReceipt.isEmpty());
+        orderBalance(v, "01-Apr-2024", "30-Sep-2024", 1500, 300);
+        ASSERT_FALSE(collectBalance(v, "01-Apr-2024", "30-Sep-2024", 1500, 300, "CASHIER", kToday).isEmpty());
+    };
     const struct Case
     {
         const char *name;
         const char *number;
         std::function<void(const QString &)> make;
         Reading expected;
+        const char *ended = nullptr; // the service whose new start the counter names
     } cases[]{
         {"never cleared", "KA01JG0001",
          [&](const QString &v) {
@@ -221,6 +249,22 @@ TEST_F(TaxPaidJudgesTest, EveryJudgeOfTaxPaidReadsOneVehicleAlike)
                  << refusal.toStdString();
          },
          neverCleared},
+        // Without a purchase date its first tax day cannot be told: today's
+        // exemption says nothing of the days before, and the counter asks
+        // the day its tax is pending from (today proposed).
+        {"never cleared, no purchase date, exempted today (from 01-Jun-2024, open)",
+         "KA01JG0010",
+         [&](const QString &v) {
+             registered(v, 7, "Y", {2020, 1, 15}, {2020, 1, 10}, "LMV");
+             database->exec("UPDATE OWNER SET PURCHASE_DT = NULL WHERE REGN_NO = ?", {v});
+             TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
+             QString refusal;
+             ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Jun-2024", {}, "COMMISSIONER", "EX1", "01-Jun-2024",
+                                                   "", "ADMIN", kToday, &refusal),
+                       1)
+                 << refusal.toStdString();
+         },
+         {"15-Jun-2024", false, false, true, true, "", false}},
         {"paid ahead, then converted to a car on yearly tax", "KA01JG0003",
          [&](const QString &v) {
              registered(v, 51, "Q", {2024, 4, 1}, {2024, 4, 1}, autos);
@@ -232,7 +276,7 @@ TEST_F(TaxPaidJudgesTest, EveryJudgeOfTaxPaidReadsOneVehicleAlike)
                        "credited.");
              ASSERT_EQ(convertToACar(v), "VerifySuccess");
          },
-         startedAfresh},
+         startedAfresh, "conversion"},
         {"paid ahead, altered in colour only", "KA01JG0004",
          [&](const QString &v) {
              registered(v, 51, "Q", {2024, 4, 1}, {2024, 4, 1}, autos);
@@ -246,7 +290,7 @@ TEST_F(TaxPaidJudgesTest, EveryJudgeOfTaxPaidReadsOneVehicleAlike)
              collectTax(v, "Q", "01-Apr-2024", "30-Sep-2024", 600, "CASHIER", kToday);
              ASSERT_EQ(alter(v, "RED", "4"), "VerifySuccess");
          },
-         startedAfresh},
+         startedAfresh, "alteration"},
         {"on life-time tax, paid",
          "KA01JG0006",
          [&](const QString &v) {
@@ -254,6 +298,23 @@ TEST_F(TaxPaidJudgesTest, EveryJudgeOfTaxPaidReadsOneVehicleAlike)
              collectTax(v, "L", "01-Jun-2024", "30-Jun-2024", 39000, "CASHIER", kToday);
          },
          {"Vehicle KA01JG0006 has already paid Life Time Tax.", true, true, false, false, "Life Time", true}},
+        {"paid ahead with the balance of its quarter", "KA01JG0007", paidWithItsBalance, paidAhead},
+        {"the balance of its quarter standing, the quarter's own receipt cancelled", "KA01JG0008",
+         [&](const QString &v) {
+             paidWithItsBalance(v);
+             TestDatabase::openCounters(QStringLiteral("CASHIER"), {QStringLiteral("mnuRcptCancel")});
+             ASSERT_EQ(clsRegistrationFees().cancelReceipt(periodReceipt, v, "WRONG", false, false, kToday,
+                                                           "CASHIER"),
+                       "success");
+         },
+         owedFromRegistration},
+        {"paid ahead with the balance of its quarter, then converted to a car", "KA01JG0009",
+         [&](const QString &v) {
+             paidWithItsBalance(v);
+             gstrUserId = QStringLiteral("OFFICER");
+             ASSERT_EQ(convertToACar(v), "VerifySuccess");
+         },
+         startedAfresh, "conversion"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,16 +326,17 @@ TEST_F(TaxPaidJudgesTest, EveryJudgeOfTaxPaidReadsOneVehicleAlike)
         EXPECT_EQ(read(vehicle), c.expected);
         // The cashier is told what a new start ended; a payment it voided is
         // never quoted as paid today.
-        const bool afresh = c.expected.counterFrom == QLatin1String("15-Jun-2024");
-        EXPECT_EQ(counterMessages.contains(
-                      QStringLiteral(
-                          "Tax paid up to 30-Sep-2024 under the old class ended with the %1 approved on "
-                          "15-Jun-2024 "
-                          "(receipt %2); it is not credited: the tax of the vehicle as it is now is due from "
-                          "15-Jun-2024.")
-                          .arg(vehicle.endsWith('3') ? "conversion" : "alteration", lastReceipt)),
-                  afresh)
-            << counterMessages.join('|').toStdString();
+        if (c.ended) {
+            EXPECT_TRUE(counterMessages.contains(
+                QStringLiteral("Tax paid up to 30-Sep-2024 under the old class ended with the %1 approved on "
+                               "15-Jun-2024 (receipt %2); it is not credited: the tax of the vehicle as it "
+                               "is now is due from 15-Jun-2024.")
+                    .arg(QLatin1String(c.ended), lastReceipt)))
+                << counterMessages.join('|').toStdString();
+        }
+        for (const QString &text : std::as_const(counterMessages))
+            EXPECT_EQ(text.contains(QLatin1String("ended with the")), c.ended != nullptr)
+                << text.toStdString();
         for (const QString &text : std::as_const(counterMessages))
             EXPECT_FALSE(text.startsWith(QLatin1String("This Vehicle has already paid tax today")))
                 << text.toStdString();
@@ -284,71 +346,155 @@ TEST_F(TaxPaidJudgesTest, EveryJudgeOfTaxPaidReadsOneVehicleAlike)
 // The tax an approval that started the road tax afresh judged the vehicle's
 // arrears on stays paid: every writer that cancels a tax receipt (or moves
 // it to another vehicle) refuses it, naming the approval, so the new start
-// never settles the days the receipt paid. A receipt of the new tax, taken
-// after the approval, is cancelled as any other.
-TEST_F(TaxPaidJudgesTest, TaxAnApprovalReliedOnIsNeverCancelled)
+// never settles the days the receipt paid. Which receipts an approval judged
+// is told by the order of events, never by the day: a receipt taken after
+// the approval on the same day (an old balance, the new class's tax) goes as
+// any other, and so does one taken before it whose period begins on the
+// approval's day or later (its clearance leaves history with it, so the
+// counter no longer names it as ended). A clearance an earlier release moved
+// names no approval: it is read as judged by an approval of its own day.
+TEST_F(TaxPaidJudgesTest, ATaxReceiptIsReliedOnByTheApprovalsThatCameAfterIt)
 {
     const QString autos = autoCategory();
+    // What each writer answers a receipt it lets go.
     const struct Writer
     {
         const char *name;
-        std::function<QString(const QString &receipt, const QString &vehicle)> cancel;
+        bool anyDay; // the cancellations take only a receipt of the day
+        QString done;
+        std::function<QString(const QString &receipt, const QString &vehicle, const QString &target)> act;
     } writers[]{
         {"the receipt cancellation screen's check",
-         [](const QString &r, const QString &) { return clsRegistrationFees::usedRefusal(r); }},
-        {"the receipt cancellation",
-         [](const QString &r, const QString &v) {
+         true,
+         {},
+         [](const QString &r, const QString &, const QString &) {
+             return clsRegistrationFees::usedRefusal(r);
+         }},
+        {"the receipt cancellation", false, "success",
+         [](const QString &r, const QString &v, const QString &) {
              return clsRegistrationFees().cancelReceipt(r, v, "WRONG", false, false, kToday, "CASHIER");
          }},
-        {"the tax receipt cancellation",
-         [](const QString &r, const QString &) {
+        {"the tax receipt cancellation", false, "success",
+         [](const QString &r, const QString &, const QString &) {
              return ClsTaxSlab().DeleteTaxReceipt("'" + r + "'", "", "WRONG", kToday, "CASHIER", true);
          }},
-        {"the tax receipt correction",
-         [](const QString &r, const QString &) {
-             return ClsTaxSlab().CorrectTaxReceipt(r, "KA01JG0999", "WRONG", kToday, "CASHIER");
+        {"the tax receipt correction", true, "success",
+         [](const QString &r, const QString &, const QString &target) {
+             return ClsTaxSlab().CorrectTaxReceipt(r, target, "WRONG", kToday, "CASHIER");
          }},
+    };
+    enum class Taken {
+        BeforeIt,
+        BeforeItAsAnEarlierReleaseMovedIt,
+        DayBeforeIt,
+        InAdvanceBeforeIt,
+        BalanceAfterIt,
+        NewClassAfterIt
+    };
+    const struct Order
+    {
+        const char *name;
+        Taken taken;
+        bool relied;
+    } orders[]{
+        {"arrears taken before the approval, the same day", Taken::BeforeIt, true},
+        {"arrears taken before the approval, moved as an earlier release moved them",
+         Taken::BeforeItAsAnEarlierReleaseMovedIt, true},
+        {"arrears taken the day before the approval", Taken::DayBeforeIt, true},
+        {"a quarter from after the approval's day, paid before it", Taken::InAdvanceBeforeIt, false},
+        {"an old balance collected after the approval, the same day", Taken::BalanceAfterIt, false},
+        {"the new class's tax collected after the approval, the same day", Taken::NewClassAfterIt, false},
     };
     int serial = 100;
     for (const Writer &w : writers)
-        for (const bool conversion : {true, false}) {
-            SCOPED_TRACE(std::string(w.name) + (conversion ? ", conversion" : ", alteration of the seats"));
-            const QString v = QStringLiteral("KA01JG%1").arg(++serial, 4, 10, QLatin1Char('0'));
-            registered(v, 51, "Q", {2020, 1, 15}, {2020, 1, 15}, autos);
-            TestDatabase::openCounters(QStringLiteral("CASHIER"));
-            const QString arrears = collectTax(v, "Q", "15-Jan-2020", "14-Jul-2024", 9000, "CASHIER", kToday);
-            ASSERT_FALSE(arrears.isEmpty());
-            ASSERT_EQ(conversion ? convertToACar(v) : alter(v, "RED", "4"), "VerifySuccess");
-            TestDatabase::openCounters(QStringLiteral("CASHIER"),
-                                       {QStringLiteral("mnuRcptCancel"), QStringLiteral("mnuCorrectTax")});
-            gstrUserId = QStringLiteral("CASHIER");
-            EXPECT_TRUE(
-                w.cancel(arrears, v)
-                    .contains(
+        for (const Order &o : orders)
+            for (const bool conversion : {true, false}) {
+                if ((!w.anyDay && o.taken == Taken::DayBeforeIt) ||
+                    (!conversion && o.taken != Taken::BeforeIt))
+                    continue;
+                SCOPED_TRACE(std::string(w.name) + ", " + o.name +
+                             (conversion ? ", conversion" : ", alteration of the seats"));
+                const QString v = QStringLiteral("KA01JG%1").arg(++serial, 4, 10, QLatin1Char('0'));
+                registered(v, 51, "Q", {2020, 1, 15}, {2020, 1, 15}, autos);
+                TestDatabase::openCounters(QStringLiteral("CASHIER"));
+                const QString paidOn = o.taken == Taken::DayBeforeIt ? "14-Jun-2024" : kToday;
+                const QString arrears =
+                    collectTax(v, "Q", "15-Jan-2020",
+                               o.taken == Taken::InAdvanceBeforeIt ? "30-Jun-2024" : "14-Jul-2024", 9000,
+                               "CASHIER", paidOn);
+                ASSERT_FALSE(arrears.isEmpty());
+                QString receipt = arrears;
+                if (o.taken == Taken::InAdvanceBeforeIt)
+                    receipt = collectTax(v, "Q", "01-Jul-2024", "30-Sep-2024", 600, "CASHIER", kToday);
+                gstrUserId = QStringLiteral("OFFICER");
+                ASSERT_EQ(conversion ? convertToACar(v) : alter(v, "RED", "4"), "VerifySuccess");
+                if (o.taken == Taken::BeforeItAsAnEarlierReleaseMovedIt)
+                    database->exec("UPDATE TAX_CLEAR_HIST SET MOVED_BY = NULL WHERE REGN_NO = ?", {v});
+                if (o.taken == Taken::BalanceAfterIt) {
+                    orderBalance(v, "01-Apr-2023", "31-Mar-2024", 1500, 300);
+                    receipt = collectBalance(v, "01-Apr-2023", "31-Mar-2024", 1500, 300, "CASHIER", kToday);
+                }
+                if (o.taken == Taken::NewClassAfterIt)
+                    receipt = collectTax(v, "Y", "15-Jun-2024", "31-Mar-2025", 400, "CASHIER", kToday);
+                ASSERT_FALSE(receipt.isEmpty());
+                // The vehicle the correction moves the receipt to, owing from where its periods start.
+                const QString target = QStringLiteral("KA01JH%1").arg(serial, 4, 10, QLatin1Char('0'));
+                if (o.taken == Taken::NewClassAfterIt) {
+                    registered(target, 7, "Y", {2024, 6, 15}, {2024, 6, 15}, "LMV");
+                } else {
+                    registered(target, 51, "Q", {2024, 4, 1}, {2024, 4, 1}, autos);
+                    if (o.taken == Taken::InAdvanceBeforeIt) {
+                        ASSERT_FALSE(
+                            collectTax(target, "Q", "01-Apr-2024", "30-Jun-2024", 300, "CASHIER", kToday)
+                                .isEmpty());
+                    }
+                }
+                TestDatabase::openCounters(QStringLiteral("CASHIER"), {QStringLiteral("mnuRcptCancel"),
+                                                                       QStringLiteral("mnuCorrectTax")});
+                gstrUserId = QStringLiteral("CASHIER");
+                const QString answer = w.act(receipt, v, target);
+                const auto lines = [&](const QString &vehicle) {
+                    return database
+                        ->scalar("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = ? AND R_REG_NO = ?",
+                                 {receipt, vehicle})
+                        .toInt();
+                };
+                if (o.relied) {
+                    EXPECT_TRUE(answer.contains(
                         QStringLiteral(
-                            "The %1 approved on 15-Jun-2024 (receipt %2) relied on the road tax of Receipt "
-                            "No %3, You can not Cancel this Receipt.")
-                            .arg(conversion ? "conversion" : "alteration", lastReceipt, arrears)));
-            EXPECT_EQ(
-                database
-                    ->scalar("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = ? AND R_REG_NO = ?", {arrears, v})
-                    .toInt(),
-                1);
-            EXPECT_EQ(TaxPaidUpTo::shown(TaxPaidUpTo::of(v)), "14-Jun-2024");
-        }
-    // The new class's tax, taken after the conversion, goes as any receipt.
-    const QString v = QStringLiteral("KA01JG0199");
-    registered(v, 51, "Q", {2020, 1, 15}, {2020, 1, 15}, autos);
-    TestDatabase::openCounters(QStringLiteral("CASHIER"));
-    ASSERT_FALSE(collectTax(v, "Q", "15-Jan-2020", "14-Jul-2024", 9000, "CASHIER", kToday).isEmpty());
-    ASSERT_EQ(convertToACar(v), "VerifySuccess");
-    TestDatabase::openCounters(QStringLiteral("CASHIER"), {QStringLiteral("mnuRcptCancel")});
-    const QString newTax = collectTax(v, "Y", "15-Jun-2024", "31-Mar-2025", 400, "CASHIER", kToday);
-    ASSERT_FALSE(newTax.isEmpty());
-    gstrUserId = QStringLiteral("CASHIER");
-    EXPECT_EQ(clsRegistrationFees::usedRefusal(newTax), "");
-    EXPECT_EQ(ClsTaxSlab().DeleteTaxReceipt("'" + newTax + "'", "", "WRONG", kToday, "CASHIER", true),
-              "success");
+                            "The %1 approved on 15-Jun-2024 (receipt %2) relied on the road tax of "
+                            "Receipt No %3, You can not Cancel this Receipt.")
+                            .arg(conversion ? "conversion" : "alteration", lastReceipt, receipt)))
+                        << answer.toStdString();
+                    EXPECT_EQ(lines(v), 1);
+                } else {
+                    EXPECT_EQ(answer, w.done);
+                    // What went is gone whole, history included; what a check let go stays.
+                    EXPECT_EQ(lines(v), w.done.isEmpty() ? 1 : 0);
+                    if (!w.done.isEmpty()) {
+                        EXPECT_EQ(
+                            database
+                                ->scalar("SELECT COUNT(*) FROM TAX_CLEAR_HIST WHERE TCR_NO = ?", {receipt})
+                                .toInt(),
+                            0);
+                    }
+                    if (w.name == std::string("the tax receipt correction")) {
+                        EXPECT_EQ(lines(target), 1);
+                        if (o.taken == Taken::InAdvanceBeforeIt) {
+                            EXPECT_EQ(TaxPaidUpTo::shown(TaxPaidUpTo::of(target)), "30-Sep-2024");
+                        }
+                    }
+                    if (o.taken == Taken::InAdvanceBeforeIt && !w.done.isEmpty()) {
+                        EXPECT_TRUE(
+                            TaxStartsAfresh::endedNotice(v).startsWith("Tax paid up to 30-Jun-2024 under"))
+                            << TaxStartsAfresh::endedNotice(v).toStdString();
+                    }
+                }
+                // Whatever went, the new class's tax stands owed from the approval's day.
+                EXPECT_EQ(TaxPaidUpTo::shown(TaxPaidUpTo::of(v)),
+                          o.taken == Taken::NewClassAfterIt && w.done.isEmpty() ? "31-Mar-2025"
+                                                                                : "14-Jun-2024");
+            }
 }
 
 // A vehicle converted twice: the counter names what the latest conversion
@@ -357,16 +503,9 @@ TEST_F(TaxPaidJudgesTest, TaxAnApprovalReliedOnIsNeverCancelled)
 TEST_F(TaxPaidJudgesTest, CounterNamesWhatTheLatestConversionEnded)
 {
     const QString v = QStringLiteral("KA01JG0102");
-    const QString autos = autoCategory();
     registered(v, 7, "L", {2024, 6, 1}, {2024, 6, 1}, "LMV");
     ASSERT_FALSE(collectTax(v, "L", "01-Jun-2024", "30-Jun-2024", 39000, "CASHIER", kToday).isEmpty());
-    ASSERT_EQ(service(v, 49,
-                      [&](const QString &r, bool decide) {
-                          return clsRegistration().UpdateConversion(r, v, gstrUserId, kToday, 51, autos,
-                                                                    "14-Jun-2039", "Q", decide,
-                                                                    decide ? "Y" : QString(), {}, !decide);
-                      }),
-              "VerifySuccess");
+    ASSERT_EQ(convertToAnAuto(v), "VerifySuccess");
     TestDatabase::openCounters(QStringLiteral("CASHIER"));
     ASSERT_FALSE(collectTax(v, "Q", "15-Jun-2024", "14-Sep-2024", 600, "CASHIER", kToday).isEmpty());
     gstrUserId = QStringLiteral("OFFICER");
@@ -382,4 +521,107 @@ TEST_F(TaxPaidJudgesTest, CounterNamesWhatTheLatestConversionEnded)
     EXPECT_EQ(TaxStartsAfresh::endedNotice(v), told);
     EXPECT_EQ(read(v).counterFrom, "15-Jun-2024");
     EXPECT_TRUE(counterMessages.contains(told)) << counterMessages.join('|').toStdString();
+}
+
+// The papers of a tax receipt a conversion voided: the duplicate tax card
+// offered for the converted car prints what its one-time tax paid, for the
+// fifteen years of the class it was paid under (the auto it became has no
+// one-time years), and says that it is void, naming the conversion. A
+// receipt no step voided prints as it was paid.
+TEST_F(TaxPaidJudgesTest, PapersOfAReceiptAConversionVoidedSayWhatItPaidAndThatItIsVoid)
+{
+    const QString v = QStringLiteral("KA01JG0301");
+    registered(v, 7, "O", {2024, 6, 1}, {2024, 6, 1}, "LMV");
+    const QString oneTime = collectTax(v, "O", "01-Jun-2024", "30-Jun-2024", 30000, "CASHIER", kToday);
+    ASSERT_FALSE(oneTime.isEmpty());
+    EXPECT_EQ(TaxPaidUpTo::shown(TaxPaidUpTo::ofReceipt(oneTime)), "31-May-2039");
+    gstrUserId = QStringLiteral("OFFICER");
+    ASSERT_EQ(convertToAnAuto(v), "VerifySuccess");
+    const QString conversion = lastReceipt;
+    // Its term is the car's, whatever class the vehicle has now.
+    EXPECT_EQ(TaxPaidUpTo::shown(TaxPaidUpTo::ofReceipt(oneTime)), "31-May-2039");
+
+    TestDatabase::openCounters(QStringLiteral("CASHIER"));
+    const QString fee = payFees(v, {{72, 100}}, QStringLiteral("CASHIER"));
+    const Print::PrintItems offered = Print::listPrintItems(fee);
+    ASSERT_EQ(offered.items.size(), 1) << offered.messages.join('|').toStdString();
+    ASSERT_TRUE(offered.items[0].startsWith("Duplicate Tax Card (" + oneTime + ")"));
+    const auto print = [&](const QString &receipt) {
+        const QString remark = "Duplicate(PAID FEE VIDE CH.No:" + fee + ")";
+        ui::ScriptedMessages messages;
+        EXPECT_TRUE(PrintPmt::printTaxRcpt(receipt, remark, true))
+            << messages.texts().join('|').toStdString();
+        return capture->jobs().constLast();
+    };
+    const QString blanks(10, QLatin1Char(' '));
+    const QString voided =
+        QStringLiteral("VOID: the conversion approved on 15-Jun-2024 (receipt %1) ended this tax; it is not "
+                       "credited from 15-Jun-2024 (paid under class 7 MOTOR CAR).")
+            .arg(conversion);
+    {
+        const report::OutputCapture::Job card = print(oneTime);
+        EXPECT_EQ(card.report.caption("lblExpire"), blanks + "31-May-2039");
+        EXPECT_EQ(card.report.caption("lblTaxAmt"), "30000");
+        EXPECT_EQ(card.report.caption("lblRemark"), "Duplicate(PAID FEE VIDE CH.No:" + fee + ") " + voided);
+        const QString text = pdfText(card.pdfPath);
+        EXPECT_TRUE(text.simplified().contains("VOID: the conversion approved on 15-Jun-2024"))
+            << text.toStdString();
+    }
+    // The auto's first quarter, taken after the conversion, stands.
+    TestDatabase::openCounters(QStringLiteral("CASHIER"));
+    const QString quarter = collectTax(v, "Q", "15-Jun-2024", "14-Sep-2024", 600, "CASHIER", kToday);
+    ASSERT_FALSE(quarter.isEmpty());
+    const report::OutputCapture::Job card = print(quarter);
+    EXPECT_EQ(card.report.caption("lblExpire"), blanks + "14-Sep-2024");
+    EXPECT_EQ(card.report.caption("lblRemark"), "Duplicate(PAID FEE VIDE CH.No:" + fee + ")");
+}
+
+// The demo cab KA01TX2003 on the day the demo office was made: its seats
+// altered and the alteration approved, then the balance of last year an
+// order left open collected (1800): the balance's receipt, taken after the
+// approval, is cancelled as any other and the balance is open again; the
+// year's tax taken that morning (DT1001), which the approval judged, stays.
+TEST_F(TaxPaidJudgesTest, TheDemoCabsBalanceTakenAfterItsAlterationIsCancelledAsAnyOther)
+{
+    const QString v = QStringLiteral("KA01TX2003");
+    const QDate made = database->scalar("SELECT MIN(RECP_DT) FROM RD_TAX WHERE RECP_NO = 'DT1001'").toDate();
+    ASSERT_TRUE(made.isValid());
+    rt::Clock::setFixed(QDateTime(made, QTime(12, 0)));
+    const QString day = rt::formatDate(made);
+    QStringList particulars(22, QString());
+    particulars[2] = QStringLiteral("7");
+    particulars[15] = QStringLiteral("52");
+    particulars[18] = database->scalar("SELECT VCH_CATG FROM OWNER WHERE REGN_NO = ?", {v}).toString();
+    TestDatabase::openCounters(QStringLiteral("CASHIER"));
+    ASSERT_EQ(service(
+                  v, 55,
+                  [&](const QString &r, bool decide) {
+                      return clsFitness().UpdateAlteration(r, v, particulars, QStringList(4, QString()),
+                                                           QStringList(4, QString()),
+                                                           QStringList(10, QString()), gstrUserId, day,
+                                                           decide, decide ? "Y" : QString(), {}, !decide);
+                  },
+                  day),
+              "VerifySuccess");
+    const QString alteration = lastReceipt;
+    EXPECT_EQ(TaxPaidUpTo::of(v), made.addDays(-1));
+    db::Recordset open = gCnn.query("SELECT TAX_FROM, TAX_UPTO, BAL_TAX, BAL_FINE FROM TAX_BALANCE WHERE "
+                                    "REGN_NO = ? AND RECP_NO IS NULL",
+                                    {v});
+    ASSERT_FALSE(open.eof());
+    const qint64 tax = open.field("BAL_TAX").toLongLong(), fine = open.field("BAL_FINE").toLongLong();
+    EXPECT_EQ(tax + fine, 1800);
+    const QString balance =
+        collectBalance(v, rt::formatDate(open.field("TAX_FROM").toDate()),
+                       rt::formatDate(open.field("TAX_UPTO").toDate()), tax, fine, "CASHIER", day);
+    ASSERT_FALSE(balance.isEmpty());
+    TestDatabase::openCounters(QStringLiteral("CASHIER"), {QStringLiteral("mnuRcptCancel")});
+    EXPECT_EQ(clsRegistrationFees::usedRefusal("DT1001"),
+              "The alteration approved on " + day + " (receipt " + alteration +
+                  ") relied on the road tax of Receipt No DT1001, You can not Cancel this Receipt.");
+    EXPECT_EQ(clsRegistrationFees::usedRefusal(balance), "");
+    EXPECT_EQ(clsRegistrationFees().cancelReceipt(balance, v, "WRONG", false, false, day, "CASHIER"),
+              "success");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {v}), 1);
+    EXPECT_EQ(TaxPaidUpTo::of(v), made.addDays(-1));
 }

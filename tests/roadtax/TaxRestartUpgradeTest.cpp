@@ -10,6 +10,8 @@
 #include "common/OfficeSchema.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "sqltexts.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxLedgerRecords.h"
 
 namespace {
 
@@ -156,4 +158,92 @@ TEST_F(TaxRestartUpgradeTest, EarlierReleasesConversionsAndAlterationsAreRepaire
         EXPECT_TRUE(run({"0078_", "0085_", "0086_", "0087_"}).isEmpty());
         EXPECT_TRUE(TestDatabase::everyRow() == after);
     }
+}
+
+// The office as the release 62d955f left it: the demo car KA01MA1001, on
+// life-time tax (R1001, 2020), had its colour alone altered on 15-Jun-2024;
+// that release moved its clearances to history, started its tax afresh and
+// then charged its life-time tax again at the counter. A converted auto
+// that release read paid up to the day before its conversion has paid a
+// quarter since, though its tax was paid only to 31-Mar-2023. The upgrade
+// stands the car's first payment again and names both payments of the car
+// with their amounts, and names the auto's unpaid days as what no screen
+// asks; no note names a road the office does not have.
+TEST_F(TaxRestartUpgradeTest, AnOfficeOfAnEarlierReleaseIsToldWhatItChargedTwice)
+{
+    const QString car = QStringLiteral("KA01MA1001");
+    const db::Recordset before =
+        gCnn.query("SELECT VH_CLASS, SEAT_CAP, COLOR FROM OWNER WHERE REGN_NO = ?", {car});
+    ASSERT_FALSE(before.eof());
+    ASSERT_EQ(count("SELECT SUM(TAX_AMT) FROM RD_TAX WHERE RECP_NO = 'R1001'"), 44980);
+    // The alteration of its colour, and what that release made of its tax.
+    database->exec(
+        "INSERT INTO VEH_ALTER_HIST (STATE_CD, RTO_CD, REGN_NO, VH_CLASS, COLOR, SEAT_CAP, RCPT_NO, "
+        "OP_DT) VALUES ('KA', 1, ?, ?, ?, ?, 'AL1001', '2024-06-15')",
+        {car, before.value("VH_CLASS"), before.value("COLOR"), before.value("SEAT_CAP")});
+    database->exec("UPDATE OWNER SET COLOR = 'BLACK' WHERE REGN_NO = ?", {car});
+    database->exec("INSERT INTO TAX_CLEAR_HIST SELECT * FROM TAX_CLEAR WHERE REGN_NO = ?", {car});
+    database->exec("DELETE FROM TAX_CLEAR WHERE REGN_NO = ?", {car});
+    earlierStart(car, "alteration", "AL1001");
+    ASSERT_EQ(paid("KA01MA1001"), "14-Jun-2024");
+    // The counter then charged its life-time tax again, read as that release read it.
+    tax::CollectionLine again;
+    again.regNo = car;
+    again.purCd = 58;
+    again.taxMode = QStringLiteral("L");
+    again.fromDate = QStringLiteral("15-Jun-2024");
+    again.uptoDate = QStringLiteral("14-Jul-2024");
+    again.tax = 33735;
+    again.cashAmt = 33735;
+    QString second;
+    {
+        const TestDatabase::AtCounter counter(QStringLiteral("CASHIER"), {QStringLiteral("mnuTaxCalc")});
+        const QStringList receipts = tax::parseReceiptList(ClsTaxSlab().UpdateRoadTax(
+            {tax::formatCollectionLine(again)}, "15-Jun-2024", gstrUserId, "C", {}, {}));
+        ASSERT_EQ(receipts.size(), 1);
+        second = receipts.first().trimmed();
+    }
+    // The auto: converted from class 7, its moved year paid to 31-Mar-2023,
+    // the earlier step's start, then a quarter paid.
+    owner("KA01UP0201", 51, "Q", 3);
+    moved("KA01UP0201", "Y", "2022-04-01", "2023-03-31", "T0201");
+    conversion("KA01UP0201", 7, "2024-06-15", "R0201");
+    earlierStart("KA01UP0201", "conversion", "R0201");
+    database->exec(
+        "INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, ISS_DT, "
+        "TAX_OPT, OP_DT, PUR_CD) VALUES ('KA', 1, 'KA01UP0201', '2024-06-15', '2024-09-14', 'P0201', "
+        "'2024-06-15', 'Q', '2024-06-15', 58)");
+
+    const QStringList notes = run({"0085_", "0086_", "0087_", "0105_", "0106_"});
+    const QString told = notes.join('\n');
+    EXPECT_EQ(paid("KA01MA1001"), "Life Time");
+    EXPECT_TRUE(notes.contains(
+        "Registration No KA01MA1001, its alteration approved on 15-Jun-2024 (receipt AL1001): it changed "
+        "nothing its road tax is judged by; the road tax is not started afresh by it, and the clearances it "
+        "had moved to history stand again (receipt R1001)."))
+        << told.toStdString();
+    const QStringList twice = notes.filter("both pay for");
+    EXPECT_EQ(twice,
+              QStringList{"Registration No KA01MA1001, road tax: receipt R1001 of 15-Jan-2020 (Rs.44980, "
+                          "life-time tax from 15-Jan-2020) and receipt " +
+                          second +
+                          " of 15-Jun-2024 (Rs.33735, life-time tax from 15-Jun-2024) both pay for the "
+                          "vehicle's life from 15-Jun-2024."})
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(
+        "Registration No KA01UP0201, its conversion approved on 15-Jun-2024 (receipt R0201): an earlier "
+        "upgrade read its road tax as paid up to the day before the conversion, but it was paid only up to "
+        "31-Mar-2023; it is now read so, and owes from 01-Apr-2023. It has paid its road tax since the "
+        "conversion, and the road tax counter asks it from the day after that payment: the days from "
+        "01-Apr-2023 to 14-Jun-2024 are asked by no screen."))
+        << told.toStdString();
+    EXPECT_EQ(paid("KA01UP0201"), "14-Sep-2024");
+    EXPECT_FALSE(told.contains("order")) << "no road the office has not got";
+
+    // Run again, the steps change nothing; only the two payments that still
+    // both stand are named again.
+    const QString after = TestDatabase::everyRow();
+    EXPECT_TRUE(run({"0085_", "0086_", "0087_", "0105_"}).isEmpty());
+    EXPECT_EQ(run({"0106_"}).filter("both pay for"), twice);
+    EXPECT_TRUE(TestDatabase::everyRow() == after);
 }

@@ -1,4 +1,5 @@
-// Every date box takes the same date texts, whichever route checks it: the
+// Every date box takes the same date texts, and the same range of days,
+// whichever route checks it: the
 // box's validation tag (the dealer's validity), the common date check (the
 // first day of an account statement), the fitness entry's test date,
 // and the report screens' date boxes. Each text below names the demo
@@ -75,6 +76,16 @@ TEST_F(DateBoxes, EveryDateBoxTakesTheSameDateTexts)
                                  "31/04/24",
                                  "29-02-23",
                                  "31042024"};
+    // One range for every box: from 01-Jan-1930 to a hundred years on from
+    // the server's today, both days taken; a day outside it is refused,
+    // naming the range, and stays as typed.
+    const QDate lowest(1930, 1, 1);
+    const QDate highest = day.addYears(100);
+    const QString range = QStringLiteral("Date must be between 01-Jan-1930 and ") + rt::formatDate(highest);
+    const std::vector<std::pair<QString, QDate>> ends = {{rt::formatDate(lowest), lowest},
+                                                         {rt::formatDate(highest), highest}};
+    const QStringList outside = {"01-Jan-1800", "31-Dec-1929", rt::formatDate(highest.addDays(1)),
+                                 "31-Dec-9999"};
     ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
     for (const DateBox &box : boxes()) {
         SCOPED_TRACE(box.kind);
@@ -94,6 +105,20 @@ TEST_F(DateBoxes, EveryDateBoxTakesTheSameDateTexts)
                 type(date, noDate);
                 EXPECT_EQ(shown(), box.refusal);
                 EXPECT_EQ(date->text(), noDate);
+            }
+            for (const auto &[text, meant] : ends) {
+                SCOPED_TRACE(text.toStdString());
+                messages.clear();
+                type(date, text);
+                EXPECT_EQ(date->text(), rt::formatDate(meant)) << shown().toStdString();
+                EXPECT_EQ(shown(), QString());
+            }
+            for (const QString &far : outside) {
+                SCOPED_TRACE(far.toStdString());
+                messages.clear();
+                type(date, far);
+                EXPECT_TRUE(shown().endsWith(QStringLiteral(": ") + range)) << shown().toStdString();
+                EXPECT_EQ(date->text(), far);
             }
             messages.clear();
         });

@@ -7,6 +7,7 @@
 #include "FitnessDesks.h"
 
 #include "register/vehicle/clsCheck.h"
+#include "reports/DateWiseReport.h"
 
 namespace {
 
@@ -167,12 +168,97 @@ TEST_F(FitnessFeesTest, TheNewVehicleCounterTakesAFitnessFeeItsInspectionUses)
         << registered.told.join('|').toStdString();
 }
 
-// A test entered against a fee receipt and left waiting past the receipt's
-// 90th day can no longer be decided: the officer's list holds it and says
-// what the office does next; the taxi's next fee and its change of address
-// are taken; the test entered against the new receipt closes the old one,
-// whose fee stays booked, and is approved.
-TEST_F(FitnessFeesTest, ATestLeftWaitingPastItsReceiptsDaysBlocksNothing)
+// The taxi's fee of the demo's day (600 and the late fee 50 of a fitness
+// ending within the month); its test entered on the receipt's last day, 69
+// days after its fitness ran out, is decided the next day from the officer's
+// screen. Its late penalty (50 and half the fee: 350, of which the fee's
+// late fee paid 50) is asked there and recorded not paid, whatever the
+// officer answers; the cashier takes it on the taxi's FITNESS FEE line
+// (nothing else while it is unpaid), and the officer then approves the test.
+TEST_F(FitnessFeesTest, ATestEnteredOnItsReceiptsLastDayIsDecidedOnceItsPenaltyIsPaid)
+{
+    openTheOffice();
+    const FeeTaken fee = takeFitnessFee("KA01MC", "2101");
+    ASSERT_FALSE(fee.receipt.isEmpty()) << fee.told.join('|').toStdString();
+    ASSERT_EQ(fee.total, 700);
+    openTheOfficeOn(made.addDays(89));
+    ASSERT_TRUE(enterTest(fee.receipt, true, {}, nullptr, made.addDays(89))
+                    .contains(QStringLiteral("Fitness test results have been stored.")));
+
+    openTheOfficeOn(made.addDays(90));
+    const QString notPaid = QStringLiteral("Pending Penalty of Rs 300/- Not Paid  ");
+    for (const bool answerPaid : {true, false}) {
+        SCOPED_TRACE(answerPaid ? "answered paid" : "answered not paid");
+        PenaltyAsked asked;
+        const QStringList told = approveTest(fee.receipt, answerPaid, &asked);
+        EXPECT_EQ(asked.pending, "300");
+        EXPECT_EQ(
+            asked.account,
+            QStringLiteral("Previous Fitness Validity: %1\r\nInspected on: %2\r\nFee Paid on: %3\r\nYou "
+                           "Have to pay the Penalty Amount Rs 350/- for 69 delay days.\r\nBut you paid "
+                           "Rs.50/- only.")
+                .arg(rt::formatDate(made.addDays(20)), rt::formatDate(made.addDays(89)),
+                     rt::formatDate(made)));
+        EXPECT_TRUE(
+            told.join('|').contains(QStringLiteral("Nothing was decided. The cashier takes it at "
+                                                   "\"Fee - Registered Vehicles\" (the line FITNESS FEE "
+                                                   "of KA01MC2101)")))
+            << told.join('|').toStdString();
+        EXPECT_EQ(value("SELECT COALESCE(VERIFIED_FLAG, '') || '|' || PENALTY_REMARK FROM VERIFY_DTLS WHERE "
+                        "RCPT_NO = ? AND PUR_CD = 11",
+                        {fee.receipt})
+                      .toString(),
+                  "|" + notPaid);
+    }
+
+    // The taxi's fitness fee line takes the penalty alone.
+    const FeeTaken penalty = takeFitnessFee("KA01MC", "2101");
+    ASSERT_FALSE(penalty.receipt.isEmpty()) << penalty.told.join('|').toStdString();
+    EXPECT_EQ(penalty.fee, "0");
+    EXPECT_EQ(penalty.fine, "300");
+    EXPECT_EQ(penalty.total, 300 + 50);
+    EXPECT_TRUE(penalty.told.contains(
+        QStringLiteral(
+            "The fitness test of KA01MC2101 under receipt %1 waits for its late penalty of Rs 300/- (Rs "
+            "350/- for 69 "
+            "delay days, Rs 50/- paid), which its approval recorded as not paid. This line takes that "
+            "penalty, and "
+            "no fitness fee is taken while it is unpaid; the officer decides the test once it is paid.")
+            .arg(fee.receipt)))
+        << penalty.told.join('|').toStdString();
+    EXPECT_EQ(value("SELECT FEES || '|' || FINE || '|' || FLAG FROM FITNESS_FEE WHERE RECP_NO = ?",
+                    {penalty.receipt})
+                  .toString(),
+              "0|300|1");
+    EXPECT_EQ(value("SELECT PENALTY_REMARK FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11", {fee.receipt})
+                  .toString(),
+              "Paid Penalty Rs 300/- ");
+
+    // Paid: no question; the test is decided.
+    PenaltyAsked asked;
+    const QStringList approval = approveTest(fee.receipt, true, &asked);
+    EXPECT_TRUE(asked.pending.isEmpty());
+    EXPECT_TRUE(approval.contains(QStringLiteral("Fitness test results have been verified.")))
+        << approval.join('|').toStdString();
+    EXPECT_EQ(
+        value("SELECT VERIFIED_FLAG || ' ' || VERIFIED_BY FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = "
+              "11",
+              {fee.receipt})
+            .toString(),
+        "Y OFFICER");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM FITNESS_INFO WHERE FEE_RCPT_NO = ?", {fee.receipt}), 1);
+    // The day's money holds the penalty once, with the fees it came with.
+    EXPECT_EQ(number("SELECT SUM(FEES + FINE) FROM FITNESS_FEE WHERE F_REG_NO = 'KA01MC2101'"),
+              600 + 50 + 300);
+}
+
+// A test entered against a fee receipt and left waiting, undecided, past the
+// receipt's 90th day holds nothing back: the officer may still decide it,
+// the taxi's next fee and its change of address are taken, and the test
+// entered against the new receipt closes the old one. The program closes it,
+// naming no decider, and the date-wise report counts no decision of the clerk
+// who entered the new test; the old fee stays booked.
+TEST_F(FitnessFeesTest, ATestLeftWaitingPastItsReceiptsDaysIsClosedByTheProgram)
 {
     openTheOffice();
     const FeeTaken first = takeFitnessFee("KA01MC", "2101");
@@ -181,22 +267,7 @@ TEST_F(FitnessFeesTest, ATestLeftWaitingPastItsReceiptsDaysBlocksNothing)
         enterTest(first.receipt, true).contains(QStringLiteral("Fitness test results have been stored.")));
 
     openTheOfficeOn(made.addDays(90));
-    const QString undecidable =
-        QStringLiteral(
-            "Receipt is 90 days old - cannot proceed\n\nThe fitness test of KA01MC2101 entered against "
-            "receipt %1 of %2 can no longer be decided: the receipt took its test up to %3. The vehicle "
-            "pays a new fitness fee at \"Fee - Registered Vehicles\" and its test is entered again "
-            "against that receipt, which closes this one; the fee of receipt %1 stays booked.")
-            .arg(first.receipt, rt::formatDate(made), rt::formatDate(made.addDays(89)));
-    EXPECT_TRUE(approveTest(first.receipt).contains(undecidable));
-    // Nor is a test entered against it any more: the clerk is told what comes next.
-    EXPECT_TRUE(
-        enterTest(first.receipt, true)
-            .contains(QStringLiteral("Receipt is 90 days old - cannot proceed\n\nReceipt %1 of %2 took its "
-                                     "fitness test up to %3. The vehicle pays a new fitness fee at \"Fee - "
-                                     "Registered Vehicles\" and its test is entered against that receipt.")
-                          .arg(first.receipt, rt::formatDate(made), rt::formatDate(made.addDays(89)))));
-
+    // Entered in time, it is corrected still; a new entry against it is not taken.
     const FeeTaken next = takeFitnessFee("KA01MC", "2101");
     ASSERT_FALSE(next.receipt.isEmpty()) << next.told.join('|').toStdString();
     qint64 shownTotal = 0;
@@ -211,14 +282,80 @@ TEST_F(FitnessFeesTest, ATestLeftWaitingPastItsReceiptsDaysBlocksNothing)
     EXPECT_TRUE(
         enterTest(next.receipt, true).contains(QStringLiteral("Fitness test results have been stored.")));
     EXPECT_EQ(
-        value("SELECT VERIFIED_FLAG || ' ' || VERIFIED_BY || ' ' || REASON_VERIFY FROM VERIFY_DTLS WHERE "
-              "RCPT_NO = ? AND PUR_CD = 11",
+        value("SELECT VERIFIED_FLAG || '|' || COALESCE(VERIFIED_BY, '') || '|' || VERIFIED_ON || '|' || "
+              "REASON_VERIFY FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11",
               {first.receipt})
             .toString(),
-        QStringLiteral("R CLERK Receipt 90 days old, not decided: tested again under receipt ") +
-            next.receipt);
+        QStringLiteral("R||%1|Receipt 90 days old, not decided: closed by the program when the test under "
+                       "receipt %2 was entered")
+            .arg(made.addDays(90).toString(Qt::ISODate), next.receipt));
     EXPECT_EQ(number("SELECT COUNT(*) FROM FITNESS_FEE WHERE RECP_NO = ?", {first.receipt}), 1);
+    for (const DateWiseReport::Line &line :
+         DateWiseReport::run(11, rt::formatDate(made), rt::formatDate(made.addDays(90))))
+        EXPECT_NE(line.userId, QStringLiteral("CLERK"));
+    // Tested 70 days late, the new test's penalty was the late fee its fee took.
     EXPECT_TRUE(
         approveTest(next.receipt).contains(QStringLiteral("Fitness test results have been verified.")));
     EXPECT_EQ(validity(), made.addDays(90 + 29));
+}
+
+// A failed test stays in the vehicle's fitness history when a retest under
+// the same receipt, or a test under a new receipt, takes its place; a new
+// receipt's test starts empty of the old receipt's result, remarks, check
+// items and officer.
+TEST_F(FitnessFeesTest, AFailedTestStaysInTheHistoryAndANewReceiptsTestStartsEmpty)
+{
+    openTheOffice();
+    const FeeTaken first = takeFitnessFee("KA01MC", "2101");
+    ASSERT_FALSE(first.receipt.isEmpty()) << first.told.join('|').toStdString();
+    ASSERT_TRUE(enterTest(first.receipt, false, QStringLiteral("HEADLAMP FAULT"))
+                    .contains(QStringLiteral("Fitness test results have been stored.")));
+
+    openTheOfficeOn(made.addDays(90));
+    const FeeTaken second = takeFitnessFee("KA01MC", "2101");
+    ASSERT_FALSE(second.receipt.isEmpty()) << second.told.join('|').toStdString();
+    ShownTest shownFirst;
+    ASSERT_TRUE(enterTest(second.receipt, false, QStringLiteral("BRAKE FAULT"), &shownFirst)
+                    .contains(QStringLiteral("Fitness test results have been stored.")));
+    EXPECT_EQ(shownFirst.result, QString());
+    EXPECT_EQ(shownFirst.remarks, QString());
+    EXPECT_EQ(shownFirst.officer, QString());
+    EXPECT_EQ(shownFirst.ticked, 0);
+
+    // The retest under the same receipt is shown the failure it follows.
+    ShownTest retest;
+    ASSERT_TRUE(enterTest(second.receipt, true, QStringLiteral("RETESTED"), &retest)
+                    .contains(QStringLiteral("Fitness test results have been stored.")));
+    EXPECT_EQ(retest.result, "FAIL");
+    EXPECT_EQ(retest.remarks, "BRAKE FAULT");
+    EXPECT_TRUE(
+        approveTest(second.receipt).contains(QStringLiteral("Fitness test results have been verified.")));
+
+    EXPECT_EQ(
+        value("SELECT GROUP_CONCAT(FEE_RCPT_NO || ' ' || FIT_RESULT || ' ' || REMARK, '|') FROM (SELECT * "
+              "FROM FITNESS_PAST WHERE F_REG_NO = 'KA01MC2101' AND FIT_RESULT = 'F' ORDER BY "
+              "FIT_CHK_DT)")
+            .toString(),
+        QStringLiteral("%1 F HEADLAMP FAULT|%2 F BRAKE FAULT").arg(first.receipt, second.receipt));
+    EXPECT_EQ(value("SELECT FIT_RESULT || ' ' || REMARK FROM FITNESS_INFO WHERE F_REG_NO = 'KA01MC2101'")
+                  .toString(),
+              "P RETESTED");
+}
+
+// A vehicle fit for more than 90 days more is not due: the counter names the
+// validity it judged, the one its screen shows, also for a vehicle with no
+// fitness record of this office (the goods carrier KA01TX2003, fit for a
+// year), and takes nothing.
+TEST_F(FitnessFeesTest, TheNotDueMessageNamesTheValidityItJudged)
+{
+    openTheOffice();
+    ASSERT_EQ(number("SELECT COUNT(*) FROM FITNESS_INFO WHERE F_REG_NO = 'KA01TX2003'"), 0);
+    const QDate validity = value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01TX2003'").toDate();
+    ASSERT_GT(made.daysTo(validity), 90);
+    const FeeTaken fee = takeFitnessFee("KA01TX", "2003");
+    EXPECT_TRUE(fee.receipt.isEmpty());
+    EXPECT_TRUE(
+        fee.told.contains(QStringLiteral("Vehicle have Fitness upto %1, Vehicle is not due for Fitness.")
+                              .arg(rt::formatDate(validity))))
+        << fee.told.join('|').toStdString();
 }

@@ -42,9 +42,11 @@ TEST_F(TypedFineTest, ATransfersTypedFineGivesWayToTheSaleDatesPenaltyOnlyWithTh
         {"typed; a sale within the fortnight owes nothing; No keeps it", "200", 5, ui::Answer::No, true,
          false},
         {"typed; a late sale; Yes takes the penalty", "200", 20, ui::Answer::Yes, true, true},
-        {"typed; a late sale; No keeps it, and the receipt books it", "200", 20, ui::Answer::No, true, false,
-         true},
         {"the screen's own fine follows the date without a question", nullptr, 20, ui::Answer::Yes, false,
+         true},
+        // Last: once its transfer fee is taken, the counter takes no second
+        // one while it waits for its entry.
+        {"typed; a late sale; No keeps it, and the receipt books it", "200", 20, ui::Answer::No, true, false,
          true},
     };
     for (const Case &c : cases) {

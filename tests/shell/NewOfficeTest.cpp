@@ -7,9 +7,11 @@
 #include "common/CodeRules.h"
 #include "common/OfficeSchema.h"
 #include "common/globals.h"
+#include "regentry/forms/frmOwnDet.h"
 #include "register/clsRegistration.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "taxengine/ClsTaxSlab.h"
+#include "taxengine/clsPenalty.h"
 #include "users/clsCheckUser.h"
 
 #include "DemoDesk.h"
@@ -24,6 +26,7 @@
 #include "platform/ui/MessageBox.h"
 #include "sqltexts.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -209,20 +212,20 @@ TEST(NewOffice, ANumberSeriesIsAddedToAnOfficeAndWhatMakesNoSeriesIsRefusedChang
                 "\"Masters\" > \"Parameters\").\n")
             .arg(path)
             .toStdString());
-    // The program's own categories, one without letters and of a range of one number.
-    ASSERT_EQ(runInitdb(dir,
-                        QStringList{"--add-series", path} + seriesOptions("TM", "MH12", "", "4501", "4501"),
-                        &printed),
-              0);
-    EXPECT_TRUE(printed.contains("the temporary numbers the fee counters give")) << printed.toStdString();
+    // The program's own category, with one letter; and one without letters
+    // and of a range of one number.
     ASSERT_EQ(runInitdb(dir,
                         QStringList{"--add-series", path, "--category", "AL", "--series", "MH12", "--from",
                                     "10", "--to", "20", "--letters", "Z"},
                         &printed),
               0);
     EXPECT_TRUE(printed.contains("the numbers the bulk approval allots")) << printed.toStdString();
+    ASSERT_EQ(runInitdb(dir,
+                        QStringList{"--add-series", path} + seriesOptions("BUS", "MH12", "", "4501", "4501"),
+                        &printed),
+              0);
     const QString added = seriesRows(path);
-    EXPECT_EQ(added.toStdString(), "AL|MH12|Z|10|10|20\nLMV|MH12|AB|1|1|9999\nTM|MH12|NULL|4501|4501|4501");
+    EXPECT_EQ(added.toStdString(), "AL|MH12|Z|10|10|20\nBUS|MH12|NULL|4501|4501|4501\nLMV|MH12|AB|1|1|9999");
 
     // An office of the first version, and a file that holds none.
     const QString old = dir.filePath("old.db");
@@ -267,11 +270,16 @@ TEST(NewOffice, ANumberSeriesIsAddedToAnOfficeAndWhatMakesNoSeriesIsRefusedChang
          seriesOptions("CAR", "mh12", " ab", "1", "9999"),
          1,
          {"Enter Series [MH12AB] already exist: another category holds it."}},
-        {"the temporary numbers' series and letters",
+        {"a series without letters another category holds",
          path,
          seriesOptions("CAR", "MH12", "", "1", "9999"),
          1,
          {"Enter Series [MH12] already exist"}},
+        {"the temporary numbers, which no screen hands out",
+         path,
+         seriesOptions("tm", "MH12", "TP", "1", "9999"),
+         2,
+         {"The category TM is the temporary numbers', which no screen hands out"}},
         {"a category of signs",
          path,
          seriesOptions("C-1", "MH12", "CD", "1", "9999"),
@@ -340,6 +348,15 @@ TEST(NewOffice, ANumberSeriesIsAddedToAnOfficeAndWhatMakesNoSeriesIsRefusedChang
 
 TEST_F(ShellTest, ANewOfficeStartsAndItsAdministratorLogsInToEveryMenuItem)
 {
+    // The penalty the demo office asks of a quarter's road tax of 1000 paid
+    // 60 days late (after the 30 days a quarter's tax is allowed), as the
+    // counter's tax engine prices each period.
+    const QDate due(2026, 4, 1);
+    const QDate paid = due.addDays(30 + 60);
+    const auto latePenalty = [&] {
+        return clsPenalty().CalculatePenalty("Q", 1000, paid, due, 7, 0, "Q", "O");
+    };
+    EXPECT_EQ(latePenalty(), 40);
     QTemporaryDir dir;
     const QString path = dir.filePath("office.db");
     QString printed;
@@ -367,6 +384,9 @@ TEST_F(ShellTest, ANewOfficeStartsAndItsAdministratorLogsInToEveryMenuItem)
     EXPECT_EQ(main.findChild<QLabel *>("lblState")->text(),
               "TRANSPORT DEPARTMENT, RTO PUNE, MAHARASHTRA [MH12]");
     EXPECT_EQ(main.windowTitle(), "Quorvel  [RTO PUNE, MAHARASHTRA]");
+    // It charges late road tax as the demo does: it starts with the penalty
+    // rules the engine reads, which no screen enters.
+    EXPECT_EQ(latePenalty(), 40);
     // The administrator is its one user, and it holds none of the demo's
     // own rows: its purposes are those the program names by their codes.
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM USERS").toInt(), 1);
@@ -403,6 +423,20 @@ TEST_F(ShellTest, ANewOfficeStartsAndItsAdministratorLogsInToEveryMenuItem)
     for (const char *menu : {"mnuSetting", "mnuMaster", "mnuOtherFunction", "mnuRegAdmin"}) {
         EXPECT_TRUE(main.menuItem(QLatin1String(menu))->isVisible()) << menu;
         EXPECT_FALSE(main.menuItem(QLatin1String(menu) + "NA")->isVisible()) << menu;
+    }
+
+    // The registration entry's "Report RTO" list, a box it requires, offers
+    // the office itself, and "OTHERS" for another office typed by the clerk.
+    {
+        gstrScreenMode = "New Owner";
+        frmOwnDet entry;
+        const auto *reportRto = entry.findChild<QComboBox *>("cboReportRTO");
+        ASSERT_NE(reportRto, nullptr);
+        QStringList offered;
+        for (int i = 0; i < reportRto->count(); ++i)
+            offered << reportRto->itemText(i);
+        EXPECT_EQ(offered.join(',').toStdString(), "OTHERS,RTO PUNE");
+        EXPECT_EQ(scalar("SELECT CODE FROM ARTO WHERE ARTO = 'RTO PUNE'").toString(), "12");
     }
 
     // He opens the masters: the catalogue of the master tables is offered.

@@ -170,6 +170,41 @@ TEST_F(ShellTest, StartWritesTheStoredUserKeysOnlyWhenTheUserAgrees)
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
 }
 
+// Rows of other offices' payments written by other means than this program
+// (an office's scripts run by hand, a repair in the sqlite3 shell) hold no
+// folded number, so the counter would not find them: the start writes it,
+// and names in the office's notes, shown at once, the payments of one office
+// that are one receipt by the groups of their numbers; the next start has
+// nothing to write or say.
+TEST_F(ShellTest, StartFoldsTheNumbersOfOtherOfficesPaymentsWrittenWithoutIt)
+{
+    for (const auto &[key, number, vehicle] :
+         {std::tuple{"MYS/055/O", "MYS/055", "KA01TX4203"}, std::tuple{"MYS/55/O", "MYS/55", "KA01TX2002"}})
+        exec("INSERT INTO OTH_OFF_PAYMENT (VEH_NO, RECP_NO, OFF_NAME, OFF_RCPT_NO, OFF_RCPT_AMT, PUR_CD) "
+             "VALUES "
+             "(?, ?, 'RTO MYSORE', ?, 4350, 58)",
+             {QLatin1String(vehicle), QLatin1String(key), QLatin1String(number)});
+    Main::saveConnectionSettings({database->connectionString(), 4, {}, {}});
+    {
+        ui::ScriptedMessages messages;
+        frmADM_Main main;
+        EXPECT_TRUE(main.load());
+        main.tmLogin->stop();
+        EXPECT_TRUE(messages.texts().join('\n').contains(
+            "- Receipt No MYS/055 of RTO MYSORE, tax: MYS/055 for Registration No KA01TX4203 (Rs.4350/-), "
+            "recorded as MYS/055/O; MYS/55 for Registration No KA01TX2002 (Rs.4350/-), recorded as "
+            "MYS/55/O."))
+            << messages.texts().join('\n').toStdString();
+    }
+    EXPECT_EQ(scalar("SELECT GROUP_CONCAT(OFF_RCPT_FOLDED, ',') FROM OTH_OFF_PAYMENT").toString(),
+              "MYS 55,MYS 55");
+    ui::ScriptedMessages messages;
+    frmADM_Main main;
+    EXPECT_TRUE(main.load());
+    main.tmLogin->stop();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
+}
+
 // An office of an earlier program shared by the users of one group (a group
 // folder), left readable by every user of the computer (664), its journal's
 // side files left its owner's only by an earlier start while another

@@ -4,9 +4,12 @@
 // or dropped onto them.
 #include "ShellFixture.h"
 #include "common/ConnectionSettings.h"
+#include "fitness/clsFitness.h"
 #include "fitness/forms/frmFitCommercial.h"
 #include "regentry/forms/frmAprovPending.h"
 #include "register/clsRegistration.h"
+#include "register/fees/FitnessFees.h"
+#include "register/fees/clsRegistrationFees.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/queue/PendingText.h"
 #include "shell/forms/frmADM_Main.h"
@@ -316,6 +319,25 @@ TEST_F(ScreensFitTest, TheScreensTheApprovalListOpensFitTheCounterMonitor)
     frmFitCommercial::askPenalty = [](const QString &, const QString &) {
         return Print::PenaltyAnswer{QStringLiteral("Yes"), QStringLiteral("False"), {}};
     };
+    // The late fitness test's penalty, asked by the officer, has been taken
+    // at the counter: the test opens for its decision.
+    {
+        const QString lateBus = QStringLiteral("KA01  2002");
+        TestDatabase::actAs(QStringLiteral("OFFICER"), QStringLiteral("mnuComVehFitDtl"));
+        const std::optional<FitnessFees::LatePenalty> penalty =
+            FitnessFees::latePenalty(lateBus, QStringLiteral("FT2002"));
+        ASSERT_TRUE(penalty.has_value());
+        ASSERT_EQ(clsFitness().updateFitnessPenalty(FitnessFees::notPaidRemark(penalty->owed()),
+                                                    QStringLiteral("FT2002")),
+                  "success");
+        clsRegistrationFees::AccountPosting fine;
+        fine.strVehNo = lateBus;
+        fine.strRcptDt = rt::formatDate(rt::Clock::today());
+        fine.strUserName = QStringLiteral("CASHIER");
+        fine.lines.dblFines[0] = double(penalty->owed());
+        TestDatabase::openCounters(fine.strUserName);
+        ASSERT_FALSE(clsRegistrationFees().updateAccount(fine).startsWith(QLatin1String("Error")));
+    }
     QStringList measured;
     frmAprovPending::showScreen = [&measured](QDialog &screen) {
         screen.show();

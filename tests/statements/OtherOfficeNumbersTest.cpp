@@ -6,6 +6,7 @@
 // same office spelled otherwise, a number with "/", "-" and blanks, and a key
 // freed by a cancellation.
 #include "../taxengine/LedgerFixture.h"
+#include "CounterFees.h"
 #include "PdfText.h"
 #include "common/OfficeNotes.h"
 #include "common/OfficeSchema.h"
@@ -299,6 +300,40 @@ protected:
         else
             database->exec("DELETE FROM OTH_OFF_PAYMENT WHERE RECP_NO = ? AND PUR_CD = 58", {number});
     }
+    // Cancelled by the officer; as an earlier program did, with no row of
+    // the cancelled payment kept.
+    void cancel(const QString &key, bool asBefore = true)
+    {
+        database->actAs("ADMIN", "mnuRcptCancel");
+        ASSERT_EQ(slab.DeleteTaxReceipt(QStringLiteral("'%1'").arg(key), {}, "Wrong vehicle", "15-Jun-2024",
+                                        "ADMIN", true),
+                  "success");
+        if (asBefore)
+            database->exec("DELETE FROM OTH_OFF_PAYMENT_CANCEL");
+        database->actAs("CASH1", "mnuTaxCalc");
+    }
+    // The next payment of the number as an earlier program keyed it: under
+    // the key just freed by a cancellation (this program gave it the next).
+    void givenAgain(const QString &key)
+    {
+        const QVariantList rename{key, key + QStringLiteral("B")};
+        for (const char *table : {"RD_TAX", "RD_TAXPAID", "ARD_TAX", "ARD_TAXPAID", "OTH_OFF_PAYMENT"})
+            database->exec(
+                QStringLiteral("UPDATE %1 SET RECP_NO = ? WHERE RECP_NO = ?").arg(QLatin1String(table)),
+                rename);
+        for (const char *table : {"TAX_CLEAR", "ATAX_CLEAR"})
+            database->exec(
+                QStringLiteral("UPDATE %1 SET TCR_NO = ? WHERE TCR_NO = ?").arg(QLatin1String(table)),
+                rename);
+    }
+    // As an earlier program's office: no table of cancelled payments, and
+    // no number folded as people mean it.
+    void asAnEarlierProgramsOffice()
+    {
+        database->exec("DROP TABLE OTH_OFF_PAYMENT_CANCEL");
+        database->exec("DROP INDEX OTH_OFF_PAYMENT_FOLDED");
+        database->exec("ALTER TABLE OTH_OFF_PAYMENT DROP COLUMN OFF_RCPT_FOLDED");
+    }
     // The office brought forward by this program from before 0092.
     QStringList upgrade()
     {
@@ -309,6 +344,7 @@ protected:
         EXPECT_EQ(OfficeSchema::upgrade(gCnn, &notes), 91);
         return notes;
     }
+    ui::ScriptedMessages messages;
 };
 
 } // namespace
@@ -336,9 +372,7 @@ TEST_F(EarlierCancellationsTest, AnotherOfficesPaymentTakenAlongIsNamedOnceAndRe
     ASSERT_EQ(slab.DeleteTaxReceipt("'KLR9/O'", {}, "Wrong vehicle", "15-Jun-2024", "ADMIN", true),
               "success");
     database->exec("DELETE FROM OTH_OFF_PAYMENT_CANCEL");
-    // As that program's office: no table of cancelled payments, no index of numbers as meant.
-    database->exec("DROP TABLE OTH_OFF_PAYMENT_CANCEL");
-    database->exec("DROP INDEX OTH_OFF_PAYMENT_AS_MEANT");
+    asAnEarlierProgramsOffice();
     ASSERT_EQ(rows("OTH_OFF_PAYMENT", "RECP_NO = 'T2/O'"), 1) << "held in name, its lines cancelled";
 
     const QStringList notes = upgrade();
@@ -388,25 +422,6 @@ TEST_F(EarlierCancellationsTest, AnotherOfficesPaymentTakenAlongIsNamedOnceAndRe
 // apart: they stay, and are named. Run again, nothing moves or is named.
 TEST_F(EarlierCancellationsTest, AKeyGivenAgainIsBroughtApartOrNamed)
 {
-    // Cancelled; as that program did, with no row of the cancelled payment kept.
-    const auto cancel = [&](const char *key, bool asBefore = true) {
-        database->actAs("ADMIN", "mnuRcptCancel");
-        ASSERT_EQ(slab.DeleteTaxReceipt(QStringLiteral("'%1'").arg(QLatin1String(key)), {}, "Wrong vehicle",
-                                        "15-Jun-2024", "ADMIN", true),
-                  "success");
-        if (asBefore)
-            database->exec("DELETE FROM OTH_OFF_PAYMENT_CANCEL");
-        database->actAs("CASH1", "mnuTaxCalc");
-    };
-    // The next payment as that program keyed it: under the key just freed.
-    const auto givenAgain = [&](const char *key) {
-        const QVariantList rename{QLatin1String(key), QLatin1String(key) + QStringLiteral("B")};
-        for (const char *table : {"RD_TAX", "RD_TAXPAID", "OTH_OFF_PAYMENT"})
-            database->exec(
-                QStringLiteral("UPDATE %1 SET RECP_NO = ? WHERE RECP_NO = ?").arg(QLatin1String(table)),
-                rename);
-        database->exec("UPDATE TAX_CLEAR SET TCR_NO = ? WHERE TCR_NO = ?", rename);
-    };
     const struct
     {
         const char *first;
@@ -422,14 +437,13 @@ TEST_F(EarlierCancellationsTest, AKeyGivenAgainIsBroughtApartOrNamed)
     for (const auto &shape : shapes) {
         const QString key = QLatin1String(shape.number) + QStringLiteral("/O");
         payElsewhere(shape.first, shape.number, QLatin1String(shape.firstVehicle), 1200);
-        cancel(qPrintable(key));
+        cancel(key);
         payElsewhere(shape.second, shape.number, QLatin1String(shape.secondVehicle), 1500);
-        givenAgain(qPrintable(key));
+        givenAgain(key);
         if (shape.secondCancelled)
-            cancel(qPrintable(key));
+            cancel(key);
     }
-    database->exec("DROP TABLE OTH_OFF_PAYMENT_CANCEL");
-    database->exec("DROP INDEX OTH_OFF_PAYMENT_AS_MEANT");
+    asAnEarlierProgramsOffice();
     const QString kolarBefore =
         database
             ->scalar("SELECT group_concat(RECP_NO || ':' || R_REG_NO, ',') FROM (SELECT * FROM RD_TAX_CANCEL "
@@ -479,4 +493,158 @@ TEST_F(EarlierCancellationsTest, AKeyGivenAgainIsBroughtApartOrNamed)
     EXPECT_EQ(OtherOfficeReceipt::byKey("MYS77/OB", true).vehicle, "KA01TX4201");
     EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'MYS77/O'"), 1);
     EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'MYS77/OB'"), 1);
+}
+
+// An earlier program (62d955f) gave a cancelled payment's key again to the
+// next payment of its number for the same vehicle: BELAGAVI RTO's BLG7 of
+// KA01TX2002 recorded, cancelled and recorded again; RTO MYSORE's MYS88 of
+// KA01TX4201 cancelled, then RTO HASSAN's MYS88 of the same vehicle. Brought
+// forward, each cancelled payment stands apart under a key of its own, named
+// in the office's notes with the office the number is recorded from for that
+// vehicle; receipt status shows the live key's own lines alone, and finds
+// the cancelled one by its key.
+TEST_F(EarlierCancellationsTest, AKeyGivenAgainToTheSameVehicleIsBroughtApartAndNamed)
+{
+    const auto payBoth = [&](const char *office, const char *number, const QString &vehicle) {
+        // Road tax 3750 and additional tax 600 on that office's receipt.
+        const QString result = save({text(taxLine(vehicle, 3750)), text(taxLine(vehicle, 600, 59))}, "O", {},
+                                    tax::formatOtherOfficePayment(
+                                        {QLatin1String(office), QLatin1String(number), "02-Jun-2024", 4350}));
+        ASSERT_EQ(tax::parseReceiptList(result), QStringList{QLatin1String(number)});
+    };
+    payBoth("BELAGAVI RTO", "BLG7", "KA01TX2002");
+    cancel("BLG7/O");
+    payBoth("BELAGAVI RTO", "BLG7", "KA01TX2002");
+    givenAgain("BLG7/O");
+    payBoth("RTO MYSORE", "MYS88", "KA01TX4201");
+    cancel("MYS88/O");
+    payBoth("RTO HASSAN", "MYS88", "KA01TX4201");
+    givenAgain("MYS88/O");
+    asAnEarlierProgramsOffice();
+    ASSERT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'BLG7/O'"), 2) << "as that program left it";
+    ASSERT_EQ(rows("RD_TAX", "RECP_NO = 'BLG7/O'") + rows("ARD_TAX", "RECP_NO = 'BLG7/O'"), 2);
+
+    const QStringList notes = upgrade();
+    const QString told = OfficeNotes::all(gCnn).constLast().text;
+    for (const char *line :
+         {"- Receipt No BLG7 of another office (its name was not kept; that number is recorded for the same "
+          "vehicle from BELAGAVI RTO): the tax of Registration No KA01TX2002, Rs.4350, for 01-Apr-2024 to "
+          "30-Jun-2024, cancelled on 15-Jun-2024, stood under the key BLG7/O that was given again to the "
+          "payment of KA01TX2002 of BELAGAVI RTO; it now stands under the key BLG7/OB.",
+          "- Receipt No MYS88 of another office (its name was not kept; that number is recorded for the same "
+          "vehicle from RTO HASSAN): the tax of Registration No KA01TX4201, Rs.4350, for 01-Apr-2024 to "
+          "30-Jun-2024, cancelled on 15-Jun-2024, stood under the key MYS88/O that was given again to the "
+          "payment of KA01TX4201 of RTO HASSAN; it now stands under the key MYS88/OB."}) {
+        EXPECT_TRUE(notes.contains(QLatin1String(line))) << notes.join('\n').toStdString();
+        EXPECT_TRUE(told.contains(QLatin1String(line))) << told.toStdString();
+    }
+    for (const char *number : {"BLG7", "MYS88"}) {
+        SCOPED_TRACE(number);
+        const QString key = QLatin1String(number) + QStringLiteral("/O");
+        EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = ?", {key}), 0) << "nothing cancelled under the live key";
+        EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = ?", {key + "B"}), 2);
+        QStringList found;
+        for (const OtherOfficeReceipt::Recorded &r : OtherOfficeReceipt::everyByNumber(QLatin1String(number)))
+            found << r.key + ":" + r.vehicle + (r.cancelled ? ":cancelled" : "");
+        const QString vehicle = OtherOfficeReceipt::byKey(key).vehicle;
+        EXPECT_EQ(found, (QStringList{key + ":" + vehicle, key + "B:" + vehicle + ":cancelled"}));
+
+        // Receipt status: the live payment's lines alone, the cancelled one named below.
+        frmTR_ReceiptStatus status;
+        status.txtRcptNo->setText(QLatin1String(number));
+        EXPECT_TRUE(status.validateControl(status.txtRcptNo));
+        EXPECT_TRUE(
+            status.lblRegnNo->text().endsWith(QStringLiteral("is recorded here as %1B (cancelled): type "
+                                                             "%1B to see it.")
+                                                  .arg(key)))
+            << status.lblRegnNo->text().toStdString();
+        QStringList shown;
+        for (int i = 0; i < status.lstRcptStatus->topLevelItemCount(); ++i)
+            shown << status.lstRcptStatus->topLevelItem(i)->text(1).trimmed() + "=" +
+                         status.lstRcptStatus->topLevelItem(i)->text(2);
+        EXPECT_TRUE(shown.contains("GRAND TOTAL=Rs. 4350/-")) << shown.join('|').toStdString();
+        EXPECT_FALSE(shown.join('|').contains("CANCELLED")) << shown.join('|').toStdString();
+        // The cancelled payment, typed by its key.
+        status.txtRcptNo->setText(key + "B");
+        EXPECT_TRUE(status.validateControl(status.txtRcptNo));
+        EXPECT_TRUE(status.lblRegnNo->text().contains("Receipt Cancelled"))
+            << status.lblRegnNo->text().toStdString();
+    }
+
+    // Run again: nothing moves, nothing is named twice.
+    const QString before = TestDatabase::everyRow();
+    EXPECT_EQ(OtherOfficeUpgrade::separateReusedKeys(gCnn), QStringList{});
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+}
+
+// Numbers an earlier program kept apart that are one receipt by their groups
+// of letters and digits: RTO MYSORE's tax recorded as MYS/055 for KA01TX4203
+// and as MYS/55 for KA01TX2002, RTO HASSAN's fees as HSN/7 for KA01TX4205 and
+// as HSN/007 for KA01TX4206. Brought forward, every row holds its number
+// folded, each such pair is named in the office's notes (the rows cannot tell
+// which was recorded wrongly), the number is refused to the same office again
+// in any spelling, and the officer cancels the wrong payment by typing the
+// number as the note names it. Numbers it joined that are two (MYS/1/23 and
+// MYS/12/3) are each found alone.
+TEST_F(EarlierCancellationsTest, NumbersThatAreOneReceiptByTheirGroupsAreNamedOnceBroughtForward)
+{
+    payElsewhere("RTO MYSORE", "MYS/055", "KA01TX4203", 1200);
+    payElsewhere("RTO MYSORE", "MYS/56", "KA01TX2002", 1300);
+    payElsewhere("RTO MYSORE", "MYS/1/23", "KA01TX4201", 700);
+    payElsewhere("RTO HASSAN", "MYS/12/3", "KA01TX4202", 800);
+    ASSERT_EQ(recordFeePaidElsewhere("KA01TX4205", "HSN/7", "RTO HASSAN", 39, 300), "success");
+    ASSERT_EQ(recordFeePaidElsewhere("KA01TX4206", "HSN/8", "RTO HASSAN", 39, 400), "success");
+    // As the earlier program recorded them: "MYS/55" and "HSN/007" (the
+    // one rule then left leading zeros as they were).
+    for (const char *table : {"RD_TAX", "RD_TAXPAID", "OTH_OFF_PAYMENT"})
+        database->exec(QStringLiteral("UPDATE %1 SET RECP_NO = 'MYS/55/O' WHERE RECP_NO = 'MYS/56/O'")
+                           .arg(QLatin1String(table)));
+    database->exec("UPDATE TAX_CLEAR SET TCR_NO = 'MYS/55/O' WHERE TCR_NO = 'MYS/56/O'");
+    database->exec("UPDATE OTH_OFF_PAYMENT SET OFF_RCPT_NO = 'MYS/55' WHERE OFF_RCPT_NO = 'MYS/56'");
+    database->exec("UPDATE OTH_OFF_PAYMENT SET OFF_RCPT_NO = 'HSN/007' WHERE OFF_RCPT_NO = 'HSN/8'");
+    database->exec("UPDATE OTH_OFF_PAYMENT SET RECP_NO = 'MYS/12/3/OB' WHERE RECP_NO = 'MYS/12/3/O'");
+    for (const char *table : {"RD_TAX", "RD_TAXPAID"})
+        database->exec(QStringLiteral("UPDATE %1 SET RECP_NO = 'MYS/12/3/OB' WHERE RECP_NO = 'MYS/12/3/O'")
+                           .arg(QLatin1String(table)));
+    asAnEarlierProgramsOffice();
+
+    const QStringList notes = upgrade();
+    const QString told = OfficeNotes::all(gCnn).constLast().text;
+    for (const char *line :
+         {"- Receipt No MYS/055 of RTO MYSORE, tax: MYS/055 for Registration No KA01TX4203 (Rs.1200/-), "
+          "recorded as MYS/055/O; MYS/55 for Registration No KA01TX2002 (Rs.1300/-), recorded as MYS/55/O.",
+          "- Receipt No HSN/7, fees paid there: HSN/7 of RTO HASSAN for Registration No KA01TX4205, purpose "
+          "39 (Rs.300/-); HSN/007 of RTO HASSAN for Registration No KA01TX4206, purpose 39 (Rs.400/-)."}) {
+        EXPECT_TRUE(notes.contains(QLatin1String(line))) << notes.join('\n').toStdString();
+        EXPECT_TRUE(told.contains(QLatin1String(line))) << told.toStdString();
+    }
+    EXPECT_FALSE(told.contains("- Receipt No MYS/1")) << told.toStdString();
+    for (const char *table : {"OTH_OFF_PAYMENT", "OTH_OFF_PAYMENT_CANCEL"})
+        EXPECT_EQ(rows(QLatin1String(table), "OFF_RCPT_FOLDED IS NULL"), 0) << table;
+    EXPECT_EQ(rows("OTH_OFF_PAYMENT", "OFF_RCPT_FOLDED = 'HSN 7'"), 2);
+    EXPECT_EQ(OtherOfficeReceipt::allByNumber("mys 55").size(), 2);
+    EXPECT_EQ(OtherOfficeReceipt::everyByNumber("MYS/12/3").size(), 1);
+    EXPECT_EQ(OtherOfficeReceipt::everyByNumber("MYS/1/23").size(), 1);
+
+    // The same office's number again, in another spelling: refused as used.
+    EXPECT_TRUE(refusal(save({text(taxLine("KA01TX2003", 500))}, "O", {},
+                             tax::formatOtherOfficePayment({"RTO MYSORE", "mys55", "02-Jun-2024", 500})))
+                    .startsWith("Other Office Receipt No MYS/055 of RTO MYSORE is already used"));
+
+    // The payment recorded wrongly is cancelled, its number typed: asked
+    // which of the two is meant, the second is chosen.
+    database->actAs("CASH1", "mnuRcptCancel");
+    frmCanRcpt cancel;
+    cancel.show();
+    QTest::keyClicks(cancel.txtRcptNo, "mys 55");
+    cancel.txtReason->setPlainText("RECORDED TWICE");
+    messages.clear();
+    messages.answer(ui::Answer::No);
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(cancel.cmdCancel, Qt::LeftButton);
+    EXPECT_TRUE(messages.lastText().endsWith(" has been cancelled."))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(rows("RD_TAX", "RECP_NO = 'MYS/55/O'"), 0);
+    EXPECT_EQ(rows("RD_TAX", "RECP_NO = 'MYS/055/O'"), 1);
+    EXPECT_EQ(rows("OTH_OFF_PAYMENT_CANCEL", "RECP_NO = 'MYS/55/O' AND OFF_RCPT_FOLDED = 'MYS 55'"), 1);
 }

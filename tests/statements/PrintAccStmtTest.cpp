@@ -368,6 +368,8 @@ TEST_F(PrintAccStmtTest, TheReceiptCountsAreTheReceiptsTheStatementListsEachOnce
 {
     TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuPmtFee"));
     const QString fitness = postFees(QStringLiteral("KA03C3"), {{0, 200, 20}, {99, 30, 0}});
+    TestDatabase::holdCodes(QStringLiteral("PMT_MAST"), {101});
+    TestDatabase::holdCodes(QStringLiteral("VHCLASS_CD"), {7});
     clsPermit::PmtFeePosting permit;
     permit.strVehNo = QStringLiteral("KA01A1");
     permit.intPmtType = 101;

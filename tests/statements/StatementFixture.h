@@ -115,6 +115,9 @@ protected:
     static QString postPermitFee(const QString &vehicle, double fee, double fine)
     {
         TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuPmtFee"));
+        // The permit type and class it is taken for, as the office's masters hold them.
+        TestDatabase::holdCodes(QStringLiteral("PMT_MAST"), {101});
+        TestDatabase::holdCodes(QStringLiteral("VHCLASS_CD"), {7});
         clsPermit::PmtFeePosting p;
         p.strVehNo = vehicle;
         p.intPmtType = 101;

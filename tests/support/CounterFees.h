@@ -10,7 +10,7 @@
 // A fitness fee of 600 taken at the counter for a vehicle on 15-Jun-2024,
 // posted as the counter posts it from cashier CASH1's book (issued with the
 // first fee): its receipt number, "FT1" for the first.
-inline QString payFitnessFee(TestDatabase &database, const QString &vehNo)
+inline QString payFitnessFee(TestDatabase &database, const QString &vehNo, double fine = 0)
 {
     if (database.scalar(QStringLiteral("SELECT COUNT(*) FROM RCPTNO_MAST WHERE USER_ID = 'CASH1'")).toInt() ==
         0)
@@ -23,6 +23,7 @@ inline QString payFitnessFee(TestDatabase &database, const QString &vehNo)
     posting.strRcptDt = QStringLiteral("15-Jun-2024");
     posting.strUserName = QStringLiteral("CASH1");
     posting.lines.dblFees[0] = 600;
+    posting.lines.dblFines[0] = fine;
     // The cashier takes it at a counter open for the day; the test's own user
     // is logged in again afterwards.
     const QString user = gstrUserId;

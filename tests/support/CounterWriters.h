@@ -6,6 +6,7 @@
 // cashier logged in at a counter opened as the office opens it (see
 // TestDatabase::openCounters).
 
+#include "TaxOrders.h"
 #include "TestDatabase.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
@@ -70,6 +71,22 @@ inline void payFeesUnder(const QString &receipt, const QString &vehNo, const QLi
     EXPECT_EQ(payFees(vehNo, lines, cashier), receipt);
 }
 
+// One line of a collection paid in cash at the tax counter through the
+// ledger's writer, on the cashier's current book on the day given. Answers
+// the tax receipt (a failure is reported).
+inline QString collectLine(tax::CollectionLine line, const QString &cashier, const QString &date)
+{
+    line.cashAmt = tax::lineTotal(line);
+    // The test's own user is logged in again afterwards.
+    const TestDatabase::AtCounter counter(cashier, {QStringLiteral("mnuTaxCalc")}, *rt::parseDate(date));
+    const QString answer = ClsTaxSlab().UpdateRoadTax({tax::formatCollectionLine(line)}, date, cashier,
+                                                      QStringLiteral("C"), {}, QString());
+    const QStringList receipts =
+        answer.startsWith(QLatin1String("Error")) ? QStringList() : tax::parseReceiptList(answer);
+    EXPECT_EQ(receipts.size(), 1) << answer.toStdString();
+    return receipts.value(0).trimmed();
+}
+
 // A vehicle's road tax (or the tax of another head) paid in cash at the tax
 // counter through the ledger's writer: one line of the mode and period
 // given. Answers the tax receipt.
@@ -83,13 +100,36 @@ inline QString collectTax(const QString &vehNo, const QString &mode, const QStri
     line.fromDate = from;
     line.uptoDate = upto;
     line.tax = amount;
-    line.cashAmt = tax::lineTotal(line);
-    // The test's own user is logged in again afterwards.
-    const TestDatabase::AtCounter counter(cashier, {QStringLiteral("mnuTaxCalc")}, *rt::parseDate(date));
-    const QString answer = ClsTaxSlab().UpdateRoadTax({tax::formatCollectionLine(line)}, date, cashier,
-                                                      QStringLiteral("C"), {}, QString());
-    const QStringList receipts =
-        answer.startsWith(QLatin1String("Error")) ? QStringList() : tax::parseReceiptList(answer);
-    EXPECT_EQ(receipts.size(), 1) << answer.toStdString();
-    return receipts.value(0).trimmed();
+    return collectLine(line, cashier, date);
+}
+
+// An authority's order leaving a vehicle's road tax of a period open as a
+// balance (and its fine), entered by the tax officer TAXOFFICER through the
+// writer of orders, today; the logged-in user is the same afterwards.
+inline void orderBalance(const QString &vehNo, const QString &from, const QString &upto, qint64 tax,
+                         qint64 fine)
+{
+    const QString user = gstrUserId;
+    TestDatabase::actAsTaxOfficer(QStringLiteral("TAXOFFICER"));
+    EXPECT_EQ(ClsTaxSlab().UpdateTaxClear(balanceOrder(vehNo, from, upto, tax, fine)),
+              QStringLiteral("success"));
+    gstrUserId = user;
+}
+
+// A vehicle's open balance of a period collected at the tax counter through
+// the ledger's writer as the counter collects it: one "Balance/Diff. Tax"
+// line of the period carrying the balance and its fine. Answers the tax
+// receipt.
+inline QString collectBalance(const QString &vehNo, const QString &from, const QString &upto, qint64 tax,
+                              qint64 fine, const QString &cashier, const QString &date)
+{
+    tax::CollectionLine line;
+    line.regNo = vehNo;
+    line.purCd = 58;
+    line.taxMode = QStringLiteral("B");
+    line.fromDate = from;
+    line.uptoDate = upto;
+    line.adjustment = double(tax);
+    line.fine = double(fine);
+    return collectLine(line, cashier, date);
 }

@@ -23,6 +23,16 @@ protected:
         gstrUserId.clear();
         database.reset();
     }
+    // The demo office is made on the day it is built, its vehicles' fitness
+    // running from that day; on the tests' day (15-Jun-2024) the vehicle's
+    // fitness runs twenty days more, due within the month, so that the
+    // counter takes its fitness fee.
+    void fitnessDueWithinTheMonth(const QStringList &vehicles)
+    {
+        for (const QString &vehicle : vehicles)
+            database->exec(QStringLiteral("UPDATE OWNER SET FIT_DT = ? WHERE REGN_NO = ?"),
+                           {TestDatabase::defaultNow().date().addDays(20), vehicle});
+    }
     qint64 count(const QString &sql, const QVariantList &params = {})
     {
         return database->scalar(sql, params).toLongLong();

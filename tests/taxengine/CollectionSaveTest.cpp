@@ -1,4 +1,5 @@
 #include "LedgerFixture.h"
+#include "ReceiptSpellings.h"
 #include "common/OtherOfficeReceipt.h"
 
 #include <QSet>
@@ -158,6 +159,56 @@ TEST_F(CollectionSaveTest, AnotherOfficesReceiptBelowTheTaxDueIsRefused)
               "The amount paid at the other office (Rs.1650/-) is less than the tax due (Rs.1660/-).");
     EXPECT_EQ(rows("RD_TAX") + rows("ARD_TAX") + rows("ACCOUNT") + rows("OTH_OFF_PAYMENT"), 0);
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 1);
+}
+
+// The criteria a line was charged by are codes as the office stores them
+// (service types and owner categories are letters): a collection, or a
+// vehicle kept waiting for its instrument, naming one its master no longer
+// holds (renumbered since the counter's list was filled) is refused naming
+// it, and nothing is stored; with the codes held the criteria are stored as
+// charged.
+TEST_F(CollectionSaveTest, TheCriteriaOfACollectionAreCodesTheirMastersHold)
+{
+    addAllBook("T", 1, 100);
+    TestDatabase::holdCodes(QStringLiteral("PMT_MAST"), {101});
+    TestDatabase::holdCodes(QStringLiteral("SERVICE_TYPE"), {"O", "E"});
+    TestDatabase::holdCodes(QStringLiteral("OWCATG"), {"GEN", "SC"});
+    const auto charged = [](const char *criteria) {
+        tax::CollectionLine line = taxLine("A", 1000);
+        line.otherCriteria = QLatin1String(criteria);
+        return line;
+    };
+    const struct
+    {
+        const char *criteria;
+        const char *master;
+        const char *code;
+        const char *column;
+    } stale[] = {{",P=101,S=N,G=SC", "SERVICE_TYPE", "N", "SERVICE_TYPE"},
+                 {",P=101,S=E,G=XY", "OWCATG", "XY", "OWNERCATEGORY"},
+                 {",P=909,S=E", "PMT_MAST", "909", "PERMIT_TYPE"}};
+    const auto refusalOf = [](const char *master, const char *code, const char *column, const char *table) {
+        return QStringLiteral(
+                   "%1 holds no code %2 (the %3 of %4): it was renumbered or deleted after the list "
+                   "it was chosen from was filled. Reload the list (open the screen again) and choose "
+                   "again. Nothing was saved.")
+            .arg(QLatin1String(master), QLatin1String(code), QLatin1String(column), QLatin1String(table));
+    };
+    for (const auto &c : stale) {
+        SCOPED_TRACE(c.criteria);
+        const QString before = TestDatabase::everyRow();
+        EXPECT_EQ(refusal(save({text(charged(c.criteria))})),
+                  refusalOf(c.master, c.code, c.column, "RD_TAXPAID"));
+        TestDatabase::actAs(QStringLiteral("CASH1"), QStringLiteral("mnuTaxCalc"));
+        QString why;
+        EXPECT_EQ(slab.UpdateTmpRoadTax(1, tax::formatBufferedEntry({charged(c.criteria)}), {}, {}, {},
+                                        "CASH1", "A", {}, {}, &why),
+                  -1);
+        EXPECT_EQ(why, refusalOf(c.master, c.code, c.column, "RD_TAX_TMP"));
+        EXPECT_TRUE(TestDatabase::everyRow() == before);
+    }
+    EXPECT_EQ(tax::parseReceiptList(save({text(charged(",P=101,S=E,G=SC"))})), QStringList{"T1"});
+    EXPECT_EQ(rows("RD_TAXPAID", "RECP_NO = 'T1' AND OTHER_CRITERIA = ',P=101,S=E,G=SC'"), 1);
 }
 
 TEST_F(CollectionSaveTest, AVehicleThatBooksNothingDrawsNoNumber)
@@ -392,7 +443,7 @@ TEST_F(CollectionSaveTest, AnotherOfficesNumberIsRecordedOnceAsPeopleMeanItAndEa
         refusal(record("B", paid("RTO HASSAN", "MYS#77", 500))),
         "Other Office Receipt No MYS#77 holds \"#\": a receipt number takes letters, digits, the blank, "
         "\"/\" and \"-\" only; type a blank or \"-\" in its place (numbers are told apart here by their "
-        "letters and digits alone).");
+        "groups of letters and of digits).");
     EXPECT_EQ(rows("RD_TAX"), 1);
     EXPECT_EQ(rows("OTH_OFF_PAYMENT"), 1);
 
@@ -439,6 +490,53 @@ TEST_F(CollectionSaveTest, AnotherOfficesNumberIsRecordedOnceAsPeopleMeanItAndEa
         keys << r.key + (r.cancelled ? "(cancelled)" : "");
     EXPECT_EQ(keys, (QStringList{"MYS/77/O(cancelled)", "MYS 77/OB", "MYS/77/OC"}));
 }
+
+namespace {
+
+class OtherOfficeSpellingTest : public LedgerTest, public ::testing::WithParamInterface<ReceiptSpelling>
+{
+};
+
+} // namespace
+
+// Another office's number typed otherwise than it was recorded: the same
+// office's receipt by its groups of letters and digits is refused as used,
+// and from another office it waits for the cashier's answer; a number
+// whose groups differ is another receipt, recorded under a key of its own.
+TEST_P(OtherOfficeSpellingTest, TheSameOfficesNumberIsOneReceiptByItsGroupsOfLettersAndDigits)
+{
+    const ReceiptSpelling &s = GetParam();
+    addAllBook("T", 1, 100);
+    const auto record = [&](const char *vehicle, const char *office, const char *number) {
+        return save({text(taxLine(QLatin1String(vehicle), 500))}, "O", {},
+                    tax::formatOtherOfficePayment({office, number, "02-Jun-2024", 500}));
+    };
+    ASSERT_EQ(tax::parseReceiptList(record("A", "RTO MYSORE", s.first)), QStringList{s.first});
+    if (s.oneReceipt) {
+        EXPECT_EQ(refusal(record("B", "RTO, Mysore", s.second)),
+                  QStringLiteral("Other Office Receipt No %1 of RTO MYSORE is already used for Registration "
+                                 "No A.")
+                      .arg(QLatin1String(s.first)));
+        EXPECT_TRUE(refusal(record("B", "RTO HASSAN", s.second))
+                        .startsWith(QStringLiteral("Other Office Receipt No %1 of RTO HASSAN is not recorded")
+                                        .arg(QLatin1String(s.second))));
+        EXPECT_EQ(rows("OTH_OFF_PAYMENT"), 1);
+        EXPECT_EQ(rows("RD_TAX"), 1);
+        // Found by either spelling.
+        EXPECT_EQ(OtherOfficeReceipt::byNumber(QLatin1String(s.second)).vehicle, "A");
+    } else {
+        ASSERT_EQ(tax::parseReceiptList(record("B", "RTO MYSORE", s.second)), QStringList{s.second});
+        EXPECT_EQ(OtherOfficeReceipt::byNumber(QLatin1String(s.first)).vehicle, "A");
+        EXPECT_EQ(OtherOfficeReceipt::byNumber(QLatin1String(s.second)).vehicle, "B");
+        EXPECT_EQ(OtherOfficeReceipt::byNumber(QLatin1String(s.second)).key, QLatin1String(s.second) + "/O");
+        EXPECT_EQ(OtherOfficeReceipt::everyByNumber(QLatin1String(s.first)).size(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySpelling, OtherOfficeSpellingTest, ::testing::ValuesIn(receiptSpellings()),
+                         [](const ::testing::TestParamInfo<ReceiptSpelling> &row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST_F(CollectionSaveTest, AnExcessOnAFeeLineIsRefusedNotLost)
 {

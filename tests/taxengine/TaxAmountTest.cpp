@@ -152,17 +152,20 @@ TEST_F(TaxAmountTest, ClassSwitchesShapeTheSlabPick)
     tax::SlabAmtRequest r = slabRequest("Y", "01-Apr-2016", "31-Mar-2017");
     auto slabTax = [&] { return tax::parseSlabAmountText(slab.GetTaxSlabAmt(r)).tax; };
     r.vehicle.seat = 5;
-    r.vehicle.owner = 1;
+    r.vehicle.owner = QStringLiteral("1");
     EXPECT_EQ(slabTax(), 1000);
-    r.vehicle.owner = 2; // not in the ownership list
+    r.vehicle.owner = QStringLiteral("2"); // not in the ownership list
     EXPECT_EQ(slabTax(), 0);
-    r.vehicle.owner = 0; // no owner type: every list passes
-    EXPECT_EQ(slabTax(), 1000);
+    // No owner type: only a list naming no code (or any) takes it.
+    r.vehicle.owner.clear();
+    EXPECT_EQ(slabTax(), 0);
+    r.vehicle.owner = QStringLiteral("01");
+    EXPECT_EQ(slabTax(), 1000) << "a code of digits is its number";
     r.vehicle.seat = 8;
     EXPECT_EQ(slabTax(), 3000);
     // Fuel 9 under ChkFuel holds the vehicle to the HP range.
     r.vehicle.seat = 5;
-    r.vehicle.fuel = 9;
+    r.vehicle.fuel = QStringLiteral("9");
     r.vehicle.hp = 80;
     EXPECT_EQ(slabTax(), 0);
     // A switch stored in lower case is off.

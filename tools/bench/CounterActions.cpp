@@ -3,6 +3,7 @@
 #include "OfficeMaker.h"
 
 #include "common/Main.h"
+#include "common/OtherOfficeReceipt.h"
 #include "common/PrintTexts.h"
 #include "common/clsDBConnect.h"
 #include "common/globals.h"
@@ -230,6 +231,23 @@ QString Samples::otherOfficeReceipt()
     return paid.step() ? paid.text(0) : QString();
 }
 
+QString Samples::otherOfficeNumber()
+{
+    RawStatement paid(m_db, "SELECT OFF_RCPT_NO FROM OTH_OFF_PAYMENT WHERE rowid >= ? AND RECP_NO IS NOT "
+                            "NULL LIMIT 1");
+    paid.bind(1, uniform(m_otherOffice) + 1);
+    if (!paid.step())
+        return {};
+    // Its letters in small letters, a sign between them and the digits, and
+    // the digits without their leading zeros.
+    const QString recorded = paid.text(0);
+    qsizetype digits = 0;
+    while (digits < recorded.size() && !recorded.at(digits).isDigit())
+        ++digits;
+    return recorded.left(digits).toLower() + QLatin1Char('/') +
+           QString::number(recorded.mid(digits).toLongLong());
+}
+
 // ---- The counter ---------------------------------------------------------------
 
 struct Counter::Classes
@@ -333,7 +351,8 @@ QString Counter::newVehicleSave(int vhClass, const QString &chassisNo)
     v.strChasiNo = chassisNo;
     v.strRegnType = QStringLiteral("N");
     v.strRegDate = today();
-    v.strFitnessValid = rt::formatDate(now.addYears(2));
+    v.strFitnessValid = rt::formatDate(
+        m_classes->registration.newVehicleValidity(now, now, v.strRegnType, vhClass, {}, chassisNo));
     v.strFitCatg = QStringLiteral("HGV");
     v.dblSaleAmt = 2200000;
     v.intOwCode = 1;
@@ -614,6 +633,13 @@ QString Counter::fitnessByReceipt(const QString &receipt)
 QString Counter::otherOfficeByReceipt(const QString &receipt)
 {
     return rowsOrFailure(m_classes->slab.GetOthOffDetails(receipt, 58), QStringLiteral("other office"));
+}
+
+QString Counter::otherOfficeByNumber(const QString &number)
+{
+    return OtherOfficeReceipt::everyByNumber(number).isEmpty()
+               ? QStringLiteral("no payment of another office's number %1 was found").arg(number)
+               : QString();
 }
 
 QString Counter::audioVideoFee(const VehicleSample &v)

@@ -69,6 +69,9 @@ public:
     // A receipt of a fitness fee, and of a payment made at another office.
     QString fitnessReceipt();
     QString otherOfficeReceipt();
+    // Another office's number of a payment recorded here, spelled otherwise
+    // than it was recorded ("OR00000012" as "or/12").
+    QString otherOfficeNumber();
     qint64 uniform(qint64 n) { return n <= 0 ? 0 : qint64(m_random() % quint64(n)); }
 
 private:
@@ -126,6 +129,9 @@ public:
     QString taxReceiptCancellation(const QString &receipt, const QString &day);
     QString fitnessByReceipt(const QString &receipt);
     QString otherOfficeByReceipt(const QString &receipt);
+    // The payments of another office's number as people mean it, held and
+    // cancelled, as the counter reads them before it records the number.
+    QString otherOfficeByNumber(const QString &number);
     QString audioVideoFee(const VehicleSample &v);
     QString pendingOfVehicle(const VehicleSample &v);
 

@@ -7,6 +7,7 @@
 
 #include "BenchDb.h"
 #include "OfficeDatabase.h"
+#include "common/ReceiptNumber.h"
 #include "common/UserId.h"
 
 #include "platform/runtime/Clock.h"
@@ -574,7 +575,8 @@ public:
                      "DEAL_CD", "OP_DT", "RCPT_NO"}),
           m_othOff(db, "OTH_OFF_PAYMENT",
                    {"STATE_CD", "RTO_CD", "VEH_NO", "RECP_NO", "OFF_NAME", "OFF_RCPT_NO", "OFF_RCPT_DT",
-                    "OFF_RCPT_AMT", "OFF_RCPT_FINE", "PUR_CD", "DEAL_CD", "OP_DT", "FLAG"}),
+                    "OFF_RCPT_AMT", "OFF_RCPT_FINE", "PUR_CD", "DEAL_CD", "OP_DT", "FLAG",
+                    "OFF_RCPT_FOLDED"}),
           m_insurance(db, "VEHINS",
                       {"STATE_CD", "RTO_CD", "REGN_NO", "CO_CD", "INS_TY", "INS_FR", "INS_TO", "CN_NO"}),
           m_fancy(db, "FANCY_REGISTER",
@@ -985,12 +987,13 @@ private:
         const std::string key = officeReceipt + "/O";
         const std::string_view rcptNo = tax ? std::string_view(key) : std::string_view();
         const double amount = tax ? double(taxForPeriod(v)) : 300.0;
+        const QString folded = ReceiptNumber::folded(QString::fromStdString(officeReceipt));
         if (pending)
             m_othOff.row("KA", 1, number, rcptNo, "RTO MYSURU", officeReceipt, Day{e.day}, amount, 0.0,
-                         int(e.purpose), cashierId(cashier), Day{e.day}, nullptr);
+                         int(e.purpose), cashierId(cashier), Day{e.day}, nullptr, folded);
         else
             m_othOff.row("KA", 1, number, rcptNo, "RTO MYSURU", officeReceipt, Day{e.day}, amount, 0.0,
-                         int(e.purpose), cashierId(cashier), Day{e.day}, 1);
+                         int(e.purpose), cashierId(cashier), Day{e.day}, 1, folded);
     }
 
     // A permit fee at the permit counter: a receipt of one line, paid now and

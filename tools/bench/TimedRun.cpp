@@ -13,6 +13,7 @@
 #include "StatementTrace.h"
 #include "Stats.h"
 
+#include "common/ReceiptNumber.h"
 #include "taxengine/TaxLedgerSql.h"
 
 #include "platform/runtime/Clock.h"
@@ -430,6 +431,20 @@ int timedRun(const RunOptions &options, QTextStream &out)
          [&] { receipt = samples.otherOfficeReceipt(); },
          [&] { return counter.otherOfficeByReceipt(receipt); },
          [&] { once(db, "SELECT * FROM OTH_OFF_PAYMENT WHERE RECP_NO = ? AND PUR_CD = 58", receipt); }});
+    actions.append(
+        {QStringLiteral("other-office payments of a number as people mean it"), Goal::Statement, n,
+         [&] { number = samples.otherOfficeNumber(); }, [&] { return counter.otherOfficeByNumber(number); },
+         [&] {
+             const QString folded = ReceiptNumber::folded(number);
+             once(db,
+                  "SELECT RECP_NO, OFF_RCPT_NO, OFF_NAME, VEH_NO, OFF_RCPT_AMT FROM OTH_OFF_PAYMENT WHERE "
+                  "OFF_RCPT_FOLDED = ? AND PUR_CD = 58 AND RECP_NO IS NOT NULL",
+                  folded);
+             once(db,
+                  "SELECT RECP_NO, OFF_RCPT_NO, OFF_NAME, VEH_NO, OFF_RCPT_AMT FROM OTH_OFF_PAYMENT_CANCEL "
+                  "WHERE OFF_RCPT_FOLDED = ? AND PUR_CD = 58 AND RECP_NO IS NOT NULL",
+                  folded);
+         }});
     actions.append({QStringLiteral("audio/video fee check of a vehicle with audio fitted"), Goal::Statement,
                     n, [&] { v = samples.vehicleWhere([](const VehicleSample &s) { return s.audio; }); },
                     [&] { return counter.audioVideoFee(v); },

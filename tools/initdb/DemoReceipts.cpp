@@ -3,6 +3,7 @@
 #include "DemoDesk.h"
 #include "DemoVehicles.h"
 
+#include "common/CodeRules.h"
 #include "common/globals.h"
 #include "fitness/clsFitness.h"
 #include "register/clsRegistration.h"
@@ -11,6 +12,7 @@
 #include "roadtax/RoadTaxAssessment.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
+#include "taxengine/TaxColumns.h"
 #include "taxengine/TaxLedgerRecords.h"
 
 #include "platform/db/Connection.h"
@@ -107,6 +109,14 @@ public:
             p.lines.intFeeCodes[std::size_t(i)] = lines[i].purpose;
             p.lines.dblFees[std::size_t(i)] = fee;
             p.lines.dblFines[std::size_t(i)] = fine;
+            // The day the late fee was worked from: a transfer's sale date
+            // (the day itself when it was sold that day), a change of
+            // address's entry date when one is given.
+            if (lines[i].purpose == 39)
+                p.strLateFeeFrom[std::size_t(i)] =
+                    day(lines[i].happened.isValid() ? lines[i].happened : m_date);
+            else if (lines[i].purpose == 54 && lines[i].happened.isValid())
+                p.strLateFeeFrom[std::size_t(i)] = day(lines[i].happened);
             total += fee + fine;
         }
         if (total > 0) {
@@ -227,15 +237,15 @@ QList<tax::CollectionLine> counterTax(const QString &number, const QDate &on, QD
     v.regDate = registered;
     v.pvtComm = transport ? QStringLiteral(" 1") : QStringLiteral(" 2");
     v.vchCode = vhClass;
-    v.owner = int(whole("OWNER_CD"));
+    v.owner = tax::criterionCode(text("OWNER_CD"));
     v.seat = int(whole("SEAT_CAP"));
     v.standing = int(whole("STAND_CAP"));
     v.unladenWt = whole("UNLD_WT");
     v.ladenWt = whole("LD_WT");
     v.hp = text("HP").toDouble();
-    v.fuel = int(whole("FUEL"));
-    // A vehicle of fuel 9 is rated by its HP in the cubic capacity's place.
-    v.cc = v.fuel == 9 ? v.hp : text("CUBIC_CAP").toDouble();
+    v.fuel = tax::criterionCode(text("FUEL"));
+    // A vehicle running on a battery is rated by its HP in the cubic capacity's place.
+    v.cc = CodeRules::kBatteryFuel.names(v.fuel) ? v.hp : text("CUBIC_CAP").toDouble();
     v.saleAmt = whole("SALE_AMT");
     v.floorArea = text("FLOOR_AREA").toDouble();
     v.firstTimeComming = !cleared.isValid();

@@ -253,6 +253,10 @@ void complete(Vehicle &v)
     }
     if (v.norms == 0)
         v.norms = normsOf(v.madeYear);
+    // A car's validity is its registration's, by the rule every writer of it
+    // stores: its backlog entry types what the screen proposes.
+    if (v.pvtCom == QLatin1String("PV") && v.registered.isValid())
+        v.fitUpto = clsRegistration::registrationValidity(v.registered, v.regnType, v.vhClass);
 }
 
 } // namespace
@@ -288,19 +292,17 @@ QList<Vehicle> catalogue(const QDate &made)
     const QDate renewalDue = made.addYears(-15).addDays(20);
     const QDate coverEnded = made.addYears(-2).addDays(-5);
     for (const auto &[number, registered, owner, father, street, pincode, hp, unladen, laden, colour, month,
-                      fitUpto, saleAmount] :
+                      saleAmount] :
          {std::tuple{"KA01MA1001", QDate(2020, 1, 15), "RAVI KUMAR", "K KUMAR", "12 MG ROAD", "560001", "75",
-                     1100.0, 1500.0, "WHITE", 12, made.addYears(10), 346000.0},
+                     1100.0, 1500.0, "WHITE", 12, 346000.0},
           std::tuple{"KA01MA1002", QDate(2021, 3, 10), "SUMA RAO", "R RAO", "4 STATION ROAD", "560002", "80",
-                     1150.0, 1550.0, "RED", 2, made.addYears(11), 361500.0},
+                     1150.0, 1550.0, "RED", 2, 361500.0},
           std::tuple{"KA01MA1003", QDate(2018, 7, 1), "JOHN DSOUZA", "P DSOUZA", "9 LAKE VIEW", "560003",
-                     "70", 1000.0, 1400.0, "BLUE", 6, made.addYears(8), 307700.0},
+                     "70", 1000.0, 1400.0, "BLUE", 6, 307700.0},
           std::tuple{"KA01MA1004", renewalDue, "GOPAL KRISHNA", "R KRISHNA", "18 CHURCH ROAD", "560009", "68",
-                     950.0, 1350.0, "GREEN", renewalDue.addMonths(-1).month(),
-                     renewalDue.addYears(15).addDays(-1), 310000.0},
+                     950.0, 1350.0, "GREEN", renewalDue.addMonths(-1).month(), 310000.0},
           std::tuple{"KA01MA1005", coverEnded, "FARIDA BEGUM", "A KHAN", "6 MOSQUE ROAD", "560016", "68",
-                     950.0, 1350.0, "MAROON", coverEnded.addMonths(-1).month(),
-                     coverEnded.addYears(15).addDays(-1), 540000.0}}) {
+                     950.0, 1350.0, "MAROON", coverEnded.addMonths(-1).month(), 540000.0}}) {
         Vehicle v = car;
         v.number = QLatin1String(number);
         v.registered = registered;
@@ -317,7 +319,6 @@ QList<Vehicle> catalogue(const QDate &made)
         v.madeMonth = month;
         // Made in its registration year; made in December, registered the next year.
         v.madeYear = month == 12 ? registered.year() - 1 : registered.year();
-        v.fitUpto = fitUpto;
         v.saleAmount = saleAmount;
         all << v;
     }
@@ -362,7 +363,6 @@ QList<Vehicle> catalogue(const QDate &made)
         v.colour = QStringLiteral("SILVER");
         v.madeMonth = 3;
         v.madeYear = 2015;
-        v.fitUpto = made.addYears(5);
         v.saleAmount = 115400;
         all << v;
     }
@@ -609,7 +609,6 @@ QList<Vehicle> catalogue(const QDate &made)
         v.colour = QLatin1String(colour);
         v.madeMonth = 1;
         v.madeYear = 2026;
-        v.fitUpto = ago(10).addYears(15);
         v.cc = QLatin1String(cc);
         v.saleAmount = saleAmount;
         v.reportOffice = QStringLiteral("RTO BENGALURU");
@@ -823,7 +822,8 @@ void takeNewVehicleFee(const Vehicle &v, const QString &number, Number kind, con
     n.strRegnType = v.regnType;
     n.strRegDate = day(on);
     // The validity the fee counter gives every new vehicle, whatever its papers say.
-    n.strFitnessValid = day(clsRegistration().newVehicleValidity(on, on, v.regnType, v.vhClass));
+    n.strFitnessValid =
+        day(clsRegistration().newVehicleValidity(on, on, v.regnType, v.vhClass, number, v.chassis));
     n.strFitCatg = v.category;
     n.dblSaleAmt = v.saleAmount;
     n.intOwCode = v.ownerCode;

@@ -205,6 +205,13 @@ void create(const QString &filePath, const NewOffice &office)
         gCnn.execute(QStringLiteral("INSERT INTO STATE_CD (CODE, STATE) VALUES (?, ?) ON CONFLICT (CODE) DO "
                                     "UPDATE SET STATE = excluded.STATE"),
                      {gstrStateCd, office.stateName.trimmed().toUpper()});
+        // The offices the registration entry's "Report RTO" list offers (a box
+        // it requires): the office itself, and "OTHERS", under which the clerk
+        // types another office's name. No screen adds rows to it.
+        gCnn.execute(QStringLiteral("INSERT INTO ARTO (CODE, ARTO, PRESENT) VALUES (?, ?, 'Y'), ('OTH', "
+                                    "'OTHERS', 'Y')"),
+                     {QString::number(gintRtoCd).rightJustified(2, QLatin1Char('0')),
+                      office.officeName.trimmed().toUpper()});
         gstrUserId = kAdministrator;
         // The headings as the office's parameters screen stores them, and
         // the program's version as the start-up records it.
@@ -257,9 +264,15 @@ QStringList seriesRefusals(const NewSeries &given)
         return refused;
     if (!category.match(s.category).hasMatch())
         refused << QStringLiteral("The category \"%1\" is not 1 to %2 letters or digits (--category, as the "
-                                  "class's parameters name it, or AL or TM).")
+                                  "class's parameters name it, or AL).")
                        .arg(s.category)
                        .arg(kCategoryLength);
+    // The temporary numbers' category is read by no screen: "Fee - Temporary
+    // Registration" opens none, so a series of it would hand out nothing.
+    if (s.category == QLatin1String("TM"))
+        refused << QStringLiteral("The category TM is the temporary numbers', which no screen hands out "
+                                  "(\"Fee - Temporary Registration\" opens no screen): no series is added "
+                                  "for it.");
     if (!series.match(s.series).hasMatch())
         refused << QStringLiteral("The series \"%1\" is not 1 to 4 letters or digits (--series, as KA01).")
                        .arg(s.series);
@@ -290,9 +303,6 @@ QStringList seriesRefusals(const NewSeries &given)
 QString seriesUse(const QString &category)
 {
     const QString cat = category.trimmed().toUpper();
-    if (cat == QLatin1String("TM"))
-        return QStringLiteral("the temporary numbers the fee counters give a vehicle that comes without a "
-                              "number (\"Fee - Temporary Registration\")");
     if (cat == QLatin1String("AL"))
         return QStringLiteral("the numbers the bulk approval allots");
     return QStringLiteral("the numbers of the new registrations of each class whose parameters name the "

@@ -59,8 +59,8 @@ QString passwordRefusal(const QString &password);
 void create(const QString &filePath, const NewOffice &office);
 
 // A registration number series added to an office: the category the
-// allotment asks for (a class's parameters name it; "AL" and "TM" are the
-// program's own), the series and letters that begin its numbers, and its
+// allotment asks for (a class's parameters name it; "AL" is the program's
+// own, and "TM", the temporary numbers that no screen hands out, is refused), the series and letters that begin its numbers, and its
 // range, whose first number is the first allotted.
 struct NewSeries
 {

@@ -132,8 +132,9 @@ const char *const kUsage =
 
 const char *const kAddSeriesHelp =
     "With --add-series it adds to the office in FILE the number series of a category\n"
-    "(the category a class's parameters name, or AL, the bulk approval's, or TM, the\n"
-    "temporary numbers'): its series (1 to 4 letters or digits) and letters (0 to 2),\n"
+    "(the category a class's parameters name, or AL, the bulk approval's; TM, the\n"
+    "temporary numbers', is refused, since no screen hands them out): its series\n"
+    "(1 to 4 letters or digits) and letters (0 to 2),\n"
     "and the range of its numbers (1 to 9999), whose first number is allotted first.\n"
     "A category the office holds is renewed under \"Manage Vehicle Series\".\n";
 

@@ -7,6 +7,7 @@
 #include "common/forms/ScreenUtilities.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/BoxCaption.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
@@ -213,6 +214,9 @@ void frmDealer::saveClicked()
     const std::optional<QDate> validTo = rt::parseDate(valid);
     if (!valid.isEmpty() && !validTo)
         return refuse(QStringLiteral("Please Enter valid date."), txtValidto);
+    if (validTo)
+        if (const QString refusal = Main::dateRangeRefusal(*validTo); !refusal.isEmpty())
+            return refuse(ui::namedRefusal(txtValidto, refusal), txtValidto);
     const bool isNew = optNew->isChecked();
     if (!ui::askYesNo(isNew ? QStringLiteral("Do you want to save this record? ")
                             : QStringLiteral("Do you want to edit this record? ")))

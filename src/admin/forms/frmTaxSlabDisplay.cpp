@@ -6,6 +6,7 @@
 #include "admin/TaxSlabAdmin.h"
 #include "common/PrintTexts.h"
 #include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxColumns.h"
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
@@ -33,16 +34,15 @@ QList<slab::ListItem> itemsOf(const QListWidget *list)
     return items;
 }
 
-// The code of an item: the number after its first colon, without blanks or
-// leading zeros; "" when the colon is missing or stands first.
+// The code of an item after its first colon, as the slab lists hold it
+// (letters as they stand, digits as their number); "" when the colon is
+// missing or stands first.
 QString itemCode(const QString &text)
 {
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
     if (colon < 1)
         return {};
-    bool numeric = false;
-    const double value = text.mid(colon + 1).trimmed().toDouble(&numeric);
-    return numeric ? QString::number(value, 'g', 15) : QString();
+    return tax::criterionCode(text.mid(colon + 1));
 }
 
 // The class code before the colon of a class item ("" when none).

@@ -51,10 +51,17 @@ bool checkField(QWidget *field)
     };
     const QString type = tag.type().toUpper();
     QString text = ui::controlText(field);
+    bool outOfRange = false;
     if (type == QLatin1String("D")) {
         if (const auto date = rt::parseDate(text)) {
-            text = rt::formatDate(*date);
-            ui::setControlText(field, text);
+            // The one range of every date box; a date outside it stays as typed.
+            if (const QString refusal = dateRangeRefusal(*date); !refusal.isEmpty()) {
+                fail(tag.caption() + QStringLiteral(": ") + refusal);
+                outOfRange = true;
+            } else {
+                text = rt::formatDate(*date);
+                ui::setControlText(field, text);
+            }
         } else if (tag.mandatory() || !text.trimmed().isEmpty()) {
             fail(QStringLiteral("Invalid ") + tag.caption());
         }
@@ -72,7 +79,7 @@ bool checkField(QWidget *field)
              QLatin1Char(' ') + (digits ? QStringLiteral("digit") : QStringLiteral("charecter")) +
              QLatin1Char('.'));
     }
-    if (type == QLatin1String("D")) {
+    if (type == QLatin1String("D") && !outOfRange) {
         if (const auto date = rt::parseDate(text)) {
             const QWidget *screen = field->window();
             const QString failure = dateRangeFailure(
@@ -307,10 +314,10 @@ bool validateForm(QWidget *screen, int first, int last)
                         fail(empty, line);
                     break;
                 case 'D':
-                    if (const auto date = rt::parseDate(text)) {
+                    if (const auto date = rt::parseDate(text); date && dateRangeRefusal(*date).isEmpty()) {
                         text = rt::formatDate(*date);
                         ui::setControlText(control, text);
-                    } else {
+                    } else if (!date) {
                         fail(dates, line);
                     }
                     break;
@@ -329,9 +336,13 @@ bool validateForm(QWidget *screen, int first, int last)
             }
             if (tag.type().toUpper() == QLatin1String("D")) {
                 if (const auto date = rt::parseDate(text)) {
-                    const QString failure = dateRangeFailure(tag, *date, [screen](const QString &bound) {
-                        return resolveDateBound(bound, screen);
-                    });
+                    QString failure = dateRangeRefusal(*date);
+                    if (!failure.isEmpty())
+                        failure = tag.caption() + QStringLiteral(": ") + failure;
+                    else
+                        failure = dateRangeFailure(tag, *date, [screen](const QString &bound) {
+                            return resolveDateBound(bound, screen);
+                        });
                     if (!failure.isEmpty())
                         fail(dates, QStringLiteral(" - ") + failure);
                 }

@@ -157,6 +157,16 @@ int enterToTab(int keyAscii)
     return 0;
 }
 
+QString dateRangeRefusal(const QDate &date)
+{
+    const QDate lowest(1930, 1, 1);
+    const QDate highest = serverDate().addYears(100);
+    if (date >= lowest && date <= highest)
+        return {};
+    return QStringLiteral("Date must be between ") + rt::formatDate(lowest) + QStringLiteral(" and ") +
+           rt::formatDate(highest);
+}
+
 bool chkDate(QLineEdit *box)
 {
     // The refusal names the box, as every box's refusal does.
@@ -165,12 +175,8 @@ bool chkDate(QLineEdit *box)
         ui::information(ui::namedRefusal(box, QStringLiteral("Invalid date entered.")));
         return false;
     }
-    const QDate lowest(1930, 1, 1);
-    const QDate highest = serverDate().addYears(100);
-    if (*date < lowest || *date > highest) {
-        ui::information(ui::namedRefusal(box, QStringLiteral("Date must be between ") +
-                                                  rt::formatDate(lowest) + QStringLiteral(" and ") +
-                                                  rt::formatDate(highest)));
+    if (const QString refusal = dateRangeRefusal(*date); !refusal.isEmpty()) {
+        ui::information(ui::namedRefusal(box, refusal));
         return false;
     }
     box->setText(rt::formatDate(*date));

@@ -43,6 +43,11 @@ QString numberTakes(const QWidget *box, bool decimal);
 // 0 for Enter (after sending Tab), any other key unchanged.
 int enterToTab(int keyAscii);
 
+// The one range every date box takes: from 01-Jan-1930 to the server's
+// today + 100 years, both days included. Empty for a date inside it, else
+// "Date must be between 01-Jan-1930 and <that day>". Every box that takes a
+// date (by its validation tag, chkDate, or a check of its own) asks it.
+QString dateRangeRefusal(const QDate &date);
 // A date from 01-Jan-1930 to the server's today + 100 years, rewritten
 // dd-mmm-yyyy; false after a message otherwise.
 bool chkDate(QLineEdit *box);

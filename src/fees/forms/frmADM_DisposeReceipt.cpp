@@ -8,6 +8,8 @@
 #include "common/globals.h"
 #include "postreg/forms/PostregControls.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/Rehearsal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
@@ -169,14 +171,25 @@ void frmADM_DisposeReceipt::rejectClicked()
         ui::information(QStringLiteral("Please select atleast one Transaction."));
         return;
     }
+    const auto dispose = [&] {
+        return objReg.RejectReceiptTransactions(txtRcptNo->text().trimmed(), strRegnNo,
+                                                codes.join(QLatin1Char(',')), txtRejectReason->toPlainText(),
+                                                gstrUserId, newRegn);
+    };
+    // What the writer would refuse now (a transaction decided meanwhile, the
+    // reason, the receipt's lines) is said before the question; the choices
+    // and the reason stay.
+    if (const QString refused = db::rehearse(gCnn, dispose); refused != QLatin1String("success")) {
+        strResult = refused;
+        ui::information(refused);
+        return;
+    }
     if (ui::message(
             QStringLiteral("Are you sure to Disposed off / Reject the selected Transactions.\n\nAfter "
                            "Rejection you can not use this Receipt For These Transactions."),
             ui::Icon::Information, ui::Buttons::YesNo, ui::Answer::No) != ui::Answer::Yes)
         return;
-    strResult =
-        objReg.RejectReceiptTransactions(txtRcptNo->text().trimmed(), strRegnNo, codes.join(QLatin1Char(',')),
-                                         txtRejectReason->toPlainText(), gstrUserId, newRegn);
+    strResult = dispose();
     if (strResult == QLatin1String("success")) {
         ui::information(QStringLiteral("Successfully Disposed Off / Rejected the Selected Transactions"));
         hide();

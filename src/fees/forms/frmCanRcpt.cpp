@@ -9,6 +9,8 @@
 #include "postreg/forms/PostregControls.h"
 #include "taxengine/ClsTaxSlab.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/Rehearsal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
@@ -57,112 +59,166 @@ QString frmCanRcpt::amountText(double amount)
            QString::number(std::abs(amount), 'g', 15);
 }
 
-QString frmCanRcpt::usedRefusal(const QString &rcptNo, bool &focusNumber) const
-{
-    return clsRegistrationFees::usedRefusal(rcptNo, &focusNumber);
-}
-
-QString frmCanRcpt::receiptToCancel(const QString &typed, QString &named) const
+QList<frmCanRcpt::Candidate> frmCanRcpt::candidates(const QString &typed) const
 {
     const QString number = typed.trimmed();
-    named = number;
     // The number another office gave the tax paid there (as people mean it:
     // "MYS55" finds "MYS/55") names that payment as it is recorded here (its
     // key), kept apart from this office's receipt of an equal number and
     // from another office's of the same.
-    QList<OtherOfficeReceipt::Recorded> elsewhere;
+    QList<Candidate> found;
     for (const OtherOfficeReceipt::Recorded &r : OtherOfficeReceipt::allByNumber(number))
-        if (!r.isOwnNumber())
-            elsewhere << r;
-    if (elsewhere.isEmpty()) {
-        // A key the status screen named is the payment recorded under it.
-        named = OtherOfficeReceipt::shown(number);
-        return number;
-    }
-    db::Recordset own = objCheck.checkAllFee(number);
-    const bool ownToo = own.isOpen() && !own.eof();
-    for (qsizetype i = 0; i < elsewhere.size(); ++i) {
-        const OtherOfficeReceipt::Recorded &r = elsewhere[i];
-        const QString office = r.shown();
-        const bool lastChoice = i == elsewhere.size() - 1 && !ownToo;
-        if (!lastChoice) {
-            const QString other = i + 1 < elsewhere.size() ? QStringLiteral("another receipt of that number")
-                                                           : QStringLiteral("the receipt of this office");
-            const QString question =
-                ownToo && elsewhere.size() == 1
-                    ? QStringLiteral("Receipt No ") + number +
-                          QStringLiteral(" is a receipt of this office (Registration No ") +
-                          own.text(QStringLiteral("REGN_NO")).trimmed() +
-                          QStringLiteral("), and Receipt No ") + office +
-                          QStringLiteral(" is recorded here for the tax of Registration No ") + r.vehicle +
-                          QStringLiteral(" paid there.\n\nClick Yes to cancel Receipt No ") + office +
-                          QStringLiteral(", No to cancel the receipt of this office.")
-                    : QStringLiteral("Receipt No ") + office +
-                          QStringLiteral(" is recorded here for the tax of Registration No ") + r.vehicle +
-                          QStringLiteral(" paid there.\n\nClick Yes to cancel Receipt No ") + office +
-                          QStringLiteral(", No for ") + other + QStringLiteral(".");
-            if (!ui::askYesNo(question))
-                continue;
+        if (!r.isOwnNumber()) {
+            Candidate c;
+            c.rcptNo = r.key;
+            c.named = r.shown();
+            c.vehicle = r.vehicle;
+            found << c;
         }
-        named = office;
-        return r.key;
+    Candidate own;
+    own.own = true;
+    own.rcptNo = number;
+    if (found.isEmpty()) {
+        // A key the status screen named is the payment recorded under it.
+        own.named = OtherOfficeReceipt::shown(number);
+        return {own};
     }
-    return number;
+    if (db::Recordset lines = objCheck.checkAllFee(number); lines.isOpen() && !lines.eof()) {
+        own.named = number;
+        own.vehicle = lines.text(QStringLiteral("REGN_NO")).trimmed();
+        found << own;
+    }
+    return found;
+}
+
+void frmCanRcpt::judge(Candidate &c, const QString &reason) const
+{
+    const QString today = Main::getServerDate();
+    c.refusal = clsRegistrationFees::usedRefusal(c.rcptNo, &c.focusNumber);
+    if (c.refusal.startsWith(QLatin1Char('!'))) {
+        c.critical = true;
+        c.refusal = c.refusal.mid(1);
+    }
+    if (!c.refusal.isEmpty())
+        return;
+    db::Recordset lines = objCheck.checkAllFee(c.rcptNo);
+    if (!lines.isOpen() || lines.eof()) {
+        // The number is typed again over the one refused; the reason stays.
+        c.refusal = QStringLiteral("***Wrong Receipt No...!!!*");
+        c.focusNumber = c.selectNumber = true;
+        return;
+    }
+    if (lines.field(QStringLiteral("RECP_DT")).toDate() < Main::serverDate()) {
+        c.refusal = QStringLiteral("Receipt of Previous Date, You can not Cancel this Receipt.");
+        return;
+    }
+    // The receipts paid with the same instruments go with it: all are named
+    // before the question, and the cancellation takes exactly those.
+    c.with = ClsTaxSlab().receiptsCancelledWith(c.rcptNo, today, gstrUserId, reason);
+    if (!c.with.refused.isEmpty()) {
+        c.refusal = c.with.refused;
+        return;
+    }
+    // Tax paid at another office takes the fees taken here for it along.
+    c.fees = clsRegistrationFees::feeReceiptsFor(QStringList{c.rcptNo} + c.with.receipts);
+    // What the cancellation's writer would refuse now (the user's right and
+    // counter, the counters of the cashiers who issued the receipts, the
+    // reason, and whatever else it finds) is said before the question, and
+    // the values typed stay.
+    c.refusal = clsRegistrationFees::cancellationRefusal(QStringList{c.rcptNo} + c.with.receipts + c.fees,
+                                                         gstrUserId, today, reason);
+    if (!c.refusal.isEmpty())
+        return;
+    const QString regnNo = lines.text(QStringLiteral("REGN_NO"));
+    const QString answer = db::rehearse(gCnn, [&] {
+        return objReg.cancelReceipt(c.rcptNo, regnNo, reason, false, false, today, gstrUserId,
+                                    c.with.receipts + c.fees);
+    });
+    if (answer != QLatin1String("success"))
+        c.refusal = answer;
+}
+
+void frmCanRcpt::tellRefused(const QList<Candidate> &refused, bool others)
+{
+    QStringList texts;
+    bool focusNumber = false;
+    bool selectNumber = false;
+    for (const Candidate &c : refused) {
+        if (!texts.contains(c.refusal))
+            texts << c.refusal;
+        focusNumber = focusNumber || c.focusNumber;
+        selectNumber = selectNumber || c.selectNumber;
+    }
+    // A refusal of every payment the number names is said once, as it
+    // stands; refusals that differ, or of some payments only, name them.
+    if (texts.size() == 1 && !others) {
+        if (refused.first().critical)
+            ui::critical(texts.first());
+        else
+            ui::information(texts.first());
+    } else {
+        QStringList named;
+        for (const Candidate &c : refused)
+            named << QStringLiteral("Receipt No ") + c.named + QStringLiteral(": ") + c.refusal;
+        ui::information(named.join(QStringLiteral("\n\n")));
+    }
+    if (focusNumber)
+        txtRcptNo->setFocus();
+    if (selectNumber)
+        ui::selectWholeText(txtRcptNo);
+}
+
+frmCanRcpt::Candidate frmCanRcpt::choose(const QList<Candidate> &open) const
+{
+    // Each but the last is offered in turn; No passes to the next.
+    const bool ownAndOne = open.size() == 2 && open.last().own;
+    for (qsizetype i = 0; i + 1 < open.size(); ++i) {
+        const Candidate &c = open[i];
+        const QString recorded = QStringLiteral("Receipt No ") + c.named +
+                                 QStringLiteral(" is recorded here for the tax of Registration No ") +
+                                 c.vehicle +
+                                 QStringLiteral(" paid there.\n\nClick Yes to cancel Receipt No ") + c.named;
+        const QString question =
+            ownAndOne ? QStringLiteral("Receipt No ") + open.last().rcptNo +
+                            QStringLiteral(" is a receipt of this office (Registration No ") +
+                            open.last().vehicle + QStringLiteral("), and ") + recorded +
+                            QStringLiteral(", No to cancel the receipt of this office.")
+                      : recorded + QStringLiteral(", No for ") +
+                            (open[i + 1].own ? QStringLiteral("the receipt of this office")
+                                             : QStringLiteral("another receipt of that number")) +
+                            QStringLiteral(".");
+        if (ui::askYesNo(question))
+            return c;
+    }
+    return open.last();
 }
 
 void frmCanRcpt::cancelClicked()
 {
     if (!Main::validateForm(this))
         return;
-    // One trimmed number for every read, the checks and the cancellation:
-    // this office's receipt, or the one another office gave, as recorded here.
-    QString named;
-    const QString rcptNo = receiptToCancel(txtRcptNo->text(), named);
     const QString reason = txtReason->toPlainText().trimmed();
-    bool focusNumber = false;
-    const QString refusal = usedRefusal(rcptNo, focusNumber);
-    if (!refusal.isEmpty()) {
-        if (refusal.startsWith(QLatin1Char('!')))
-            ui::critical(refusal.mid(1));
-        else
-            ui::information(refusal);
-        if (focusNumber)
-            txtRcptNo->setFocus();
-        return;
+    // Every payment the number names is judged before any question: a
+    // refusal of them all is said alone; one that cannot be cancelled is
+    // named before the officer is asked which of the others he means.
+    QList<Candidate> open;
+    QList<Candidate> refused;
+    for (Candidate &c : candidates(txtRcptNo->text())) {
+        judge(c, reason);
+        (c.refusal.isEmpty() ? open : refused) << c;
     }
-    db::Recordset lines = objCheck.checkAllFee(rcptNo);
-    if (!lines.isOpen() || lines.eof()) {
-        // The number is typed again over the one refused; the reason stays.
-        ui::information(QStringLiteral("***Wrong Receipt No...!!!*"));
-        txtRcptNo->setFocus();
-        ui::selectWholeText(txtRcptNo);
+    if (!refused.isEmpty())
+        tellRefused(refused, !open.isEmpty());
+    if (open.isEmpty())
         return;
-    }
-    if (lines.field(QStringLiteral("RECP_DT")).toDate() < Main::serverDate()) {
-        ui::information(QStringLiteral("Receipt of Previous Date, You can not Cancel this Receipt."));
-        return;
-    }
-    // The receipts paid with the same instruments go with it: all are named
-    // before the question, and the cancellation takes exactly those.
-    const ClsTaxSlab::CancelledWith with =
-        ClsTaxSlab().receiptsCancelledWith(rcptNo, Main::getServerDate(), gstrUserId, reason);
-    if (!with.refused.isEmpty()) {
-        ui::information(with.refused);
-        return;
-    }
-    // Tax paid at another office takes the fees taken here for it along.
-    const QStringList fees = clsRegistrationFees::feeReceiptsFor(QStringList{rcptNo} + with.receipts);
-    // What the cancellation's writer would refuse now (the user's right and
-    // counter, the counters of the cashiers who issued the receipts, the
-    // reason) is said before the question, and the values typed stay.
-    if (const QString refused = clsRegistrationFees::cancellationRefusal(
-            QStringList{rcptNo} + with.receipts + fees, gstrUserId, Main::getServerDate(), reason);
-        !refused.isEmpty()) {
-        ui::information(refused);
-        return;
-    }
+    const Candidate chosen = choose(open);
+    const QString &rcptNo = chosen.rcptNo;
+    const QString &named = chosen.named;
+    const ClsTaxSlab::CancelledWith &with = chosen.with;
+    const QStringList &fees = chosen.fees;
     if (!with.message.isEmpty())
         ui::information(with.message);
+    db::Recordset lines = objCheck.checkAllFee(rcptNo);
     const QString regnNo = lines.text(QStringLiteral("REGN_NO"));
     QString vehicle = regnNo;
     bool blnNewRegnRcpt = false;

@@ -2,6 +2,7 @@
 
 #include "register/clsRegistration.h"
 #include "register/vehicle/clsCheck.h"
+#include "taxengine/ClsTaxSlab.h"
 
 #include "platform/ui/Form.h"
 
@@ -30,13 +31,35 @@ protected:
     void keyPress(int &keyAscii) override;
 
 private:
+    // A payment the typed number names: this office's receipt, or one
+    // another office gave (recorded here under its key); and, once judged,
+    // what its cancellation takes along or why it cannot be cancelled now.
+    struct Candidate
+    {
+        QString rcptNo;   // as the writers name it
+        QString named;    // as the messages call it
+        QString vehicle;  // the vehicle the officer is shown it by
+        bool own = false; // this office's receipt
+        QString refusal;  // empty when it may be cancelled now
+        bool critical = false;
+        bool focusNumber = false;
+        bool selectNumber = false;
+        ClsTaxSlab::CancelledWith with;
+        QStringList fees; // the fee receipts taken here for another office's tax
+    };
     void cancelClicked();
-    // The receipt the typed number names: this office's, or the one another
-    // office gave (its key here), asked when the number names both; named
-    // is how the messages call it.
-    QString receiptToCancel(const QString &typed, QString &named) const;
-    // The refusal of the checks on what was done with the receipt; empty when it may go.
-    QString usedRefusal(const QString &rcptNo, bool &focusNumber) const;
+    // The payments the typed number names: another office's, then this
+    // office's receipt of that number (the number itself when it names no
+    // other office's).
+    QList<Candidate> candidates(const QString &typed) const;
+    // Judges the candidate as the cancellation would now, asking nothing:
+    // the screen's checks, then the cancellation's writer itself, rehearsed.
+    void judge(Candidate &c, const QString &reason) const;
+    // The refusals of the candidates, said before any question; others when
+    // a payment of the number may still be cancelled.
+    void tellRefused(const QList<Candidate> &refused, bool others);
+    // The candidate meant, asked when more than one may be cancelled.
+    Candidate choose(const QList<Candidate> &open) const;
     void startAgain();
 
     clsRegistration objReg;

@@ -106,7 +106,9 @@ public:
     // The class group handed to the register: PV, PS, GD or SP.
     static QString classGroup(int vhClass);
     // The date the months after start, less one day (a validity or a fee period's end).
-    static QDate periodEnd(const QDate &start, int months);
+    // Shows the validity the fee stores (clsRegistration::newVehicleValidity)
+    // for the registration date, type and class on the screen.
+    void showValidity();
 
 protected:
     void keyPress(int &keyAscii) override;

@@ -10,6 +10,8 @@
 #include "fees/forms/frmFee2.h"
 #include "printing/FeeReceipt.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/Rehearsal.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
@@ -158,10 +160,6 @@ void frmFee1::saveClicked()
         ui::information(refused);
         return;
     }
-    if (ui::message(confirmation + QStringLiteral("\n\n Do you want to save?"), ui::Icon::Question,
-                    ui::Buttons::YesNo) != ui::Answer::Yes)
-        return;
-
     v.strVehNo = strVehNo;
     v.strHP = QStringLiteral("0");
     // The receipt is dated by the server, as on every other counter.
@@ -169,11 +167,11 @@ void frmFee1::saveClicked()
     v.strChasiNo = chassis;
     v.strRegnType = type;
     v.strRegDate = txtRegDt->text();
-    // A new transport vehicle's fitness runs four weeks from its fee, any
-    // other vehicle's registration from its registration date; the box keeps
-    // what the cashier sees, so that a save the writer refuses changes nothing typed.
-    v.strFitnessValid = rt::formatDate(
-        objReg.newVehicleValidity(today, rt::parseDate(txtRegDt->text()).value_or(today), type, intVhClass));
+    // The validity the screen shows is the one rule's (showValidity), worked
+    // out again for what the screen holds now: a car's registration from its
+    // registration date, a transport vehicle's the fitness its test gave.
+    v.strFitnessValid = rt::formatDate(objReg.newVehicleValidity(
+        today, rt::parseDate(txtRegDt->text()).value_or(today), type, intVhClass, strVehNo, chassis));
     v.strFitCatg = cboCatg->currentText().trimmed();
     v.dblSaleAmt = dblSaleAmt;
     v.intOwCode = Main::lastCode(cboOwnerCode->currentText());
@@ -205,6 +203,16 @@ void frmFee1::saveClicked()
     v.strApprovAuth = strApprovAuth;
     v.strFileNo = strFileNo;
     v.strAppDt = strAppDt;
+    // What the writer would refuse now is said before the question; the
+    // entries stay.
+    if (const QString tried = db::rehearse(gCnn, [&] { return objReg.updateNewVehicle(v); });
+        tried.startsWith(QLatin1String("Error"))) {
+        ui::information(tried);
+        return;
+    }
+    if (ui::message(confirmation + QStringLiteral("\n\n Do you want to save?"), ui::Icon::Question,
+                    ui::Buttons::YesNo) != ui::Answer::Yes)
+        return;
     const QString answer = objReg.updateNewVehicle(v);
     if (answer.startsWith(QLatin1String("Error"))) {
         // Nothing was stored: the entries stay for another try.

@@ -21,9 +21,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
-QDate frmFee1::periodEnd(const QDate &start, int months)
+void frmFee1::showValidity()
 {
-    return rt::addMonths(start, months).addDays(-1);
+    const QDate today = Main::serverDate();
+    txtFitnessValidity->setText(
+        rt::formatDate(objReg.newVehicleValidity(today, rt::parseDate(txtRegDt->text()).value_or(today),
+                                                 regnType(), intVhClass, strVehNo, txtChasisNo->text())));
 }
 
 QString frmFee1::regnType() const
@@ -183,10 +186,7 @@ void frmFee1::regnTypeChosen()
             lblPurchase->setText(QStringLiteral("Expiry Dt."));
         if (!blnFitnessFound || !rt::isDate(txtRegDt->text()))
             txtRegDt->setText(rt::formatDate(today));
-        int months = intVhClass < 51 ? 180 : 24;
-        if (type == QLatin1String("A"))
-            months = intVhClass < 51 ? 60 : 12;
-        txtFitnessValidity->setText(rt::formatDate(periodEnd(today, months)));
+        showValidity();
         toggleFee(type == QLatin1String("I"), 18);
     }
     cboRegnType->setEnabled(true);
@@ -228,12 +228,8 @@ bool frmFee1::classLeft()
         cboCatg->setCurrentIndex(-1);
     }
     cboCatg->setCurrentIndex(0);
-    const std::optional<QDate> regnDt = rt::parseDate(txtRegDt->text());
-    if (regnDt)
-        txtFitnessValidity->setText(
-            rt::formatDate(objReg.isTransportVehicle(intVhClass)
-                               ? periodEnd(*regnDt, 24)
-                               : clsRegistration::registrationValidity(*regnDt, regnType(), intVhClass)));
+    if (rt::isDate(txtRegDt->text()))
+        showValidity();
     {
         const QSignalBlocker quiet(chkPmtFee);
         chkPmtFee->setChecked(false);

@@ -330,6 +330,7 @@ void frmFee2::clearFeeForm()
     intVhClass = 0;
     blnSurrendered = false;
     blnFineExempt = false;
+    m_waitingTransfer.reset();
     blnAudioFitted = false;
     blnVideoFitted = false;
     strFeeFromDt.fill(QString());
@@ -390,6 +391,7 @@ bool frmFee2::lookUpVehicle()
             blnFineExempt = true;
             ui::information(QStringLiteral("State Government Vehicle."));
         }
+        m_waitingTransfer = TransferSaleDate::waiting(regnNo);
     } else if (!rsWork.text(QStringLiteral("APPL_NAME")).isEmpty()) {
         txtOName->setText(rsWork.text(QStringLiteral("APPL_NAME")));
     }

@@ -3,6 +3,7 @@
 #include "fitness/clsFitness.h"
 #include "permits/clsPermit.h"
 #include "register/clsRegistration.h"
+#include "register/fees/TransferSaleDate.h"
 #include "register/vehicle/clsCheck.h"
 
 #include "platform/ui/Form.h"
@@ -146,11 +147,19 @@ private:
     QString strHypoCode;
     int intHypthCount = 0;
     bool blnFineExempt = false;
+    // The vehicle's transfer fee still waiting for its entry, as the look-up
+    // found it: a transfer line then takes only the rest of its late fee.
+    std::optional<TransferSaleDate::PricedTransfer> m_waitingTransfer;
+    // True when the line is such a line of the rest of a late fee.
+    bool isLateFeeRest(int line) const;
     bool blnAudioFitted = false;
     bool blnVideoFitted = false;
     // The date each line's late fee was worked from by its date box; none
     // while it was worked from no date.
     std::array<std::optional<QDate>, kLines> m_fineDate{};
+    // The fitness fee line that takes the late penalty of the vehicle's
+    // waiting test (no fee, the penalty as its closed fine).
+    std::array<bool, kLines> m_penaltyLine{};
     std::array<QString, 6> strFeeFromDt;
     std::array<QString, 6> strFeeUptoDt;
     // The head each line shows (-1: none) and its period, amount and fine as

@@ -12,6 +12,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/BoxCaption.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
@@ -67,6 +68,7 @@ void frmFee2::setLineEmpty(int line)
     strFeeFromDt[i].clear();
     strFeeUptoDt[i].clear();
     m_fineDate[i].reset();
+    m_penaltyLine[i] = false;
 }
 
 void frmFee2::lineShown(int line)
@@ -93,6 +95,12 @@ void frmFee2::feeChosen(int line)
     const auto refuse = [list](int index) { list->setCurrentIndex(index); };
     if (holds) {
         const QString regnNo = strVehNo.trimmed();
+        if (const QString refusal = p == 20 ? clsRegistration::renewalOfTransportRefusal(regnNo) : QString();
+            !refusal.isEmpty()) {
+            ui::information(refusal);
+            refuse(-1);
+            return;
+        }
         if (p == 20 && clsRegistrationFees::renewalsCounted(regnNo) > 1) {
             ui::information(QStringLiteral("Renewal allowed for 2 times only."));
             refuse(0);
@@ -103,7 +111,13 @@ void frmFee2::feeChosen(int line)
             refuse(-1);
             return;
         }
-        if (p == FitnessFees::kFitnessFee && FitnessFees::feesCounted(regnNo, Main::serverDate()) > 2) {
+        // While the vehicle's waiting test owes the late penalty its approval
+        // asked, its fitness fee line takes that penalty and no fee.
+        std::optional<FitnessFees::LatePenalty> penalty;
+        if (p == FitnessFees::kFitnessFee)
+            penalty = FitnessFees::askedPenalty(strVehNo);
+        if (p == FitnessFees::kFitnessFee && !penalty &&
+            FitnessFees::feesCounted(regnNo, Main::serverDate()) > 2) {
             ui::information(list->currentText() + QStringLiteral(" allowed for 2 times only."));
             refuse(0);
             return;
@@ -125,15 +139,18 @@ void frmFee2::feeChosen(int line)
                 return;
             }
         }
-        if (p == FitnessFees::kFitnessFee && cboCatg->currentIndex() >= 0) {
-            const db::Recordset fitness = objFitness.getFitnessDetails(strVehNo, QString());
-            const bool hasRow = fitness.isOpen() && !fitness.eof();
-            const QDate validTo = hasRow ? fitness.field(QStringLiteral("FIT_VALID_TO")).toDate() : QDate();
+        if (penalty) {
+            ui::information(FitnessFees::penaltyLineText(*penalty));
+            m_penaltyLine[i] = true;
+            amount = 0;
+            fine = double(penalty->owed());
+        } else if (p == FitnessFees::kFitnessFee && cboCatg->currentIndex() >= 0) {
+            // The message names the validity it judged: the one the screen shows.
             days = daysSince(txtFitnessValidity);
-            if (days && *days < -FitnessFees::kTestDays) {
-                ui::information(QStringLiteral("Vehicle have Fitness upto ") +
-                                (validTo.isValid() ? rt::formatDate(validTo) : QString()) +
-                                QStringLiteral(", Vehicle is not due for Fitness."));
+            if (const QString notDue = FitnessFees::notDueRefusal(
+                    rt::parseDate(txtFitnessValidity->text()).value_or(QDate()), Main::serverDate());
+                !notDue.isEmpty()) {
+                ui::information(notDue);
                 refuse(-1);
                 return;
             }
@@ -160,7 +177,17 @@ void frmFee2::feeChosen(int line)
             return;
         }
         txtFeeAmt1[i]->setEnabled(p == 48 || p == 62 || p == 63 || p == 64);
-        if (p == 39) {
+        if (p == TransferSaleDate::kTransfer && m_waitingTransfer) {
+            // No second transfer fee while one waits for its entry: the line
+            // takes the rest of that transfer's late fee on the sale date typed.
+            amount = 0;
+            ui::information(
+                QStringLiteral("Receipt %1 of %2 holds the transfer fee of vehicle %3, not yet entered (late "
+                               "fee paid Rs. %4). This line takes only the rest of its late fee owed on the "
+                               "Sale/Auction Date typed; the transfer is entered under receipt %1.")
+                    .arg(m_waitingTransfer->receipt, rt::formatDate(m_waitingTransfer->paidOn), regnNo,
+                         amountText(m_waitingTransfer->finePaid)));
+        } else if (p == TransferSaleDate::kTransfer) {
             const std::optional<QDate> regnDt = rt::parseDate(txtRegnDt->text());
             // Older once the fifth anniversary of the registration lies before today.
             const bool older = regnDt && regnDt->addYears(5) < rt::Clock::today();
@@ -172,7 +199,8 @@ void frmFee2::feeChosen(int line)
         txtFeeAmt1[i]->setText(amountText(amount));
         txtFine1[i]->setText(amountText(fine));
     }
-    txtFine1[i]->setEnabled(holds);
+    // The penalty is what the approval asked: its fine is not typed over.
+    txtFine1[i]->setEnabled(holds && !m_penaltyLine[i]);
     // A transfer or a change of address chosen while its date box shows a
     // date owes the late fee of that date.
     if (holds && p == 39)
@@ -404,12 +432,30 @@ bool frmFee2::entryDateLeft()
         QStringLiteral("Entry Date in this State should be between Registration date and Current Date."));
 }
 
+bool frmFee2::isLateFeeRest(int line) const
+{
+    return m_waitingTransfer && !cboFee1[size_t(line)]->currentText().isEmpty() &&
+           linePurpose(line) == TransferSaleDate::kTransfer;
+}
+
 bool frmFee2::dateLeft(QLineEdit *box, int purCd, const QString &message)
 {
     if (const std::optional<QDate> date = rt::parseDate(box->text())) {
+        if (const QString refusal = Main::dateRangeRefusal(*date); !refusal.isEmpty()) {
+            ui::information(ui::namedRefusal(box, refusal));
+            return false;
+        }
         const std::optional<QDate> regnDt = rt::parseDate(txtRegnDt->text());
         if ((regnDt && *regnDt > *date) || *date > Main::serverDate()) {
             ui::information(message);
+            return false;
+        }
+        // The rest of a waiting transfer's late fee is owed on a sale made
+        // no later than that transfer.
+        if (purCd == TransferSaleDate::kTransfer && m_waitingTransfer && *date > m_waitingTransfer->paidOn) {
+            ui::information(QStringLiteral("Sale/Auction Date should be between Registration date and %1, "
+                                           "the day of the transfer of receipt %2.")
+                                .arg(rt::formatDate(m_waitingTransfer->paidOn), m_waitingTransfer->receipt));
             return false;
         }
     }
@@ -434,10 +480,14 @@ void frmFee2::fineFollowsDate(QLineEdit *box, int purCd, int line)
         // since stays.
         if (m_fineDate[n] == date)
             continue;
-        const double penalty =
+        double penalty =
             days > 0 && !blnFineExempt
                 ? objReg.getPenaltyAmt(purCd, intVhClass, days, rt::cLng(rt::val(txtFeeAmt1[n]->text())))
                 : 0;
+        // The rest of a waiting transfer's late fee: that of the date on the
+        // transfer's fee, to the day of the transfer, less what was paid.
+        if (isLateFeeRest(i))
+            penalty = date ? TransferSaleDate::owed(*m_waitingTransfer, *date) : 0;
         // The penalty replaces a fine the cashier typed only with his word;
         // the rule's fine is no typed work that another head would lose.
         if (TypedFine::setByRule(txtFine1[n], amountText(penalty), headOf(cboFee1[n]->currentText()),

@@ -9,6 +9,8 @@
 #include "printing/FeeReceipt.h"
 #include "register/vehicle/TransactionAllowed.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/Rehearsal.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/MessageBox.h"
@@ -65,9 +67,11 @@ void frmFee2::paymentChosen()
 
 bool frmFee2::saveChecksPass(bool hasFitness, bool hasRenewal)
 {
+    // A line of the rest of a waiting transfer's late fee is no transfer of
+    // its own: it pays for the one its receipt waits with.
     QList<int> codes;
     for (int i = 0; i < kLines; ++i)
-        if (!cboFee1[size_t(i)]->currentText().isEmpty())
+        if (!cboFee1[size_t(i)]->currentText().isEmpty() && !isLateFeeRest(i))
             codes << linePurpose(i);
     const auto has = [&codes](int code) { return codes.contains(code); };
 
@@ -221,7 +225,14 @@ void frmFee2::saveClicked()
         if (const std::optional<QDate> upto = rt::parseDate(strFeeUptoDt[size_t(i)]))
             description = description.trimmed() + QStringLiteral("(Upto:") +
                           upto->toString(QStringLiteral("dd-MM-yy")) + QStringLiteral(")");
-        if (amount == 0 && purCd != 93 && purCd != 1) {
+        if (isLateFeeRest(i) && fine <= 0) {
+            ui::information(QStringLiteral("Nothing more is owed of the late fee of the transfer of receipt "
+                                           "%1 for the Sale/Auction Date %2: the clerk enters the transfer "
+                                           "under receipt %1 with that date.")
+                                .arg(m_waitingTransfer->receipt, txtSaleDt->text()));
+            return;
+        }
+        if (amount == 0 && purCd != 93 && purCd != 1 && !isLateFeeRest(i) && !m_penaltyLine[size_t(i)]) {
             ui::information(QStringLiteral("Fee for ") + description.trimmed() +
                             QStringLiteral(" Not Allowed of Zero Amount."));
             return;
@@ -235,6 +246,11 @@ void frmFee2::saveClicked()
         posting.lines.intFeeCodes[size_t(i)] = purCd;
         posting.lines.dblFees[size_t(i)] = amount;
         posting.lines.dblFines[size_t(i)] = fine;
+        // The day the line's late fee was worked from goes with it.
+        if (purCd == TransferSaleDate::kTransfer)
+            posting.strLateFeeFrom[size_t(i)] = txtSaleDt->text();
+        else if (purCd == 54)
+            posting.strLateFeeFrom[size_t(i)] = txtEntryDt->text();
         descriptions[size_t(i)] = description;
     }
     const double service = rt::val(txtServiceFee->text());
@@ -245,17 +261,7 @@ void frmFee2::saveClicked()
     }
     if (!saveChecksPass(hasFitness, hasRenewal))
         return;
-    // The receipt is made out to the registered owner as the screen shows
-    // him, or, for a transfer, to the person the cashier names.
-    QString receiptName = txtOName->text();
-    if (anyLineHolds(39)) {
-        const std::optional<QString> answer = ui::inputBox(
-            QStringLiteral("Enter the name of the person TRANSFERRED to,  if fee receipt is required in "
-                           "name of transfree."),
-            QStringLiteral("TO"), txtOName->text());
-        receiptName = answer && !answer->isEmpty() ? *answer : txtOName->text();
-    }
-    // The counter the receipt's writer asks for is asked before the
+    // The counter the receipt's writer asks for is asked before any
     // question; the lines stay.
     if (const QString refused = WriterGuard::cashierRefusal(
             {QStringLiteral("mnuFee2"), QStringLiteral("mnuFeeTaxRelated")}, WriterGuard::Counter::Fee);
@@ -263,10 +269,6 @@ void frmFee2::saveClicked()
         ui::information(refused);
         return;
     }
-    if (ui::message(QStringLiteral("You have to pay Rs. ") + txtGrTot->text() + QStringLiteral(", continue?"),
-                    ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
-        return;
-
     posting.strVehNo = strVehNo;
     posting.strRcptDt = Main::getServerDate();
     posting.strRegnDt = txtRegnDt->text();
@@ -277,6 +279,25 @@ void frmFee2::saveClicked()
     posting.dblCashAmt = cashPart;
     posting.applicant.strFitCatg = cboCatg->currentText();
     posting.strCRRNo = txtCRRNo->text().trimmed();
+    // And whatever else the writer would refuse now.
+    if (const QString refused = db::rehearse(gCnn, [&] { return objReg.updateAccount(posting); });
+        refused.startsWith(QLatin1String("Error"))) {
+        ui::information(QStringLiteral("Following error occured:\n") + refused);
+        return;
+    }
+    // The receipt is made out to the registered owner as the screen shows
+    // him, or, for a transfer, to the person the cashier names.
+    QString receiptName = txtOName->text();
+    if (anyLineHolds(39) && !m_waitingTransfer) {
+        const std::optional<QString> answer = ui::inputBox(
+            QStringLiteral("Enter the name of the person TRANSFERRED to,  if fee receipt is required in "
+                           "name of transfree."),
+            QStringLiteral("TO"), txtOName->text());
+        receiptName = answer && !answer->isEmpty() ? *answer : txtOName->text();
+    }
+    if (ui::message(QStringLiteral("You have to pay Rs. ") + txtGrTot->text() + QStringLiteral(", continue?"),
+                    ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes)
+        return;
     const QString answer = objReg.updateAccount(posting);
     if (answer.startsWith(QLatin1String("Error"))) {
         // Nothing was stored: the lines stay for another try, and no log line

@@ -6,6 +6,8 @@
 #include "common/globals.h"
 #include "postreg/forms/PostregControls.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/Rehearsal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
@@ -104,15 +106,22 @@ void frmResetRcpt::saveClicked()
                         QStringLiteral(" and ") + txtEndNo->text() + QStringLiteral("."));
         return;
     }
+    // The book is named by its own key and the number shown, so that a
+    // receipt issued meanwhile (a shared book, the same cashier elsewhere)
+    // refuses the skip instead of moving the number back; such a refusal is
+    // said before the question.
+    const auto skip = [&] {
+        return objReg.skipRunningNo(txtBookNo->text(), txtStartNo->text().toDouble(),
+                                    txtEndNo->text().toDouble(), m_bookUser, current, newNo, gstrUserId);
+    };
+    if (const QString refused = db::rehearse(gCnn, skip); refused != QLatin1String("success")) {
+        ui::information(refused);
+        return;
+    }
     if (!ui::askYesNo(QStringLiteral("Are you sure to change the Running Number to ") +
                       txtBookNo->text().trimmed() + txtResetNo->text().trimmed()))
         return;
-    // The book is named by its own key and the number shown, so that a
-    // receipt issued meanwhile (a shared book, the same cashier elsewhere)
-    // refuses the skip instead of moving the number back.
-    const QString answer =
-        objReg.skipRunningNo(txtBookNo->text(), txtStartNo->text().toDouble(), txtEndNo->text().toDouble(),
-                             m_bookUser, current, newNo, gstrUserId);
+    const QString answer = skip();
     if (answer != QLatin1String("success")) {
         ui::information(answer);
         return;

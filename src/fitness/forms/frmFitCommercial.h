@@ -51,8 +51,6 @@ public:
     // Runs the registration-number look-up (the backlog's way in).
     bool RegnNoValidate();
     bool getFitnessFeeDtls();
-    // The refusal of a fee receipt past its test days, as the screen's mode needs it.
-    static void tellReceiptExpired(const FitnessFees::FeeReceipt &fee);
     void getOwnerDtls();
     void putCheckBoxes();
     void clearTrailer();

@@ -387,7 +387,16 @@ void frmFitCommercial::showVehicleNumber(const QString &regnNo)
 bool frmFitCommercial::getFitnessFeeDtls()
 {
     const QString receipt = txtRcptNo->text();
+    // The receipt's 90 days limit a new entry, as the entry's writer has it:
+    // a test entered in time (its case queued) is corrected and decided
+    // whatever its age.
+    const bool newEntry =
+        !gblnApprovalMode && clsRegistration().getPendingTransaction(receipt, FitnessColumns::kPurpose).eof();
     const QDate today = Main::serverDate();
+    if (const QString refusal = FitnessFees::penaltyReceiptRefusal(receipt); !refusal.isEmpty()) {
+        ui::information(refusal);
+        return false;
+    }
     const db::Recordset own = m_fitness.getFitnessFee(receipt, false);
     if (!own.eof()) {
         const QDate paid = own.field(QStringLiteral("RECP_DT")).toDate();
@@ -397,8 +406,9 @@ bool frmFitCommercial::getFitnessFeeDtls()
         setIfFilled(txtChasisNo, own, QStringLiteral("CHASI_NO"));
         if (paid.isValid()) {
             mstrRcptDt = rt::formatDate(paid);
-            if (FitnessFees::receiptExpired(paid, today)) {
-                tellReceiptExpired({receipt, paid, own.text(QStringLiteral("F_REG_NO"))});
+            if (newEntry && FitnessFees::receiptExpired(paid, today)) {
+                ui::information(
+                    FitnessFees::expiredReceiptText({receipt, paid, own.text(QStringLiteral("F_REG_NO"))}));
                 return false;
             }
         }
@@ -421,84 +431,64 @@ bool frmFitCommercial::getFitnessFeeDtls()
     if (const int vhClass = int(rt::val(owner.vhClass)); vhClass > 0)
         selectClass(vhClass);
     const QDate paid = other.field(QStringLiteral("OFF_RCPT_DT")).toDate();
-    if (FitnessFees::receiptExpired(paid, today)) {
-        tellReceiptExpired({receipt, paid, regn});
+    if (newEntry && FitnessFees::receiptExpired(paid, today)) {
+        ui::information(FitnessFees::expiredReceiptText({receipt, paid, regn}));
         return false;
     }
     return true;
 }
 
-void frmFitCommercial::tellReceiptExpired(const FitnessFees::FeeReceipt &fee)
-{
-    // The receipt takes no test after its days: an officer is told that the
-    // test entered against it can no longer be decided, and either of them
-    // what the office does next.
-    ui::information(gblnApprovalMode ? FitnessFees::undecidableTestText(fee, fee.vehicle)
-                                     : FitnessFees::expiredReceiptText(fee));
-}
-
 void frmFitCommercial::assessPenalty()
 {
-    qint64 finePaid = 0;
-    const db::Recordset fee = m_fitness.getFitnessFee(txtRcptNo->text(), false);
-    if (!fee.eof()) {
-        if (const QDate paid = fee.field(QStringLiteral("RECP_DT")).toDate(); paid.isValid())
-            mstrRcptDt = rt::formatDate(paid);
-        finePaid = rt::roundHalfEven(fee.field(QStringLiteral("FINE")).toDouble());
-    }
-    const QString previous = mblnFitnessInfo ? m_fitness.getPastFitDate(mstrVehNo, QString())
-                                             : m_fitness.getCurrFitnessValidity(mstrVehNo);
-    const auto previousDate = rt::parseDate(previous);
-    const auto inspected = rt::parseDate(txtFitDate->text());
-    if (!previousDate || !inspected)
+    const QString receipt = txtRcptNo->text();
+    const std::optional<FitnessFees::LatePenalty> penalty = FitnessFees::latePenalty(mstrVehNo, receipt);
+    if (penalty && penalty->feePaid.isValid())
+        mstrRcptDt = rt::formatDate(penalty->feePaid);
+    // Paid in full (by the fee's fine, or by the penalty lines counters took
+    // under the test since): nothing is asked.
+    if (!penalty || penalty->owed() == 0)
         return;
-    const qint64 delay = rt::daysBetween(*previousDate, *inspected);
-    const qint64 due =
-        delay <= 0 ? 0 : rt::roundHalfEven(clsRegistration().lateFine(0, mintVhClass, delay, 0, false));
-    if (due <= finePaid)
-        return;
-    const QString message =
-        QStringLiteral("Previous Fitness Validity: ") + previous + QStringLiteral("\r\n") +
-        QStringLiteral("Inspected on: ") + txtFitDate->text() + QStringLiteral("\r\n") +
-        QStringLiteral("Fee Paid on: ") + mstrRcptDt + QStringLiteral("\r\n") +
-        QStringLiteral("You Have to pay the Penalty Amount Rs ") + QString::number(due) +
-        QStringLiteral("/- for ") + QString::number(delay) + QStringLiteral(" delay days.") +
-        QStringLiteral("\r\n") + QStringLiteral("But you paid Rs.") + QString::number(finePaid) +
-        QStringLiteral("/- only.");
-    const qint64 pending = due - finePaid;
+    const qint64 pending = penalty->owed();
     const Print::PenaltyAnswer answer =
-        askPenalty ? askPenalty(message, QString::number(pending)) : Print::PenaltyAnswer{};
-    if (answer.strResult != QLatin1String("Yes"))
-        gstrScreenMode = QStringLiteral("Fail");
+        askPenalty ? askPenalty(FitnessFees::penaltyAccount(*penalty, QStringLiteral("\r\n")),
+                                QString::number(pending))
+                   : Print::PenaltyAnswer{};
+    // A penalty owed keeps the test from its decision until a counter takes it.
+    gstrScreenMode = QStringLiteral("Fail");
     if (answer.strCancel.isEmpty() || answer.strCancel == QLatin1String("Cancel"))
         return;
-    // Only an approver records a payment, and the remark names the amount
-    // due, not a figure typed over it in the dialog.
+    // Only an approver records the penalty asked.
     if (!ApprovalQueue::userHolds(QStringLiteral("mnuGrntAprov"), FitnessColumns::kPurpose)) {
         ui::information(QStringLiteral("You are not authorised to approve fitness tests; the penalty is not "
                                        "recorded."));
-        gstrScreenMode = QStringLiteral("Fail");
         return;
     }
-    const QString remark = answer.strResult == QLatin1String("Yes")
-                               ? QStringLiteral("Paid Penalty Rs %1/- ").arg(pending)
-                               : QStringLiteral("Pending Penalty of Rs %1/- Not Paid  ").arg(pending);
-    const QString stored = m_fitness.updateFitnessPenalty(remark, txtRcptNo->text());
+    // Whatever the answer, the penalty stands as the receipts hold it: not
+    // paid, for the amount owed (not a figure typed over it in the dialog).
+    // "Paid" is recorded by the counter that takes it.
+    const QString remark = FitnessFees::notPaidRemark(pending);
+    const QString stored = m_fitness.updateFitnessPenalty(remark, receipt);
     if (stored != QLatin1String("success")) {
         ui::exclamation(QStringLiteral("The answer on the penalty could not be recorded:\n") + stored);
         return;
     }
-    // A penalty not paid keeps the test from its decision: the screen is not
-    // shown, so the officer is told what was stored and why.
-    if (answer.strResult != QLatin1String("Yes"))
-        ui::information(
-            QStringLiteral("Receipt No %1: the penalty of Rs %2/- is recorded as not paid (\"%3\"). "
-                           "Nothing was decided: the fitness test can be decided once the penalty "
-                           "is paid.")
-                .arg(txtRcptNo->text(), QString::number(pending), remark.trimmed()));
+    const QString road =
+        QStringLiteral("The cashier takes it at \"Fee - Registered Vehicles\" (the line FITNESS FEE of %1), "
+                       "and the fitness test can be decided then.")
+            .arg(mstrVehNo.trimmed());
+    if (answer.strResult == QLatin1String("Yes"))
+        ui::information(QStringLiteral("Receipt No %1: no receipt holds the penalty of Rs %2/-, so it is "
+                                       "recorded as not paid (\"%3\"). Nothing was decided. ")
+                            .arg(receipt, QString::number(pending), remark.trimmed()) +
+                        road);
+    else
+        ui::information(QStringLiteral("Receipt No %1: the penalty of Rs %2/- is recorded as not paid "
+                                       "(\"%3\"). Nothing was decided. ")
+                            .arg(receipt, QString::number(pending), remark.trimmed()) +
+                        road);
     // The screen shows what the case holds now: the penalty as just
     // answered, not the remark of an earlier answer.
-    showStoredReason(clsRegistration().getPendingTransaction(txtRcptNo->text(), FitnessColumns::kPurpose));
+    showStoredReason(clsRegistration().getPendingTransaction(receipt, FitnessColumns::kPurpose));
 }
 
 void frmFitCommercial::showStoredReason(const db::Recordset &queue)
@@ -656,8 +646,10 @@ void frmFitCommercial::applyStoredInspection(const db::Recordset &row)
     mblnSameRcpt = row.text(QStringLiteral("FEE_RCPT_NO")) == txtRcptNo->text();
     // The test of another receipt (one that failed, or one left undecided
     // past its receipt's days) is only a starting point for the vehicle's
-    // particulars: this receipt's test is dated from its own fee, and the
-    // validity it follows is the register's, which that test never changed.
+    // particulars: this receipt's test is dated from its own fee, the
+    // validity it follows is the register's, which that test never changed,
+    // and its result, remarks, check items, time and officer are its own,
+    // still to be entered.
     if (mblnSameRcpt) {
         setFitDate(row.field(QStringLiteral("FIT_CHK_DT")).toDate());
         if (!row.text(QStringLiteral("FIT_VALID_TO")).isEmpty()) {
@@ -665,14 +657,14 @@ void frmFitCommercial::applyStoredInspection(const db::Recordset &row)
                 txtLastFitness->setText(m_fitness.getPastFitDate(QString(), txtChasisNo->text()));
             txtFitnessValidUpto->setText(rt::formatDate(row.field(QStringLiteral("FIT_VALID_TO")).toDate()));
         }
+        if (const QString remark = row.text(QStringLiteral("REMARK")); !remark.isEmpty())
+            txtRemarks->setPlainText(remark);
+        for (int i = 0; i < checkItems.size(); ++i)
+            if (!row.text(FitnessColumns::kCheckItems[i]).isEmpty())
+                checkItems[i]->setChecked(row.field(FitnessColumns::kCheckItems[i]).toInt() == 1);
+        setIfFilled(txtFitnessTestTime, row, QStringLiteral("FIT_CHK_TM"));
     }
-    if (const QString remark = row.text(QStringLiteral("REMARK")); !remark.isEmpty())
-        txtRemarks->setPlainText(remark);
-    for (int i = 0; i < checkItems.size(); ++i)
-        if (!row.text(FitnessColumns::kCheckItems[i]).isEmpty())
-            checkItems[i]->setChecked(row.field(FitnessColumns::kCheckItems[i]).toInt() == 1);
     setIfFilled(txtFareNo, row, QStringLiteral("FARE_MTR_NO"));
-    setIfFilled(txtFitnessTestTime, row, QStringLiteral("FIT_CHK_TM"));
     setIfFilled(txtPUCCNo, row, QStringLiteral("PUCC_NO"));
     if (const QString puccValidity = dateText(row, QStringLiteral("PUCC_VAL")); !puccValidity.isEmpty())
         txtPUCCVal->setText(puccValidity);
@@ -699,6 +691,8 @@ void frmFitCommercial::applyStoredInspection(const db::Recordset &row)
             box->setChecked(isYes(row, QLatin1String(column)));
     if (!row.text(QStringLiteral("NORMS")).isEmpty())
         selectNorms(row.field(QStringLiteral("NORMS")).toInt());
+    if (!mblnSameRcpt)
+        return;
     selectOfficer(row.field(QStringLiteral("OFF1_CD")).toInt());
     if (const QString result = row.text(QStringLiteral("FIT_RESULT")); !result.isEmpty())
         cboResult->setCurrentIndex(result.toUpper() == QLatin1String("F") ? 1 : 0);

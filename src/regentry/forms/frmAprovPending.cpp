@@ -10,7 +10,6 @@
 #include "fitness/forms/frmFitCommercial.h"
 #include "postreg/forms/frmDupRC.h"
 #include "regentry/forms/frmOwnDet.h"
-#include "register/fees/FitnessFees.h"
 #include "register/queue/ApprovalList.h"
 #include "register/queue/ApprovalQueue.h"
 
@@ -365,19 +364,13 @@ void frmAprovPending::holdFitnessTest(QTreeWidgetItem *row, const QString &recei
                                       bool unregistered) const
 {
     // A new vehicle's inspection waits under its own number for its fees,
-    // whose save approves it.
-    if (unregistered && receipt == regnNo) {
+    // whose save approves it. A test entered against a fee receipt within
+    // the receipt's days is decided here whatever its age.
+    if (unregistered && receipt == regnNo)
         hold(row, QStringLiteral("Fee not paid"),
              QStringLiteral("Receipt %1 cannot be decided here: the inspection of a new vehicle is approved "
                             "when its fees are taken at \"Fee - New Vehicle\".")
                  .arg(receipt));
-        return;
-    }
-    // A test whose fee receipt is past its test days can no longer be decided.
-    if (const std::optional<FitnessFees::FeeReceipt> fee = FitnessFees::feeReceipt(receipt, regnNo);
-        fee && FitnessFees::receiptExpired(fee->paid, Main::serverDate()))
-        hold(row, QStringLiteral("Receipt %1 days old").arg(FitnessFees::kTestDays),
-             FitnessFees::undecidableTestText(*fee, regnNo));
 }
 
 void frmAprovPending::hold(QTreeWidgetItem *row, const QString &status, const QString &reason) const

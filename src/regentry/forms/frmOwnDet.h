@@ -212,6 +212,17 @@ public:
     void cboAlteration_Click(int index);
     void cboConversion_Click(int index);
     void showConversionCriteria(int vhClass);
+    // The validity the conversion into vhClass leaves the vehicle, by the
+    // one rule (clsRegistration::conversionValidity), proposed in its box
+    // unless the clerk typed another there.
+    void proposeConversionValidity(int vhClass);
+    // The registration's validity by the one rule for the registration
+    // date, type and class on the screen, where the save writes the owner's
+    // record (the entry of a new registration, a backlog entry, the
+    // administrator's correction): a car's is worked out and takes no
+    // typing; a transport vehicle's is its fitness, typed where it comes
+    // from the vehicle's papers (backlog, correction).
+    void proposeValidity();
     // The particulars the conversion asks for, in ConversionCriteria's
     // order; empty where the new class reads none.
     QStringList conversionCriteria() const;
@@ -365,6 +376,7 @@ private:
     // copied address): taken away again when what put it is undone.
     ui::Fillers m_fillers;
     bool m_loadingOwner = false;   // a register row is being put on the screen
+    QString m_conversionProposal;  // the conversion's validity the screen proposed last
     bool m_copyingAddress = false; // a same-address box copies one address into the other
     // The text of every box and list as the last load of a registration showed it.
     QHash<QWidget *, QString> m_loadedTexts;
@@ -374,6 +386,7 @@ private:
     QList<QWidget *> m_pages;
     int m_transferReceiptFlag = 0;
     QString m_transferPaidOn; // the day the receipt's transfer fee was paid, dd-mmm-yyyy ("" without one)
+    QString m_transferSoldOn; // the sale date its late fee was priced on, dd-mmm-yyyy ("" without one)
 
     clsRegistration objRegistration;
     clsCheck objCheck;

@@ -97,6 +97,7 @@ bool frmOwnDet::loadOwnerDetails()
         loadNocDetails();
         writeTaxClearLine();
         found = true;
+        proposeValidity();
     }
     colLoadSnapshot = Main::getFormSnapshot(this);
     m_loadedTexts.clear();

@@ -1,12 +1,14 @@
 #include "common/CodeRules.h"
 #include "regentry/forms/frmOwnDet.h"
 
+#include "common/Main.h"
 #include "common/globals.h"
 #include "fitness/forms/FitnessLists.h"
 #include "regentry/forms/OwnDetReads.h"
 #include "register/forms/MasterLists.h"
 #include "register/postreg/ConversionCriteria.h"
 
+#include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
@@ -111,6 +113,8 @@ void frmOwnDet::cboRegnType_Click()
         SSTab1->setTabVisible(tab, false);
     for (int tab = 4; tab <= 8; ++tab)
         FrameTAB(tab)->setEnabled(false);
+    if (!m_loadingOwner)
+        proposeValidity();
     const QString text = combo(QStringLiteral("cboRegnType"))->currentText().toUpper();
     const QChar letter = text.isEmpty() ? QChar() : text.front();
     const auto type =
@@ -249,6 +253,8 @@ void frmOwnDet::cboVhClass_Click()
     else
         refillKeepingChoice(combo(QStringLiteral("cboBodyType")),
                             [this](QComboBox *body) { fillBodyTypes(body, intVhClass); });
+    if (!m_loadingOwner)
+        proposeValidity();
 }
 
 bool frmOwnDet::txtLinkVeh_Validate()
@@ -493,7 +499,48 @@ void frmOwnDet::cboConversion_Click(int index)
         refillKeepingChoice(combo(QStringLiteral("cboConversion(2)")),
                             [vhClass](QComboBox *category) { Main::fillVehCategory(category, vhClass); });
         showConversionCriteria(vhClass);
+        proposeConversionValidity(vhClass);
     }
+}
+
+void frmOwnDet::proposeConversionValidity(int vhClass)
+{
+    // A car's registration runs from its registration date, a transport
+    // vehicle's fitness as its test gave it; a car made a transport vehicle
+    // is fit up to the date the inspection of its conversion gave, which the
+    // clerk types (a test passed today gives it at the latest).
+    QLineEdit *validity = box(QStringLiteral("txtConversion(0)"));
+    if (vhClass <= 0 || (!validity->text().isEmpty() && validity->text() != m_conversionProposal))
+        return;
+    const QDate proposed =
+        clsRegistration::conversionValidity(strRegnNo, vhClass, Main::serverDate()).proposed();
+    m_conversionProposal = proposed.isValid() ? rt::formatDate(proposed) : QString();
+    validity->setText(m_conversionProposal);
+}
+
+void frmOwnDet::proposeValidity()
+{
+    const bool ownerRecord = (gstrScreenMode == QLatin1String("New Owner") && currentPurCd() == 19) ||
+                             gstrScreenMode == QLatin1String("Owner Backlog") ||
+                             gstrScreenMode == QLatin1String("Owner Admin");
+    const int vhClass = ownDet::codeAtEnd(controlText(QStringLiteral("cboVhClass")), 3);
+    if (!ownerRecord || gblnApprovalMode || vhClass <= 0)
+        return;
+    QLineEdit *validity = box(QStringLiteral("txtFitnessvalidity"));
+    const bool typed = gstrScreenMode != QLatin1String("New Owner");
+    if (objRegistration.isTransportVehicle(vhClass)) {
+        if (typed)
+            ui::setLocked(validity, false);
+        return;
+    }
+    const std::optional<QDate> registered = rt::parseDate(box(QStringLiteral("txtRegDt"))->text());
+    if (!registered)
+        return;
+    const clsRegistration::Validity rule = clsRegistration::validityRule(
+        strRegnNo, *registered, controlText(QStringLiteral("cboRegnType")).left(1), vhClass, {});
+    if (rule.day.isValid())
+        validity->setText(rt::formatDate(rule.day));
+    ui::setLocked(validity, true);
 }
 
 void frmOwnDet::showConversionCriteria(int vhClass)

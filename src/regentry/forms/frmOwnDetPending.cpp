@@ -4,6 +4,7 @@
 #include "common/Main.h"
 #include "common/globals.h"
 #include "regentry/forms/OwnDetReads.h"
+#include "register/fees/TransferSaleDate.h"
 #include "register/postreg/ConversionCriteria.h"
 #include "register/postreg/ServiceTexts.h"
 
@@ -137,6 +138,9 @@ void frmOwnDet::loadPendingTransfer()
         box(QStringLiteral("txtTransfer(16)"))
             ->setText(dayAfter(objRegistration.getFromDatePrevOwner(strRegnNo),
                                box(QStringLiteral("txtRegDt"))->text()));
+        // The sale date the counter priced the transfer's late fee on.
+        if (currentPurCd() == TransferSaleDate::kTransfer)
+            box(QStringLiteral("txtTransfer(13)"))->setText(m_transferSoldOn);
         return;
     }
     if (!f->texts(0, "txtTransfer", 0, 17))

@@ -5,6 +5,7 @@
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 #include "regentry/forms/OwnDetReads.h"
+#include "register/fees/TransferSaleDate.h"
 #include "register/forms/MasterLists.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/vehicle/TaxPaidUpTo.h"
@@ -94,6 +95,7 @@ bool frmOwnDet::cboRcptNo_Validate()
         m_shownTransaction = -1;
     }
     m_transferPaidOn.clear();
+    m_transferSoldOn.clear();
     rsReceipt = checked(objRegistration.getReceiptDetail(receipt, 0));
 
     const auto pending = [this, &receipt](int purCd) {
@@ -113,9 +115,20 @@ bool frmOwnDet::cboRcptNo_Validate()
         for (db::Recordset line = rsReceipt; !line.eof(); line.moveNext()) {
             const int purCd = line.field(QStringLiteral("PUR_CD")).toInt();
             const double fees = line.field(QStringLiteral("FEES")).toDouble();
+            if ((purCd == 39 || purCd == 74) && !TransferSaleDate::completes(receipt, purCd).isEmpty()) {
+                // A line of the rest of a transfer's late fee is entered under
+                // the transfer's own receipt.
+                continue;
+            }
             if (purCd == 39 || purCd == 74) {
                 m_transferPaidOn = rt::formatDate(line.field(QStringLiteral("RECP_DT")).toDate());
                 box(QStringLiteral("txtTransfer(12)"))->setText(m_transferPaidOn);
+                // The sale date the counter priced its late fee on (the last
+                // one, when the rest of it was paid on another date).
+                if (const auto priced =
+                        TransferSaleDate::ofReceipt(receipt, line.text(QStringLiteral("A_REG_NO")));
+                    priced && !priced->priced.isEmpty())
+                    m_transferSoldOn = rt::formatDate(priced->priced.last());
                 transfer = true;
             } else if (purCd == 50) {
                 intHypthAddPaid = paidCount(fees, objRegistration.getOneFee(0, 50));
@@ -134,6 +147,14 @@ bool frmOwnDet::cboRcptNo_Validate()
             const int purCd = line.field(QStringLiteral("PUR_CD")).toInt();
             if ((newRegistration && purCd != 19) || !ApprovalQueue::isEnteredPurpose(purCd))
                 continue;
+            if (const QString transferReceipt = TransferSaleDate::completes(receipt, purCd);
+                !transferReceipt.isEmpty()) {
+                refused += (refused.isEmpty() ? QString() : QStringLiteral(", ")) +
+                           QStringLiteral("Receipt %1 pays the rest of the late fee of the transfer of "
+                                          "receipt %2: the transfer is entered under receipt %2")
+                               .arg(receipt, transferReceipt);
+                continue;
+            }
             const QString description = line.text(QStringLiteral("A_DESC"));
             if (gstrPurCdList.contains(QLatin1Char(',') + QString::number(purCd) + QLatin1Char(','))) {
                 if (pending(purCd))
@@ -563,7 +584,8 @@ bool frmOwnDet::txtRegNo_Validate()
         // A backlog entry waits under its number; the officer decides it as shown from here on.
         if (gblnApprovalMode)
             ApprovalQueue::noteShownCase(strRegnNo, ApprovalQueue::kBacklogPurpose);
-        loadBacklogEntry();
+        if (loadBacklogEntry())
+            proposeValidity();
         SSTab1->setTabVisible(11, true);
         FrameTAB(11)->setEnabled(!gblnApprovalMode);
     } else {

@@ -11,6 +11,7 @@
 #include "printing/CertificateItems.h"
 #include "regentry/forms/OwnDetReads.h"
 #include "regentry/forms/frmAprovPending.h"
+#include "register/fees/TransferSaleDate.h"
 #include "register/postreg/ServiceTexts.h"
 #include "register/postreg/TaxStartsAfresh.h"
 #include "register/queue/BacklogText.h"
@@ -115,6 +116,15 @@ bool frmOwnDet::saveChecks()
         if (!sold || !registered || *sold < *registered)
             return stop(QStringLiteral("Sold On: should be greater than Registration Date."));
     }
+    // The transfer's sale date as the counter priced its late fee, or one
+    // whose late fee is paid, never after the transfer: told before any
+    // question, the typed values kept.
+    if (!(gblnApprovalMode && optNotVerified->isChecked()))
+        if (const QString refusal =
+                TransferSaleDate::refusal(typedReceipt(), strRegnNo, currentPurCd(), soldText,
+                                          controlText(QStringLiteral("txtTransfer(12)")));
+            !refusal.isEmpty())
+            return stop(refusal, box(QStringLiteral("txtTransfer(13)")));
     const QString purchaseText = controlText(QStringLiteral("txtPurchaseDt")).trimmed();
     if (!purchaseText.isEmpty() && !regText.isEmpty()) {
         const std::optional<QDate> purchased = rt::parseDate(purchaseText);
@@ -843,9 +853,12 @@ QString frmOwnDet::taxEndedByApproval(int purCd) const
     // it changes the class or what the class's tax is judged by: the officer
     // is told what that ends of the tax paid before he approves.
     const QDate today = Main::serverDate();
-    if (purCd == 49 ||
-        (purCd == 55 && clsFitness::alterationStartsTaxAfresh(strRegnNo, alterationEntry(), today)))
+    if (purCd == 49)
         return TaxStartsAfresh::endedByApproval(strRegnNo, today);
+    if (purCd == 55)
+        if (const QList<int> heads = clsFitness::alterationTaxHeads(strRegnNo, alterationEntry(), today);
+            !heads.isEmpty())
+            return TaxStartsAfresh::endedByApproval(strRegnNo, today, heads);
     return {};
 }
 

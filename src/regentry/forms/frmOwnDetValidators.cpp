@@ -74,8 +74,10 @@ void frmOwnDet::bindValidators()
         if (!Main::chkDate(registered))
             return false;
         const std::optional<QDate> day = dateIn(registered);
-        return !day || *day <= today() ||
-               refuse(QStringLiteral("Registration Date should not be greater then Today Date."));
+        if (day && *day > today())
+            return refuse(QStringLiteral("Registration Date should not be greater then Today Date."));
+        proposeValidity();
+        return true;
     });
     rule(QStringLiteral("txtConversion(0)"), [this] {
         const std::optional<QDate> validity = dateIn(box(QStringLiteral("txtConversion(0)")));

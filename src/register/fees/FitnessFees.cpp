@@ -2,11 +2,13 @@
 
 #include "common/FeeUse.h"
 #include "common/globals.h"
+#include "register/fees/clsRegistrationFees.h"
 #include "register/vehicle/clsCheck.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 namespace FitnessFees {
 
@@ -139,6 +141,7 @@ qint64 feesCounted(const QString &regnNo, const QDate &today)
                        "F_REG_NO = ? UNION ALL SELECT OFF_RCPT_NO, OFF_RCPT_DT FROM OTH_OFF_PAYMENT WHERE "
                        "VEH_NO = ? AND PUR_CD = 0 UNION ALL SELECT RECP_NO, RECP_DT FROM ACCOUNT WHERE "
                        "A_REG_NO = ? AND PUR_CD IN (0, 11)) F WHERE (? IS NULL OR F.D >= ?) AND F.D > ? "
+                       "AND NOT EXISTS (SELECT P.RECP_NO FROM FITNESS_PENALTY P WHERE P.RECP_NO = F.R) "
                        "AND NOT EXISTS (SELECT V.RCPT_NO FROM VERIFY_DTLS V WHERE V.RCPT_NO = F.R AND "
                        "V.PUR_CD = ? AND RTRIM(LTRIM(V.REGN_NO)) = ? AND V.VERIFIED_FLAG IN ('Y', 'R'))"),
         {regnNo, regnNo, regnNo, since, since, today.addDays(-kTestDays), kFitness, regnNo.trimmed()});
@@ -154,30 +157,297 @@ QString expiredReceiptText(const FeeReceipt &receipt)
         .arg(receipt.number.trimmed(), day(receipt.paid), day(lastTestDay(receipt.paid)), kFeeCounter);
 }
 
-QString undecidableTestText(const FeeReceipt &receipt, const QString &regnNo)
+QString notDueRefusal(const QDate &validUpto, const QDate &today)
 {
-    return QStringLiteral(
-               "Receipt is 90 days old - cannot proceed\n\nThe fitness test of %1 entered against "
-               "receipt %2 of %3 can no longer be decided: the receipt took its test up to %4. The "
-               "vehicle pays a new fitness fee at %5 and its test is entered again against that "
-               "receipt, which closes this one; the fee of receipt %2 stays booked.")
-        .arg(regnNo.trimmed(), receipt.number.trimmed(), day(receipt.paid), day(lastTestDay(receipt.paid)),
-             kFeeCounter);
+    if (!validUpto.isValid() || today.daysTo(validUpto) <= kTestDays)
+        return {};
+    return QStringLiteral("Vehicle have Fitness upto ") + day(validUpto) +
+           QStringLiteral(", Vehicle is not due for Fitness.");
+}
+
+QDate feeValidity(const QString &regnNo)
+{
+    const QString vehicle = regnNo.trimmed();
+    const db::Recordset owner =
+        gCnn.query(QStringLiteral("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?"), {vehicle});
+    if (RegisterSql::hasRow(owner))
+        return owner.field(0).toDate();
+    const db::Recordset applicant =
+        gCnn.query(QStringLiteral("SELECT FIT_VAL FROM TEMP_OWNER_FEE WHERE REGN_NO = ?"), {vehicle});
+    return RegisterSql::hasRow(applicant) ? applicant.field(0).toDate() : QDate();
 }
 
 void requireFeeDue(const QString &regnNo, const QDate &today)
 {
+    // In the order the fee screen tells them: at the line's choice the
+    // count, the validity and the retest, at the save what waits.
     const QString vehicle = regnNo.trimmed();
+    if (feesCounted(vehicle, today) > 2)
+        throw db::DbError(FeeUse::purposeName(kFitnessFee) + QStringLiteral(" allowed 2 times only."));
+    if (const QString notDue = notDueRefusal(feeValidity(vehicle), today); !notDue.isEmpty())
+        throw db::DbError(notDue);
+    if (const std::optional<FeeReceipt> retest = retestReceipt(vehicle, today))
+        throw db::DbError(retestText(vehicle, *retest, lastTest(vehicle)->tested));
     if (const QString waiting = clsCheck().chkPendingTransactionForRegn(vehicle, {kFitness});
         !waiting.isEmpty())
         throw db::DbError(
             QStringLiteral("Some of the Receipt(s) ") + waiting +
             QStringLiteral("  is Pending For Either Data Entry or Approval\nFirst Complete those "
                            "Receipt(s)."));
-    if (feesCounted(vehicle, today) > 2)
-        throw db::DbError(FeeUse::purposeName(kFitnessFee) + QStringLiteral(" allowed 2 times only."));
-    if (const std::optional<FeeReceipt> retest = retestReceipt(vehicle, today))
-        throw db::DbError(retestText(vehicle, *retest, lastTest(vehicle)->tested));
+}
+
+// ---------------------------------------------------------------- late penalty
+
+namespace {
+
+const QString kPenaltyCounter = kFeeCounter + QStringLiteral(" (the line FITNESS FEE)");
+const QString kApprovalScreen = QStringLiteral("\"Approval\" > \"Registration/Tax/Fitness\"");
+
+qint64 whole(const QVariant &amount)
+{
+    return amount.isNull() ? 0 : rt::roundHalfEven(amount.toDouble());
+}
+
+} // namespace
+
+std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &testReceipt)
+{
+    const std::optional<FeeReceipt> receipt = feeReceipt(testReceipt, regnNo);
+    if (!receipt)
+        return std::nullopt;
+    LatePenalty p;
+    p.regnNo = regnNo.trimmed();
+    p.testReceipt = testReceipt;
+    // The fee the receipt charged, and the fine it took: this office's line,
+    // else the payment recorded from another office, whose fine was no
+    // money of this office's.
+    const db::Recordset own = gCnn.query(
+        QStringLiteral("SELECT FEES, FINE, RECP_DT, VH_CLASS FROM FITNESS_FEE WHERE RECP_NO = ? AND "
+                       "RTRIM(LTRIM(F_REG_NO)) = ?"),
+        {testReceipt, p.regnNo});
+    if (RegisterSql::hasRow(own)) {
+        p.fee = whole(own.value(QStringLiteral("FEES")));
+        p.finePaid = whole(own.value(QStringLiteral("FINE")));
+        p.feePaid = own.field(QStringLiteral("RECP_DT")).toDate();
+        p.vhClass = own.field(QStringLiteral("VH_CLASS")).toInt();
+    } else {
+        const db::Recordset other = gCnn.query(
+            QStringLiteral(
+                "SELECT OFF_RCPT_AMT FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ? AND PUR_CD = 0 AND "
+                "RTRIM(LTRIM(VEH_NO)) = ?"),
+            {testReceipt, p.regnNo});
+        p.fee = RegisterSql::hasRow(other) ? whole(other.value(QStringLiteral("OFF_RCPT_AMT"))) : 0;
+    }
+    // The test under the receipt: waiting, else live (its earlier validity
+    // is then in the vehicle's fitness history).
+    bool live = false;
+    db::Recordset test =
+        gCnn.query(QStringLiteral("SELECT FIT_CHK_DT, VH_CLASS FROM TEMP_APROVE_FITNESS WHERE "
+                                  "F_REG_NO = ? AND FEE_RCPT_NO = ?"),
+                   {regnNo, testReceipt});
+    if (!RegisterSql::hasRow(test)) {
+        test = gCnn.query(QStringLiteral("SELECT FIT_CHK_DT, VH_CLASS FROM FITNESS_INFO WHERE F_REG_NO = ? "
+                                         "AND FEE_RCPT_NO = ?"),
+                          {regnNo, testReceipt});
+        live = RegisterSql::hasRow(test);
+    }
+    if (RegisterSql::hasRow(test)) {
+        p.tested = test.field(QStringLiteral("FIT_CHK_DT")).toDate();
+        if (const int vhClass = test.field(QStringLiteral("VH_CLASS")).toInt(); vhClass > 0)
+            p.vhClass = vhClass;
+    }
+    if (!p.tested.isValid())
+        p.tested = receipt->paid;
+    const db::Recordset previous =
+        live ? gCnn.query(QStringLiteral("SELECT MAX(FIT_VALID_TO) FROM FITNESS_PAST WHERE F_REG_NO = ?"),
+                          {regnNo})
+             : gCnn.query(QStringLiteral("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?"), {regnNo});
+    if (RegisterSql::hasRow(previous))
+        p.previous = previous.field(0).toDate();
+    if (p.vhClass <= 0) {
+        const db::Recordset owner =
+            gCnn.query(QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?"), {regnNo});
+        p.vhClass = RegisterSql::hasRow(owner) ? owner.field(0).toInt() : 0;
+    }
+    if (!p.previous.isValid() || !p.tested.isValid())
+        return std::nullopt;
+    p.delay = rt::daysBetween(p.previous, p.tested);
+    p.due = p.delay <= 0 ? 0
+                         : rt::roundHalfEven(
+                               clsRegistrationFees().lateFine(kFitnessFee, p.vhClass, p.delay, p.fee, false));
+    p.taken =
+        whole(gCnn.query(QStringLiteral("SELECT SUM(F.FINE) FROM FITNESS_PENALTY P, FITNESS_FEE F WHERE "
+                                        "P.TEST_RCPT_NO = ? AND F.RECP_NO = P.RECP_NO AND "
+                                        "RTRIM(LTRIM(F.F_REG_NO)) = ?"),
+                         {testReceipt, p.regnNo})
+                  .field(0)
+                  .value());
+    return p;
+}
+
+QString penaltyAccount(const LatePenalty &penalty, const QString &lineBreak)
+{
+    return QStringLiteral("Previous Fitness Validity: ") + day(penalty.previous) + lineBreak +
+           QStringLiteral("Inspected on: ") + day(penalty.tested) + lineBreak +
+           QStringLiteral("Fee Paid on: ") + (penalty.feePaid.isValid() ? day(penalty.feePaid) : QString()) +
+           lineBreak + QStringLiteral("You Have to pay the Penalty Amount Rs ") +
+           QString::number(penalty.due) + QStringLiteral("/- for ") + QString::number(penalty.delay) +
+           QStringLiteral(" delay days.") + lineBreak + QStringLiteral("But you paid Rs.") +
+           QString::number(penalty.paid()) + QStringLiteral("/- only.");
+}
+
+QString notPaidRemark(qint64 amount)
+{
+    return QStringLiteral("Pending Penalty of Rs %1/- Not Paid  ").arg(amount);
+}
+
+QString paidRemark(qint64 amount)
+{
+    return QStringLiteral("Paid Penalty Rs %1/- ").arg(amount);
+}
+
+bool isPaidRemark(const QString &remark)
+{
+    return remark.trimmed().startsWith(QLatin1String("Paid Penalty"), Qt::CaseInsensitive);
+}
+
+std::optional<LatePenalty> askedPenalty(const QString &regnNo)
+{
+    for (db::Recordset asked = gCnn.query(
+             QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ? AND "
+                            "(VERIFIED_FLAG IS NULL OR VERIFIED_FLAG IN ('', 'N')) AND PENALTY_REMARK LIKE "
+                            "'Pending Penalty%' ORDER BY RCPT_NO"),
+             {regnNo.trimmed(), kFitness});
+         RegisterSql::hasRow(asked); asked.moveNext())
+        if (const std::optional<LatePenalty> penalty =
+                latePenalty(regnNo, asked.text(QStringLiteral("RCPT_NO")));
+            penalty && penalty->owed() > 0)
+            return penalty;
+    return std::nullopt;
+}
+
+QString penaltyLineText(const LatePenalty &penalty)
+{
+    return QStringLiteral(
+               "The fitness test of %1 under receipt %2 waits for its late penalty of Rs %3/- (Rs %4/- "
+               "for %5 delay days, Rs %6/- paid), which its approval recorded as not paid. This line "
+               "takes that penalty, and no fitness fee is taken while it is unpaid; the officer decides "
+               "the test once it is paid.")
+        .arg(penalty.regnNo, penalty.testReceipt.trimmed())
+        .arg(penalty.owed())
+        .arg(penalty.due)
+        .arg(penalty.delay)
+        .arg(penalty.paid());
+}
+
+void requirePenaltyLine(const LatePenalty &penalty, qint64 fitnessLines, double fee, double fine)
+{
+    if (fitnessLines == 1 && fee == 0 && fine == double(penalty.owed()))
+        return;
+    throw db::DbError(
+        QStringLiteral("The fitness test of %1 under receipt %2 waits for its late penalty of Rs %3/-, which "
+                       "its approval recorded as not paid: the receipt's one FITNESS FEE line takes that "
+                       "penalty (no fee, a fine of Rs %3/-), and no fitness fee is taken while it is unpaid. "
+                       "Nothing was saved.")
+            .arg(penalty.regnNo, penalty.testReceipt.trimmed())
+            .arg(penalty.owed()));
+}
+
+void takePenalty(const QString &rcptNo, const LatePenalty &penalty)
+{
+    gCnn.execute(QStringLiteral("INSERT INTO FITNESS_PENALTY (RECP_NO, TEST_RCPT_NO) VALUES (?, ?)"),
+                 {rcptNo, penalty.testReceipt});
+    // The approval asked it; a counter took it: the case says so.
+    gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET PENALTY_REMARK = ? WHERE RCPT_NO = ? AND REGN_NO = ? "
+                                "AND PUR_CD = ?"),
+                 {paidRemark(penalty.taken + penalty.owed()), penalty.testReceipt, penalty.regnNo, kFitness});
+}
+
+std::optional<QString> penaltyPaidOn(const QString &rcptNo)
+{
+    const db::Recordset paid =
+        gCnn.query(QStringLiteral("SELECT TEST_RCPT_NO FROM FITNESS_PENALTY WHERE RECP_NO = ?"), {rcptNo});
+    if (!RegisterSql::hasRow(paid))
+        return std::nullopt;
+    return paid.text(QStringLiteral("TEST_RCPT_NO"));
+}
+
+namespace {
+
+// The test a penalty receipt paid on, with its vehicle, as stored.
+struct PenaltyTest
+{
+    QString receipt, vehicle;
+};
+std::optional<PenaltyTest> penaltyTest(const QString &rcptNo)
+{
+    const db::Recordset paid = gCnn.query(
+        QStringLiteral("SELECT P.TEST_RCPT_NO, F.F_REG_NO FROM FITNESS_PENALTY P, FITNESS_FEE F WHERE "
+                       "P.RECP_NO = ? AND F.RECP_NO = P.RECP_NO"),
+        {rcptNo});
+    if (!RegisterSql::hasRow(paid))
+        return std::nullopt;
+    return PenaltyTest{paid.text(QStringLiteral("TEST_RCPT_NO")), paid.text(QStringLiteral("F_REG_NO"))};
+}
+
+} // namespace
+
+QString penaltyReliedOnRefusal(const QString &rcptNo)
+{
+    const std::optional<PenaltyTest> test = penaltyTest(rcptNo);
+    if (!test || !RegisterSql::anyRow(QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND "
+                                                     "RTRIM(LTRIM(REGN_NO)) = ? AND PUR_CD = ? AND "
+                                                     "VERIFIED_FLAG = 'Y'"),
+                                      {test->receipt, test->vehicle.trimmed(), kFitness}))
+        return {};
+    return QStringLiteral("The fitness test of %1 under receipt %2 was approved on the late penalty this "
+                          "receipt took")
+        .arg(test->vehicle.trimmed(), test->receipt.trimmed());
+}
+
+void cancelPenalty(const QString &rcptNo)
+{
+    const std::optional<PenaltyTest> test = penaltyTest(rcptNo);
+    if (!test)
+        return;
+    gCnn.execute(QStringLiteral("DELETE FROM FITNESS_PENALTY WHERE RECP_NO = ?"), {rcptNo});
+    const std::optional<LatePenalty> penalty = latePenalty(test->vehicle, test->receipt);
+    if (!penalty)
+        return;
+    gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET PENALTY_REMARK = ? WHERE RCPT_NO = ? AND "
+                                "RTRIM(LTRIM(REGN_NO)) = ? AND PUR_CD = ?"),
+                 {penalty->owed() > 0 ? notPaidRemark(penalty->owed()) : paidRemark(penalty->taken),
+                  test->receipt, penalty->regnNo, kFitness});
+}
+
+void requirePenaltyPaid(const QString &regnNo, const QString &testReceipt)
+{
+    const std::optional<LatePenalty> penalty = latePenalty(regnNo, testReceipt);
+    if (!penalty || penalty->owed() == 0)
+        return;
+    throw db::DbError(
+        QStringLiteral(
+            "Error: The fitness test of %1 under receipt %2 was made %3 days after its fitness ran "
+            "out and owes a late penalty of Rs %4/- not paid (Rs %5/- due, Rs %6/- paid). The "
+            "officer opens it by its receipt at %7, which asks the penalty; the cashier takes it "
+            "at %8, and the test is approved then. Nothing was decided.")
+            .arg(penalty->regnNo, testReceipt.trimmed())
+            .arg(penalty->delay)
+            .arg(penalty->owed())
+            .arg(penalty->due)
+            .arg(penalty->paid())
+            .arg(kApprovalScreen, kPenaltyCounter));
+}
+
+QString penaltyReceiptRefusal(const QString &rcptNo)
+{
+    const std::optional<QString> test = penaltyPaidOn(rcptNo);
+    if (!test)
+        return {};
+    return QStringLiteral(
+               "Receipt %1 paid the late penalty of the fitness test under receipt %2: it takes no "
+               "test. A test is entered against its fitness fee receipt.")
+        .arg(rcptNo.trimmed(), test->trimmed());
 }
 
 } // namespace FitnessFees

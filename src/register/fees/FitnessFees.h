@@ -87,16 +87,96 @@ bool certificateDue(const QString &regnNo);
 // more, so a vehicle is never refused its fitness fee for good.
 qint64 feesCounted(const QString &regnNo, const QDate &today);
 
-// The messages of a fee receipt past its test days: on the entry of a test,
-// and on the approval of a test entered against it, which can no longer be
-// decided. Both say what the office does next.
+// The message of a fee receipt past its test days, on the entry of a new
+// test against it: it says what the office does next. A test entered in
+// time stays decidable after.
 QString expiredReceiptText(const FeeReceipt &receipt);
-QString undecidableTestText(const FeeReceipt &receipt, const QString &regnNo);
 
-// The counter writer's checks of a fitness fee for the vehicle, inside its
-// transaction: no fitness test or fee of the vehicle waits, the fee is not
-// taken beyond its count, and no earlier receipt takes its retest. Throws
-// db::DbError with the refusal.
+// "Vehicle have Fitness upto 05-Jul-2025, Vehicle is not due for Fitness.":
+// a fitness fee is taken once the fitness it is judged by ends within
+// kTestDays of today. Names the validity judged; empty while the vehicle is
+// due, or when no validity is known.
+QString notDueRefusal(const QDate &validUpto, const QDate &today);
+// The validity a registered vehicle's fitness fee is judged by: its
+// register's (OWNER.FIT_DT), or, for a vehicle not yet in the register, the
+// one its applicant's fee recorded (TEMP_OWNER_FEE.FIT_VAL).
+QDate feeValidity(const QString &regnNo);
+
+// The counter writers' checks of a fitness fee for the vehicle, inside their
+// transaction, each as the fee screen makes it: the fee is not taken beyond
+// its count, the vehicle is due (notDueRefusal of its validity), no earlier
+// receipt takes its retest, and no fitness test or fee of the vehicle waits.
+// Throws db::DbError with the screen's refusal.
 void requireFeeDue(const QString &regnNo, const QDate &today);
+
+// ---- The late-fitness penalty of a test entered against a fee receipt ----
+
+// A test done after the vehicle's previous fitness ran out owes 50 and the
+// late fee of purpose 0 for its days of delay, reckoned on the fee the
+// receipt charged the class (a fine typed at the counter changes nothing of
+// it). The fine the fee receipt took, and the penalty lines counters took
+// under the test since, pay it.
+struct LatePenalty
+{
+    QString regnNo;
+    QString testReceipt; // the fee receipt the test stands under
+    QDate previous;      // the validity that ran out
+    QDate tested;        // the test's day (the fee's day while it has none)
+    QDate feePaid;       // the fee receipt's day, when this office took it
+    int vhClass = 0;
+    qint64 fee = 0;      // the fee the receipt charged
+    qint64 delay = 0;    // days from the previous validity to the test
+    qint64 due = 0;      // the whole penalty
+    qint64 finePaid = 0; // the fine the fee receipt took
+    qint64 taken = 0;    // the penalty lines counters took under the test
+    qint64 paid() const { return finePaid + taken; }
+    qint64 owed() const { return due > paid() ? due - paid() : 0; }
+};
+// The penalty of the vehicle's test under the fee receipt (waiting, or live
+// under it): nothing when the receipt is no fitness fee of the vehicle, or no
+// previous validity or test day is known. The previous validity is the
+// register's while the test waits, and the latest one kept in the vehicle's
+// fitness history once the test is live.
+std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &testReceipt);
+// The dialog's account of the penalty, its lines joined by `lineBreak`:
+// "Previous Fitness Validity: ...", "Inspected on: ...", "Fee Paid on: ...",
+// "You Have to pay the Penalty Amount Rs .../- for ... delay days.", "But
+// you paid Rs..../- only.".
+QString penaltyAccount(const LatePenalty &penalty, const QString &lineBreak);
+// The remarks the approval queue keeps of a penalty (PENALTY_REMARK):
+// "Pending Penalty of Rs 300/- Not Paid  " as the approval asked it, and
+// "Paid Penalty Rs 300/- " once counters took it.
+QString notPaidRemark(qint64 amount);
+QString paidRemark(qint64 amount);
+bool isPaidRemark(const QString &remark);
+
+// The penalty the vehicle owes on its test that waits (undecided, or
+// disapproved and waiting for its correction), which the approval asked and
+// recorded not paid: what the counter's fitness fee line takes, whatever the
+// age of the test's receipt. Nothing when none is owed.
+std::optional<LatePenalty> askedPenalty(const QString &regnNo);
+// What the cashier is told when the fitness fee line takes that penalty.
+QString penaltyLineText(const LatePenalty &penalty);
+// Inside the counter writer's transaction: the receipt's fitness fee line
+// pays the penalty in full (no fee, a fine of the penalty owed, the only
+// fitness line of the receipt), else db::DbError. Then, once the line is
+// stored, takePenalty names the test it paid and records it paid.
+void requirePenaltyLine(const LatePenalty &penalty, qint64 fitnessLines, double fee, double fine);
+void takePenalty(const QString &rcptNo, const LatePenalty &penalty);
+// The test whose penalty the receipt paid, or nothing when it paid none.
+std::optional<QString> penaltyPaidOn(const QString &rcptNo);
+// A receipt that paid a penalty is cancelled only while the test it was
+// paid on waits: the refusal (without its ending) once that test is
+// approved, else empty. cancelPenalty, inside the cancellation's
+// transaction, lets the receipt go from the test, which then owes the
+// penalty again as its remark says.
+QString penaltyReliedOnRefusal(const QString &rcptNo);
+void cancelPenalty(const QString &rcptNo);
+// A decision's check of a test it would approve, inside its transaction:
+// db::DbError when the test owes a late penalty not paid.
+void requirePenaltyPaid(const QString &regnNo, const QString &testReceipt);
+// The refusal of a receipt that paid a penalty, where a test is entered
+// against a fee receipt; empty for any other receipt.
+QString penaltyReceiptRefusal(const QString &rcptNo);
 
 } // namespace FitnessFees

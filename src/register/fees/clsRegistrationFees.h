@@ -11,6 +11,10 @@
 #include <array>
 #include <optional>
 
+namespace db {
+class Connection;
+}
+
 // The fee-record operations of the registration data class: receipt books and
 // receipt numbers, the fee schedule, payment instruments, fee postings, receipt
 // cancellation and disposal, print headings and the receipt look-ups.
@@ -87,6 +91,9 @@ public:
     // validity run out pays the penalty of its days on the fee, unless the
     // vehicle is exempt from fines.
     double lateFine(int purCd, int vhClass, qint64 daysLate, qint64 fee, bool fineExempt) const;
+    // The same, read over a connection (an office being brought forward).
+    static double lateFine(db::Connection &connection, int purCd, int vhClass, qint64 daysLate, qint64 fee,
+                           bool fineExempt);
     // The fee and the late fee of a line of purpose code are amounts a
     // counter can take, kept as exactly as the columns they are booked in
     // (the fee ledger's, unless named) keep them. Throws db::DbError.
@@ -175,6 +182,10 @@ public:
         FeeLines lines;
         std::array<QString, kFeeLines> strFeeFromDt;
         std::array<QString, kFeeLines> strFeeUptoDt;
+        // The day each line's late fee was worked from, dd-mmm-yyyy: a
+        // transfer's sale date (required), a change of address's date of
+        // entry into the state; empty for every other line.
+        std::array<QString, kFeeLines> strLateFeeFrom;
         DraftDtls strDraftDtls;
         QString strPayMode; // accepted, not used: the kind travels in strDraftDtls[5]
         double dblCashAmt = 0;

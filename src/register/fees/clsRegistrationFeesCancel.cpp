@@ -334,10 +334,16 @@ QString clsRegistrationFees::lineUseRefusal(const QString &rcptNo)
                         tested.isValid() ? QStringLiteral(" on ") + rt::formatDate(tested) : QString()) +
                cannot;
     }
-    if (const db::Recordset fitnessFee =
-            gCnn.query(QStringLiteral("SELECT F_REG_NO FROM FITNESS_FEE WHERE RECP_NO = ? AND FLAG = 1%1")
-                           .arg(notRegistered.arg(QStringLiteral("F_REG_NO"))),
-                       {rcptNo, rcptNo});
+    // A late penalty the receipt took stands once the test it was paid on
+    // is approved; until then the penalty is owed again without it.
+    if (const QString relied = FitnessFees::penaltyReliedOnRefusal(rcptNo); !relied.isEmpty())
+        return relied + cannot;
+    if (const db::Recordset fitnessFee = gCnn.query(
+            QStringLiteral("SELECT F_REG_NO FROM FITNESS_FEE WHERE RECP_NO = ? AND FLAG = 1 AND NOT "
+                           "EXISTS (SELECT P.RECP_NO FROM FITNESS_PENALTY P WHERE P.RECP_NO = "
+                           "FITNESS_FEE.RECP_NO)%1")
+                .arg(notRegistered.arg(QStringLiteral("F_REG_NO"))),
+            {rcptNo, rcptNo});
         !fitnessFee.eof())
         return QStringLiteral("Fitness fee of %1 is already used")
                    .arg(fitnessFee.text(QStringLiteral("F_REG_NO")).trimmed()) +
@@ -559,6 +565,7 @@ QString clsRegistrationFees::cancelReceipt(const QString &strRecptNo, const QStr
                            "RECP_NO = ? AND USED IS NULL"),
             copy);
         gCnn.execute(QStringLiteral("DELETE FROM PMTFEE WHERE USED IS NULL AND RECP_NO = ?"), {r});
+        FitnessFees::cancelPenalty(r);
         lines +=
             gCnn.execute(QStringLiteral("INSERT INTO FITNESS_FEE_CANCEL SELECT FITNESS_FEE.*, ?, ?, ? FROM "
                                         "FITNESS_FEE WHERE RECP_NO = ?"),
@@ -616,15 +623,12 @@ QString clsRegistrationFees::disposeOfDecidedFitnessLine(const QString &rcptNo, 
         settled = true;
         return {};
     }
-    const QDate on = decided.field(QStringLiteral("VERIFIED_ON")).toDate();
-    return QStringLiteral("Error: The fitness test of %1 under receipt %2 was %3 by %4%5; the fitness fee it "
-                          "used is not disposed of. Nothing was disposed of.")
+    return QStringLiteral("Error: The fitness test of %1 under receipt %2 was %3; the fitness fee it used is "
+                          "not disposed of. Nothing was disposed of.")
         .arg(regnNo.trimmed(), rcptNo.trimmed(),
-             decided.text(QStringLiteral("VERIFIED_FLAG")) == QLatin1String("Y")
-                 ? QStringLiteral("approved")
-                 : QStringLiteral("disposed of"),
-             decided.text(QStringLiteral("VERIFIED_BY")).trimmed(),
-             on.isValid() ? QStringLiteral(" on ") + rt::formatDate(on) : QString());
+             ApprovalQueue::describeDecision(decided.text(QStringLiteral("VERIFIED_FLAG")),
+                                             decided.text(QStringLiteral("VERIFIED_BY")),
+                                             decided.field(QStringLiteral("VERIFIED_ON")).value()));
 }
 
 QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo, const QString &strRegnNo,

@@ -1,13 +1,17 @@
 // Payment instruments and the fee postings.
 #include "common/FeeUse.h"
 #include "common/Main.h"
+#include "common/MasterTables.h"
 #include "common/OtherOfficeReceipt.h"
 #include "common/PrintPmt.h"
 #include "common/ReceiptNumber.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
+#include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
+#include "register/clsRegistration.h"
 #include "register/fees/FitnessFees.h"
+#include "register/fees/TransferSaleDate.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/vehicle/clsCheck.h"
@@ -22,6 +26,10 @@
 using RegisterSql::dateValue;
 
 namespace {
+
+// The change of address, whose late fee runs from the day the owner came
+// into the state.
+constexpr int kChangeOfAddress = 54;
 
 // Where a counter receipt's fee line is written: purposes 1 and 93 are
 // recorded even at amount 0, a paid line without a purpose is the fitness fee,
@@ -67,6 +75,8 @@ void requireRenewalDue(const clsRegistrationFees::AccountPosting &p, const QDate
     if (std::ranges::find(p.lines.intFeeCodes, 20) == p.lines.intFeeCodes.end())
         return;
     const QString vehicle = p.strVehNo.trimmed();
+    if (const QString refusal = clsRegistration::renewalOfTransportRefusal(vehicle); !refusal.isEmpty())
+        throw db::DbError(refusal);
     if (clsRegistrationFees::renewalsCounted(vehicle) > 1)
         throw db::DbError(QStringLiteral("Renewal allowed for 2 times only."));
     if (const QString waiting = clsCheck().chkPendingTransactionForRegn(vehicle, {20}); !waiting.isEmpty())
@@ -84,14 +94,19 @@ void requireRenewalDue(const clsRegistrationFees::AccountPosting &p, const QDate
 // A fitness fee is taken as the counter offers it, checked again here, since
 // the counter's look-up may be older than another workstation's fee or test:
 // a registered vehicle's fitness fee goes to the fitness fees, where its test
-// uses it, and only while the vehicle is due and no test or fee of it waits.
-// A line of the fitness purpose itself would be a fee no test ever uses.
-void requireFitnessFeeDue(const clsRegistrationFees::AccountPosting &p, const QDate &today)
+// uses it, and only as the fee screen offers it (counted, due, no retest, no
+// test or fee of it waiting). A line of the fitness purpose itself would be a
+// fee no test ever uses. While the vehicle's waiting test owes the late
+// penalty its approval asked, the fitness fee line takes that penalty alone:
+// the penalty answered, the one the line pays.
+std::optional<FitnessFees::LatePenalty>
+requireFitnessFeeDue(const QString &vehNo, const clsRegistrationFees::FeeLines &lines, const QDate &today)
 {
-    bool fitnessFee = false;
-    for (int i = 0; i < clsRegistrationFees::kFeeLines; ++i) {
-        const int code = p.lines.intFeeCodes[i];
-        const LineGoesTo goesTo = lineGoesTo(code, p.lines.dblFees[i], p.lines.dblFines[i]);
+    qint64 fitnessLines = 0;
+    double fee = 0, fine = 0;
+    for (std::size_t i = 0; i < lines.intFeeCodes.size(); ++i) {
+        const int code = lines.intFeeCodes[i];
+        const LineGoesTo goesTo = lineGoesTo(code, lines.dblFees[i], lines.dblFines[i]);
         if (code == FitnessFees::kFitness && goesTo != LineGoesTo::Nowhere)
             throw db::DbError(
                 QStringLiteral(
@@ -101,10 +116,20 @@ void requireFitnessFeeDue(const clsRegistrationFees::AccountPosting &p, const QD
                     .arg(FeeUse::purposeName(FitnessFees::kFitnessFee))
                     .arg(FitnessFees::kFitnessFee)
                     .arg(FitnessFees::kFitness));
-        fitnessFee = fitnessFee || goesTo == LineGoesTo::FitnessFee;
+        if (goesTo == LineGoesTo::FitnessFee) {
+            ++fitnessLines;
+            fee = lines.dblFees[i];
+            fine = lines.dblFines[i];
+        }
     }
-    if (fitnessFee)
-        FitnessFees::requireFeeDue(p.strVehNo, today);
+    if (fitnessLines == 0)
+        return std::nullopt;
+    if (std::optional<FitnessFees::LatePenalty> penalty = FitnessFees::askedPenalty(vehNo)) {
+        FitnessFees::requirePenaltyLine(*penalty, fitnessLines, fee, fine);
+        return penalty;
+    }
+    FitnessFees::requireFeeDue(vehNo, today);
+    return std::nullopt;
 }
 
 // A vehicle whose certificate is surrendered is served for the fee of its
@@ -125,6 +150,51 @@ void requireReleaseAloneWhenSurrendered(const clsRegistrationFees::AccountPostin
                 QStringLiteral("The certificate of vehicle %1 is surrendered: only the fee of its "
                                "release is taken; nothing was saved.")
                     .arg(vehicle));
+}
+
+// A transfer's late fee is priced on its sale date, which the line carries
+// (the counter always sends it; a line without one is judged at its entry by
+// the late fee it paid, as a fee taken before the date was kept): a date
+// between the registration and today. A transfer line without a fee takes
+// only the rest of the late fee of the vehicle's transfer waiting for its
+// entry, on a sale date no later than that transfer. Answers that transfer
+// (none when the lines are transfer fees).
+std::optional<TransferSaleDate::PricedTransfer>
+requireTransferLines(const clsRegistrationFees::AccountPosting &p, const QDate &today)
+{
+    std::optional<TransferSaleDate::PricedTransfer> waiting;
+    for (int i = 0; i < clsRegistrationFees::kFeeLines; ++i) {
+        if (p.lines.intFeeCodes[i] != TransferSaleDate::kTransfer)
+            continue;
+        const QString text = p.strLateFeeFrom[i].trimmed();
+        const std::optional<QDate> sold = rt::parseDate(text);
+        const bool rest = p.lines.dblFees[i] == 0;
+        if ((!text.isEmpty() || rest) && !sold)
+            throw db::DbError(QStringLiteral("The Sale/Auction Date of the transfer is missing or is no "
+                                             "date: its late fee is priced on it. Nothing was saved."));
+        if (sold) {
+            const db::Recordset owner = gCnn.query(
+                QStringLiteral("SELECT REGN_DT FROM OWNER WHERE REGN_NO = ?"), {p.strVehNo.trimmed()});
+            const QDate registered = RegisterSql::hasRow(owner) ? owner.field(0).toDate() : QDate();
+            if (*sold > today || (registered.isValid() && *sold < registered))
+                throw db::DbError(QStringLiteral(
+                    "Sale/Auction Date should be between Registration date and Current Date."));
+        }
+        if (!rest)
+            continue;
+        waiting = TransferSaleDate::waiting(p.strVehNo);
+        if (!waiting)
+            throw db::DbError(
+                QStringLiteral("No transfer fee of vehicle %1 waits for its entry: the late fee "
+                               "of a transfer is taken with its fee. Nothing was saved.")
+                    .arg(p.strVehNo.trimmed()));
+        if (*sold > waiting->paidOn)
+            throw db::DbError(
+                QStringLiteral("The Sale/Auction Date %1 is after the day of the transfer of "
+                               "receipt %2, %3. Nothing was saved.")
+                    .arg(rt::formatDate(*sold), waiting->receipt, rt::formatDate(waiting->paidOn)));
+    }
+    return waiting;
 }
 
 } // namespace
@@ -161,11 +231,18 @@ void clsRegistrationFees::insertTempOwnerFee(const QString &rcptNo, const QStrin
 {
     WriterGuard::requireTexts(QStringLiteral("TEMP_OWNER_FEE"), {{QStringLiteral("APPL_NAME"), a.strOName,
                                                                   QStringLiteral("applicant's name")}});
-    gCnn.execute(QStringLiteral(
-                     "INSERT INTO TEMP_OWNER_FEE (RCPT_NO, REGN_NO, REGN_DT, VH_CLASS, VCH_CATG, APPL_NAME, "
-                     "HYPOTHECATED, OTHER_STATE_VCH, FIT_VAL) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 {rcptNo, vehNo, dateValue(regnDt), a.intVhClass, a.strFitCatg, a.strOName, a.strHypoCode,
-                  a.strOthStateVch, dateValue(a.strFitValidity)});
+    // The class and the fitness category are codes their masters hold.
+    ColumnValues()
+        .add(QStringLiteral("RCPT_NO"), rcptNo)
+        .add(QStringLiteral("REGN_NO"), vehNo)
+        .add(QStringLiteral("REGN_DT"), dateValue(regnDt))
+        .add(QStringLiteral("VH_CLASS"), a.intVhClass)
+        .add(QStringLiteral("VCH_CATG"), a.strFitCatg)
+        .add(QStringLiteral("APPL_NAME"), a.strOName)
+        .add(QStringLiteral("HYPOTHECATED"), a.strHypoCode)
+        .add(QStringLiteral("OTHER_STATE_VCH"), a.strOthStateVch)
+        .add(QStringLiteral("FIT_VAL"), dateValue(a.strFitValidity))
+        .insertInto(QStringLiteral("TEMP_OWNER_FEE"), MasterTables::requireRowCodes);
 }
 
 QList<qint64> clsRegistrationFees::draftCodes(const QString &list)
@@ -336,7 +413,9 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
         const QDate today = requireCounterReceipt(p.strUserName, p.strRcptDt, p.dblCashAmt);
         requireEveryLineAmount(p.lines);
         requireRenewalDue(p, today);
-        requireFitnessFeeDue(p, today);
+        const std::optional<FitnessFees::LatePenalty> penalty =
+            requireFitnessFeeDue(p.strVehNo, p.lines, today);
+        const std::optional<TransferSaleDate::PricedTransfer> lateFeeOf = requireTransferLines(p, today);
         WriterGuard::requireTexts(QStringLiteral("CRR_REMARKS"),
                                   {{QStringLiteral("CRR_REMARK"), p.strCRRNo, QStringLiteral("CRR remark")}});
         // A receipt without a single line to record would use up a number for nothing.
@@ -370,6 +449,20 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
                 insertAccountLine(p.strVehNo, rcptNo, rcptDt, p.strUserName, fee, fine, code);
                 if (!p.strFeeUptoDt[i].trimmed().isEmpty())
                     insertFeePeriod(rcptNo, code, p.strFeeFromDt[i], p.strFeeUptoDt[i], p.strVehNo);
+                // The day the line's late fee was worked from: a transfer's
+                // line always has one, and a line of the rest of a waiting
+                // transfer's late fee names that transfer and is used by it
+                // (no transaction is entered under it).
+                if (const std::optional<QDate> from = rt::parseDate(p.strLateFeeFrom[i].trimmed());
+                    from && (code == TransferSaleDate::kTransfer || code == kChangeOfAddress)) {
+                    const bool rest = code == TransferSaleDate::kTransfer && lateFeeOf;
+                    TransferSaleDate::recordPriced(rcptNo, code, *from,
+                                                   rest ? lateFeeOf->receipt : QString());
+                    if (rest)
+                        gCnn.execute(
+                            QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE RECP_NO = ? AND PUR_CD = ?"),
+                            {rcptNo, code});
+                }
             } else if (goesTo == LineGoesTo::FitnessFee) {
                 // Purpose 0 is the fitness fee, valid for six months.
                 QString chassis;
@@ -390,12 +483,16 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
                         name = owner.text(QStringLiteral("NAME"));
                     }
                 }
+                // A penalty's line is no fee a test uses: it is used as it is taken.
                 gCnn.execute(
                     QStringLiteral("INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, CHASI_NO, VH_CLASS, "
                                    "FEES, FINE, RECP_NO, RECP_DT, DEAL_CD, FLAG, FEE_VALID_UPTO, APPL_NAME, "
-                                   "CATG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, ?, ?)"),
+                                   "CATG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                     {gstrStateCd, gintRtoCd, p.strVehNo, chassis, vhClass, fee, fine, rcptNo, rcptDt,
-                     p.strUserName, rt::addMonths(today, 6), name, p.applicant.strFitCatg});
+                     p.strUserName, penalty ? QVariant(1) : QVariant(),
+                     penalty ? QVariant() : QVariant(rt::addMonths(today, 6)), name, p.applicant.strFitCatg});
+                if (penalty)
+                    FitnessFees::takePenalty(rcptNo, *penalty);
             }
         }
         // A renewal waits for approval from the moment it is paid, in one
@@ -432,6 +529,11 @@ QString clsRegistrationFees::updateManualAccount(const ManualPosting &p) const
             {{QStringLiteral("OFF_NAME"), p.strOthOffname, QStringLiteral("other office's name")},
              {QStringLiteral("OFF_RCPT_NO"), p.strOthOffRcptNo,
               QStringLiteral("other office's receipt number")}});
+        // Another office's fitness fee is one a test here uses: taken only as
+        // this office's counter takes one (no penalty is recorded from there).
+        if (requireFitnessFeeDue(p.strVehNo, p.lines, today))
+            throw db::DbError(QStringLiteral("The late penalty of a fitness test is taken at this office's "
+                                             "counter; nothing was saved."));
         // Another office's receipt pays once, its number as people mean it.
         QList<int> purposes;
         for (int i = 0; i < kFeeLines - 1; ++i)
@@ -452,9 +554,10 @@ QString clsRegistrationFees::updateManualAccount(const ManualPosting &p) const
                 gCnn.execute(
                     QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, OFF_NAME, "
                                    "OFF_RCPT_NO, OFF_RCPT_DT, DEAL_CD, OP_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, "
-                                   "PUR_CD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                   "PUR_CD, OFF_RCPT_FOLDED) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                     {gstrStateCd, gintRtoCd, p.strVehNo, p.strOthOffname, p.strOthOffRcptNo, paidOn,
-                     p.strUserName, today, fee, fine, p.lines.intFeeCodes[i]});
+                     p.strUserName, today, fee, fine, p.lines.intFeeCodes[i],
+                     ReceiptNumber::folded(p.strOthOffRcptNo)});
         }
         transaction.commit();
         return QStringLiteral("success");

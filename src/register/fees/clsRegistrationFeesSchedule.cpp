@@ -1,4 +1,5 @@
 // The fee schedule, its look-ups and the office's print headings.
+#include "common/CodeRules.h"
 #include "common/FeeUse.h"
 #include "common/Main.h"
 #include "common/WriterGuard.h"
@@ -52,10 +53,10 @@ double clsRegistrationFees::transferAddOn(bool transport, const QString &categor
             return pick(2700, 3700);
         return 0;
     }
-    if (vhClass <= 5)
+    // The bands name the classes through the program's rules, which keep those codes.
+    if (CodeRules::kTransferLightClasses.names(qint64(vhClass)))
         return pick(270, 570);
-    if (QStringLiteral(",15,16,17,18,19,31,")
-            .contains(QLatin1Char(',') + QString::number(vhClass) + QLatin1Char(',')))
+    if (CodeRules::kTransferMiddleClasses.names(qint64(vhClass)))
         return pick(1400, 1900);
     return pick(1900, 2400);
 }
@@ -128,16 +129,17 @@ QString clsRegistrationFees::getFeeDesp(int intFeeCode, const QString &strFeeCod
            rs.text(QStringLiteral("DESCR"));
 }
 
-double clsRegistrationFees::getPenaltyAmt(int intPurCd, int intVhClass, qint64 intDelayDays,
-                                          qint64 intFeeAmt) const
+namespace {
+
+double penaltyAmt(db::Connection &c, int intPurCd, int intVhClass, qint64 intDelayDays, qint64 intFeeAmt)
 {
     static const QString select = QStringLiteral("SELECT FLAT_PERCENT, FINE_AMT FROM PENALTY WHERE PUR_CD = "
                                                  "? AND ? BETWEEN DAY_FROM AND DAY_UPTO AND ");
-    db::Recordset rs = gCnn.query(
+    db::Recordset rs = c.query(
         select + QStringLiteral("VCH_CLASS LIKE ?"),
         {intPurCd, intDelayDays, QStringLiteral("%,") + QString::number(intVhClass) + QStringLiteral(",%")});
     if (rs.eof())
-        rs = gCnn.query(select + QStringLiteral("VCH_CLASS = 'ALL'"), {intPurCd, intDelayDays});
+        rs = c.query(select + QStringLiteral("VCH_CLASS = 'ALL'"), {intPurCd, intDelayDays});
     if (rs.eof())
         return 0;
     const double fine = rs.field(QStringLiteral("FINE_AMT")).toDouble();
@@ -146,12 +148,26 @@ double clsRegistrationFees::getPenaltyAmt(int intPurCd, int intVhClass, qint64 i
     return fine;
 }
 
+} // namespace
+
+double clsRegistrationFees::getPenaltyAmt(int intPurCd, int intVhClass, qint64 intDelayDays,
+                                          qint64 intFeeAmt) const
+{
+    return penaltyAmt(gCnn, intPurCd, intVhClass, intDelayDays, intFeeAmt);
+}
+
 double clsRegistrationFees::lateFine(int purCd, int vhClass, qint64 daysLate, qint64 fee,
                                      bool fineExempt) const
 {
+    return lateFine(gCnn, purCd, vhClass, daysLate, fee, fineExempt);
+}
+
+double clsRegistrationFees::lateFine(db::Connection &connection, int purCd, int vhClass, qint64 daysLate,
+                                     qint64 fee, bool fineExempt)
+{
     double fine = purCd == 0 && daysLate >= -30 ? 50 : 0;
     if ((purCd == 0 || purCd == 20) && daysLate > 0 && !fineExempt)
-        fine += getPenaltyAmt(purCd, vhClass, daysLate, fee);
+        fine += penaltyAmt(connection, purCd, vhClass, daysLate, fee);
     return fine;
 }
 

@@ -7,6 +7,8 @@
 #include "platform/db/Connection.h"
 #include "platform/runtime/Dates.h"
 #include "register/queue/ApprovalQueue.h"
+#include "register/vehicle/TaxClearHistory.h"
+#include "register/vehicle/TaxHeads.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 
 #include <QVariantMap>
@@ -15,17 +17,26 @@ namespace TaxStartsAfresh {
 
 namespace {
 
-// The heads kept in ATAX_CLEAR that are collected period after period, each
-// from the day after its own paid-up day: the additional and the special tax.
-constexpr int kOtherHeads[] = {59, 97};
+constexpr int kRoadTax = TaxHeads::kRoadTax;
 const QString kOtherClear = QStringLiteral("ATAX_CLEAR");
 
-// The heads of kOtherHeads the vehicle has been charged (a clearance of it
-// stands), in that order.
-QList<int> headsCharged(const QString &regnNo)
+// The heads of TaxHeads::kOtherHeads that a new start of these heads takes
+// in: every one with a new start of the road tax, else those named.
+QList<int> otherHeadsOf(const Heads &heads)
+{
+    QList<int> others;
+    for (const int head : TaxHeads::kOtherHeads)
+        if (heads.contains(kRoadTax) || heads.contains(head))
+            others << head;
+    return others;
+}
+
+// The heads of others of which a clearance of the vehicle stands (its own
+// start row included), in that order.
+QList<int> headsCleared(const QString &regnNo, const QList<int> &others)
 {
     QList<int> heads;
-    for (const int head : kOtherHeads)
+    for (const int head : others)
         if (!gCnn.query(QStringLiteral("SELECT 1 FROM ATAX_CLEAR WHERE REGN_NO = ? AND PUR_CD = ? LIMIT 1"),
                         {regnNo, head})
                  .eof())
@@ -35,20 +46,38 @@ QList<int> headsCharged(const QString &regnNo)
 
 const QString kRemarkStart = QStringLiteral("Road tax starts afresh: ");
 
-// Why the approval must wait on the day, as apply() answers it; empty when it may go on.
-QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &what)
+// The tables a new-start row stands in: its head's clearances, or history
+// once a later start moved it aside.
+QStringList startTables()
 {
-    if (!TaxPaidUpTo::owesOn(regnNo, day.addDays(-1))) {
-        // The additional and special tax the vehicle has been charged start
-        // afresh with the road tax: a day of theirs owed before the approval
-        // is collected first, as the road tax's is.
-        for (const int head : headsCharged(regnNo)) {
+    return {QStringLiteral("TAX_CLEAR"), QStringLiteral("ATAX_CLEAR"), QStringLiteral("TAX_CLEAR_HIST")};
+}
+
+// The service a start row's remark names ("conversion", "alteration").
+QString serviceOf(const QString &remark)
+{
+    const QString what = remark.mid(kRemarkStart.size()).section(QLatin1Char(','), 0, 0);
+    return what.isEmpty() ? QStringLiteral("service") : what;
+}
+
+// Why the approval must wait on the day, as apply() answers it; empty when it may go on.
+QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &what, const Heads &heads)
+{
+    const QDate before = day.addDays(-1);
+    if (!heads.contains(kRoadTax) || !TaxPaidUpTo::owesOn(regnNo, before)) {
+        // An additional or special tax started afresh with it is collected
+        // first as well, for a day before the approval that no exemption
+        // covers, while the counter charges it: a head the counter does not
+        // ask (a life-time or one-time tax, the option "E" or "N", no slab
+        // of it for the class, no air conditioning) is owed nothing,
+        // whatever clearance or start row of it stands.
+        for (const int head : headsCleared(regnNo, otherHeadsOf(heads))) {
             const QDate paid = TaxPaidUpTo::ofPurpose(kOtherClear, regnNo, head);
-            if (!paid.isValid() || paid >= day.addDays(-1))
+            if (!paid.isValid() || paid >= before)
                 continue;
-            const QDate owed = TaxPaidUpTo::firstDayOwed(TaxPaidUpTo::exemptionsOf(regnNo), paid.addDays(1),
-                                                         day.addDays(-1));
-            if (owed.isValid())
+            const QDate owed =
+                TaxPaidUpTo::firstDayOwed(TaxPaidUpTo::exemptionsOf(regnNo), paid.addDays(1), before);
+            if (owed.isValid() && TaxHeads::charged(regnNo, head, owed, before))
                 return QStringLiteral("Error: The %1 of vehicle %2 is owed from %3: collect its tax before "
                                       "the %4 is approved.")
                     .arg(TaxPaidUpTo::periodHead(head), regnNo.trimmed(), rt::formatDate(owed), what);
@@ -56,6 +85,12 @@ QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &w
         return {};
     }
     const QDate paidUpto = TaxPaidUpTo::of(regnNo);
+    if (!paidUpto.isValid() && !TaxPaidUpTo::firstTaxDay(regnNo).isValid())
+        return QStringLiteral(
+                   "Error: The road tax of vehicle %1 is not cleared for any period, and the day it "
+                   "is owed from cannot be told: collect its tax at the road tax counter, which "
+                   "asks the day it is pending from, before the %2 is approved.")
+            .arg(regnNo.trimmed(), what);
     if (!paidUpto.isValid())
         return QStringLiteral("Error: The road tax of vehicle %1 is not cleared for any period: collect its "
                               "tax before the %2 is approved.")
@@ -85,17 +120,31 @@ QString paidBeyond(const QDate &paidUpto)
                : QStringLiteral("Tax paid up to %1 under the old class").arg(rt::formatDate(paidUpto));
 }
 
+// The head a clearance of a table keeps, as the approval names it: every
+// clearance of TAX_CLEAR is the road tax's, whatever purpose an earlier
+// release wrote on it.
+int headOf(const ApprovalQueue::Clearance &c)
+{
+    return c.table == kOtherClear ? c.purCd : kRoadTax;
+}
+
 // What the officer is told of the clearances given since his screen opened
-// the case, which the approval moves with the others.
-QString movedNotice(const QList<ApprovalQueue::Clearance> &given, const QDate &day, const QString &what)
+// the case, which the approval moves with the others (of the heads moved).
+QString movedNotice(const QList<ApprovalQueue::Clearance> &given, const QList<int> &moved, const QDate &day,
+                    const QString &what)
 {
     QStringList lines;
-    for (const ApprovalQueue::Clearance &c : given)
-        lines << QStringLiteral("The road tax clearance of receipt %1 (%2 to %3), given after this case was "
-                                "opened, is moved to history by this %4: the road tax starts afresh on %5.")
+    for (const ApprovalQueue::Clearance &c : given) {
+        const int head = headOf(c);
+        if (!moved.contains(head))
+            continue;
+        const QString name = TaxPaidUpTo::periodHead(head);
+        lines << QStringLiteral("The %6 clearance of receipt %1 (%2 to %3), given after this case was "
+                                "opened, is moved to history by this %4: the %6 starts afresh on %5.")
                      .arg(c.receipt, c.from.isValid() ? rt::formatDate(c.from) : QStringLiteral("-"),
                           c.to.isValid() ? rt::formatDate(c.to) : QStringLiteral("-"), what,
-                          rt::formatDate(day));
+                          rt::formatDate(day), name);
+    }
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -109,23 +158,39 @@ QString remark(const QString &what, const QString &receipt)
 }
 
 QString apply(const QString &regnNo, const QString &receipt, const QDate &day, const QString &what, int purCd,
-              QString *notice)
+              QString *notice, const Heads &heads)
 {
-    if (QString refusal = arrearsRefusal(regnNo, day, what); !refusal.isEmpty())
+    if (QString refusal = arrearsRefusal(regnNo, day, what, heads); !refusal.isEmpty())
         return refusal;
-    if (notice)
-        *notice = movedNotice(ApprovalQueue::clearancesGivenSinceShown(receipt, purCd, regnNo), day, what);
-    // The road tax, and the additional and special tax it has been charged
-    // alike: the head's clearances are kept in history (PUR_CD tells the
-    // heads apart there) and its start row stands in their place.
+    const bool road = heads.contains(kRoadTax);
     const QDate settled = day.addDays(-1);
+    // The other heads whose clearances move, and of those the ones that
+    // stand on a start of their own: with the road tax, a head the counter
+    // charged the vehicle up to the approval (whose arrears were judged);
+    // a head started afresh alone (its air conditioning fitted or taken
+    // out), that head, charged before or after. A head the counter did not
+    // charge ends with its clearances and is asked with the road tax again,
+    // should the vehicle be charged it later. Read before anything moves.
+    const QList<int> others = headsCleared(regnNo, otherHeadsOf(heads));
+    QList<int> started;
+    for (const int head : otherHeadsOf(heads))
+        if (road ? others.contains(head) && TaxHeads::charged(regnNo, head, settled, settled) : true)
+            started << head;
+    if (notice) {
+        QList<int> moved = others;
+        if (road)
+            moved << kRoadTax;
+        *notice =
+            movedNotice(ApprovalQueue::clearancesGivenSinceShown(receipt, purCd, regnNo), moved, day, what);
+    }
+    // The head's clearances are kept in history (PUR_CD tells the heads
+    // apart there), each moved row naming this approval (the payments it
+    // judged), and its start row stands in their place.
+    const auto moveAside = [&](const QString &clearTable, int head) {
+        TaxClearHistory::move(clearTable, QStringLiteral("REGN_NO = ? AND PUR_CD = ?"), {regnNo, head},
+                              receipt);
+    };
     const auto startAfresh = [&](const QString &clearTable, int head) {
-        gCnn.execute(
-            QStringLiteral("INSERT INTO TAX_CLEAR_HIST SELECT * FROM %1 WHERE REGN_NO = ? AND PUR_CD = ?")
-                .arg(clearTable),
-            {regnNo, head});
-        gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE REGN_NO = ? AND PUR_CD = ?").arg(clearTable),
-                     {regnNo, head});
         gCnn.execute(QStringLiteral("INSERT INTO %1 (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, "
                                     "ISS_DT, TAX_OPT, OP_DT, DEAL_CD, PUR_CD, USED, ISS_AUTH, REMARK) "
                                     "VALUES (?, ?, ?, ?, ?, ?, NULL, NULL, ?, ?, ?, NULL, NULL, ?)")
@@ -133,12 +198,14 @@ QString apply(const QString &regnNo, const QString &receipt, const QDate &day, c
                      {gstrStateCd, gintRtoCd, regnNo, settled, settled, receipt.trimmed(), day, gstrUserId,
                       head, remark(what, receipt)});
     };
-    // Every road-tax clearance moves, whatever purpose an earlier release wrote on it.
-    gCnn.execute(QStringLiteral("INSERT INTO TAX_CLEAR_HIST SELECT * FROM TAX_CLEAR WHERE REGN_NO = ?"),
-                 {regnNo});
-    gCnn.execute(QStringLiteral("DELETE FROM TAX_CLEAR WHERE REGN_NO = ?"), {regnNo});
-    startAfresh(QStringLiteral("TAX_CLEAR"), kRoadTax);
-    for (const int head : headsCharged(regnNo))
+    if (road) {
+        // Every road-tax clearance moves, whatever purpose an earlier release wrote on it.
+        TaxClearHistory::move(QStringLiteral("TAX_CLEAR"), QStringLiteral("REGN_NO = ?"), {regnNo}, receipt);
+        startAfresh(QStringLiteral("TAX_CLEAR"), kRoadTax);
+    }
+    for (const int head : others)
+        moveAside(kOtherClear, head);
+    for (const int head : started)
         startAfresh(kOtherClear, head);
     return {};
 }
@@ -153,53 +220,71 @@ QString noticeOf(const QString &answer)
     return answer.startsWith(kApproved + QLatin1Char('\n')) ? answer.mid(kApproved.size() + 1) : QString();
 }
 
-bool alterationStartsAfresh(const QString &regnNo, const QStringList &columns, const QVariantList &values,
-                            const QDate &day)
+Heads alterationHeads(const QString &regnNo, const QStringList &columns, const QVariantList &values,
+                      const QDate &day)
 {
     const QVariantMap before = registerRow(regnNo);
     if (before.isEmpty())
-        return false;
+        return {};
     QVariantMap after = before;
     for (qsizetype i = 0; i < columns.size() && i < values.size(); ++i)
         after.insert(columns[i].toUpper(), values[i]);
-    return !RegisterServices::taxJudgedAlike(before, after, day);
+    if (!RegisterServices::taxJudgedAlike(before, after, day))
+        return {kRoadTax};
+    // What decides whether the counter charges another head at all.
+    const TaxHeads::Particulars was = TaxHeads::particularsOf(before);
+    const TaxHeads::Particulars is = TaxHeads::particularsOf(after);
+    Heads heads;
+    if (TaxHeads::additionalTaxOption(was.ataxOpt) != TaxHeads::additionalTaxOption(is.ataxOpt))
+        heads << TaxHeads::kAdditionalTax;
+    if (TaxHeads::specialTaxFitted(was.acFitted) != TaxHeads::specialTaxFitted(is.acFitted))
+        heads << TaxHeads::kSpecialTax;
+    return heads;
 }
 
-QString endedByApproval(const QString &regnNo, const QDate &day)
+QString endedByApproval(const QString &regnNo, const QDate &day, const Heads &heads)
 {
     QStringList ended;
-    if (const QDate paidUpto = TaxPaidUpTo::of(regnNo); paidUpto.isValid() && paidUpto >= day)
+    const bool road = heads.contains(kRoadTax);
+    if (const QDate paidUpto = TaxPaidUpTo::of(regnNo); road && paidUpto.isValid() && paidUpto >= day)
         ended << paidBeyond(paidUpto) + QStringLiteral(" ends with this approval; it is not credited.");
-    for (const int head : headsCharged(regnNo))
+    // Every other head's clearance moves with it, charged or not.
+    for (const int head : headsCleared(regnNo, otherHeadsOf(heads)))
         if (const QDate paidUpto = TaxPaidUpTo::ofPurpose(kOtherClear, regnNo, head);
-            paidUpto.isValid() && paidUpto >= day) {
-            QString head1 = TaxPaidUpTo::periodHead(head);
-            head1[0] = head1[0].toUpper();
-            ended << QStringLiteral("%1 paid up to %2 under the old class ends with this approval; it is not "
-                                    "credited.")
-                         .arg(head1, rt::formatDate(paidUpto));
-        }
+            paidUpto.isValid() && paidUpto >= day)
+            ended << QStringLiteral("%1 paid up to %2%3 ends with this approval; it is not credited.")
+                         .arg(TaxHeads::headTitle(head), rt::formatDate(paidUpto),
+                              road ? QStringLiteral(" under the old class") : QString());
     return ended.join(QLatin1Char('\n'));
 }
 
-QString endedNotice(const QString &regnNo)
+namespace {
+
+// What the counter tells the cashier of one head whose tax stands on a new
+// start (its paid-up day is the day before the approval): what it ended of
+// the head's tax paid beyond that day; empty when nothing was, or the
+// vehicle has paid the head since.
+QString endedOfHead(const QString &regnNo, int head)
 {
+    const bool road = head == kRoadTax;
     const db::Recordset start = gCnn.query(
-        QStringLiteral(
-            "SELECT CLEAR_TO, OP_DT, TCR_NO, REMARK FROM TAX_CLEAR WHERE REGN_NO = ? AND PUR_CD = ? "
-            "AND ISS_DT IS NULL AND REMARK LIKE ? ORDER BY CLEAR_TO DESC"),
-        {regnNo, kRoadTax, kRemarkStart + QLatin1Char('%')});
+        QStringLiteral("SELECT CLEAR_TO, OP_DT, TCR_NO, REMARK FROM %1 WHERE REGN_NO = ? AND PUR_CD = ? "
+                       "AND ISS_DT IS NULL AND REMARK LIKE ? ORDER BY CLEAR_TO DESC")
+            .arg(road ? QStringLiteral("TAX_CLEAR") : kOtherClear),
+        {regnNo, head, kRemarkStart + QLatin1Char('%')});
     if (start.eof())
         return {};
     const QDate settled = start.field(QStringLiteral("CLEAR_TO")).toDate();
-    if (!settled.isValid() || TaxPaidUpTo::of(regnNo) != settled)
+    if (!settled.isValid() ||
+        (road ? TaxPaidUpTo::of(regnNo) : TaxPaidUpTo::ofPurpose(kOtherClear, regnNo, head)) != settled)
         return {};
     // What the moved clearances paid for, each by the class the vehicle had
     // then (the one the service's own record keeps) and its own term: a
     // life-time clearance for life. Only those this approval moved: a
     // clearance an earlier new start had ended (one reaching no further than
-    // an earlier start row in history) ended with that start, under the
-    // class the vehicle had then.
+    // an earlier start row of the head in history) ended with that start,
+    // under the class the vehicle had then. The road tax's history holds
+    // every purpose but the other heads' (an earlier release wrote others).
     const QString receipt = start.text(QStringLiteral("TCR_NO")).trimmed();
     const QString oldClass =
         QStringLiteral("COALESCE((SELECT MAX(v.OLD_VH_CLASS) FROM VEH_CONV v WHERE v.RCPT_NO = ? AND "
@@ -209,60 +294,151 @@ QString endedNotice(const QString &regnNo)
     const QString moved = TaxPaidUpTo::rowEnd(QStringLiteral("h.TAX_OPT"), QStringLiteral("h.CLEAR_FR"),
                                               QStringLiteral("h.CLEAR_TO"),
                                               {QStringLiteral("h.OLD_CLASS"), QStringLiteral("h.TAX_OPT")});
+    const QString ofHead = road ? QStringLiteral("COALESCE(h.PUR_CD, 58) NOT IN (59, 97)")
+                                : QStringLiteral("h.PUR_CD = %1").arg(head);
     const db::Recordset paid = gCnn.query(
         QStringLiteral(
             "SELECT MAX(%1) FROM (SELECT h.*, %2 AS OLD_CLASS FROM TAX_CLEAR_HIST h WHERE h.REGN_NO "
-            "= ? AND COALESCE(h.PUR_CD, 58) NOT IN (59, 97) AND NOT EXISTS (SELECT 1 FROM TAX_CLEAR_HIST p "
+            "= ? AND %3 AND NOT EXISTS (SELECT 1 FROM TAX_CLEAR_HIST p "
             "WHERE p.REGN_NO = h.REGN_NO AND p.PUR_CD = ? "
             "AND p.ISS_DT IS NULL AND p.REMARK LIKE ? AND p.CLEAR_TO >= h.CLEAR_FR)) h")
-            .arg(moved, oldClass),
-        {receipt, receipt, regnNo, kRoadTax, kRemarkStart + QLatin1Char('%')});
+            .arg(moved, oldClass, ofHead),
+        {receipt, receipt, regnNo, head, kRemarkStart + QLatin1Char('%')});
     const QDate paidUpto = paid.eof() ? QDate() : paid.field(0).toDate();
     if (!paidUpto.isValid() || paidUpto <= settled)
         return {};
-    QString what =
-        start.text(QStringLiteral("REMARK")).mid(kRemarkStart.size()).section(QLatin1Char(','), 0, 0);
-    if (what.isEmpty())
-        what = QStringLiteral("service");
+    const QString what = serviceOf(start.text(QStringLiteral("REMARK")));
     const QString approved = rt::formatDate(start.field(QStringLiteral("OP_DT")).toDate());
-    return paidBeyond(paidUpto) +
-           QStringLiteral(" ended with the %1 approved on %2 (receipt %3); it is not credited: the tax of "
-                          "the vehicle as it is now is due from %2.")
-               .arg(what, approved, receipt);
+    if (road)
+        return paidBeyond(paidUpto) +
+               QStringLiteral(
+                   " ended with the %1 approved on %2 (receipt %3); it is not credited: the tax of "
+                   "the vehicle as it is now is due from %2.")
+                   .arg(what, approved, receipt);
+    // A head the counter no longer charges is owed nothing from the approval.
+    const QString due = TaxHeads::charged(regnNo, head, settled.addDays(1), settled.addDays(1))
+                            ? QStringLiteral(": the %1 of the vehicle as it is now is due from %2.")
+                                  .arg(TaxPaidUpTo::periodHead(head), approved)
+                            : QStringLiteral(".");
+    return QStringLiteral(
+               "%1 paid up to %2 ended with the %3 approved on %4 (receipt %5); it is not credited")
+               .arg(TaxHeads::headTitle(head), TaxPaidUpTo::shown(paidUpto), what, approved, receipt) +
+           due;
+}
+
+} // namespace
+
+QString endedNotice(const QString &regnNo)
+{
+    QStringList ended;
+    for (const int head : QList<int>{kRoadTax} + TaxHeads::kOtherHeads)
+        if (const QString line = endedOfHead(regnNo, head); !line.isEmpty())
+            ended << line;
+    return ended.join(QLatin1Char('\n'));
 }
 
 QString reliedOnRefusal(const QString &rcptNo)
 {
-    // The new-start rows of the receipt's vehicles whose approval came on or
-    // after the day the tax was taken, for a period starting before it.
-    // The additional and special tax lines (ARD_TAX) alike, against the
-    // start rows of their own head.
+    // The receipt's lines that pay a period (road, additional or special
+    // tax), each with its own clearance that a new start moved to history:
+    // the approval that moved it came after the payment and judged the
+    // vehicle's arrears on it, for the days before the approval's day its
+    // period covers. A moved row names the approval that moved it (MOVED_BY,
+    // the start row's receipt). A row an earlier release moved names none
+    // and holds only its day, which cannot tell the order of two events of
+    // one day: it is read as judged by every start of its head approved on
+    // or after the day it was paid. A balance line, a clearance still
+    // standing (a payment taken after the approval) and a period from the
+    // approval's day on were judged by none.
     QStringList starts;
     QVariantList values;
     for (const char *lines : {"RD_TAX", "ARD_TAX"})
-        for (const char *table : {"TAX_CLEAR", "ATAX_CLEAR", "TAX_CLEAR_HIST"}) {
+        for (const QString &table : startTables()) {
             starts << QStringLiteral(
-                          "SELECT s.OP_DT, s.TCR_NO, s.REMARK, t.PUR_CD FROM %1 s, %2 t WHERE t.RECP_NO = ? "
-                          "AND t.PUR_CD IN (?, ?, ?) AND s.REGN_NO = t.R_REG_NO AND s.PUR_CD = "
-                          "t.PUR_CD AND s.ISS_DT IS NULL AND s.REMARK LIKE ? AND s.OP_DT >= "
-                          "t.RECP_DT AND t.TAX_FROM < s.OP_DT")
-                          .arg(QLatin1String(table), QLatin1String(lines));
-            values << rcptNo.trimmed() << kRoadTax << kOtherHeads[0] << kOtherHeads[1]
-                   << kRemarkStart + QLatin1Char('%');
+                          "SELECT s.OP_DT, s.TCR_NO, s.REMARK, t.PUR_CD FROM %2 t, TAX_CLEAR_HIST h, %1 s "
+                          "WHERE t.RECP_NO = ? AND t.PUR_CD IN (?, ?, ?) AND %3 AND h.TCR_NO = t.RECP_NO AND "
+                          "h.REGN_NO = t.R_REG_NO AND COALESCE(h.PUR_CD, ?) = t.PUR_CD AND h.CLEAR_FR = "
+                          "t.TAX_FROM AND s.REGN_NO = h.REGN_NO AND s.PUR_CD = t.PUR_CD AND s.ISS_DT IS NULL "
+                          "AND s.REMARK LIKE ? AND h.CLEAR_FR < s.OP_DT AND (h.MOVED_BY = s.TCR_NO OR "
+                          "(h.MOVED_BY IS NULL AND s.OP_DT >= t.RECP_DT))")
+                          .arg(table, QLatin1String(lines), TaxPaidUpTo::paysAPeriod(QStringLiteral("t")));
+            values << rcptNo.trimmed() << kRoadTax << TaxHeads::kAdditionalTax << TaxHeads::kSpecialTax
+                   << kRoadTax << kRemarkStart + QLatin1Char('%');
         }
     const db::Recordset relied =
         gCnn.query(starts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1"), values);
     if (relied.eof())
         return {};
-    QString what =
-        relied.text(QStringLiteral("REMARK")).mid(kRemarkStart.size()).section(QLatin1Char(','), 0, 0);
-    if (what.isEmpty())
-        what = QStringLiteral("service");
     return QStringLiteral("The %1 approved on %2 (receipt %3) relied on the %5 of Receipt No %4, You can "
                           "not Cancel this Receipt.")
-        .arg(what, rt::formatDate(relied.field(QStringLiteral("OP_DT")).toDate()),
+        .arg(serviceOf(relied.text(QStringLiteral("REMARK"))),
+             rt::formatDate(relied.field(QStringLiteral("OP_DT")).toDate()),
              relied.text(QStringLiteral("TCR_NO")).trimmed(), rcptNo.trimmed(),
              TaxPaidUpTo::periodHead(relied.field(QStringLiteral("PUR_CD")).toInt()));
+}
+
+QString voidedNotice(const QString &rcptNo)
+{
+    // The receipt's lines whose own clearance a later step moved to
+    // history, with the step: a new start names itself (MOVED_BY), an
+    // officer's clearance order its number; a row an earlier release moved
+    // is taken for the first new start of its head approved on or after the
+    // day it was paid.
+    QStringList moved;
+    QVariantList values;
+    for (const char *lines : {"RD_TAX", "ARD_TAX"}) {
+        moved << QStringLiteral(
+                     "SELECT h.MOVED_BY, h.REGN_NO, t.PUR_CD, t.RECP_DT, t.TAX_FROM, %2 AS PAID_UNDER "
+                     "FROM %1 t, TAX_CLEAR_HIST h WHERE t.RECP_NO = ? AND %3 AND h.TCR_NO = "
+                     "t.RECP_NO AND h.REGN_NO = t.R_REG_NO AND COALESCE(h.PUR_CD, ?) = t.PUR_CD AND "
+                     "h.CLEAR_FR = t.TAX_FROM")
+                     .arg(QLatin1String(lines), TaxPaidUpTo::paidUnderClass(QStringLiteral("t")),
+                          TaxPaidUpTo::paysAPeriod(QStringLiteral("t")));
+        values << rcptNo.trimmed() << kRoadTax;
+    }
+    const db::Recordset row =
+        gCnn.query(moved.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 3, 5"), values);
+    if (row.eof())
+        return {};
+    const QString movedBy = row.text(QStringLiteral("MOVED_BY")).trimmed();
+    const QString regnNo = row.text(QStringLiteral("REGN_NO"));
+    const QVariant head = row.value(QStringLiteral("PUR_CD"));
+    // The start row of the step, standing or moved aside since.
+    QStringList found;
+    QVariantList startValues;
+    for (const QString &table : startTables()) {
+        found << QStringLiteral(
+                     "SELECT s.OP_DT, s.TCR_NO, s.REMARK FROM %1 s WHERE s.REGN_NO = ? AND s.PUR_CD "
+                     "= ? AND s.ISS_DT IS NULL AND s.REMARK LIKE ? AND %2")
+                     .arg(table, movedBy.isEmpty() ? QStringLiteral("s.OP_DT >= ?")
+                                                   : QStringLiteral("s.TCR_NO = ?"));
+        startValues << regnNo << head << kRemarkStart + QLatin1Char('%')
+                    << (movedBy.isEmpty() ? row.value(QStringLiteral("RECP_DT")) : QVariant(movedBy));
+    }
+    const db::Recordset start =
+        gCnn.query(found.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1"), startValues);
+    QString ended;
+    if (!start.eof()) {
+        const QString day = rt::formatDate(start.field(QStringLiteral("OP_DT")).toDate());
+        ended =
+            QStringLiteral("the %1 approved on %2 (receipt %3) ended this tax; it is not credited from %2")
+                .arg(serviceOf(start.text(QStringLiteral("REMARK"))), day,
+                     start.text(QStringLiteral("TCR_NO")).trimmed());
+    } else if (!movedBy.isEmpty()) {
+        ended = QStringLiteral("the clearance order No %1 replaced this tax").arg(movedBy);
+    } else {
+        ended = QStringLiteral("a later step ended this tax");
+    }
+    QString paidUnder;
+    if (const QVariant cls = row.value(QStringLiteral("PAID_UNDER")); !cls.isNull()) {
+        const db::Recordset name =
+            gCnn.query(QStringLiteral("SELECT CL_DESC FROM VHCLASS_CD WHERE CLASS_CD = ?"), {cls});
+        paidUnder = QStringLiteral(" (paid under class %1%2)")
+                        .arg(cls.toString(), name.eof() ? QString()
+                                                        : QStringLiteral(" ") +
+                                                              name.text(QStringLiteral("CL_DESC")).trimmed());
+    }
+    return QStringLiteral("VOID: ") + ended + paidUnder + QLatin1Char('.');
 }
 
 } // namespace TaxStartsAfresh

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -17,11 +18,16 @@
 // credited to the new tax: the officer is told so before he approves, and
 // the cashier at the counter.
 //
-// The additional and special tax (59, 97) the vehicle has been charged start
-// afresh with it: their clearances (ATAX_CLEAR) move to TAX_CLEAR_HIST too,
-// kept apart there by PUR_CD, and a start row of each head to the day before
-// the approval stands in ATAX_CLEAR, so the counter asks them from the
-// approval day with no fine, as it asks the road tax.
+// The additional and special tax (59, 97) start afresh with it: their
+// clearances (ATAX_CLEAR) move to TAX_CLEAR_HIST too, kept apart there by
+// PUR_CD, and a start row to the day before the approval stands in
+// ATAX_CLEAR for each head the road-tax counter charged the vehicle
+// (TaxHeads), so the counter asks it from the approval day with no fine, as
+// it asks the road tax. A head the counter did not charge is asked with the
+// road tax again should the vehicle be charged it later. Only a head the
+// counter charges is ever judged owed: a start row of a head it no longer
+// asks (the vehicle since on life-time tax, its additional-tax option "N",
+// its air conditioning taken out) holds nothing up.
 //
 // The row written is keyed to the approval: the service's fee receipt in
 // TCR_NO, the approval's day in OP_DT and REMARK naming the service and its
@@ -33,24 +39,38 @@ namespace TaxStartsAfresh {
 // The remark of such a row: "Road tax starts afresh: conversion, receipt R1".
 QString remark(const QString &what, const QString &receipt);
 
+// The heads a step starts afresh: a list holding the road tax (58) starts
+// the road tax and every other head with it (a conversion, an alteration of
+// what the road tax is judged by); one without it starts only the heads it
+// names (an alteration that fits or takes out the air conditioning starts
+// the special tax alone).
+using Heads = QList<int>;
+
 // Inside the approval's transaction: what names the service ("conversion",
 // "alteration") in the row's remark; day is the day of the approval.
 // Answers why the approval must wait, with nothing written: the vehicle owes
 // road tax for a day before the approval (TaxPaidUpTo::owesOn: paid up to a
 // day before the day preceding it, or never cleared and owing from its first
-// tax day, and no exemption covering the days owed), which starting the new
-// tax afresh would settle unpaid, so the arrears are collected first; or it
-// owes a charged additional or special tax (a clearance of the head stands)
-// for a day before the approval that no exemption covers. Empty
-// when the tax was started afresh. Throws db::DbError.
+// tax day, or from a day that cannot be told), which starting the new tax
+// afresh would settle unpaid, so the arrears are collected first; or it owes
+// an additional or special tax started afresh for a day before the approval
+// that no exemption covers, while the road-tax counter charges it
+// (TaxHeads::charged: a head the counter does not ask is never owed,
+// whatever clearance or start row of it stands). Empty when the tax was
+// started afresh.
+//
+// Every clearance of the heads started afresh moves to history. A start row
+// to the day before stands for the road tax, for every other head the
+// counter charged the vehicle up to the approval, and for a head started
+// alone. Throws db::DbError.
 //
 // The officer decides the case of purpose purCd as his screen opened it
 // (ApprovalQueue::noteShownCase): a clearance given since (a receipt taken
-// at the counter meanwhile) is moved with the others, and *notice then
-// names each such receipt and its period, so that the officer can tell it;
-// otherwise *notice is left empty.
+// at the counter meanwhile, of any head) is moved with the others, and
+// *notice then names each such receipt, its head and its period, so that
+// the officer can tell it; otherwise *notice is left empty.
 QString apply(const QString &regnNo, const QString &receipt, const QDate &day, const QString &what, int purCd,
-              QString *notice);
+              QString *notice, const Heads &heads = {58});
 
 // The answer of an approval that has something to tell the officer
 // (apply's notice): "VerifySuccess", a line break and the notice; the answer
@@ -59,34 +79,51 @@ QString apply(const QString &regnNo, const QString &receipt, const QDate &day, c
 QString withNotice(const QString &answer, const QString &notice);
 QString noticeOf(const QString &answer);
 
-// Whether an alteration that writes these register columns (OWNER, by name,
-// with the values it writes) starts the vehicle's road tax afresh on the day:
-// when it changes the vehicle's class or a value its class's tax is judged
-// by (the criteria of the class's parameters, as the tax engine matches its
-// slabs). Any other alteration leaves the clearances and the tax option as
-// they were. Throws db::DbError.
-bool alterationStartsAfresh(const QString &regnNo, const QStringList &columns, const QVariantList &values,
-                            const QDate &day);
+// The heads an alteration that writes these register columns (OWNER, by
+// name, with the values it writes) starts afresh on the day: the road tax
+// with every head ({58}) when it changes the vehicle's class or a value its
+// class's tax is judged by (the criteria of the class's parameters, as the
+// tax engine matches its slabs); otherwise the additional or special tax
+// alone when it changes what decides whether the counter charges that head
+// (the additional-tax option, the air conditioning); none for any other
+// alteration, which leaves the clearances and the tax option as they were.
+// Throws db::DbError.
+Heads alterationHeads(const QString &regnNo, const QStringList &columns, const QVariantList &values,
+                      const QDate &day);
 
 // What the approval on the day of such a service ends, for the officer
 // before he approves: the vehicle's tax paid beyond the day before it
 // ("Tax paid up to 31-Dec-2026 under the old class ends with this approval;
 // it is not credited.", and a line alike for each additional or special
-// tax paid beyond it); empty when nothing is paid beyond that day.
-QString endedByApproval(const QString &regnNo, const QDate &day);
+// tax paid beyond it, charged or not); empty when nothing is paid beyond
+// that day.
+QString endedByApproval(const QString &regnNo, const QDate &day, const Heads &heads = {58});
 
-// The same, for the road-tax counter, of the vehicle whose tax stands on
-// such a start (its paid-up day is the day before the approval): the day the
-// old class's tax was paid up to, which the approval ended; empty when
-// nothing was paid beyond that day, or the vehicle has paid since.
+// The same, for the road-tax counter, of every head whose tax stands on
+// such a start (its paid-up day is the day before the approval): the day
+// the head's tax was paid up to, which the approval ended, one line a head
+// (road tax, additional tax, special tax); empty when nothing was paid
+// beyond that day, or the vehicle has paid since.
 QString endedNotice(const QString &regnNo);
 
-// Why the tax receipt rcptNo (its road, additional or special tax lines) may not be cancelled (or moved to
-// another vehicle): an approval that started its vehicle's tax afresh judged the vehicle's arrears on the tax
-// it paid. Its lines pay for days before such an approval, taken on or before the approval's day; the
-// approval's new-start row (standing, or moved to history by a later one) would otherwise settle the days the
-// receipt paid, unpaid. Names the service, its day and its receipt; empty when no such approval relied on it.
+// Why the tax receipt rcptNo (its road, additional or special tax lines) may
+// not be cancelled (or moved to another vehicle): an approval that started
+// its vehicle's tax afresh judged the vehicle's arrears on the tax it paid.
+// Judged by the order of events, never by the day: the approval moved the
+// clearance of a line that pays a period to history (so the payment came
+// first), and that period began before the approval's day; the approval's
+// new-start row (standing, or moved to history by a later one) would
+// otherwise settle the days the receipt paid, unpaid. A balance payment, and
+// a payment taken after the approval, are judged by none. Names the
+// service, its day and its receipt; empty when no approval relied on it.
 // Throws db::DbError.
 QString reliedOnRefusal(const QString &rcptNo);
+
+// What a paper of the tax receipt rcptNo says of a payment a later step
+// voided: "VOID: the conversion approved on 15-Jun-2024 (receipt C1) ended
+// this tax; it is not credited from 15-Jun-2024 (paid under class 51 AUTO
+// RICKSHAW)." (an officer's clearance order is named by its number); empty
+// when every period the receipt paid still stands. Throws db::DbError.
+QString voidedNotice(const QString &rcptNo);
 
 } // namespace TaxStartsAfresh

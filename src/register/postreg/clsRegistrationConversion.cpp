@@ -49,11 +49,30 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
                     "Error: A particular of the converted vehicle must be a number above 0.");
         return ConversionCriteria::missingRefusal(classAfter(intNewVhClass, strRegNo), strRegNo, entered);
     };
+    // The validity the conversion leaves the vehicle (the date entered, or
+    // where none, the register's) is the one rule's for the class it is
+    // converted into, on the day: a car's registration from its registration
+    // date, a transport vehicle's its fitness, and a car made a transport
+    // vehicle the date the inspection of its conversion gave (entered; a
+    // test passed that day gives it at the latest).
+    const auto invalid = [&] {
+        const Validity rule =
+            conversionValidity(strRegNo, classAfter(intNewVhClass, strRegNo), Main::serverDate());
+        QDate left = dateValue(strNewFitDt).toDate();
+        if (!left.isValid() && rule.day.isValid())
+            left = gCnn.query(QStringLiteral("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?"), {strRegNo})
+                       .field(0)
+                       .toDate();
+        return rule.refusal(strRegNo, left,
+                            QStringLiteral("the conversion panel proposes it as New Fitness Validity Date"));
+    };
     if (!blnForVerification) {
         if (const QString refusal = unlisted(); !refusal.isEmpty())
             return refusal;
         try {
             if (const QString refusal = untaxable(); !refusal.isEmpty())
+                return refusal;
+            if (const QString refusal = invalid(); !refusal.isEmpty())
                 return refusal;
         } catch (const db::DbError &error) {
             return error.description();
@@ -71,6 +90,8 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
             if (const QString refusal = unlisted(); !refusal.isEmpty())
                 return refusal;
             if (const QString refusal = untaxable(); !refusal.isEmpty())
+                return refusal;
+            if (const QString refusal = invalid(); !refusal.isEmpty())
                 return refusal;
             // The tax of the new class starts afresh, on the day of the approval.
             if (const QString arrears =

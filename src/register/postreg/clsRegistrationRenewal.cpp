@@ -17,6 +17,8 @@
 using RegisterSql::dateValue;
 
 namespace {
+const QLatin1String
+    kDisposeRenewal(" A renewal fee taken for it is disposed of at \"Dispose/Reject Receipt\".");
 } // namespace
 
 QString clsRegistration::UpdateRenewalOfRegistration(const QString &strRecpNo, const QString &strRegNo,
@@ -32,9 +34,12 @@ QString clsRegistration::UpdateRenewalOfRegistration(const QString &strRecpNo, c
         !missing.isEmpty())
         return missing;
     const QStringList values = strRenewalOfRegistrationDtl.mid(0, ServiceTexts::kRenewalFields);
-    if (!blnForVerification)
+    if (!blnForVerification) {
+        if (const QString refusal = renewalOfTransportRefusal(strRegNo); !refusal.isEmpty())
+            return QStringLiteral("Error: ") + refusal + kDisposeRenewal;
         return ServiceWriter::enter(strRecpNo, strRegNo, kRenewal, values, strUsrName, strOpDt,
                                     blnFirstEntry);
+    }
 
     // The decision is taken on what the clerk typed (who inspected the
     // vehicle and when); the new validity is the approval's own.
@@ -80,6 +85,18 @@ QString clsRegistration::UpdateRenewalOfRegistration(const QString &strRecpNo, c
         {0});
 }
 
+QString clsRegistration::renewalOfTransportRefusal(const QString &strRegNo)
+{
+    const db::Recordset owner =
+        gCnn.query(QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?"), {strRegNo.trimmed()});
+    if (!RegisterSql::hasRow(owner) || !clsRegistration().isTransportVehicle(owner.field(0).toInt()))
+        return {};
+    return QStringLiteral("Vehicle %1 is a transport vehicle: its validity is its fitness, renewed by its "
+                          "fitness test (its FITNESS FEE at \"Fee - Registered Vehicles\"), not by a renewal "
+                          "of registration.")
+        .arg(strRegNo.trimmed());
+}
+
 clsRegistration::RenewalValidity clsRegistration::renewalValidity(const QString &strRegNo) const
 {
     const QDate today = Main::serverDate();
@@ -87,6 +104,12 @@ clsRegistration::RenewalValidity clsRegistration::renewalValidity(const QString 
         gCnn.query(QStringLiteral("SELECT FIT_DT, TAX_OPT FROM OWNER WHERE REGN_NO = ?"), {strRegNo});
     const bool registered = RegisterSql::hasRow(owner);
     RenewalValidity validity;
+    // A renewal renews a registration that runs by itself: a transport
+    // vehicle's runs with its fitness.
+    if (const QString refusal = renewalOfTransportRefusal(strRegNo); !refusal.isEmpty()) {
+        validity.refusal = QStringLiteral("Error: ") + refusal + kDisposeRenewal;
+        return validity;
+    }
     validity.renews = registered ? owner.field(QStringLiteral("FIT_DT")).toDate() : QDate();
     // A renewal grants its own term from the validity it renews, so that an
     // owner renewing ahead of time loses none of it; a validity run out

@@ -6,9 +6,11 @@
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
+#include "register/fees/TransferSaleDate.h"
 #include "register/postreg/ServiceTexts.h"
 #include "register/postreg/ServiceWriter.h"
 
+#include "platform/db/DbError.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 
@@ -24,12 +26,34 @@ QString clsRegistration::UpdateTransfer(const QString &strRecpNo, const QString 
         !missing.isEmpty())
         return missing;
     const QStringList v = strTransferDtl.mid(0, ServiceTexts::kTransferFields);
-    if (!blnForVerification)
-        return ServiceWriter::enter(strRecpNo, strRegNo, intPurCd, v, strUsrName, strOpDt, blnFirstEntry);
+    // The sale date is the one the counter priced the transfer's late fee on,
+    // or one whose late fee is paid, and never after the transfer: judged
+    // inside the entry's and the approval's transactions.
+    constexpr int kTransferDate = 12;
+    constexpr int kSaleDate = 13;
+    const auto saleRefusal = [&] {
+        return TransferSaleDate::refusal(strRecpNo, strRegNo, intPurCd, v[kSaleDate], v[kTransferDate]);
+    };
+    if (!blnForVerification) {
+        try {
+            db::Transaction transaction(gCnn);
+            if (const QString refusal = saleRefusal(); !refusal.isEmpty())
+                return refusal;
+            const QString answer =
+                ServiceWriter::enter(strRecpNo, strRegNo, intPurCd, v, strUsrName, strOpDt, blnFirstEntry);
+            if (answer == QLatin1String("success"))
+                transaction.commit();
+            return answer;
+        } catch (const db::DbError &error) {
+            return error.description();
+        }
+    }
 
     return ServiceWriter::decide(
         strRecpNo, strRegNo, intPurCd, v, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
         [&](const QString &clerk) -> QString {
+            if (const QString refusal = saleRefusal(); !refusal.isEmpty())
+                return refusal;
             const auto entered = [&v, intPurCd](const char *table, const char *column) {
                 return ServiceTexts::valueOf(intPurCd, v, table, column);
             };

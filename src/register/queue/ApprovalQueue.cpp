@@ -98,14 +98,19 @@ QHash<QString, QList<ApprovalQueue::Clearance>> &shownClearances()
 
 QList<ApprovalQueue::Clearance> clearancesWhere(const QString &condition, const QVariantList &params)
 {
+    // The road tax's and every other head's (ATAX_CLEAR) alike.
     QList<ApprovalQueue::Clearance> clearances;
-    for (db::Recordset rs = gCnn.query(
-             QStringLiteral("SELECT TCR_NO, PUR_CD, CLEAR_FR, CLEAR_TO FROM TAX_CLEAR WHERE ") + condition,
-             params);
-         RegisterSql::hasRow(rs); rs.moveNext())
-        clearances.append(
-            {rs.text(QStringLiteral("TCR_NO")).trimmed(), rs.field(QStringLiteral("PUR_CD")).toInt(),
-             rs.field(QStringLiteral("CLEAR_FR")).toDate(), rs.field(QStringLiteral("CLEAR_TO")).toDate()});
+    for (const char *table : {"TAX_CLEAR", "ATAX_CLEAR"})
+        for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT TCR_NO, PUR_CD, CLEAR_FR, CLEAR_TO FROM %1 "
+                                                          "WHERE ")
+                                                   .arg(QLatin1String(table)) +
+                                               condition,
+                                           params);
+             RegisterSql::hasRow(rs); rs.moveNext())
+            clearances.append({rs.text(QStringLiteral("TCR_NO")).trimmed(),
+                               rs.field(QStringLiteral("PUR_CD")).toInt(),
+                               rs.field(QStringLiteral("CLEAR_FR")).toDate(),
+                               rs.field(QStringLiteral("CLEAR_TO")).toDate(), QLatin1String(table)});
     return clearances;
 }
 
@@ -622,7 +627,11 @@ QString ApprovalQueue::describeDecision(const QString &flag, const QString &by, 
     const QString what = flag == QLatin1String("Y")   ? QStringLiteral("approved")
                          : flag == QLatin1String("R") ? QStringLiteral("disposed of")
                                                       : QStringLiteral("disapproved");
-    QString text = what + QStringLiteral(" by ") + by.trimmed();
+    // A case closed with nobody's name was closed by the program itself (a
+    // fitness test left past its receipt's days when the next one was entered).
+    QString text = flag == QLatin1String("R") && by.trimmed().isEmpty()
+                       ? QStringLiteral("closed by the program")
+                       : what + QStringLiteral(" by ") + by.trimmed();
     if (const QDate day = QDate::fromString(on.toString().left(10), Qt::ISODate); day.isValid())
         text += QStringLiteral(" on ") + rt::formatDate(day);
     return text;

@@ -174,17 +174,20 @@ public:
     // inside its transaction, when the user has not opened the case, or when
     // its queue rows changed after he opened it (decided, disapproved,
     // reopened by a correction): the refusal names who did what.
-    // It notes the road-tax clearances of the case's vehicle as they stand
-    // then too (clearancesGivenSinceShown).
+    // It notes the clearances of every head of the case's vehicle as they
+    // stand then too (clearancesGivenSinceShown).
     static void noteShownCase(const QString &strRcptNo, int intPurCd);
-    // A road-tax clearance (TAX_CLEAR) as an approval names it: the receipt
-    // (or order) that gave it, its purpose and its days.
+    // A clearance of a head of tax as an approval names it: the receipt (or
+    // order) that gave it, its purpose, its days and the table that keeps it
+    // (TAX_CLEAR for the road tax, ATAX_CLEAR for the additional and special
+    // tax).
     struct Clearance
     {
         QString receipt;
         int purCd = 0;
         QDate from;
         QDate to;
+        QString table;
         bool operator==(const Clearance &) const = default;
     };
     // The vehicle's clearances given after the logged-in user's screen

@@ -66,7 +66,11 @@ QList<Value> valuesOf(int purpose, const QString &desp)
                 values.append({v.table, v.column, v.value});
         return values;
     }
-    const QStringList fields = PendingText::split(desp);
+    // Each purpose's values read with the separator its own writer joins them by.
+    const QStringList fields =
+        purpose == kPermitRenewal || purpose == kPermitReplacement || purpose == kPermitVariation
+            ? PendingText::splitPermitValues(desp)
+            : PendingText::split(desp);
     switch (purpose) {
     case kAddition:
     case kTermination:
@@ -105,8 +109,7 @@ QString codeRefusal(db::Connection &connection, int purpose, const QString &desp
                 return refusal;
             continue;
         }
-        if (!MasterTables::namedBy(v.table, v.column))
-            continue;
+        // A column of no master takes whatever the value is.
         if (refusal.isEmpty())
             held[v.value] = true;
         else if (!alternatives.contains(v.value))

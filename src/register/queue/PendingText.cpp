@@ -44,7 +44,8 @@ QString separatorRefusal(const QString &separator)
     const QStringList beginnings = rt::separatorOverlapBeginnings(separator);
     const QStringList endings = rt::separatorOverlapEndings(separator);
     if (beginnings.isEmpty() && endings.isEmpty())
-        return QStringLiteral("Error: an entered value contains \"%1\", which cannot be stored.").arg(separator);
+        return QStringLiteral("Error: an entered value contains \"%1\", which cannot be stored.")
+            .arg(separator);
     const auto quoted = [](const QStringList &texts) -> QString {
         return QLatin1Char('"') + texts.join(QStringLiteral("\" or \"")) + QLatin1Char('"');
     };
@@ -56,6 +57,11 @@ QString separatorRefusal(const QString &separator)
 QStringList split(const QString &desp)
 {
     return desp.split(kFieldSeparator);
+}
+
+QStringList splitPermitValues(const QString &desp)
+{
+    return desp.split(kPermitSeparator);
 }
 
 QStringList itemParts(const QString &item, qsizetype needed)

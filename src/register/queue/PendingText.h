@@ -30,6 +30,12 @@ bool itemsFit(const QStringList &items, qsizetype parts);
 QString separatorRefusal(const QString &separator = kFieldSeparator);
 // The fields of a stored text, by position.
 QStringList split(const QString &desp);
+
+// A permit's waiting transaction (a renewal, the replacement of its vehicle,
+// a variation) keeps its values joined by ";" instead, as the permit
+// transactions build and read them.
+inline const QChar kPermitSeparator = QLatin1Char(';');
+QStringList splitPermitValues(const QString &desp);
 // The parts of one item of a list field; an item with fewer parts than needed
 // throws db::DbError, failing the writer that reads it.
 QStringList itemParts(const QString &item, qsizetype needed);

@@ -1,7 +1,6 @@
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "common/PurposeCodes.h"
 
-#include "common/Main.h"
 #include "common/globals.h"
 
 #include "platform/db/Connection.h"
@@ -57,18 +56,56 @@ QString taxLineEnd(const Vehicle &vehicle)
                   vehicle);
 }
 
-QString termEnd(const QString &alias, const QString &classExpr)
+namespace {
+
+// Each conversion and alteration of the vehicle of regnExpr: the class it
+// left (VEH_CONV keeps it; VEH_ALTER_HIST keeps the register row from before
+// the alteration), its day and its fee receipt.
+QString classSteps(const QString &regnExpr)
+{
+    return QStringLiteral("SELECT v.OLD_VH_CLASS AS LEFT_CLASS, v.OP_DT AS STEP_DT, v.RCPT_NO AS STEP_RCPT "
+                          "FROM VEH_CONV v WHERE v.NEW_REGN_NO = %1 UNION ALL SELECT a.VH_CLASS, a.OP_DT, "
+                          "a.RCPT_NO FROM VEH_ALTER_HIST a WHERE a.REGN_NO = %1")
+        .arg(regnExpr);
+}
+
+} // namespace
+
+QString paidUnderClass(const QString &alias, const QString &classNow)
+{
+    const QString regn = alias + QStringLiteral(".R_REG_NO");
+    // A step after the payment moved its clearance to history and names
+    // itself there; a row an earlier release moved names none, nor does an
+    // officer's order: the first step approved on or after the day of the
+    // payment then stands for it. A payment no step moved was made under
+    // the class the vehicle has.
+    return QStringLiteral(
+               "COALESCE((SELECT MAX(s.LEFT_CLASS) FROM (%1) s WHERE EXISTS (SELECT 1 FROM TAX_CLEAR_HIST h "
+               "WHERE h.REGN_NO = %2 AND h.TCR_NO = %3.RECP_NO AND (h.MOVED_BY = s.STEP_RCPT OR (NOT EXISTS "
+               "(SELECT 1 FROM (%1) g WHERE g.STEP_RCPT = h.MOVED_BY) AND s.STEP_DT = (SELECT MIN(f.STEP_DT) "
+               "FROM (%1) f WHERE f.STEP_DT >= %3.RECP_DT))))), %4)")
+        .arg(classSteps(regn), regn, alias, classNow.isEmpty() ? registered(regn).classExpr : classNow);
+}
+
+QString termEnd(const QString &alias, const QString &classNow)
 {
     // What the payment itself bought: its own mode decides, whatever option
-    // the vehicle is on since.
+    // the vehicle is on since, and its one-time years are those of the
+    // class it was paid under.
     const QString mode = alias + QStringLiteral(".TAX_MODE");
     return rowEnd(mode, alias + QStringLiteral(".TAX_FROM"), alias + QStringLiteral(".TAX_UPTO"),
-                  {classExpr, mode});
+                  {paidUnderClass(alias, classNow), mode});
+}
+
+QString paysAPeriod(const QString &alias)
+{
+    return QStringLiteral("COALESCE(RTRIM(%1.TAX_MODE), '') NOT IN ('B', 'I')").arg(alias);
 }
 
 QString lineStands()
 {
-    return QStringLiteral("NOT EXISTS (SELECT 1 FROM TAX_CLEAR_HIST h WHERE h.REGN_NO = t.R_REG_NO AND "
+    return paysAPeriod(QStringLiteral("t")) +
+           QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM TAX_CLEAR_HIST h WHERE h.REGN_NO = t.R_REG_NO AND "
                           "h.TCR_NO = t.RECP_NO)");
 }
 
@@ -161,6 +198,11 @@ QString owesThrough(const QString &regnExpr, const QString &paidUptoExpr, const 
     // owes when one of those days up to the day is not exempted: no chain of
     // exemptions needs walking, however long. A vehicle without exemptions,
     // as most are, is judged by one look-up.
+    // A vehicle never cleared whose first tax day cannot be told owes from a
+    // day no exemption can be known to cover: it owes until a payment fixes
+    // where its tax starts.
+    const QString untold =
+        QStringLiteral("(%1 IS NULL AND %2 IS NULL)").arg(paidUptoExpr, firstTaxDaySql(regnExpr, values));
     const QString afterEnd = sql.dayAfter(end("x"));
     QString coveredFirst = QStringLiteral("EXISTS (SELECT 1 FROM TAX_EXEM y WHERE y.REGN_NO = %1 AND "
                                           "y.EXEM_FR <= ")
@@ -168,7 +210,8 @@ QString owesThrough(const QString &regnExpr, const QString &paidUptoExpr, const 
     coveredFirst += first() + QStringLiteral(" AND (%1 IS NULL OR %1 >= ").arg(end("y"));
     coveredFirst += first() + QStringLiteral("))");
     QString sqlText =
-        QStringLiteral("(NOT EXISTS (SELECT 1 FROM TAX_EXEM e WHERE e.REGN_NO = %1) OR NOT ").arg(regnExpr) +
+        QStringLiteral("(NOT EXISTS (SELECT 1 FROM TAX_EXEM e WHERE e.REGN_NO = %1) OR %2 OR NOT ")
+            .arg(regnExpr, untold) +
         coveredFirst +
         QStringLiteral(" OR EXISTS (SELECT 1 FROM TAX_EXEM x WHERE x.REGN_NO = %1 AND %2 < ? AND "
                        "%3 >= ")
@@ -287,7 +330,7 @@ QString periodStartRefusal(const QString &clearTable, const QString &regnNo, int
 QDate ofReceipt(const QString &rcptNo)
 {
     return dayOf(QStringLiteral("SELECT MAX(%1) FROM RD_TAX t WHERE t.RECP_NO = ? AND t.PUR_CD = %2")
-                     .arg(termEnd(QStringLiteral("t"), registered(QStringLiteral("t.R_REG_NO")).classExpr))
+                     .arg(termEnd(QStringLiteral("t")))
                      .arg(kRoadTax),
                  {rcptNo});
 }
@@ -315,9 +358,13 @@ bool owesOn(const QString &regnNo, const QDate &day)
 {
     if (!day.isValid() || optionOf(regnNo) == QLatin1String("E"))
         return false;
-    // Where the counter cannot tell the first tax day it asks from the day
-    // of the look-up: nothing is owed before today.
-    const QDate first = startOwed(regnNo, Main::serverDate());
+    // A vehicle never cleared whose first tax day cannot be told owes from a
+    // day no exemption can be known to cover, however far back: it owes
+    // until a payment fixes where its tax starts (the counter asks the day
+    // its tax is pending from).
+    const QDate first = startOwed(regnNo);
+    if (!first.isValid())
+        return true;
     return first <= day && firstDayOwed(exemptionsOf(regnNo), first, day).isValid();
 }
 

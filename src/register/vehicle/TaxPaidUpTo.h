@@ -43,18 +43,31 @@ QString rowEnd(const QString &modeColumn, const QString &fromColumn, const QStri
 QString clearanceEnd(const Vehicle &vehicle);
 QString taxLineEnd(const Vehicle &vehicle);
 
-// The term a tax line (RD_TAX, or a table of its columns, aliased alias) paid
-// for, as a paper prints it: a life-time payment for the vehicle's life
-// (lifeTime()), a one-time payment to the end of the years its class's
-// one-time tax covers, any other to the end it is stored with. classExpr is
-// the vehicle's class.
-QString termEnd(const QString &alias, const QString &classExpr);
+// The class a tax line (RD_TAX, or a table of its columns, aliased alias)
+// was paid under, as an SQL expression: the class the vehicle left at the
+// conversion or alteration that moved the line's clearance to history, or
+// the vehicle's class now (classNow; by default read from its register row
+// or tax particulars) when no step did.
+QString paidUnderClass(const QString &alias, const QString &classNow = {});
+
+// The term a tax line (aliased alias, as above) paid for, as a paper prints
+// it: a life-time payment for the vehicle's life (lifeTime()), a one-time
+// payment to the end of the years the one-time tax of the class it was paid
+// under covers (paidUnderClass), any other to the end it is stored with.
+QString termEnd(const QString &alias, const QString &classNow = {});
+
+// The condition that a tax line (aliased alias) pays a period of its own:
+// any line but a balance or difference ("B") and an instalment ("I"), which
+// clear no period and pay nothing beyond the period their own cleared
+// receipt paid.
+QString paysAPeriod(const QString &alias);
 
 // The condition that a road-tax line (RD_TAX aliased t) still pays for its
-// period: a step that settled the vehicle's tax anew (a conversion, an
-// alteration that changes what its tax is judged by, an officer's clearance
-// order) moved the clearance of its receipt to history (TAX_CLEAR_HIST), and
-// the payments it so voided pay for nothing after it.
+// period: it pays a period (paysAPeriod), and no step that settled the
+// vehicle's tax anew (a conversion, an alteration that changes what its tax
+// is judged by, an officer's clearance order) moved the clearance of its
+// receipt to history (TAX_CLEAR_HIST): the payments such a step voided pay
+// for nothing after it. A cancelled receipt's lines are gone from RD_TAX.
 QString lineStands();
 
 // The latest day the vehicle of regnExpr has cleared its road tax up to, as a
@@ -92,7 +105,8 @@ QString firstTaxDaySql(const QString &regnExpr, QVariantList &values);
 // is covered by none of its exemptions, exemptions that follow one another
 // without a gap covering their days together. The first day owed is the day
 // after paidUptoExpr (its paid-up day, NULL for none), for a vehicle never
-// cleared its first tax day (firstTaxDaySql), else the day itself. For a
+// cleared its first tax day (firstTaxDaySql); a vehicle never cleared whose
+// first tax day cannot be told owes, whatever its exemptions. For a
 // vehicle whose paid-up day is before the day (the caller judges that, and
 // the tax option 'E'); paidUptoExpr binds no value. The values it binds are
 // appended to values.
@@ -174,11 +188,14 @@ qint64 exemptedDays(const std::vector<Exemption> &exemptions, const QDate &first
 QDate firstDayOwed(const std::vector<Exemption> &exemptions, const QDate &first, const QDate &last);
 
 // Whether the vehicle owes road tax for one of the days from the first day
-// the counter asks it from (startOwed(); today where the counter cannot
-// tell) up to and including the day, as the tax computation charges
-// them: not when it is exempted by its tax option ('E'), is paid up to the
-// day, or every one of those days is exempted. The one judge of tax paid
-// every check, writer and list asks (owesThrough() in SQL).
+// the counter asks it from (startOwed()) up to and including the day, as the
+// tax computation charges them: not when it is exempted by its tax option
+// ('E'), is paid up to the day, or every one of those days is exempted. A
+// vehicle never cleared whose first tax day cannot be told (no purchase
+// date, no register row) owes from a day no exemption can be known to
+// cover: it owes until a payment fixes where its tax starts, never clear by
+// an exemption of today alone. The one judge of tax paid every check,
+// writer and list asks (owesThrough() in SQL).
 bool owesOn(const QString &regnNo, const QDate &day);
 
 // The day as a report or certificate shows it: "Life Time" for the vehicle's

@@ -90,8 +90,7 @@ namespace {
 // The end of the term a tax line of table paid for (TaxPaidUpTo::termEnd).
 QString termOf(const QString &table)
 {
-    return TaxPaidUpTo::termEnd(table,
-                                TaxPaidUpTo::registered(table + QStringLiteral(".R_REG_NO")).classExpr);
+    return TaxPaidUpTo::termEnd(table);
 }
 
 } // namespace
@@ -334,8 +333,9 @@ QString clsCheck::chkPendingTransactionForRegn(const QString &strRegnNo, const Q
     const QList<int> &purposes = strPurCds.isEmpty() ? defaultPurposes : strPurCds;
     const QString in = RegisterSql::placeholders(purposes.size());
     const QVariantList purposeValues = RegisterSql::values(purposes);
-    // A fitness test whose fee receipt is past its test days can no longer be
-    // decided, nor can such a fee take a test: neither waits for anything.
+    // A fitness test whose fee receipt is past its test days holds nothing
+    // back (the officer may still decide it, until the vehicle's next test
+    // under a new fee closes it), nor does such a fee, which takes no test.
     const QDate today = Main::serverDate();
     QString sql =
         QStringLiteral("SELECT DISTINCT RCPT_NO FROM VERIFY_DTLS WHERE ((VERIFIED_FLAG <> 'Y' AND "

@@ -2,8 +2,10 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
+#include "common/MasterTables.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
+#include "platform/db/ColumnValues.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -389,15 +391,23 @@ QString clsRegistration::UpdateVchAllRegFee(int intVchClass, const QStringList &
         for (const QString &bodyType : colBodyType)
             WriterGuard::requireTexts(QStringLiteral("BD_TYPE_MAP"), {{QStringLiteral("BD_CODE"), bodyType,
                                                                        QStringLiteral("body type"), true}});
+        // The class, its categories and body types are codes their masters
+        // hold: lists filled before an administrator renumbered one name a
+        // code that no longer exists.
         gCnn.execute(QStringLiteral("DELETE FROM VEHMAP_TAB WHERE VH_CLASS = ?"), {intVchClass});
         for (const QString &category : colVchCatg)
-            gCnn.execute(QStringLiteral("INSERT INTO VEHMAP_TAB (VH_CLASS, VH_CATG) VALUES (?, ?)"),
-                         {intVchClass, category});
+            ColumnValues()
+                .add(QStringLiteral("VH_CLASS"), intVchClass)
+                .add(QStringLiteral("VH_CATG"), category)
+                .insertInto(QStringLiteral("VEHMAP_TAB"), MasterTables::requireRowCodes);
         gCnn.execute(QStringLiteral("DELETE FROM BD_TYPE_MAP WHERE VH_CLASS = ?"), {intVchClass});
         for (const QString &bodyType : colBodyType)
-            gCnn.execute(QStringLiteral("INSERT INTO BD_TYPE_MAP (STATE_CD, RTO_CD, VH_CLASS, BD_CODE) "
-                                        "VALUES (?, ?, ?, ?)"),
-                         {gstrStateCd, gintRtoCd, intVchClass, bodyType});
+            ColumnValues()
+                .add(QStringLiteral("STATE_CD"), gstrStateCd)
+                .add(QStringLiteral("RTO_CD"), gintRtoCd)
+                .add(QStringLiteral("VH_CLASS"), intVchClass)
+                .add(QStringLiteral("BD_CODE"), bodyType)
+                .insertInto(QStringLiteral("BD_TYPE_MAP"), MasterTables::requireRowCodes);
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

@@ -98,13 +98,15 @@ QString clsRegistration::updateOwnerDetVerify(const QString &strRegNo, const QSt
         const QString today = rt::formatDate(rt::Clock::today());
         if (number != strRegNo) {
             ChangeRegNo(number, strRegNo, today);
-        } else if (const std::optional<QDate> validity = registrationValidityOf(number, rt::Clock::today())) {
-            // A registration dated today runs from today.
-            gCnn.execute(QStringLiteral("UPDATE OWNER SET REGN_DT = ?, FIT_DT = ? WHERE REGN_NO = ?"),
-                         {dateValue(today), *validity, number});
         } else {
-            gCnn.execute(QStringLiteral("UPDATE OWNER SET REGN_DT = ? WHERE REGN_NO = ?"),
-                         {dateValue(today), number});
+            // A registration dated today runs from today by the rule of the
+            // class (a transport vehicle keeps the validity its test gave).
+            if (const QDate validity = validityOf(number, 0, rt::Clock::today()).day; validity.isValid())
+                gCnn.execute(QStringLiteral("UPDATE OWNER SET REGN_DT = ?, FIT_DT = ? WHERE REGN_NO = ?"),
+                             {dateValue(today), validity, number});
+            else
+                gCnn.execute(QStringLiteral("UPDATE OWNER SET REGN_DT = ? WHERE REGN_NO = ?"),
+                             {dateValue(today), number});
         }
         transaction.commit();
         return QStringLiteral("VerifySuccess-") + number;

@@ -212,6 +212,22 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
             }
         }
         const RegisterDates dates = requireRegisterDates(v, purchaseDt, setAsideDt, v.blnOtherState);
+        // The validity is the one rule's: a car's registration from its
+        // registration date, a transport vehicle's the fitness its test gave.
+        if (!v.blnVeryOldVeh) {
+            Validity rule = validityRule(number, dates.registered.toDate(), v.strRegnType, v.intVhClass, {});
+            if (rule.transport) {
+                rule.day =
+                    newVehicleValidity(today, {}, v.strRegnType, v.intVhClass, v.strVehNo, v.strChasiNo);
+                rule.ground = QStringLiteral(
+                    "a new transport vehicle, the validity its passed test gave (four weeks from its fee "
+                    "where no test waits for it)");
+            }
+            if (const QString refusal = rule.refusal(number, dates.fitness.toDate(),
+                                                     QStringLiteral("the fee screen proposes it"));
+                !refusal.isEmpty())
+                return refusal;
+        }
         const WriterGuard::Period taxPeriod =
             v.dblRoadTaxVals[4] > 0 ? requireRoadTaxPeriod(v, number) : WriterGuard::Period{};
 
@@ -317,12 +333,13 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
         }
 
         if (paidElsewhere)
-            gCnn.execute(
-                QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, OFF_NAME, "
-                               "OFF_RCPT_NO, OFF_RCPT_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, PUR_CD, DEAL_CD, "
-                               "OP_DT, FLAG) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 19, ?, ?, 1)"),
-                {gstrStateCd, gintRtoCd, number, v.strOtherOffDtls[0], receipt,
-                 dateValue(v.strOtherOffDtls[2]), rt::val(v.strOtherOffDtls[1]), v.strUserName, rcptDt});
+            gCnn.execute(QStringLiteral(
+                             "INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, OFF_NAME, "
+                             "OFF_RCPT_NO, OFF_RCPT_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, PUR_CD, DEAL_CD, "
+                             "OP_DT, FLAG, OFF_RCPT_FOLDED) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 19, ?, ?, 1, ?)"),
+                         {gstrStateCd, gintRtoCd, number, v.strOtherOffDtls[0], receipt,
+                          dateValue(v.strOtherOffDtls[2]), rt::val(v.strOtherOffDtls[1]), v.strUserName,
+                          rcptDt, ReceiptNumber::folded(receipt)});
 
         for (const QString &item : v.colTrailerInfo) {
             const QStringList parts = item.split(QStringLiteral(">?<"));

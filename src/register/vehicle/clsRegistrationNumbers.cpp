@@ -6,9 +6,11 @@
 #include "register/vehicle/TaxPaidUpTo.h"
 
 #include "common/Main.h"
+#include "common/MasterTables.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 
+#include "platform/db/ColumnValues.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
@@ -282,39 +284,36 @@ QString clsRegistration::updateRecReqNewRegn(const RecReqNewRegn &r) const
         const QString applicationNo = getNewApplNo(r.strAppCatg);
         if (applicationNo.isEmpty())
             return {};
-        gCnn.execute(
-            QStringLiteral(
-                "INSERT INTO REC_REQ_OWNER (REGN_NO, REGN_DT, O_NAME, OWNER_CD, REGN_TYPE, VH_CLASS, HP, "
-                "SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, CHASI_NO, BODY_TP, MANU_MON, MANU_YR, FIT_DT, "
-                "HYPO_CD, TAX_OPT, PVT_COM, PURCHASE_DT, SALE_AMT, MAKER, MAKER_MODEL, WHEELBASE, "
-                "CUBIC_CAP, FUEL) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                "?, ?, ?, ?, ?)"),
-            {r.strVehNo.isEmpty() ? QVariant() : QVariant(r.strVehNo),
-             registered,
-             r.strOName,
-             r.intOwCode,
-             r.strRegnType,
-             r.intVhClass,
-             r.strHP,
-             r.intSeatCap,
-             r.intStandCap,
-             r.dblUnLdWt,
-             r.dblLdWt,
-             r.strChasiNo,
-             r.strBdTyp,
-             r.intManuMon,
-             r.intManuYr,
-             fitUpto,
-             r.strHypoCd,
-             r.strTaxMode,
-             r.strPvtCom,
-             purchased,
-             r.dblSaleAmt,
-             r.intMaker,
-             r.strModel,
-             QString(),
-             QString(),
-             r.intFuel});
+        // The request's codes (ownership, registration type, class, body
+        // type, maker, fuel) are ones their masters hold.
+        ColumnValues()
+            .add(QStringLiteral("REGN_NO"), r.strVehNo.isEmpty() ? QVariant() : QVariant(r.strVehNo))
+            .add(QStringLiteral("REGN_DT"), registered)
+            .add(QStringLiteral("O_NAME"), r.strOName)
+            .add(QStringLiteral("OWNER_CD"), r.intOwCode)
+            .add(QStringLiteral("REGN_TYPE"), r.strRegnType)
+            .add(QStringLiteral("VH_CLASS"), r.intVhClass)
+            .add(QStringLiteral("HP"), r.strHP)
+            .add(QStringLiteral("SEAT_CAP"), r.intSeatCap)
+            .add(QStringLiteral("STAND_CAP"), r.intStandCap)
+            .add(QStringLiteral("UNLD_WT"), r.dblUnLdWt)
+            .add(QStringLiteral("LD_WT"), r.dblLdWt)
+            .add(QStringLiteral("CHASI_NO"), r.strChasiNo)
+            .add(QStringLiteral("BODY_TP"), r.strBdTyp)
+            .add(QStringLiteral("MANU_MON"), r.intManuMon)
+            .add(QStringLiteral("MANU_YR"), r.intManuYr)
+            .add(QStringLiteral("FIT_DT"), fitUpto)
+            .add(QStringLiteral("HYPO_CD"), r.strHypoCd)
+            .add(QStringLiteral("TAX_OPT"), r.strTaxMode)
+            .add(QStringLiteral("PVT_COM"), r.strPvtCom)
+            .add(QStringLiteral("PURCHASE_DT"), purchased)
+            .add(QStringLiteral("SALE_AMT"), r.dblSaleAmt)
+            .add(QStringLiteral("MAKER"), r.intMaker)
+            .add(QStringLiteral("MAKER_MODEL"), r.strModel)
+            .add(QStringLiteral("WHEELBASE"), QString())
+            .add(QStringLiteral("CUBIC_CAP"), QString())
+            .add(QStringLiteral("FUEL"), r.intFuel)
+            .insertInto(QStringLiteral("REC_REQ_OWNER"), MasterTables::requireRowCodes);
         transaction.commit();
         return applicationNo;
     } catch (const db::DbError &error) {

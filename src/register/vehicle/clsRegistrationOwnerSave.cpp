@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 using RegisterSql::anyRow;
 using RegisterSql::dateValue;
@@ -139,6 +140,9 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                 !refusal.isEmpty())
                 return refusal;
         }
+        // The validity the register holds before the save: a transport
+        // vehicle's fitness, which the entry of its registration keeps.
+        const Validity before = validityOf(regnNo);
         QStringList columns;
         QVariantList values;
         const qsizetype operatorAt =
@@ -221,6 +225,27 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                                                        {regnNo}, MasterTables::requireRowCodes) < 1)
                 return QStringLiteral("Error: The vehicle %1 is not in the register.").arg(regnNo.trimmed());
         }
+
+        // The validity the save leaves is the one rule's for the class,
+        // registration date and type it leaves: a car's registration, a
+        // transport vehicle's fitness (a vehicle entered from its papers or
+        // corrected by the administrator takes the fitness typed).
+        const bool judged = !correction || changed(QStringLiteral("OWNER"), QStringLiteral("FIT_DT")) ||
+                            changed(QStringLiteral("OWNER"), QStringLiteral("REGN_DT")) ||
+                            changed(QStringLiteral("OWNER"), QStringLiteral("REGN_TYPE")) ||
+                            changed(QStringLiteral("OWNER"), QStringLiteral("VH_CLASS"));
+        if (Validity after = validityOf(regnNo); judged && !after.transport) {
+            // A registration entered from its papers may run shorter (a
+            // temporary registration still on its validity), never longer.
+            if (mode == QLatin1String("Owner Backlog") && after.day.isValid()) {
+                after.latest = std::exchange(after.day, QDate());
+                after.ground = QStringLiteral("registered as a private vehicle, runs by its papers at "
+                                              "most ") +
+                               after.ground;
+            }
+            requireValidity(regnNo, after, QStringLiteral("the registration screen proposes it"));
+        } else if (after.transport && before.transport && mode == QLatin1String("New Owner"))
+            requireValidity(regnNo, before, QStringLiteral("the registration screen shows it"));
 
         auto officeRow = [&](const char *keyColumn) {
             return std::pair{

@@ -211,14 +211,16 @@ void clsRegistration::ChangeRegNo(const QString &strNewRegNo, const QString &str
     db::Transaction transaction(gCnn);
     const QVariantList numbers{strNewRegNo, strOldRegNo};
     if (const auto regnDt = rt::parseDate(strRegnDt.trimmed())) {
-        // The validity moves with the registration date: a transport
-        // vehicle's fitness runs four weeks from today, any other vehicle's
-        // registration from its new date.
-        const QDate validity =
-            registrationValidityOf(strOldRegNo, *regnDt).value_or(Main::serverDate().addDays(29));
-        gCnn.execute(
-            QStringLiteral("UPDATE OWNER SET REGN_NO = ?, REGN_DT = ?, FIT_DT = ? WHERE REGN_NO = ?"),
-            {strNewRegNo, *regnDt, validity, strOldRegNo});
+        // The validity follows the registration date by the rule of the
+        // class: a car's registration runs from its new date; a transport
+        // vehicle keeps the validity its passed test gave.
+        if (const QDate validity = validityOf(strOldRegNo, 0, *regnDt).day; validity.isValid())
+            gCnn.execute(
+                QStringLiteral("UPDATE OWNER SET REGN_NO = ?, REGN_DT = ?, FIT_DT = ? WHERE REGN_NO = ?"),
+                {strNewRegNo, *regnDt, validity, strOldRegNo});
+        else
+            gCnn.execute(QStringLiteral("UPDATE OWNER SET REGN_NO = ?, REGN_DT = ? WHERE REGN_NO = ?"),
+                         {strNewRegNo, *regnDt, strOldRegNo});
     } else {
         gCnn.execute(QStringLiteral("UPDATE OWNER SET REGN_NO = ? WHERE REGN_NO = ?"), numbers);
     }

@@ -1,10 +1,24 @@
-// clsRegistration: the validity a new registration gives a vehicle.
+// clsRegistration: the one rule of a vehicle's validity (OWNER.FIT_DT), by
+// the class it is left in, which every writer of the column stores.
 #include "register/clsRegistration.h"
 
 #include "common/globals.h"
+#include "register/fees/FitnessFees.h"
 
+#include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
+
+using RegisterSql::hasRow;
+
+namespace {
+
+bool transportClass(int vhClass)
+{
+    return clsRegistration().isTransportVehicle(vhClass);
+}
+
+} // namespace
 
 QDate clsRegistration::registrationValidity(const QDate &registered, const QString &regnType, int vhClass)
 {
@@ -14,25 +28,153 @@ QDate clsRegistration::registrationValidity(const QDate &registered, const QStri
     return rt::addMonths(registered, months).addDays(-1);
 }
 
-QDate clsRegistration::newVehicleValidity(const QDate &feeDay, const QDate &registered,
-                                          const QString &regnType, int vhClass) const
+QDate clsRegistration::passLimit(const QDate &tested)
 {
-    // A transport vehicle's validity is its fitness, tested by the month;
-    // any other vehicle's runs with its registration.
-    if (isTransportVehicle(vhClass))
-        return newVehicleFitnessValidity(feeDay);
-    return registrationValidity(registered, regnType, vhClass);
+    return tested.addDays(29);
 }
 
-std::optional<QDate> clsRegistration::registrationValidityOf(const QString &number,
-                                                             const QDate &registered) const
+bool clsRegistration::Validity::holds(const QDate &date) const
+{
+    if (day.isValid())
+        return date == day;
+    if (latest.isValid())
+        return date.isValid() && date <= latest;
+    return true;
+}
+
+QDate clsRegistration::Validity::proposed() const
+{
+    return day.isValid() ? day : latest;
+}
+
+QString clsRegistration::Validity::refusal(const QString &number, const QDate &date,
+                                           const QString &where) const
+{
+    if (holds(date))
+        return {};
+    const QString typed = date.isValid() ? rt::formatDate(date) : QStringLiteral("No date");
+    const QString rule = day.isValid() ? QStringLiteral("Vehicle %1 is valid up to %2 by its class: %3.")
+                                             .arg(number.trimmed(), rt::formatDate(day), ground)
+                                       : QStringLiteral("Vehicle %1, %2, no later than %3.")
+                                             .arg(number.trimmed(), ground, rt::formatDate(latest));
+    return QStringLiteral("Error: %1 %2 is not taken; %3. Nothing was saved.").arg(rule, typed, where);
+}
+
+std::optional<QDate> clsRegistration::renewedValidity(const QString &number)
+{
+    const db::Recordset renewed =
+        gCnn.query(QStringLiteral("SELECT MAX(NEW_FIT_DT) FROM PVT_RE_REGN WHERE REGN_NO = ?"), {number});
+    const QDate day = hasRow(renewed) ? renewed.field(0).toDate() : QDate();
+    return day.isValid() ? std::optional(day) : std::nullopt;
+}
+
+std::optional<QDate> clsRegistration::testedValidity(const QString &number)
+{
+    const db::Recordset live = gCnn.query(
+        QStringLiteral(
+            "SELECT FIT_VALID_TO FROM FITNESS_INFO WHERE F_REG_NO = ? AND FIT_VALID_TO IS NOT NULL "
+            "ORDER BY FIT_VALID_TO DESC"),
+        {number});
+    const QDate day = hasRow(live) ? live.field(0).toDate() : QDate();
+    return day.isValid() ? std::optional(day) : std::nullopt;
+}
+
+clsRegistration::Validity clsRegistration::validityRule(const QString &number, const QDate &registered,
+                                                        const QString &regnType, int vhClass,
+                                                        const QDate &kept)
+{
+    Validity rule;
+    if (transportClass(vhClass)) {
+        // Its fitness: what its passed test gave, or the validity it holds
+        // where no test of it is recorded here.
+        rule.transport = true;
+        if (const std::optional<QDate> tested = testedValidity(number)) {
+            rule.day = *tested;
+            rule.ground = QStringLiteral("a transport vehicle, the validity its passed fitness test gave");
+        } else {
+            rule.day = kept;
+            rule.ground = QStringLiteral("a transport vehicle, the validity of its fitness");
+        }
+        return rule;
+    }
+    if (const std::optional<QDate> renewed = renewedValidity(number)) {
+        rule.day = *renewed;
+        rule.ground = QStringLiteral("the validity its renewal of registration gave");
+        return rule;
+    }
+    if (!registered.isValid())
+        return rule;
+    rule.day = registrationValidity(registered, regnType, vhClass);
+    const bool exArmy = regnType.trimmed().toUpper() == QLatin1String("A");
+    rule.ground = QStringLiteral("%1 less a day from its registration on %2%3")
+                      .arg(!exArmy        ? QStringLiteral("fifteen years")
+                           : vhClass < 51 ? QStringLiteral("five years")
+                                          : QStringLiteral("one year"),
+                           rt::formatDate(registered), exArmy ? QStringLiteral(" (ex-army)") : QString());
+    return rule;
+}
+
+clsRegistration::Validity clsRegistration::validityOf(const QString &number, int vhClass,
+                                                      const QDate &registered)
+{
+    const db::Recordset owner = gCnn.query(
+        QStringLiteral("SELECT REGN_DT, REGN_TYPE, VH_CLASS, FIT_DT FROM OWNER WHERE REGN_NO = ?"), {number});
+    if (!hasRow(owner))
+        return {};
+    return validityRule(number,
+                        registered.isValid() ? registered : owner.field(QStringLiteral("REGN_DT")).toDate(),
+                        owner.text(QStringLiteral("REGN_TYPE")),
+                        vhClass > 0 ? vhClass : owner.field(QStringLiteral("VH_CLASS")).toInt(),
+                        owner.field(QStringLiteral("FIT_DT")).toDate());
+}
+
+clsRegistration::Validity clsRegistration::conversionValidity(const QString &number, int vhClass,
+                                                              const QDate &day)
 {
     const db::Recordset owner =
-        gCnn.query(QStringLiteral("SELECT REGN_TYPE, VH_CLASS FROM OWNER WHERE REGN_NO = ?"), {number});
-    if (!RegisterSql::hasRow(owner))
-        return std::nullopt;
-    const int vhClass = owner.field(QStringLiteral("VH_CLASS")).toInt();
-    if (isTransportVehicle(vhClass))
-        return std::nullopt;
-    return registrationValidity(registered, owner.text(QStringLiteral("REGN_TYPE")), vhClass);
+        gCnn.query(QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?"), {number});
+    const bool fromTransport = hasRow(owner) && transportClass(owner.field(0).toInt());
+    if (fromTransport || !transportClass(vhClass))
+        return validityOf(number, vhClass);
+    // A private vehicle made a transport vehicle holds no test of this
+    // office: it is fit up to the date the inspection of its conversion
+    // gave, which a test passed today could give at the latest.
+    Validity rule;
+    rule.transport = true;
+    rule.latest = passLimit(day);
+    rule.ground = QStringLiteral(
+        "made a transport vehicle, is fit up to the date the inspection of its conversion gave");
+    return rule;
+}
+
+QDate clsRegistration::newVehicleValidity(const QDate &feeDay, const QDate &registered,
+                                          const QString &regnType, int vhClass, const QString &number,
+                                          const QString &chassis) const
+{
+    if (!isTransportVehicle(vhClass))
+        return registrationValidity(registered, regnType, vhClass);
+    // A transport vehicle's validity is its fitness: the validity of the
+    // passed test the fee approves (or an officer approved already), or four
+    // weeks from the day of the fee when none is recorded.
+    if (!number.trimmed().isEmpty() || !chassis.trimmed().isEmpty())
+        for (const char *table : {"TEMP_APROVE_FITNESS", "FITNESS_INFO"}) {
+            const db::Recordset passed = gCnn.query(
+                QStringLiteral("SELECT FIT_VALID_TO FROM %1 WHERE (F_REG_NO = ? OR F_CHASI_NO = ?) AND "
+                               "FIT_VALID_TO IS NOT NULL AND %2 ORDER BY FIT_VALID_TO DESC")
+                    .arg(QLatin1String(table), FitnessFees::notFailedSql(QStringLiteral("FIT_RESULT"))),
+                {number.trimmed().isEmpty() ? QString() : number, chassis.trimmed()});
+            if (hasRow(passed) && passed.field(0).toDate().isValid())
+                return passed.field(0).toDate();
+        }
+    return newVehicleFitnessValidity(feeDay);
+}
+
+void clsRegistration::requireValidity(const QString &number, const Validity &rule, const QString &where)
+{
+    const db::Recordset owner =
+        gCnn.query(QStringLiteral("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?"), {number});
+    if (!hasRow(owner))
+        return;
+    if (const QString refusal = rule.refusal(number, owner.field(0).toDate(), where); !refusal.isEmpty())
+        throw db::DbError(refusal);
 }

@@ -2,6 +2,7 @@
 
 #include "common/CodedItems.h"
 #include "common/forms/KeyFilters.h"
+#include "taxengine/TaxColumns.h"
 
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Form.h"
@@ -56,14 +57,16 @@ QString amountText(double value)
     return QString::number(value, 'f', value == double(qint64(value)) ? 0 : 2);
 }
 
+QString listCode(const QString &item)
+{
+    return tax::criterionCode(Main::strFind_Code(item, QStringLiteral("R")));
+}
+
 void selectByCode(QComboBox *list, const QString &code)
 {
-    bool numeric = false;
-    const int wanted = code.trimmed().toInt(&numeric);
+    const QString wanted = tax::criterionCode(code);
     for (int i = 0; i < list->count(); ++i) {
-        const QString &item = list->itemText(i);
-        if (numeric ? Main::find_Code(item, QStringLiteral("R")) == wanted
-                    : Main::strFind_Code(item, QStringLiteral("R")) == code.trimmed()) {
+        if (listCode(list->itemText(i)) == wanted) {
             list->setCurrentIndex(i);
             return;
         }

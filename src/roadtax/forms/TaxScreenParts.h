@@ -33,10 +33,13 @@ QString vehicleNumber(QLineEdit *series, QLineEdit *number);
 // An amount as the screens show it: whole without decimals, else two.
 QString amountText(double value);
 
+// The code of a coded list's entry (after its colon), as the office stores
+// it (tax::criterionCode); "" for none.
+QString listCode(const QString &item);
 // Selects the first entry of a coded list whose code after the colon is
-// code (as numbers when code is a number, "007" being 7 and an item without
-// a code 0; as texts otherwise); without
-// such an entry the list keeps its selection.
+// code, both read as the office stores its codes (tax::criterionCode: "007"
+// is 7, "E" is E, 0 and an item without a code are none); without such an
+// entry the list keeps its selection.
 void selectByCode(QComboBox *list, const QString &code);
 
 // A blank text: empty or spaces only.

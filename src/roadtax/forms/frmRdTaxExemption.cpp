@@ -5,8 +5,10 @@
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 #include "roadtax/forms/TaxScreenParts.h"
+#include "taxengine/TaxLedgerSql.h"
 
 #include "platform/runtime/Dates.h"
+#include "platform/ui/BoxCaption.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
@@ -29,6 +31,10 @@ bool dateField(QLineEdit *box)
     const auto date = rt::parseDate(box->text().trimmed());
     if (isBlank(box->text()) || !date) {
         ui::information(QStringLiteral("Date is not valid"));
+        return false;
+    }
+    if (const QString refusal = Main::dateRangeRefusal(*date); !refusal.isEmpty()) {
+        ui::information(ui::namedRefusal(box, refusal));
         return false;
     }
     box->setText(rt::formatDate(*date));
@@ -126,16 +132,13 @@ bool frmRdTaxExemption::txtRegNo_Validate()
     if (number.isEmpty())
         return false;
     mstrRegnNo = number;
-    QString refusal;
-    if (!mclsTaxSlab.GetExemNotClrd(mstrRegnNo).eof()) {
-        refusal = QStringLiteral("Tax already exempted for this vehicle is not cleared so far");
-    } else {
-        const db::Recordset owner = mclsTaxSlab.getOwnerDetail(mstrRegnNo);
-        if (owner.eof())
-            refusal = QStringLiteral("Vehicle not registered");
-        else if (owner.text(QStringLiteral("TAX_OPT")).trimmed() == QLatin1String("L"))
-            refusal = QStringLiteral("Tax exemption is not allowed for Life Time Paid Tax Vehicle.");
-    }
+    // Read before anything the screen judges of its tax: a change made after
+    // it, however soon, refuses the save.
+    m_taxState = tax::ledger::taxState(mstrRegnNo);
+    // An open exemption, a life-time or one-time tax: as the writer refuses them.
+    QString refusal = ClsTaxSlab::exemptionRefusal(mstrRegnNo);
+    if (refusal.isEmpty() && mclsTaxSlab.getOwnerDetail(mstrRegnNo).eof())
+        refusal = QStringLiteral("Vehicle not registered");
     if (!refusal.isEmpty()) {
         ui::information(refusal);
         clearScreen();
@@ -202,11 +205,16 @@ void frmRdTaxExemption::cmdSave_Click()
     QString refusal;
     const int result = mclsTaxSlab.insertTaxExemp(
         mstrRegnNo, txtDateFm->text(), txtDateTo->text(), txtAutho->text(), txtPerNo->text(),
-        txtPerDate->text(), txtPurpose->text(), gstrUserId, txtDateExemp->text(), &refusal);
+        txtPerDate->text(), txtPurpose->text(), gstrUserId, txtDateExemp->text(), &refusal, m_taxState);
     if (result != 1) {
         // The writer's reason follows, so that the operator knows what to mend.
         ui::information(QStringLiteral("Some error occured in saving.") +
                         (refusal.isEmpty() ? QString() : QStringLiteral("\n") + refusal));
+        // The vehicle's tax changed since its look-up: the values typed stay,
+        // and the next press of Save (or leaving the number box) looks the
+        // vehicle up again.
+        if (tax::ledger::isStaleRefusal(refusal))
+            keyCleared();
         return;
     }
     ui::message(QStringLiteral("Tax exempted for vehicle No. '") + mstrRegnNo + QStringLiteral("'"),
@@ -218,6 +226,7 @@ void frmRdTaxExemption::clearScreen()
 {
     // Nothing of the vehicle looked up stays behind the emptied boxes.
     mstrRegnNo.clear();
+    m_taxState.clear();
     keyCleared();
     for (QLineEdit *box :
          {txtRegNoPrefix, txtRegNo, txtDateFm, txtDateTo, txtAutho, txtPerDate, txtPerNo, txtPurpose})

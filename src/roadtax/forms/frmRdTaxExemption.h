@@ -10,7 +10,7 @@ class QPushButton;
 
 // "Tax Exemption": records that a registered vehicle pays no road tax from a
 // date (optionally up to a date) on an authority's permission. A vehicle has
-// at most one open exemption, and a life-time tax payer none.
+// at most one open exemption, and a life-time or one-time tax payer none.
 class frmRdTaxExemption : public ui::Form
 {
     Q_OBJECT
@@ -42,5 +42,8 @@ private:
     void clearScreen();
 
     QString mstrRegnNo;
+    // The vehicle's tax as its look-up read it (tax::ledger::taxState),
+    // handed to the writer, which refuses it once the tax has changed.
+    QString m_taxState;
     ClsTaxSlab mclsTaxSlab;
 };

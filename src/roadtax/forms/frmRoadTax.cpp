@@ -315,6 +315,8 @@ void frmRoadTax::buildTaxTab()
         txtSurcharge[i] = amountBox(tab, QStringLiteral("txtSurcharge") + index);
         txtFine[i] = amountBox(tab, QStringLiteral("txtFine") + index);
         txtTotal[i] = amountBox(tab, QStringLiteral("txtTotal") + index);
+        // A head ticked or unticked by the cashier is computed again.
+        on(chkTax[i], &QCheckBox::clicked, [this] { cboTaxMode_Click(); });
         int c = 0;
         for (QWidget *w : std::initializer_list<QWidget *>{chkTax[i], lblTax[i], txtAdjustment[i],
                                                            txtAmount[i], txtExempted[i], txtRebate[i],
@@ -451,6 +453,10 @@ void frmRoadTax::clearScreen(bool withNumbers)
     for (int i = 0; i < 4; ++i)
         chkTax[i]->setChecked(true);
     chkTax[3]->setChecked(false);
+    // Only the look-up of a vehicle whose heads are out of step frees a box.
+    for (int i = 0; i < 3; ++i)
+        chkTax[i]->setEnabled(false);
+    m_excessSetOff = 0;
     m_assessment = roadtax::Assessment();
     m_request.reset();
     gcolTrailerInfo.clear();

@@ -201,6 +201,8 @@ public:
     void loadPermitDetails();
     // The criteria of the collection as stored with its road tax line.
     QString otherCriteriaText() const;
+    // The choice of "Purchased as:" ("B" complete body, "C" only chassis), "" for none.
+    QString bodyCode() const;
 
 private:
     bool receiptEntry() const;
@@ -255,6 +257,47 @@ private:
     QString waitingElsewhere(const QString &regNo);
 
     // Save.
+    // What one press of Save stores, read from the screen before any
+    // question: the payment as the save takes it, and the lines of the
+    // vehicles it pays (those waiting for the same instruments, then the one
+    // on the screen), the instruments' excess placed on them.
+    struct Collection
+    {
+        bool onScreen = false; // the vehicle on the screen pays something
+        bool toCash = false;   // no instrument amount typed: taken in cash
+        QString kind;          // the payment kind the collection is stored with
+        QStringList drafts;
+        QString otherOffice;
+        // Another office's payments recorded under its number: the cashier
+        // is asked whether this is another one, and No refuses it so.
+        QString otherOfficeQuestion;
+        QString otherOfficeRefusal;
+        double remaining = 0; // what the instruments pay above the dues
+        bool placed = true;   // and a vehicle's tax line takes it
+        QList<tax::CollectionLine> own;
+        QList<QList<tax::CollectionLine>> vehicles;
+    };
+    // Fills the collection from the screen, asking nothing; false when the
+    // screen refused it (told).
+    bool prepareCollection(Collection &c);
+    // What storing a collection answered: the writer's receipt list, or why
+    // nothing was stored (the writer's own answer kept for the log).
+    struct Stored
+    {
+        QString receipts;
+        QString refusal;
+        QString writerAnswer;
+        bool stale = false; // the vehicle's tax changed since its look-up
+    };
+    // Stores the collection in one transaction (joining the caller's): the
+    // particulars, the waiting vehicles' dues checked, the collection's
+    // writer. Shows nothing: the caller tells a refusal once the
+    // transaction has ended (tellRefused).
+    Stored storeCollection(const Collection &c);
+    void tellRefused(const Stored &stored);
+    // Refuses (told) a vehicle whose tax changed since its look-up, the
+    // screen as it was; true when refused.
+    bool refuseChangedTax();
     bool gatherInstruments(QStringList &drafts);
     // The waiting vehicles whose dues are no longer what they wait with.
     QStringList changedWaitingVehicles();
@@ -262,7 +305,10 @@ private:
     // was looked up: the screen keeps every value, and the vehicle's number
     // is looked up again when its box is left.
     void lookUpAgain();
-    bool gatherOtherOffice(QString &record);
+    // Another office's receipt as the save records it; the question asked
+    // when that number is recorded here already from another office (empty
+    // when none), and the refusal of its No.
+    bool gatherOtherOffice(QString &record, QString &question, QString &refusedOnNo);
     bool saveParticulars();
     void printReceipts(const QStringList &receipts, const QStringList &vehicles, const QString &remark = {});
     // Tells the cashier what a collection paid at another office stored, and
@@ -284,6 +330,9 @@ private:
     bool mblnFromTaxOwner = false;
     bool mblnAddlTaxApplies = true;
     bool mblnExcessAdjusted = false;
+    // The open excess set off on the road tax's row (its +Prv.Difference,
+    // negative): there while the road tax is collected.
+    double m_excessSetOff = 0;
     bool mblnRegnAccepted = false;
     bool mblnBalanceLoaded = false;
     bool mblnTransportVehicle = false;

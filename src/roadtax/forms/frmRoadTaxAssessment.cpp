@@ -11,6 +11,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/BusyGuard.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
@@ -49,12 +50,11 @@ tax::VehicleTaxData frmRoadTax::vehicleData() const
     v.pvtComm = mblnTransportVehicle ? QStringLiteral(" 1") : QStringLiteral(" 2");
     v.vchCode = vehicleClass();
     v.attachedTrailers = gcolTrailerInfo;
-    // The criteria as the cashier sees them: the lists' codes, the permit's figures.
-    const auto code = [](const QComboBox *list) {
-        return Main::find_Code(list->currentText(), QStringLiteral("R"));
-    };
+    // The criteria as the cashier sees them: the lists' codes as the office
+    // stores them (letters or digits), the permit's figures.
+    const auto code = [](const QComboBox *list) { return TaxScreenParts::listCode(list->currentText()); };
     v.owner = code(CboOwnership);
-    v.body = CboBody->currentText().left(1);
+    v.body = bodyCode();
     const auto whole = [](QLineEdit *box) { return rt::cLng(rt::val(box->text())); };
     v.seat = int(whole(txtSeatCap));
     v.standing = int(whole(txtStandCap));
@@ -64,7 +64,7 @@ tax::VehicleTaxData frmRoadTax::vehicleData() const
     v.cc = rt::val(txtCC->text());
     v.saleAmt = whole(txtSaleAmt);
     v.floorArea = rt::val(txtFloorArea->text());
-    v.otherCriteria = code(CboOther);
+    v.otherCriteria = Main::find_Code(CboOther->currentText(), QStringLiteral("R"));
     v.permitType = code(CboPermitType);
     v.serviceType = code(CboServiceType);
     v.routeClass = code(CboRouteClass);
@@ -86,20 +86,27 @@ void frmRoadTax::cboTaxMode_Click()
         return;
     }
     const QString mode = modeLetter();
-    if (!kModes.contains(mode) || !chkTax[0]->isChecked()) {
+    // The road tax unticked, the heads behind it are computed alone (the
+    // look-up frees its box only then).
+    if (!kModes.contains(mode) || (!chkTax[0]->isChecked() && !chkTax[0]->isEnabledTo(FrameMain))) {
         showAssessment();
         return;
     }
     // The screen comes back enabled on every way out, an engine error included.
     const ui::BusyGuard busy(FrameMain);
-    auto from = rt::parseDate(txtDateFm->text());
+    // The road tax runs from where the look-up found it due, whatever period
+    // of another head the boxes show.
+    auto from = mblnVehicleFound ? rt::parseDate(mstrDueFromDate) : std::nullopt;
+    if (!from)
+        from = rt::parseDate(txtDateFm->text());
     if (!from && mode != QLatin1String("L") && mode != QLatin1String("O")) {
         const QString lowest = mclsTaxSlab.GetLowestTaxSlabDate(vehicleClass());
         while (!from) {
+            // Today is proposed: what the counter took before it asked.
             const auto answer = ui::inputBox(
                 QStringLiteral("Enter the Date from which the Road Tax is Pending for Vehicle No '") +
                     mstrRegnNo + QStringLiteral("' (Enter date as dd-mmm-yyyy) :"),
-                QStringLiteral("Road Tax Pending From"));
+                QStringLiteral("Road Tax Pending From"), rt::formatDate(Main::serverDate()));
             txtDateFm->setText(answer.value_or(QString()));
             if (!Main::chkDate(txtDateFm))
                 continue;
@@ -111,6 +118,10 @@ void frmRoadTax::cboTaxMode_Click()
                 from.reset();
             }
         }
+        // The day typed is where the vehicle's tax is pending from at every
+        // computation that follows.
+        if (mblnVehicleFound)
+            mstrDueFromDate = rt::formatDate(*from);
     }
     if (!from) {
         showAssessment();
@@ -123,11 +134,11 @@ void frmRoadTax::cboTaxMode_Click()
     request.from = *from;
     request.payment = Main::serverDate();
     request.transport = mblnTransportVehicle;
+    request.roadTax = chkTax[0]->isChecked();
     request.addlTax = mblnAddlTaxApplies && chkTax[1]->isChecked();
     request.specialTax = chkTax[2]->isChecked();
     request.dealerTax = chkTax[3]->isChecked();
     const db::Recordset parameters = roadtax::applyOfficeParameters(mclsTaxSlab, request);
-    const double excess = m_assessment.rows[0].adjustment;
     try {
         m_assessment = roadtax::assess(mclsTaxSlab, request);
         m_request = request;
@@ -136,8 +147,10 @@ void frmRoadTax::cboTaxMode_Click()
         m_request.reset();
         ui::information(error.description());
     }
-    m_assessment.rows[0].adjustment = excess;
-    m_noTaxReason = m_assessment.rows[0].amount > 0 ? QString() : whyNoRoadTax(parameters, *from);
+    // The open excess is set off on the road tax, when it is collected.
+    m_assessment.rows[0].adjustment = request.roadTax ? m_excessSetOff : 0;
+    m_noTaxReason =
+        m_assessment.rows[0].amount > 0 || !request.roadTax ? QString() : whyNoRoadTax(parameters, *from);
     const QString ordered = roadtax::manualOrderCaption(m_assessment.remark, m_assessment.addlRemark);
     lblManual->setText(ordered.isEmpty() ? m_noTaxReason : ordered);
     showAssessment();
@@ -171,11 +184,48 @@ QString frmRoadTax::whyNoRoadTax(const db::Recordset &parameters, const QDate &f
         if (parameters.text(QLatin1String(c.flag)).trimmed() == QLatin1String("Y") &&
             rt::val(c.box->text()) <= 0)
             missing << QLatin1String(c.name);
-    if (missing.isEmpty())
+    // The lists it is judged by: a slab naming codes takes only a vehicle
+    // whose code it names, so one left without a code matches none of them.
+    const auto judged = [&parameters](const char *flag) {
+        return parameters.text(QLatin1String(flag)).trimmed() == QLatin1String("Y");
+    };
+    const auto chosen = [](const QComboBox *list) {
+        return !TaxScreenParts::listCode(list->currentText()).isEmpty();
+    };
+    struct ListCriterion
+    {
+        bool judged;
+        const char *name;
+        bool chosen;
+    };
+    const bool permits = judged("ChkPermitType");
+    const ListCriterion lists[]{
+        {judged("ChkOwnership"), "Ownership", chosen(CboOwnership)},
+        {judged("ChkFuel"), "Fuel", chosen(cboFuel)},
+        {judged("ChkOwnerCategory"), "Owner Category", chosen(CboOwCatg)},
+        {judged("ChkBodyChassis"), "Purchased as", !bodyCode().isEmpty()},
+        {permits, "Permit Type", chosen(CboPermitType)},
+        {permits && ui::isLogicallyVisible(CboServiceType), "Service", chosen(CboServiceType)},
+        {permits && judged("ChkDomain"), "Domain Area", chosen(CboArea)},
+        {permits && judged("ChkRouteClass"), "Route Class", chosen(CboRouteClass)}};
+    QStringList unchosen;
+    for (const ListCriterion &c : lists)
+        if (c.judged && !c.chosen)
+            unchosen << QLatin1String(c.name);
+    const auto are = [](const QStringList &names) {
+        return names.size() > 1 ? QStringLiteral(" are") : QStringLiteral(" is");
+    };
+    QStringList reasons;
+    if (!missing.isEmpty())
+        reasons << QStringLiteral("its ") + missing.join(QStringLiteral(", ")) + are(missing) +
+                       QStringLiteral(" not entered");
+    if (!unchosen.isEmpty())
+        reasons << QStringLiteral("its ") + unchosen.join(QStringLiteral(", ")) + are(unchosen) +
+                       QStringLiteral(" not chosen");
+    if (reasons.isEmpty())
         return {};
-    return vehicle + QStringLiteral(" cannot be computed: its ") + missing.join(QStringLiteral(", ")) +
-           (missing.size() > 1 ? QStringLiteral(" are") : QStringLiteral(" is")) +
-           QStringLiteral(" not entered.");
+    return vehicle + QStringLiteral(" cannot be computed: ") + reasons.join(QStringLiteral("; ")) +
+           QLatin1Char('.');
 }
 
 void frmRoadTax::showPeriodCaption()

@@ -11,6 +11,8 @@
 #include "common/Main.h"
 #include "common/globals.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/Rehearsal.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/MessageBox.h"
 
@@ -146,11 +148,14 @@ bool frmRoadTax::bufferVehicle(const QList<tax::CollectionLine> &lines, const QS
     const double srNo = double(m_pending.size() + 1);
     const QString regNo = lines.first().regNo.trimmed();
     const QString assessment = m_request ? roadtax::formatAssessmentRequest(*m_request) : QString();
+    QString refusal;
     if (mclsTaxSlab.UpdateTmpRoadTax(srNo, tax::formatBufferedEntry(lines), drafts.value(0), drafts.value(1),
-                                     drafts.value(2), gstrUserId, regNo, assessment, m_taxState) != 1) {
+                                     drafts.value(2), gstrUserId, regNo, assessment, m_taxState,
+                                     &refusal) != 1) {
         const QString elsewhere = waitingElsewhere(regNo);
-        ui::information(!elsewhere.isEmpty()
-                            ? elsewhere
+        ui::information(!elsewhere.isEmpty() ? elsewhere
+                        : !refusal.isEmpty()
+                            ? refusal
                             : QStringLiteral("The entries of Registration No '") + regNo +
                                   QStringLiteral("' could not be kept for the next vehicle."));
         return false;
@@ -173,19 +178,23 @@ void frmRoadTax::BufferListView_DblClick()
         return;
     }
     const QString regNo = item->text(RegNo);
+    const int srNo = item->text(SrNo).toInt();
+    // The row goes first: the screen changes only once the buffer has. Only
+    // this vehicle's entry goes, whatever another workstation of the same
+    // cashier did to the numbers meanwhile. An entry that can no longer be
+    // deleted (gone meanwhile, the right withdrawn) is said before the question.
+    const auto notDeleted = [&regNo] {
+        ui::information(QStringLiteral("The entries of Registration No '") + regNo +
+                        QStringLiteral("' could not be deleted."));
+    };
+    if (db::rehearse(gCnn, [&] { return mclsTaxSlab.DeleteTmpRoadTax(srNo, gstrUserId, regNo); }) != 1)
+        return notDeleted();
     if (!ui::askYesNo(QStringLiteral("Are you sure? You want to Delete the entries of Registration No '") +
                           regNo + QLatin1Char('\''),
                       false, QStringLiteral("Delete The Entries")))
         return;
-    const int srNo = item->text(SrNo).toInt();
-    // The row goes first: the screen changes only once the buffer has. Only
-    // this vehicle's entry goes, whatever another workstation of the same
-    // cashier did to the numbers meanwhile.
-    if (mclsTaxSlab.DeleteTmpRoadTax(srNo, gstrUserId, regNo) != 1) {
-        ui::information(QStringLiteral("The entries of Registration No '") + regNo +
-                        QStringLiteral("' could not be deleted."));
-        return;
-    }
+    if (mclsTaxSlab.DeleteTmpRoadTax(srNo, gstrUserId, regNo) != 1)
+        return notDeleted();
     int at = BufferListView->indexOfTopLevelItem(item);
     double prv = rt::val(txtPrvUtilizeAmt->text()) - rt::val(item->text(TotalAmount));
     delete BufferListView->takeTopLevelItem(at);

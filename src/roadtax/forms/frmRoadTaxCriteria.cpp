@@ -11,6 +11,8 @@
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
 #include "register/forms/MasterLists.h"
+#include "taxengine/TaxColumns.h"
+#include "taxengine/TaxTexts.h"
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
@@ -363,7 +365,8 @@ void frmRoadTax::showPermitField(bool shown, QWidget *field, int kind)
 void frmRoadTax::CboPermitType_Click()
 {
     // The service of a stage carriage (permit type 101) takes part in its slabs.
-    const bool stage = Main::find_Code(CboPermitType->currentText(), QStringLiteral("R")) == 101;
+    const bool stage =
+        CodeRules::kStageCarriage.names(TaxScreenParts::listCode(CboPermitType->currentText()));
     lblServiceType->setVisible(stage);
     if (!stage) {
         const QSignalBlocker block(CboServiceType);
@@ -375,9 +378,10 @@ void frmRoadTax::CboPermitType_Click()
 
 void frmRoadTax::cboFuel_Click()
 {
-    const int fuel = int(rt::val(cboFuel->currentText().right(2)));
-    lblCC->setText(CodeRules::kBatteryFuel.names(fuel) ? QStringLiteral("Battery Power:")
-                                                       : QStringLiteral("Cubic Capacity:"));
+    const QString fuel = TaxScreenParts::listCode(cboFuel->currentText());
+    lblCC->setText(!fuel.isEmpty() && CodeRules::kBatteryFuel.names(fuel)
+                       ? QStringLiteral("Battery Power:")
+                       : QStringLiteral("Cubic Capacity:"));
     recalculateTax();
 }
 
@@ -406,25 +410,35 @@ void frmRoadTax::loadPermitDetails()
 
 QString frmRoadTax::otherCriteriaText() const
 {
-    // Only the criteria on show and filled are stored, in the fixed order.
-    QString text;
-    const auto add = [&text](char key, const QWidget *field, const QString &value) {
-        if (ui::isLogicallyVisible(field) && !value.isEmpty())
-            text += QStringLiteral(",%1=%2").arg(QLatin1Char(key)).arg(value);
+    // Only the criteria on show and filled are stored, each code as the
+    // office stores it, so that what the tax was charged by can be read back.
+    const auto shown = [](const QWidget *field, const QString &value) {
+        return ui::isLogicallyVisible(field) ? value : QString();
     };
-    const auto code = [](const QComboBox *list) {
-        if (list->currentText().isEmpty())
-            return QString();
-        return QString::number(Main::find_Code(list->currentText(), QStringLiteral("R")));
+    const auto code = [&shown](const QComboBox *list) {
+        return shown(list, TaxScreenParts::listCode(list->currentText()));
     };
-    add('O', CboOther, code(CboOther));
-    add('P', CboPermitType, code(CboPermitType));
-    add('S', CboServiceType, code(CboServiceType));
-    add('C', CboRouteClass, code(CboRouteClass));
-    add('L', txtRouteLength, txtRouteLength->text().trimmed());
-    add('T', txtNoTrip, txtNoTrip->text().trimmed());
-    add('D', CboArea, code(CboArea));
-    return text;
+    const auto number = [&shown](const QLineEdit *box) {
+        return shown(box, box->text()).isEmpty() ? qint64(0) : rt::cLng(rt::val(box->text()));
+    };
+    tax::OtherCriteria c;
+    c.other = int(code(CboOther).toLongLong());
+    c.permitType = code(CboPermitType);
+    c.service = code(CboServiceType);
+    c.routeClass = code(CboRouteClass);
+    c.routeLength = number(txtRouteLength);
+    c.trips = number(txtNoTrip);
+    c.domain = code(CboArea);
+    c.ownership = code(CboOwnership);
+    c.body = shown(CboBody, bodyCode());
+    c.ownerCategory = code(CboOwCatg);
+    c.fuel = code(cboFuel);
+    return tax::formatOtherCriteria(c);
+}
+
+QString frmRoadTax::bodyCode() const
+{
+    return tax::criterionCode(CboBody->currentText().left(1));
 }
 
 void frmRoadTax::showFieldHint(QWidget *field, const QString &hint)

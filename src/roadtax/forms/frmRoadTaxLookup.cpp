@@ -13,6 +13,7 @@
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/TransactionAllowed.h"
 #include "register/vehicle/clsCheck.h"
+#include "taxengine/TaxColumns.h"
 #include "taxengine/TaxLedgerSql.h"
 
 #include "platform/runtime/Dates.h"
@@ -57,10 +58,10 @@ QString dateText(const db::Recordset &row, const char *name)
 
 // The first entry of a coded list whose code after the colon is code; none
 // when no entry has it.
-void selectCode(QComboBox *list, qint64 code)
+void selectCode(QComboBox *list, const QString &code)
 {
     list->setCurrentIndex(-1);
-    TaxScreenParts::selectByCode(list, QString::number(code));
+    TaxScreenParts::selectByCode(list, code);
 }
 
 } // namespace
@@ -199,6 +200,7 @@ bool frmRoadTax::txtRegNo_Validate()
         // when the collection settles them.
         if (const double excess = roadtax::openExcess(mclsTaxSlab, mstrRegnNo); excess > 0) {
             m_assessment.rows[0].adjustment = -excess;
+            m_excessSetOff = -excess;
             mblnExcessAdjusted = true;
         }
         // The period runs on from where the collection will take it: a
@@ -209,11 +211,19 @@ bool frmRoadTax::txtRegNo_Validate()
         const QDate clearedTo = roadtax::clearedUpTo(mstrRegnNo);
         QDate from;
         bool askedForAdvance = false;
+        // The additional or special tax owed from a day before the road
+        // tax's next period (paid short of it at an earlier visit) may be
+        // collected alone: while the road tax is not yet due, it is left
+        // unticked, and no question of taking it in advance is asked.
+        QList<roadtax::HeadBehind> behind;
+        bool roadNotDue = false;
         if (clearedTo.isValid()) {
             if (clearedTo == TaxPaidUpTo::lifeTime())
                 return refuse(QStringLiteral("Vehicle ") + mstrRegnNo +
                               QStringLiteral(" has already paid Life Time Tax."));
-            askedForAdvance = rt::daysBetween(Main::serverDate(), clearedTo) > 60;
+            behind = roadtax::headsBehind(mstrRegnNo, clearedTo.addDays(1));
+            roadNotDue = !behind.isEmpty() && clearedTo >= Main::serverDate();
+            askedForAdvance = !roadNotDue && rt::daysBetween(Main::serverDate(), clearedTo) > 60;
             if (askedForAdvance &&
                 !ui::askYesNo(QStringLiteral("There is no dues for Vehicle ") + mstrRegnNo +
                                   QLatin1Char('\n') + QStringLiteral("And Tax is Cleared Upto ") +
@@ -240,16 +250,13 @@ bool frmRoadTax::txtRegNo_Validate()
         // registered late in a quarter pays that quarter and the next one at
         // the same visit), but never by mistake: the cashier is asked first,
         // unless he has just said Yes to taking tax in advance.
-        if (!askedForAdvance) {
+        if (!askedForAdvance && !roadNotDue) {
             // Only a payment that still stands: one a conversion voided
             // today pays for nothing the vehicle owes now.
             const db::Recordset paidToday = Main::openRecordset(
                 QStringLiteral("SELECT COUNT(*) AS LINES, MAX(%1) AS TAX_UPTO FROM RD_TAX t WHERE "
                                "t.R_REG_NO = ? AND t.PUR_CD = 58 AND t.RECP_DT = ? AND %2")
-                    .arg(
-                        TaxPaidUpTo::termEnd(QStringLiteral("t"),
-                                             TaxPaidUpTo::registered(QStringLiteral("t.R_REG_NO")).classExpr),
-                        TaxPaidUpTo::lineStands()),
+                    .arg(TaxPaidUpTo::termEnd(QStringLiteral("t")), TaxPaidUpTo::lineStands()),
                 {mstrRegnNo, Main::serverDate()});
             if (!paidToday.eof() && paidToday.field(QStringLiteral("LINES")).toLongLong() > 0 &&
                 !ui::askYesNo(QStringLiteral("This Vehicle has already paid tax today up to ") +
@@ -258,12 +265,22 @@ bool frmRoadTax::txtRegNo_Validate()
                               false))
                 return refuse({});
         }
-        if (!from.isValid())
+        // Each head behind the road tax may be collected alone: its box and
+        // the road tax's are the cashier's to tick.
+        chkTax[0]->setChecked(!roadNotDue);
+        chkTax[0]->setEnabled(!behind.isEmpty());
+        for (const roadtax::HeadBehind &head : behind)
+            chkTax[head.purCd == roadtax::kRowPurposes[1] ? 1 : 2]->setEnabled(true);
+        // A vehicle never cleared whose first tax day cannot be told (no
+        // purchase date, or known only for its tax) is asked the day its tax
+        // is pending from when its mode counts periods; its payment fixes
+        // where its tax starts. A one-time or life-time tax runs from today.
+        const QString mode = defaultMode(mstrTaxOpt);
+        if (!from.isValid() && !roadtax::countsPeriods(mode))
             from = Main::serverDate();
-        txtDateFm->setText(rt::formatDate(from));
+        txtDateFm->setText(from.isValid() ? rt::formatDate(from) : QString());
         mstrDueFromDate = txtDateFm->text();
         loadPermitDetails();
-        const QString mode = defaultMode(mstrTaxOpt);
         for (int i = 0; i < cboTaxMode->count(); ++i)
             if (!mode.isEmpty() && cboTaxMode->itemText(i).startsWith(mode)) {
                 const QSignalBlocker block(cboTaxMode);
@@ -299,7 +316,7 @@ bool frmRoadTax::txtRegNo_Validate()
 
 void frmRoadTax::showParticulars(const db::Recordset &row)
 {
-    selectCode(cboVchClass, static_cast<qint64>(rt::val(text(row, "VH_CLASS"))));
+    selectCode(cboVchClass, text(row, "VH_CLASS"));
     txtChassisNo->setText(text(row, "CHASI_NO"));
     txtOwnerName->setText(text(row, "O_NAME"));
     txtSeatCap->setText(text(row, "SEAT_CAP"));
@@ -313,8 +330,8 @@ void frmRoadTax::showParticulars(const db::Recordset &row)
     txtSaleAmt->setText(text(row, "SALE_AMT"));
     txtFloorArea->setText(text(row, "FLOOR_AREA"));
     CboVhCategory->setCurrentIndex(text(row, "PVT_COM") == QLatin1String("PV") ? 1 : 0);
-    selectCode(CboOwnership, static_cast<qint64>(rt::val(text(row, "OWNER_CD"))));
-    const auto fuel = static_cast<qint64>(rt::val(text(row, "FUEL")));
+    selectCode(CboOwnership, text(row, "OWNER_CD"));
+    const QString fuel = text(row, "FUEL");
     selectCode(cboFuel, fuel);
     if (CodeRules::kBatteryFuel.names(fuel))
         txtCC->setText(txtHP->text());
@@ -389,18 +406,27 @@ void frmRoadTax::restoreCriteria()
     const roadtax::OtherCriteria criteria = roadtax::parseOtherCriteria(text);
     txtRouteLength->setText(QString::number(criteria.routeLength));
     txtNoTrip->setText(QString::number(criteria.trips));
-    TaxScreenParts::selectByCode(CboPermitType, QString::number(criteria.permitType));
-    TaxScreenParts::selectByCode(CboServiceType, QString::number(criteria.service));
-    TaxScreenParts::selectByCode(CboArea, QString::number(criteria.domain));
-    TaxScreenParts::selectByCode(CboRouteClass, QString::number(criteria.routeClass));
+    TaxScreenParts::selectByCode(CboPermitType, criteria.permitType);
+    TaxScreenParts::selectByCode(CboServiceType, criteria.service);
+    TaxScreenParts::selectByCode(CboArea, criteria.domain);
+    TaxScreenParts::selectByCode(CboRouteClass, criteria.routeClass);
     TaxScreenParts::selectByCode(CboOther, QString::number(criteria.other));
+    // How the vehicle was bought and its owner's category, which the register
+    // does not keep, as the last payment named them.
+    if (!criteria.body.isEmpty())
+        for (int i = 0; i < CboBody->count(); ++i)
+            if (tax::criterionCode(CboBody->itemText(i).left(1)) == criteria.body) {
+                CboBody->setCurrentIndex(i);
+                break;
+            }
+    TaxScreenParts::selectByCode(CboOwCatg, criteria.ownerCategory);
 }
 
 QString frmRoadTax::defaultMode(const QString &taxOpt) const
 {
     return roadtax::defaultMode(vehicleClass(), mblnTransportVehicle,
                                 rt::parseDate(txtRegDate->text()).value_or(QDate()),
-                                rt::parseDate(txtDateFm->text()).value_or(QDate()), taxOpt);
+                                rt::parseDate(txtDateFm->text()).value_or(Main::serverDate()), taxOpt);
 }
 
 void frmRoadTax::GetVehClass()

@@ -358,9 +358,11 @@ bool frmRoadTax::gatherInstruments(QStringList &drafts)
     return true;
 }
 
-bool frmRoadTax::gatherOtherOffice(QString &record)
+bool frmRoadTax::gatherOtherOffice(QString &record, QString &question, QString &refusedOnNo)
 {
     record.clear();
+    question.clear();
+    refusedOnNo.clear();
     if (paymentKind() != QLatin1String("O") || !FrameOtherOffice->isEnabledTo(FrameMain))
         return true;
     tax::OtherOfficePayment payment;
@@ -376,7 +378,8 @@ bool frmRoadTax::gatherOtherOffice(QString &record)
     }
     // The number recorded here already (as people mean it): the same
     // office's receipt again is refused; another office's is recorded beside
-    // it only when the cashier, shown what is recorded, says so.
+    // it only when the cashier, shown what is recorded, says so (the save
+    // asks it, once nothing else refuses the collection).
     const QList<OtherOfficeReceipt::Recorded> held = OtherOfficeReceipt::allByNumber(payment.receiptNo);
     QStringList shown;
     for (const OtherOfficeReceipt::Recorded &r : held)
@@ -388,11 +391,8 @@ bool frmRoadTax::gatherOtherOffice(QString &record)
         return false;
     }
     if (!held.isEmpty()) {
-        if (!ui::askYesNo(OtherOfficeReceipt::anotherOfficeQuestion(payment.receiptNo, payment.office, held),
-                          false)) {
-            ui::information(OtherOfficeReceipt::usedRefusal(held));
-            return false;
-        }
+        question = OtherOfficeReceipt::anotherOfficeQuestion(payment.receiptNo, payment.office, held);
+        refusedOnNo = OtherOfficeReceipt::usedRefusal(held);
         payment.answered = shown;
     }
     record = tax::formatOtherOfficePayment(payment);

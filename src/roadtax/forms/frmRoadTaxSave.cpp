@@ -12,6 +12,7 @@
 #include "taxengine/TaxLedgerSql.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Rehearsal.h"
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
@@ -26,12 +27,17 @@ void frmRoadTax::btnSave_Click()
 {
     if (blnAcess || !actsOnShownKeys())
         return;
+    // A vehicle whose tax changed since its look-up (another workstation's
+    // receipt, an exemption ended, an approval) is refused as changed before
+    // anything else: nothing, not even that nothing is due, is answered from
+    // the old look-up.
+    if (refuseChangedTax())
+        return;
     // The whole amount due decides, so that an open balance (held in the
     // earlier difference and the penalty) can be collected too; vehicles
     // waiting for the same instruments can be saved on their own.
     const double net = rt::val(txtNetTotal->text());
-    const bool vehicleOnScreen = net > 0;
-    if (!vehicleOnScreen && m_pending.isEmpty()) {
+    if (net <= 0 && m_pending.isEmpty()) {
         // Nothing is booked: a vehicle whose exemption takes off its whole
         // tax is told why.
         ui::information(mblnVehicleFound && m_assessment.exempted()
@@ -51,133 +57,66 @@ void frmRoadTax::btnSave_Click()
         ui::information(refused);
         return;
     }
-    // Another office's receipt is judged before the question: one recorded
-    // here already is refused, or asked about, first.
-    QString otherOffice;
-    if (!gatherOtherOffice(otherOffice))
+    Collection c;
+    if (!prepareCollection(c))
         return;
-    const bool receipt = txtReceiptNo->isVisible();
-    if (vehicleOnScreen) {
-        const QString first = receipt ? QStringLiteral("For Chassis No : ") + txtChassisNo->text()
-                                      : QStringLiteral("For Registration No : ") + mstrRegnNo;
+    // Whatever the collection's writers would refuse now (another office's
+    // amount below the tax, a period already paid, a waiting vehicle whose
+    // tax changed, the receipt book) is said before any question: the
+    // collection is stored and taken back at once, and the screen stays as
+    // it is.
+    if (const Stored tried = db::rehearse(gCnn, [&] { return storeCollection(c); });
+        !tried.refusal.isEmpty()) {
+        tellRefused(tried);
+        return;
+    }
+
+    // Another office's receipt of a number recorded here already.
+    if (!c.otherOfficeQuestion.isEmpty() && !ui::askYesNo(c.otherOfficeQuestion, false)) {
+        ui::information(c.otherOfficeRefusal);
+        return;
+    }
+    if (c.onScreen) {
+        const QString first = txtReceiptNo->isVisible()
+                                  ? QStringLiteral("For Chassis No : ") + txtChassisNo->text()
+                                  : QStringLiteral("For Registration No : ") + mstrRegnNo;
         if (!ui::askYesNo(first + QStringLiteral("\r\n\r\nTotal Road Tax is to be paid = Rs.") +
                               txtNetTotal->text().trimmed() + QStringLiteral("\r\n\r\nDo you want to save?"),
                           false))
             return;
     }
     // Instruments without an amount leave the whole amount to cash, as the
-    // payment section said; what was paid at another office never becomes
-    // cash of this counter (its details are required below).
-    if (rt::val(txtTotalDraftAmt->text()) == 0 && CboDraftCash->currentIndex() != 0 &&
-        paymentKind() != QLatin1String("O"))
+    // payment section said.
+    if (c.toCash)
         CboDraftCash->setCurrentIndex(0);
-
-    // The vehicle's lines are built afresh at every press, so a vehicle can
-    // never stand twice among the lines of one collection.
-    QStringList drafts;
-    if (!gatherInstruments(drafts))
-        return;
-    const QString kind = paymentKind();
-    const bool instruments = kind != QLatin1String("C") && kind != QLatin1String("O");
-    const double remaining = instruments ? rt::val(txtDraftRemainingAmt->text()) : 0;
-
-    roadtax::CollectionRequest request;
-    request.regNo = mstrRegnNo;
-    request.mode = m_assessment.balance ? QStringLiteral("B") : modeLetter();
-    request.assessment = m_assessment;
-    request.serviceFee = rt::val(txtServiceFee->text());
-    request.excessSetOff = mblnExcessAdjusted;
-    request.otherCriteria = otherCriteriaText();
-    // Paid at another office, the tax takes no cash here: the cash due is
-    // the fees this counter takes, booked on their own receipt.
-    request.cash = kind == QLatin1String("O") ? 0 : rt::val(txtCashAmt->text());
-    QList<tax::CollectionLine> own;
-    if (vehicleOnScreen)
-        own = roadtax::collectionLines(request);
-
-    if (remaining > 0 && !ui::askYesNo(QStringLiteral(
-                             "There is left some Excess Amount, Adjust the amount for this vehicle."))) {
+    if (c.remaining > 0 && !ui::askYesNo(QStringLiteral(
+                               "There is left some Excess Amount, Adjust the amount for this vehicle."))) {
         // The vehicle waits in the buffer for the next one paid by the same instruments.
-        if (!own.isEmpty() && bufferVehicle(own, drafts)) {
+        if (!c.own.isEmpty() && bufferVehicle(c.own, c.drafts)) {
             clearScreen(true);
             closingChecks();
         }
         return;
     }
-    // What the instruments pay above the dues goes to this vehicle, or to
-    // the last waiting one when only waiting vehicles are saved: on its first
-    // tax line, since a fee row has no place for it.
-    QList<QList<tax::CollectionLine>> vehicles;
-    for (const Waiting &entry : m_pending)
-        vehicles << entry.lines;
-    if (!own.isEmpty())
-        vehicles << own;
-    bool placed = remaining <= 0;
-    for (auto vehicle = vehicles.rbegin(); vehicle != vehicles.rend() && !placed; ++vehicle)
-        placed = roadtax::placeExcess(*vehicle, remaining);
-    if (!placed) {
-        ui::information(QStringLiteral("The Excess Amount (") + TaxScreenParts::amountText(remaining) +
+    if (!c.placed) {
+        ui::information(QStringLiteral("The Excess Amount (") + TaxScreenParts::amountText(c.remaining) +
                         QStringLiteral("/-) cannot be adjusted: no vehicle of this instrument pays tax."));
         return;
     }
-    QStringList lines;
+    const Stored stored = storeCollection(c);
+    if (!stored.refusal.isEmpty()) {
+        tellRefused(stored);
+        return;
+    }
     QStringList regNos;
-    for (const QList<tax::CollectionLine> &vehicle : vehicles) {
+    for (const QList<tax::CollectionLine> &vehicle : c.vehicles)
         regNos << vehicle.first().regNo.trimmed();
-        for (const tax::CollectionLine &line : vehicle)
-            lines << tax::formatCollectionLine(line);
-    }
-
-    // The particulars and the collection are stored together or not at all.
-    // The waiting vehicles are checked inside the same transaction: their
-    // dues must still be what they wait with.
-    db::Transaction transaction(gCnn);
-    if (const QStringList changed = changedWaitingVehicles(); !changed.isEmpty()) {
-        transaction.rollback();
-        ui::information(QStringLiteral("The dues of Registration No '") +
-                        changed.join(QStringLiteral("', '")) +
-                        QStringLiteral("' have changed since it was kept for this instrument. Remove it "
-                                       "from the Utilize Amount Tab and enter it again."));
-        closingChecks();
-        return;
-    }
-    if (vehicleOnScreen && !saveParticulars()) {
-        transaction.rollback();
-        ui::information(QStringLiteral("The particulars of Registration No '") + mstrRegnNo.trimmed() +
-                        QStringLiteral("' could not be saved."));
-        closingChecks();
-        return;
-    }
-    QString rcptDt = rt::formatDate(Main::serverDate());
-    // The vehicle on the screen is saved only while its tax is what its look-up read.
-    QHash<QString, QString> shown;
-    if (vehicleOnScreen)
-        shown.insert(mstrRegnNo.trimmed(), m_taxState);
-    const QString result = mclsTaxSlab.UpdateRoadTax(lines, rcptDt, gstrUserId, kind, drafts, otherOffice,
-                                                     pendingVehicles(), shown);
-    if (result.startsWith(QLatin1String("Error"))) {
-        transaction.rollback();
-        const QString refusal = tax::refusalMessage(result);
-        if (!refusal.isEmpty())
-            ui::information(refusal);
-        else
-            ui::information(
-                result == QLatin1String("Error: NoBook")
-                    ? QStringLiteral("Receipt Book Over...!!!")
-                    : QStringLiteral("Error occured in saving..!!!..Please call your administrator..!!!"));
-        Main::logError(QStringLiteral("frmRoadTax::btnSave_Click"), result);
-        closingChecks();
-        if (tax::ledger::isStaleRefusal(refusal))
-            lookUpAgain();
-        return;
-    }
-    transaction.commit();
-    QStringList receipts = tax::parseReceiptList(result);
+    QStringList receipts = tax::parseReceiptList(stored.receipts);
     // Another office's receipt was printed there; only what this counter
     // took (its fees, in cash) has a receipt of its own to print.
     QString remark;
-    if (kind == QLatin1String("O"))
-        receipts = tellPaidElsewhere(vehicles, receipts, otherOffice, regNos, remark);
+    if (c.kind == QLatin1String("O"))
+        receipts = tellPaidElsewhere(c.vehicles, receipts, c.otherOffice, regNos, remark);
     emptyBuffer();
     resetPayment();
     clearScreen(true);
@@ -187,6 +126,122 @@ void frmRoadTax::btnSave_Click()
         printReceipts(receipts, regNos, remark);
     }
     closingChecks();
+}
+
+bool frmRoadTax::refuseChangedTax()
+{
+    if (mstrRegnNo.trimmed().isEmpty() || m_taxState.isEmpty())
+        return false;
+    const QString now = tax::ledger::taxState(mstrRegnNo);
+    if (now == m_taxState)
+        return false;
+    ui::information(tax::ledger::staleRefusal(mstrRegnNo, m_taxState, now, false));
+    lookUpAgain();
+    return true;
+}
+
+bool frmRoadTax::prepareCollection(Collection &c)
+{
+    const double net = rt::val(txtNetTotal->text());
+    c.onScreen = net > 0;
+    // Another office's receipt is judged before any question: one recorded
+    // here already is refused, or asked about first.
+    if (!gatherOtherOffice(c.otherOffice, c.otherOfficeQuestion, c.otherOfficeRefusal))
+        return false;
+    // Instruments without an amount leave the whole amount to cash; what
+    // was paid at another office never becomes cash of this counter (its
+    // details are required above).
+    const QString typed = paymentKind();
+    c.toCash = rt::val(txtTotalDraftAmt->text()) == 0 && CboDraftCash->currentIndex() != 0 &&
+               typed != QLatin1String("O");
+    c.kind = c.toCash ? QStringLiteral("C") : typed;
+    // The vehicle's lines are built afresh at every press, so a vehicle can
+    // never stand twice among the lines of one collection.
+    if (!c.toCash && !gatherInstruments(c.drafts))
+        return false;
+    const bool instruments = c.kind != QLatin1String("C") && c.kind != QLatin1String("O");
+    c.remaining = instruments ? rt::val(txtDraftRemainingAmt->text()) : 0;
+
+    roadtax::CollectionRequest request;
+    request.regNo = mstrRegnNo;
+    request.mode = m_assessment.balance ? QStringLiteral("B") : modeLetter();
+    request.assessment = m_assessment;
+    request.serviceFee = rt::val(txtServiceFee->text());
+    request.excessSetOff = mblnExcessAdjusted;
+    request.otherCriteria = otherCriteriaText();
+    // Paid at another office, the tax takes no cash here: the cash due is
+    // the fees this counter takes, booked on their own receipt. Taken in
+    // cash for want of an instrument's amount, the whole amount is cash.
+    request.cash = c.kind == QLatin1String("O") ? 0 : c.toCash ? net : rt::val(txtCashAmt->text());
+    if (c.onScreen)
+        c.own = roadtax::collectionLines(request);
+    // What the instruments pay above the dues goes to this vehicle, or to
+    // the last waiting one when only waiting vehicles are saved: on its first
+    // tax line, since a fee row has no place for it.
+    for (const Waiting &entry : m_pending)
+        c.vehicles << entry.lines;
+    if (!c.own.isEmpty())
+        c.vehicles << c.own;
+    c.placed = c.remaining <= 0;
+    for (auto vehicle = c.vehicles.rbegin(); vehicle != c.vehicles.rend() && !c.placed; ++vehicle)
+        c.placed = roadtax::placeExcess(*vehicle, c.remaining);
+    return true;
+}
+
+frmRoadTax::Stored frmRoadTax::storeCollection(const Collection &c)
+{
+    Stored stored;
+    QStringList lines;
+    for (const QList<tax::CollectionLine> &vehicle : c.vehicles)
+        for (const tax::CollectionLine &line : vehicle)
+            lines << tax::formatCollectionLine(line);
+    // The particulars and the collection are stored together or not at all.
+    // The waiting vehicles are checked inside the same transaction: their
+    // dues must still be what they wait with.
+    db::Transaction transaction(gCnn);
+    if (const QStringList changed = changedWaitingVehicles(); !changed.isEmpty()) {
+        stored.refusal = QStringLiteral("The dues of Registration No '") +
+                         changed.join(QStringLiteral("', '")) +
+                         QStringLiteral("' have changed since it was kept for this instrument. Remove it "
+                                        "from the Utilize Amount Tab and enter it again.");
+        return stored;
+    }
+    if (c.onScreen && !saveParticulars()) {
+        stored.refusal = QStringLiteral("The particulars of Registration No '") + mstrRegnNo.trimmed() +
+                         QStringLiteral("' could not be saved.");
+        return stored;
+    }
+    QString rcptDt = rt::formatDate(Main::serverDate());
+    // The vehicle on the screen is saved only while its tax is what its look-up read.
+    QHash<QString, QString> shown;
+    if (c.onScreen)
+        shown.insert(mstrRegnNo.trimmed(), m_taxState);
+    const QString result = mclsTaxSlab.UpdateRoadTax(lines, rcptDt, gstrUserId, c.kind, c.drafts,
+                                                     c.otherOffice, pendingVehicles(), shown);
+    if (result.startsWith(QLatin1String("Error"))) {
+        stored.writerAnswer = result;
+        stored.refusal = tax::refusalMessage(result);
+        stored.stale = tax::ledger::isStaleRefusal(stored.refusal);
+        if (stored.refusal.isEmpty())
+            stored.refusal =
+                result == QLatin1String("Error: NoBook")
+                    ? QStringLiteral("Receipt Book Over...!!!")
+                    : QStringLiteral("Error occured in saving..!!!..Please call your administrator..!!!");
+        return stored;
+    }
+    transaction.commit();
+    stored.receipts = result;
+    return stored;
+}
+
+void frmRoadTax::tellRefused(const Stored &stored)
+{
+    ui::information(stored.refusal);
+    if (!stored.writerAnswer.isEmpty())
+        Main::logError(QStringLiteral("frmRoadTax::btnSave_Click"), stored.writerAnswer);
+    closingChecks();
+    if (stored.stale)
+        lookUpAgain();
 }
 
 void frmRoadTax::lookUpAgain()

@@ -7,6 +7,7 @@
 #include "roadtax/forms/TaxScreenParts.h"
 
 #include "platform/runtime/Dates.h"
+#include "platform/ui/BoxCaption.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
@@ -161,6 +162,10 @@ bool frmTaxClearence::laterDate(QLineEdit *box, const QString &earlierMessage, b
     const auto date = rt::parseDate(box->text().trimmed());
     if (!date) {
         ui::information(QStringLiteral("Date is not valid"));
+        return false;
+    }
+    if (const QString refusal = Main::dateRangeRefusal(*date); !refusal.isEmpty()) {
+        ui::information(ui::namedRefusal(box, refusal));
         return false;
     }
     box->setText(rt::formatDate(*date));

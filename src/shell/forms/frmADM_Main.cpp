@@ -5,6 +5,7 @@
 #include "common/Main.h"
 #include "common/OfficeNotes.h"
 #include "common/OfficeSchema.h"
+#include "common/OtherOfficeUpgrade.h"
 #include "common/PrintTexts.h"
 #include "common/UserId.h"
 #include "common/clsDBConnect.h"
@@ -531,6 +532,24 @@ void frmADM_Main::logUserNotes(const QString &event, const QStringList &notes)
         Main::writeLog(event, note, gstrUserId, QString());
 }
 
+void frmADM_Main::foldOtherOfficeNumbers()
+{
+    // Another office's receipt is found by its number as people mean it, a
+    // column this program writes with every row: rows written by other
+    // means (an office's scripts run by hand, a repair in the shell) are
+    // given theirs, and the payments it makes one receipt are named.
+    if (!OtherOfficeUpgrade::numbersUnfolded(gCnn))
+        return;
+    db::Transaction transaction(gCnn);
+    const QStringList notes = OtherOfficeUpgrade::numbersByTheirGroups(gCnn);
+    const bool kept =
+        OfficeNotes::keep(gCnn, QStringLiteral("Receipt numbers folded"), notes.join(kCrLf)) > 0;
+    transaction.commit();
+    logUserNotes(QStringLiteral("Receipt numbers folded"), notes);
+    if (!kept && !notes.isEmpty())
+        ui::information(notes.join(kCrLf));
+}
+
 bool frmADM_Main::checkUserKeys()
 {
     // A user is found by the key of his id: keys another program left (an
@@ -605,6 +624,12 @@ bool frmADM_Main::load()
         !shareOfficeJournal(db::parseConnectionString(stored.connectionString).databaseName))
         return false;
     closeFilesToOthers(stored.connectionString);
+    try {
+        foldOtherOfficeNumbers();
+    } catch (const db::DbError &error) {
+        ui::information(QStringLiteral("The office database cannot be used: ") + error.description());
+        return false;
+    }
     showOfficeNotes();
     try {
         if (!checkClientDate())

@@ -74,6 +74,8 @@ public:
     // Every stored user key is the key the program gives the id, else the
     // keys are written when the user agrees: false when the program must end.
     bool checkUserKeys();
+    // Writes the folded number of another office's receipts that lack it.
+    void foldOtherOfficeNumbers();
     // The office's journal put in WAL mode, so that its workstations share
     // it (officeFile names the office's file for the log; empty on a
     // server): false when it cannot be (the user told why).

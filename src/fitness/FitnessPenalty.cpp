@@ -1,0 +1,113 @@
+#include "fitness/FitnessPenalty.h"
+
+#include "common/FitnessPenaltyUpgrade.h"
+#include "fitness/FitnessColumns.h"
+#include "register/fees/clsRegistrationFees.h"
+
+#include "platform/db/Connection.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
+
+namespace FitnessPenalty {
+
+namespace {
+
+QDate firstDate(db::Connection &c, const QString &sql, const QVariantList &values)
+{
+    const db::Recordset rs = c.query(sql, values);
+    return rs.eof() ? QDate() : rs.field(0).toDate();
+}
+
+} // namespace
+
+std::optional<Assessment> assess(db::Connection &c, const Test &test)
+{
+    // A test whose inspection moved into the live record left the validity
+    // it replaced in the history; a waiting one's vehicle still holds it.
+    const QDate previous =
+        test.live
+            ? firstDate(c, QStringLiteral("SELECT MAX(FIT_VALID_TO) FROM FITNESS_PAST WHERE F_REG_NO = ?"),
+                        {test.vehicle})
+            : firstDate(c, QStringLiteral("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?"), {test.vehicle});
+    if (!previous.isValid() || !test.inspected.isValid())
+        return std::nullopt;
+    Assessment a;
+    a.previous = rt::formatDate(previous);
+    const db::Recordset fee = c.query(
+        QStringLiteral("SELECT RECP_DT, FINE, FEES FROM FITNESS_FEE WHERE RECP_NO = ?"), {test.receipt});
+    // Reckoned on the fee the receipt charged, as the approval reckons it.
+    double charged = 0;
+    if (!fee.eof()) {
+        if (const QDate paid = fee.field(0).toDate(); paid.isValid())
+            a.feeDate = rt::formatDate(paid);
+        a.finePaid = rt::roundHalfEven(fee.field(1).toDouble());
+        charged = fee.field(2).toDouble();
+    }
+    a.delay = rt::daysBetween(previous, test.inspected);
+    a.due =
+        a.delay <= 0
+            ? 0
+            : rt::roundHalfEven(clsRegistrationFees::lateFine(c, 0, test.vhClass, a.delay, charged, false));
+    return a;
+}
+
+QList<Waiting> waiting(db::Connection &c)
+{
+    QList<Waiting> found;
+    // Undecided or disapproved (still pending) under a fitness fee receipt
+    // of this office: a backlog test carries no fee, nor a penalty.
+    for (db::Recordset rs = c.query(
+             QStringLiteral("SELECT V.RCPT_NO, V.REGN_NO, V.PENALTY_REMARK, F.VH_CLASS FROM VERIFY_DTLS V, "
+                            "FITNESS_FEE F WHERE V.PUR_CD = ? AND COALESCE(V.VERIFIED_FLAG, '') IN ('', 'N') "
+                            "AND F.RECP_NO = V.RCPT_NO ORDER BY V.RCPT_NO"),
+             {FitnessColumns::kPurpose});
+         !rs.eof(); rs.moveNext()) {
+        Waiting w;
+        w.test.receipt = rs.field(0).toString().trimmed();
+        w.test.vehicle = rs.field(1).toString().trimmed();
+        w.remark = rs.field(2).toString().trimmed();
+        w.test.vhClass = rs.field(3).toInt();
+        // The inspection as the approval shows it: the live one of its
+        // receipt, else the one waiting for the vehicle.
+        db::Recordset inspection = c.query(
+            QStringLiteral(
+                "SELECT FIT_CHK_DT, VH_CLASS FROM FITNESS_INFO WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
+            {w.test.vehicle, w.test.receipt});
+        w.test.live = !inspection.eof();
+        if (!w.test.live)
+            inspection = c.query(
+                QStringLiteral("SELECT FIT_CHK_DT, VH_CLASS FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = ?"),
+                {w.test.vehicle});
+        if (!inspection.eof()) {
+            w.test.inspected = inspection.field(0).toDate();
+            if (!inspection.field(1).isNull())
+                w.test.vhClass = inspection.field(1).toInt();
+        }
+        w.assessment = assess(c, w.test);
+        found << w;
+    }
+    return found;
+}
+
+void installUpgradeReading()
+{
+    FitnessPenaltyUpgrade::installWaitingTests([](db::Connection &c) {
+        QList<FitnessPenaltyUpgrade::Waiting> tests;
+        for (const Waiting &w : waiting(c)) {
+            FitnessPenaltyUpgrade::Waiting t;
+            t.receipt = w.test.receipt;
+            t.vehicle = w.test.vehicle;
+            t.read = w.assessment.has_value();
+            if (w.assessment) {
+                t.due = w.assessment->due;
+                t.finePaid = w.assessment->finePaid;
+                t.delay = w.assessment->delay;
+            }
+            t.answered = w.remark;
+            tests << t;
+        }
+        return tests;
+    });
+}
+
+} // namespace FitnessPenalty

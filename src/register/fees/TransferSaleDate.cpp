@@ -1,0 +1,173 @@
+#include "register/fees/TransferSaleDate.h"
+
+#include "common/CodeRules.h"
+#include "common/globals.h"
+#include "register/fees/clsRegistrationFees.h"
+
+#include "platform/db/RegisterSql.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace TransferSaleDate {
+
+namespace {
+
+QString amountText(double value)
+{
+    return QString::number(value, 'f', 0);
+}
+
+QString datesText(const QList<QDate> &dates)
+{
+    QStringList texts;
+    for (const QDate &date : dates)
+        texts << rt::formatDate(date);
+    return texts.join(QStringLiteral(", "));
+}
+
+// The sale dates and late fees the lines that pay the rest of the
+// transfer's late fee add to it.
+void addRestPaid(PricedTransfer &transfer)
+{
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral("SELECT L.LATE_FROM, A.FINE FROM ACCOUNT_LATE_FEE L, ACCOUNT A WHERE "
+                            "L.OF_RCPT_NO = ? AND A.RECP_NO = L.RECP_NO AND A.PUR_CD = L.PUR_CD AND "
+                            "A.A_REG_NO = ? ORDER BY A.RECP_DT, A.RECP_NO"),
+             {transfer.receipt, transfer.vehicle});
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        transfer.finePaid += rs.field(1).toDouble();
+        const QDate from = rs.field(0).toDate();
+        if (from.isValid() && !transfer.priced.contains(from))
+            transfer.priced << from;
+    }
+}
+
+std::optional<PricedTransfer> fromRow(const db::Recordset &rs)
+{
+    if (!RegisterSql::hasRow(rs))
+        return std::nullopt;
+    PricedTransfer transfer;
+    transfer.receipt = rs.text(QStringLiteral("RECEIPT"));
+    transfer.vehicle = rs.text(QStringLiteral("VEHICLE"));
+    transfer.paidOn = rs.field(QStringLiteral("PAID_ON")).toDate();
+    transfer.fee = rs.field(QStringLiteral("FEE")).toDouble();
+    transfer.finePaid = rs.field(QStringLiteral("FINE")).toDouble();
+    if (const QDate from = rs.field(QStringLiteral("LATE_FROM")).toDate(); from.isValid())
+        transfer.priced << from;
+    addRestPaid(transfer);
+    return transfer;
+}
+
+// A transfer fee line: this office's, with the date it was priced on, or
+// another office's payment recorded here. The lines that pay the rest of a
+// late fee are no transfer fee of their own.
+const QString kTransferLines = QStringLiteral(
+    "SELECT A.RECP_NO AS RECEIPT, A.A_REG_NO AS VEHICLE, A.RECP_DT AS PAID_ON, A.FEES AS FEE, A.FINE AS "
+    "FINE, L.LATE_FROM AS LATE_FROM, A.FLAG AS FLAG, 0 AS ELSEWHERE FROM ACCOUNT A LEFT JOIN "
+    "ACCOUNT_LATE_FEE L ON L.RECP_NO = A.RECP_NO AND L.PUR_CD = A.PUR_CD WHERE A.PUR_CD = ? AND "
+    "L.OF_RCPT_NO IS NULL AND %1 "
+    "UNION ALL SELECT O.OFF_RCPT_NO, O.VEH_NO, O.OFF_RCPT_DT, O.OFF_RCPT_AMT, O.OFF_RCPT_FINE, NULL, O.FLAG, "
+    "1 FROM OTH_OFF_PAYMENT O WHERE O.PUR_CD = ? AND %2 ");
+
+} // namespace
+
+std::optional<PricedTransfer> ofReceipt(const QString &receipt, const QString &regnNo)
+{
+    // This office's line of the number first: another office's payment of
+    // the same number is no receipt of this office.
+    return fromRow(gCnn.query(
+        kTransferLines.arg(QStringLiteral("A.RECP_NO = ? AND A.A_REG_NO = ?"),
+                           QStringLiteral("O.OFF_RCPT_NO = ? AND O.VEH_NO = ?")) +
+            QStringLiteral("ORDER BY ELSEWHERE"),
+        {kTransfer, receipt.trimmed(), regnNo.trimmed(), kTransfer, receipt.trimmed(), regnNo.trimmed()}));
+}
+
+std::optional<PricedTransfer> waiting(const QString &regnNo)
+{
+    return fromRow(gCnn.query(kTransferLines.arg(QStringLiteral("A.A_REG_NO = ? AND A.FLAG IS NULL"),
+                                                 QStringLiteral("O.VEH_NO = ? AND O.FLAG IS NULL")) +
+                                  QStringLiteral("ORDER BY PAID_ON DESC, ELSEWHERE"),
+                              {kTransfer, regnNo.trimmed(), kTransfer, regnNo.trimmed()}));
+}
+
+QString completes(const QString &receipt, int purCd)
+{
+    const db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT OF_RCPT_NO FROM ACCOUNT_LATE_FEE WHERE RECP_NO = ? AND PUR_CD = ?"),
+                   {receipt.trimmed(), purCd});
+    return RegisterSql::hasRow(rs) ? rs.text(QStringLiteral("OF_RCPT_NO")) : QString();
+}
+
+double lateFee(const QString &regnNo, double fee, const QDate &sold, const QDate &paidOn)
+{
+    const qint64 days = sold.daysTo(paidOn);
+    if (days <= 0)
+        return 0;
+    const db::Recordset owner = gCnn.query(
+        QStringLiteral("SELECT VH_CLASS, OWNER_CD FROM OWNER WHERE REGN_NO = ?"), {regnNo.trimmed()});
+    if (!RegisterSql::hasRow(owner))
+        return 0;
+    if (CodeRules::kFineExemptOwner.names(owner.field(QStringLiteral("OWNER_CD")).toLongLong()))
+        return 0;
+    return clsRegistrationFees().getPenaltyAmt(kTransfer, owner.field(QStringLiteral("VH_CLASS")).toInt(),
+                                               days, rt::cLng(fee));
+}
+
+double owed(const PricedTransfer &transfer, const QDate &sold)
+{
+    return std::max(0.0, lateFee(transfer.vehicle, transfer.fee, sold, transfer.paidOn) - transfer.finePaid);
+}
+
+QString refusal(const QString &receipt, const QString &regnNo, int purCd, const QString &saleText,
+                const QString &transferText)
+{
+    if (purCd != kTransfer && purCd != kTransferToFinancier)
+        return {};
+    const std::optional<QDate> sold = rt::parseDate(saleText.trimmed());
+    if (!sold)
+        return {};
+    const std::optional<PricedTransfer> transfer = ofReceipt(receipt, regnNo);
+    // The transfer is made on the day its fee is paid: the sale comes first.
+    std::optional<QDate> transferred = rt::parseDate(transferText.trimmed());
+    if (transfer && transfer->paidOn.isValid() && (!transferred || transfer->paidOn < *transferred))
+        transferred = transfer->paidOn;
+    if (transferred && *sold > *transferred)
+        return QStringLiteral("The date the vehicle was sold, %1, is after the date of its transfer, %2: a "
+                              "vehicle is transferred on or after the day it is sold. Enter the day it was "
+                              "sold.")
+            .arg(rt::formatDate(*sold), rt::formatDate(*transferred));
+    if (purCd != kTransfer || !transfer || transfer->priced.contains(*sold))
+        return {};
+    const double due = lateFee(transfer->vehicle, transfer->fee, *sold, transfer->paidOn);
+    if (due <= transfer->finePaid)
+        return {};
+    const QString priced =
+        transfer->priced.isEmpty()
+            ? QStringLiteral("Receipt %1 holds no sale date its late fee was priced on")
+                  .arg(transfer->receipt)
+            : QStringLiteral("Receipt %1 priced the transfer's late fee on the sale date %2")
+                  .arg(transfer->receipt, datesText(transfer->priced));
+    return QStringLiteral("%1 (late fee paid Rs. %2). The sale date %3 owes a late fee of Rs. %4: the "
+                          "cashier takes the Rs. %5 still owed at \"Fee - Registered Vehicles\" (Transfer "
+                          "of Ownership, with the Sale/Auction Date %3) before the transfer is entered "
+                          "with that date%6.")
+        .arg(priced, amountText(transfer->finePaid), rt::formatDate(*sold), amountText(due),
+             amountText(due - transfer->finePaid),
+             transfer->priced.isEmpty()
+                 ? QString()
+                 : QStringLiteral(", or the transfer is entered with the date priced"));
+}
+
+void recordPriced(const QString &receipt, int purCd, const QDate &from, const QString &ofReceipt)
+{
+    gCnn.execute(QStringLiteral("INSERT INTO ACCOUNT_LATE_FEE (STATE_CD, RTO_CD, RECP_NO, PUR_CD, LATE_FROM, "
+                                "OF_RCPT_NO) VALUES (?, ?, ?, ?, ?, ?)"),
+                 {gstrStateCd, gintRtoCd, receipt, purCd, from,
+                  ofReceipt.isEmpty() ? QVariant() : QVariant(ofReceipt)});
+}
+
+} // namespace TransferSaleDate

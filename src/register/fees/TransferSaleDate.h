@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// A transfer's sale date is one fact, from the counter to the register. The
+// counter prices the transfer's late fee on the sale (or succession, or
+// auction) date the cashier types and stores that date with the fee line;
+// the entry takes that date, or another one only once the late fee of that
+// other date is paid: the cashier takes what is still owed of it, on a
+// receipt of its own ("Fee - Registered Vehicles", the transfer's head
+// again while the transfer waits for its entry), a line that names the
+// transfer's receipt. A sale never follows the transfer. The counter, its
+// writer, the entry screen, the entry and the approval read these rules
+// here, each once.
+namespace TransferSaleDate {
+
+constexpr int kTransfer = 39;
+constexpr int kTransferToFinancier = 74;
+
+// A transfer's fee as the counter took it: its receipt and day (the day the
+// transfer is made), the fee its late fee is a share of, every late fee paid
+// for it (its own line's and those of the lines that paid the rest), and the
+// sale dates the counter priced them on (none for a fee taken before the
+// counter kept the date).
+struct PricedTransfer
+{
+    QString receipt;
+    QString vehicle;
+    QDate paidOn;
+    double fee = 0;
+    double finePaid = 0;
+    QList<QDate> priced;
+};
+
+// The transfer fee of a receipt (this office's line, else another office's
+// payment recorded here) of the vehicle; none when the receipt holds none.
+std::optional<PricedTransfer> ofReceipt(const QString &receipt, const QString &regnNo);
+// The vehicle's transfer fee still waiting for its entry; none when no
+// transfer fee of it waits.
+std::optional<PricedTransfer> waiting(const QString &regnNo);
+// The transfer receipt whose late fee the line of that receipt and purpose
+// pays the rest of; empty for every other line.
+QString completes(const QString &receipt, int purCd);
+
+// The late fee of a transfer sold on `sold` and paid on `paidOn` for a fee
+// of `fee`, as the counter prices it: the penalty of the days between, none
+// for a vehicle whose owner pays no fines (reads its register row).
+double lateFee(const QString &regnNo, double fee, const QDate &sold, const QDate &paidOn);
+// What is still owed of the transfer's late fee on that sale date (0 when
+// nothing is).
+double owed(const PricedTransfer &transfer, const QDate &sold);
+
+// Why the transfer entered under the receipt may not hold that sale date
+// and transfer date (the panel's texts); empty when it may. Names the road
+// that lifts it. Reads only: the entry screen asks it before its question,
+// the entry's and the approval's writers inside their transactions.
+QString refusal(const QString &receipt, const QString &regnNo, int purCd, const QString &saleText,
+                const QString &transferText);
+
+// Stores, inside the fee writer's transaction, the date the line's late fee
+// was worked from, and the transfer receipt a line of the rest of a late
+// fee pays for.
+void recordPriced(const QString &receipt, int purCd, const QDate &from, const QString &ofReceipt = {});
+
+} // namespace TransferSaleDate

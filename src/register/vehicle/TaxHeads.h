@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+// Which heads of tax the road-tax counter charges a vehicle: the one rule
+// its look-up, the approvals that judge a vehicle's arrears and the new
+// start of a conversion or an alteration all read. The road tax (58) is
+// charged as its own judge (TaxPaidUpTo) says; the additional tax (59) and
+// the special tax (97), kept in ATAX_CLEAR with paid-up days of their own,
+// only while the counter would ask them: a head it never asks is never owed,
+// whatever clearance or start row of it stands.
+namespace TaxHeads {
+
+inline constexpr int kRoadTax = 58;
+inline constexpr int kAdditionalTax = 59;
+inline constexpr int kSpecialTax = 97;
+// The heads kept in ATAX_CLEAR, each collected period after period from
+// the day after its own paid-up day, in the counter's order.
+inline const QList<int> kOtherHeads{kAdditionalTax, kSpecialTax};
+
+// The mode the counter collects a payment from the day from in: a private
+// vehicle (class 7 and above) registered more than ten years before pays
+// yearly; any other in its own tax option's mode (its first letter).
+QString counterMode(int vhClass, bool transport, const QDate &registered, const QDate &from,
+                    const QString &taxOpt);
+
+// Whether the additional tax is charged with a payment in this mode: a
+// one-time or life-time road tax carries none.
+bool chargesAdditionalTax(const QString &mode);
+
+// Whether the vehicle's additional-tax option lets the counter charge it:
+// neither "E" (exempted) nor "N" (not charged).
+bool additionalTaxOption(const QString &ataxOpt);
+
+// Whether the vehicle's air conditioning makes the counter charge its
+// special tax: AC_FITTED "Y".
+bool specialTaxFitted(const QString &acFitted);
+
+// What of the vehicle decides which heads the counter charges it, read from
+// its register row (OWNER) or, for a vehicle known only for its tax, from
+// its tax particulars (TAX_OWNER, which keeps no additional-tax option and
+// no air conditioning).
+struct Particulars
+{
+    bool found = false;
+    int vhClass = 0;
+    bool transport = false;
+    QDate registered;
+    QString taxOpt;
+    QString ataxOpt;
+    QString acFitted;
+};
+Particulars particularsOf(const QString &regnNo);
+// The same from a register row (OWNER columns by name, upper case), as an
+// alteration or conversion would leave it. Reads the class's kind.
+Particulars particularsOf(const QVariantMap &ownerRow);
+
+// Whether the counter charges the head purCd (59 or 97) of a vehicle with
+// these particulars for some day from `from` to `to`, its mode the one the
+// counter would collect a payment from `from` in: the vehicle's options
+// name the head (not exempted from tax, the additional-tax option and a
+// periodic mode for 59, the air conditioning for 97), and a slab of the head
+// for the vehicle's class is in force on one of those days in a mode the
+// engine charges for the counter's mode. The road tax (58) always is.
+bool chargedFor(const Particulars &vehicle, int purCd, const QDate &from, const QDate &to);
+
+// The same for the vehicle as it stands: nothing of a vehicle the counter
+// does not serve (none in the register, exempted from tax, or whose
+// life-time tax is paid: the counter takes nothing more of it).
+// Throws db::DbError.
+bool charged(const QString &regnNo, int purCd, const QDate &from, const QDate &to);
+
+// The name the cashier knows a head by, starting with a capital:
+// "Road tax", "Additional tax", "Special tax".
+QString headTitle(int purCd);
+
+} // namespace TaxHeads

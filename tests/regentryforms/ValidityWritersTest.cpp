@@ -1,0 +1,247 @@
+// One rule of a vehicle's validity, by the class it is left in, through the
+// screens of its writers on the demo office: a private class's runs fifteen
+// years less a day from its registration (an ex-army vehicle's five), a
+// transport class's is its fitness. A conversion's panel and the backlog
+// entry propose it, the writer refuses any other date aloud (the screen
+// keeping what was typed), and the officer's approval stores it.
+#include "DemoVehicles.h"
+#include "OwnDetSaveFixture.h"
+
+#include "register/clsRegistration.h"
+
+#include "platform/ui/Controls.h"
+
+#include <QTreeWidget>
+
+namespace {
+
+class ValidityWritersTest : public OwnDetSaveTest
+{
+protected:
+    static QDate validity(const QString &number)
+    {
+        return value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?", {number}).toDate();
+    }
+    // A vehicle like the demo's given, entered from its papers by the
+    // office's writers as an ex-army vehicle (registration type A)
+    // registered on the day given, its tax paid to the end of time: a car's
+    // validity its registration's, a transport vehicle's the fitness typed.
+    static void registerExArmy(const QString &like, const QString &number, const QDate &registered,
+                               const QDate &fitness = {})
+    {
+        const QDate today = Main::serverDate();
+        const QString user = gstrUserId;
+        DemoVehicles::Vehicle v;
+        for (const DemoVehicles::Vehicle &known : DemoVehicles::catalogue(today))
+            if (known.number == like)
+                v = known;
+        ASSERT_FALSE(v.number.isEmpty());
+        v.number = number;
+        v.chassis = QStringLiteral("MA3DEMO") + number.right(4);
+        v.engine = QStringLiteral("EN") + number.right(4);
+        v.regnType = QStringLiteral("A");
+        v.registered = v.purchased = registered;
+        v.madeYear = registered.year();
+        v.fitUpto = fitness.isValid()
+                        ? fitness
+                        : clsRegistration::registrationValidity(registered, v.regnType, v.vhClass);
+        v.taxPaidUpto = QDate(2099, 12, 31);
+        v.taxReceipt = QStringLiteral("OLD") + number.right(4);
+        EXPECT_NO_THROW(DemoVehicles::enterBacklog(v)) << number.toStdString();
+        rt::Clock::setFixed(QDateTime(today, QTime(12, 0)));
+        gstrUserId = user;
+    }
+    static void chooseEnding(QComboBox *list, const QString &end)
+    {
+        for (int i = 0; i < list->count(); ++i)
+            if (list->itemText(i).endsWith(end)) {
+                list->setCurrentIndex(i);
+                return;
+            }
+        ADD_FAILURE() << "no item ending " << end.toStdString() << " in " << list->objectName().toStdString();
+    }
+    // The officer approves the entered receipt from "Registration/Tax/Fitness".
+    void approveEntered(const QString &receipt)
+    {
+        gstrUserId = QStringLiteral("OFFICER");
+        messages.clear();
+        auto list = officer("R", approve);
+        list->txtRcptNo->setText(receipt);
+        list->txtRcptNo_Validate();
+        EXPECT_TRUE(shown("VERIFY RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
+    }
+    // What the conversion panel did with a date: proposed, refused, stored.
+    struct Conversion
+    {
+        QString proposed;
+        QString refusal; // what the Save of the wrong date said
+        QString kept;    // the box after that refusal
+        QDate stored;    // the register's validity once approved
+    };
+    // The cashier takes the conversion fee of the vehicle; the clerk chooses
+    // the class on the panel (its first category and tax mode, and 400000
+    // for what its tax reads), reads the validity proposed, saves the wrong
+    // date, then the right one (empty: the proposal); the officer approves.
+    Conversion convert(const QString &vehicle, const QString &classCode, const QString &wrong,
+                       const QString &right)
+    {
+        Conversion c;
+        const QString receipt = payFees(vehicle, {{49, 200}}, QStringLiteral("CASHIER"), today());
+        gstrUserId = QStringLiteral("CLERK");
+        auto screen = enter(receipt, 49);
+        chooseEnding(screen->combo("cboConversion(1)"), classCode);
+        screen->combo("cboConversion(2)")->setCurrentIndex(0);
+        screen->combo("cboConversion(3)")->setCurrentIndex(0);
+        for (int i = 1; i <= 8; ++i)
+            if (QLineEdit *criterion = screen->box(QStringLiteral("txtConversion(%1)").arg(i));
+                ui::isLogicallyVisible(criterion) && criterion->text().isEmpty())
+                criterion->setText(QStringLiteral("400000"));
+        QLineEdit *box = screen->box("txtConversion(0)");
+        c.proposed = box->text();
+        box->setText(wrong);
+        save(*screen);
+        c.refusal = messages.texts().join('|');
+        c.kept = box->text();
+        box->setText(right.isEmpty() ? c.proposed : right);
+        save(*screen);
+        EXPECT_TRUE(shown("UPDATED RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
+        screen.reset();
+        approveEntered(receipt);
+        c.stored = validity(vehicle);
+        return c;
+    }
+};
+
+} // namespace
+
+// The conversion panel and the backlog entry, each over the cases of the
+// rule: the date proposed, a wrong date refused naming the rule's and kept
+// in its box, and the date the register holds once the officer approves.
+TEST_F(ValidityWritersTest, EveryWriterStoresTheValidityOfTheClassItLeavesAndRefusesAnyOther)
+{
+    const QDate day = Main::serverDate();
+    const QString aYearOn = today(365);
+    struct Case
+    {
+        const char *what;
+        const char *vehicle;
+        const char *toClass; // "012" a JEEP, "052" a motor cab, "051" an auto rickshaw
+        QString wrong, right;
+        QString proposed; // and, where right is empty, stored
+        const char *rule; // in the refusal
+    };
+    const Case cases[] = {
+        {"transport to private",
+         "KA01MC2101",
+         "012",
+         aYearOn,
+         {},
+         "19-May-2034",
+         "fifteen years less a day from its registration on 20-May-2019"},
+        // The date the inspection of its conversion gave, typed: a test
+        // passed today gives 29 days at the latest.
+        {"private to transport", "KA01MA1001", "052", today(30), today(20), today(29), "no later than"},
+        // An ex-army cab registered on 01-Mar-2024 made a JEEP: five years less a day.
+        {"ex-army",
+         "KA01EA0001",
+         "012",
+         aYearOn,
+         {},
+         "28-Feb-2029",
+         "five years less a day from its registration on 01-Mar-2024 (ex-army)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        const QString vehicle = QLatin1String(c.vehicle);
+        if (vehicle == QLatin1String("KA01EA0001")) {
+            registerExArmy(QStringLiteral("KA01MC2101"), vehicle, QDate(2024, 3, 1), day.addDays(20));
+            ASSERT_EQ(validity(vehicle), day.addDays(20));
+        }
+        const Conversion done = convert(vehicle, QLatin1String(c.toClass), c.wrong, c.right);
+        EXPECT_EQ(done.proposed.toStdString(), c.proposed.toStdString());
+        EXPECT_TRUE(done.refusal.contains(QLatin1String(c.rule)) &&
+                    done.refusal.contains(c.wrong + QStringLiteral(" is not taken")))
+            << done.refusal.toStdString();
+        EXPECT_EQ(done.kept.toStdString(), c.wrong.toStdString());
+        EXPECT_EQ(rt::formatDate(done.stored).toStdString(),
+                  (c.right.isEmpty() ? c.proposed : c.right).toStdString());
+    }
+
+    // A backlog registration: a car's validity is worked out from the
+    // registration date typed (five days ago) and takes no typing; a
+    // transport vehicle's is its fitness, as its papers give it.
+    for (const bool transport : {false, true}) {
+        SCOPED_TRACE(transport ? "backlog transport vehicle" : "backlog car");
+        TearDown();
+        SetUp();
+        clerk(QStringLiteral("Owner Backlog"));
+        auto screen = std::make_unique<frmOwnDet>();
+        screen->txtRegNoPrefix->setText("KA01AB");
+        screen->txtRegNo->setText("4409");
+        ASSERT_TRUE(screen->txtRegNo_Validate()) << messages.texts().join('|').toStdString();
+        fillBacklogEntry(*screen);
+        QLineEdit *box = screen->box("txtFitnessvalidity");
+        if (transport) {
+            chooseEnding(screen->combo("cboVhClass"), "052");
+            screen->combo("cboCatg")->setCurrentIndex(0);
+            set(*screen, "txtWheelbase", "2430");
+            EXPECT_FALSE(box->isReadOnly());
+            box->setText(today(20));
+        } else {
+            EXPECT_EQ(box->text(), rt::formatDate(day.addDays(-5).addYears(15).addDays(-1)));
+            EXPECT_TRUE(box->isReadOnly());
+        }
+        const QString shownValidity = box->text();
+        save(*screen);
+        ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated."))
+            << messages.texts().join('|').toStdString();
+        screen.reset();
+        auto backlog = officer("B", approve);
+        backlog->callRefresh();
+        ASSERT_EQ(backlog->lstPendingcases->topLevelItemCount(), 1);
+        backlog->lstPendingcases->setCurrentItem(backlog->lstPendingcases->topLevelItem(0));
+        backlog->lstPendingcases_DblClick();
+        ASSERT_TRUE(shown("Verified Registration No : KA01AB4409."))
+            << messages.texts().join('|').toStdString();
+        EXPECT_EQ(rt::formatDate(validity(QStringLiteral("KA01AB4409"))).toStdString(),
+                  shownValidity.toStdString());
+    }
+
+    // Private to private: a car and an ex-army car (registered on
+    // 01-Mar-2024) altered into a JEEP through the alteration's panel keep
+    // the validity of their registration, fifteen and five years less a day.
+    for (const auto &[vehicle, toClass, expected] :
+         {std::tuple{"KA01MA1001", "012", QDate(2035, 1, 14)}, {"KA01EA0002", "012", QDate(2029, 2, 28)}}) {
+        SCOPED_TRACE(vehicle);
+        TearDown();
+        SetUp();
+        if (QLatin1String(vehicle) == QLatin1String("KA01EA0002"))
+            registerExArmy(QStringLiteral("KA01MA1001"), QLatin1String(vehicle), QDate(2024, 3, 1));
+        const QString receipt =
+            payFees(QLatin1String(vehicle), {{55, 200}}, QStringLiteral("CASHIER"), today());
+        gstrUserId = QStringLiteral("CLERK");
+        auto screen = enter(receipt, 55);
+        chooseEnding(screen->combo("cboAlteration(0)"), QLatin1String(toClass));
+        for (const char *list : {"cboAlteration(1)", "cboAlteration(2)", "cboAlteration(3)"})
+            screen->combo(QLatin1String(list))->setCurrentIndex(0);
+        for (const auto &[name, text] : {std::pair{"txtAlteration(0)", "MA3ALTERED"},
+                                         {"txtAlteration(1)", "ENALTERED"},
+                                         {"txtAlteration(4)", "BLACK"},
+                                         {"txtAlteration(7)", "4"},
+                                         {"txtAlteration(10)", "1197"},
+                                         {"txtAlteration(9)", "2430"},
+                                         {"txtAlteration(2)", "5"},
+                                         {"txtAlteration(5)", "1100"},
+                                         {"txtAlteration(6)", "1500"}})
+            set(*screen, name, QLatin1String(text));
+        save(*screen);
+        ASSERT_TRUE(shown("UPDATED RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
+        screen.reset();
+        approveEntered(receipt);
+        EXPECT_EQ(value("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?", {QLatin1String(vehicle)}).toInt(),
+                  QString::fromLatin1(toClass).toInt());
+        EXPECT_EQ(validity(QLatin1String(vehicle)), expected);
+    }
+}

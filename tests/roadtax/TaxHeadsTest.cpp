@@ -1,0 +1,571 @@
+// A head of tax (road tax 58, additional tax 59, special tax 97) is owed,
+// restarted and judged in arrears only while the road-tax counter charges
+// it. Every approval that starts a vehicle's tax afresh (a conversion, an
+// alteration of what its tax is judged by, the air conditioning taken out)
+// is approved exactly when the counter, looked up just before, charges no
+// head from a day before the approval; when it is refused, its refusal
+// names a head and a day that the counter asks from, the counter takes that
+// tax through its screen (the head alone where the road tax is not yet
+// due), and the approval then passes. Each vehicle is served twice: on
+// 15-Jun-2024 and again on 15-Jul-2024.
+#include "CounterWriters.h"
+#include "DemoOfficeFixture.h"
+#include "TaxFixture.h"
+#include "TestDatabase.h"
+#include "common/Main.h"
+#include "common/globals.h"
+#include "fitness/clsFitness.h"
+#include "register/clsRegistration.h"
+#include "register/postreg/TaxStartsAfresh.h"
+#include "register/queue/ApprovalQueue.h"
+#include "register/vehicle/TaxPaidUpTo.h"
+#include "register/vehicle/clsCheck.h"
+#include "roadtax/forms/frmRoadTax.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxLedgerSql.h"
+
+#include "platform/db/Connection.h"
+#include "platform/report/Output.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <functional>
+#include <optional>
+#include <ostream>
+
+static void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+QT_BEGIN_NAMESPACE
+static void PrintTo(const QDate &day, std::ostream *os)
+{
+    *os << day.toString(Qt::ISODate).toStdString();
+}
+QT_END_NAMESPACE
+
+namespace {
+
+const QDate kDay1{2024, 6, 15};
+const QDate kDay2{2024, 7, 15};
+
+// What the counter asks of a vehicle at its look-up: each head's first day
+// and total (rows 58, 59, 97), or the refusal of the look-up.
+struct Asked
+{
+    QString refusal;
+    std::array<QDate, 3> from{};
+    std::array<double, 3> total{};
+    bool roadTicked = true;
+    // The first head the counter charges from a day before the day.
+    std::optional<int> owedBefore(const QDate &day) const
+    {
+        for (std::size_t i = 0; i < 3; ++i)
+            if (total[i] > 0 && from[i].isValid() && from[i] < day)
+                return i;
+        return std::nullopt;
+    }
+};
+
+// The demo office with a special tax (097) of 300 a year for cabs (class
+// 52); the cashier CASHIER at his counter, the clerk CLERK enters services
+// and the officer OFFICER approves them.
+class TaxHeadsTest : public DemoOfficeTest
+{
+public:
+    using Writer = std::function<QString(const QString &receipt, const QString &regnNo, bool decide)>;
+
+protected:
+    void SetUp() override
+    {
+        DemoOfficeTest::SetUp();
+        TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
+        TaxSlabRecord special = taxfixture::flatSlab(0, 52, "Y", 300);
+        special.intTax_Type = 97;
+        ASSERT_EQ(ClsTaxSlab().InsertTaxSlab(special), 1);
+        on(kDay1);
+        capture.emplace(printouts.path());
+    }
+    void TearDown() override
+    {
+        capture.reset();
+        gblnTaxCounterOpen = false;
+        DemoOfficeTest::TearDown();
+    }
+    // The office's day: the clock stands on it, the counters open.
+    static void on(const QDate &day)
+    {
+        rt::Clock::setFixed(QDateTime(day, QTime(12, 0)));
+        TestDatabase::openCounters(QStringLiteral("CASHIER"));
+        gblnTaxCounterOpen = true;
+    }
+
+    // A vehicle in the register, registered and bought on 01-Apr-2023, with
+    // valid insurance.
+    struct Vehicle
+    {
+        const char *number;
+        int vhClass;
+        const char *category, *taxOpt, *ataxOpt, *ac;
+        int seats;
+    };
+    void registered(const Vehicle &v)
+    {
+        database->exec(
+            "INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, PURCHASE_DT, O_NAME, OWNER_CD, VH_CLASS, "
+            "VCH_CATG, HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, COLOR, TAX_OPT, ATAX_OPT, "
+            "AC_FITTED, PVT_COM, SALE_AMT, RCPT_NO, FIT_DT, HYPO_CD) VALUES ('KA', 1, ?, '2023-04-01', "
+            "'2023-04-01', 'OWNER', 1, ?, ?, '90', ?, 0, 2500, 7000, 2, ?, 'WHITE', ?, ?, ?, 'CM', 300000, "
+            "?, "
+            "'2030-01-01', 'N')",
+            {QLatin1String(v.number), v.vhClass, QLatin1String(v.category), v.seats,
+             QStringLiteral("CH") + QLatin1String(v.number), QLatin1String(v.taxOpt),
+             QLatin1String(v.ataxOpt), QLatin1String(v.ac), QStringLiteral("R") + QLatin1String(v.number)});
+        database->exec("INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO) "
+                       "VALUES ('KA', 1, ?, 'NI', 1, 'CN', '2024-01-01', '2025-12-31')",
+                       {QLatin1String(v.number)});
+    }
+
+    // A service of the vehicle on the day: its fee taken, the clerk's entry,
+    // the officer's approval of the case his screen opened, answered as the
+    // writer answers it. The entry is kept for a second try.
+    QString enter(const QString &regnNo, int purCd, const Writer &writer)
+    {
+        const QString day = rt::formatDate(Main::serverDate());
+        const QString receipt = payFees(regnNo, {{purCd, 500}}, QStringLiteral("CASHIER"), day);
+        gstrUserId = QStringLiteral("CLERK");
+        EXPECT_EQ(writer(receipt, regnNo, false), "success");
+        return receipt;
+    }
+    static QString decide(const QString &receipt, const QString &regnNo, int purCd, const Writer &writer)
+    {
+        gstrUserId = QStringLiteral("OFFICER");
+        ApprovalQueue::noteShownCase(receipt, purCd);
+        return writer(receipt, regnNo, true);
+    }
+    static Writer conversion(int vhClass, const char *category, const char *taxOpt)
+    {
+        return [=](const QString &r, const QString &v, bool decide) {
+            return clsRegistration().UpdateConversion(
+                r, v, gstrUserId, rt::formatDate(Main::serverDate()), vhClass, QLatin1String(category),
+                "14-Jun-2039", QLatin1String(taxOpt), decide, decide ? "Y" : QString(), {}, !decide);
+        };
+    }
+    // An alteration: the class and category kept, the seats, laden weight
+    // and air conditioning given ("" keeps the register's).
+    static Writer alteration(int vhClass, const char *category, const char *seats, const char *ladenWt,
+                             const char *ac)
+    {
+        return [=](const QString &r, const QString &v, bool decide) {
+            QStringList particulars(22, QString());
+            particulars[2] = QLatin1String(seats);
+            particulars[6] = QLatin1String(ladenWt);
+            particulars[15] = QString::number(vhClass);
+            particulars[18] = QLatin1String(category);
+            particulars[19] = QLatin1String(ac);
+            return clsFitness().UpdateAlteration(r, v, particulars, QStringList(4, QString()),
+                                                 QStringList(4, QString()), QStringList(10, QString()),
+                                                 gstrUserId, rt::formatDate(Main::serverDate()), decide,
+                                                 decide ? "Y" : QString(), {}, !decide);
+        };
+    }
+
+    // The vehicle's number typed at the road-tax counter by the cashier and
+    // its box left: whether the look-up accepted it.
+    static bool lookUp(frmRoadTax &counter, const QString &regnNo)
+    {
+        gstrUserId = QStringLiteral("CASHIER");
+        counter.show();
+        counter.cboMainLabel->setCurrentIndex(0);
+        counter.txtRegNoPrefix->setText(regnNo.left(6));
+        counter.txtRegNo->setText(regnNo.right(4));
+        return counter.validateControl(counter.txtRegNo);
+    }
+    // The vehicle looked up at the road-tax counter (every question answered
+    // Yes); with save, what it asks is then saved.
+    Asked atCounter(const QString &regnNo, bool save)
+    {
+        ui::ScriptedMessages messages;
+        for (int i = 0; i < 6; ++i)
+            messages.answer(ui::Answer::Yes);
+        frmRoadTax counter(nullptr, false);
+        Asked asked;
+        if (!lookUp(counter, regnNo)) {
+            asked.refusal = messages.lastText();
+            return asked;
+        }
+        const roadtax::Assessment &a = counter.assessment();
+        for (std::size_t i = 0; i < 3; ++i) {
+            asked.from[i] = a.rows[i].from.isValid() ? a.rows[i].from : a.from;
+            asked.total[i] = a.rows[i].total();
+        }
+        asked.roadTicked = counter.chkTax[0]->isChecked();
+        if (save && counter.btnSave->isEnabled()) {
+            const QString before = tax::ledger::taxState(regnNo);
+            counter.btnSave_Click();
+            EXPECT_NE(tax::ledger::taxState(regnNo), before) << messages.texts().join('|').toStdString();
+        }
+        return asked;
+    }
+
+    QTemporaryDir printouts;
+    std::optional<report::OutputCapture> capture;
+};
+
+// What a case's approval is expected to answer: "" approved, else its refusal.
+struct Approval
+{
+    int purCd;
+    std::function<TaxHeadsTest::Writer()> writer;
+    const char *refusal;
+};
+
+} // namespace
+
+TEST_F(TaxHeadsTest, AnApprovalWaitsExactlyForWhatTheCounterChargesAndTheCounterTakesIt)
+{
+    using V = TaxHeadsTest::Vehicle;
+    const auto convert = [](int vhClass, const char *category, const char *taxOpt) {
+        return [=] { return conversion(vhClass, category, taxOpt); };
+    };
+    const auto alter = [](int vhClass, const char *category, const char *seats, const char *ladenWt,
+                          const char *ac) {
+        return [=] { return alteration(vhClass, category, seats, ladenWt, ac); };
+    };
+    const struct Case
+    {
+        const char *name;
+        V vehicle;
+        // Paid before the first day, through the collection writer: the road
+        // tax and, for 59 or 97, that head, each from 01-Apr-2023 (empty: none).
+        const char *roadPaidTo, *headPaidTo;
+        int head;
+        const char *mode;
+        Approval first;
+        bool payBetween; // the counter takes the new tax after the first approval
+        Approval second;
+    } cases[]{
+        {"a carrier (059) converted to a car on life-time tax, then to a jeep",
+         {"KA01HD0001", 101, "LGV", "Q", "Y", "N", 2},
+         "30-Jun-2024",
+         "30-Jun-2024",
+         59,
+         "Q",
+         {49, convert(7, "LMV", "L"), ""},
+         true,
+         {49, convert(12, "LMV", "L"), ""}},
+        {"a carrier (059) whose additional tax is paid short, converted to yearly tax, then altered",
+         {"KA01HD0002", 101, "LGV", "Q", "Y", "N", 2},
+         "30-Jun-2024",
+         "31-Mar-2024",
+         59,
+         "Q",
+         {49, convert(102, "MGV", "Y"),
+          "Error: The additional tax of vehicle KA01HD0002 is owed from 01-Apr-2024: collect its tax before "
+          "the "
+          "conversion is approved."},
+         true,
+         {55, alter(102, "MGV", "", "7400", ""), ""}},
+        {"a carrier (059) altered in its laden weight twice, the new tax not taken between",
+         {"KA01HD0003", 101, "LGV", "Q", "Y", "N", 2},
+         "30-Jun-2024",
+         "30-Jun-2024",
+         59,
+         "Q",
+         {55, alter(101, "LGV", "", "7400", ""), ""},
+         false,
+         {55, alter(101, "LGV", "", "7300", ""),
+          "Error: The road tax of vehicle KA01HD0003 is cleared only up to 14-Jun-2024: collect its tax "
+          "before "
+          "the alteration is approved."}},
+        {"a carrier (059) whose additional-tax option is N, its additional tax unpaid since 01-Jul-2023",
+         {"KA01HD0004", 101, "LGV", "Q", "N", "N", 2},
+         "30-Jun-2024",
+         "30-Jun-2023",
+         59,
+         "Q",
+         {49, convert(102, "MGV", "Q"), ""},
+         true,
+         {55, alter(102, "MGV", "", "7400", ""),
+          "Error: The road tax of vehicle KA01HD0004 is cleared only up to 30-Jun-2024: collect its tax "
+          "before "
+          "the alteration is approved."}},
+        {"a carrier (059) exempted from additional tax (option E), its additional tax unpaid since "
+         "01-Jul-2023",
+         {"KA01HD0005", 101, "LGV", "Q", "E", "N", 2},
+         "30-Jun-2024",
+         "30-Jun-2023",
+         59,
+         "Q",
+         {55, alter(101, "LGV", "", "7400", ""), ""},
+         true,
+         {49, convert(102, "MGV", "Q"),
+          "Error: The road tax of vehicle KA01HD0005 is cleared only up to 30-Jun-2024: collect its tax "
+          "before "
+          "the conversion is approved."}},
+        {"a cab (097) converted to a jeep on life-time tax, then to a car",
+         {"KA01HD0006", 52, "LMV", "Y", "Y", "Y", 4},
+         "31-Mar-2025",
+         "31-Mar-2025",
+         97,
+         "Y",
+         {49, convert(12, "LMV", "L"), ""},
+         true,
+         {49, convert(7, "LMV", "L"), ""}},
+        {"a cab (097) altered in its seats with its air conditioning taken out, then in its seats again",
+         {"KA01HD0007", 52, "LMV", "Y", "Y", "Y", 4},
+         "31-Mar-2025",
+         "31-Mar-2025",
+         97,
+         "Y",
+         {55, alter(52, "LMV", "5", "", "N"), ""},
+         false,
+         {55, alter(52, "LMV", "4", "", "N"),
+          "Error: The road tax of vehicle KA01HD0007 is cleared only up to 14-Jun-2024: collect its tax "
+          "before "
+          "the alteration is approved."}},
+        {"a cab (097) altered in its seats, then its air conditioning taken out",
+         {"KA01HD0008", 52, "LMV", "Y", "Y", "Y", 4},
+         "31-Mar-2025",
+         "31-Mar-2025",
+         97,
+         "Y",
+         {55, alter(52, "LMV", "5", "", "Y"), ""},
+         true,
+         {55, alter(52, "LMV", "", "", "N"), ""}},
+        {"a cab (097) whose special tax is paid short, its air conditioning taken out",
+         {"KA01HD0009", 52, "LMV", "Y", "Y", "Y", 4},
+         "31-Mar-2025",
+         "31-Mar-2024",
+         97,
+         "Y",
+         {55, alter(52, "LMV", "", "", "N"),
+          "Error: The special tax of vehicle KA01HD0009 is owed from 01-Apr-2024: collect its tax before the "
+          "alteration is approved."},
+         false,
+         {55, alter(52, "LMV", "5", "", "N"), ""}},
+        {"an auto (058) in arrears converted to a car on yearly tax, then to a jeep",
+         {"KA01HD0010", 51, "LMV", "Q", "N", "N", 3},
+         "31-Mar-2024",
+         "",
+         58,
+         "Q",
+         {49, convert(7, "LMV", "Y"),
+          "Error: The road tax of vehicle KA01HD0010 is cleared only up to 31-Mar-2024: collect its tax "
+          "before "
+          "the conversion is approved."},
+         true,
+         {49, convert(12, "LMV", "Y"), ""}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        on(kDay1);
+        const QString v = QLatin1String(c.vehicle.number);
+        registered(c.vehicle);
+        ASSERT_FALSE(
+            collectTax(v, c.mode, "01-Apr-2023", c.roadPaidTo, 100, "CASHIER", "15-Jun-2024").isEmpty());
+        if (*c.headPaidTo) {
+            ASSERT_FALSE(
+                collectTax(v, c.mode, "01-Apr-2023", c.headPaidTo, 10, "CASHIER", "15-Jun-2024", c.head)
+                    .isEmpty());
+        }
+        const std::array<const Approval *, 2> approvals{&c.first, &c.second};
+        for (std::size_t n = 0; n < 2; ++n) {
+            SCOPED_TRACE(n == 0 ? "first approval" : "second approval");
+            if (n == 1) {
+                if (c.payBetween)
+                    atCounter(v, true);
+                on(kDay2);
+            }
+            const Approval &approval = *approvals[n];
+            const QDate day = Main::serverDate();
+            const QString receipt = enter(v, approval.purCd, approval.writer());
+            // What the counter asks just before the approval decides it.
+            const Asked asked = atCounter(v, false);
+            const std::optional<int> owed = asked.owedBefore(day);
+            const QString answer = decide(receipt, v, approval.purCd, approval.writer());
+            EXPECT_EQ(answer.startsWith(QLatin1String("Error")), owed.has_value())
+                << answer.toStdString() << " / counter: " << asked.refusal.toStdString();
+            EXPECT_EQ(answer.startsWith(QLatin1String("Error")) ? answer : QString(),
+                      QLatin1String(approval.refusal));
+            if (!owed)
+                continue;
+            // The refusal names the head and the day the counter asks it from.
+            const int purCd = roadtax::kRowPurposes[std::size_t(*owed)];
+            EXPECT_TRUE(answer.contains(TaxPaidUpTo::periodHead(purCd))) << answer.toStdString();
+            if (purCd != 58) {
+                EXPECT_TRUE(answer.contains(rt::formatDate(asked.from[std::size_t(*owed)])))
+                    << answer.toStdString();
+            }
+            // The counter takes it, and the approval passes.
+            atCounter(v, true);
+            const Asked after = atCounter(v, false);
+            EXPECT_FALSE(after.owedBefore(day).has_value());
+            EXPECT_EQ(decide(receipt, v, approval.purCd, approval.writer()).left(13), "VerifySuccess");
+        }
+    }
+}
+
+// An arrear of one head is collected alone: the carrier paid its road tax to
+// 30-Jun-2024 and its additional tax only to 31-Mar-2024. On 15-Jun-2024
+// the road tax of Jul-Sep is not due yet: the counter leaves it unticked and
+// asks the additional tax of Apr-Jun alone (50, late from 01-May: two
+// months of 2 % = 2),
+// the receipt books nothing else, and the conversion then passes, ending
+// the additional tax of 15-Jun to 30-Jun and the road tax to 30-Jun. The
+// cashier may still tick the road tax: then the next quarter is asked with it.
+TEST_F(TaxHeadsTest, AnArrearOfOneHeadIsCollectedAloneWithoutAFurtherPeriodOfAnother)
+{
+    registered({"KA01HD0101", 101, "LGV", "Q", "Y", "N", 2});
+    const QString v = QStringLiteral("KA01HD0101");
+    ASSERT_FALSE(collectTax(v, "Q", "01-Apr-2023", "30-Jun-2024", 100, "CASHIER", "15-Jun-2024").isEmpty());
+    ASSERT_FALSE(
+        collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 10, "CASHIER", "15-Jun-2024", 59).isEmpty());
+
+    ui::ScriptedMessages messages;
+    frmRoadTax counter(nullptr, false);
+    ASSERT_TRUE(lookUp(counter, v)) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(messages.texts().isEmpty())
+        << "no question of advance tax: " << messages.texts().join('|').toStdString();
+    counter.FrameMain->setEnabled(true); // as the number box's focus leaves it
+    EXPECT_TRUE(counter.chkTax[0]->isEnabled());
+    EXPECT_FALSE(counter.chkTax[0]->isChecked());
+    EXPECT_TRUE(counter.chkTax[1]->isEnabled());
+    EXPECT_FALSE(counter.chkTax[2]->isEnabled());
+    const roadtax::Assessment &a = counter.assessment();
+    EXPECT_EQ(a.rows[0].total(), 0);
+    EXPECT_EQ(a.rows[1].from, QDate(2024, 4, 1));
+    EXPECT_EQ(a.rows[1].upto, QDate(2024, 6, 30));
+    EXPECT_EQ(a.rows[1].amount, 50);
+    EXPECT_EQ(a.rows[1].fine, 2);
+    EXPECT_EQ(counter.txtDateFm->text(), "01-Apr-2024");
+    EXPECT_EQ(counter.txtDateTo->text(), "30-Jun-2024");
+    EXPECT_EQ(counter.txtNetTotal->text().toDouble(), 52 + counter.txtServiceFee->text().toDouble());
+
+    // Ticked, the road tax's next quarter comes with it, from its own day.
+    counter.chkTax[0]->click();
+    EXPECT_EQ(a.rows[0].amount, 1200);
+    EXPECT_EQ(a.from, QDate(2024, 7, 1));
+    EXPECT_EQ(a.rows[1].from, QDate(2024, 4, 1));
+    EXPECT_EQ(a.upto, QDate(2024, 9, 30));
+    // Unticked again: the additional tax alone, as first asked.
+    counter.chkTax[0]->click();
+    EXPECT_EQ(a.rows[0].total(), 0);
+    EXPECT_EQ(a.rows[1].total(), 52);
+
+    messages.answer(ui::Answer::Yes);
+    counter.btnSave_Click();
+    const QString receipt = database
+                                ->scalar("SELECT MAX(RECP_NO) FROM ARD_TAX WHERE R_REG_NO = ? AND "
+                                         "TAX_FROM = '2024-04-01'",
+                                         {v})
+                                .toString();
+    ASSERT_FALSE(receipt.isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = ? AND PUR_CD = 58", {receipt}), 0);
+    EXPECT_EQ(database->scalar("SELECT TAX_AMT + FINE FROM ARD_TAX WHERE RECP_NO = ?", {receipt}).toDouble(),
+              52);
+    EXPECT_EQ(tax::ledger::paidUpTo(v, 59), QDate(2024, 6, 30));
+    EXPECT_EQ(tax::ledger::paidUpTo(v, 58), QDate(2024, 6, 30));
+
+    const QString service = enter(v, 49, conversion(102, "MGV", "Q"));
+    EXPECT_EQ(TaxStartsAfresh::endedByApproval(v, kDay1),
+              "Tax paid up to 30-Jun-2024 under the old class ends with this approval; it is not credited.\n"
+              "Additional tax paid up to 30-Jun-2024 under the old class ends with this approval; it is not "
+              "credited.");
+    EXPECT_EQ(decide(service, v, 49, conversion(102, "MGV", "Q")), "VerifySuccess");
+}
+
+// The approval names every head's clearance it moves that was given after
+// the officer opened the case, an additional tax taken minutes before
+// included; the counter then names every head the approval ended.
+TEST_F(TaxHeadsTest, TheApprovalAndTheCounterNameEveryHeadTheyEndOrMove)
+{
+    registered({"KA01HD0201", 101, "LGV", "Q", "Y", "N", 2});
+    const QString v = QStringLiteral("KA01HD0201");
+    ASSERT_FALSE(collectTax(v, "Q", "01-Apr-2023", "30-Jun-2024", 100, "CASHIER", "15-Jun-2024").isEmpty());
+    ASSERT_FALSE(
+        collectTax(v, "Q", "01-Apr-2023", "30-Jun-2024", 10, "CASHIER", "15-Jun-2024", 59).isEmpty());
+    const QString service = enter(v, 49, conversion(102, "MGV", "Q"));
+    gstrUserId = QStringLiteral("OFFICER");
+    ApprovalQueue::noteShownCase(service, 49);
+    // Minutes later the cashier takes the next quarter of the additional tax alone.
+    const QString addl = collectTax(v, "Q", "01-Jul-2024", "30-Sep-2024", 150, "CASHIER", "15-Jun-2024", 59);
+    ASSERT_FALSE(addl.isEmpty());
+    gstrUserId = QStringLiteral("OFFICER");
+    const QString answer = conversion(102, "MGV", "Q")(service, v, true);
+    EXPECT_EQ(answer,
+              QStringLiteral("VerifySuccess\nThe additional tax clearance of receipt %1 (01-Jul-2024 to "
+                             "30-Sep-2024), given after this case was opened, is moved to history by this "
+                             "conversion: the additional tax starts afresh on 15-Jun-2024.")
+                  .arg(addl));
+    EXPECT_EQ(
+        TaxStartsAfresh::endedNotice(v),
+        QStringLiteral("Tax paid up to 30-Jun-2024 under the old class ended with the conversion approved "
+                       "on 15-Jun-2024 (receipt %1); it is not credited: the tax of the vehicle as it is "
+                       "now is due from 15-Jun-2024.\n"
+                       "Additional tax paid up to 30-Sep-2024 ended with the conversion approved on "
+                       "15-Jun-2024 (receipt %1); it is not credited: the additional tax of the vehicle "
+                       "as it is now is due from 15-Jun-2024.")
+            .arg(service));
+}
+
+// A car registered on 15-Jan-2020 without a purchase date, never cleared and
+// exempted from 01-Jun-2024 with no end: the day its tax is owed from cannot
+// be told, so no judge reads it clear by today's exemption, and its
+// conversion waits. The counter asks the day its tax is pending from: the
+// owner's papers show 15-Jan-2020, the tax from then to the exemption is
+// taken, and the conversion then passes.
+TEST_F(TaxHeadsTest, AVehicleWhoseFirstTaxDayCannotBeToldWaitsForAPaymentThatFixesIt)
+{
+    const QString v = QStringLiteral("KA01HD0301");
+    registered({"KA01HD0301", 7, "LMV", "Y", "N", "N", 4});
+    database->exec("UPDATE OWNER SET REGN_DT = '2020-01-15', PURCHASE_DT = NULL WHERE REGN_NO = ?", {v});
+    {
+        TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
+        QString refusal;
+        ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Jun-2024", {}, "COMMISSIONER", "EX1", "01-Jun-2024", "",
+                                              "ADMIN", "15-Jun-2024", &refusal),
+                  1)
+            << refusal.toStdString();
+    }
+    on(kDay1);
+    EXPECT_FALSE(clsCheck().chkTaxClear(v, "15-Jun-2024"));
+    EXPECT_TRUE(TaxPaidUpTo::owesOn(v, kDay1));
+    bool listed = false;
+    for (db::Recordset rs =
+             clsRegistration().SearchRegistrationDetails(clsRegistration::SearchList::TaxDefaulters, {});
+         !rs.eof(); rs.moveNext())
+        listed = listed || rs.text(QStringLiteral("REGN_NO")).trimmed() == v;
+    EXPECT_TRUE(listed);
+    const QString service = enter(v, 49, conversion(12, "LMV", "Y"));
+    EXPECT_EQ(
+        decide(service, v, 49, conversion(12, "LMV", "Y")),
+        "Error: The road tax of vehicle KA01HD0301 is not cleared for any period, and the day it is owed "
+        "from cannot be told: collect its tax at the road tax counter, which asks the day it is pending "
+        "from, before the conversion is approved.");
+    EXPECT_FALSE(TaxPaidUpTo::of(v).isValid()) << "nothing written";
+
+    // The counter asks the day, today proposed; the cashier types the day the papers show.
+    ui::ScriptedMessages messages;
+    messages.answerInput(QStringLiteral("15-Jan-2020"));
+    frmRoadTax counter(nullptr, false);
+    ASSERT_TRUE(lookUp(counter, v)) << messages.texts().join('|').toStdString();
+    ASSERT_FALSE(messages.shown().isEmpty());
+    EXPECT_EQ(messages.shown().first().title, "Road Tax Pending From");
+    EXPECT_EQ(counter.txtDateFm->text(), "15-Jan-2020");
+    EXPECT_GT(counter.assessment().rows[0].total(), 0);
+    messages.answer(ui::Answer::Yes);
+    counter.btnSave_Click();
+    EXPECT_EQ(database->scalar("SELECT MIN(TAX_FROM) FROM RD_TAX WHERE R_REG_NO = ?", {v}).toDate(),
+              QDate(2020, 1, 15))
+        << messages.texts().join('|').toStdString();
+    EXPECT_FALSE(TaxPaidUpTo::owesOn(v, kDay1.addDays(-1)));
+    EXPECT_EQ(decide(service, v, 49, conversion(12, "LMV", "Y")).left(13), "VerifySuccess");
+}

@@ -1,0 +1,93 @@
+// A step that moves the rows a late fitness penalty is read from changes what
+// a test waiting for its approval is asked: the demo office's FT2002, tested
+// ten days after its fitness ran out, on an office that held its penalty rows
+// under the fitness purpose (11) as earlier programs made the demo, is asked
+// the flat late fee alone; the step moves the rows where the approval reads
+// them and names the test in the office's notes with both amounts (and the
+// officer's earlier answer, where he gave one); the officer then opens it and
+// is asked the penalty as it stands.
+#include "DemoRoad.h"
+
+#include "common/OfficeSchema.h"
+#include "sqltexts.h"
+
+#include <QLabel>
+
+namespace {
+
+struct WaitingCase
+{
+    const char *name;
+    bool answeredBefore; // the officer opened it before the step and answered paid
+};
+
+void PrintTo(const WaitingCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+} // namespace
+
+class WaitingPenaltyTest : public DemoRoad, public ::testing::WithParamInterface<WaitingCase>
+{
+protected:
+    // The officer opens FT2002 from his list, answers the penalty paid and
+    // leaves the case undecided: the amount the dialog asked.
+    QString openAndAnswerPaid()
+    {
+        QString pending;
+        messages.clear();
+        EXPECT_EQ(work(QStringLiteral("mnuGrntAprov"),
+                       {[](QWidget *list) { type(list, "txtRcptNo", "FT2002"); },
+                        [&pending](QWidget *dialog) {
+                            pending = child<QLineEdit>(dialog, "txtPenaltyPending")->text();
+                            tick(dialog, "chkYes");
+                            click(dialog, "cmdOk");
+                        },
+                        [](QWidget *) {}}),
+                  (QStringList{"frmAprovPending", "frmFitYesNo", "frmFitCommercial"}))
+            << shown().toStdString();
+        return pending;
+    }
+};
+
+TEST_P(WaitingPenaltyTest, TheStepNamesTheTestWithBothAmountsAndTheApprovalAsksThePenaltyAsItStands)
+{
+    const WaitingCase &c = GetParam();
+    // The office as earlier programs made the demo: its penalty rows under 11.
+    gCnn.execute(QStringLiteral("UPDATE PENALTY SET PUR_CD = 11 WHERE PUR_CD = 0"));
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    if (c.answeredBefore) {
+        EXPECT_EQ(openAndAnswerPaid(), "50") << "the flat late fee alone";
+    }
+
+    const auto step = std::find_if(
+        dbtexts::migrations().begin(), dbtexts::migrations().end(),
+        [](const dbtexts::Migration &m) { return QLatin1String(m.name).startsWith(QLatin1String("0089_")); });
+    ASSERT_NE(step, dbtexts::migrations().end());
+    const QStringList notes = OfficeSchema::runMigration(gCnn, *step);
+    QString expected = QStringLiteral(
+        "- Receipt No FT2002, Registration No KA01  2002, tested 10 days after its fitness ran out: its "
+        "approval asked a penalty of Rs.50 and asks Rs.150 now (Rs.50 and Rs.150, less the late fee of Rs.0 "
+        "its receipt took)");
+    if (c.answeredBefore)
+        expected +=
+            QStringLiteral("; the officer answered it at an earlier opening: \"Paid Penalty Rs 50/-\"");
+    EXPECT_EQ(notes.size(), 2) << notes.join('\n').toStdString();
+    EXPECT_EQ(notes.value(1), expected + QLatin1Char('.')) << notes.join('\n').toStdString();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM PENALTY WHERE PUR_CD = 11"), 0);
+    // Run again, the step moves and names nothing.
+    EXPECT_EQ(OfficeSchema::runMigration(gCnn, *step), QStringList{});
+
+    // The officer, told, opens the test: asked the penalty as it stands.
+    EXPECT_EQ(openAndAnswerPaid(), "150");
+    EXPECT_EQ(value("SELECT PENALTY_REMARK FROM VERIFY_DTLS WHERE RCPT_NO = 'FT2002'").toString(),
+              "Paid Penalty Rs 150/- ");
+}
+
+INSTANTIATE_TEST_SUITE_P(FT2002, WaitingPenaltyTest,
+                         ::testing::Values(WaitingCase{"AnsweredBeforeTheStep", true},
+                                           WaitingCase{"NotOpenedBeforeTheStep", false}),
+                         [](const ::testing::TestParamInfo<WaitingCase> &row) {
+                             return std::string(row.param.name);
+                         });
