@@ -36,12 +36,12 @@ std::optional<Assessment> assess(db::Connection &c, const Test &test)
     const db::Recordset fee = c.query(
         QStringLiteral("SELECT RECP_DT, FINE, FEES FROM FITNESS_FEE WHERE RECP_NO = ?"), {test.receipt});
     // Reckoned on the fee the receipt charged, as the approval reckons it.
-    double charged = 0;
+    qint64 charged = 0;
     if (!fee.eof()) {
         if (const QDate paid = fee.field(0).toDate(); paid.isValid())
             a.feeDate = rt::formatDate(paid);
         a.finePaid = rt::roundHalfEven(fee.field(1).toDouble());
-        charged = fee.field(2).toDouble();
+        charged = rt::roundHalfEven(fee.field(2).toDouble());
     }
     a.delay = rt::daysBetween(previous, test.inspected);
     a.due =

@@ -10,6 +10,7 @@
 // 15-Jun-2024 and again on 15-Jul-2024.
 #include "CounterWriters.h"
 #include "DemoOfficeFixture.h"
+#include "QtPrinters.h"
 #include "TaxFixture.h"
 #include "TestDatabase.h"
 #include "common/Main.h"
@@ -39,17 +40,6 @@
 #include <functional>
 #include <optional>
 #include <ostream>
-
-static void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-QT_BEGIN_NAMESPACE
-static void PrintTo(const QDate &day, std::ostream *os)
-{
-    *os << day.toString(Qt::ISODate).toStdString();
-}
-QT_END_NAMESPACE
 
 namespace {
 

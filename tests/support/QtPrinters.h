@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <ostream>
 
@@ -7,4 +8,10 @@
 inline void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+
+// A day as GoogleTest shows it, "yyyy-MM-dd".
+inline void PrintTo(const QDate &day, std::ostream *os)
+{
+    *os << day.toString(Qt::ISODate).toStdString();
 }
