@@ -145,7 +145,10 @@ protected:
         return [=](const QString &r, const QString &v, bool decide) {
             return clsRegistration().UpdateConversion(
                 r, v, gstrUserId, rt::formatDate(Main::serverDate()), vhClass, QLatin1String(category),
-                "14-Jun-2039", QLatin1String(taxOpt), decide, decide ? "Y" : QString(), {}, !decide);
+                // The validity the conversion panel proposes for the new class.
+                rt::formatDate(
+                    clsRegistration::conversionValidity(v, vhClass, Main::serverDate()).proposed()),
+                QLatin1String(taxOpt), decide, decide ? "Y" : QString(), {}, !decide);
         };
     }
     // An alteration: the class and category kept, the seats, laden weight

@@ -112,19 +112,26 @@ protected:
         lastReceipt = receipt;
         return writer(receipt, true);
     }
+    // The validity the conversion panel proposes for the vehicle made the class.
+    static QString proposedValidity(const QString &regnNo, int vhClass)
+    {
+        return rt::formatDate(
+            clsRegistration::conversionValidity(regnNo, vhClass, *rt::parseDate(kToday)).proposed());
+    }
     QString convertToAnAuto(const QString &regnNo)
     {
         return service(regnNo, 49, [&](const QString &r, bool decide) {
             return clsRegistration().UpdateConversion(r, regnNo, gstrUserId, kToday, 51, autoCategory(),
-                                                      "14-Jun-2039", "Q", decide, decide ? "Y" : QString(),
-                                                      {}, !decide);
+                                                      proposedValidity(regnNo, 51), "Q", decide,
+                                                      decide ? "Y" : QString(), {}, !decide);
         });
     }
     QString convertToACar(const QString &regnNo)
     {
         return service(regnNo, 49, [&](const QString &r, bool decide) {
-            return clsRegistration().UpdateConversion(r, regnNo, gstrUserId, kToday, 7, "LMV", "14-Jun-2039",
-                                                      "Y", decide, decide ? "Y" : QString(), {}, !decide);
+            return clsRegistration().UpdateConversion(r, regnNo, gstrUserId, kToday, 7, "LMV",
+                                                      proposedValidity(regnNo, 7), "Y", decide,
+                                                      decide ? "Y" : QString(), {}, !decide);
         });
     }
     // An alteration of the auto: its colour, and its seats when given.
@@ -211,7 +218,9 @@ TEST_F(TaxPaidJudgesTest, EveryJudgeOfTaxPaidReadsOneVehicleAlike)
     // 01-Apr-2024 to 30-Sep-2024 this morning; a service approved today that
     // starts its tax afresh settles it up to yesterday (14-Jun-2024).
     const Reading startedAfresh{"15-Jun-2024", false, false, false, true, "14-Jun-2024", false};
-    const Reading paidAhead{"01-Oct-2024", true, true, false, false, "30-Sep-2024", true};
+    // Paid ahead, an auto: its tax is clear, but its registration is not
+    // renewed (a transport vehicle's validity runs with its fitness).
+    const Reading paidAhead{"01-Oct-2024", true, false, false, false, "30-Sep-2024", true};
     // The same auto with nothing of its quarter standing: owed from its
     // first tax day.
     const Reading owedFromRegistration{"01-Apr-2024", false, false, true, true, "", false};

@@ -116,6 +116,8 @@ protected:
         d.strOwnerDtl[25] = body;
         d.strOwnerDtl[32] = QStringLiteral("Q");
         d.strOwnerDtl[34] = QStringLiteral("CM");
+        // The fitness validity the screen shows: the one its fee stored.
+        d.strOwnerDtl[29] = rt::formatDate(clsRegistration::validityOf(number).proposed());
         // At the demo office's clerk's desk, who enters new registrations.
         gstrUserId = QStringLiteral("CLERK");
         const QString answer = registration.updateOwnerDet(d);
