@@ -421,8 +421,8 @@ TEST_F(NewRegistrationDisposalTest, DisposingOfAnApprovedRegistrationsHypothecat
     paid.strHypoCd = "Y";
     paid.intFeeCodes = {19, 50};
     paid.dblFees = {600, 1500};
-    const QString receipt = reg.updateNewVehicle(paid);
-    clsRegistration::OwnerDetails entry = ownerDetails("P0001", "New Owner");
+    const QString receipt = reg.updateNewVehicle(withProposedValidity(paid));
+    clsRegistration::OwnerDetails entry = shownOwnerDetails("P0001", "New Owner");
     entry.strRcptNo = receipt;
     entry.strFound = "|blnFoundOwner|";
     entry.strOwnerDtl[31] = "Y";

@@ -43,7 +43,7 @@ TEST_F(ChoiceNumberTest, ABookingRefusesAFeeAndANumberItCannotHave)
     ASSERT_EQ(book("KA01A 0100"), "success1");
     const QString otherFee = takeFee("KA01AB1234", 39, 300);
     ASSERT_EQ(otherFee, "2");
-    ASSERT_EQ(reg.updateNewVehicle(cab("KA01A 0300", "CH300")), "3");
+    ASSERT_EQ(reg.updateNewVehicle(withProposedValidity(cab("KA01A 0300", "CH300"))), "3");
     clsRegistrationFees::QuorvelFeePosting temporary;
     temporary.strRcptDt = "15-Jun-2024";
     temporary.strUserName = "OFFICER";

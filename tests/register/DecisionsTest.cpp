@@ -86,9 +86,9 @@ public:
     {
         clsRegistration::NewVehicle v = cab(number, "CH" + number);
         v.strRegnType = regnType;
-        const QString receipt = reg.updateNewVehicle(v);
+        const QString receipt = reg.updateNewVehicle(withProposedValidity(v));
         EXPECT_FALSE(receipt.startsWith("Error")) << receipt.toStdString();
-        clsRegistration::OwnerDetails entry = ownerDetails(number, "New Owner");
+        clsRegistration::OwnerDetails entry = shownOwnerDetails(number, "New Owner");
         entry.strRcptNo = receipt;
         entry.strFound = "|blnFoundOwner|";
         entry.strOwnerDtl[12] = regnType;

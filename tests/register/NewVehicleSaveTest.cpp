@@ -32,7 +32,7 @@ TEST_F(NewVehicleSaveTest, ATransportVehicleIsSavedWithItsFeesAndItsInspectionMo
     addPendingInspection("INSP0001", "CH77");
     clsRegistration::NewVehicle v = cab("INSP0001", "CH77");
     v.colTrailerInfo = {"1500>?<4500>?<0"};
-    EXPECT_EQ(reg.updateNewVehicle(v), "1");
+    EXPECT_EQ(reg.updateNewVehicle(withProposedValidity(v)), "1");
 
     // The owner row under the inspection's number, with the receipt; a zero is NULL.
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'INSP0001' AND RCPT_NO = '1' "
@@ -73,7 +73,7 @@ TEST_F(NewVehicleSaveTest, ARefusedInspectionGoesToThePaidReceiptStillRefused)
 {
     addPendingInspection("INSP0002", "CH78");
     refuseInspection("INSP0002");
-    ASSERT_EQ(reg.updateNewVehicle(cab("INSP0002", "CH78")), "1");
+    ASSERT_EQ(reg.updateNewVehicle(withProposedValidity(cab("INSP0002", "CH78"))), "1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE PUR_CD = 11 AND RCPT_NO = 'INSPECTION'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE PUR_CD = 11 AND RCPT_NO = '1' AND REGN_NO = "
                     "'INSP0002' AND VERIFIED_FLAG = 'N' AND VERIFIED_BY = 'OFFICER' "
@@ -113,7 +113,7 @@ TEST_F(NewVehicleSaveTest, AFitnessFeeWithTheRegistrationIsUsedByTheTestItsSaveA
     clsRegistration::NewVehicle v = cab("INSP0001", "CH77");
     v.intFeeCodes = {19, 11};
     v.dblFees = {600, 600};
-    ASSERT_EQ(reg.updateNewVehicle(v), "1");
+    ASSERT_EQ(reg.updateNewVehicle(withProposedValidity(v)), "1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = '1' AND PUR_CD = 11 AND FLAG = 1 AND "
                     "A_REG_NO = 'INSP0001'"),
               1);
@@ -137,7 +137,7 @@ TEST_F(NewVehicleSaveTest, AFitnessFeeWithTheRegistrationIsUsedByTheTestItsSaveA
         v.intFeeCodes = {19, 11};
         v.dblFees = {600, 600};
         EXPECT_EQ(
-            reg.updateNewVehicle(v),
+            reg.updateNewVehicle(withProposedValidity(v)),
             QString("Error: No passed fitness test of chassis %1 waits under number %2 for the fitness fee: "
                     "a fitness fee is taken with the registration of a transport vehicle whose "
                     "inspection it pays for. Nothing was saved.")
@@ -212,7 +212,7 @@ TEST_P(UpgradedFitnessLineTest, TheTestDecidedUnderItUsesIt)
     clsRegistration::NewVehicle v = cab("INSP0002", "CH78");
     v.intFeeCodes = {19, 11};
     v.dblFees = {600, 600};
-    ASSERT_EQ(reg.updateNewVehicle(v), "1");
+    ASSERT_EQ(reg.updateNewVehicle(withProposedValidity(v)), "1");
     // What the earlier program left: the line never marked.
     database->exec("UPDATE ACCOUNT SET FLAG = NULL WHERE RECP_NO = '1' AND PUR_CD = 11");
     upgrade();
@@ -262,11 +262,11 @@ TEST_F(NewVehicleSaveTest, ProvisionalNumberFromTheClockMovesOnWhenTaken)
     TestDatabase::openCounters("OFFICER");
     clsRegistration::NewVehicle v = cab("", "CH1");
     v.strRcptDt = "11-Dec-2026"; // the server's day
-    EXPECT_EQ(reg.updateNewVehicle(v), "1");
+    EXPECT_EQ(reg.updateNewVehicle(withProposedValidity(v)), "1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = '1B27A 7B0C'"), 1);
     // A second vehicle in the same second takes the next second's number.
     v.strChasiNo = "CH2";
-    EXPECT_EQ(reg.updateNewVehicle(v), "2");
+    EXPECT_EQ(reg.updateNewVehicle(withProposedValidity(v)), "2");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = '1B27A 7B0D' AND CHASI_NO = 'CH2'"), 1);
 
     // Another day: begun and its counters opened before the next save.
@@ -274,7 +274,7 @@ TEST_F(NewVehicleSaveTest, ProvisionalNumberFromTheClockMovesOnWhenTaken)
     TestDatabase::openCounters("OFFICER");
     v.strRcptDt = "01-Jan-2026";
     v.strChasiNo = "CH3";
-    EXPECT_EQ(reg.updateNewVehicle(v), "3");
+    EXPECT_EQ(reg.updateNewVehicle(withProposedValidity(v)), "3");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = '2     78E5'"), 1);
 
     // A bought choice number wins over the inspection's number and is registered as used.
@@ -285,7 +285,7 @@ TEST_F(NewVehicleSaveTest, ProvisionalNumberFromTheClockMovesOnWhenTaken)
     v.strAppDt = "10-Jun-2024";
     v.intFeeCodes = {19, 60};
     v.dblFees = {600, 1000};
-    EXPECT_EQ(reg.updateNewVehicle(v), "4");
+    EXPECT_EQ(reg.updateNewVehicle(withProposedValidity(v)), "4");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01A 0050' AND CHASI_NO = 'CH4'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM FANCY_REGISTER WHERE REGN_NO = 'KA01A 0050' AND USED = 1 "
                     "AND AMOUNT = 1000 AND RECP_NO = '4' AND FILE_NO IS NULL"),
@@ -309,7 +309,7 @@ TEST_F(NewVehicleSaveTest, AFailedStepLeavesNothingBehind)
         v.strUserName = "CASH2";
         v.intFeeCodes = {11};
         v.dblFees = {-999999999};
-        EXPECT_EQ(reg.updateNewVehicle(v), "Error: NoBook");
+        EXPECT_EQ(reg.updateNewVehicle(withProposedValidity(v)), "Error: NoBook");
     }
     nothingWritten();
 
@@ -317,14 +317,14 @@ TEST_F(NewVehicleSaveTest, AFailedStepLeavesNothingBehind)
     v = cab("INSP0001", "CH77");
     RegisterServices::installInspectionMove([](const QString &, const QString &, const QString &,
                                                const QString &) { return QString("disk full"); });
-    EXPECT_EQ(reg.updateNewVehicle(v), "Error:disk full");
+    EXPECT_EQ(reg.updateNewVehicle(withProposedValidity(v)), "Error:disk full");
     nothingWritten();
 
     // A statement the database refuses (a second fee line of the same purpose).
     Wiring::installServices();
     v.intFeeCodes = {19, 19};
     v.dblFees = {600, 600};
-    EXPECT_TRUE(reg.updateNewVehicle(v).startsWith("Error:"));
+    EXPECT_TRUE(reg.updateNewVehicle(withProposedValidity(v)).startsWith("Error:"));
     nothingWritten();
 }
 
@@ -339,7 +339,7 @@ TEST_F(NewVehicleSaveTest, FeeLinesGoWhereTheirCodeSendsThem)
     v.dblFine = {0, 0, 50, 0, 0};
     v.strFeeFromDt = {"", "", "", "15-Jun-2024", ""};
     v.strFeeUptoDt = {"", "", "", "14-Jun-2025", ""};
-    EXPECT_EQ(reg.updateNewVehicle(v), "1");
+    EXPECT_EQ(reg.updateNewVehicle(withProposedValidity(v)), "1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 50 AND FEES = 0 AND RECP_NO = '1'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 39 AND FEES = 0"), 1);
     EXPECT_EQ(
@@ -363,7 +363,7 @@ TEST_F(NewVehicleSaveTest, FeesPaidAtAnotherOfficeFollowOneRule)
         const QString number = QString("OTH%1").arg(++n);
         clsRegistration::NewVehicle v = cab(number, "CHO" + QString::number(n));
         v.strOtherOffDtls = other;
-        EXPECT_EQ(reg.updateNewVehicle(v), other[3]);
+        EXPECT_EQ(reg.updateNewVehicle(withProposedValidity(v)), other[3]);
         EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = ? AND RCPT_NO = ?", {number, other[3]}),
                   1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE VEH_NO = ? AND OFF_RCPT_NO = ? "
@@ -376,7 +376,7 @@ TEST_F(NewVehicleSaveTest, FeesPaidAtAnotherOfficeFollowOneRule)
     // Paid elsewhere without the other office's receipt: refused.
     clsRegistration::NewVehicle v = cab("OTH3", "CHO3");
     v.strOtherOffDtls = {"MYSURU RTO", "600", "10-Jun-2024", ""};
-    EXPECT_TRUE(reg.updateNewVehicle(v).startsWith("Error"));
+    EXPECT_TRUE(reg.updateNewVehicle(withProposedValidity(v)).startsWith("Error"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'OTH3'"), 0);
 }
 
@@ -395,7 +395,7 @@ TEST_F(NewVehicleSaveTest, AnotherOfficesFeeReceiptIsTakenOnceHoweverSpelled)
         ++n;
         clsRegistration::NewVehicle v = cab(QStringLiteral("OTH%1").arg(n), QStringLiteral("CHO%1").arg(n));
         v.strOtherOffDtls = {office, QStringLiteral("600"), QStringLiteral("10-Jun-2024"), number};
-        return reg.updateNewVehicle(v);
+        return reg.updateNewVehicle(withProposedValidity(v));
     };
     ASSERT_EQ(manual("MYS/77", "KA01A1", 39), "success");
     const QString used =
@@ -464,7 +464,7 @@ TEST_P(FeesPaidElsewhereSpellingTest, AreRecordedOnceByTheGroupsOfTheirNumber)
                                : [&] {
                                      clsRegistration::NewVehicle v = cab("OTH1", "CHO1");
                                      v.strOtherOffDtls = {"RTO, MYSORE", "600", "10-Jun-2024", second};
-                                     return reg.updateNewVehicle(v);
+                                     return reg.updateNewVehicle(withProposedValidity(v));
                                  }();
     if (s.oneReceipt) {
         EXPECT_EQ(answer,
@@ -496,7 +496,7 @@ TEST_F(NewVehicleSaveTest, RoadTaxAndInstrumentUnderTheSameReceipt)
     v.dblRoadTaxVals = {2000, 0, 0, 100, 2100, 0, 400, 0, 0, 0, 0};
     v.strRdTaxFrom = "15-Jun-2024";
     v.strRdTaxUpto = "30-Sep-2024";
-    EXPECT_EQ(reg.updateNewVehicle(v), "1");
+    EXPECT_EQ(reg.updateNewVehicle(withProposedValidity(v)), "1");
     const qint64 code = count("SELECT DRAFT_CD FROM TPT_SEQUENCE");
     EXPECT_EQ(
         count("SELECT COUNT(*) FROM TAX_DRAFT WHERE DRAFT_CD = ? AND DRAFT_NUM = 'DD123' AND AMOUNT = 2500",
@@ -534,7 +534,7 @@ TEST_F(NewVehicleSaveTest, RoadTaxAndInstrumentUnderTheSameReceipt)
     v.dblRoadTaxVals = {500, 0, 0, 0, 500, 500, 0, 0, 0, 0, 0};
     v.strRdTaxFrom = "15-Jun-2024";
     v.strRdTaxUpto = "30-Sep-2024";
-    EXPECT_EQ(reg.updateNewVehicle(v), "2");
+    EXPECT_EQ(reg.updateNewVehicle(withProposedValidity(v)), "2");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01A 0001'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01A 0001'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'KA01A 0001' AND RECP_NO = '2'"), 1);
@@ -550,7 +550,7 @@ TEST_F(NewVehicleSaveTest, ANonTransportInspectionRowIsCompletedByItsOwnNumber)
     v.intVhClass = 7;
     v.strRegnType = "T";
     v.strPurchaseDt = "30-Jun-2024";
-    EXPECT_EQ(reg.updateNewVehicle(v), "1");
+    EXPECT_EQ(reg.updateNewVehicle(withProposedValidity(v)), "1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'R9' AND O_NAME = 'SUNIL' AND RCPT_NO = '1' "
                     "AND PURCHASE_DT IS NULL"),
               1);
@@ -571,9 +571,9 @@ TEST_F(NewVehicleSaveTest, AChassisPaysItsRegistrationFeeOnceHoweverItWasPaid)
                             "registration fee is already paid.";
     clsRegistration::NewVehicle v = cab("R7", "CHX");
     v.intVhClass = 7;
-    EXPECT_EQ(reg.updateNewVehicle(v), "1");
+    EXPECT_EQ(reg.updateNewVehicle(withProposedValidity(v)), "1");
     EXPECT_TRUE(reg.chkOwnerFitness("CHX", true));
-    EXPECT_EQ(reg.updateNewVehicle(v), refusal);
+    EXPECT_EQ(reg.updateNewVehicle(withProposedValidity(v)), refusal);
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 19"), 1);
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 2);
 
@@ -582,18 +582,19 @@ TEST_F(NewVehicleSaveTest, AChassisPaysItsRegistrationFeeOnceHoweverItWasPaid)
     grantRight("OFFICER", "mnuDisposeRcpt");
     EXPECT_EQ(reg.RejectReceiptTransactions("1", "R7", "19", "FORGED INVOICE", "OFFICER", true), "success");
     EXPECT_FALSE(reg.chkOwnerFitness("CHX", true));
-    EXPECT_EQ(reg.updateNewVehicle(v), "2");
+    EXPECT_EQ(reg.updateNewVehicle(withProposedValidity(v)), "2");
 
     // Paid at another office whose receipt bears the inspection's number: the
     // register row looks like an inspection's, the payment is on record.
     v = cab("R8", "CHY");
     v.intVhClass = 7;
     v.strOtherOffDtls = {"MYSURU RTO", "600", "10-Jun-2024", "R8"};
-    EXPECT_EQ(reg.updateNewVehicle(v), "R8");
+    EXPECT_EQ(reg.updateNewVehicle(withProposedValidity(v)), "R8");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'R8' AND RCPT_NO = 'R8'"), 1);
     EXPECT_TRUE(reg.chkOwnerFitness("CHY", true));
     v.strOtherOffDtls = {};
-    EXPECT_TRUE(reg.updateNewVehicle(v).startsWith("Error: Duplicate chassis number !!"));
+    EXPECT_TRUE(
+        reg.updateNewVehicle(withProposedValidity(v)).startsWith("Error: Duplicate chassis number !!"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'R8'"), 0);
 }
 

@@ -31,8 +31,8 @@ protected:
             v.dblFees = {600, 1000};
         }
         issueReceiptNumber(receipt, "OFFICER");
-        ASSERT_EQ(reg.updateNewVehicle(v), receipt);
-        clsRegistration::OwnerDetails entry = ownerDetails(number, "New Owner");
+        ASSERT_EQ(reg.updateNewVehicle(withProposedValidity(v)), receipt);
+        clsRegistration::OwnerDetails entry = shownOwnerDetails(number, "New Owner");
         entry.strRcptNo = receipt;
         entry.strFound = "|blnFoundOwner|";
         gstrUserId = "CLERK";

@@ -8,6 +8,7 @@
 #include "wiring/Services.h"
 
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
 
 #include <ostream>
 
@@ -23,7 +24,7 @@ inline clsRegistration::NewVehicle newCab(const QString &number, const QString &
     v.strChasiNo = chassis;
     v.strRegnType = "N";
     v.strRegDate = "15-Jun-2024";
-    v.strFitnessValid = "13-Jun-2026";
+    v.strFitnessValid = "14-Jul-2024"; // four weeks from its fee: no test waits for it
     v.strFitCatg = "LMV";
     v.dblSaleAmt = 650000;
     v.intOwCode = 0;
@@ -43,6 +44,27 @@ inline clsRegistration::NewVehicle newCab(const QString &number, const QString &
     v.strPayMode = "C";
     v.strTaxMode = "Q";
     return v;
+}
+
+// v as the fee screen hands it when saved now: with the validity it
+// proposes (the passed test waiting for the fee, else four weeks from the
+// fee for a transport vehicle; a car's registration validity).
+inline clsRegistration::NewVehicle withProposedValidity(clsRegistration::NewVehicle v)
+{
+    const QDate registered = rt::parseDate(v.strRegDate).value_or(QDate());
+    v.strFitnessValid = rt::formatDate(clsRegistration().newVehicleValidity(
+        rt::Clock::today(), registered, v.strRegnType, v.intVhClass, v.strVehNo, v.strChasiNo));
+    return v;
+}
+
+// An owner record of number as the registration screen packs it once its
+// fee is saved: with the validity the register shows for it.
+inline clsRegistration::OwnerDetails shownOwnerDetails(const QString &number, const QString &mode)
+{
+    clsRegistration::OwnerDetails d = ownerDetails(number, mode);
+    if (const QDate shown = clsRegistration::validityOf(number).proposed(); shown.isValid())
+        d.strOwnerDtl[29] = rt::formatDate(shown);
+    return d;
 }
 
 // The register's writers on an office with a transport class (52, series "C")

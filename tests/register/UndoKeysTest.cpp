@@ -60,8 +60,8 @@ protected:
         paid.strHypoCd = "Y";
         paid.intFeeCodes = {19, 50};
         paid.dblFees = {600, 1500};
-        *receipt = reg.updateNewVehicle(paid);
-        clsRegistration::OwnerDetails entry = ownerDetails(provisional, "New Owner");
+        *receipt = reg.updateNewVehicle(withProposedValidity(paid));
+        clsRegistration::OwnerDetails entry = shownOwnerDetails(provisional, "New Owner");
         entry.strRcptNo = *receipt;
         entry.strFound = "|blnFoundOwner|";
         entry.strOwnerDtl[31] = "Y";
@@ -114,7 +114,7 @@ TEST_F(UndoKeysTest, EachUndoTakesItsOwnRowsAndKeepsTheOthersOfTheVehicleAndTheN
     const QList<UndoCase> cases{
         {"a new registration's receipt cancelled: the tax its vehicle paid at another office stays",
          [&] {
-             const QString receipt = reg.updateNewVehicle(newCab("P0001", "CH1"));
+             const QString receipt = reg.updateNewVehicle(withProposedValidity(newCab("P0001", "CH1")));
              EXPECT_FALSE(recordTaxPaidElsewhere("P0001", "HS9", 900).startsWith("Error"));
              return receipt;
          },
@@ -140,7 +140,7 @@ TEST_F(UndoKeysTest, EachUndoTakesItsOwnRowsAndKeepsTheOthersOfTheVehicleAndTheN
          }},
         {"a new registration disposed of: the tax its vehicle paid at another office stays",
          [&] {
-             const QString receipt = reg.updateNewVehicle(newCab("P0002", "CH2"));
+             const QString receipt = reg.updateNewVehicle(withProposedValidity(newCab("P0002", "CH2")));
              EXPECT_FALSE(recordTaxPaidElsewhere("P0002", "HS10", 900).startsWith("Error"));
              return receipt;
          },
@@ -247,8 +247,9 @@ TEST_F(UndoKeysTest, EachUndoTakesItsOwnRowsAndKeepsTheOthersOfTheVehicleAndTheN
          {}},
         {"a new vehicle's receipt with its road tax cancelled: the tax's clearance goes with it",
          [&] {
-             EXPECT_FALSE(reg.updateNewVehicle(withRoadTax("P0008", "CH8")).startsWith("Error"));
-             return reg.updateNewVehicle(withRoadTax("INSP0001", "CH9"));
+             EXPECT_FALSE(
+                 reg.updateNewVehicle(withProposedValidity(withRoadTax("P0008", "CH8"))).startsWith("Error"));
+             return reg.updateNewVehicle(withProposedValidity(withRoadTax("INSP0001", "CH9")));
          },
          [&](const QString &receipt) {
              return fees.cancelReceipt(receipt, "INSP0001", "WRONG CHASSIS", true, false, kDay, "OFFICER");
@@ -266,7 +267,7 @@ TEST_F(UndoKeysTest, EachUndoTakesItsOwnRowsAndKeepsTheOthersOfTheVehicleAndTheN
          },
          [&](const QString &) {
              // Nothing says the tax is paid: the vehicle pays it again.
-             const QString again = reg.updateNewVehicle(withRoadTax("INSP0001", "CH9"));
+             const QString again = reg.updateNewVehicle(withProposedValidity(withRoadTax("INSP0001", "CH9")));
              EXPECT_FALSE(again.startsWith("Error") || again.startsWith("Vehicle")) << again.toStdString();
          }},
         {"an agreement entered again on its receipt: another vehicle's under an equal number stays",
@@ -385,7 +386,7 @@ TEST_F(UndoKeysTest, EachUndoTakesItsOwnRowsAndKeepsTheOthersOfTheVehicleAndTheN
 TEST_F(UndoKeysTest, AnOfficeBroughtForwardTiesItsNewVehiclesClearancesToTheirReceipts)
 {
     const auto withTax = [this](const QString &number, const QString &chassis) {
-        return reg.updateNewVehicle(withRoadTax(number, chassis));
+        return reg.updateNewVehicle(withProposedValidity(withRoadTax(number, chassis)));
     };
     const QString first = withTax("P0021", "CH21");
     const QString second = withTax("P0022", "CH22");

@@ -792,9 +792,9 @@ clsRegistration::NewVehicle newCabToday(const QString &chassis, const QString &t
     clsRegistration::NewVehicle v = newCab(QString(), chassis);
     v.strRcptDt = today;
     v.strRegDate = today;
-    v.strFitnessValid = today;
     v.strUserName = kAdmin;
-    return v;
+    // The validity the fee screen proposes for it.
+    return withProposedValidity(v);
 }
 
 // A new vehicle's answer as the others answer: its receipt is a save.

@@ -4,6 +4,8 @@
 #include "Worker.h"
 #include "register/clsRegistration.h"
 
+#include "platform/runtime/Dates.h"
+
 int main(int argc, char *argv[])
 {
     return runWorker(argc, argv, 2, [](const QStringList &args, QTextStream &out) {
@@ -15,6 +17,9 @@ int main(int argc, char *argv[])
         v.strRegnType = QStringLiteral("N");
         v.strRegDate = QStringLiteral("15-Jun-2024");
         v.intVhClass = 7;
+        // The validity the fee screen proposes: the car's registration's.
+        v.strFitnessValid = rt::formatDate(clsRegistration().newVehicleValidity(
+            rt::Clock::today(), QDate(2024, 6, 15), v.strRegnType, v.intVhClass, v.strVehNo, v.strChasiNo));
         v.strOName = QStringLiteral("SUNIL");
         v.strUserName = args[2];
         v.intFeeCodes = {19};
