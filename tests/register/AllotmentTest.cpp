@@ -95,6 +95,8 @@ TEST_F(AllotmentTest, ApprovalAllotsTheNextFreeNumberAndRenamesEveryTable)
     addOwner("KA01A 0001");
     insertRow("BLOCK_VEH", {{"REGN_NO", "0002"}});
     addEnteredRegistration("PROV1", "11");
+    // The validity its fee stored, four weeks from the fee (no test waits).
+    database->exec("UPDATE OWNER SET FIT_DT = '2024-07-14' WHERE REGN_NO = 'PROV1'");
     // A second approved receipt of the same number and records in the tables
     // the renaming must not leave behind.
     insertRow("VERIFY_DTLS",
@@ -137,7 +139,7 @@ TEST_F(AllotmentTest, ApprovalAllotsTheNextFreeNumberAndRenamesEveryTable)
               "AND REASON_VERIFY IS NULL AND VERIFIED_BY = 'OFFICER'",
               {number}),
         1);
-    // Registered today, fit for 29 days from the server's date.
+    // Registered today; the transport vehicle keeps the validity its fee stored.
     EXPECT_EQ(database->scalar("SELECT REGN_DT FROM OWNER WHERE REGN_NO = ?", {number}).toString(),
               "2024-06-15");
     EXPECT_EQ(database->scalar("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?", {number}).toString(),
