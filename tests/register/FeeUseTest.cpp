@@ -346,7 +346,7 @@ TEST_F(FeeUseTest, ACorrectionSavedAfterTheOfficerOpenedTheCaseRefusesHisDecisio
         QStringList values(40, QString());
         values[0] = QStringLiteral("MA3DEMO4501");
         values[4] = colour;
-        values[15] = QStringLiteral("52"); // a class and a category it lists
+        values[15] = QStringLiteral("7"); // the car's own class and a category it lists
         values[18] = QStringLiteral("LMV");
         return values;
     };

@@ -136,7 +136,7 @@ protected:
         QStringList values(40, QString());
         values[0] = QStringLiteral("MA3DEMO4501");
         values[4] = value;
-        values[15] = QStringLiteral("52");
+        values[15] = QStringLiteral("7"); // the car's own class
         values[18] = QStringLiteral("LMV");
         return values;
     }
