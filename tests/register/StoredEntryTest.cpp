@@ -225,7 +225,9 @@ TEST_F(StoredEntryTest, AnAlterationOrAConversionLeavesWhatItsEntryLeftEmpty)
     ASSERT_EQ(altered.size(), 6);
     altered[1] = QStringLiteral("4");
     altered[2] = QStringLiteral("RED");
-    const QString fitDate = rt::formatDate(rt::Clock::today().addYears(15));
+    // The validity the conversion panel proposes for the car kept in its class.
+    const QDate proposed = clsRegistration::conversionValidity(kCar, 0, rt::Clock::today()).proposed();
+    const QString fitDate = rt::formatDate(proposed);
     const QList<Case> cases = {
         {"an alteration of nothing but the category", 55, alteration(emptyAlteration), particulars, kept},
         {"an alteration of the seats and the colour", 55, alteration(colourAlteration), particulars,
@@ -233,8 +235,7 @@ TEST_F(StoredEntryTest, AnAlterationOrAConversionLeavesWhatItsEntryLeftEmpty)
         {"a conversion with no class, date or tax mode", 49, conversion(0, {}, {}), converted,
          keptConversion},
         {"a conversion to a date and tax mode", 49, conversion(0, fitDate, QStringLiteral("Q")), converted,
-         keptConversion.section('|', 0, 1) + '|' + rt::Clock::today().addYears(15).toString(Qt::ISODate) +
-             "|Q"},
+         keptConversion.section('|', 0, 1) + '|' + proposed.toString(Qt::ISODate) + "|Q"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
