@@ -1,5 +1,6 @@
 #include "common/FeeUse.h"
 
+#include "common/ReceiptNumber.h"
 #include "common/globals.h"
 
 #include "platform/db/DbError.h"
@@ -30,6 +31,14 @@ struct Lines
     QString flagColumn;
     QString where; // the selection after the receipt's own condition
     QVariantList params;
+    // Another office's receipt, found by its number as people mean it: the
+    // receipt column is then the folded one (ReceiptNumber::matching).
+    bool folded = false;
+    // The values bound to the receipt's condition and to the selection.
+    QVariantList bound(const QString &receipt) const
+    {
+        return QVariantList{folded ? ReceiptNumber::matching(receipt).value : QVariant(receipt)} + params;
+    }
 };
 
 // Marks the selected lines of the vehicle used; answers how many changed.
@@ -38,14 +47,14 @@ qint64 markUsed(const Lines &lines, const QString &receipt, const QString &vehic
     return gCnn.execute(QStringLiteral("UPDATE %1 SET %2 = 1 WHERE %3 = ?%4 AND %5 AND %6")
                             .arg(lines.table, lines.flagColumn, lines.receiptColumn, lines.where,
                                  vehicleMatch(lines.vehicleColumn), unused(lines.flagColumn)),
-                        QVariantList{receipt} + lines.params + QVariantList{vehicle.trimmed()});
+                        lines.bound(receipt) + QVariantList{vehicle.trimmed()});
 }
 
 qint64 countOf(const Lines &lines, const QString &receipt)
 {
     const db::Recordset rs = gCnn.query(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?%3")
                                             .arg(lines.table, lines.receiptColumn, lines.where),
-                                        QVariantList{receipt} + lines.params);
+                                        lines.bound(receipt));
     return rs.eof() ? 0 : rs.field(0).toLongLong();
 }
 
@@ -57,9 +66,13 @@ Lines accountLines(int purCd)
 
 Lines otherOfficeLines(int purCd)
 {
-    return {QStringLiteral("OTH_OFF_PAYMENT"), QStringLiteral("OFF_RCPT_NO"),
-            QStringLiteral("VEH_NO"),          QStringLiteral("FLAG"),
-            QStringLiteral(" AND PUR_CD = ?"), {purCd}};
+    return {QStringLiteral("OTH_OFF_PAYMENT"),
+            ReceiptNumber::foldedColumn(),
+            QStringLiteral("VEH_NO"),
+            QStringLiteral("FLAG"),
+            QStringLiteral(" AND PUR_CD = ?"),
+            {purCd},
+            true};
 }
 
 Lines fitnessLines()
@@ -115,11 +128,10 @@ bool markOneLine(const QList<Lines> &tables, const QString &receipt, const QStri
 std::optional<qint64> lineFlag(const QList<Lines> &tables, const QString &receipt, const QString &vehicle)
 {
     for (const Lines &lines : tables) {
-        const db::Recordset rs =
-            gCnn.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4 AND %5")
-                           .arg(lines.flagColumn, lines.table, lines.receiptColumn, lines.where,
-                                vehicleMatch(lines.vehicleColumn)),
-                       QVariantList{receipt} + lines.params + QVariantList{vehicle.trimmed()});
+        const db::Recordset rs = gCnn.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4 AND %5")
+                                                .arg(lines.flagColumn, lines.table, lines.receiptColumn,
+                                                     lines.where, vehicleMatch(lines.vehicleColumn)),
+                                            lines.bound(receipt) + QVariantList{vehicle.trimmed()});
         if (!rs.eof())
             return rs.field(0).toLongLong();
     }
@@ -189,7 +201,7 @@ std::optional<PaidLine> paidLine(const QString &receipt, int purCd, const QStrin
             gCnn.query(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?%5 AND %6")
                            .arg(QLatin1String(t.date), QLatin1String(t.amount), t.lines.table,
                                 t.lines.receiptColumn, t.lines.where, vehicleMatch(t.lines.vehicleColumn)),
-                       QVariantList{receipt} + t.lines.params + QVariantList{vehicle.trimmed()});
+                       t.lines.bound(receipt) + QVariantList{vehicle.trimmed()});
         if (!rs.eof())
             return PaidLine{rs.field(0).toDate(), rs.field(1).toDouble()};
     }

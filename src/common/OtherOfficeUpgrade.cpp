@@ -6,9 +6,11 @@
 #include "common/ReceiptNumber.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/RowReader.h"
 #include "platform/runtime/Dates.h"
 
 #include <QLocale>
+#include <sqlite3.h>
 
 #include <QMap>
 #include <QSet>
@@ -206,31 +208,138 @@ struct CancelledPayment
     QString vehicle;
     double amount = 0;
     QVariant from, upto;
-    QVariant cancelledOn, cancelledBy, reason;
+    QVariant cancelledOn;
+    QList<qint64> rowids; // its lines
+    // Its lines, where the rows do not tell where one payment ends and the
+    // next begins (then amount and rowids are the lines' together).
+    QStringList lines;
+    bool toldApart() const { return lines.isEmpty(); }
 };
 
 // A correction's record of lines it moved to another vehicle, which stay
 // held, is no cancellation.
 const QString kNoCorrection = QStringLiteral("COALESCE(REASON, '') NOT LIKE '% (Reg.No Change %)'");
 
+// A cancelled line paid elsewhere under a key.
+struct CancelledLine
+{
+    qint64 rowid = 0;
+    QString vehicle;
+    int purCd = 0;
+    QVariant from, upto;
+    double amount = 0;
+    // What the lines of one payment's cancellation share: the vehicle, the
+    // day it was recorded and by whom, the day it was cancelled, by whom and
+    // why.
+    QString cancellation;
+    // A payment holds a line of a purpose from a day once (the ledger's key).
+    QString purposeFrom() const { return QString::number(purCd) + QLatin1Char('|') + from.toString(); }
+};
+
+// The cancelled payments under a key, in the order they were cancelled. A
+// cancellation copies a payment's lines together, so the lines of one lie
+// next to each other in the order the rows were written; a payment ends
+// where the next line is of another cancellation (another vehicle, day,
+// officer or reason, another recording, or another row written between),
+// or where a purpose from a day comes again (a payment holds it once).
+// Among lines of one cancellation alike, the fewest payments the rows allow
+// are taken; where they allow more than one way to cut the lines into that
+// many, the payments are not told apart: their lines are answered as one,
+// named line by line.
 QList<CancelledPayment> cancelledUnder(db::Connection &c, const QString &key)
 {
+    QList<QList<CancelledLine>> runs;
+    qint64 previous = -1;
+    for (db::Recordset rs = c.query(
+             QStringLiteral("SELECT rowid, R_REG_NO, PUR_CD, TAX_FROM, TAX_UPTO, COALESCE(TAX_AMT, 0) + "
+                            "COALESCE(FINE, 0), RECP_DT, DEAL_CD, CANCEL_DT, CANCEL_CD, REASON FROM "
+                            "RD_TAX_CANCEL WHERE RECP_NO = ? AND DRAFT_CASH = 'O' AND %1 ORDER BY rowid")
+                 .arg(kNoCorrection),
+             {key});
+         !rs.eof(); rs.moveNext()) {
+        CancelledLine line;
+        line.rowid = rs.field(0).toLongLong();
+        line.vehicle = rs.field(1).toString().trimmed();
+        line.purCd = rs.field(2).toInt();
+        line.from = rs.field(3).value();
+        line.upto = rs.field(4).value();
+        line.amount = rs.field(5).toDouble();
+        QStringList shared{line.vehicle};
+        for (int i = 6; i <= 10; ++i)
+            shared << (rs.field(i).isNull() ? QStringLiteral("\\N") : rs.field(i).toString().trimmed());
+        line.cancellation = shared.join(QLatin1Char('\n'));
+        const bool sameRun =
+            !runs.isEmpty() && runs.constLast().constLast().cancellation == line.cancellation &&
+            c.query(QStringLiteral("SELECT 1 FROM RD_TAX_CANCEL WHERE rowid > ? AND rowid < ?"),
+                    {previous, line.rowid})
+                .eof();
+        if (!sameRun)
+            runs.append(QList<CancelledLine>());
+        runs.last() << line;
+        previous = line.rowid;
+    }
+    const auto paymentOf = [](const QList<CancelledLine> &lines) {
+        CancelledPayment payment;
+        payment.vehicle = lines.constFirst().vehicle;
+        for (const CancelledLine &line : lines) {
+            payment.amount += line.amount;
+            payment.rowids << line.rowid;
+            if (!payment.from.isValid() || line.from.toDate() < payment.from.toDate())
+                payment.from = line.from;
+            if (!payment.upto.isValid() || line.upto.toDate() > payment.upto.toDate())
+                payment.upto = line.upto;
+        }
+        return payment;
+    };
     QList<CancelledPayment> cancelled;
-    for (db::Recordset rs =
-             c.query(QStringLiteral("SELECT R_REG_NO, SUM(COALESCE(TAX_AMT, 0) + COALESCE(FINE, 0)), "
-                                    "MIN(TAX_FROM), MAX(TAX_UPTO), CANCEL_DT, CANCEL_CD, REASON FROM "
-                                    "RD_TAX_CANCEL WHERE RECP_NO = ? AND DRAFT_CASH = 'O' AND %1 GROUP BY "
-                                    "R_REG_NO, CANCEL_DT, CANCEL_CD, REASON ORDER BY CANCEL_DT, R_REG_NO")
-                         .arg(kNoCorrection),
-                     {key});
-         !rs.eof(); rs.moveNext())
-        cancelled << CancelledPayment{rs.field(0).toString().trimmed(),
-                                      rs.field(1).toDouble(),
-                                      rs.field(2).value(),
-                                      rs.field(3).value(),
-                                      rs.field(4).value(),
-                                      rs.field(5).value(),
-                                      rs.field(6).value()};
+    for (const QList<CancelledLine> &run : std::as_const(runs)) {
+        const qsizetype n = run.size();
+        // fewest[i]: the fewest payments the first i lines make; ways[i]:
+        // how many cuts make that many (2 standing for more); cut[i]: where
+        // the last of them begins.
+        QList<int> fewest(n + 1, 0), ways(n + 1, 0), cut(n + 1, 0);
+        ways[0] = 1;
+        for (qsizetype i = 1; i <= n; ++i) {
+            fewest[i] = int(n) + 1;
+            QSet<QString> held;
+            for (qsizetype j = i - 1; j >= 0; --j) {
+                const QString purposeFrom = run.at(j).purposeFrom();
+                if (held.contains(purposeFrom))
+                    break;
+                held << purposeFrom;
+                if (fewest[j] + 1 < fewest[i]) {
+                    fewest[i] = fewest[j] + 1;
+                    ways[i] = ways[j];
+                    cut[i] = int(j);
+                } else if (fewest[j] + 1 == fewest[i]) {
+                    ways[i] = std::min(2, ways[i] + ways[j]);
+                }
+            }
+        }
+        if (ways[n] > 1) {
+            CancelledPayment together = paymentOf(run);
+            const auto money = [](double amount) {
+                return QString::number(amount, 'f', QLocale::FloatingPointShortest);
+            };
+            for (const CancelledLine &line : run)
+                together.lines << QStringLiteral("purpose %1 Rs.%2 from %3")
+                                      .arg(line.purCd)
+                                      .arg(money(line.amount), line.from.toDate().isValid()
+                                                                   ? rt::formatDate(line.from.toDate())
+                                                                   : QStringLiteral("-"));
+            cancelled << together;
+            continue;
+        }
+        QList<CancelledPayment> payments;
+        for (qsizetype end = n; end > 0; end = cut[end])
+            payments.prepend(paymentOf(run.mid(cut[end], end - cut[end])));
+        cancelled << payments;
+    }
+    for (CancelledPayment &payment : cancelled)
+        payment.cancelledOn = c.query(QStringLiteral("SELECT CANCEL_DT FROM RD_TAX_CANCEL WHERE rowid = ?"),
+                                      {payment.rowids.first()})
+                                  .field(0)
+                                  .value();
     return cancelled;
 }
 
@@ -287,25 +396,77 @@ bool holdsFolded(db::Connection &c, const char *table)
            OfficeSchema::declaredWidth(c, QLatin1String(table), ReceiptNumber::foldedColumn()) >= 0;
 }
 
+// ReceiptNumber::folded as a function of the embedded database's
+// connection, for the program's own reading of the rows (never for the
+// file's own SQL, which the plain shell must read).
+void sqliteFolded(sqlite3_context *context, int, sqlite3_value **values)
+{
+    if (sqlite3_value_type(values[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QByteArray folded =
+        ReceiptNumber::folded(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(values[0])),
+                                                sqlite3_value_bytes(values[0])))
+            .toUtf8();
+    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
+
+const char *const kFoldedFunction = "QV_RECEIPT_FOLDED";
+
+// The numbers of a table whose rows hold a folded number that is not the
+// program's (none written, one written by an earlier rule, or the number
+// corrected by other means and its folded form left as it was), each with
+// its folded form; the first alone where `firstOnly`. No built-in function
+// of the database folds a number, so every row is read: on the embedded
+// database inside it, each number folded by the program's own function
+// registered on the connection (no row is handed to the program unless it
+// is stale), else row by row here.
+QList<std::pair<QString, QString>> staleNumbers(db::Connection &c, const char *table, bool firstOnly)
+{
+    QList<std::pair<QString, QString>> stale;
+    if (sqlite3 *handle = c.sqliteHandle();
+        handle && sqlite3_create_function_v2(handle, kFoldedFunction, 1,
+                                             SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
+                                             &sqliteFolded, nullptr, nullptr, nullptr) == SQLITE_OK) {
+        for (db::RowReader rs = c.readRows(
+                 QStringLiteral("SELECT DISTINCT OFF_RCPT_NO FROM %1 WHERE %2 IS NOT "
+                                "%3(OFF_RCPT_NO)%4")
+                     .arg(QLatin1String(table), ReceiptNumber::foldedColumn(), QLatin1String(kFoldedFunction),
+                          firstOnly ? QStringLiteral(" LIMIT 1") : QString()));
+             rs.next();) {
+            const QString number = rs.field(0).toString();
+            stale.append({number, ReceiptNumber::folded(number)});
+        }
+        return stale;
+    }
+    QSet<QString> seen;
+    for (db::RowReader rs = c.readRows(QStringLiteral("SELECT OFF_RCPT_NO, %1 FROM %2")
+                                           .arg(ReceiptNumber::foldedColumn(), QLatin1String(table)));
+         rs.next();) {
+        const QString number = rs.field(0).toString();
+        const QString folded = ReceiptNumber::folded(number);
+        const db::Field stored = rs.field(1);
+        if ((!stored.isNull() && stored.toString() == folded) || seen.contains(number))
+            continue;
+        seen << number;
+        stale.append({number, folded});
+        if (firstOnly)
+            break;
+    }
+    return stale;
+}
+
 // Writes the folded number of every row of the two tables whose folded
-// number is not the program's (none written yet, or by an earlier rule);
-// nothing where a table holds no such column. The folded number is the
-// number's alone, so each number is written once for all its rows.
+// number is not the program's; nothing where a table holds no such column.
+// The folded number is the number's alone, so each number is written once
+// for all its rows.
 void foldNumbers(db::Connection &c)
 {
     for (const char *table : kPaymentTables) {
         if (!holdsFolded(c, table))
             continue;
-        QList<std::pair<QString, QString>> stale;
-        for (db::Recordset rs = c.query(QStringLiteral("SELECT DISTINCT OFF_RCPT_NO, %1 FROM %2")
-                                            .arg(ReceiptNumber::foldedColumn(), QLatin1String(table)));
-             !rs.eof(); rs.moveNext()) {
-            const QString number = rs.field(0).toString();
-            const QString folded = ReceiptNumber::folded(number);
-            if (rs.field(1).isNull() || rs.field(1).toString() != folded)
-                stale.append({number, folded});
-        }
-        for (const auto &[number, folded] : std::as_const(stale))
+        for (const auto &[number, folded] : staleNumbers(c, table, false))
             c.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE OFF_RCPT_NO = ?")
                           .arg(QLatin1String(table), ReceiptNumber::foldedColumn()),
                       {folded, number});
@@ -504,19 +665,26 @@ QStringList OtherOfficeUpgrade::separateReusedKeys(db::Connection &c)
         // standing under it.
         const Holder holder = holderOf(c, key);
         // The cancelled lines paid elsewhere under the key, one group to a
-        // cancellation of one vehicle's payment (a correction's record of
-        // lines still held is none).
+        // cancelled payment of one vehicle (a correction's record of lines
+        // still held is none), or to lines of payments not told apart.
         const QList<CancelledPayment> cancelled = cancelledUnder(c, key);
+        const auto notToldApart = [&](const CancelledPayment &payment) {
+            return QStringLiteral("Registration No %1, cancelled on %2, lines of more than one payment the "
+                                  "rows do not tell apart (%3)")
+                .arg(payment.vehicle, dated(payment.cancelledOn), payment.lines.join(QStringLiteral(", ")));
+        };
         if (!holder.live()) {
             // No payment holds the key: of its cancelled payments the rows
             // do not tell which it was given to first.
-            if (cancelled.size() < 2)
+            if (cancelled.size() < 2 && (cancelled.isEmpty() || cancelled.constFirst().toldApart()))
                 continue;
             QStringList each;
             for (const CancelledPayment &payment : cancelled)
-                each << QStringLiteral("Registration No %1, Rs.%2, for %3 to %4, cancelled on %5")
-                            .arg(payment.vehicle, money(payment.amount), dated(payment.from),
-                                 dated(payment.upto), dated(payment.cancelledOn));
+                each << (payment.toldApart()
+                             ? QStringLiteral("Registration No %1, Rs.%2, for %3 to %4, cancelled on %5")
+                                   .arg(payment.vehicle, money(payment.amount), dated(payment.from),
+                                        dated(payment.upto), dated(payment.cancelledOn))
+                             : notToldApart(payment));
             const QString text =
                 QStringLiteral("- Receipt key %1 (Receipt No %2): cancelled tax of %3; ")
                     .arg(key, number, each.join(QStringLiteral("; "))) +
@@ -530,6 +698,17 @@ QStringList OtherOfficeUpgrade::separateReusedKeys(db::Connection &c)
         // cancelled under it was another's, given the key before it, the
         // same vehicle's too. Each moves to a key of its own.
         for (const CancelledPayment &payment : cancelled) {
+            if (!payment.toldApart()) {
+                // No sum of them is any payment's: they stay, named.
+                const QString text =
+                    QStringLiteral(
+                        "- Receipt key %1 (Receipt No %2), held by the payment of %3: cancelled tax "
+                        "of %4; they stand under it until checked against that office's receipts.")
+                        .arg(key, number, holder.named(), notToldApart(payment));
+                if (!named.contains(text))
+                    unresolved << text;
+                continue;
+            }
             const QString fresh = OtherOfficeReceipt::freeKey(c, number);
             if (fresh.isEmpty()) {
                 unresolved << QStringLiteral(
@@ -539,11 +718,9 @@ QStringList OtherOfficeUpgrade::separateReusedKeys(db::Connection &c)
                                   .arg(key, payment.vehicle, money(payment.amount), number);
                 continue;
             }
-            c.execute(
-                QStringLiteral("UPDATE RD_TAX_CANCEL SET RECP_NO = ? WHERE RECP_NO = ? AND "
-                               "DRAFT_CASH = 'O' AND R_REG_NO = ? AND CANCEL_DT IS ? AND "
-                               "CANCEL_CD IS ? AND REASON IS ?"),
-                {fresh, key, payment.vehicle, payment.cancelledOn, payment.cancelledBy, payment.reason});
+            for (const qint64 rowid : payment.rowids)
+                c.execute(QStringLiteral("UPDATE RD_TAX_CANCEL SET RECP_NO = ? WHERE rowid = ?"),
+                          {fresh, rowid});
             // Its cancelled payment row, where one was kept under the key
             // for that vehicle, moves with it; else one is recorded, its
             // office not known.
@@ -597,9 +774,7 @@ QStringList OtherOfficeUpgrade::separateReusedKeys(db::Connection &c)
 bool OtherOfficeUpgrade::numbersUnfolded(db::Connection &c)
 {
     for (const char *table : kPaymentTables)
-        if (holdsFolded(c, table) && !c.query(QStringLiteral("SELECT OFF_RCPT_NO FROM %1 WHERE %2 IS NULL")
-                                                  .arg(QLatin1String(table), ReceiptNumber::foldedColumn()))
-                                          .eof())
+        if (holdsFolded(c, table) && !staleNumbers(c, table, true).isEmpty())
             return true;
     return false;
 }

@@ -53,9 +53,12 @@ QStringList separateReusedKeys(db::Connection &connection);
 // recorded wrongly. Run again, it writes nothing more and names nothing an
 // earlier note named.
 QStringList numbersByTheirGroups(db::Connection &connection);
-// Whether a payment's row lacks its folded number (written by other means
-// than this program: scripts run by hand on a server, a repair in the
-// shell): the start-up then writes them with numbersByTheirGroups.
+// Whether a payment's row holds no folded number or one that is not the
+// fold of its number (written by other means than this program: scripts run
+// by hand on a server, a number corrected in the shell and its folded form
+// left as it was): the start-up then writes them with numbersByTheirGroups.
+// No function of the database folds a number, so the rows are read through
+// once, until the first such row.
 bool numbersUnfolded(db::Connection &connection);
 
 } // namespace OtherOfficeUpgrade

@@ -88,6 +88,14 @@ QString ReceiptNumber::foldedColumn()
     return QStringLiteral("OFF_RCPT_FOLDED");
 }
 
+ReceiptNumber::Match ReceiptNumber::matching(const QString &typed, const QString &alias)
+{
+    const QString number = folded(typed);
+    return {(alias.isEmpty() ? QString() : alias + QLatin1Char('.')) + foldedColumn() +
+                QStringLiteral(" = ?"),
+            number.isEmpty() ? QVariant() : QVariant(number)};
+}
+
 QString ReceiptNumber::foldedName(const QString &name)
 {
     QString out;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 // A receipt number as people write it and mean it.
 //
@@ -38,6 +39,17 @@ QString folded(const QString &number);
 // row, and the look-ups compare it with the folded number given, along a
 // plain index (a computed form no built-in function of the database gives).
 QString foldedColumn();
+// Another office's receipt (a row of OTH_OFF_PAYMENT or of its cancelled
+// twin) found by a number as typed, as people mean it: the condition on the
+// folded column (of the table's alias, where one is given) and the value
+// bound to its "?", the number folded. A number with no letter or digit
+// finds nothing.
+struct Match
+{
+    QString condition; // "O.OFF_RCPT_FOLDED = ?"
+    QVariant value;
+};
+Match matching(const QString &typed, const QString &alias = {});
 
 // An office's name as people mean it: its letters in capitals and its
 // digits, every blank and sign left out ("RTO, MYSORE" and "R.T.O. Mysore":

@@ -1,4 +1,5 @@
 #include "fitness/clsFitness.h"
+#include "common/ReceiptNumber.h"
 
 #include "common/Main.h"
 
@@ -47,10 +48,13 @@ db::Recordset clsFitness::chkFitnessVerify(const QString &strRecpNo, int intPurC
 
 db::Recordset clsFitness::getFitnessFee(const QString &strRecpNo, bool blnOtherOffice) const
 {
-    if (blnOtherOffice)
+    if (blnOtherOffice) {
+        // Another office's receipt by its number as people mean it.
+        const ReceiptNumber::Match number = ReceiptNumber::matching(strRecpNo);
         return Main::openRecordset(
-            QStringLiteral("SELECT * FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ? AND PUR_CD = 0"),
-            {strRecpNo});
+            QStringLiteral("SELECT * FROM OTH_OFF_PAYMENT WHERE %1 AND PUR_CD = 0").arg(number.condition),
+            {number.value});
+    }
     return Main::openRecordset(QStringLiteral("SELECT * FROM FITNESS_FEE WHERE RECP_NO = ?"), {strRecpNo});
 }
 

@@ -1,4 +1,5 @@
 #include "printing/FitnessCertificate.h"
+#include "common/ReceiptNumber.h"
 
 #include "common/Main.h"
 #include "common/globals.h"
@@ -37,11 +38,13 @@ QString duplicateFeeVehicle(const QString &strRcptNo, bool &found)
     db::Recordset line =
         gCnn.query(QStringLiteral("SELECT A_REG_NO FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD = ?"),
                    {strRcptNo, kDuplicatePurpose});
-    if (line.eof())
-        line =
-            gCnn.query(QStringLiteral("SELECT VEH_NO AS A_REG_NO FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ? "
-                                      "AND PUR_CD = ?"),
-                       {strRcptNo, kDuplicatePurpose});
+    if (line.eof()) {
+        const ReceiptNumber::Match number = ReceiptNumber::matching(strRcptNo);
+        line = gCnn.query(
+            QStringLiteral("SELECT VEH_NO AS A_REG_NO FROM OTH_OFF_PAYMENT WHERE %1 AND PUR_CD = ?")
+                .arg(number.condition),
+            {number.value, kDuplicatePurpose});
+    }
     found = !line.eof();
     return found ? line.text(QStringLiteral("A_REG_NO")) : QString();
 }

@@ -8,15 +8,23 @@
 #include "../taxengine/LedgerFixture.h"
 #include "CounterFees.h"
 #include "PdfText.h"
+#include "ReceiptSpellings.h"
+#include "common/FeeUse.h"
 #include "common/OfficeNotes.h"
 #include "common/OfficeSchema.h"
 #include "common/OtherOfficeReceipt.h"
 #include "common/OtherOfficeUpgrade.h"
+#include "common/PurposeCodes.h"
 #include "fees/forms/frmCanRcpt.h"
+#include "fitness/clsFitness.h"
 #include "printing/TaxReceipt.h"
+#include "register/fees/FitnessFees.h"
+#include "register/fees/TransferSaleDate.h"
+#include "register/postreg/clsHypth.h"
 #include "reports/forms/frmTR_ReceiptStatus.h"
 #include "sqltexts.h"
 
+#include "platform/db/DbError.h"
 #include "platform/report/Output.h"
 #include "platform/ui/MessageBox.h"
 
@@ -27,6 +35,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <functional>
 
 namespace {
 
@@ -280,6 +290,19 @@ protected:
                       save({text(taxLine(vehicle, amount))}, "O", {},
                            tax::formatOtherOfficePayment(
                                {QLatin1String(office), QLatin1String(number), "02-Jun-2024", amount}))),
+                  QStringList{QLatin1String(number)});
+    }
+    // Another office's receipt of the number with road tax and, where given,
+    // additional tax on it.
+    void payLines(const char *office, const char *number, const QString &vehicle, double road, double added)
+    {
+        QStringList lines{text(taxLine(vehicle, road))};
+        if (added != 0)
+            lines << text(taxLine(vehicle, added, 59));
+        ASSERT_EQ(tax::parseReceiptList(
+                      save(lines, "O", {},
+                           tax::formatOtherOfficePayment(
+                               {QLatin1String(office), QLatin1String(number), "02-Jun-2024", road + added}))),
                   QStringList{QLatin1String(number)});
     }
     // The cancellation of this office's receipt as an earlier program made
@@ -648,3 +671,146 @@ TEST_F(EarlierCancellationsTest, NumbersThatAreOneReceiptByTheirGroupsAreNamedOn
     EXPECT_EQ(rows("RD_TAX", "RECP_NO = 'MYS/055/O'"), 1);
     EXPECT_EQ(rows("OTH_OFF_PAYMENT_CANCEL", "RECP_NO = 'MYS/55/O' AND OFF_RCPT_FOLDED = 'MYS 55'"), 1);
 }
+
+// An earlier program (62d955f) gave a key again twice to payments of one
+// vehicle: BELAGAVI RTO's BLG7 of KA01TX2002 recorded (3750 + 600),
+// cancelled, recorded with other amounts (3000 + 500) under the same key,
+// cancelled the same day by the same officer for the same reason, and
+// recorded a third time. Brought forward, the two cancelled payments stand
+// apart, each under a key of its own with its own amount (no payment of
+// their sum is made up). Where the rows allow two ways of cutting the lines
+// into payments (3750 + 600 then 3000, or 3750 then 600 + 3000), they stay
+// under the key and are named line by line.
+TEST_F(EarlierCancellationsTest, CancelledPaymentsOfOneVehicleUnderAKeyGivenAgainAreToldApartByTheirLines)
+{
+    const auto twiceGivenAgain = [&](const char *number, const QString &vehicle, double secondAdded) {
+        const QString key = QLatin1String(number) + QStringLiteral("/O");
+        payLines("BELAGAVI RTO", number, vehicle, 3750, 600);
+        cancel(key);
+        payLines("BELAGAVI RTO", number, vehicle, 3000, secondAdded);
+        givenAgain(key);
+        cancel(key);
+        payLines("BELAGAVI RTO", number, vehicle, 3750, 600);
+        givenAgain(key);
+    };
+    twiceGivenAgain("BLG7", "KA01TX2002", 500);
+    twiceGivenAgain("BLG8", "KA01TX4201", 0);
+    asAnEarlierProgramsOffice();
+    ASSERT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'BLG7/O'"), 4) << "as that program left it";
+    ASSERT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'BLG8/O'"), 3);
+
+    const QStringList notes = upgrade();
+    const QString told = OfficeNotes::all(gCnn).constLast().text;
+    QStringList found;
+    for (const OtherOfficeReceipt::Recorded &r : OtherOfficeReceipt::everyByNumber("BLG7"))
+        found << r.key + ":" + QString::number(r.amount) + (r.cancelled ? ":cancelled" : "");
+    EXPECT_EQ(found.join(' ').toStdString(), "BLG7/O:4350 BLG7/OB:0:cancelled BLG7/OC:0:cancelled");
+    for (const auto &[key, lines] : {std::pair{"BLG7/OB", "3750 600"}, std::pair{"BLG7/OC", "3000 500"}})
+        EXPECT_EQ(database
+                      ->scalar("SELECT group_concat(CAST(TAX_AMT AS INTEGER), ' ') FROM (SELECT TAX_AMT FROM "
+                               "RD_TAX_CANCEL WHERE RECP_NO = ? ORDER BY rowid)",
+                               {QLatin1String(key)})
+                      .toString()
+                      .toStdString(),
+                  lines)
+            << key;
+    for (const char *line :
+         {"the tax of Registration No KA01TX2002, Rs.4350, for 01-Apr-2024 to 30-Jun-2024, cancelled on "
+          "15-Jun-2024, stood under the key BLG7/O that was given again to the payment of KA01TX2002 of "
+          "BELAGAVI RTO; it now stands under the key BLG7/OB.",
+          "the tax of Registration No KA01TX2002, Rs.3500, for 01-Apr-2024 to 30-Jun-2024, cancelled on "
+          "15-Jun-2024, stood under the key BLG7/O that was given again to the payment of KA01TX2002 of "
+          "BELAGAVI RTO; it now stands under the key BLG7/OC.",
+          "- Receipt key BLG8/O (Receipt No BLG8), held by the payment of KA01TX4201 of BELAGAVI RTO: "
+          "cancelled tax of Registration No KA01TX4201, cancelled on 15-Jun-2024, lines of more than one "
+          "payment the rows do not tell apart (purpose 58 Rs.3750 from 01-Apr-2024, purpose 59 Rs.600 from "
+          "01-Apr-2024, purpose 58 Rs.3000 from 01-Apr-2024); they stand under it until checked against that "
+          "office's receipts."})
+        EXPECT_TRUE(told.contains(QLatin1String(line))) << told.toStdString();
+    EXPECT_FALSE(told.contains("Rs.7850")) << told.toStdString();
+    EXPECT_FALSE(told.contains("Rs.7350")) << told.toStdString();
+    EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'BLG8/O'"), 3) << "not told apart, not moved";
+    EXPECT_EQ(OtherOfficeReceipt::everyByNumber("BLG8").size(), 1);
+
+    // Run again: nothing moves, nothing is named twice.
+    const QString before = TestDatabase::everyRow();
+    EXPECT_EQ(OtherOfficeUpgrade::separateReusedKeys(gCnn), QStringList{});
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+    (void)notes;
+}
+
+// A number corrected in the shell keeps the folded form of the number it
+// had: the start finds the row (its folded number is not that of its
+// number) and folds it, after which the corrected number is refused for
+// another vehicle in any spelling. An office whose rows are all folded
+// finds nothing to fold.
+TEST_F(EarlierCancellationsTest, ANumberCorrectedInTheShellIsFoldedAtTheNextStart)
+{
+    ASSERT_EQ(recordFeePaidElsewhere("KA01TX4205", "HSN/8", "RTO HASSAN", 9, 300), "success");
+    payElsewhere("RTO MYSORE", "MYS/055", "KA01TX4203", 1200);
+    EXPECT_FALSE(OtherOfficeUpgrade::numbersUnfolded(gCnn));
+
+    database->exec("UPDATE OTH_OFF_PAYMENT SET OFF_RCPT_NO = 'HSN/9' WHERE OFF_RCPT_NO = 'HSN/8'");
+    EXPECT_TRUE(OtherOfficeUpgrade::numbersUnfolded(gCnn));
+    OtherOfficeUpgrade::numbersByTheirGroups(gCnn);
+    EXPECT_EQ(rows("OTH_OFF_PAYMENT", "OFF_RCPT_NO = 'HSN/9' AND OFF_RCPT_FOLDED = 'HSN 9'"), 1);
+    EXPECT_FALSE(OtherOfficeUpgrade::numbersUnfolded(gCnn));
+    EXPECT_NE(recordFeePaidElsewhere("KA01TX4206", "HSN 9", "RTO HASSAN", 9, 300), "success");
+
+    // The same in the table of cancelled payments.
+    cancel("MYS/055/O", false);
+    database->exec("UPDATE OTH_OFF_PAYMENT_CANCEL SET OFF_RCPT_NO = 'MYS/56'");
+    EXPECT_TRUE(OtherOfficeUpgrade::numbersUnfolded(gCnn));
+    OtherOfficeUpgrade::numbersByTheirGroups(gCnn);
+    EXPECT_EQ(rows("OTH_OFF_PAYMENT_CANCEL", "OFF_RCPT_FOLDED = 'MYS 56'"), 1);
+    EXPECT_FALSE(OtherOfficeUpgrade::numbersUnfolded(gCnn));
+}
+
+namespace {
+
+class FeeLookUpSpellingTest : public LedgerTest, public ::testing::WithParamInterface<ReceiptSpelling>
+{
+};
+
+} // namespace
+
+// Fees paid at another office recorded under one spelling of its number and
+// looked up under another: every look-up of another office's fee by the
+// number typed finds them where the two are one receipt by their groups of
+// letters and digits (as the writers refuse the second as used), none where
+// they are two; and the fee is used by the number so typed.
+TEST_P(FeeLookUpSpellingTest, FindsTheFeeByTheGroupsOfItsNumber)
+{
+    const ReceiptSpelling &s = GetParam();
+    const QString vehicle = QStringLiteral("KA01TX4205");
+    const QString first = QLatin1String(s.first);
+    database->exec(
+        "INSERT INTO TRANSACTION_MAST (PUR_CD, A_DESC, SUB_CODE, SHORT_DESC) VALUES (39, 'Transfer "
+        "of Ownership', 0, 'TO')");
+    ASSERT_EQ(recordFitnessFeePaidElsewhere(vehicle, first), first);
+    ASSERT_EQ(recordFeePaidElsewhere(vehicle, first, "RTO MYSURU", kTransfer, 300), "success");
+    const QString typed = QLatin1String(s.second);
+    const std::pair<const char *, std::function<bool()>> lookUps[] = {
+        {"the fitness entry's fee", [&] { return !clsFitness().getFitnessFee(typed, true).eof(); }},
+        {"the fitness fee of the vehicle",
+         [&] { return FitnessFees::feeReceipt(typed, vehicle).has_value(); }},
+        {"the receipt's fees", [&] { return !clsRegistrationFees().getReceiptDetail(typed, 0).eof(); }},
+        {"another office's fee", [&] { return !clsHypth().getAccount(typed, 0, true, true).eof(); }},
+        {"a fee of either office", [&] { return !clsHypth().getAccount(typed, 0, true, false).eof(); }},
+        {"the paid line", [&] { return FeeUse::paidLine(typed, kTransfer, vehicle).has_value(); }},
+        {"the transfer fee", [&] { return TransferSaleDate::ofReceipt(typed, vehicle).has_value(); }},
+    };
+    for (const auto &[name, found] : lookUps)
+        EXPECT_EQ(found(), s.oneReceipt) << name;
+    if (s.oneReceipt) {
+        EXPECT_NO_THROW(FeeUse::useFitnessFee(typed, vehicle));
+        EXPECT_EQ(rows("OTH_OFF_PAYMENT", "PUR_CD = 0 AND FLAG = 1"), 1);
+    } else {
+        EXPECT_THROW(FeeUse::useFitnessFee(typed, vehicle), db::DbError);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySpelling, FeeLookUpSpellingTest, ::testing::ValuesIn(receiptSpellings()),
+                         [](const ::testing::TestParamInfo<ReceiptSpelling> &row) {
+                             return std::string(row.param.name);
+                         });

@@ -1,4 +1,5 @@
 #include "register/fees/FitnessFees.h"
+#include "common/ReceiptNumber.h"
 
 #include "common/FeeUse.h"
 #include "common/globals.h"
@@ -65,11 +66,16 @@ std::optional<FeeReceipt> feeReceipt(const QString &receipt, const QString &regn
     const QString vehicle = regnNo.trimmed();
     if (receipt.trimmed().isEmpty() || vehicle.isEmpty())
         return std::nullopt;
-    for (const auto &lookUp :
-         {QStringLiteral("SELECT RECP_DT FROM FITNESS_FEE WHERE RECP_NO = ? AND RTRIM(LTRIM(F_REG_NO)) = ?"),
-          QStringLiteral("SELECT OFF_RCPT_DT FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ? AND PUR_CD = 0 AND "
-                         "RTRIM(LTRIM(VEH_NO)) = ?")}) {
-        const db::Recordset rs = gCnn.query(lookUp, {receipt, vehicle});
+    const ReceiptNumber::Match number = ReceiptNumber::matching(receipt);
+    for (const auto &[lookUp, value] :
+         {std::pair{QStringLiteral("SELECT RECP_DT FROM FITNESS_FEE WHERE RECP_NO = ? AND "
+                                   "RTRIM(LTRIM(F_REG_NO)) = ?"),
+                    QVariant(receipt)},
+          std::pair{QStringLiteral("SELECT OFF_RCPT_DT FROM OTH_OFF_PAYMENT WHERE %1 AND PUR_CD = 0 AND "
+                                   "RTRIM(LTRIM(VEH_NO)) = ?")
+                        .arg(number.condition),
+                    number.value}}) {
+        const db::Recordset rs = gCnn.query(lookUp, {value, vehicle});
         if (RegisterSql::hasRow(rs))
             return FeeReceipt{receipt, rs.field(0).toDate(), vehicle};
     }
@@ -231,11 +237,12 @@ std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &tes
         p.feePaid = own.field(QStringLiteral("RECP_DT")).toDate();
         p.vhClass = own.field(QStringLiteral("VH_CLASS")).toInt();
     } else {
-        const db::Recordset other = gCnn.query(
-            QStringLiteral(
-                "SELECT OFF_RCPT_AMT FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ? AND PUR_CD = 0 AND "
-                "RTRIM(LTRIM(VEH_NO)) = ?"),
-            {testReceipt, p.regnNo});
+        const ReceiptNumber::Match number = ReceiptNumber::matching(testReceipt);
+        const db::Recordset other =
+            gCnn.query(QStringLiteral("SELECT OFF_RCPT_AMT FROM OTH_OFF_PAYMENT WHERE %1 AND PUR_CD = 0 AND "
+                                      "RTRIM(LTRIM(VEH_NO)) = ?")
+                           .arg(number.condition),
+                       {number.value, p.regnNo});
         p.fee = RegisterSql::hasRow(other) ? whole(other.value(QStringLiteral("OFF_RCPT_AMT"))) : 0;
     }
     // The test under the receipt: waiting, else live (its earlier validity

@@ -1,4 +1,5 @@
 #include "register/fees/TransferSaleDate.h"
+#include "common/ReceiptNumber.h"
 
 #include "common/CodeRules.h"
 #include "common/globals.h"
@@ -79,11 +80,12 @@ std::optional<PricedTransfer> ofReceipt(const QString &receipt, const QString &r
 {
     // This office's line of the number first: another office's payment of
     // the same number is no receipt of this office.
+    const ReceiptNumber::Match number = ReceiptNumber::matching(receipt, QStringLiteral("O"));
     return fromRow(gCnn.query(
         kTransferLines.arg(QStringLiteral("A.RECP_NO = ? AND A.A_REG_NO = ?"),
-                           QStringLiteral("O.OFF_RCPT_NO = ? AND O.VEH_NO = ?")) +
+                           number.condition + QStringLiteral(" AND O.VEH_NO = ?")) +
             QStringLiteral("ORDER BY ELSEWHERE"),
-        {kTransfer, receipt.trimmed(), regnNo.trimmed(), kTransfer, receipt.trimmed(), regnNo.trimmed()}));
+        {kTransfer, receipt.trimmed(), regnNo.trimmed(), kTransfer, number.value, regnNo.trimmed()}));
 }
 
 std::optional<PricedTransfer> waiting(const QString &regnNo)

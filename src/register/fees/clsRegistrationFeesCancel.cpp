@@ -2,6 +2,7 @@
 #include "common/FeeUse.h"
 #include "common/Main.h"
 #include "common/OtherOfficeReceipt.h"
+#include "common/ReceiptNumber.h"
 #include "common/UserId.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
@@ -407,10 +408,10 @@ void clsRegistrationFees::undoNewVehicle(const QString &regnNo, const QString &r
             // with it (the new registration's row, under the receipt), never
             // the vehicle's other payments: its tax paid elsewhere stays
             // booked, and that office's receipt stays used.
-            gCnn.execute(
-                QStringLiteral("DELETE FROM OTH_OFF_PAYMENT WHERE VEH_NO = ? AND OFF_RCPT_NO = ? AND "
-                               "PUR_CD = 19"),
-                {regnNo, rcptNo});
+            const ReceiptNumber::Match number = ReceiptNumber::matching(rcptNo);
+            gCnn.execute(QStringLiteral("DELETE FROM OTH_OFF_PAYMENT WHERE VEH_NO = ? AND %1 AND PUR_CD = 19")
+                             .arg(number.condition),
+                         {regnNo, number.value});
         } else {
             // The row becomes again the inspection row of a vehicle without a number.
             gCnn.execute(QStringLiteral("UPDATE OWNER SET RCPT_NO = ? WHERE REGN_NO = ?"), {regnNo, regnNo});

@@ -1,5 +1,6 @@
 // Receipt and fee look-ups: read only, each answering a record set of its own.
 #include "common/Main.h"
+#include "common/ReceiptNumber.h"
 #include "platform/db/RegisterSql.h"
 #include "register/fees/clsRegistrationFees.h"
 
@@ -38,21 +39,27 @@ db::Recordset clsRegistrationFees::getReceiptDetail(const QString &strRcptNo, in
         "ACCOUNT.FLAG, TRANSACTION_MAST.A_DESC, 'N' AS OtherOffice FROM ACCOUNT, TRANSACTION_MAST "
         "WHERE RECP_NO = ? AND ACCOUNT.PUR_CD = TRANSACTION_MAST.PUR_CD");
     // The tax another office took stands in the tax ledger under its key:
-    // it is no fee of a receipt of that number.
-    QString other = QStringLiteral(
-        "SELECT DISTINCT OTH_OFF_PAYMENT.OFF_RCPT_NO AS RECP_NO, OTH_OFF_PAYMENT.OFF_RCPT_DT, "
-        "OTH_OFF_PAYMENT.VEH_NO AS A_REG_NO, OTH_OFF_PAYMENT.PUR_CD, OTH_OFF_PAYMENT.OFF_RCPT_AMT, "
-        "OTH_OFF_PAYMENT.FLAG, TRANSACTION_MAST.A_DESC, 'Y' AS OtherOffice FROM OTH_OFF_PAYMENT, "
-        "TRANSACTION_MAST "
-        "WHERE OTH_OFF_PAYMENT.OFF_RCPT_NO = ? AND OTH_OFF_PAYMENT.PUR_CD = TRANSACTION_MAST.PUR_CD "
-        "AND NOT (OTH_OFF_PAYMENT.PUR_CD = 58 AND OTH_OFF_PAYMENT.RECP_NO IS NOT NULL)");
+    // it is no fee of a receipt of that number. Another office's receipt is
+    // found by its number as people mean it.
+    const ReceiptNumber::Match number = ReceiptNumber::matching(strRcptNo, QStringLiteral("OTH_OFF_PAYMENT"));
+    QString other =
+        QStringLiteral(
+            "SELECT DISTINCT OTH_OFF_PAYMENT.OFF_RCPT_NO AS RECP_NO, OTH_OFF_PAYMENT.OFF_RCPT_DT, "
+            "OTH_OFF_PAYMENT.VEH_NO AS A_REG_NO, OTH_OFF_PAYMENT.PUR_CD, OTH_OFF_PAYMENT.OFF_RCPT_AMT, "
+            "OTH_OFF_PAYMENT.FLAG, TRANSACTION_MAST.A_DESC, 'Y' AS OtherOffice FROM OTH_OFF_PAYMENT, "
+            "TRANSACTION_MAST "
+            "WHERE %1 AND OTH_OFF_PAYMENT.PUR_CD = TRANSACTION_MAST.PUR_CD "
+            "AND NOT (OTH_OFF_PAYMENT.PUR_CD = 58 AND OTH_OFF_PAYMENT.RECP_NO IS NOT NULL)")
+            .arg(number.condition);
     QVariantList params{strRcptNo};
+    QVariantList otherParams{number.value};
     if (intPur_Cd != 0) {
         own += QStringLiteral(" AND ACCOUNT.PUR_CD = ?");
         other += QStringLiteral(" AND OTH_OFF_PAYMENT.PUR_CD = ?");
         params << intPur_Cd;
+        otherParams << intPur_Cd;
     }
-    return Main::openRecordset(own + QStringLiteral(" UNION ") + other, params + params);
+    return Main::openRecordset(own + QStringLiteral(" UNION ") + other, params + otherParams);
 }
 
 db::Recordset clsRegistrationFees::getPendingReceipts(int intPur_Cd) const

@@ -1,5 +1,6 @@
 // clsHypth: the look-ups of agreements and fee lines.
 #include "register/postreg/clsHypth.h"
+#include "common/ReceiptNumber.h"
 
 #include "common/Main.h"
 #include "platform/db/RegisterSql.h"
@@ -62,10 +63,12 @@ db::Recordset clsHypth::getAccount(const QString &strRecpNo, int intPurCd, bool 
 {
     const QString purpose =
         blnPntRcpt ? QStringLiteral("PUR_CD = ?") : QStringLiteral("FLAG IS NULL AND PUR_CD = ?");
+    // Another office's receipt by its number as people mean it.
+    const ReceiptNumber::Match number = ReceiptNumber::matching(strRecpNo);
     if (blnOtherOff)
         return Main::openRecordset(
-            QStringLiteral("SELECT * FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ? AND ") + purpose,
-            {strRecpNo, intPurCd});
+            QStringLiteral("SELECT * FROM OTH_OFF_PAYMENT WHERE %1 AND ").arg(number.condition) + purpose,
+            {number.value, intPurCd});
     const db::Recordset own = Main::openRecordset(
         QStringLiteral("SELECT ACCOUNT.*, 'N' AS OTH_OFF FROM ACCOUNT WHERE RECP_NO = ? AND ") + purpose,
         {strRecpNo, intPurCd});
@@ -73,7 +76,8 @@ db::Recordset clsHypth::getAccount(const QString &strRecpNo, int intPurCd, bool 
     if (own.isOpen() && !own.eof())
         return own;
     return Main::openRecordset(QStringLiteral("SELECT OTH_OFF_PAYMENT.*, VEH_NO AS A_REG_NO, 'Y' AS OTH_OFF "
-                                              "FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ? AND ") +
+                                              "FROM OTH_OFF_PAYMENT WHERE %1 AND ")
+                                       .arg(number.condition) +
                                    purpose,
-                               {strRecpNo, intPurCd});
+                               {number.value, intPurCd});
 }

@@ -1,6 +1,7 @@
 // clsRegistration: the save of a vehicle's full owner and vehicle details.
 #include "common/CodeRules.h"
 #include "common/PurposeCodes.h"
+#include "common/ReceiptNumber.h"
 #include "register/clsRegistration.h"
 
 #include "common/FeeUse.h"
@@ -183,10 +184,12 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                     // the vehicle, no other line. A fee paid at another office
                     // is stored used by the new-vehicle counter, for the
                     // registration it pays: this one, entered the first time.
+                    const ReceiptNumber::Match number = ReceiptNumber::matching(d.strRcptNo);
                     if (!anyRow(
-                            QStringLiteral("SELECT OFF_RCPT_NO FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = ? "
-                                           "AND PUR_CD = ? AND VEH_NO = ?"),
-                            {d.strRcptNo, kNewRegistration, regnNo}))
+                            QStringLiteral("SELECT OFF_RCPT_NO FROM OTH_OFF_PAYMENT WHERE %1 AND PUR_CD = ? "
+                                           "AND VEH_NO = ?")
+                                .arg(number.condition),
+                            {number.value, kNewRegistration, regnNo}))
                         FeeUse::useFee(d.strRcptNo, kNewRegistration, regnNo);
                     ApprovalQueue::queueTransaction(d.strRcptNo, regnNo, kNewRegistration);
                 } else if (!queue.text(QStringLiteral("VERIFIED_BY")).isEmpty()) {
