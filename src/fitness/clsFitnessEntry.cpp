@@ -243,20 +243,33 @@ void clsFitness::requireNoOtherTest(const FitnessInspection &f) const
     // A test left waiting under another fee receipt past its test days, and
     // not decided by then, is closed when the vehicle's next test is entered
     // under a new fee: the program closes it, not the user entering the next
-    // test, so the queue names no decider. Its fee stays booked.
+    // test, so the queue names no decider. Its fee stays booked. A test
+    // entered within its receipt's days waits for its decision whatever the
+    // receipt's age: it is never closed so, and refuses the next test below.
     const QDate today = Main::serverDate();
-    gCnn.execute(
-        QStringLiteral("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'R', REASON_VERIFY = ?, VERIFIED_BY = NULL, "
-                       "VERIFIED_ON = ? WHERE REGN_NO = ? AND PUR_CD = ? AND RCPT_NO <> ? AND (VERIFIED_FLAG "
-                       "IS NULL OR VERIFIED_FLAG IN ('', 'N')) AND %1")
-            .arg(FitnessFees::expiredReceiptSql(QStringLiteral("VERIFY_DTLS.RCPT_NO"),
-                                                QStringLiteral("VERIFY_DTLS.REGN_NO"))),
-        QVariantList{QStringLiteral("Receipt %1 days old, not decided: closed by the program when the test "
-                                    "under receipt %2 was entered")
-                         .arg(FitnessFees::kTestDays)
-                         .arg(f.strRecpNo.trimmed()),
-                     today, f.strVehNo, FitnessColumns::kPurpose, f.strRecpNo} +
-            FitnessFees::expiredParams(today));
+    for (db::Recordset stale = gCnn.query(
+             QStringLiteral(
+                 "SELECT RCPT_NO FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ? AND RCPT_NO <> ? "
+                 "AND (VERIFIED_FLAG IS NULL OR VERIFIED_FLAG IN ('', 'N')) AND %1")
+                 .arg(FitnessFees::expiredReceiptSql(QStringLiteral("VERIFY_DTLS.RCPT_NO"),
+                                                     QStringLiteral("VERIFY_DTLS.REGN_NO"))),
+             QVariantList{f.strVehNo, FitnessColumns::kPurpose, f.strRecpNo} +
+                 FitnessFees::expiredParams(today));
+         RegisterSql::hasRow(stale); stale.moveNext()) {
+        const QString receipt = stale.text(QStringLiteral("RCPT_NO"));
+        if (FitnessFees::waitsForDecision(receipt, f.strVehNo))
+            continue;
+        gCnn.execute(
+            QStringLiteral(
+                "UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'R', REASON_VERIFY = ?, VERIFIED_BY = NULL, "
+                "VERIFIED_ON = ? WHERE REGN_NO = ? AND PUR_CD = ? AND RCPT_NO = ? AND (VERIFIED_FLAG "
+                "IS NULL OR VERIFIED_FLAG IN ('', 'N'))"),
+            {QStringLiteral("Receipt %1 days old, not decided: closed by the program when the test "
+                            "under receipt %2 was entered")
+                 .arg(FitnessFees::kTestDays)
+                 .arg(f.strRecpNo.trimmed()),
+             today, f.strVehNo, FitnessColumns::kPurpose, receipt});
+    }
     // One test of a vehicle is open at a time, the pending row being the
     // vehicle's: a test waiting for its decision, or one disapproved, which
     // waits for its correction, under another receipt refuses a second.

@@ -161,15 +161,20 @@ TEST_F(FitnessFeesTest, TheCounterTakesAFitnessFeeOnlyWhereItsTestWillUseIt)
     EXPECT_TRUE(FitnessFees::certificateDue(kTaxi));
 }
 
-// A test left waiting under its receipt past the receipt's 90th day, nor an
-// unused fee past its days, holds the vehicle back: its pending receipts no
-// longer name them, its next fee is taken, and the test entered against that
-// fee closes the old test, undecided till then, as the program's closure (no
-// user named), its fee staying booked.
+// A test waiting under its receipt past the receipt's 90th day that was not
+// entered within those days (recorded later, as an earlier version of the
+// office stored it), nor an unused fee past its days, holds the vehicle back:
+// its pending receipts no longer name them, its next fee is taken, and the
+// test entered against that fee closes the old test, undecided till then, as
+// the program's closure (no user named), its fee staying booked. A test
+// entered in time is no such test: it waits for the officer's decision
+// whatever its receipt's age, and no new fee is taken until he decides it.
 TEST_F(FitnessFeesTest, AReceiptPastItsTestDaysLeavesNothingWaiting)
 {
     const QString waiting = takeFee(kTaxi, day0());
     ASSERT_EQ(enterTest(kTaxi, waiting, true), "success");
+    database->exec("UPDATE TEMP_APROVE_FITNESS SET FIT_CHK_DT = ? WHERE FEE_RCPT_NO = ?",
+                   {day0().addDays(FitnessFees::kTestDays), waiting});
     const QString unused = takeFee(QStringLiteral("KA01TX2003"), day0());
     ASSERT_FALSE(unused.startsWith(QLatin1String("Error"))) << unused.toStdString();
 
@@ -203,6 +208,25 @@ TEST_F(FitnessFeesTest, AReceiptPastItsTestDaysLeavesNothingWaiting)
                     {kTaxi, next}),
               1);
     EXPECT_EQ(check.chkPendingTransactionForRegn(kTaxi, {11}), next);
+
+    // The passed test entered on its receipt's day, undecided on its 90th:
+    // it still waits, the fee is refused naming the screen that decides it,
+    // and the officer's approval leaves nothing waiting.
+    forgetFitnessFees();
+    const QString inTime = takeFee(kTaxi, day0());
+    ASSERT_EQ(enterTest(kTaxi, inTime, true), "success");
+    rt::Clock::setFixed(QDateTime(day0().addDays(90), QTime(12, 0)));
+    EXPECT_EQ(check.chkPendingTransactionForRegn(kTaxi), inTime);
+    EXPECT_EQ(check.chkPendingTransactionForRegn(kTaxi, {11}), inTime);
+    EXPECT_EQ(takeFee(kTaxi, day0().addDays(90)).toStdString(),
+              QStringLiteral("Error: The fitness test of KA01MC2101 under receipt %1 was entered in time and "
+                             "waits for its decision at \"Approval\" > \"Registration/Tax/Fitness\": no new "
+                             "fitness fee is taken while it waits.")
+                  .arg(inTime)
+                  .toStdString());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FITNESS_FEE WHERE F_REG_NO = ?", {kTaxi}), 1);
+    ASSERT_EQ(approveTest(kTaxi, inTime), "Verified");
+    EXPECT_EQ(check.chkPendingTransactionForRegn(kTaxi, {11}), QString());
 }
 
 // A fee receipt is the vehicle's own: a payment recorded from another office

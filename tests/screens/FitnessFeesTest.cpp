@@ -252,12 +252,13 @@ TEST_F(FitnessFeesTest, ATestEnteredOnItsReceiptsLastDayIsDecidedOnceItsPenaltyI
               600 + 50 + 300);
 }
 
-// A test entered against a fee receipt and left waiting, undecided, past the
-// receipt's 90th day holds nothing back: the officer may still decide it,
-// the taxi's next fee and its change of address are taken, and the test
-// entered against the new receipt closes the old one. The program closes it,
-// naming no decider, and the date-wise report counts no decision of the clerk
-// who entered the new test; the old fee stays booked.
+// A test against a fee receipt not entered within the receipt's days (the
+// waiting test recorded later, as an earlier version of the office stored
+// it) and left undecided past the receipt's 90th day holds nothing back: the
+// officer may still decide it, the taxi's next fee and its change of address
+// are taken, and the test entered against the new receipt closes the old one.
+// The program closes it, naming no decider, and the date-wise report counts
+// no decision of the clerk who entered the new test; the old fee stays booked.
 TEST_F(FitnessFeesTest, ATestLeftWaitingPastItsReceiptsDaysIsClosedByTheProgram)
 {
     openTheOffice();
@@ -265,6 +266,8 @@ TEST_F(FitnessFeesTest, ATestLeftWaitingPastItsReceiptsDaysIsClosedByTheProgram)
     ASSERT_FALSE(first.receipt.isEmpty()) << first.told.join('|').toStdString();
     EXPECT_TRUE(
         enterTest(first.receipt, true).contains(QStringLiteral("Fitness test results have been stored.")));
+    gCnn.execute(QStringLiteral("UPDATE TEMP_APROVE_FITNESS SET FIT_CHK_DT = ? WHERE FEE_RCPT_NO = ?"),
+                 {made.addDays(90), first.receipt});
 
     openTheOfficeOn(made.addDays(90));
     // Entered in time, it is corrected still; a new entry against it is not taken.
@@ -297,6 +300,37 @@ TEST_F(FitnessFeesTest, ATestLeftWaitingPastItsReceiptsDaysIsClosedByTheProgram)
     EXPECT_TRUE(
         approveTest(next.receipt).contains(QStringLiteral("Fitness test results have been verified.")));
     EXPECT_EQ(validity(), made.addDays(90 + 29));
+}
+
+// A passed test entered in time and left undecided past its receipt's 90th
+// day waits for the officer's decision: the counter takes no new fitness fee
+// (the owner would pay again), naming the screen that decides the test; once
+// the officer approves it, the fee of the taxi's next fitness is taken.
+TEST_F(FitnessFeesTest, ATestEnteredInTimeWaitsForItsDecisionAndNoNewFeeIsTaken)
+{
+    openTheOffice();
+    const FeeTaken first = takeFitnessFee("KA01MC", "2101");
+    ASSERT_FALSE(first.receipt.isEmpty()) << first.told.join('|').toStdString();
+    ASSERT_TRUE(
+        enterTest(first.receipt, true).contains(QStringLiteral("Fitness test results have been stored.")));
+
+    openTheOfficeOn(made.addDays(90));
+    const FeeTaken again = takeFitnessFee("KA01MC", "2101");
+    EXPECT_TRUE(again.told.contains(
+        QStringLiteral(
+            "The fitness test of KA01MC2101 under receipt %1 was entered in time and waits for its "
+            "decision at \"Approval\" > \"Registration/Tax/Fitness\": no new fitness fee is taken "
+            "while it waits.")
+            .arg(first.receipt)))
+        << again.told.join('|').toStdString();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM FITNESS_FEE WHERE F_REG_NO = 'KA01MC2101'"), 1);
+
+    EXPECT_TRUE(
+        approveTest(first.receipt).contains(QStringLiteral("Fitness test results have been verified.")));
+    const FeeTaken afterApproval = takeFitnessFee("KA01MC", "2101");
+    EXPECT_FALSE(afterApproval.told.join('|').contains(QStringLiteral("waits for its decision")))
+        << afterApproval.told.join('|').toStdString();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM FITNESS_FEE WHERE F_REG_NO = 'KA01MC2101'"), 2);
 }
 
 // A failed test stays in the vehicle's fitness history when a retest under

@@ -7,6 +7,7 @@
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 #include "printing/FeeReceipt.h"
+#include "register/fees/FitnessFees.h"
 #include "register/vehicle/TransactionAllowed.h"
 
 #include "platform/db/Connection.h"
@@ -89,6 +90,14 @@ bool frmFee2::saveChecksPass(bool hasFitness, bool hasRenewal)
             return false;
         }
     }
+    // A test entered in time waits for the officer's decision: no new fitness
+    // fee meanwhile, whatever its receipt's age.
+    if (hasFitness)
+        if (const QString waiting = FitnessFees::testWaitingRefusal(strVehNo, Main::serverDate());
+            !waiting.isEmpty()) {
+            ui::information(waiting);
+            return false;
+        }
     if (hasFitness || hasRenewal) {
         const QString pending = objCheck.chkPendingTransactionForRegn(strVehNo, {hasFitness ? 11 : 20});
         if (!pending.isEmpty()) {

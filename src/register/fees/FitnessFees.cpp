@@ -89,6 +89,39 @@ void requireReceiptInTime(const QString &receipt, const QString &regnNo, const Q
         throw db::DbError(expiredReceiptText(*fee));
 }
 
+bool waitsForDecision(const QString &receipt, const QString &regnNo)
+{
+    const std::optional<FeeReceipt> fee = feeReceipt(receipt, regnNo);
+    if (!fee)
+        return false;
+    const db::Recordset test = gCnn.query(
+        QStringLiteral("SELECT FIT_CHK_DT FROM TEMP_APROVE_FITNESS WHERE FEE_RCPT_NO = ? AND "
+                       "RTRIM(LTRIM(F_REG_NO)) = ? AND FIT_CHK_DT IS NOT NULL AND %1 ORDER BY FIT_CHK_DT")
+            .arg(notFailedSql(QStringLiteral("FIT_RESULT"))),
+        {receipt, regnNo.trimmed()});
+    const QDate tested = RegisterSql::hasRow(test) ? test.field(0).toDate() : QDate();
+    return tested.isValid() && !receiptExpired(fee->paid, tested);
+}
+
+QString testWaitingRefusal(const QString &regnNo, const QDate &today)
+{
+    const QString vehicle = regnNo.trimmed();
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ? AND "
+                            "(VERIFIED_FLAG IS NULL OR VERIFIED_FLAG NOT IN ('Y', 'R')) ORDER BY RCPT_NO"),
+             {vehicle, kFitness});
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        const QString receipt = rs.text(QStringLiteral("RCPT_NO"));
+        const std::optional<FeeReceipt> fee = feeReceipt(receipt, vehicle);
+        if (fee && receiptExpired(fee->paid, today) && waitsForDecision(receipt, vehicle))
+            return QStringLiteral("The fitness test of %1 under receipt %2 was entered in time and waits for "
+                                  "its decision at \"Approval\" > \"Registration/Tax/Fitness\": no new "
+                                  "fitness fee is taken while it waits.")
+                .arg(vehicle, receipt.trimmed());
+    }
+    return {};
+}
+
 QString notFailedSql(const QString &resultColumn)
 {
     return QStringLiteral("(%1 IS NULL OR %1 <> 'F')").arg(resultColumn);
@@ -194,6 +227,8 @@ void requireFeeDue(const QString &regnNo, const QDate &today)
         throw db::DbError(notDue);
     if (const std::optional<FeeReceipt> retest = retestReceipt(vehicle, today))
         throw db::DbError(retestText(vehicle, *retest, lastTest(vehicle)->tested));
+    if (const QString waiting = testWaitingRefusal(vehicle, today); !waiting.isEmpty())
+        throw db::DbError(waiting);
     if (const QString waiting = clsCheck().chkPendingTransactionForRegn(vehicle, {kFitness});
         !waiting.isEmpty())
         throw db::DbError(

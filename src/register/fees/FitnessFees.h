@@ -51,6 +51,16 @@ std::optional<FeeReceipt> feeReceipt(const QString &receipt, const QString &regn
 // receipt: a receipt past its test days takes none (db::DbError with
 // expiredReceiptText).
 void requireReceiptInTime(const QString &receipt, const QString &regnNo, const QDate &today);
+// Whether the vehicle's test under the receipt, not failed, was entered
+// within the receipt's test days: such a test waits for its decision
+// whatever the receipt's age, and no new fitness fee is taken while it
+// waits. A failed test's receipt takes its retest within its days only.
+bool waitsForDecision(const QString &receipt, const QString &regnNo);
+// The refusal of a new fitness fee while a test of the vehicle entered in
+// time waits for the officer's decision past its receipt's days, naming the
+// screen that decides it; empty when none waits so (within the days the
+// pending receipts name it).
+QString testWaitingRefusal(const QString &regnNo, const QDate &today);
 
 // An SQL condition: the test result the column holds is not a failure (a
 // test stored without a result has not failed).

@@ -333,26 +333,29 @@ QString clsCheck::chkPendingTransactionForRegn(const QString &strRegnNo, const Q
     const QList<int> &purposes = strPurCds.isEmpty() ? defaultPurposes : strPurCds;
     const QString in = RegisterSql::placeholders(purposes.size());
     const QVariantList purposeValues = RegisterSql::values(purposes);
-    // A fitness test whose fee receipt is past its test days holds nothing
-    // back (the officer may still decide it, until the vehicle's next test
-    // under a new fee closes it), nor does such a fee, which takes no test.
+    // A fitness test (not failed) entered within its receipt's days waits for its
+    // decision whatever the receipt's age. One not entered in time whose fee
+    // receipt is past its test days holds nothing back (the officer may
+    // still decide it, until the vehicle's next test under a new fee closes
+    // it), nor does such a fee, which takes no test.
     const QDate today = Main::serverDate();
     QString sql =
-        QStringLiteral("SELECT DISTINCT RCPT_NO FROM VERIFY_DTLS WHERE ((VERIFIED_FLAG <> 'Y' AND "
+        QStringLiteral("SELECT DISTINCT RCPT_NO, CASE WHEN PUR_CD = %2 AND %3 THEN 1 ELSE 0 END AS STALE "
+                       "FROM VERIFY_DTLS WHERE ((VERIFIED_FLAG <> 'Y' AND "
                        "VERIFIED_FLAG <> 'R') OR VERIFIED_FLAG IS NULL) AND VERIFY_DTLS.REGN_NO = ? "
-                       "AND PUR_CD IN (%1) AND NOT (PUR_CD = %2 AND %3) "
-                       "UNION SELECT DISTINCT RECP_NO FROM ACCOUNT WHERE FLAG IS NULL AND A_REG_NO = ? "
+                       "AND PUR_CD IN (%1) "
+                       "UNION SELECT DISTINCT RECP_NO, 0 FROM ACCOUNT WHERE FLAG IS NULL AND A_REG_NO = ? "
                        "AND PUR_CD IN (%1)")
             .arg(in)
             .arg(FitnessFees::kFitness)
             .arg(FitnessFees::expiredReceiptSql(QStringLiteral("VERIFY_DTLS.RCPT_NO"),
                                                 QStringLiteral("VERIFY_DTLS.REGN_NO")));
-    QVariantList params = QVariantList{strRegnNo} + purposeValues + FitnessFees::expiredParams(today) +
+    QVariantList params = FitnessFees::expiredParams(today) + QVariantList{strRegnNo} + purposeValues +
                           QVariantList{strRegnNo} + purposeValues;
     // Unused fitness fees count only when the caller names the fitness purpose.
     if (!strPurCds.isEmpty() && strPurCds.contains(FitnessFees::kFitness)) {
         sql += QStringLiteral(
-            " UNION SELECT DISTINCT RECP_NO FROM FITNESS_FEE WHERE FLAG IS NULL AND F_REG_NO = "
+            " UNION SELECT DISTINCT RECP_NO, 0 FROM FITNESS_FEE WHERE FLAG IS NULL AND F_REG_NO = "
             "? AND (RECP_DT IS NULL OR RECP_DT > ?)");
         params << strRegnNo << today.addDays(-FitnessFees::kTestDays);
     }
@@ -360,8 +363,11 @@ QString clsCheck::chkPendingTransactionForRegn(const QString &strRegnNo, const Q
     QStringList receipts;
     for (; hasRow(rs); rs.moveNext()) {
         const QString receipt = rs.field(0).toString();
-        if (!receipt.isEmpty())
-            receipts.append(receipt);
+        if (receipt.isEmpty() || receipts.contains(receipt))
+            continue;
+        if (rs.field(1).toInt() == 1 && !FitnessFees::waitsForDecision(receipt, strRegnNo))
+            continue;
+        receipts.append(receipt);
     }
     return receipts.join(QLatin1Char(','));
 }
