@@ -1,4 +1,5 @@
 #include "printing/EndorsementSlips.h"
+#include "printing/Printouts.h"
 
 #include "common/Main.h"
 #include "common/globals.h"

@@ -6,6 +6,7 @@
 #include "common/UserId.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
+#include "register/queue/ApprovalQueue.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "users/clsCheckUser.h"
 
@@ -93,6 +94,16 @@ TestDatabase::~TestDatabase()
     gstrStateCd.clear();
     gintRtoCd = 0;
     gstrUserId.clear();
+    // The tests of a suite share one process: what one test's session set
+    // (the day's counters, the screen modes, the cases its officer opened)
+    // is not the next test's.
+    gstrOfficeCd.clear();
+    gblnDayBegun = gblnFeeCounterOpen = gblnTaxCounterOpen = gblnCashClosed = gblnCashier = false;
+    gblnTransVerified = gblnTaxRcptUnverified = false;
+    gstrTaxRcptChasiNo.clear();
+    gintHolidays = 0;
+    CommandModes::reset();
+    ApprovalQueue::forgetShownCases();
     rt::Clock::reset();
     rt::setDataFolder({});
     rt::setConfigFolder({});

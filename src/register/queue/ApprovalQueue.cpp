@@ -588,6 +588,12 @@ void ApprovalQueue::requireShownValues(const QString &strRecpNo, const QStringLi
         kOpenAgain);
 }
 
+void ApprovalQueue::forgetShownCases()
+{
+    shownCases().clear();
+    shownClearances().clear();
+}
+
 void ApprovalQueue::noteShownCase(const QString &strRcptNo, int intPurCd)
 {
     shownCases().insert(shownKey(strRcptNo, intPurCd), stateOf(strRcptNo, intPurCd));

@@ -177,6 +177,9 @@ public:
     // It notes the clearances of every head of the case's vehicle as they
     // stand then too (clearancesGivenSinceShown).
     static void noteShownCase(const QString &strRcptNo, int intPurCd);
+    // Forgets every case this workstation's users opened (a new session of
+    // the program: another office file, another day).
+    static void forgetShownCases();
     // A clearance of a head of tax as an approval names it: the receipt (or
     // order) that gave it, its purpose, its days and the table that keeps it
     // (TAX_CLEAR for the road tax, ATAX_CLEAR for the additional and special
