@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class clsPenalty;
 
@@ -156,6 +157,12 @@ public:
     QString GetTaxSlabAmt(const tax::SlabAmtRequest &request);
     // The same amounts as values; throws on a failure.
     tax::SlabAmounts computeSlabAmounts(const tax::SlabAmtRequest &request);
+    // The slab the amount of a range starting on day is computed from: the
+    // class's parameters in force that day, the slab query the class's
+    // criteria shape (TAX_ON_VCH, NEW_OLD, the day between DATE_FROM and
+    // DATE_TO, every criterion), the payment's mode preferred. None: the
+    // engine charges nothing from that day. Throws on a failure.
+    std::optional<tax::TaxSlabRow> slabOn(const tax::SlabAmtRequest &request, const QDate &day);
 
     // --- Tax parameters --------------------------------------------------
     db::Recordset GetTaxParameter(qint64 longParamCD);

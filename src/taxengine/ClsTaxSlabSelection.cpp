@@ -157,6 +157,19 @@ std::optional<tax::TaxSlabAgeRow> ageRow(const QString &vchType, int slabCode, d
 
 } // namespace
 
+std::optional<tax::TaxSlabRow> ClsTaxSlab::slabOn(const tax::SlabAmtRequest &request, const QDate &day)
+{
+    const db::Recordset parm = tax::classParametersOn(request.vehicle.vchCode, day);
+    if (parm.eof())
+        return std::nullopt; // a gap in the class parameters: no charge from the day
+    const SlabQuery query = slabQuery(request, day, parm);
+    db::Recordset slabs = gCnn.query(query.sql, query.params);
+    if (slabs.eof())
+        return std::nullopt; // a gap in the rule base: no charge from the day
+    chooseSlab(slabs, request.taxMode);
+    return readSlab(slabs);
+}
+
 tax::SlabAmounts ClsTaxSlab::computeSlabAmounts(const tax::SlabAmtRequest &request)
 {
     const tax::VehicleTaxData &v = request.vehicle;
@@ -168,15 +181,10 @@ tax::SlabAmounts ClsTaxSlab::computeSlabAmounts(const tax::SlabAmtRequest &reque
     QDate lastEnd = request.frDate;
     while (request.toDate > lastEnd) {
         context.vehicleAge = tax::vehicleAge(v.regDate, start);
-        const db::Recordset parm = tax::classParametersOn(v.vchCode, start);
-        if (parm.eof())
-            break; // a gap in the class parameters stops the charge here
-        const SlabQuery query = slabQuery(request, start, parm);
-        db::Recordset slabs = gCnn.query(query.sql, query.params);
-        if (slabs.eof())
-            break; // a gap in the rule base stops the charge here
-        chooseSlab(slabs, request.taxMode);
-        const tax::TaxSlabRow slab = readSlab(slabs);
+        const std::optional<tax::TaxSlabRow> found = slabOn(request, start);
+        if (!found)
+            break; // a gap in the class parameters or the rule base stops the charge here
+        const tax::TaxSlabRow &slab = *found;
 
         const QDate end = slab.dateTo && *slab.dateTo < request.toDate ? *slab.dateTo : request.toDate;
         tax::SubPeriodInput input;

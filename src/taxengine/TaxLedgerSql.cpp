@@ -42,11 +42,12 @@ struct StatePart
     const char *named;
 };
 constexpr qsizetype kDigestDigits = 8;
-const std::array<StatePart, 3> &stateParts()
+const std::array<StatePart, 4> &stateParts()
 {
-    static const std::array<StatePart, 3> parts{{{QLatin1Char('C'), "its clearances"},
+    static const std::array<StatePart, 4> parts{{{QLatin1Char('C'), "its clearances"},
                                                  {QLatin1Char('E'), "its exemptions"},
-                                                 {QLatin1Char('B'), "its balances"}}};
+                                                 {QLatin1Char('B'), "its balances"},
+                                                 {QLatin1Char('M'), "its tax orders"}}};
     return parts;
 }
 
@@ -57,24 +58,35 @@ const QString kLookUpAgain = QStringLiteral("Nothing was saved: look the vehicle
 QString taxState(const QString &regNo)
 {
     // One statement, each branch on its table's index by vehicle; the columns
-    // keep one type each: a receipt, a purpose, three days, an amount.
+    // keep one type each: a kind, a receipt, a purpose, three days, two amounts.
+    // Every table the engine reads a vehicle's tax from (computeTaxAmount,
+    // TaxPaidUpTo, the ledger's paid-up days): the clearances of each head,
+    // those a conversion ended (TAX_CLEAR_HIST) and the receipt lines the
+    // paid-up day is read from, all "its clearances"; the exemptions; the
+    // balances; the officer's manual orders (manualOrder).
     const QString vehicle = regNo.trimmed();
-    db::Recordset rs =
-        gCnn.query(QStringLiteral("SELECT 'C' AS PART, TCR_NO AS RCPT, PUR_CD AS PUR, "
-                                  "CLEAR_FR AS DAY1, CLEAR_TO AS DAY2, NULL AS DAY3, NULL AS AMT "
-                                  "FROM TAX_CLEAR WHERE REGN_NO = ? "
-                                  "UNION ALL SELECT 'C', TCR_NO, PUR_CD, CLEAR_FR, CLEAR_TO, NULL, "
-                                  "NULL FROM ATAX_CLEAR WHERE REGN_NO = ? "
-                                  "UNION ALL SELECT 'E', NULL, NULL, EXEM_FR, EXEM_TO, CLEAR_DT, "
-                                  "NULL FROM TAX_EXEM WHERE REGN_NO = ? "
-                                  "UNION ALL SELECT 'B', RECP_NO, PUR_CD, TAX_FROM, TAX_UPTO, NULL, "
-                                  "BAL_TAX + BAL_FINE + EXCESS_AMT + REFUND_AMT "
-                                  "FROM TAX_BALANCE WHERE REGN_NO = ?"),
-                   {vehicle, vehicle, vehicle, vehicle});
-    std::array<QStringList, 3> rows;
+    db::Recordset rs = gCnn.query(
+        QStringLiteral("SELECT 'C' AS PART, 'T' AS KIND, TCR_NO AS RCPT, PUR_CD AS PUR, "
+                       "CLEAR_FR AS DAY1, CLEAR_TO AS DAY2, NULL AS DAY3, NULL AS AMT, NULL AS AMT2 "
+                       "FROM TAX_CLEAR WHERE REGN_NO = ? "
+                       "UNION ALL SELECT 'C', 'A', TCR_NO, PUR_CD, CLEAR_FR, CLEAR_TO, NULL, "
+                       "NULL, NULL FROM ATAX_CLEAR WHERE REGN_NO = ? "
+                       "UNION ALL SELECT 'C', 'H', TCR_NO, PUR_CD, CLEAR_FR, CLEAR_TO, NULL, "
+                       "NULL, NULL FROM TAX_CLEAR_HIST WHERE REGN_NO = ? "
+                       "UNION ALL SELECT 'C', 'R', RECP_NO, PUR_CD, TAX_FROM, TAX_UPTO, NULL, "
+                       "TAX_AMT, NULL FROM RD_TAX WHERE R_REG_NO = ? "
+                       "UNION ALL SELECT 'E', 'E', NULL, NULL, EXEM_FR, EXEM_TO, CLEAR_DT, "
+                       "NULL, NULL FROM TAX_EXEM WHERE REGN_NO = ? "
+                       "UNION ALL SELECT 'B', 'B', RECP_NO, PUR_CD, TAX_FROM, TAX_UPTO, NULL, "
+                       "BAL_TAX + BAL_FINE + EXCESS_AMT + REFUND_AMT, NULL "
+                       "FROM TAX_BALANCE WHERE REGN_NO = ? "
+                       "UNION ALL SELECT 'M', 'M', ORDER_NO, NULL, M_TAX_FROM, STOP_DATE, OP_DT, "
+                       "M_TAX58_AMT, M_TAX59_AMT FROM TAX_MANUAL WHERE REGN_NO = ?"),
+        {vehicle, vehicle, vehicle, vehicle, vehicle, vehicle, vehicle});
+    std::array<QStringList, 4> rows;
     for (; !rs.eof(); rs.moveNext()) {
         QStringList values;
-        for (int i = 1; i < 7; ++i)
+        for (int i = 1; i < 9; ++i)
             values << rs.field(i).value().toString().trimmed();
         const QString part = rs.field(0).value().toString();
         for (std::size_t k = 0; k < stateParts().size(); ++k)

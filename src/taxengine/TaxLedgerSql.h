@@ -34,9 +34,11 @@ LedgerTables otherTaxTables();
 QDate paidUpTo(const QString &regNo, int purCd);
 
 // What a screen saw of a vehicle's tax when it looked the vehicle up, as a
-// short text: one part for its clearances (every tax purpose: a receipt, its
-// cancellation, an approval that starts the tax afresh, an officer's order),
-// one for its exemptions and one for its balances, each a digest of the
+// short text, one part for each kind of row the engine reads the vehicle's
+// tax from: its clearances (every tax purpose, those a conversion ended and
+// the receipt lines: a receipt, its cancellation, an approval that starts
+// the tax afresh, an officer's order), its exemptions, its balances and the
+// officer's manual orders of its tax (TAX_MANUAL), each a digest of the
 // rows, whatever order they are read in. The collection reads it again
 // inside its transaction and refuses a save from a screen whose vehicle's
 // tax has changed since (staleRefusal). Throws db::DbError.

@@ -7,6 +7,8 @@
 #include "platform/db/Connection.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxColumns.h"
 
 namespace TaxHeads {
 
@@ -86,6 +88,7 @@ Particulars particularsOf(const QVariantMap &ownerRow)
         return ownerRow.value(QLatin1String(name)).toString().trimmed();
     };
     p.found = true;
+    p.row = ownerRow;
     p.vhClass = int(rt::cLng(rt::val(text("VH_CLASS"))));
     p.registered = ownerRow.value(QStringLiteral("REGN_DT")).toDate();
     p.taxOpt = text("TAX_OPT");
@@ -115,31 +118,26 @@ bool chargedFor(const Particulars &vehicle, int purCd, const QDate &from, const 
     const QStringList modes = slabModesFor(mode);
     if (modes.isEmpty() || !from.isValid())
         return false;
-    const QDate last = to.isValid() && to >= from ? to : from;
-    // The slab selection needs the class's parameters of the day and a slab
-    // of the head naming the class: the counter's engine finds no tax without.
-    QVariantList values{vehicle.vhClass,
-                        last,
-                        from,
-                        vehicle.transport ? QStringLiteral(" 1") : QStringLiteral(" 2"),
-                        purCd,
-                        QStringLiteral("%,%1,%").arg(vehicle.vhClass),
-                        last,
-                        from};
-    QStringList marks;
-    for (const QString &m : modes) {
-        marks << QStringLiteral("?");
-        values << m;
+    // The engine's own slab selection, for the vehicle as its row stands:
+    // the counter asks the head from `from`, and the engine charges nothing
+    // of a range whose first day no slab of the head covers (its class's
+    // parameters, its criteria, the slab's dates), nor from a slab of a mode
+    // it charges nothing for the counter's mode.
+    tax::SlabAmtRequest request;
+    request.taxMode = mode;
+    request.frDate = from;
+    request.toDate = to.isValid() && to >= from ? to : from;
+    request.vehicle = tax::registeredVehicle(vehicle.row);
+    request.vehicle.regNo = vehicle.row.value(QStringLiteral("REGN_NO")).toString().trimmed();
+    request.vehicle.vchCode = vehicle.vhClass;
+    request.vehicle.pvtComm = vehicle.transport ? QStringLiteral(" 1") : QStringLiteral(" 2");
+    request.vehicle.taxType = purCd;
+    try {
+        const std::optional<tax::TaxSlabRow> slab = ClsTaxSlab().slabOn(request, from);
+        return slab && modes.contains(slab->taxMode);
+    } catch (const tax::TaxError &) {
+        return true; // a slab found that the counter cannot read: it does not ask 0
     }
-    return !gCnn.query(
-                    QStringLiteral("SELECT 1 FROM TAX_SLAB s WHERE EXISTS (SELECT 1 FROM TAX_SLAB_VCH_PARM p "
-                                   "WHERE p.VCH_CLASS = ? AND p.EFF_FM <= ? AND p.EFF_UPTO >= ?) AND "
-                                   "s.VCH_TYPE = ? AND s.TAX_TYPE = ? AND s.TAX_ON_VCH LIKE ? AND "
-                                   "s.DATE_FROM <= ? AND (s.DATE_TO IS NULL OR s.DATE_TO >= ?) AND "
-                                   "s.TAX_MODE IN (%1) LIMIT 1")
-                        .arg(marks.join(QStringLiteral(", "))),
-                    values)
-                .eof();
 }
 
 bool charged(const QString &regnNo, int purCd, const QDate &from, const QDate &to)

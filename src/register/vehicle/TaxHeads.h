@@ -52,6 +52,7 @@ struct Particulars
     QString taxOpt;
     QString ataxOpt;
     QString acFitted;
+    QVariantMap row; // the register row read (columns by name, upper case)
 };
 Particulars particularsOf(const QString &regnNo);
 // The same from a register row (OWNER columns by name, upper case), as an
@@ -62,9 +63,11 @@ Particulars particularsOf(const QVariantMap &ownerRow);
 // these particulars for some day from `from` to `to`, its mode the one the
 // counter would collect a payment from `from` in: the vehicle's options
 // name the head (not exempted from tax, the additional-tax option and a
-// periodic mode for 59, the air conditioning for 97), and a slab of the head
-// for the vehicle's class is in force on one of those days in a mode the
-// engine charges for the counter's mode. The road tax (58) always is.
+// periodic mode for 59, the air conditioning for 97), and the counter's
+// engine (ClsTaxSlab::slabOn, the slab selection its amounts are computed
+// from) finds a slab of the head for the vehicle as its row stands on
+// `from`, the day the counter asks the head from, in a mode it charges for
+// the counter's mode. The road tax (58) always is.
 bool chargedFor(const Particulars &vehicle, int purCd, const QDate &from, const QDate &to);
 
 // The same for the vehicle as it stands: nothing of a vehicle the counter
