@@ -6,6 +6,7 @@
 #include "CounterFees.h"
 #include "DemoRoad.h"
 
+#include "register/clsRegistration.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
@@ -1181,7 +1182,8 @@ TEST_F(RegistrationServices, AGoodsCarrierConvertedToACarOnLifeTimeTaxAndBackIsA
         openTab(s, QStringLiteral("Conversion of Vehicle"));
         pickEnding(s, "cboConversion(1)", "007");
         pickFirst(s, "cboConversion(2)");
-        typeDate(s, "txtConversion(0)", made.addYears(1));
+        // The validity the conversion panel proposes for a car.
+        typeDate(s, "txtConversion(0)", clsRegistration::conversionValidity(carrier, 7, made).proposed());
         pick(s, "cboConversion(3)", "Life Time");
     });
     logOff();
@@ -1216,7 +1218,8 @@ TEST_F(RegistrationServices, AGoodsCarrierConvertedToACarOnLifeTimeTaxAndBackIsA
         openTab(s, QStringLiteral("Conversion of Vehicle"));
         pickEnding(s, "cboConversion(1)", "101");
         pickFirst(s, "cboConversion(2)");
-        typeDate(s, "txtConversion(0)", later.addYears(1));
+        // The validity the conversion panel proposes for a goods carrier.
+        typeDate(s, "txtConversion(0)", clsRegistration::conversionValidity(carrier, 101, later).proposed());
         pick(s, "cboConversion(3)", "Quaterly");
     });
     logOff();
@@ -1517,9 +1520,21 @@ INSTANTIATE_TEST_SUITE_P(Services, TaxAfreshAfterService, ::testing::Range(0, 4)
 // it is paid; a sale after the transfer is refused too. The cashier takes the
 // rest at "Fee - Registered Vehicles" (the transfer's head again, with the
 // sale date), the clerk enters that date, the officer approves, and the
-// register holds the sale sixty days before the transfer.
-TEST_F(RegistrationServices, ATransferPricedOnOneSaleDateIsEnteredWithAnotherOnlyOnceItsLateFeeIsPaid)
+// register holds the sale sixty days before the transfer. The same holds when
+// the clerk first entered the transfer with the date priced (its fee used by
+// that entry) and corrects it before the officer's decision.
+class TransferSaleDateRoad : public RegistrationServices, public ::testing::WithParamInterface<bool>
 {
+public:
+    static std::string name(const ::testing::TestParamInfo<bool> &info)
+    {
+        return info.param ? "CorrectedAfterAnEntry" : "BeforeAnyEntry";
+    }
+};
+
+TEST_P(TransferSaleDateRoad, ATransferPricedOnOneSaleDateIsEnteredWithAnotherOnlyOnceItsLateFeeIsPaid)
+{
+    const bool enteredFirst = GetParam();
     const QString vehicle = QStringLiteral("KA01MA1003");
     const QDate sold = made.addDays(-60);
     ASSERT_EQ(number("SELECT FEES FROM ACCOUNT WHERE RECP_NO = 'E1001' AND PUR_CD = 39"), 300 + 1900);
@@ -1541,6 +1556,16 @@ TEST_F(RegistrationServices, ATransferPricedOnOneSaleDateIsEnteredWithAnotherOnl
     };
     openTheOffice();
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    if (enteredFirst) {
+        messages.clear();
+        work(QStringLiteral("mnuOwnDetails"), [&](QWidget *s) {
+            typeIn(s, "cboRcptNo", QStringLiteral("E1001"));
+            fillPanel(s);
+            click(s, "cmdSave");
+        });
+        ASSERT_TRUE(shown().contains(QStringLiteral("UPDATED RECEIPT NO : E1001"))) << shown().toStdString();
+        ASSERT_EQ(number("SELECT FLAG FROM ACCOUNT WHERE RECP_NO = 'E1001' AND PUR_CD = 39"), 1);
+    }
     messages.clear();
     work(QStringLiteral("mnuOwnDetails"), [&](QWidget *s) {
         typeIn(s, "cboRcptNo", QStringLiteral("E1001"));
@@ -1570,7 +1595,9 @@ TEST_F(RegistrationServices, ATransferPricedOnOneSaleDateIsEnteredWithAnotherOnl
                                  .arg(rt::formatDate(made.addDays(1)), rt::formatDate(made))))
             << shown().toStdString();
     });
-    EXPECT_EQ(value("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = 'E1001' AND PUR_CD = 39").toInt(), 0);
+    // Nothing of the refused dates is stored; an earlier entry stays as it was.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = 'E1001' AND PUR_CD = 39").toInt(),
+              enteredFirst ? 1 : 0);
     logOff();
 
     // The cashier takes the rest of the late fee: the transfer's head again,
@@ -1584,9 +1611,11 @@ TEST_F(RegistrationServices, ATransferPricedOnOneSaleDateIsEnteredWithAnotherOnl
         type(screen, "txtVehNONum", QStringLiteral("1003"));
         messages.clear();
         ASSERT_TRUE(pick(fee->cboFee1[0], QStringLiteral("TRANSFER OF OWNERSHIP"))) << shown().toStdString();
-        EXPECT_TRUE(shown().contains(QStringLiteral("Receipt E1001 of %1 holds the transfer fee of vehicle "
-                                                    "KA01MA1003, not yet entered")
-                                         .arg(rt::formatDate(made))))
+        EXPECT_TRUE(shown().contains(
+            QStringLiteral("Receipt E1001 of %1 holds the transfer fee of vehicle "
+                           "KA01MA1003, %2")
+                .arg(rt::formatDate(made), enteredFirst ? QStringLiteral("entered, not yet approved")
+                                                        : QStringLiteral("not yet entered"))))
             << shown().toStdString();
         typeDate(fee->txtSaleDt, sold);
         EXPECT_EQ(fee->txtFeeAmt1[0]->text().toLongLong(), 0);
@@ -1617,3 +1646,5 @@ TEST_F(RegistrationServices, ATransferPricedOnOneSaleDateIsEnteredWithAnotherOnl
     EXPECT_EQ(value("SELECT SALE_DT FROM P_OWNER WHERE REGN_NO = ?", {vehicle}).toDate(), sold);
     EXPECT_EQ(value("SELECT TRNSF_DT FROM P_OWNER WHERE REGN_NO = ?", {vehicle}).toDate(), made);
 }
+
+INSTANTIATE_TEST_SUITE_P(Entries, TransferSaleDateRoad, ::testing::Bool(), TransferSaleDateRoad::name);

@@ -57,6 +57,7 @@ std::optional<PricedTransfer> fromRow(const db::Recordset &rs)
     transfer.paidOn = rs.field(QStringLiteral("PAID_ON")).toDate();
     transfer.fee = rs.field(QStringLiteral("FEE")).toDouble();
     transfer.finePaid = rs.field(QStringLiteral("FINE")).toDouble();
+    transfer.entered = !rs.field(QStringLiteral("FLAG")).isNull();
     if (const QDate from = rs.field(QStringLiteral("LATE_FROM")).toDate(); from.isValid())
         transfer.priced << from;
     addRestPaid(transfer);
@@ -90,10 +91,24 @@ std::optional<PricedTransfer> ofReceipt(const QString &receipt, const QString &r
 
 std::optional<PricedTransfer> waiting(const QString &regnNo)
 {
-    return fromRow(gCnn.query(kTransferLines.arg(QStringLiteral("A.A_REG_NO = ? AND A.FLAG IS NULL"),
-                                                 QStringLiteral("O.VEH_NO = ? AND O.FLAG IS NULL")) +
-                                  QStringLiteral("ORDER BY PAID_ON DESC, ELSEWHERE"),
-                              {kTransfer, regnNo.trimmed(), kTransfer, regnNo.trimmed()}));
+    // A transfer waits until it is decided: its fee not yet used by an
+    // entry, or used by an entry the officer has not yet approved (nor
+    // rejected). The entry's correction to an earlier sale date sends the
+    // cashier the rest of the late fee of such a transfer too.
+    const auto open = [](const QString &line) {
+        return QStringLiteral("(%1.FLAG IS NULL OR (EXISTS (SELECT 1 FROM VERIFY_DTLS V WHERE V.RCPT_NO = "
+                              "%2 AND V.PUR_CD = %1.PUR_CD AND V.REGN_NO = %3) AND NOT EXISTS (SELECT 1 "
+                              "FROM VERIFY_DTLS V WHERE V.RCPT_NO = %2 AND V.PUR_CD = %1.PUR_CD AND "
+                              "V.VERIFIED_FLAG IN ('Y', 'R'))))")
+            .arg(line,
+                 line == QLatin1String("A") ? QStringLiteral("A.RECP_NO") : QStringLiteral("O.OFF_RCPT_NO"),
+                 line == QLatin1String("A") ? QStringLiteral("A.A_REG_NO") : QStringLiteral("O.VEH_NO"));
+    };
+    return fromRow(
+        gCnn.query(kTransferLines.arg(QStringLiteral("A.A_REG_NO = ? AND ") + open(QStringLiteral("A")),
+                                      QStringLiteral("O.VEH_NO = ? AND ") + open(QStringLiteral("O"))) +
+                       QStringLiteral("ORDER BY PAID_ON DESC, ELSEWHERE"),
+                   {kTransfer, regnNo.trimmed(), kTransfer, regnNo.trimmed()}));
 }
 
 QString completes(const QString &receipt, int purCd)

@@ -11,7 +11,7 @@
 // the entry takes that date, or another one only once the late fee of that
 // other date is paid: the cashier takes what is still owed of it, on a
 // receipt of its own ("Fee - Registered Vehicles", the transfer's head
-// again while the transfer waits for its entry), a line that names the
+// again while the transfer waits for its entry or approval), a line that names the
 // transfer's receipt. A sale never follows the transfer. The counter, its
 // writer, the entry screen, the entry and the approval read these rules
 // here, each once.
@@ -33,13 +33,14 @@ struct PricedTransfer
     double fee = 0;
     double finePaid = 0;
     QList<QDate> priced;
+    bool entered = false; // an entry has used the fee
 };
 
 // The transfer fee of a receipt (this office's line, else another office's
 // payment recorded here) of the vehicle; none when the receipt holds none.
 std::optional<PricedTransfer> ofReceipt(const QString &receipt, const QString &regnNo);
-// The vehicle's transfer fee still waiting for its entry; none when no
-// transfer fee of it waits.
+// The vehicle's transfer fee still waiting for its entry or, entered, for its
+// approval; none when no transfer fee of it waits.
 std::optional<PricedTransfer> waiting(const QString &regnNo);
 // The transfer receipt whose late fee the line of that receipt and purpose
 // pays the rest of; empty for every other line.
