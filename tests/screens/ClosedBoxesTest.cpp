@@ -39,6 +39,12 @@ namespace {
 class ClosedBoxesTest : public DemoOfficeTest
 {
 protected:
+    void SetUp() override
+    {
+        DemoOfficeTest::SetUp();
+        // The inspected vehicle is due, so that the counter takes its fitness fee.
+        fitnessDueWithinTheMonth({QStringLiteral("KA01TX2005")});
+    }
     void TearDown() override
     {
         screen.reset();

@@ -18,7 +18,7 @@ namespace {
 struct WaitingCase
 {
     const char *name;
-    bool answeredBefore; // the officer opened it before the step and answered paid
+    bool answeredBefore; // the officer opened it before the step and answered it
 };
 
 void PrintTo(const WaitingCase &c, std::ostream *os)
@@ -31,9 +31,10 @@ void PrintTo(const WaitingCase &c, std::ostream *os)
 class WaitingPenaltyTest : public DemoRoad, public ::testing::WithParamInterface<WaitingCase>
 {
 protected:
-    // The officer opens FT2002 from his list, answers the penalty paid and
-    // leaves the case undecided: the amount the dialog asked.
-    QString openAndAnswerPaid()
+    // The officer opens FT2002 from his list and answers the penalty not paid
+    // (no counter receipt holds it), which leaves the case undecided: the
+    // amount the dialog asked.
+    QString openAndAnswerNotPaid()
     {
         QString pending;
         messages.clear();
@@ -41,11 +42,11 @@ protected:
                        {[](QWidget *list) { type(list, "txtRcptNo", "FT2002"); },
                         [&pending](QWidget *dialog) {
                             pending = child<QLineEdit>(dialog, "txtPenaltyPending")->text();
-                            tick(dialog, "chkYes");
+                            tick(dialog, "chkNo");
                             click(dialog, "cmdOk");
                         },
                         [](QWidget *) {}}),
-                  (QStringList{"frmAprovPending", "frmFitYesNo", "frmFitCommercial"}))
+                  (QStringList{"frmAprovPending", "frmFitYesNo"}))
             << shown().toStdString();
         return pending;
     }
@@ -58,7 +59,7 @@ TEST_P(WaitingPenaltyTest, TheStepNamesTheTestWithBothAmountsAndTheApprovalAsksT
     gCnn.execute(QStringLiteral("UPDATE PENALTY SET PUR_CD = 11 WHERE PUR_CD = 0"));
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
     if (c.answeredBefore) {
-        EXPECT_EQ(openAndAnswerPaid(), "50") << "the flat late fee alone";
+        EXPECT_EQ(openAndAnswerNotPaid(), "50") << "the flat late fee alone";
     }
 
     const auto step = std::find_if(
@@ -71,8 +72,9 @@ TEST_P(WaitingPenaltyTest, TheStepNamesTheTestWithBothAmountsAndTheApprovalAsksT
         "approval asked a penalty of Rs.50 and asks Rs.150 now (Rs.50 and Rs.150, less the late fee of Rs.0 "
         "its receipt took)");
     if (c.answeredBefore)
-        expected +=
-            QStringLiteral("; the officer answered it at an earlier opening: \"Paid Penalty Rs 50/-\"");
+        expected += QStringLiteral(
+            "; the officer answered it at an earlier opening: \"Pending Penalty of Rs 50/- Not "
+            "Paid\"");
     EXPECT_EQ(notes.size(), 2) << notes.join('\n').toStdString();
     EXPECT_EQ(notes.value(1), expected + QLatin1Char('.')) << notes.join('\n').toStdString();
     EXPECT_EQ(number("SELECT COUNT(*) FROM PENALTY WHERE PUR_CD = 11"), 0);
@@ -80,9 +82,9 @@ TEST_P(WaitingPenaltyTest, TheStepNamesTheTestWithBothAmountsAndTheApprovalAsksT
     EXPECT_EQ(OfficeSchema::runMigration(gCnn, *step), QStringList{});
 
     // The officer, told, opens the test: asked the penalty as it stands.
-    EXPECT_EQ(openAndAnswerPaid(), "150");
+    EXPECT_EQ(openAndAnswerNotPaid(), "150");
     EXPECT_EQ(value("SELECT PENALTY_REMARK FROM VERIFY_DTLS WHERE RCPT_NO = 'FT2002'").toString(),
-              "Paid Penalty Rs 150/- ");
+              "Pending Penalty of Rs 150/- Not Paid  ");
 }
 
 INSTANTIATE_TEST_SUITE_P(FT2002, WaitingPenaltyTest,
