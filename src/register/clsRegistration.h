@@ -269,6 +269,12 @@ public:
     // of that class, or, a private vehicle made a transport vehicle, any date
     // up to passLimit(day).
     static Validity conversionValidity(const QString &number, int vhClass, const QDate &day);
+    // The rule for a vehicle entered from its papers on `today`: a private
+    // vehicle's registration may run shorter than the rule's (a temporary
+    // registration still on its validity), and, once its validity fell due
+    // by today, as long as a renewal of registration made on or before
+    // today (at another office) could give; a transport vehicle's is rule.
+    static Validity paperValidity(Validity rule, const QDate &today);
     // Throws db::DbError (Validity::refusal) unless the register's validity
     // of number, as the writer leaves it, is what rule takes.
     static void requireValidity(const QString &number, const Validity &rule, const QString &where);
@@ -549,6 +555,9 @@ public:
     // to collect first, and day still holds the term the renewal would grant.
     // renews is the validity the register holds now (invalid when none).
     static constexpr int kRenewalTermYears = 5;
+    // A renewal of registration is taken from this many days before the
+    // validity it renews ends.
+    static constexpr int kRenewalDueDays = 30;
     struct RenewalValidity
     {
         QDate day;

@@ -209,6 +209,54 @@ TEST_F(ValidityWritersTest, EveryWriterStoresTheValidityOfTheClassItLeavesAndRef
                   shownValidity.toStdString());
     }
 
+    // A car past its fifteen years whose registration was renewed at another
+    // office (its papers: five years from the day it fell due): the box
+    // proposes the fifteen-year date and is open; a date no renewal made by
+    // today could give is refused at the save, kept in its box; the papers'
+    // date is taken and the officer's approval stores it.
+    {
+        SCOPED_TRACE("backlog car renewed elsewhere");
+        TearDown();
+        SetUp();
+        clerk(QStringLiteral("Owner Backlog"));
+        auto screen = std::make_unique<frmOwnDet>();
+        screen->txtRegNoPrefix->setText("KA01AB");
+        screen->txtRegNo->setText("4409");
+        ASSERT_TRUE(screen->txtRegNo_Validate()) << messages.texts().join('|').toStdString();
+        fillBacklogEntry(*screen);
+        const QDate registered = day.addYears(-16);
+        const QDate fifteen = registered.addYears(15).addDays(-1);
+        const QDate renewed = fifteen.addYears(clsRegistration::kRenewalTermYears);
+        const QDate never =
+            day.addDays(clsRegistration::kRenewalDueDays + 1).addYears(clsRegistration::kRenewalTermYears);
+        set(*screen, "txtRegDt", rt::formatDate(registered));
+        set(*screen, "txtManufYr", QString::number(registered.year()));
+        screen->proposeValidity(); // as leaving the registration date's box does
+        QLineEdit *box = screen->box("txtFitnessvalidity");
+        EXPECT_EQ(box->text().toStdString(), rt::formatDate(fifteen).toStdString());
+        EXPECT_FALSE(box->isReadOnly());
+        box->setText(rt::formatDate(never));
+        save(*screen);
+        const QString told = messages.texts().join('|');
+        EXPECT_TRUE(told.contains(rt::formatDate(never) + " is not taken") &&
+                    told.contains("renewal of registration"))
+            << messages.texts().join('|').toStdString();
+        EXPECT_EQ(box->text().toStdString(), rt::formatDate(never).toStdString());
+        box->setText(rt::formatDate(renewed));
+        save(*screen);
+        ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated."))
+            << messages.texts().join('|').toStdString();
+        screen.reset();
+        auto backlog = officer("B", approve);
+        backlog->callRefresh();
+        ASSERT_EQ(backlog->lstPendingcases->topLevelItemCount(), 1);
+        backlog->lstPendingcases->setCurrentItem(backlog->lstPendingcases->topLevelItem(0));
+        backlog->lstPendingcases_DblClick();
+        ASSERT_TRUE(shown("Verified Registration No : KA01AB4409."))
+            << messages.texts().join('|').toStdString();
+        EXPECT_EQ(validity(QStringLiteral("KA01AB4409")), renewed);
+    }
+
     // Private to private: a car and an ex-army car (registered on
     // 01-Mar-2024) altered into a JEEP through the alteration's panel keep
     // the validity of their registration, fifteen and five years less a day.

@@ -538,9 +538,15 @@ void frmOwnDet::proposeValidity()
         return;
     const clsRegistration::Validity rule = clsRegistration::validityRule(
         strRegnNo, *registered, controlText(QStringLiteral("cboRegnType")).left(1), vhClass, {});
-    if (rule.day.isValid())
+    // A car entered from its papers whose validity fell due may hold the one
+    // a renewal at another office gave: the clerk types it from the papers,
+    // and a date typed in the open box stays.
+    const bool renewable = gstrScreenMode == QLatin1String("Owner Backlog") &&
+                           clsRegistration::paperValidity(rule, Main::serverDate()).latest > rule.day;
+    const bool typedHere = renewable && !validity->isReadOnly() && !validity->text().trimmed().isEmpty();
+    if (rule.day.isValid() && !typedHere)
         validity->setText(rt::formatDate(rule.day));
-    ui::setLocked(validity, true);
+    ui::setLocked(validity, !renewable);
 }
 
 void frmOwnDet::showConversionCriteria(int vhClass)

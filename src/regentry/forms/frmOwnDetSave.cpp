@@ -160,6 +160,20 @@ bool frmOwnDet::saveChecks()
         return objRegistration.isTransportVehicle(
             ownDet::codeAtEnd(controlText(QStringLiteral("cboVhClass")), 3));
     };
+    // A car entered from its papers holds a validity its registration, or a
+    // renewal made by today, could give: told at the clerk's save, the date
+    // typed kept, as the approval's writer refuses it.
+    if (gstrScreenMode == kBacklog && !gblnApprovalMode && registered && !transport()) {
+        const int vhClass = ownDet::codeAtEnd(controlText(QStringLiteral("cboVhClass")), 3);
+        const clsRegistration::Validity rule = clsRegistration::paperValidity(
+            clsRegistration::validityRule(strRegnNo, *registered,
+                                          controlText(QStringLiteral("cboRegnType")).left(1), vhClass, {}),
+            Main::serverDate());
+        if (const QString told = rule.refusal(strRegnNo, rt::parseDate(fitText).value_or(QDate()),
+                                              QStringLiteral("enter the validity its papers show"));
+            vhClass > 0 && !told.isEmpty())
+            return stop(told, box(QStringLiteral("txtFitnessvalidity")));
+    }
     if (newRegistration && !fitText.isEmpty() && !regText.isEmpty() && transport()) {
         const bool bus = CodeRules::kBareChassis.names(controlText(QStringLiteral("cboBodyType")).left(3));
         const qint64 limit = bus ? 90 : 30;

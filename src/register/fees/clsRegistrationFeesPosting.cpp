@@ -85,7 +85,7 @@ void requireRenewalDue(const clsRegistrationFees::AccountPosting &p, const QDate
     const db::Recordset owner =
         gCnn.query(QStringLiteral("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?"), {vehicle});
     const QDate validUpto = RegisterSql::hasRow(owner) ? owner.field(0).toDate() : QDate();
-    if (validUpto.isValid() && today.daysTo(validUpto) > 30)
+    if (validUpto.isValid() && today.daysTo(validUpto) > clsRegistration::kRenewalDueDays)
         throw db::DbError(QStringLiteral("Vehicle's Registration is Valid Upto ") +
                           rt::formatDate(validUpto) +
                           QStringLiteral(", Vehicle is not due for Renewal of Registration."));
@@ -157,7 +157,7 @@ void requireReleaseAloneWhenSurrendered(const clsRegistrationFees::AccountPostin
 // the late fee it paid, as a fee taken before the date was kept): a date
 // between the registration and today. A transfer line without a fee takes
 // only the rest of the late fee of the vehicle's transfer waiting for its
-// entry, on a sale date no later than that transfer. Answers that transfer
+// entry or approval, on a sale date no later than that transfer. Answers that transfer
 // (none when the lines are transfer fees).
 std::optional<TransferSaleDate::PricedTransfer>
 requireTransferLines(const clsRegistrationFees::AccountPosting &p, const QDate &today)
@@ -185,8 +185,8 @@ requireTransferLines(const clsRegistrationFees::AccountPosting &p, const QDate &
         waiting = TransferSaleDate::waiting(p.strVehNo);
         if (!waiting)
             throw db::DbError(
-                QStringLiteral("No transfer fee of vehicle %1 waits for its entry: the late fee "
-                               "of a transfer is taken with its fee. Nothing was saved.")
+                QStringLiteral("No transfer fee of vehicle %1 waits for its entry or approval: the "
+                               "late fee of a transfer is taken with its fee. Nothing was saved.")
                     .arg(p.strVehNo.trimmed()));
         if (*sold > waiting->paidOn)
             throw db::DbError(

@@ -5,6 +5,7 @@
 #include "register/clsRegistration.h"
 
 #include "common/FeeUse.h"
+#include "common/Main.h"
 #include "common/MasterTables.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
@@ -15,6 +16,7 @@
 #include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
+#include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 
 #include <algorithm>
@@ -238,14 +240,11 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                             changed(QStringLiteral("OWNER"), QStringLiteral("REGN_TYPE")) ||
                             changed(QStringLiteral("OWNER"), QStringLiteral("VH_CLASS"));
         if (Validity after = validityOf(regnNo); judged && !after.transport) {
-            // A registration entered from its papers may run shorter (a
-            // temporary registration still on its validity), never longer.
-            if (mode == QLatin1String("Owner Backlog") && after.day.isValid()) {
-                after.latest = std::exchange(after.day, QDate());
-                after.ground = QStringLiteral("registered as a private vehicle, runs by its papers at "
-                                              "most ") +
-                               after.ground;
-            }
+            // A registration entered from its papers runs by them: shorter (a
+            // temporary registration still on its validity), or renewed at
+            // another office, never longer than a renewal could give.
+            if (mode == QLatin1String("Owner Backlog"))
+                after = paperValidity(after, Main::serverDate());
             requireValidity(regnNo, after, QStringLiteral("the registration screen proposes it"));
         } else if (after.transport && before.transport && mode == QLatin1String("New Owner"))
             requireValidity(regnNo, before, QStringLiteral("the registration screen shows it"));

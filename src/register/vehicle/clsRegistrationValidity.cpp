@@ -9,6 +9,8 @@
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 
+#include <utility>
+
 using RegisterSql::hasRow;
 
 namespace {
@@ -144,6 +146,26 @@ clsRegistration::Validity clsRegistration::conversionValidity(const QString &num
     rule.latest = passLimit(day);
     rule.ground = QStringLiteral(
         "made a transport vehicle, is fit up to the date the inspection of its conversion gave");
+    return rule;
+}
+
+clsRegistration::Validity clsRegistration::paperValidity(Validity rule, const QDate &today)
+{
+    if (rule.transport || !rule.day.isValid())
+        return rule;
+    rule.latest = std::exchange(rule.day, QDate());
+    rule.ground =
+        QStringLiteral("registered as a private vehicle, runs by its papers at most ") + rule.ground;
+    // A renewal grants its term from the validity it renews, or from its own
+    // day once that validity ran out; one made on or before today renews a
+    // validity due by then (an earlier renewal's, renewed again when due).
+    if (rule.latest > today.addDays(kRenewalDueDays))
+        return rule;
+    const QDate from = rule.latest >= today ? rule.latest : today.addDays(kRenewalDueDays);
+    rule.latest = from.addYears(kRenewalTermYears);
+    rule.ground += QStringLiteral(", or what a renewal of registration made by %1 gives (%2 years)")
+                       .arg(rt::formatDate(today))
+                       .arg(kRenewalTermYears);
     return rule;
 }
 
