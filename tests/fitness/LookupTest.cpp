@@ -92,8 +92,9 @@ TEST_F(LookupTest, ReceiptReadsForCertificateAndStatements)
     EXPECT_EQ(fitness.PrintAccStmt(QString(), QStringLiteral("15-Jun-2024")).recordCount(), 3);
     EXPECT_EQ(fitness.getCancelledRcpt(QStringLiteral("14-Jun-2024")).recordCount(), 1);
     EXPECT_EQ(fitness.getFitnessFee(QStringLiteral("F001")).recordCount(), 1);
-    database->exec(
-        QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (OFF_RCPT_NO, PUR_CD) VALUES ('M1', 0), ('M1', 39)"));
+    database->exec(QStringLiteral(
+        "INSERT INTO OTH_OFF_PAYMENT (OFF_RCPT_NO, PUR_CD, OFF_RCPT_FOLDED) VALUES ('M1', 0, 'M 1'), "
+        "('M1', 39, 'M 1')"));
     EXPECT_EQ(fitness.getFitnessFee(QStringLiteral("M1"), true).recordCount(), 1);
 }
 

@@ -329,8 +329,10 @@ TEST_F(PendingInspectionTest, TwoWorkstationsEnteringOneVehiclesBacklogStoreOneT
 
 TEST_F(PendingInspectionTest, OnlyThisReceiptsOtherOfficeFeeIsUsed)
 {
-    database->exec(QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (VEH_NO, OFF_RCPT_NO, PUR_CD) VALUES "
-                                  "('KA01AB1234', 'OTH1', 0), ('KA01AB1234', 'MYS77', 0)"));
+    // With the folded numbers the writers give them.
+    database->exec(
+        QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (VEH_NO, OFF_RCPT_NO, PUR_CD, OFF_RCPT_FOLDED) VALUES "
+                       "('KA01AB1234', 'OTH1', 0, 'OTH 1'), ('KA01AB1234', 'MYS77', 0, 'MYS 77')"));
     FitnessInspection f = inspection();
     f.strRecpNo = QStringLiteral("OTH1");
     ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
@@ -406,9 +408,11 @@ TEST_F(PendingInspectionTest, AnEntryAgainstAFeeReceiptNeedsTheRightAndAnUnusedF
     EXPECT_TRUE(recordFitnessFeePaidElsewhere(QStringLiteral("KA01AB1234"), second)
                     .startsWith(QStringLiteral("Error: Some of the Receipt(s) ") + paid));
     database->exec(
-        QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, OFF_NAME, OFF_RCPT_NO, "
-                       "OFF_RCPT_DT, DEAL_CD, OP_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, PUR_CD) VALUES ('KA', 1, "
-                       "'KA01AB1234', 'RTO MYSURU', ?, '2024-06-10', 'CASH1', '2024-06-15', 600, 150, 0)"),
+        QStringLiteral(
+            "INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, OFF_NAME, OFF_RCPT_NO, "
+            "OFF_RCPT_DT, DEAL_CD, OP_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, PUR_CD, OFF_RCPT_FOLDED) VALUES "
+            "('KA', 1, 'KA01AB1234', 'RTO MYSURU', ?, '2024-06-10', 'CASH1', '2024-06-15', 600, 150, 0, "
+            "'MYS 1')"),
         {second});
     f.strRecpNo = second;
     EXPECT_EQ(fitness.updateFitnessInfo_Temp(f),
