@@ -1,6 +1,7 @@
 #include "FeeRecordsFixture.h"
 #include "RegisterWritersFixture.h"
 #include "common/FeeUse.h"
+#include "common/ReceiptNumber.h"
 #include "register/queue/ApprovalQueue.h"
 #include "users/clsCheckUser.h"
 
@@ -59,8 +60,10 @@ protected:
                 QStringLiteral("INSERT INTO %1 (STATE_CD, RTO_CD, REGN_NO) VALUES ('KA', 1, ?)").arg(table),
                 {kVeh});
         // The registration fee recorded under the receipt as paid elsewhere.
-        database->exec("INSERT INTO OTH_OFF_PAYMENT (VEH_NO, OFF_RCPT_NO, PUR_CD) VALUES (?, ?, 19)",
-                       {kVeh, kRcpt});
+        database->exec(
+            "INSERT INTO OTH_OFF_PAYMENT (VEH_NO, OFF_RCPT_NO, PUR_CD, OFF_RCPT_FOLDED) VALUES (?, ?, "
+            "19, ?)",
+            {kVeh, kRcpt, ReceiptNumber::folded(kRcpt)});
         database->exec("INSERT INTO OTHER_STAT_VEH (NEW_REGN_NO) VALUES (?)", {kVeh});
     }
     qint64 rows(const QString &table, const QString &where = "1 = 1", const QVariantList &params = {})

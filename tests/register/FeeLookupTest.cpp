@@ -14,9 +14,9 @@ protected:
             "('V1', 300, 0, '77', '2024-06-10', 39, NULL), ('V1', 400, 10, '77', '2024-06-10', 20, 1), "
             "('V1', 1200, 0, '78', '2024-06-12', 58, NULL)");
         database->exec(
-            "INSERT INTO OTH_OFF_PAYMENT (VEH_NO, OFF_NAME, OFF_RCPT_NO, OFF_RCPT_DT, OFF_RCPT_AMT, PUR_CD) "
-            "VALUES ('V2', 'RTO MYSORE', '77', '2024-05-01', 250, 39), "
-            "('V3', 'Transaction Without Fee', 'W1', '2024-05-01', 0, 20)");
+            "INSERT INTO OTH_OFF_PAYMENT (VEH_NO, OFF_NAME, OFF_RCPT_NO, OFF_RCPT_DT, OFF_RCPT_AMT, PUR_CD, "
+            "OFF_RCPT_FOLDED) VALUES ('V2', 'RTO MYSORE', '77', '2024-05-01', 250, 39, '77'), "
+            "('V3', 'Transaction Without Fee', 'W1', '2024-05-01', 0, 20, 'W 1')");
     }
 };
 
@@ -40,7 +40,8 @@ TEST_F(FeeLookupTest, FeesOfAVehicleAndOfAReceipt)
     // Tax another office took under that number, as the tax collection
     // records it: its lines stand under the key 77/O, no fee of receipt 77.
     database->exec("INSERT INTO OTH_OFF_PAYMENT (VEH_NO, RECP_NO, OFF_NAME, OFF_RCPT_NO, OFF_RCPT_DT, "
-                   "OFF_RCPT_AMT, PUR_CD) VALUES ('V4', '77/O', 'RTO HASSAN', '77', '2024-06-12', 900, 58)");
+                   "OFF_RCPT_AMT, PUR_CD, OFF_RCPT_FOLDED) VALUES ('V4', '77/O', 'RTO HASSAN', '77', "
+                   "'2024-06-12', 900, 58, '77')");
     EXPECT_EQ(fees.getReceiptDetail("77").recordCount(), 3);
 }
 

@@ -141,7 +141,8 @@ TEST_F(HypothecationTest, OneStepTerminationIsAppliedByItsDecision)
 TEST_F(HypothecationTest, FeeLinesComeFromTheOwnOfficeFirst)
 {
     addFee("R1", 50);
-    insertRow("OTH_OFF_PAYMENT", {{"VEH_NO", "KA05XX0001"}, {"OFF_RCPT_NO", "O1"}, {"PUR_CD", 50}});
+    insertRow("OTH_OFF_PAYMENT",
+              {{"VEH_NO", "KA05XX0001"}, {"OFF_RCPT_NO", "O1"}, {"PUR_CD", 50}, {"OFF_RCPT_FOLDED", "O 1"}});
     db::Recordset own = hypth.getAccount("R1", 50, false, false);
     EXPECT_EQ(own.text("OTH_OFF"), "N");
     database->exec("UPDATE ACCOUNT SET FLAG = 1");
