@@ -77,7 +77,7 @@ TEST_F(ServicesWiringTest, AWriterNeedingAMissingServiceRefusesAndWritesNothing)
              return reg.updateOwnerDetVerify("PROV1", "11", true, "", "OFFICER", "15-Jun-2024");
          }},
         {"inspection move", [] { RegisterServices::installInspectionMove({}); },
-         [this] { return reg.updateNewVehicle(cab("INSP0001", "CH77")); }},
+         [this] { return reg.updateNewVehicle(withProposedValidity(cab("INSP0001", "CH77"))); }},
     };
     for (const Case &c : cases) {
         c.uninstall();
