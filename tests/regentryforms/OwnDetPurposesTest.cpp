@@ -37,6 +37,7 @@
 #include <QTreeWidget>
 
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -182,8 +183,15 @@ protected:
         EXPECT_EQ(s.combo("cboConversion(0)")->currentText(), "1: TRANSPORT VEHICLE");
         choose(s, "cboConversion(1)", "MOTOR CAB");
         choose(s, "cboConversion(2)", "LMV");
-        set(s, "txtConversion(0)", today(365));
+        set(s, "txtConversion(0)", rt::formatDate(conversionValidity(s, QStringLiteral("KA01MA1001"))));
         choose(s, "cboConversion(3)", "Yearly");
+    }
+    // The validity the conversion panel proposes for the class chosen in it.
+    static QDate conversionValidity(frmOwnDet &s, const QString &number)
+    {
+        return clsRegistration::conversionValidity(
+                   number, s.combo("cboConversion(1)")->currentText().right(3).toInt(), Main::serverDate())
+            .proposed();
     }
     // The stored choices of that conversion, selected in their lists.
     static void showsTheCabsChoices(frmOwnDet &s)
@@ -215,7 +223,8 @@ protected:
         car.number = number;
         car.chassis = QStringLiteral("MA3DEMO") + number.right(4);
         car.engine = QStringLiteral("EN") + number.right(4);
-        car.registered = today.addYears(-15).addDays(10);
+        // Registered so that its fifteen years less a day end validForDays on.
+        car.registered = today.addYears(-15).addDays(11);
         car.purchased = car.registered;
         car.madeYear = car.registered.year();
         car.fitUpto = today.addDays(validForDays);
@@ -571,10 +580,13 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
          {Subject{"KA01MA1001", 7, "WHITE", false}, Subject{"KA01MC2101", 52, "YELLOW", true}}) {
         const QVariantList vehicle{QLatin1String(subject.vehicle)};
         const QString mode = subject.transport ? QStringLiteral("Life Time") : QStringLiteral("Yearly");
+        // The validity the clerk typed, as the conversion panel proposed it.
+        const auto typed = std::make_shared<QDate>();
         eachClass(
             49, subject, !subject.transport, "cboConversion(1)", "cboConversion(2)",
-            [mode](frmOwnDet &s) {
-                set(s, "txtConversion(0)", today(365));
+            [mode, subject, typed](frmOwnDet &s) {
+                *typed = conversionValidity(s, QLatin1String(subject.vehicle));
+                set(s, "txtConversion(0)", rt::formatDate(*typed));
                 choose(s, "cboConversion(3)", mode);
                 // What the new class's tax reads and the vehicle has not got
                 // is asked for (the cab was bought without its sale amount).
@@ -584,7 +596,7 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
                         set(s, criterion->objectName().toLatin1().constData(), "400000");
             },
             [mode](frmOwnDet &s) { EXPECT_EQ(s.combo("cboConversion(3)")->currentText(), mode); },
-            [read, vehicle, subject, mode](const QString &receipt) {
+            [read, vehicle, subject, mode, typed](const QString &receipt) {
                 EXPECT_EQ(read("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?", vehicle).toString(),
                           mode.left(1));
                 // The commercial mark follows the class, as the new-vehicle
@@ -592,8 +604,7 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
                 EXPECT_EQ(read("SELECT PVT_COM FROM OWNER WHERE REGN_NO = ?", vehicle).toString(),
                           frmFee1::classGroup(
                               read("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?", vehicle).toInt()));
-                EXPECT_EQ(read("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?", vehicle).toDate(),
-                          Main::serverDate().addDays(365));
+                EXPECT_EQ(read("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?", vehicle).toDate(), *typed);
                 EXPECT_EQ(read("SELECT OLD_VH_CLASS FROM VEH_CONV WHERE RCPT_NO = ?", {receipt}).toInt(),
                           subject.vhClass);
             });
@@ -772,7 +783,7 @@ TEST_F(OwnDetPurposesTest, ARenewalGrantsItsTermThatItsEntryProposesAndItsCertif
         QDate decidedOn, laterUpto;
         QDate validity;
     };
-    const QDate registered = day.addYears(-15).addDays(10);
+    const QDate registered = day.addYears(-15).addDays(11);
     const QDate term = day.addDays(10).addYears(5);
     const Case cases[]{
         {"KA01MA7101", "L", 10, registered, registered.addDays(29), registered, day, {}, term},
@@ -1218,10 +1229,14 @@ TEST_F(OwnDetPurposesTest, ADisapprovedConversionIsCorrectedWithItsChoicesInTheL
     ASSERT_TRUE(shown("DISAPPROVED RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
     list.reset();
 
-    enterOnTheScreen(receipt, 49, [](frmOwnDet &s) {
+    // The clerk corrects the validity to an earlier date the inspection gave.
+    const QString number = QStringLiteral("KA01MA1001");
+    QDate corrected;
+    enterOnTheScreen(receipt, 49, [&corrected, &number](frmOwnDet &s) {
         showsTheCabsChoices(s);
-        EXPECT_EQ(s.box("txtConversion(0)")->text(), today(365));
-        set(s, "txtConversion(0)", today(300));
+        EXPECT_EQ(s.box("txtConversion(0)")->text(), rt::formatDate(conversionValidity(s, number)));
+        corrected = conversionValidity(s, number).addDays(-7);
+        set(s, "txtConversion(0)", rt::formatDate(corrected));
     });
     EXPECT_EQ(
         value("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 49 AND VERIFIED_FLAG IS NULL",
@@ -1231,7 +1246,6 @@ TEST_F(OwnDetPurposesTest, ADisapprovedConversionIsCorrectedWithItsChoicesInTheL
     approveFromTheList(receipt, showsTheCabsChoices);
     EXPECT_EQ(value("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toInt(), 52);
     EXPECT_EQ(value("SELECT VCH_CATG FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toString(), "LMV");
-    EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toDate(),
-              Main::serverDate().addDays(300));
+    EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MA1001'").toDate(), corrected);
     EXPECT_EQ(value("SELECT COUNT(*) FROM VEH_CONV WHERE RCPT_NO = ?", {receipt}).toInt(), 1);
 }
