@@ -2,6 +2,7 @@
 #include "TestDatabase.h"
 #include "common/globals.h"
 #include "regentry/forms/frmOwnDet.h"
+#include "register/fees/TransferSaleDate.h"
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -452,10 +455,18 @@ TEST_F(OwnDetPendingTest, ASameAddressTickComesBackAsStored)
                             {"E4401", "KA01AB4401", "7 HOME STREET", false, true}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.receipt.toStdString());
-        const QStringList transfer{
-            "NEW OWNER", "FATHER",    "1 A ROAD",    "",           "BENGALURU", "560010",      c.permanent,
-            "",          "BENGALURU", "560010",      "ABCDE1234F", "2",         "10-Jun-2024", "09-Jun-2024",
-            "250000",    "SALE",      "01-Jul-2018", "",           "1"};
+        // The sale date is the one the counter priced the transfer on, the
+        // transfer made no earlier.
+        QDate sold(2024, 6, 9);
+        if (const auto priced = TransferSaleDate::ofReceipt(c.receipt, c.vehicle);
+            priced && !priced->priced.isEmpty())
+            sold = priced->priced.constFirst();
+        const QString soldText = rt::formatDate(sold);
+        const QString transferred = rt::formatDate(std::max(sold, QDate(2024, 6, 10)));
+        const QStringList transfer{"NEW OWNER",  "FATHER",      "1 A ROAD",  "",          "BENGALURU",
+                                   "560010",     c.permanent,   "",          "BENGALURU", "560010",
+                                   "ABCDE1234F", "2",           transferred, soldText,    "250000",
+                                   "SALE",       "01-Jul-2018", "",          "1"};
         ASSERT_EQ(clsRegistration().UpdateTransfer(c.receipt, c.vehicle, 39, transfer, gstrUserId,
                                                    QStringLiteral("15-Jun-2024"), false, QStringLiteral("N"),
                                                    QString(), true),
