@@ -11,6 +11,7 @@ const QString kClassParameters = QStringLiteral("the class parameters of an appr
 const QString kTaxCancellation = QStringLiteral("the tax pass of a receipt cancellation (road tax engine)");
 const QString kTaxJudgedAlike =
     QStringLiteral("the criteria of a class's road tax, for an alteration (road tax engine)");
+const QString kHeadSlabMode = QStringLiteral("the tax engine's slab of a head");
 
 RegisterServices::InspectionMove &moveSlot()
 {
@@ -37,6 +38,12 @@ RegisterServices::TaxJudgedAlike &judgedAlikeSlot()
 {
     static RegisterServices::TaxJudgedAlike judgedAlike;
     return judgedAlike;
+}
+
+RegisterServices::HeadSlabMode &headSlabModeSlot()
+{
+    static RegisterServices::HeadSlabMode headSlabMode;
+    return headSlabMode;
 }
 
 template <typename Service> const Service &installed(const Service &service, const QString &name)
@@ -73,6 +80,11 @@ void RegisterServices::installTaxJudgedAlike(TaxJudgedAlike judgedAlike)
     judgedAlikeSlot() = std::move(judgedAlike);
 }
 
+void RegisterServices::installHeadSlabMode(HeadSlabMode headSlabMode)
+{
+    headSlabModeSlot() = std::move(headSlabMode);
+}
+
 QStringList RegisterServices::missing()
 {
     QStringList names;
@@ -86,6 +98,8 @@ QStringList RegisterServices::missing()
         names << kTaxCancellation;
     if (!judgedAlikeSlot())
         names << kTaxJudgedAlike;
+    if (!headSlabModeSlot())
+        names << kHeadSlabMode;
     return names;
 }
 
@@ -116,4 +130,10 @@ RegisterServices::TaxLinesCancelled RegisterServices::cancelTaxLines(const QStri
 bool RegisterServices::taxJudgedAlike(const QVariantMap &before, const QVariantMap &after, const QDate &day)
 {
     return installed(judgedAlikeSlot(), kTaxJudgedAlike)(before, after, day);
+}
+
+QString RegisterServices::headSlabMode(const QVariantMap &row, int vhClass, bool transport, int purCd,
+                                       const QString &mode, const QDate &from, const QDate &to)
+{
+    return installed(headSlabModeSlot(), kHeadSlabMode)(row, vhClass, transport, purCd, mode, from, to);
 }

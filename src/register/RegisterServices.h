@@ -54,12 +54,21 @@ public:
     using TaxJudgedAlike =
         std::function<bool(const QVariantMap &before, const QVariantMap &after, const QDate &day)>;
 
+    // The mode of the slab the tax engine charges head purCd from on `from`
+    // (over from..to at the counter's mode), for the vehicle as its register
+    // row stands (OWNER columns by name, upper case) in class vhClass,
+    // transport or not: empty when the engine finds none, "?" when it finds
+    // one it cannot read. Throws db::DbError.
+    using HeadSlabMode = std::function<QString(const QVariantMap &row, int vhClass, bool transport, int purCd,
+                                               const QString &mode, const QDate &from, const QDate &to)>;
+
     // An empty function uninstalls (tests of a missing service).
     static void installInspectionMove(InspectionMove move);
     static void installInspectionApproval(InspectionApproval approval);
     static void installClassParameters(ClassParameters parameters);
     static void installTaxCancellation(TaxCancellation cancellation);
     static void installTaxJudgedAlike(TaxJudgedAlike judgedAlike);
+    static void installHeadSlabMode(HeadSlabMode headSlabMode);
 
     // The services nothing has installed, by name.
     static QStringList missing();
@@ -74,4 +83,6 @@ public:
     static TaxLinesCancelled cancelTaxLines(const QString &rcptNo, const QString &reason, const QDate &date,
                                             const QString &user);
     static bool taxJudgedAlike(const QVariantMap &before, const QVariantMap &after, const QDate &day);
+    static QString headSlabMode(const QVariantMap &row, int vhClass, bool transport, int purCd,
+                                const QString &mode, const QDate &from, const QDate &to);
 };

@@ -279,12 +279,13 @@ TEST_F(DemoOfficeTest, TaxDefaultersAreTheVehiclesTheirExemptionsLeaveOwingADay)
         {"an open exemption from a few days after the paid-up day",
          [&](const QDate &paid, const QDate &) { exempt(paid.addDays(4), {}); }, true},
     };
-    gstrPurCdList = QStringLiteral("Admin");
     ui::ScriptedMessages messages;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         database.reset();
         database = std::make_unique<TestDatabase>(true);
+        // Each office's session starts without the last one's screen modes.
+        gstrPurCdList = QStringLiteral("Admin");
         // The office's own day: the one its demo was made on.
         const QDate today =
             database->scalar("SELECT MAX(ISSUE_DT) FROM RCPTNO_MAST WHERE USER_ID <> '-All-'").toDate();

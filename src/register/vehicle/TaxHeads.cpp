@@ -1,5 +1,7 @@
 #include "register/vehicle/TaxHeads.h"
 
+#include "register/RegisterServices.h"
+
 #include "common/globals.h"
 #include "register/clsRegistration.h"
 #include "register/vehicle/TaxPaidUpTo.h"
@@ -7,8 +9,6 @@
 #include "platform/db/Connection.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
-#include "taxengine/ClsTaxSlab.h"
-#include "taxengine/TaxColumns.h"
 
 namespace TaxHeads {
 
@@ -123,21 +123,12 @@ bool chargedFor(const Particulars &vehicle, int purCd, const QDate &from, const 
     // of a range whose first day no slab of the head covers (its class's
     // parameters, its criteria, the slab's dates), nor from a slab of a mode
     // it charges nothing for the counter's mode.
-    tax::SlabAmtRequest request;
-    request.taxMode = mode;
-    request.frDate = from;
-    request.toDate = to.isValid() && to >= from ? to : from;
-    request.vehicle = tax::registeredVehicle(vehicle.row);
-    request.vehicle.regNo = vehicle.row.value(QStringLiteral("REGN_NO")).toString().trimmed();
-    request.vehicle.vchCode = vehicle.vhClass;
-    request.vehicle.pvtComm = vehicle.transport ? QStringLiteral(" 1") : QStringLiteral(" 2");
-    request.vehicle.taxType = purCd;
-    try {
-        const std::optional<tax::TaxSlabRow> slab = ClsTaxSlab().slabOn(request, from);
-        return slab && modes.contains(slab->taxMode);
-    } catch (const tax::TaxError &) {
-        return true; // a slab found that the counter cannot read: it does not ask 0
-    }
+    const QString slabMode = RegisterServices::headSlabMode(vehicle.row, vehicle.vhClass, vehicle.transport,
+                                                            purCd, mode, from, to);
+    // A slab found that the counter cannot read: it does not ask 0.
+    if (slabMode == QLatin1String("?"))
+        return true;
+    return !slabMode.isEmpty() && modes.contains(slabMode);
 }
 
 bool charged(const QString &regnNo, int purCd, const QDate &from, const QDate &to)
