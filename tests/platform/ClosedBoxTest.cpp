@@ -293,6 +293,25 @@ TEST(ClosedBoxes, ABoxOpenedAgainTakesTheFocusAsBefore)
     }
 }
 
+// A box on a frame the screen disables is locked while it cannot be
+// reached and opened again with the frame; a lock the screen itself set
+// meanwhile (a value its rules fix) stays when the frame opens.
+TEST(ClosedBoxes, AFrameOpenedAgainGivesBackOnlyTheLockItsClosingTook)
+{
+    for (const bool lockedMeanwhile : {false, true}) {
+        SCOPED_TRACE(lockedMeanwhile ? "locked by the screen meanwhile" : "left alone");
+        QWidget frame;
+        auto *box = new QLineEdit(&frame);
+        ui::lockWhileUnreachable(box);
+        frame.setEnabled(false);
+        EXPECT_TRUE(ui::isLocked(box));
+        if (lockedMeanwhile)
+            ui::setLocked(box, true);
+        frame.setEnabled(true);
+        EXPECT_EQ(ui::isLocked(box), lockedMeanwhile);
+    }
+}
+
 TEST(ClosedBoxes, ABoxLockedWhileItHasTheFocusGivesItOn)
 {
     for (const bool list : {false, true}) {

@@ -396,6 +396,12 @@ protected:
                 typeAll(s, {{"txtExArmy(0)", "V2291"}, {"txtExArmy(2)", "PUNE"}});
                 type(s, "txtExArmy(1)", voucherDay);
             };
+            // A car's registration runs as long as its type gives it: the
+            // validity the screen then shows is the one saved.
+            all["cboRegnType"].shown = [](QWidget *s) {
+                return QMap<QString, QString>{
+                    {"OWNER.FIT_DT", isoDay(s->findChild<QLineEdit *>("txtFitnessvalidity")->text())}};
+            };
         }
         // Another class of the same kind, its category still listed: the
         // class, and the tax category it implies.

@@ -31,6 +31,10 @@ QLineEdit *lineBox(QWidget *parent, const char *name, int length)
 namespace {
 const char *const kTag = "tag";
 const char *const kLocked = "locked";
+// Set while the lock a box holds is the one its unreachable frame gave it.
+const char *const kReachLocked = "reachLocked";
+
+void applyLock(QWidget *control, bool locked);
 const char *const kTabIndex = "tabIndex";
 const char *const kCausesValidation = "causesValidation";
 const char *const kMaxLength = "maxLength";
@@ -85,15 +89,16 @@ public:
 
     void sync(QWidget *control)
     {
-        // Where the rule no longer applies, a lock it took is given back.
+        // Where the rule no longer applies, a lock it took is given back; a
+        // lock the screen set meanwhile is the screen's and stays.
         if (!control->isEnabled() && (!m_applies || m_applies())) {
             if (!isLocked(control)) {
-                setLocked(control, true);
-                m_took = true;
+                applyLock(control, true);
+                control->setProperty(kReachLocked, true);
             }
-        } else if (m_took) {
-            setLocked(control, false);
-            m_took = false;
+        } else if (control->property(kReachLocked).toBool()) {
+            applyLock(control, false);
+            control->setProperty(kReachLocked, false);
         }
     }
 
@@ -107,7 +112,6 @@ protected:
 
 private:
     std::function<bool()> m_applies;
-    bool m_took = false;
 };
 
 // The signs of an input mask that stand for a place to fill: what a place
@@ -199,6 +203,14 @@ bool isLocked(const QWidget *control)
 
 void setLocked(QWidget *control, bool locked)
 {
+    control->setProperty(kReachLocked, false);
+    applyLock(control, locked);
+}
+
+namespace {
+
+void applyLock(QWidget *control, bool locked)
+{
     control->setProperty(kLocked, locked);
     if (auto *edit = qobject_cast<QLineEdit *>(control))
         edit->setReadOnly(locked);
@@ -213,6 +225,8 @@ void setLocked(QWidget *control, bool locked)
     showLockState(control);
     followLockWithFocus(control);
 }
+
+} // namespace
 
 bool isClosedToFocus(const QWidget *control)
 {
