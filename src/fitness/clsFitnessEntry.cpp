@@ -403,9 +403,14 @@ bool clsFitness::enterQueue(const FitnessInspection &f) const
         if (const QString refusal = FitnessFees::penaltyReceiptRefusal(f.strRecpNo); !refusal.isEmpty())
             throw db::DbError(refusal);
         // A receipt takes a new test within its test days; a test entered in
-        // time is corrected and decided under it afterwards.
+        // time is corrected and decided under it afterwards, its test day
+        // still within them.
         if (queueRow.eof())
             FitnessFees::requireReceiptInTime(f.strRecpNo, f.strVehNo, Main::serverDate());
+        else if (const QString refusal = FitnessFees::lateCorrectionRefusal(
+                     f.strRecpNo, f.strVehNo, rt::parseDate(f.strFitChkDt).value_or(QDate()));
+                 !refusal.isEmpty())
+            throw db::DbError(refusal);
         useTestFee(f, queueRow.eof());
     }
     const bool passed = f.strFitResult == QLatin1String("P");
@@ -768,15 +773,36 @@ QString clsFitness::updateFitnessPenalty(const QString &strPaidPenalty, const QS
                 "Error: A late penalty is recorded as paid by the fee counter that takes it "
                 "(\"Fee - Registered Vehicles\", the line FITNESS FEE); nothing was "
                 "recorded.");
+        db::Recordset queued =
+            gCnn.query(QStringLiteral("SELECT REGN_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ?"),
+                       {strRcptNo, FitnessColumns::kPurpose});
+        if (!RegisterSql::hasRow(queued))
+            return QStringLiteral("Error: no fitness inspection is queued under receipt %1.").arg(strRcptNo);
+        // The answer was given on the penalty the officer was shown: a
+        // counter that took some or all of it meanwhile makes it another.
+        const std::optional<FitnessFees::LatePenalty> penalty =
+            FitnessFees::latePenalty(queued.text(QStringLiteral("REGN_NO")), strRcptNo);
+        const qint64 owed = penalty ? penalty->owed() : 0;
+        if (penalty && penalty->taken > 0 &&
+            strPaidPenalty.trimmed() != FitnessFees::notPaidRemark(owed).trimmed())
+            return owed == 0 ? QStringLiteral(
+                                   "Error: The late penalty of the fitness test under receipt %1 has been "
+                                   "paid at the counter meanwhile; nothing was recorded. The test can be "
+                                   "decided now.")
+                                   .arg(strRcptNo)
+                             : QStringLiteral(
+                                   "Error: The late penalty of the fitness test under receipt %1 now stands "
+                                   "at Rs %2/- not paid, not the amount answered; nothing was recorded. "
+                                   "Open the test again to answer on it.")
+                                   .arg(strRcptNo)
+                                   .arg(owed);
         // The penalty is told once, as it stands now, in its own column: the
         // remark replaces the one written before, and the reason of a
         // decision (a refusal stays told until the case is decided again)
         // is left as the officer gave it.
-        const qint64 written = gCnn.execute(
+        gCnn.execute(
             QStringLiteral("UPDATE VERIFY_DTLS SET PENALTY_REMARK = ? WHERE RCPT_NO = ? AND PUR_CD = ?"),
             {strPaidPenalty, strRcptNo, FitnessColumns::kPurpose});
-        if (written < 1)
-            return QStringLiteral("Error: no fitness inspection is queued under receipt %1.").arg(strRcptNo);
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

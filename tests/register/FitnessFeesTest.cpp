@@ -513,6 +513,18 @@ TEST_F(FitnessFeesTest, ThePenaltyRecordedNotPaidIsTakenAtTheCounterAndTheTestDe
     EXPECT_EQ(
         database->scalar("SELECT PENALTY_REMARK FROM VERIFY_DTLS WHERE RCPT_NO = ?", {receipt}).toString(),
         "Paid Penalty Rs 350/- ");
+    // The officer's answer on the screen he opened before the counter took
+    // it records nothing: the penalty stays paid, the test can be decided.
+    TestDatabase::actAs(QStringLiteral("OFFICER"), QStringLiteral("mnuComVehFitDtl"));
+    EXPECT_TRUE(
+        clsFitness()
+            .updateFitnessPenalty(FitnessFees::notPaidRemark(350), receipt)
+            .startsWith(QStringLiteral("Error: The late penalty of the fitness test under receipt %1 has "
+                                       "been paid at the counter meanwhile")
+                            .arg(receipt)));
+    EXPECT_EQ(
+        database->scalar("SELECT PENALTY_REMARK FROM VERIFY_DTLS WHERE RCPT_NO = ?", {receipt}).toString(),
+        "Paid Penalty Rs 350/- ");
     TestDatabase::actAs(QStringLiteral("CASHIER"), QStringLiteral("mnuRcptCancel"));
     ASSERT_EQ(clsRegistrationFees().cancelReceipt(first, kTaxi, QStringLiteral("WRONG COUNTER"), false, false,
                                                   rt::formatDate(rt::Clock::today()),

@@ -470,6 +470,7 @@ void frmFitCommercial::assessPenalty()
     const QString stored = m_fitness.updateFitnessPenalty(remark, receipt);
     if (stored != QLatin1String("success")) {
         ui::exclamation(QStringLiteral("The answer on the penalty could not be recorded:\n") + stored);
+        showStoredReason(clsRegistration().getPendingTransaction(receipt, FitnessColumns::kPurpose));
         return;
     }
     const QString road =
