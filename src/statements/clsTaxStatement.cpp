@@ -5,6 +5,7 @@
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/clsRegistration.h"
+#include "register/postreg/TaxStartsAfresh.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
 #include "taxengine/ClsTaxSlab.h"
@@ -18,6 +19,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Error.h"
 
+#include <QHash>
 #include <QSet>
 
 using RegisterSql::dateValue;
@@ -210,13 +212,23 @@ QStringList clsTaxStatement::getTaxStatement(const QString &strRegn)
     // one cash part and one set of instruments, whatever the number of its
     // lines and break-ups.
     QSet<QString> paymentTold;
+    // A payment a later step voided (a conversion, an alteration, a clearance
+    // order) is marked in the type's place as its receipt's papers mark it.
+    QHash<QString, QString> voided;
+    const auto typeOf = [&main, &voided] {
+        const QString receipt = main.text(QStringLiteral("RECP_NO")).trimmed();
+        auto found = voided.find(receipt);
+        if (found == voided.end())
+            found = voided.insert(receipt, TaxStartsAfresh::voidedNotice(receipt));
+        return found->isEmpty() ? main.text(QStringLiteral("TYPE")) : *found;
+    };
     for (; !main.eof(); main.moveNext()) {
         const QDate term = main.field(QStringLiteral("TAX_UPTO")).toDate();
         QString line =
             QStringList{spacedDate(main.field(QStringLiteral("TAX_FROM"))),
                         term == TaxPaidUpTo::lifeTime() ? QStringLiteral("Life Time")
                                                         : spacedDate(main.field(QStringLiteral("TAX_UPTO"))),
-                        main.text(QStringLiteral("TYPE")),
+                        typeOf(),
                         valueText(main.field(QStringLiteral("TAX_AMT"))),
                         valueText(main.field(QStringLiteral("FINE"))),
                         main.text(QStringLiteral("RECP_NO")),

@@ -22,6 +22,7 @@
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
 #include "roadtax/forms/frmRoadTax.h"
+#include "statements/clsTaxStatement.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerSql.h"
 
@@ -561,4 +562,25 @@ TEST_F(TaxHeadsTest, AVehicleWhoseFirstTaxDayCannotBeToldWaitsForAPaymentThatFix
         << messages.texts().join('|').toStdString();
     EXPECT_FALSE(TaxPaidUpTo::owesOn(v, kDay1.addDays(-1)));
     EXPECT_EQ(decide(service, v, 49, conversion(12, "LMV", "Y")).left(13), "VerifySuccess");
+}
+
+// A car on life-time tax converted to a jeep: the approval voids the
+// life-time tax paid under the car's class. The vehicle's tax statement
+// marks that payment as its receipt's papers do, and leaves a payment that
+// stands unmarked.
+TEST_F(TaxHeadsTest, TheTaxStatementMarksAPaymentAConversionVoidedAsItsPapersDo)
+{
+    registered({"KA01HD0401", 7, "LMV", "L", "N", "N", 4});
+    const QString v = QStringLiteral("KA01HD0401");
+    const QString paid = collectTax(v, "L", "01-Apr-2023", "30-Apr-2023", 39000, "CASHIER", "15-Jun-2024");
+    ASSERT_FALSE(paid.isEmpty());
+    EXPECT_EQ(clsTaxStatement().getTaxStatement(v),
+              QStringList{QStringLiteral("01 Apr 2023|Life Time||39000|0|%1|Cash").arg(paid)});
+    on(kDay2);
+    const QString service = enter(v, 49, conversion(12, "LMV", "L"));
+    ASSERT_EQ(decide(service, v, 49, conversion(12, "LMV", "L")).left(13), "VerifySuccess");
+    const QString notice = TaxStartsAfresh::voidedNotice(paid);
+    ASSERT_TRUE(notice.startsWith("VOID: the conversion approved on 15-Jul-2024")) << notice.toStdString();
+    EXPECT_EQ(clsTaxStatement().getTaxStatement(v),
+              QStringList{QStringLiteral("01 Apr 2023|Life Time|%1|39000|0|%2|Cash").arg(notice, paid)});
 }
