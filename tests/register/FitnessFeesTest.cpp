@@ -306,14 +306,27 @@ TEST_F(FitnessFeesTest, TheEntryWritersTakeANewTestWithinTheReceiptsDays)
         }
     }
 
-    // Entered on its 89th day, the test is corrected and, its penalty paid,
-    // approved after.
+    // Entered on its 89th day, the test is corrected after the receipt's
+    // days keeping a test day within them (one dated after them is refused,
+    // nothing written) and, its penalty paid, approved after.
     forgetFitnessFees();
     const QString receipt = takeFee(kTaxi, day0());
     rt::Clock::setFixed(QDateTime(day0().addDays(89), QTime(12, 0)));
     ASSERT_EQ(enterTest(kTaxi, receipt, true), "success");
+    FitnessInspection corrected = passedTest(kTaxi, receipt);
     rt::Clock::setFixed(QDateTime(day0().addDays(95), QTime(12, 0)));
-    EXPECT_EQ(enterTest(kTaxi, receipt, true), "success");
+    const QString everyRow = TestDatabase::everyRow();
+    EXPECT_EQ(
+        enterTest(kTaxi, receipt, true),
+        QStringLiteral("Receipt %1 of 15-Jun-2024 took its fitness test up to 12-Sep-2024: the test waiting "
+                       "under it is not entered again with a test on 18-Sep-2024. The officer decides the "
+                       "test as it was entered, at \"Approval\" > \"Registration/Tax/Fitness\"; a new "
+                       "test is entered against a new fitness fee taken at \"Fee - Registered Vehicles\". "
+                       "Nothing was saved.")
+            .arg(receipt));
+    EXPECT_TRUE(TestDatabase::everyRow() == everyRow);
+    corrected.strFitChkTim = QStringLiteral("11:30 AM");
+    EXPECT_EQ(clsFitness().updateFitnessInfo_Temp(corrected), "success");
     ASSERT_EQ(askPenalty(kTaxi, receipt), "success");
     ASSERT_FALSE(payPenalty(kTaxi, 350).startsWith(QLatin1String("Error")));
     EXPECT_EQ(approveTest(kTaxi, receipt), "Verified");

@@ -6,6 +6,7 @@
 // receipt's 90 days; a backlog test to its certificate.
 #include "FitnessDesks.h"
 
+#include "register/fees/FitnessFees.h"
 #include "register/vehicle/clsCheck.h"
 #include "reports/DateWiseReport.h"
 
@@ -331,6 +332,56 @@ TEST_F(FitnessFeesTest, ATestEnteredInTimeWaitsForItsDecisionAndNoNewFeeIsTaken)
     EXPECT_FALSE(afterApproval.told.join('|').contains(QStringLiteral("waits for its decision")))
         << afterApproval.told.join('|').toStdString();
     EXPECT_EQ(number("SELECT COUNT(*) FROM FITNESS_FEE WHERE F_REG_NO = 'KA01MC2101'"), 2);
+}
+
+// A passed test entered in time (ten days after its fee) and still waiting
+// is not entered again under its receipt with a test day after the
+// receipt's last test day: the refusal comes before the save's question,
+// keeps the date typed and names the roads on (the officer decides the test
+// as entered; a new test takes a new fee). The officer then decides it as
+// entered.
+TEST_F(FitnessFeesTest, AWaitingTestIsNotCorrectedToADayPastItsReceiptsDays)
+{
+    openTheOffice();
+    const FeeTaken fee = takeFitnessFee("KA01MC", "2101");
+    ASSERT_FALSE(fee.receipt.isEmpty()) << fee.told.join('|').toStdString();
+    openTheOfficeOn(made.addDays(10));
+    ASSERT_TRUE(enterTest(fee.receipt, true, {}, nullptr, made.addDays(10))
+                    .contains(QStringLiteral("Fitness test results have been stored.")));
+
+    const QDate late = made.addDays(FitnessFees::kTestDays);
+    openTheOfficeOn(late);
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.clear();
+    QString kept;
+    work(QStringLiteral("mnuComVehFitDtl"), [&](QWidget *screen) {
+        type(screen, "txtRcptNo", fee.receipt);
+        typeDate(screen, "txtFitDate", late);
+        pick(screen, "cboOfficer", "001: S KUMAR");
+        type(screen, "txtFitnessTestTime", "11:00 AM");
+        pick(screen, "cboResult", "PASS");
+        click(screen, "cmdSave");
+        kept = child<QLineEdit>(screen, "txtFitDate")->text();
+    });
+    const QStringList told = messages.texts();
+    logOff();
+    EXPECT_EQ(
+        told.join('|').toStdString(),
+        QStringLiteral("Receipt %1 of %2 took its fitness test up to %3: the test waiting under it is not "
+                       "entered again with a test on %4. The officer decides the test as it was entered, "
+                       "at \"Approval\" > \"Registration/Tax/Fitness\"; a new test is entered against "
+                       "a new fitness fee taken at \"Fee - Registered Vehicles\". Nothing was saved.")
+            .arg(fee.receipt, rt::formatDate(made), rt::formatDate(late.addDays(-1)), rt::formatDate(late))
+            .toStdString());
+    EXPECT_EQ(kept, rt::formatDate(late));
+    EXPECT_EQ(
+        value("SELECT FIT_CHK_DT FROM TEMP_APROVE_FITNESS WHERE FEE_RCPT_NO = ?", {fee.receipt}).toDate(),
+        made.addDays(10));
+
+    EXPECT_TRUE(
+        approveTest(fee.receipt).contains(QStringLiteral("Fitness test results have been verified.")));
+    EXPECT_EQ(value("SELECT FIT_CHK_DT FROM FITNESS_INFO WHERE FEE_RCPT_NO = ?", {fee.receipt}).toDate(),
+              made.addDays(10));
 }
 
 // A failed test stays in the vehicle's fitness history when a retest under

@@ -9,6 +9,7 @@
 #include "common/globals.h"
 #include "fitness/FitnessColumns.h"
 #include "register/clsRegistration.h"
+#include "register/fees/FitnessFees.h"
 #include "register/queue/ApprovalQueue.h"
 
 #include "platform/runtime/Clock.h"
@@ -223,6 +224,16 @@ void frmFitCommercial::saveClicked()
         refocus(txtFitDate);
         return;
     }
+    // A waiting test corrected keeps its test day within its receipt's days.
+    if (!gblnApprovalMode && !mstrVehNo.isEmpty() &&
+        !clsRegistration().getPendingTransaction(txtRcptNo->text(), FitnessColumns::kPurpose).eof())
+        if (const QString refusal =
+                FitnessFees::lateCorrectionRefusal(txtRcptNo->text(), mstrVehNo, *testDate);
+            !refusal.isEmpty()) {
+            ui::information(refusal);
+            refocus(txtFitDate);
+            return;
+        }
     if (!cboBodyType->currentText().isEmpty())
         bodyTypeChosen();
     // The validity always follows the result and the dates on the screen.

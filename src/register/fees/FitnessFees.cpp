@@ -89,6 +89,19 @@ void requireReceiptInTime(const QString &receipt, const QString &regnNo, const Q
         throw db::DbError(expiredReceiptText(*fee));
 }
 
+QString lateCorrectionRefusal(const QString &receipt, const QString &regnNo, const QDate &tested)
+{
+    const std::optional<FeeReceipt> fee = feeReceipt(receipt, regnNo);
+    if (!fee || !tested.isValid() || !receiptExpired(fee->paid, tested))
+        return {};
+    return QStringLiteral(
+               "Receipt %1 of %2 took its fitness test up to %3: the test waiting under it is not entered "
+               "again with a test on %4. The officer decides the test as it was entered, at \"Approval\" "
+               "> \"Registration/Tax/Fitness\"; a new test is entered against a new fitness fee taken at "
+               "%5. Nothing was saved.")
+        .arg(fee->number.trimmed(), day(fee->paid), day(lastTestDay(fee->paid)), day(tested), kFeeCounter);
+}
+
 bool waitsForDecision(const QString &receipt, const QString &regnNo)
 {
     const std::optional<FeeReceipt> fee = feeReceipt(receipt, regnNo);

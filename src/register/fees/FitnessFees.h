@@ -51,6 +51,12 @@ std::optional<FeeReceipt> feeReceipt(const QString &receipt, const QString &regn
 // receipt: a receipt past its test days takes none (db::DbError with
 // expiredReceiptText).
 void requireReceiptInTime(const QString &receipt, const QString &regnNo, const QDate &today);
+// The refusal of a test entered again under the receipt while its first
+// entry waits for the officer's decision (a correction), dated after the
+// receipt's last test day: the test entered in time is decided as entered,
+// and a later test takes a new fee. Empty when the test day is within the
+// receipt's days (or the receipt is no fitness fee of the vehicle).
+QString lateCorrectionRefusal(const QString &receipt, const QString &regnNo, const QDate &tested);
 // Whether the vehicle's test under the receipt, not failed, was entered
 // within the receipt's test days: such a test waits for its decision
 // whatever the receipt's age, and no new fitness fee is taken while it
