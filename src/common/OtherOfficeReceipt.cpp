@@ -124,6 +124,44 @@ QString amountText(double amount)
     return QString::number(amount, 'f', QLocale::FloatingPointShortest);
 }
 
+// Whether a vehicle is one of those named (as the register writes them).
+bool amongVehicles(const QString &vehicle, const QStringList &vehicles)
+{
+    return std::any_of(vehicles.cbegin(), vehicles.cend(), [&](const QString &v) {
+        return v.trimmed().compare(vehicle.trimmed(), Qt::CaseInsensitive) == 0;
+    });
+}
+
+// Whether tax lines of a vehicle stand under the key of another office's
+// payment (a receipt that paid the tax of several vehicles at once).
+bool taxLinesUnderKey(const QString &key, const QString &vehicle)
+{
+    return !gCnn.query(QStringLiteral("SELECT 1 FROM RD_TAX WHERE RECP_NO = ? AND R_REG_NO = ? UNION ALL "
+                                      "SELECT 1 FROM ARD_TAX WHERE RECP_NO = ? AND R_REG_NO = ?"),
+                       {key, vehicle.trimmed(), key, vehicle.trimmed()})
+                .eof();
+}
+
+// The refusal of a receipt that pays another vehicle on the other side:
+// that vehicle and what the receipt pays it, and how it is lifted (the
+// number as that office's receipt gives it; a tax payment recorded for the
+// wrong vehicle is cancelled first on the cancellation screen).
+QString otherVehicleRefusal(const OtherOfficeReceipt::Recorded &used, const QString &pays,
+                            const QString &recordingFor, bool taxPaid)
+{
+    QString road = QStringLiteral("Type the number as that office's receipt for Registration No ") +
+                   recordingFor.trimmed() + QStringLiteral(" gives it");
+    if (taxPaid)
+        road +=
+            QStringLiteral("; if it was recorded for Registration No ") + used.vehicle +
+            QStringLiteral(" by mistake, cancel that receipt on the Receipt Cancellation screen (typed as ") +
+            used.officeRcptNo + QStringLiteral(") and record it again");
+    return QStringLiteral("Other Office Receipt No ") + used.shown() +
+           QStringLiteral(" is already used for Registration No ") + used.vehicle + QStringLiteral(" (") +
+           pays + QStringLiteral("): one receipt of an office pays one vehicle. ") + road +
+           QStringLiteral(".");
+}
+
 } // namespace
 
 QString OtherOfficeReceipt::key(const QString &officeReceiptNo, int ordinal)
@@ -298,7 +336,60 @@ QString OtherOfficeReceipt::feeRecordingRefusal(const QString &officeReceiptNo, 
         }
         same->amount += rs.field(QStringLiteral("OFF_RCPT_AMT")).toDouble();
     }
-    return recordingRefusal(officeReceiptNo, office, held, {});
+    if (const QString refusal = recordingRefusal(officeReceiptNo, office, held, {}); !refusal.isEmpty())
+        return refusal;
+    return otherSideRefusal(officeReceiptNo, office, {vehicle}, Side::Fees);
+}
+
+QString OtherOfficeReceipt::otherSideRefusal(const QString &officeReceiptNo, const QString &office,
+                                             const QStringList &vehicles, Side recording)
+{
+    const QString folded = ReceiptNumber::folded(officeReceiptNo);
+    if (folded.isEmpty() || vehicles.isEmpty())
+        return {};
+    const QString recordingFor = vehicles.first();
+    if (recording == Side::Fees) {
+        // The tax the receipt paid: the vehicle its payment was recorded
+        // for, and every vehicle whose tax lines stand under its key.
+        for (const Recorded &r : recordedOf(gCnn, officeReceiptNo, false)) {
+            if (!sameOffice(r.office, office) || amongVehicles(r.vehicle, vehicles))
+                continue;
+            if (std::any_of(vehicles.cbegin(), vehicles.cend(),
+                            [&](const QString &v) { return taxLinesUnderKey(r.key, v); }))
+                continue;
+            return otherVehicleRefusal(r, QStringLiteral("its tax"), recordingFor, true);
+        }
+        return {};
+    }
+    // The fees the receipt paid, those of one vehicle together.
+    Recorded used;
+    QStringList purposes;
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral("SELECT OFF_RCPT_NO, OFF_NAME, VEH_NO, PUR_CD FROM OTH_OFF_PAYMENT WHERE %1 = ? "
+                            "AND NOT (PUR_CD = 58 AND RECP_NO IS NOT NULL) ORDER BY VEH_NO, PUR_CD")
+                 .arg(ReceiptNumber::foldedColumn()),
+             {folded});
+         !rs.eof(); rs.moveNext()) {
+        const QString onVehicle = rs.text(QStringLiteral("VEH_NO")).trimmed();
+        const QString onOffice = rs.text(QStringLiteral("OFF_NAME")).trimmed();
+        if (!sameOffice(onOffice, office) || amongVehicles(onVehicle, vehicles))
+            continue;
+        if (used.vehicle.isEmpty()) {
+            used.vehicle = onVehicle;
+            used.office = onOffice;
+            used.officeRcptNo = rs.text(QStringLiteral("OFF_RCPT_NO")).trimmed();
+        }
+        const QString purpose = rs.field(QStringLiteral("PUR_CD")).toString();
+        if (onVehicle == used.vehicle && !purposes.contains(purpose))
+            purposes << purpose;
+    }
+    if (used.vehicle.isEmpty())
+        return {};
+    return otherVehicleRefusal(used,
+                               (purposes.size() == 1 ? QStringLiteral("its fee of purpose ")
+                                                     : QStringLiteral("its fees of purposes ")) +
+                                   purposes.join(QStringLiteral(", ")),
+                               recordingFor, false);
 }
 
 QString OtherOfficeReceipt::anotherOfficeQuestion(const QString &officeReceiptNo, const QString &office,

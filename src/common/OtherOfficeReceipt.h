@@ -86,10 +86,24 @@ QString recordingRefusal(const QString &officeReceiptNo, const QString &office, 
 // the vehicle and purposes, by the same rule: the fees of the number (as
 // people mean it) recorded here for another vehicle, or for one of these
 // purposes, stand as payments held of it (the fee counters ask no question,
-// so none is answered). "" when they may be recorded. Read on the shared
-// connection, inside the writer's transaction.
+// so none is answered), and the same office's tax paid by it for another
+// vehicle refuses it (otherSideRefusal). "" when they may be recorded. Read
+// on the shared connection, inside the writer's transaction.
 QString feeRecordingRefusal(const QString &officeReceiptNo, const QString &office, const QString &vehicle,
                             const QList<int> &purposes);
+// The side of another office's receipt a writer records: the tax paid
+// there (the collection) or fees paid there (the fee counters).
+enum class Side { Tax, Fees };
+// One receipt of one office pays one vehicle, whichever side records it
+// first: what the number (as people mean it) of the office (its name as
+// people mean it) pays on the other side for a vehicle not among `vehicles`
+// (those the receipt pays on the side recording it) refuses it, naming that
+// vehicle, what the receipt pays it, and the road that lifts the refusal;
+// "" when nothing does. The same office's receipt paying the tax and fees of
+// one vehicle is recorded on both sides. Read on the shared connection,
+// inside the writer's transaction (and by a screen's check, for its message).
+QString otherSideRefusal(const QString &officeReceiptNo, const QString &office, const QStringList &vehicles,
+                         Side recording);
 // The refusal of a number already used by one of the payments.
 QString usedRefusal(const QList<Recorded> &held);
 // The question the counter asks before it records the number from the

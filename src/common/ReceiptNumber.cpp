@@ -33,7 +33,9 @@ QString ReceiptNumber::tag(const QString &caption, bool mayBeEmpty)
 
 QString ReceiptNumber::refusal(const QString &number, const QString &caption)
 {
+    bool letterOrDigit = false;
     for (const QChar c : number) {
+        letterOrDigit = letterOrDigit || isAsciiLetter(c) || isAsciiDigit(c);
         if (isAsciiLetter(c) || isAsciiDigit(c) || c == u' ' || kSigns.contains(c))
             continue;
         return QStringLiteral("%1 %2 holds \"%3\": a receipt number takes letters, digits, the blank, \"/\" "
@@ -41,6 +43,14 @@ QString ReceiptNumber::refusal(const QString &number, const QString &caption)
                               "here by their groups of letters and of digits).")
             .arg(caption, number.trimmed(), QString(c));
     }
+    // A number is told apart by its groups of letters and of digits: one of
+    // signs and blanks alone names no receipt, and would be taken again.
+    if (!letterOrDigit)
+        return QStringLiteral(
+                   "%1 \"%2\" holds no letter or digit: a receipt number is told apart here by its "
+                   "groups of letters and of digits; type the number as that office's receipt "
+                   "gives it.")
+            .arg(caption, number.trimmed());
     return {};
 }
 

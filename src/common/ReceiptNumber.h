@@ -24,9 +24,12 @@ QString tagType();
 // whether it may stay empty.
 QString tag(const QString &caption, bool mayBeEmpty = false);
 // A number given to a writer with a sign a receipt number does not hold,
-// refused naming the sign and what a receipt number takes; "" when the
-// number may be taken. The caption names the number ("Other Office Receipt
-// No").
+// refused naming the sign and what a receipt number takes, or with no letter
+// or digit at all (empty, "-", "/": it folds to nothing, so no look-up would
+// find it and nothing would keep it from being taken again), refused naming
+// what a number is told apart by; "" when the number may be taken. Every
+// writer of another office's number and every screen that takes one call it. The caption names the number
+// ("Other Office Receipt No").
 QString refusal(const QString &number, const QString &caption);
 
 // The number as people mean it: its groups in order, one blank between

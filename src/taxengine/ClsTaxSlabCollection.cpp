@@ -223,12 +223,18 @@ double booked(const tax::CollectionLine &line)
 }
 
 // Another office's receipt pays once: the same number (as people mean it)
-// from the same office (its name as people mean it) is refused as used; from
-// another office it is recorded only when the cashier, shown the payments
-// recorded under it, answered that it is another office's receipt. Its key
-// is one no payment of the number was ever recorded under, held or cancelled.
-QString keyOfUnusedReceipt(const tax::OtherOfficePayment &payment)
+// from the same office (its name as people mean it) is refused as used, and
+// so is one whose fees were recorded here for a vehicle whose tax it does
+// not pay (`vehicles`); from another office it is recorded only when the
+// cashier, shown the payments recorded under it, answered that it is another
+// office's receipt. Its key is one no payment of the number was ever
+// recorded under, held or cancelled.
+QString keyOfUnusedReceipt(const tax::OtherOfficePayment &payment, const QStringList &vehicles)
 {
+    if (const QString refusal = OtherOfficeReceipt::otherSideRefusal(payment.receiptNo, payment.office,
+                                                                     vehicles, OtherOfficeReceipt::Side::Tax);
+        !refusal.isEmpty())
+        throw LedgerRefusal(refusal);
     if (const QString refusal = OtherOfficeReceipt::recordingRefusal(
             payment.receiptNo, payment.office, OtherOfficeReceipt::allByNumber(payment.receiptNo),
             payment.answered);
@@ -261,7 +267,7 @@ void recordOtherOffice(const tax::OtherOfficePayment &payment, const Booking &b)
              ReceiptNumber::folded(payment.receiptNo)});
     } catch (const db::DbError &) {
         // Another workstation recorded the same receipt at once.
-        keyOfUnusedReceipt(payment);
+        keyOfUnusedReceipt(payment, {b.regNo});
         throw;
     }
 }
@@ -435,7 +441,11 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
         bool otherOfficeBooked = false;
         // The key the other office's receipt stands under, read inside the
         // transaction: another office's receipt of the same number has its own.
-        const QString otherKey = payment ? keyOfUnusedReceipt(*payment) : QString();
+        QStringList taxedElsewhere;
+        for (const tax::CollectionLine &line : lines)
+            if (!isFeeLine(line) && booksSomething(line) && !taxedElsewhere.contains(line.regNo))
+                taxedElsewhere << line.regNo;
+        const QString otherKey = payment ? keyOfUnusedReceipt(*payment, taxedElsewhere) : QString();
         const auto ownReceipt = [&]() {
             const QString number = books.getNewMloRcpt(strUser).trimmed();
             if (clsRegistrationFees::isNumberMarker(number))

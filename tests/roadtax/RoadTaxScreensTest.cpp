@@ -1985,6 +1985,56 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesNumberRecordedAlreadyIsRefusedOrAskedAbo
     EXPECT_EQ(taxReceipt("KA09TX2004"), "MYS-4201/OB") << messages.texts().join('|').toStdString();
 }
 
+// Another office's number the collection would refuse is told at the
+// save's check, before any question, what was typed kept: one of signs
+// alone, and one whose fees that office's receipt paid for another vehicle
+// here. The number typed as that office's receipt gives it is recorded.
+TEST_F(RoadTaxScreenTest, AnotherOfficesNumberTheCollectionRefusesIsToldBeforeAnyQuestion)
+{
+    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
+    exec("INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, OFF_NAME, OFF_RCPT_NO, OFF_RCPT_DT, "
+         "OFF_RCPT_AMT, OFF_RCPT_FINE, PUR_CD, DEAL_CD, OP_DT, OFF_RCPT_FOLDED) VALUES ('KA', 1, "
+         "'KA09TX2004', "
+         "'RTO MYSURU', 'MYS/4201', '2024-06-10', 600, 0, 0, 'CASHIER', '2024-06-15', 'MYS 4201')");
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002"));
+    screen->CboDraftCash->setCurrentIndex(screen->CboDraftCash->findText("O:", Qt::MatchStartsWith));
+    screen->txtOffName->setText("RTO, MYSURU");
+    screen->txtOffRcptDt->setText("10-Jun-2024");
+    screen->txtOffRcptAmt->setText(QString::number(net(*screen) - screen->txtServiceFee->text().toDouble()));
+    const struct
+    {
+        const char *typed;
+        const char *told;
+    } refused[] = {
+        {"-",
+         "Other Office Receipt No \"-\" holds no letter or digit: a receipt number is told apart here by "
+         "its groups of letters and of digits; type the number as that office's receipt gives it."},
+        {"mys 4201",
+         "Other Office Receipt No MYS/4201 of RTO MYSURU is already used for Registration No KA09TX2004 (its "
+         "fee of purpose 0): one receipt of an office pays one vehicle. Type the number as that office's "
+         "receipt for Registration No KA09TX2002 gives it."},
+    };
+    for (const auto &r : refused) {
+        SCOPED_TRACE(r.typed);
+        screen->txtOffRcptNo->setText(QLatin1String(r.typed));
+        messages.clear();
+        const QString before = TestDatabase::everyRow();
+        screen->btnSave_Click();
+        EXPECT_EQ(messages.texts(), QStringList{QLatin1String(r.told)});
+        EXPECT_EQ(screen->txtOffRcptNo->text(), QLatin1String(r.typed)) << "what was typed stays";
+        EXPECT_EQ(screen->txtOffName->text(), "RTO, MYSURU");
+        EXPECT_TRUE(TestDatabase::everyRow() == before);
+    }
+    // The number as that office's receipt gives it: the save's own question, and it is recorded.
+    screen->txtOffRcptNo->setText("MYS/4202");
+    messages.clear();
+    messages.answer(ui::Answer::Yes); // save
+    messages.answer(ui::Answer::Yes); // paper set
+    screen->btnSave_Click();
+    EXPECT_EQ(taxReceipt("KA09TX2002"), "MYS/4202/O") << messages.texts().join('|').toStdString();
+}
+
 // ---- Exemption and its clearance -------------------------------------------
 
 // The writer's refusal reaches the operator with its reason.

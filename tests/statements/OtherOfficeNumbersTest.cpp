@@ -354,6 +354,7 @@ protected:
     void asAnEarlierProgramsOffice()
     {
         database->exec("DROP TABLE OTH_OFF_PAYMENT_CANCEL");
+        database->exec("DROP TRIGGER OTH_OFF_PAYMENT_NUMBER_CHANGED");
         database->exec("DROP INDEX OTH_OFF_PAYMENT_FOLDED");
         database->exec("ALTER TABLE OTH_OFF_PAYMENT DROP COLUMN OFF_RCPT_FOLDED");
     }
@@ -814,3 +815,124 @@ INSTANTIATE_TEST_SUITE_P(EverySpelling, FeeLookUpSpellingTest, ::testing::Values
                          [](const ::testing::TestParamInfo<ReceiptSpelling> &row) {
                              return std::string(row.param.name);
                          });
+
+namespace {
+
+class ReceiptSidesTest : public LedgerTest
+{
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        addAllBook("T", 1, 100);
+    }
+    // Another office's receipt recorded as the tax of a vehicle: the
+    // collection's answer, its refusal where it refused.
+    QString recordTax(const char *office, const char *number, const char *vehicle)
+    {
+        const QString answer = save({text(taxLine(QLatin1String(vehicle), 1200))}, "O", {},
+                                    tax::formatOtherOfficePayment(
+                                        {QLatin1String(office), QLatin1String(number), "02-Jun-2024", 1200}));
+        const QString refused = refusal(answer);
+        return refused.isEmpty() ? QStringLiteral("success") : refused;
+    }
+    // The same, as fees (a fitness fee of 600) of a vehicle.
+    static QString recordFee(const char *office, const char *number, const char *vehicle)
+    {
+        const QString answer = recordFeePaidElsewhere(QLatin1String(vehicle), QLatin1String(number),
+                                                      QLatin1String(office), 0, 600);
+        return answer.startsWith(QLatin1String("Error: ")) ? answer.mid(7) : answer;
+    }
+};
+
+} // namespace
+
+// One receipt of one office pays one vehicle, whichever side records it
+// first: its tax recorded for one vehicle refuses its fees for another, and
+// its fees the tax, however the number is spelled, naming the vehicle and
+// what it pays there, nothing stored; the tax and fees of one vehicle, and
+// another office's receipt of the number, are recorded.
+TEST_F(ReceiptSidesTest, OneReceiptOfAnOfficePaysOneVehicleOnTheTaxAndTheFeeSide)
+{
+    const QString road = QStringLiteral(
+        "): one receipt of an office pays one vehicle. Type the number as that office's receipt for "
+        "Registration No %1 gives it");
+    const struct
+    {
+        bool taxFirst;
+        const char *first;
+        const char *firstVehicle;
+        const char *secondOffice;
+        const char *second;
+        const char *secondVehicle;
+        QString outcome;
+    } cases[] = {
+        {true, "MYS/77", "KA01TX4201", "RTO, MYSORE", "mys 77", "KA01TX4205",
+         "Other Office Receipt No MYS/77 of RTO MYSORE is already used for Registration No KA01TX4201 (its "
+         "tax" +
+             road.arg("KA01TX4205") +
+             "; if it was recorded for Registration No KA01TX4201 by mistake, cancel that receipt on the "
+             "Receipt Cancellation screen (typed as MYS/77) and record it again."},
+        {false, "MYS-88", "KA01TX4206", "RTO MYSORE", "MYS 88", "KA01TX4202",
+         "Other Office Receipt No MYS-88 of RTO MYSORE is already used for Registration No KA01TX4206 (its "
+         "fee "
+         "of purpose 0" +
+             road.arg("KA01TX4202") + "."},
+        {true, "MYS/66", "KA01TX4203", "RTO MYSORE", "mys66", "KA01TX4203", "success"},
+        {false, "MYS/55", "KA01TX4207", "RTO MYSORE", "MYS 55", "KA01TX4207", "success"},
+        {true, "MYS/44", "KA01TX4204", "RTO HASSAN", "MYS/44", "KA01TX4208", "success"},
+        {false, "MYS/33", "KA01TX4209", "RTO HASSAN", "MYS 33", "KA01TX2002", "success"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.first) + (c.taxFirst ? " tax first" : " fees first"));
+        ASSERT_EQ(c.taxFirst ? recordTax("RTO MYSORE", c.first, c.firstVehicle)
+                             : recordFee("RTO MYSORE", c.first, c.firstVehicle),
+                  "success");
+        const QString before = TestDatabase::everyRow();
+        const QString outcome = c.taxFirst ? recordFee(c.secondOffice, c.second, c.secondVehicle)
+                                           : recordTax(c.secondOffice, c.second, c.secondVehicle);
+        EXPECT_EQ(outcome.toStdString(), c.outcome.toStdString());
+        if (c.outcome != QLatin1String("success")) {
+            EXPECT_TRUE(TestDatabase::everyRow() == before) << "nothing stored, no key given";
+        }
+    }
+
+    // The road the refusal names: the tax recorded for the wrong vehicle is
+    // cancelled on the cancellation screen, and the fees are recorded.
+    database->actAs("CASH1", "mnuRcptCancel");
+    {
+        frmCanRcpt cancel;
+        cancel.show();
+        QTest::keyClicks(cancel.txtRcptNo, "MYS/77");
+        cancel.txtReason->setPlainText("WRONG VEHICLE");
+        ui::ScriptedMessages messages;
+        messages.answer(ui::Answer::Yes);
+        QTest::mouseClick(cancel.cmdCancel, Qt::LeftButton);
+        ASSERT_TRUE(messages.lastText().endsWith(" has been cancelled."))
+            << messages.texts().join('|').toStdString();
+    }
+    EXPECT_EQ(recordFee("RTO, MYSORE", "mys 77", "KA01TX4205"), "success");
+}
+
+// A number with no letter or digit names no receipt: the tax and fee
+// writers refuse it, nothing stored; the number typed as that office's
+// receipt gives it is recorded.
+TEST_F(ReceiptSidesTest, ANumberOfSignsAloneIsRefusedByTheTaxAndTheFeeSide)
+{
+    for (const char *number : {"-", "/", " - / "}) {
+        SCOPED_TRACE(number);
+        const QString told =
+            QStringLiteral("Other Office Receipt No \"%1\" holds no letter or digit: a receipt "
+                           "number is told apart here by its groups of letters and of digits; "
+                           "type the number as that office's receipt gives it.")
+                .arg(QString(QLatin1String(number)).trimmed());
+        const QString before = TestDatabase::everyRow();
+        EXPECT_EQ(recordTax("RTO MYSORE", number, "KA01TX4201"), told);
+        EXPECT_EQ(recordFee("RTO MYSURU", number, "KA01TX4205"), told);
+        EXPECT_EQ(recordFee("RTO MYSURU", number, "KA01TX4206"), told);
+        EXPECT_TRUE(TestDatabase::everyRow() == before);
+    }
+    EXPECT_EQ(recordTax("RTO MYSORE", "MYS-1", "KA01TX4201"), "success");
+    EXPECT_EQ(recordFee("RTO MYSURU", "MYS/2", "KA01TX4205"), "success");
+    EXPECT_EQ(OtherOfficeReceipt::byNumber("mys 1").vehicle, "KA01TX4201");
+}

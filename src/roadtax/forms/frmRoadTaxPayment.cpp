@@ -376,6 +376,29 @@ bool frmRoadTax::gatherOtherOffice(QString &record, QString &question, QString &
             QStringLiteral("Some Other Office Details Entries Left Blank...First Fill Those Entries..!!!"));
         return false;
     }
+    // A number the writer refuses is told here, before any question; what
+    // was typed stays to be corrected.
+    if (const QString refusal =
+            ReceiptNumber::refusal(payment.receiptNo, QStringLiteral("Other Office Receipt No"));
+        !refusal.isEmpty()) {
+        ui::information(refusal);
+        return false;
+    }
+    // Its fees recorded here for a vehicle whose tax it does not pay: one
+    // receipt of an office pays one vehicle.
+    // The vehicles of the collection, in the order the save hands them over.
+    QStringList vehicles;
+    for (const Waiting &entry : m_pending)
+        if (!entry.lines.isEmpty())
+            vehicles << entry.lines.first().regNo;
+    if (!mstrRegnNo.trimmed().isEmpty())
+        vehicles << mstrRegnNo.trimmed();
+    if (const QString refusal = OtherOfficeReceipt::otherSideRefusal(payment.receiptNo, payment.office,
+                                                                     vehicles, OtherOfficeReceipt::Side::Tax);
+        !refusal.isEmpty()) {
+        ui::information(refusal);
+        return false;
+    }
     // The number recorded here already (as people mean it): the same
     // office's receipt again is refused; another office's is recorded beside
     // it only when the cashier, shown what is recorded, says so (the save
