@@ -342,16 +342,22 @@ QStringList clsTaxStatement::CreateDCB(int intMonth, const QString &strYear)
                         {monthStart});
          !owner.eof(); owner.moveNext()) {
         const QString regnNo = owner.text(QStringLiteral("REGN_NO"));
+        // The last road-tax receipt that still pays a period of its own: a
+        // balance or difference, an instalment and a payment a later step
+        // voided pay none. A vehicle with none (its payments voided by a
+        // step, or its tax cleared from the backlog) is taxed in its
+        // register option's mode, as the counter charges it.
         const db::Recordset last = gCnn.query(
-            QStringLiteral(
-                "SELECT RD_TAX.RECP_NO, RD_TAX.TAX_MODE, RD_TAXPAID.* FROM RD_TAX, RD_TAXPAID WHERE "
-                "RD_TAX.R_REG_NO = ? AND RD_TAX.RECP_DT = (SELECT MAX(RECP_DT) FROM RD_TAX WHERE R_REG_NO "
-                "= ?) AND RD_TAX.RECP_NO = RD_TAXPAID.RECP_NO AND RD_TAX.PUR_CD = 58 AND "
-                "RD_TAXPAID.PUR_CD = 58"),
-            {regnNo, regnNo});
-        if (!hasRow(last))
+            QStringLiteral("SELECT t.RECP_NO, t.TAX_MODE, RD_TAXPAID.* FROM RD_TAX t, RD_TAXPAID WHERE "
+                           "t.R_REG_NO = ? AND t.PUR_CD = 58 AND %1 AND t.RECP_NO = RD_TAXPAID.RECP_NO AND "
+                           "RD_TAXPAID.PUR_CD = 58 ORDER BY t.RECP_DT DESC, t.TAX_UPTO DESC")
+                .arg(TaxPaidUpTo::lineStands()),
+            {regnNo});
+        const QDate paidUpTo = TaxPaidUpTo::of(regnNo);
+        if (!paidUpTo.isValid())
             continue;
-        const QString mode = last.text(QStringLiteral("TAX_MODE"));
+        const QString mode = hasRow(last) ? last.text(QStringLiteral("TAX_MODE")).trimmed()
+                                          : owner.text(QStringLiteral("TAX_OPT")).trimmed();
         const int vhClass = int(owner.field(QStringLiteral("VH_CLASS")).toLongLong());
         const db::Recordset parameter =
             taxSlab.GetVchTaxParameter(vhClass, rt::formatDate(rt::Clock::today()), QStringLiteral("B"));
@@ -387,13 +393,17 @@ QStringList clsTaxStatement::CreateDCB(int intMonth, const QString &strYear)
         // by the slab the engine charged it: a criterion the text lacks is
         // read where older rows keep it (the permit's columns of the
         // payment, the register's ownership and fuel; a complete body).
-        const tax::OtherCriteria paid = tax::parseOtherCriteria(last.text(QStringLiteral("OTHER_CRITERIA")));
+        const tax::OtherCriteria paid =
+            hasRow(last) ? tax::parseOtherCriteria(last.text(QStringLiteral("OTHER_CRITERIA")))
+                         : tax::OtherCriteria{};
         const auto either = [](const QString &fromText, const db::Recordset &row, const char *column) {
-            return !fromText.isEmpty() ? fromText
-                                       : tax::criterionCode(row.field(QLatin1String(column)).value());
+            return !fromText.isEmpty() || !hasRow(row)
+                       ? fromText
+                       : tax::criterionCode(row.field(QLatin1String(column)).value());
         };
         const auto number = [&last](qint64 fromText, const char *column) {
-            return fromText > 0 ? fromText : qint64(wholeOf(last.field(QLatin1String(column))));
+            return fromText > 0 || !hasRow(last) ? fromText
+                                                 : qint64(wholeOf(last.field(QLatin1String(column))));
         };
         v.otherCriteria = paid.other;
         v.permitType = either(paid.permitType, last, "PERMIT_TYPE");
@@ -415,31 +425,32 @@ QStringList clsTaxStatement::CreateDCB(int intMonth, const QString &strYear)
                                       .arg(trailers.text(QStringLiteral("UL_WT")),
                                            trailers.text(QStringLiteral("LD_WT")));
 
-        // The previous period must be paid by one receipt line covering it.
-        request.paymentDate = request.frDate = p.previousFrom;
-        request.toDate = previousTo;
-        const double previousDue = demandOf(taxSlab.GetTaxAmt(request));
-        const db::Recordset previous = gCnn.query(
-            QStringLiteral(
-                "SELECT TAX_AMT FROM RD_TAX WHERE R_REG_NO = ? AND ? BETWEEN TAX_FROM AND TAX_UPTO AND ? "
-                "BETWEEN TAX_FROM AND TAX_UPTO"),
-            {regnNo, p.previousFrom, previousTo});
-        if (!hasRow(previous) || previous.field(0).isNull() || previous.field(0).toDouble() < previousDue)
+        // The previous period must be paid, as every judge of tax paid reads
+        // it (its exemptions honoured, a new start after a conversion or an
+        // alteration included).
+        if (TaxPaidUpTo::owesOn(regnNo, previousTo))
             continue;
 
+        // The collection: the road-tax line covering the current period that
+        // still pays it (never a balance line, nor a payment a step voided).
         request.paymentDate = request.frDate = p.monthStart;
         request.toDate = p.currentTo;
         const double demand = demandOf(taxSlab.GetTaxAmt(request));
         const db::Recordset current = gCnn.query(
-            QStringLiteral(
-                "SELECT TAX_AMT, TAX_UPTO, RECP_DT FROM RD_TAX WHERE R_REG_NO = ? AND ? BETWEEN TAX_FROM "
-                "AND TAX_UPTO AND ? BETWEEN TAX_FROM AND TAX_UPTO"),
+            QStringLiteral("SELECT t.TAX_AMT, t.TAX_UPTO, t.RECP_DT FROM RD_TAX t WHERE t.R_REG_NO = ? AND "
+                           "t.PUR_CD = 58 AND %1 AND ? BETWEEN t.TAX_FROM AND t.TAX_UPTO AND ? BETWEEN "
+                           "t.TAX_FROM AND t.TAX_UPTO ORDER BY t.RECP_DT DESC")
+                .arg(TaxPaidUpTo::lineStands()),
             {regnNo, p.monthStart, p.currentTo});
         const double collection = hasRow(current) ? current.field(0).toDouble() : 0.0;
         listed << regnNo;
         if (hasRow(current) && collection >= demand &&
             current.field(QStringLiteral("RECP_DT")).toDate() <= monthEnd)
             continue; // paid in advance
+        // Cleared for the period otherwise than by a line of its own (a
+        // clearance of the backlog, an officer's order): nothing is due.
+        if (!hasRow(current) && paidUpTo >= p.currentTo)
+            continue;
         lines << QStringList{regnNo,
                              rt::formatDate(registered),
                              amountText(demand),

@@ -584,3 +584,58 @@ TEST_F(TaxHeadsTest, TheTaxStatementMarksAPaymentAConversionVoidedAsItsPapersDo)
     EXPECT_EQ(clsTaxStatement().getTaxStatement(v),
               QStringList{QStringLiteral("01 Apr 2023|Life Time|%1|39000|0|%2|Cash").arg(notice, paid)});
 }
+
+// July's demand, collection and balance register counts only payments that
+// still pay a period. Three carriers paid their tax to 30-Jun-2024 and the
+// quarter Jul-Sep in advance: the first's quarter is then voided by its
+// conversion on 01-Jul-2024; the second's quarter receipt is cancelled after
+// a balance ordered for the quarter was collected; the third keeps its
+// quarter and is left out as paid in advance. The first two owe the quarter
+// and are listed with nothing collected.
+TEST_F(TaxHeadsTest, TheMonthsRegisterCountsOnlyPaymentsThatStillPayAPeriod)
+{
+    const QString converted = QStringLiteral("KA01HD0501"), rebalanced = QStringLiteral("KA01HD0502"),
+                  paid = QStringLiteral("KA01HD0503");
+    for (const QString &v : {converted, rebalanced, paid}) {
+        registered({qPrintable(v), 101, "LGV", "Q", "Y", "N", 2});
+        ASSERT_FALSE(
+            collectTax(v, "Q", "01-Apr-2023", "30-Jun-2024", 6000, "CASHIER", "15-Jun-2024").isEmpty());
+        ASSERT_FALSE(
+            collectTax(v, "Q", "01-Apr-2023", "30-Jun-2024", 1000, "CASHIER", "15-Jun-2024", 59).isEmpty());
+        if (v != rebalanced) {
+            ASSERT_FALSE(
+                collectTax(v, "Q", "01-Jul-2024", "30-Sep-2024", 1200, "CASHIER", "15-Jun-2024").isEmpty());
+        }
+    }
+    on(QDate(2024, 7, 1));
+    const QString service = enter(converted, 49, conversion(102, "MGV", "Q"));
+    ASSERT_EQ(decide(service, converted, 49, conversion(102, "MGV", "Q")).left(13), "VerifySuccess");
+
+    on(kDay2);
+    const QString period =
+        collectTax(rebalanced, "Q", "01-Jul-2024", "30-Sep-2024", 1200, "CASHIER", "15-Jul-2024");
+    ASSERT_FALSE(period.isEmpty());
+    orderBalance(rebalanced, "01-Jul-2024", "30-Sep-2024", 1500, 0);
+    ASSERT_FALSE(collectBalance(rebalanced, "01-Jul-2024", "30-Sep-2024", 1500, 0, "CASHIER", "15-Jul-2024")
+                     .isEmpty());
+    TestDatabase::openCounters(QStringLiteral("CASHIER"), {QStringLiteral("mnuRcptCancel")});
+    ASSERT_EQ(clsRegistrationFees().cancelReceipt(period, rebalanced, "WRONG", false, false, "15-Jul-2024",
+                                                  "CASHIER"),
+              "success");
+
+    const QStringList july = clsTaxStatement().CreateDCB(7, "2024");
+    const auto lineOf = [&july](const QString &v) {
+        for (const QString &line : july)
+            if (line.startsWith(v + QLatin1Char('|')))
+                return line.split(QLatin1Char('|'));
+        return QStringList();
+    };
+    for (const QString &v : {converted, rebalanced}) {
+        const QStringList line = lineOf(v);
+        ASSERT_EQ(line.size(), 6) << v.toStdString() << ": " << july.join('\n').toStdString();
+        EXPECT_GT(line[2].toDouble(), 0) << v.toStdString();
+        EXPECT_EQ(line[3], "0") << v.toStdString();
+        EXPECT_EQ(line[4], "") << v.toStdString();
+    }
+    EXPECT_TRUE(lineOf(paid).isEmpty()) << july.join('\n').toStdString();
+}
