@@ -247,22 +247,11 @@ INSERT INTO PENALTY (PUR_CD, DAY_FROM, DAY_UPTO, VCH_CLASS, FLAT_PERCENT, FINE_A
     (39, 15, 9999, 'ALL', '%', 50),
     (54, 31, 9999, 'ALL', NULL, 100);
 
--- Penalty rules of late road tax for every mode, for vehicles new to road tax
--- and the others (the engine reads them; no screen enters them):
--- 15 days for a month, 30 for a longer period; lateness in months after the
--- allowed period: 2 % a month up to three months, then 3 % a month up to a
--- year (at most half the tax), then half the tax. No penalty from 25 Dec to
--- 1 Jan while the office is closed for the year end.
-INSERT INTO PENALTY_SLAB_PARAM (PENALTY_CODE, TAX_MODE, NEW_OLD, SLAB_FROM_DATE, SLAB_TO_DATE, MONTH_LIMIT_PAY, QUARTER_LIMIT_PAY, HALFYR_LIMIT_PAY, YEAR_LIMIT_PAY, ONETIME_LIMIT_PAY, EXEMPTION_FROM, EXEMPTION_TO, PENALTY_FROM, RATE_MODE, VH_CLASS, PERMIT_TYPE)
-VALUES (1, 'R', 'O', '2000-04-01', '2050-03-31', 15, 30, 30, 30, 30, '25-Dec', '01-Jan', 'A', 'M', 'ANY', 'ANY'),
-       (2, 'R', 'N', '2000-04-01', '2050-03-31', 15, 30, 30, 30, 30, '25-Dec', '01-Jan', 'A', 'M', 'ANY', 'ANY');
-INSERT INTO PENALTY_SLAB (PENALTY_CODE, PENALTY_SUB_CODE, PERIOD_FROM, PERIOD_TO, PERCENT_RATE, FLAT_RATE, PERCENT_CEIL, FLAT_CEIL, UNIT_VALUE)
-VALUES (1, 1, 1, 3, 2, 0, 0, 0, 1),
-       (1, 2, 4, 12, 3, 0, 50, 0, 1),
-       (1, 3, 13, 9999, 50, 0, 0, 0, 0),
-       (2, 1, 1, 3, 2, 0, 0, 0, 1),
-       (2, 2, 4, 12, 3, 0, 50, 0, 1),
-       (2, 3, 13, 9999, 50, 0, 0, 0, 0);
+-- The penalty rules of late road tax and the offices of the registration
+-- entry's "Report RTO" list, which no screen enters either, are given by
+-- db/migrations/0126_penalty_rules_and_report_offices.sql once the office's
+-- headings are written (as to an office of an earlier program that lacks
+-- them).
 
 -- Permit actions.
 INSERT INTO PACTION (PUR_CD, PDESC, CODE) VALUES

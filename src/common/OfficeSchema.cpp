@@ -4,6 +4,7 @@
 #include "common/FitnessPenaltyUpgrade.h"
 #include "common/OfficeNotes.h"
 #include "common/OtherOfficeUpgrade.h"
+#include "common/StartingRowsUpgrade.h"
 #include "common/TaxRestartUpgrade.h"
 #include "common/UserId.h"
 #include "common/ValidityUpgrade.h"
@@ -114,6 +115,9 @@ constexpr ProgramStep kProgramSteps[] = {
     // digits: the folded number of every payment written, and the payments
     // the rule makes one receipt named.
     {"0125_other_office_numbers_by_their_groups.sql", &OtherOfficeUpgrade::numbersByTheirGroups},
+    // The penalty rules of late road tax and the Report RTO list's offices
+    // an office lacked: named, with the day the counters charge from.
+    {"0126_penalty_rules_and_report_offices.sql", &StartingRowsUpgrade::addedNamed},
 };
 
 QStringList runProgramSteps(db::Connection &connection, const char *scriptName)

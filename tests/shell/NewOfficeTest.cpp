@@ -20,8 +20,10 @@
 #include "OfficeDatabase.h"
 #include "admin/TaxSlabAdmin.h"
 #include "admin/clsMaster.h"
+#include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
 #include "platform/runtime/Paths.h"
 #include "platform/ui/MessageBox.h"
 #include "sqltexts.h"
@@ -29,6 +31,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include <tuple>
 
@@ -53,6 +56,21 @@ QStringList particularsWith(const QString &option, const QString &value)
     else
         args[at + 1] = value;
     return args;
+}
+
+// The offices the registration entry's "Report RTO" list offers on the
+// office open as the shared connection, joined by commas.
+std::string newOfficeReportRtoOffered()
+{
+    gstrScreenMode = "New Owner";
+    frmOwnDet entry;
+    const auto *reportRto = entry.findChild<QComboBox *>("cboReportRTO");
+    if (!reportRto)
+        return "(no Report RTO list)";
+    QStringList offered;
+    for (int i = 0; i < reportRto->count(); ++i)
+        offered << reportRto->itemText(i);
+    return offered.join(',').toStdString();
 }
 
 } // namespace
@@ -427,17 +445,8 @@ TEST_F(ShellTest, ANewOfficeStartsAndItsAdministratorLogsInToEveryMenuItem)
 
     // The registration entry's "Report RTO" list, a box it requires, offers
     // the office itself, and "OTHERS" for another office typed by the clerk.
-    {
-        gstrScreenMode = "New Owner";
-        frmOwnDet entry;
-        const auto *reportRto = entry.findChild<QComboBox *>("cboReportRTO");
-        ASSERT_NE(reportRto, nullptr);
-        QStringList offered;
-        for (int i = 0; i < reportRto->count(); ++i)
-            offered << reportRto->itemText(i);
-        EXPECT_EQ(offered.join(',').toStdString(), "OTHERS,RTO PUNE");
-        EXPECT_EQ(scalar("SELECT CODE FROM ARTO WHERE ARTO = 'RTO PUNE'").toString(), "12");
-    }
+    EXPECT_EQ(newOfficeReportRtoOffered(), "OTHERS,RTO PUNE");
+    EXPECT_EQ(scalar("SELECT CODE FROM ARTO WHERE ARTO = 'RTO PUNE'").toString(), "12");
 
     // He opens the masters: the catalogue of the master tables is offered.
     {
@@ -619,4 +628,87 @@ TEST_F(ShellTest, ANewOfficeStartsAndItsAdministratorLogsInToEveryMenuItem)
     }
     EXPECT_EQ(scalar("SELECT REGN_NO FROM OWNER WHERE CHASI_NO = 'MAHCH0001'").toString(), "MH12AB0001");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM RCPTNO_MAST WHERE USER_ID = 'CASHIER'").toInt(), 2);
+}
+
+// An office the earlier quorvel-initdb made, as the README makes one, held no
+// penalty rule of late road tax and no office in the registration entry's
+// "Report RTO" list, which no screen enters. Brought forward at the start, it
+// holds the rules and the offices a new office starts with, charges a
+// quarter's tax paid 60 days late as a new office does, its entry offers the
+// list, and the office's notes (shown at once) name what was added and the
+// day from which the counters charge the penalty.
+TEST_F(ShellTest, AnEarlierNewOfficeBroughtForwardChargesLateTaxAndOffersTheReportOfficesOfANewOne)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("office.db");
+    QString errors;
+    ASSERT_EQ(runInitdb(dir, QStringList{path} + particulars() << "--admin-password-stdin", nullptr,
+                        "First Admin#1\n", &errors),
+              0)
+        << errors.toStdString();
+    const auto rowsOf = [](db::Connection &office) {
+        QStringList rows;
+        for (const char *sql : {"SELECT * FROM PENALTY_SLAB_PARAM ORDER BY PENALTY_CODE",
+                                "SELECT * FROM PENALTY_SLAB ORDER BY PENALTY_CODE, PENALTY_SUB_CODE",
+                                "SELECT * FROM ARTO ORDER BY CODE"})
+            for (db::Recordset rs = office.query(QLatin1String(sql)); !rs.eof(); rs.moveNext()) {
+                QStringList values;
+                for (int i = 0; i < rs.fieldCount(); ++i)
+                    values << rs.field(i).toString();
+                rows << values.join('|');
+            }
+        return rows;
+    };
+    QStringList newOffices;
+    {
+        db::Connection office;
+        office.open(db::sqliteConnectionString(path), {}, {});
+        newOffices = rowsOf(office);
+        db::Transaction transaction(office);
+        for (const char *sql :
+             {"DELETE FROM PENALTY_SLAB", "DELETE FROM PENALTY_SLAB_PARAM", "DELETE FROM ARTO",
+              "DELETE FROM SCHEMA_SCRIPTS WHERE NAME >= '0126'", "DELETE FROM SCHEMA_VERSION",
+              "INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (125, '2026-12-01 "
+              "00:00:00')"})
+            office.execute(QLatin1String(sql));
+        transaction.commit();
+    }
+    ASSERT_EQ(newOffices.filter(QRegularExpression("^(1|2)\\|R\\|")).size(), 2)
+        << newOffices.join('\n').toStdString();
+
+    rt::setConfigFolder(dir.filePath("config/Quorvel"));
+    gstrStateCd.clear();
+    gintRtoCd = 0;
+    ui::ScriptedMessages messages;
+    messages.answer(ui::Answer::Yes); // bring it forward
+    frmADM_Main main;
+    ASSERT_TRUE(main.load()) << messages.texts().join('\n').toStdString();
+    main.tmLogin->stop();
+    EXPECT_EQ(rowsOf(gCnn), newOffices);
+    const QDate today = rt::Clock::today();
+    // As the new office's test prices it.
+    const QDate due(2026, 4, 1);
+    EXPECT_EQ(clsPenalty().CalculatePenalty("Q", 1000, due.addDays(30 + 60), due, 7, 0, "Q", "O"), 40);
+    const QString shown = messages.texts().join('\n');
+    for (const QString &told :
+         {QStringLiteral(
+              "Penalty rules of late road tax: the office held none, so no counter charged a penalty "
+              "on road tax paid late. It now holds the rules a new office starts with "
+              "(PENALTY_SLAB_PARAM and PENALTY_SLAB; no screen enters them), and the counters charge "
+              "them from today, %1:")
+              .arg(rt::formatDate(today)),
+          QStringLiteral(
+              "- Rule 1, vehicles not new to road tax, every tax mode, in force from 01-Apr-2000 to "
+              "31-Mar-2050: a month's tax is allowed 15 days and a quarter's, half year's, year's or "
+              "one-time tax 30; then months 1 to 3 late: 2 % of the tax a month; months 4 to 12 late: "
+              "3 % of the tax a month (at most 50 % of the tax); from month 13 late on: 50 % of the "
+              "tax; none from 25-Dec to 01-Jan."),
+          QStringLiteral("- Rule 2, vehicles new to road tax, every tax mode,"),
+          QStringLiteral(
+              "The registration entry's \"Report RTO\" list (a box the entry requires) offered no "
+              "office, so no registration could be entered; it offers now RTO PUNE (code 12), the office "
+              "itself, and OTHERS (code OTH), under which the clerk types another office's name.")})
+        EXPECT_TRUE(shown.contains(told)) << told.toStdString() << "\n---\n" << shown.toStdString();
+
+    EXPECT_EQ(newOfficeReportRtoOffered(), "OTHERS,RTO PUNE");
 }

@@ -295,7 +295,9 @@ TEST_F(ShellTest, StartClosesTheOfficeToOtherUsersKeepingItsGroupOnceAnUpgradeIs
             EXPECT_EQ(shown[0], OfficeSchema::upgradeQuestion(earlier));
             EXPECT_TRUE(shown[1].startsWith("The office database was brought forward from schema version 1"))
                 << shown[1].toStdString();
-            EXPECT_EQ(shown[2], note);
+            // After the notes of the upgrade's steps (an earlier office
+            // also lacks the penalty rules a new one starts with).
+            EXPECT_TRUE(shown.mid(2).contains(note)) << shown.join("\n---\n").toStdString();
         } else
             EXPECT_FALSE(messages.texts().join('\n').contains("who may use"))
                 << messages.texts().join('\n').toStdString();

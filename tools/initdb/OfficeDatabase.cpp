@@ -5,6 +5,7 @@
 
 #include "admin/clsMaster.h"
 
+#include "common/StartingRowsUpgrade.h"
 #include "common/UserId.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
@@ -113,6 +114,7 @@ void create(const QString &filePath, bool demo)
             return;
         runScript(connection, QString::fromUtf8(dbtexts::officeSql()));
         runScript(connection, QString::fromUtf8(dbtexts::demoSql()));
+        StartingRowsUpgrade::give(connection);
         connection.close();
         takeDemoReceipts(filePath);
     });
@@ -205,13 +207,6 @@ void create(const QString &filePath, const NewOffice &office)
         gCnn.execute(QStringLiteral("INSERT INTO STATE_CD (CODE, STATE) VALUES (?, ?) ON CONFLICT (CODE) DO "
                                     "UPDATE SET STATE = excluded.STATE"),
                      {gstrStateCd, office.stateName.trimmed().toUpper()});
-        // The offices the registration entry's "Report RTO" list offers (a box
-        // it requires): the office itself, and "OTHERS", under which the clerk
-        // types another office's name. No screen adds rows to it.
-        gCnn.execute(QStringLiteral("INSERT INTO ARTO (CODE, ARTO, PRESENT) VALUES (?, ?, 'Y'), ('OTH', "
-                                    "'OTHERS', 'Y')"),
-                     {QString::number(gintRtoCd).rightJustified(2, QLatin1Char('0')),
-                      office.officeName.trimmed().toUpper()});
         gstrUserId = kAdministrator;
         // The headings as the office's parameters screen stores them, and
         // the program's version as the start-up records it.
@@ -219,6 +214,12 @@ void create(const QString &filePath, const NewOffice &office)
                clsRegistrationFees().UpdateCommonParameters(
                    QStringLiteral("RCP"), office.department.trimmed(), office.officeName.trimmed(),
                    office.stateName.trimmed()));
+        // The rows no screen enters, from the one script an office brought
+        // forward gets them by: the penalty rules of late road tax, and the
+        // offices the registration entry's "Report RTO" list offers (a box it
+        // requires), the office itself (by the name of its headings) and
+        // "OTHERS", under which the clerk types another office's name.
+        StartingRowsUpgrade::give(gCnn);
         if (Shell::checkVersion(Shell::programVersion()).result != Shell::VersionCheck::Recorded)
             throw db::DbError(QStringLiteral("The new office's version was not recorded."));
         // The administrator's password, set as he would set his own.
