@@ -1140,6 +1140,21 @@ CREATE TABLE OTH_OFF_PAYMENT_CANCEL (
 );
 CREATE INDEX OTH_OFF_PAYMENT_CANCEL_RECP ON OTH_OFF_PAYMENT_CANCEL (RECP_NO);
 CREATE INDEX OTH_OFF_PAYMENT_CANCEL_FOLDED ON OTH_OFF_PAYMENT_CANCEL (OFF_RCPT_FOLDED, PUR_CD);
+-- A number changed by other means than this program (the sqlite3 shell, a
+-- script run by hand) while its folded form is left as it was loses its
+-- folded number, as a row inserted without one holds none: the start of
+-- every workstation folds the rows whose folded number is NULL, found along
+-- its index. The program's writers never change a stored number.
+CREATE TRIGGER OTH_OFF_PAYMENT_NUMBER_CHANGED AFTER UPDATE OF OFF_RCPT_NO ON OTH_OFF_PAYMENT
+WHEN NEW.OFF_RCPT_NO IS NOT OLD.OFF_RCPT_NO AND NEW.OFF_RCPT_FOLDED IS OLD.OFF_RCPT_FOLDED
+BEGIN
+    UPDATE OTH_OFF_PAYMENT SET OFF_RCPT_FOLDED = NULL WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER OTH_OFF_PAYMENT_CANCEL_NUMBER_CHANGED AFTER UPDATE OF OFF_RCPT_NO ON OTH_OFF_PAYMENT_CANCEL
+WHEN NEW.OFF_RCPT_NO IS NOT OLD.OFF_RCPT_NO AND NEW.OFF_RCPT_FOLDED IS OLD.OFF_RCPT_FOLDED
+BEGIN
+    UPDATE OTH_OFF_PAYMENT_CANCEL SET OFF_RCPT_FOLDED = NULL WHERE rowid = NEW.rowid;
+END;
 -- The receipt of this counter's own book that holds the fees taken for
 -- recording tax paid at another office (OFF_RCPT_NO: the key its tax stands
 -- under here): cancelled with that tax, never alone.

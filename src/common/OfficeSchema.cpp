@@ -118,6 +118,9 @@ constexpr ProgramStep kProgramSteps[] = {
     // The penalty rules of late road tax and the Report RTO list's offices
     // an office lacked: named, with the day the counters charge from.
     {"0126_penalty_rules_and_report_offices.sql", &StartingRowsUpgrade::addedNamed},
+    // Numbers changed by other means before the office's triggers cleared
+    // their folded form: folded once, and the payments made one named.
+    {"0127_other_office_numbers_changed_by_other_means.sql", &OtherOfficeUpgrade::correctedNumbersFolded},
 };
 
 QStringList runProgramSteps(db::Connection &connection, const char *scriptName)

@@ -414,6 +414,12 @@ void sqliteFolded(sqlite3_context *context, int, sqlite3_value **values)
 
 const char *const kFoldedFunction = "QV_RECEIPT_FOLDED";
 
+// Which rows a fold looks at: those holding no folded number (written by
+// other means than this program, or whose number the office's triggers saw
+// changed by other means), found along the folded number's index; or every
+// row whose folded number is not that of its number (an upgrade, once).
+enum class FoldedRows { Unfolded, Stale };
+
 // The numbers of a table whose rows hold a folded number that is not the
 // program's (none written, one written by an earlier rule, or the number
 // corrected by other means and its folded form left as it was), each with
@@ -421,10 +427,27 @@ const char *const kFoldedFunction = "QV_RECEIPT_FOLDED";
 // of the database folds a number, so every row is read: on the embedded
 // database inside it, each number folded by the program's own function
 // registered on the connection (no row is handed to the program unless it
-// is stale), else row by row here.
-QList<std::pair<QString, QString>> staleNumbers(db::Connection &c, const char *table, bool firstOnly)
+// is stale), else row by row here. Where `which` is Unfolded, only the rows
+// holding no folded number are read, along its index.
+QList<std::pair<QString, QString>> staleNumbers(db::Connection &c, const char *table, bool firstOnly,
+                                                FoldedRows which)
 {
     QList<std::pair<QString, QString>> stale;
+    QSet<QString> seen;
+    if (which == FoldedRows::Unfolded) {
+        for (db::RowReader rs = c.readRows(QStringLiteral("SELECT OFF_RCPT_NO FROM %1 WHERE %2 IS NULL")
+                                               .arg(QLatin1String(table), ReceiptNumber::foldedColumn()));
+             rs.next();) {
+            const QString number = rs.field(0).toString();
+            if (seen.contains(number))
+                continue;
+            seen << number;
+            stale.append({number, ReceiptNumber::folded(number)});
+            if (firstOnly)
+                break;
+        }
+        return stale;
+    }
     if (sqlite3 *handle = c.sqliteHandle();
         handle && sqlite3_create_function_v2(handle, kFoldedFunction, 1,
                                              SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
@@ -440,7 +463,6 @@ QList<std::pair<QString, QString>> staleNumbers(db::Connection &c, const char *t
         }
         return stale;
     }
-    QSet<QString> seen;
     for (db::RowReader rs = c.readRows(QStringLiteral("SELECT OFF_RCPT_NO, %1 FROM %2")
                                            .arg(ReceiptNumber::foldedColumn(), QLatin1String(table)));
          rs.next();) {
@@ -457,21 +479,35 @@ QList<std::pair<QString, QString>> staleNumbers(db::Connection &c, const char *t
     return stale;
 }
 
-// Writes the folded number of every row of the two tables whose folded
-// number is not the program's; nothing where a table holds no such column.
-// The folded number is the number's alone, so each number is written once
-// for all its rows.
-void foldNumbers(db::Connection &c)
+// Writes the folded number of the rows of the two tables that `which`
+// names; nothing where a table holds no such column. The folded number is
+// the number's alone, so each number is written once for all its rows; a
+// number with no letter or digit is given an empty one (never NULL, which
+// would have every start fold it again). Answers the folded numbers written.
+QSet<QString> foldNumbers(db::Connection &c, FoldedRows which)
 {
+    QSet<QString> written;
     for (const char *table : kPaymentTables) {
         if (!holdsFolded(c, table))
             continue;
-        for (const auto &[number, folded] : staleNumbers(c, table, false))
-            c.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE OFF_RCPT_NO = ?")
-                          .arg(QLatin1String(table), ReceiptNumber::foldedColumn()),
-                      {folded, number});
+        for (const auto &[number, folded] : staleNumbers(c, table, false, which)) {
+            const QString stored = folded.isEmpty() ? QStringLiteral("") : folded;
+            c.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE OFF_RCPT_NO = ?%3")
+                          .arg(QLatin1String(table), ReceiptNumber::foldedColumn(),
+                               which == FoldedRows::Unfolded
+                                   ? QStringLiteral(" AND %1 IS NULL").arg(ReceiptNumber::foldedColumn())
+                                   : QString()),
+                      {stored, number});
+            written << stored;
+        }
     }
+    return written;
 }
+
+// The lines of a note naming the payments the earlier rule kept apart that
+// are one receipt now, among those of the folded numbers given (see
+// numbersByTheirGroups); none when none is given.
+QStringList joinedPaymentsNamed(db::Connection &c, const QSet<QString> &foldedNumbers);
 
 } // namespace
 
@@ -755,7 +791,7 @@ QStringList OtherOfficeUpgrade::separateReusedKeys(db::Connection &c)
     }
     // The cancelled payments recorded here hold their number as people mean it.
     if (!moved.isEmpty())
-        foldNumbers(c);
+        foldNumbers(c, FoldedRows::Unfolded);
     QStringList lines;
     if (!moved.isEmpty())
         lines << QStringLiteral(
@@ -774,14 +810,27 @@ QStringList OtherOfficeUpgrade::separateReusedKeys(db::Connection &c)
 bool OtherOfficeUpgrade::numbersUnfolded(db::Connection &c)
 {
     for (const char *table : kPaymentTables)
-        if (holdsFolded(c, table) && !staleNumbers(c, table, true).isEmpty())
+        if (holdsFolded(c, table) && !staleNumbers(c, table, true, FoldedRows::Unfolded).isEmpty())
             return true;
     return false;
 }
 
 QStringList OtherOfficeUpgrade::numbersByTheirGroups(db::Connection &c)
 {
-    foldNumbers(c);
+    return joinedPaymentsNamed(c, foldNumbers(c, FoldedRows::Unfolded));
+}
+
+QStringList OtherOfficeUpgrade::correctedNumbersFolded(db::Connection &c)
+{
+    return joinedPaymentsNamed(c, foldNumbers(c, FoldedRows::Stale));
+}
+
+namespace {
+
+QStringList joinedPaymentsNamed(db::Connection &c, const QSet<QString> &foldedNumbers)
+{
+    if (foldedNumbers.isEmpty())
+        return {};
     QString named;
     for (const OfficeNotes::Note &note : OfficeNotes::all(c))
         named += note.text;
@@ -799,10 +848,7 @@ QStringList OtherOfficeUpgrade::numbersByTheirGroups(db::Connection &c)
     };
     QMap<QString, QList<Held>> taxes; // by the number folded and the office
     QMap<QString, QList<Held>> fees;  // by the number folded
-    for (db::Recordset rs = c.query(QStringLiteral(
-             "SELECT RECP_NO, OFF_RCPT_NO, OFF_NAME, VEH_NO, PUR_CD, OFF_RCPT_AMT, OFF_RCPT_FOLDED FROM "
-             "OTH_OFF_PAYMENT ORDER BY OFF_RCPT_FOLDED, RECP_NO, VEH_NO, PUR_CD"));
-         !rs.eof(); rs.moveNext()) {
+    const auto hold = [&taxes, &fees](const db::Recordset &rs) {
         Held h{rs.text(QStringLiteral("RECP_NO")).trimmed(),
                rs.text(QStringLiteral("OFF_RCPT_NO")).trimmed(),
                rs.text(QStringLiteral("OFF_NAME")).trimmed(),
@@ -811,7 +857,7 @@ QStringList OtherOfficeUpgrade::numbersByTheirGroups(db::Connection &c)
                rs.field(QStringLiteral("OFF_RCPT_AMT")).toDouble()};
         const QString folded = rs.text(QStringLiteral("OFF_RCPT_FOLDED"));
         if (folded.isEmpty())
-            continue;
+            return;
         if (h.purCd == 58 && !h.key.isEmpty()) {
             // An office's receipt twice: payments of an unknown office are
             // another office's to the counter as well.
@@ -820,6 +866,27 @@ QStringList OtherOfficeUpgrade::numbersByTheirGroups(db::Connection &c)
         } else {
             fees[folded] << h;
         }
+    };
+    // Only the payments of the numbers just folded can be one receipt now
+    // with another: those are read along the folded number's index, unless
+    // they are many (every number, once an earlier office is brought
+    // forward), when every payment is read through once.
+    const QString columns = QStringLiteral(
+        "SELECT RECP_NO, OFF_RCPT_NO, OFF_NAME, VEH_NO, PUR_CD, OFF_RCPT_AMT, OFF_RCPT_FOLDED FROM "
+        "OTH_OFF_PAYMENT ");
+    constexpr qsizetype kFewFoldedNumbers = 200;
+    if (foldedNumbers.size() > kFewFoldedNumbers) {
+        for (db::Recordset rs =
+                 c.query(columns + QStringLiteral("ORDER BY OFF_RCPT_FOLDED, RECP_NO, VEH_NO, PUR_CD"));
+             !rs.eof(); rs.moveNext())
+            hold(rs);
+    } else {
+        for (const QString &folded : foldedNumbers)
+            for (db::Recordset rs = c.query(
+                     columns + QStringLiteral("WHERE OFF_RCPT_FOLDED = ? ORDER BY RECP_NO, VEH_NO, PUR_CD"),
+                     {folded});
+                 !rs.eof(); rs.moveNext())
+                hold(rs);
     }
     // Rows the earlier rule kept apart (numbers that differed once their
     // signs were left out) and this one makes one receipt.
@@ -878,3 +945,5 @@ QStringList OtherOfficeUpgrade::numbersByTheirGroups(db::Connection &c)
                "Fee-Receipt\", its number typed and the payment chosen when asked (or its key typed).")} +
            lines;
 }
+
+} // namespace

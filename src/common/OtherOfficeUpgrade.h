@@ -46,19 +46,25 @@ QStringList separateReusedKeys(db::Connection &connection);
 
 // Another office's receipt number compared by its groups of letters and of
 // digits (ReceiptNumber::folded): writes the folded number of every
-// payment, held or cancelled, and answers the lines of a note naming the
-// payments the earlier rule kept apart that are one receipt now: one
+// payment, held or cancelled, that holds none, and answers the lines of a
+// note naming, among the payments of the numbers so folded, those the
+// earlier rule kept apart that are one receipt now: one
 // office's tax payments of one number, and fees of one number recorded for
 // several vehicles or for one purpose twice. The rows cannot tell which was
 // recorded wrongly. Run again, it writes nothing more and names nothing an
 // earlier note named.
 QStringList numbersByTheirGroups(db::Connection &connection);
-// Whether a payment's row holds no folded number or one that is not the
-// fold of its number (written by other means than this program: scripts run
-// by hand on a server, a number corrected in the shell and its folded form
-// left as it was): the start-up then writes them with numbersByTheirGroups.
-// No function of the database folds a number, so the rows are read through
-// once, until the first such row.
+// The same for the rows whose folded number is not the fold of their number
+// (corrected by other means before the office's triggers cleared such a
+// folded number): written once, by the upgrade's step that makes the
+// triggers, and named as numbersByTheirGroups names them. Every row is read.
+QStringList correctedNumbersFolded(db::Connection &connection);
+// Whether a payment's row holds no folded number: written by other means
+// than this program (scripts run by hand, a row inserted in the shell), or
+// its number changed by other means, whose folded number the office's
+// triggers then cleared. The start-up then writes them with
+// numbersByTheirGroups. Only such rows are read, along the folded number's
+// index: every start pays for them alone.
 bool numbersUnfolded(db::Connection &connection);
 
 } // namespace OtherOfficeUpgrade

@@ -205,6 +205,35 @@ TEST_F(ShellTest, StartFoldsTheNumbersOfOtherOfficesPaymentsWrittenWithoutIt)
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('\n').toStdString();
 }
 
+// A number corrected in the sqlite3 shell, its folded form left as it was,
+// loses that folded form in the office itself, and a row inserted there
+// holds none: the next start, which reads only the rows that hold none,
+// folds both.
+TEST_F(ShellTest, StartFoldsANumberCorrectedOrInsertedInTheShell)
+{
+    exec("INSERT INTO OTH_OFF_PAYMENT (VEH_NO, OFF_NAME, OFF_RCPT_NO, OFF_RCPT_AMT, PUR_CD, OFF_RCPT_FOLDED) "
+         "VALUES ('KA01TX4203', 'RTO MYSORE', 'MYS/8', 300, 9, 'MYS 8')");
+    QProcess shell;
+    shell.start("sqlite3", {database->path(), "UPDATE OTH_OFF_PAYMENT SET OFF_RCPT_NO = 'MYS/0009' WHERE "
+                                              "OFF_RCPT_NO = 'MYS/8'; INSERT INTO OTH_OFF_PAYMENT (VEH_NO, "
+                                              "OFF_NAME, OFF_RCPT_NO, OFF_RCPT_AMT, PUR_CD) VALUES "
+                                              "('KA01TX2002', 'RTO HASSAN', 'hsn-12', 200, 9);"});
+    ASSERT_TRUE(shell.waitForFinished());
+    ASSERT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_FOLDED IS NULL").toInt(), 2);
+
+    Main::saveConnectionSettings({database->connectionString(), 4, {}, {}});
+    ui::ScriptedMessages messages;
+    frmADM_Main main;
+    EXPECT_TRUE(main.load());
+    main.tmLogin->stop();
+    EXPECT_EQ(scalar("SELECT GROUP_CONCAT(OFF_RCPT_NO || '=' || OFF_RCPT_FOLDED, ',') FROM (SELECT * FROM "
+                     "OTH_OFF_PAYMENT WHERE OFF_RCPT_NO IN ('MYS/0009', 'hsn-12') ORDER BY OFF_RCPT_NO)")
+                  .toString(),
+              "MYS/0009=MYS 9,hsn-12=HSN 12");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_FOLDED IS NULL").toInt(), 0);
+}
+
 // An office of an earlier program shared by the users of one group (a group
 // folder), left readable by every user of the computer (664), its journal's
 // side files left its owner's only by an earlier start while another
