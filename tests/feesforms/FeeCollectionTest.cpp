@@ -579,3 +579,65 @@ TEST_F(FeeCollectionTest, TheSaleAndEntryDateBoxesShowAWholeDate)
 }
 
 } // namespace
+
+namespace {
+
+// A screen filled before another counter took the rest of the waiting
+// transfer's late fee: its save is refused before any question, naming what
+// is still owed and what to do, and its lines stay. Looked up again, the line
+// asks what is still owed of that late fee: nothing.
+TEST_F(FeeCollectionTest, AScreenFilledBeforeAnotherCounterTookTheRestOfALateFeeIsToldBeforeAnyQuestion)
+{
+    // The day E1001, KA01MA1003's transfer fee, was paid (its sale that day).
+    const QDate paid = database->scalar("SELECT RECP_DT FROM ACCOUNT WHERE RECP_NO = 'E1001'").toDate();
+    rt::Clock::setFixed(QDateTime(paid, QTime(12, 0)));
+    TestDatabase::openCounters(QStringLiteral("ADMIN"));
+    const auto otherCounter = [&](double fine, const QDate &sold) {
+        clsRegistrationFees::AccountPosting posting;
+        posting.strVehNo = QStringLiteral("KA01MA1003");
+        posting.strRcptDt = rt::formatDate(paid);
+        posting.strUserName = gstrUserId;
+        posting.strPayMode = QStringLiteral("C");
+        posting.lines.intFeeCodes[0] = 39;
+        posting.lines.dblFines[0] = fine;
+        posting.strLateFeeFrom[0] = rt::formatDate(sold);
+        posting.dblCashAmt = fine;
+        return clsRegistrationFees().updateAccount(posting);
+    };
+    // The cashier clears the screen and types the car: a look-up afresh.
+    const auto priceTransfer = [&](const QDate &sold) {
+        screen->cmdClear->click();
+        EXPECT_TRUE(lookUp("KA01MA", "1003")) << messages.texts().join('|').toStdString();
+        EXPECT_TRUE(choose(0, 39));
+        screen->txtSaleDt->setText(rt::formatDate(sold));
+        EXPECT_TRUE(screen->validateControl(screen->txtSaleDt)) << messages.texts().join('|').toStdString();
+    };
+    const auto refusedBeforeAnyQuestion = [&](const QString &told) {
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
+        messages.answer(ui::Answer::Yes);
+        QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+        ASSERT_FALSE(messages.texts().isEmpty());
+        EXPECT_TRUE(messages.texts().first().startsWith("Following error occured:\nError: " + told))
+            << messages.texts().join('|').toStdString();
+        EXPECT_FALSE(messages.texts().join('|').contains("You have to pay")) << "no question before it";
+        EXPECT_TRUE(capture->jobs().isEmpty());
+    };
+
+    // The rest of E1001's late fee, sold sixty days before: another counter
+    // takes it first.
+    priceTransfer(paid.addDays(-60));
+    EXPECT_EQ(fine(0), "1100");
+    ASSERT_FALSE(otherCounter(1100, paid.addDays(-60)).startsWith("Error"));
+    refusedBeforeAnyQuestion(
+        QStringLiteral("Nothing more is owed of the late fee of the transfer of receipt "
+                       "E1001 for the Sale/Auction Date %1 (late fee paid Rs. 1100): the "
+                       "clerk enters the transfer under receipt E1001 with that date.")
+            .arg(rt::formatDate(paid.addDays(-60))));
+    EXPECT_EQ(fine(0), "1100");
+    priceTransfer(paid.addDays(-60));
+    EXPECT_EQ(fine(0), "0");
+    EXPECT_EQ(count("SELECT SUM(FINE) FROM ACCOUNT WHERE A_REG_NO = 'KA01MA1003' AND PUR_CD = 39"), 1100);
+}
+
+} // namespace

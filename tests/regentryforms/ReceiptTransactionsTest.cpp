@@ -4,7 +4,7 @@
 // officer's choice) stays on the screen for the next. The duplicate screen on
 // D1001 (a duplicate certificate and a duplicate tax card of KA01MA1001) and
 // the registration screen on E1001 (change of address and transfer of
-// KA01MA1003) and on a receipt paying both transfers of KA01AB4401.
+// KA01MA1003) and on a receipt paying both transfers of KA01MA1004.
 #include "OwnDetSaveFixture.h"
 
 #include "postreg/forms/frmDupRC.h"
@@ -118,7 +118,7 @@ TEST_F(ReceiptTransactionsTest, EachDuplicateOfAReceiptShowsAndStoresItsOwnParti
 TEST_F(ReceiptTransactionsTest, BothTransfersOfAReceiptShowTheirOwnEntries)
 {
     const QString receipt =
-        payFees(QStringLiteral("KA01AB4401"), {{39, 500}, {74, 500}}, QStringLiteral("CASHIER"), today());
+        payFees(QStringLiteral("KA01MA1004"), {{39, 500}, {74, 500}}, QStringLiteral("CASHIER"), today());
     auto screen = enter(receipt, 39);
     fillTransfer(*screen);
     save(*screen);

@@ -25,10 +25,10 @@ protected:
     }
 
     // A cash receipt of the transfer fee (purpose 39), by the logged-in user.
-    QString postTransferFee()
+    QString postAddressFee()
     {
         clsRegistrationFees::AccountPosting p = cashPosting("KA01AB1234", gstrUserId);
-        p.lines.intFeeCodes[0] = 39;
+        p.lines.intFeeCodes[0] = 54;
         p.lines.dblFees[0] = 300;
         return fees.updateAccount(p);
     }
@@ -52,9 +52,9 @@ TEST_F(ScreenRightsTest, AWriterOfSeveralScreensChecksTheItemOfTheScreenThatCall
         std::function<QString()> write;
     };
     const std::vector<Case> cases = {
-        {"mnuFee2", {"mnuFeeTaxRelated"}, [&] { return postTransferFee(); }},
-        {"mnuFeeTaxRelated", {"mnuFee2"}, [&] { return postTransferFee(); }},
-        {"mnuFee2", {}, [&] { return postTransferFee(); }},
+        {"mnuFee2", {"mnuFeeTaxRelated"}, [&] { return postAddressFee(); }},
+        {"mnuFeeTaxRelated", {"mnuFee2"}, [&] { return postAddressFee(); }},
+        {"mnuFee2", {}, [&] { return postAddressFee(); }},
         {"mnuFeeTaxRelated",
          {"mnuFee2"},
          [&] {
@@ -109,7 +109,7 @@ TEST_F(ScreenRightsTest, AWithdrawnScreenStopsItsSavesWhileTheOtherScreenGoesOn)
     TestDatabase::openCounters("CASH2", {"mnuFee2", "mnuFeeTaxRelated"});
     {
         const WriterGuard::CallingScreen screen("mnuFee2");
-        ASSERT_EQ(postTransferFee(), "B1");
+        ASSERT_EQ(postAddressFee(), "B1");
     }
     TestDatabase::actAs("ADMIN", "mnuManUsers");
     ASSERT_EQ(clsCheckUser().addAppUser("CASH2", "", "mnuFeeTaxRelated", 1, "ADMIN", false, "", false),
@@ -118,11 +118,11 @@ TEST_F(ScreenRightsTest, AWithdrawnScreenStopsItsSavesWhileTheOtherScreenGoesOn)
     {
         const WriterGuard::CallingScreen screen("mnuFee2");
         const QString before = TestDatabase::everyRow();
-        EXPECT_TRUE(postTransferFee().contains("not allowed to use"));
+        EXPECT_TRUE(postAddressFee().contains("not allowed to use"));
         EXPECT_TRUE(TestDatabase::everyRow() == before);
     }
     const WriterGuard::CallingScreen screen("mnuFeeTaxRelated");
-    EXPECT_EQ(postTransferFee(), "B2");
+    EXPECT_EQ(postAddressFee(), "B2");
 }
 
 } // namespace

@@ -51,9 +51,9 @@ TEST_F(WriterGuardTest, AnOpenSessionPostsNothingOnceItsRightIsWithdrawnOrItsUse
         SCOPED_TRACE(name);
         TestDatabase::openCounters("CASH1", {"mnuFee2"});
         const qint64 before = accountRows();
-        ASSERT_FALSE(post("KA01AB1234", {{39, 300}}).startsWith("Error"));
+        ASSERT_FALSE(post("KA01AB1234", {{54, 300}}).startsWith("Error"));
         asAdministrator(withdraw);
-        const QString refused = post("KA01AB1234", {{39, 300}});
+        const QString refused = post("KA01AB1234", {{54, 300}});
         EXPECT_TRUE(refused.startsWith("Error")) << refused.toStdString();
         EXPECT_TRUE(refused.contains("mnuFee2")) << refused.toStdString();
         EXPECT_EQ(accountRows(), before + 1);
@@ -116,7 +116,7 @@ TEST_F(WriterGuardTest, FeesWaitForTheDayAndTheCounters)
     rt::Clock::setFixed(now.addDays(-1));
     dayBegun("14-Jun-2024");
     rt::Clock::setFixed(now);
-    EXPECT_EQ(post("KA01AB1234", {{39, 300}}), "Error: Day Begin Process Not Started.");
+    EXPECT_EQ(post("KA01AB1234", {{54, 300}}), "Error: Day Begin Process Not Started.");
     // Only the server's day is begun.
     TestDatabase::actAs("ADMIN", "mnuDayBegin");
     EXPECT_TRUE(ClsTaxSlab().UpdateTaxParameter(6666, "16-Jun-2024", 0).contains("is not today's date"));
@@ -124,7 +124,7 @@ TEST_F(WriterGuardTest, FeesWaitForTheDayAndTheCounters)
     TestDatabase::actAs("ADMIN", "mnuDayBegin");
     EXPECT_EQ(ClsTaxSlab().UpdateTaxParameter(8888, "N", 0), "success");
     gstrUserId = "CASH1";
-    EXPECT_EQ(post("KA01AB1234", {{39, 300}}), "Error: Fee Counter is Not Opened.");
+    EXPECT_EQ(post("KA01AB1234", {{54, 300}}), "Error: Fee Counter is Not Opened.");
     EXPECT_EQ(accountRows(), 0);
 }
 
@@ -177,11 +177,11 @@ TEST_F(WriterGuardTest, ACounterClosedAtAnotherWorkstationStopsTheNextSave)
         SCOPED_TRACE(c.action);
         TestDatabase::openCounters("CASH1", {"mnuFee2"});
         const qint64 before = accountRows();
-        ASSERT_FALSE(post("KA01AB1234", {{39, 300}}).startsWith("Error"));
+        ASSERT_FALSE(post("KA01AB1234", {{54, 300}}).startsWith("Error"));
         EXPECT_EQ(runWorkers("qv_counter_worker", {{database->path(), c.who, c.action}}),
                   QStringList{"success"});
         EXPECT_EQ(gstrUserId, "CASH1");
-        EXPECT_EQ(post("KA01AB1234", {{39, 300}}), c.refusal);
+        EXPECT_EQ(post("KA01AB1234", {{54, 300}}), c.refusal);
         EXPECT_EQ(accountRows(), before + 1);
     }
 }

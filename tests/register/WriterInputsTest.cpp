@@ -78,10 +78,10 @@ protected:
     }
 
     // The fees the services below use: a surrender of KA01MA1001, a fee of
-    // KA01MA1003 taken by mistake, a NOC of KA01AB4401.
+    // KA01MA1004 taken by mistake, a NOC of KA01AB4401.
     std::tuple<QString, QString, QString> serviceFees()
     {
-        return {feeOf("KA01MA1001", 65), feeOf("KA01MA1003", 39), feeOf("KA01AB4401", 1)};
+        return {feeOf("KA01MA1001", 65), feeOf("KA01MA1004", 39), feeOf("KA01AB4401", 1)};
     }
 
     // The writers that answer a count, a flag or by throwing, answering as the others do.
@@ -171,7 +171,7 @@ TEST_F(WriterInputsTest, EveryWriterStampsExactlyTheLoggedInUser)
          kAdmin},
         {"a receipt cancelled",
          [&](const QString &u) {
-             return clsRegistrationFees().cancelReceipt(wrongFee, "KA01MA1003", "WRONG PURPOSE", false, false,
+             return clsRegistrationFees().cancelReceipt(wrongFee, "KA01MA1004", "WRONG PURPOSE", false, false,
                                                         day(), u);
          },
          kAdmin},
@@ -283,7 +283,7 @@ TEST_F(WriterInputsTest, EveryEntryIsOfTheServersDay)
          day()},
         {"a receipt cancelled",
          [&](const QString &d) {
-             return clsRegistrationFees().cancelReceipt(wrongFee, "KA01MA1003", "WRONG PURPOSE", false, false,
+             return clsRegistrationFees().cancelReceipt(wrongFee, "KA01MA1004", "WRONG PURPOSE", false, false,
                                                         d, kAdmin);
          },
          day()},
@@ -393,7 +393,7 @@ TEST_F(WriterInputsTest, EveryDayOfAnActHasCome)
 TEST_F(WriterInputsTest, EveryFreeTextFitsItsColumn)
 {
     const QString surrenderFee = feeOf("KA01MA1001", 65);
-    const QString wrongFee = feeOf("KA01MA1003", 39);
+    const QString wrongFee = feeOf("KA01MA1004", 39);
     const clsRegistration reg;
     const clsMaster master;
     TestDatabase::grant(kAdmin, "mnuRcReprint");
@@ -418,7 +418,7 @@ TEST_F(WriterInputsTest, EveryFreeTextFitsItsColumn)
         {"a reprint's remark", [](const QString &t) { return reprint("R1001", t, kAdmin); }, 500},
         {"a cancellation's reason",
          [&](const QString &t) {
-             return clsRegistrationFees().cancelReceipt(wrongFee, "KA01MA1003", t, false, false, day(),
+             return clsRegistrationFees().cancelReceipt(wrongFee, "KA01MA1004", t, false, false, day(),
                                                         kAdmin);
          },
          200},
@@ -478,7 +478,7 @@ TEST_F(WriterInputsTest, EveryFreeTextFitsItsColumn)
         p.strVehNo = QStringLiteral("KA01MA1003");
         p.strRcptDt = day();
         p.strUserName = QStringLiteral("CASHIER");
-        p.lines.intFeeCodes[0] = 39;
+        p.lines.intFeeCodes[0] = 54;
         p.lines.dblFees[0] = 100;
         return p;
     };
@@ -516,11 +516,11 @@ TEST_F(WriterInputsTest, EveryFreeTextFitsItsColumn)
     writerinputs::expectEachRefusesTextsBeyondTheirColumn(counter);
     TestDatabase::openCounters(kAdmin);
     // Texts that are not given but a row cannot do without are refused too.
-    const QString another = feeOf("KA01MA1003", 39);
+    const QString another = feeOf("KA01MA1004", 39);
     writerinputs::expectRefusedUnchanged(
         "a cancellation without its reason", "",
         [&](const QString &t) {
-            return clsRegistrationFees().cancelReceipt(another, "KA01MA1003", t, false, false, day(), kAdmin);
+            return clsRegistrationFees().cancelReceipt(another, "KA01MA1004", t, false, false, day(), kAdmin);
         },
         "The reason is empty");
     writerinputs::expectRefusedUnchanged(
@@ -668,12 +668,12 @@ TEST_F(WriterInputsTest, ACashCounterIsClosedAndOpenedOnlyAsItsRoadsDo)
 // stopped, an instalment order with nothing left is not withdrawn.
 TEST_F(WriterInputsTest, AWriterActsOnlyOnWhatTheOfficeHolds)
 {
-    const QString paid = feeOf("KA01MA1003", 39);
+    const QString paid = feeOf("KA01MA1004", 39);
     const clsRegistration reg;
     writerinputs::expectRefusedUnchanged(
         "disposing of a purpose the receipt never held", "60",
         [&](const QString &purpose) {
-            return clsRegistrationFees().RejectReceiptTransactions(paid, "KA01MA1003", purpose, "WITHDRAWN",
+            return clsRegistrationFees().RejectReceiptTransactions(paid, "KA01MA1004", purpose, "WITHDRAWN",
                                                                    kAdmin, false);
         },
         "holds no transaction 60");
@@ -685,7 +685,7 @@ TEST_F(WriterInputsTest, AWriterActsOnlyOnWhatTheOfficeHolds)
         },
         "of vehicle KA01MA1001");
     EXPECT_EQ(
-        clsRegistrationFees().RejectReceiptTransactions(paid, "KA01MA1003", "39", "WITHDRAWN", kAdmin, false),
+        clsRegistrationFees().RejectReceiptTransactions(paid, "KA01MA1004", "39", "WITHDRAWN", kAdmin, false),
         "success");
 
     // The cancellation undoes what its receipt's lines name, whatever its

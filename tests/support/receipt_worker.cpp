@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
         posting.strVehNo = QStringLiteral("KA01AB1234");
         posting.strRcptDt = QStringLiteral("15-Jun-2024");
         posting.strUserName = args[3];
-        posting.lines.intFeeCodes[0] = 39;
+        posting.lines.intFeeCodes[0] = 54; // a change of address: any number of them
         posting.lines.dblFees[0] = 300;
         const int count = args[2].toInt();
         for (int i = 0; i < count; ++i) {

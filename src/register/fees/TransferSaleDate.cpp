@@ -4,6 +4,7 @@
 #include "common/CodeRules.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "register/queue/ApprovalQueue.h"
 
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
@@ -94,21 +95,61 @@ std::optional<PricedTransfer> waiting(const QString &regnNo)
     // A transfer waits until it is decided: its fee not yet used by an
     // entry, or used by an entry the officer has not yet approved (nor
     // rejected). The entry's correction to an earlier sale date sends the
-    // cashier the rest of the late fee of such a transfer too.
-    const auto open = [](const QString &line) {
-        return QStringLiteral("(%1.FLAG IS NULL OR (EXISTS (SELECT 1 FROM VERIFY_DTLS V WHERE V.RCPT_NO = "
-                              "%2 AND V.PUR_CD = %1.PUR_CD AND V.REGN_NO = %3) AND NOT EXISTS (SELECT 1 "
-                              "FROM VERIFY_DTLS V WHERE V.RCPT_NO = %2 AND V.PUR_CD = %1.PUR_CD AND "
-                              "V.VERIFIED_FLAG IN ('Y', 'R'))))")
-            .arg(line,
-                 line == QLatin1String("A") ? QStringLiteral("A.RECP_NO") : QStringLiteral("O.OFF_RCPT_NO"),
-                 line == QLatin1String("A") ? QStringLiteral("A.A_REG_NO") : QStringLiteral("O.VEH_NO"));
-    };
-    return fromRow(
-        gCnn.query(kTransferLines.arg(QStringLiteral("A.A_REG_NO = ? AND ") + open(QStringLiteral("A")),
-                                      QStringLiteral("O.VEH_NO = ? AND ") + open(QStringLiteral("O"))) +
-                       QStringLiteral("ORDER BY PAID_ON DESC, ELSEWHERE"),
-                   {kTransfer, regnNo.trimmed(), kTransfer, regnNo.trimmed()}));
+    // cashier the rest of the late fee of such a transfer too. This office's
+    // lines are judged here; another office's payment below, since its
+    // entry names it as the clerk typed it.
+    const QString ownOpen = QStringLiteral(
+        "(A.FLAG IS NULL OR (EXISTS (SELECT 1 FROM VERIFY_DTLS V WHERE V.RCPT_NO = A.RECP_NO AND V.PUR_CD = "
+        "A.PUR_CD AND V.REGN_NO = A.A_REG_NO) AND NOT EXISTS (SELECT 1 FROM VERIFY_DTLS V WHERE V.RCPT_NO = "
+        "A.RECP_NO AND V.PUR_CD = A.PUR_CD AND V.VERIFIED_FLAG IN ('Y', 'R'))))");
+    const QString vehicle = regnNo.trimmed();
+    for (db::Recordset rs = gCnn.query(kTransferLines.arg(QStringLiteral("A.A_REG_NO = ? AND ") + ownOpen,
+                                                          QStringLiteral("O.VEH_NO = ?")) +
+                                           QStringLiteral("ORDER BY PAID_ON DESC, ELSEWHERE"),
+                                       {kTransfer, vehicle, kTransfer, vehicle});
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        if (rs.field(QStringLiteral("ELSEWHERE")).toInt() == 0 || rs.field(QStringLiteral("FLAG")).isNull())
+            return fromRow(rs);
+        const QStringList states =
+            ApprovalQueue::otherOfficeStates(vehicle, kTransfer, rs.text(QStringLiteral("RECEIPT")));
+        if (!states.isEmpty() && !states.contains(QStringLiteral("Y")) &&
+            !states.contains(QStringLiteral("R")))
+            return fromRow(rs);
+    }
+    return std::nullopt;
+}
+
+QString takingRefusal(const PricedTransfer &transfer, const QDate &sold, double fine, double takenBefore)
+{
+    if (fine <= 0)
+        return {};
+    const double owedNow = std::max(0.0, owed(transfer, sold) - takenBefore);
+    if (fine <= owedNow)
+        return {};
+    const QString paid =
+        QStringLiteral("late fee paid Rs. %1").arg(amountText(transfer.finePaid + takenBefore));
+    if (owedNow <= 0)
+        return QStringLiteral("Nothing more is owed of the late fee of the transfer of receipt %1 for the "
+                              "Sale/Auction Date %2 (%3): the clerk enters the transfer under receipt %1 "
+                              "with that date. Nothing was saved.")
+            .arg(transfer.receipt, rt::formatDate(sold), paid);
+    return QStringLiteral("Only Rs. %1 is still owed of the late fee of the transfer of receipt %2 for the "
+                          "Sale/Auction Date %3 (%4), not Rs. %5: look the vehicle up again at \"Fee - "
+                          "Registered Vehicles\" and take what it shows. Nothing was saved.")
+        .arg(amountText(owedNow), transfer.receipt, rt::formatDate(sold), paid, amountText(fine));
+}
+
+QString secondFeeRefusal(const PricedTransfer &transfer)
+{
+    return QStringLiteral("Receipt %1 of %2 holds the transfer fee of vehicle %3, %4: no second transfer fee "
+                          "is taken while it waits. Look the vehicle up again at \"Fee - Registered "
+                          "Vehicles\": its Transfer of Ownership line then takes only the rest of that "
+                          "transfer's late fee. A new transfer fee is taken once the transfer of receipt %1 "
+                          "is approved or rejected at \"Approval - Registration/Tax/Fitness\". Nothing was "
+                          "saved.")
+        .arg(transfer.receipt, rt::formatDate(transfer.paidOn), transfer.vehicle.trimmed(),
+             transfer.entered ? QStringLiteral("entered, not yet approved")
+                              : QStringLiteral("not yet entered"));
 }
 
 QString completes(const QString &receipt, int purCd)

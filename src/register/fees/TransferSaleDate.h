@@ -54,6 +54,16 @@ double lateFee(const QString &regnNo, double fee, const QDate &sold, const QDate
 // nothing is).
 double owed(const PricedTransfer &transfer, const QDate &sold);
 
+// Why a counter receipt may not take `fine` of the rest of the waiting
+// transfer's late fee on the sale date `sold`, after `takenBefore` taken by
+// the receipt's earlier lines: more than is still owed (another counter took
+// it meanwhile). Empty when it may. Names the road: look the vehicle up
+// again, or, when nothing is owed, enter the transfer.
+QString takingRefusal(const PricedTransfer &transfer, const QDate &sold, double fine, double takenBefore = 0);
+// Why no second transfer fee of the vehicle is taken while that one waits;
+// names the roads: the rest of its late fee at the counter, its decision.
+QString secondFeeRefusal(const PricedTransfer &transfer);
+
 // Why the transfer entered under the receipt may not hold that sale date
 // and transfer date (the panel's texts); empty when it may. Names the road
 // that lifts it. Reads only: the entry screen asks it before its question,

@@ -8,6 +8,7 @@
 #include "common/globals.h"
 #include "register/RegisterServices.h"
 #include "register/fees/FitnessFees.h"
+#include "register/fees/TransferSaleDate.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/postreg/OlderEntries.h"
 #include "register/postreg/TaxStartsAfresh.h"
@@ -291,7 +292,9 @@ QString clsRegistrationFees::lineUseRefusal(const QString &rcptNo)
                 "A.RECP_NO AND V.PUR_CD = A.PUR_CD AND V.VERIFIED_FLAG IN ('Y', 'R')) AS DECIDED "
                 "FROM ACCOUNT A WHERE A.RECP_NO = ? AND A.FLAG = 1 AND NOT (A.PUR_CD = %1 AND EXISTS "
                 "(SELECT N.RECP_NO FROM ACCOUNT N WHERE N.RECP_NO = A.RECP_NO AND N.PUR_CD = 19 AND "
-                "RTRIM(LTRIM(N.A_REG_NO)) = RTRIM(LTRIM(A.A_REG_NO)))) ORDER BY A.PUR_CD")
+                "RTRIM(LTRIM(N.A_REG_NO)) = RTRIM(LTRIM(A.A_REG_NO)))) AND NOT EXISTS (SELECT L.RECP_NO "
+                "FROM ACCOUNT_LATE_FEE L WHERE L.RECP_NO = A.RECP_NO AND L.PUR_CD = A.PUR_CD AND "
+                "L.OF_RCPT_NO IS NOT NULL) ORDER BY A.PUR_CD")
                 .arg(FitnessFees::kFitness),
             {rcptNo});
         !used.eof()) {
@@ -305,6 +308,42 @@ QString clsRegistrationFees::lineUseRefusal(const QString &rcptNo)
                         decided == QLatin1String("Y") ? QStringLiteral(" and approved") : QString()) +
                cannot;
     }
+    // A line that paid the rest of a transfer's late fee is used by that
+    // transfer's entry: it stands while the entry relies on it, and goes
+    // back with the transfer's receipt until then. And the transfer's own
+    // receipt is not cancelled while such a receipt stands for it: that
+    // receipt would stay booked for a transfer that no longer exists, so
+    // the officer cancels it first, on its own reason and its own cashier's
+    // counter.
+    for (db::Recordset rest = gCnn.query(
+             QStringLiteral("SELECT L.OF_RCPT_NO, A.A_REG_NO FROM ACCOUNT A, ACCOUNT_LATE_FEE L WHERE "
+                            "A.RECP_NO = ? AND L.RECP_NO = A.RECP_NO AND L.PUR_CD = A.PUR_CD AND "
+                            "L.OF_RCPT_NO IS NOT NULL"),
+             {rcptNo});
+         RegisterSql::hasRow(rest); rest.moveNext()) {
+        const QString transfer = rest.text(QStringLiteral("OF_RCPT_NO")).trimmed();
+        const std::optional<TransferSaleDate::PricedTransfer> fee =
+            TransferSaleDate::ofReceipt(transfer, rest.text(QStringLiteral("A_REG_NO")));
+        if ((fee && fee->entered) ||
+            RegisterSql::anyRow(
+                QStringLiteral("SELECT RECP_NO FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
+                {fee ? fee->receipt : transfer, TransferSaleDate::kTransfer}))
+            return QStringLiteral("Data of %1 is already entered against Receipt No %2, whose late fee this "
+                                  "receipt pays the rest of")
+                       .arg(FeeUse::purposeName(TransferSaleDate::kTransfer), transfer) +
+                   cannot;
+    }
+    if (const db::Recordset rest = gCnn.query(
+            QStringLiteral("SELECT L.RECP_NO FROM ACCOUNT_LATE_FEE L, ACCOUNT A WHERE L.OF_RCPT_NO = ? AND "
+                           "A.RECP_NO = L.RECP_NO AND A.PUR_CD = L.PUR_CD AND A.A_REG_NO IN (SELECT "
+                           "T.A_REG_NO FROM ACCOUNT T WHERE T.RECP_NO = ? AND T.PUR_CD = ?) ORDER BY "
+                           "A.RECP_DT, L.RECP_NO"),
+            {rcptNo.trimmed(), rcptNo, TransferSaleDate::kTransfer});
+        RegisterSql::hasRow(rest))
+        return QStringLiteral("Receipt No %1 holds the rest of the late fee of the transfer of this receipt: "
+                              "cancel Receipt No %1 first")
+                   .arg(rest.text(QStringLiteral("RECP_NO")).trimmed()) +
+               cannot;
     // A service entered against the receipt whose fee line was not marked.
     if (const db::Recordset entered = gCnn.query(
             QStringLiteral("SELECT PUR_CD FROM TEMP_APROVE WHERE RECP_NO = ? ORDER BY PUR_CD"), {rcptNo});

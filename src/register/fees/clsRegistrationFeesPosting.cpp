@@ -155,14 +155,20 @@ void requireReleaseAloneWhenSurrendered(const clsRegistrationFees::AccountPostin
 // A transfer's late fee is priced on its sale date, which the line carries
 // (the counter always sends it; a line without one is judged at its entry by
 // the late fee it paid, as a fee taken before the date was kept): a date
-// between the registration and today. A transfer line without a fee takes
-// only the rest of the late fee of the vehicle's transfer waiting for its
-// entry or approval, on a sale date no later than that transfer. Answers that transfer
-// (none when the lines are transfer fees).
+// between the registration and today. While a transfer of the vehicle waits
+// for its entry or approval no second transfer fee is taken: a transfer line
+// without a fee takes only the rest of that transfer's late fee, on a sale
+// date no later than that transfer, and no more of it than is still owed.
+// Read here, inside the receipt's transaction, since the counter's look-up
+// may be older than another counter's receipt. Answers that transfer (none
+// when the lines are transfer fees).
 std::optional<TransferSaleDate::PricedTransfer>
 requireTransferLines(const clsRegistrationFees::AccountPosting &p, const QDate &today)
 {
     std::optional<TransferSaleDate::PricedTransfer> waiting;
+    bool waitingRead = false;
+    double restTaken = 0;
+    int feesTaken = 0;
     for (int i = 0; i < clsRegistrationFees::kFeeLines; ++i) {
         if (p.lines.intFeeCodes[i] != TransferSaleDate::kTransfer)
             continue;
@@ -180,9 +186,18 @@ requireTransferLines(const clsRegistrationFees::AccountPosting &p, const QDate &
                 throw db::DbError(QStringLiteral(
                     "Sale/Auction Date should be between Registration date and Current Date."));
         }
-        if (!rest)
+        if (!waitingRead) {
+            waiting = TransferSaleDate::waiting(p.strVehNo);
+            waitingRead = true;
+        }
+        if (!rest) {
+            if (waiting)
+                throw db::DbError(TransferSaleDate::secondFeeRefusal(*waiting));
+            if (++feesTaken > 1)
+                throw db::DbError(QStringLiteral("A receipt takes one transfer fee of a vehicle. Nothing was "
+                                                 "saved."));
             continue;
-        waiting = TransferSaleDate::waiting(p.strVehNo);
+        }
         if (!waiting)
             throw db::DbError(
                 QStringLiteral("No transfer fee of vehicle %1 waits for its entry or approval: the "
@@ -193,6 +208,11 @@ requireTransferLines(const clsRegistrationFees::AccountPosting &p, const QDate &
                 QStringLiteral("The Sale/Auction Date %1 is after the day of the transfer of "
                                "receipt %2, %3. Nothing was saved.")
                     .arg(rt::formatDate(*sold), waiting->receipt, rt::formatDate(waiting->paidOn)));
+        const double fine = p.lines.dblFines[i];
+        if (const QString refusal = TransferSaleDate::takingRefusal(*waiting, *sold, fine, restTaken);
+            !refusal.isEmpty())
+            throw db::DbError(refusal);
+        restTaken += fine;
     }
     return waiting;
 }

@@ -3,6 +3,7 @@
 
 #include "common/FeeUse.h"
 #include "common/Main.h"
+#include "common/ReceiptNumber.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/clsRegistration.h"
@@ -326,6 +327,23 @@ QString ApprovalQueue::updtTransVerifyDet(const QString &strRcptNo, const QStrin
     } catch (const db::DbError &error) {
         return error.description();
     }
+}
+
+QStringList ApprovalQueue::otherOfficeStates(const QString &regnNo, int purCd, const QString &number)
+{
+    // A vehicle holds few queue rows of one purpose: their numbers are
+    // folded here, as the database has no function for it.
+    const QString folded = ReceiptNumber::folded(number);
+    QStringList states;
+    if (folded.isEmpty())
+        return states;
+    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT RCPT_NO, VERIFIED_FLAG FROM VERIFY_DTLS WHERE "
+                                                      "REGN_NO = ? AND PUR_CD = ?"),
+                                       {regnNo.trimmed(), purCd});
+         RegisterSql::hasRow(rs); rs.moveNext())
+        if (ReceiptNumber::folded(rs.text(QStringLiteral("RCPT_NO"))) == folded)
+            states << rs.text(QStringLiteral("VERIFIED_FLAG")).trimmed();
+    return states;
 }
 
 bool ApprovalQueue::isEnteredPurpose(int purCd)

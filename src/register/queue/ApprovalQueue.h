@@ -119,6 +119,12 @@ public:
     static QString openCaseRefusal(const QString &strRecpNo, const QString &strRegNo, int intPurCd);
     // True when the transaction has a queue row in any state.
     static bool isQueued(const QString &strRecpNo, int intPurCd);
+    // The states ("" waiting, "N", "Y", "R") of the queue rows of the
+    // vehicle's transaction of the purpose entered under another office's
+    // receipt, found by its number as people mean it: the entry keeps the
+    // number as the clerk typed it ("HSN 007" for the payment recorded as
+    // "HSN/7"). None when no entry names that receipt.
+    static QStringList otherOfficeStates(const QString &regnNo, int purCd, const QString &number);
     // Inside the caller's transaction: the transaction's entered values
     // (the pending text) kept in TEMP_APROVE, in place of any kept before,
     // under the clerk who entered them and the day he did. The writers check

@@ -1,0 +1,257 @@
+// The transfer fee at the counter's writer, on the demo office: one transfer
+// fee for one transfer, the rest of its late fee taken once and no more than
+// is owed, whatever the counters' screens showed, and the receipts of both
+// cancelled in an order that leaves nothing booked for a transfer that is gone.
+#include "DecisionRace.h"
+#include "DemoOfficeFixture.h"
+#include "register/clsRegistration.h"
+#include "register/fees/TransferSaleDate.h"
+#include "register/fees/clsRegistrationFees.h"
+#include "register/postreg/ServiceWriter.h"
+#include "register/queue/ApprovalQueue.h"
+
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+
+namespace {
+
+// KA01MA1003, whose transfer fee E1001 (2200) waits for its entry, priced on
+// the sale date of the day it was paid: a sale sixty days before owes a late
+// fee of half the fee, 1100. KA01MA1001 has no transfer waiting.
+const QString kTransferCar = QStringLiteral("KA01MA1003");
+const QString kFreeCar = QStringLiteral("KA01MA1001");
+
+class TransferFeeTest : public DemoOfficeTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoOfficeTest::SetUp();
+        onTheTransfersDay();
+    }
+    // The day E1001 was paid, the cashier at his opened counter.
+    void onTheTransfersDay()
+    {
+        paid = database
+                   ->scalar(QStringLiteral("SELECT RECP_DT FROM ACCOUNT WHERE RECP_NO = 'E1001' AND "
+                                           "PUR_CD = 39"))
+                   .toDate();
+        ASSERT_TRUE(paid.isValid());
+        rt::Clock::setFixed(QDateTime(paid, QTime(12, 0)));
+        TestDatabase::openCounters(QStringLiteral("CASHIER"));
+    }
+    void freshOffice()
+    {
+        database.reset();
+        database = std::make_unique<TestDatabase>(true);
+        onTheTransfersDay();
+    }
+    // The counter's Transfer of Ownership line as its screen priced it.
+    static clsRegistrationFees::AccountPosting transferLine(const QString &vehicle, double fee, double fine,
+                                                            const QDate &sold)
+    {
+        clsRegistrationFees::AccountPosting posting;
+        posting.strVehNo = vehicle;
+        posting.strRcptDt = rt::formatDate(rt::Clock::today());
+        posting.strUserName = QStringLiteral("CASHIER");
+        posting.strPayMode = QStringLiteral("C");
+        posting.lines.intFeeCodes[0] = TransferSaleDate::kTransfer;
+        posting.lines.dblFees[0] = fee;
+        posting.lines.dblFines[0] = fine;
+        posting.strLateFeeFrom[0] = rt::formatDate(sold);
+        posting.dblCashAmt = fee + fine;
+        return posting;
+    }
+    static QString take(const QString &vehicle, double fee, double fine, const QDate &sold)
+    {
+        gstrUserId = QStringLiteral("CASHIER");
+        return clsRegistrationFees().updateAccount(transferLine(vehicle, fee, fine, sold));
+    }
+    // The clerk's transfer entry of E1001, sold on the day given.
+    QString enterTransfer(const QDate &sold)
+    {
+        gstrUserId = QStringLiteral("ADMIN");
+        return ServiceWriter::enter(QStringLiteral("E1001"), kTransferCar, TransferSaleDate::kTransfer,
+                                    transferEntry(sold), gstrUserId, rt::formatDate(paid), true);
+    }
+    QStringList transferEntry(const QDate &sold) const
+    {
+        QStringList entry(19);
+        entry[0] = QStringLiteral("ASHOK HEGDE");
+        entry[1] = QStringLiteral("V HEGDE");
+        entry[2] = QStringLiteral("7 HILL ROAD");
+        entry[4] = QStringLiteral("BENGALURU");
+        entry[5] = QStringLiteral("560011");
+        entry[11] = QStringLiteral("2");
+        entry[12] = rt::formatDate(paid);
+        entry[13] = rt::formatDate(sold);
+        entry[15] = QStringLiteral("SALE");
+        entry[16] = QStringLiteral("01-Jul-2018");
+        entry[18] = QStringLiteral("1");
+        return entry;
+    }
+    QString cancel(const QString &receipt)
+    {
+        gstrUserId = QStringLiteral("ADMIN");
+        return clsRegistrationFees().cancelReceipt(receipt, kTransferCar, QStringLiteral("WRONG HEAD"), false,
+                                                   false, rt::formatDate(paid), gstrUserId);
+    }
+    qint64 lateFeeTaken() const
+    {
+        return database
+            ->scalar(QStringLiteral("SELECT COALESCE(SUM(FINE), 0) FROM ACCOUNT WHERE A_REG_NO = ? AND "
+                                    "PUR_CD = 39"),
+                     {kTransferCar})
+            .toLongLong();
+    }
+    qint64 transferFees(const QString &vehicle) const
+    {
+        return database
+            ->scalar(QStringLiteral("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = 39 AND "
+                                    "FEES > 0"),
+                     {vehicle})
+            .toLongLong();
+    }
+
+    QDate paid;
+};
+
+} // namespace
+
+// Two counters whose screens were filled before either saved: both priced
+// the rest of E1001's late fee (1100), or both the transfer fee of a car
+// none of whose transfers waited. Run as two workstations, round after
+// round, and in sequence: one receipt is taken, the other refused by name,
+// and the money stands once.
+TEST_F(TransferFeeTest, TwoCountersTakeOneTransferFeeAndTheRestOfItsLateFeeOnce)
+{
+    const struct
+    {
+        const char *name;
+        const QString &vehicle;
+        double fee;
+        double fine;
+        int soldDaysBefore;
+        const char *refusal;
+    } cases[] = {
+        {"the rest of a waiting transfer's late fee", kTransferCar, 0, 1100, 60,
+         "Nothing more is owed of the late fee of the transfer of receipt E1001 for the Sale/Auction Date "},
+        {"a transfer fee where none waited", kFreeCar, 2200, 0, 0,
+         "holds the transfer fee of vehicle KA01MA1001, not yet entered: no second transfer fee is taken "
+         "while it waits."},
+    };
+    for (const auto &c : cases) {
+        for (int round = 0; round < 5; ++round) {
+            SCOPED_TRACE(std::string(c.name) + ", round " + std::to_string(round));
+            freshOffice();
+            const QDate sold = paid.addDays(-c.soldDaysBefore);
+            const qint64 feesBefore = transferFees(c.vehicle);
+            QStringList answers;
+            if (round < 4) {
+                gCnn.close(); // the workers are the only users of the file
+                const QStringList args{c.vehicle, QString::number(c.fee), QString::number(c.fine),
+                                       rt::formatDate(sold), paid.toString(Qt::ISODate)};
+                answers = saveAtOnce(QStringLiteral("qv_transferfee_worker"), database->path(),
+                                     {{QStringLiteral("CASHIER"), args}, {QStringLiteral("CASHIER"), args}});
+                gCnn.open(database->connectionString(), {}, {});
+            } else {
+                answers << take(c.vehicle, c.fee, c.fine, sold) << take(c.vehicle, c.fee, c.fine, sold);
+            }
+            ASSERT_EQ(answers.size(), 2);
+            const qsizetype taken = std::count_if(answers.begin(), answers.end(), [](const QString &a) {
+                return !a.startsWith(QLatin1String("Error"));
+            });
+            EXPECT_EQ(taken, 1) << answers.join(" / ").toStdString();
+            for (const QString &answer : answers) {
+                if (answer.startsWith(QLatin1String("Error"))) {
+                    EXPECT_TRUE(answer.contains(QLatin1String(c.refusal))) << answer.toStdString();
+                }
+            }
+            if (c.fee > 0)
+                EXPECT_EQ(transferFees(c.vehicle), feesBefore + 1);
+            else
+                EXPECT_EQ(lateFeeTaken(), 1100);
+        }
+    }
+}
+
+// While E1001 waits, for its entry and then for its approval, no second
+// transfer fee of the car is taken, and the rest of its late fee no further
+// than is owed: a screen priced before another counter took part of it is
+// told what is still owed, and takes it once looked up again. Approved, the
+// transfer no longer waits, and the car's next transfer fee is taken.
+TEST_F(TransferFeeTest, ASecondTransferFeeWaitsUntilTheFirstIsDecided)
+{
+    const QDate sold = paid.addDays(-60);
+    const QString secondFee =
+        QStringLiteral("Error: Receipt E1001 of %1 holds the transfer fee of vehicle "
+                       "KA01MA1003, %2: no second transfer fee is taken while it waits. "
+                       "Look the vehicle up again at \"Fee - Registered Vehicles\"");
+    EXPECT_TRUE(take(kTransferCar, 2200, 0, paid)
+                    .startsWith(secondFee.arg(rt::formatDate(paid), QStringLiteral("not yet entered"))));
+    EXPECT_EQ(transferFees(kTransferCar), 1);
+
+    // Part of the rest, then the whole rest from a screen priced before it.
+    EXPECT_FALSE(take(kTransferCar, 0, 600, sold).startsWith(QLatin1String("Error")));
+    EXPECT_EQ(take(kTransferCar, 0, 1100, sold).toStdString(),
+              QStringLiteral("Error: Only Rs. 500 is still owed of the late fee of the transfer of receipt "
+                             "E1001 for the Sale/Auction Date %1 (late fee paid Rs. 600), not Rs. 1100: look "
+                             "the vehicle up again at \"Fee - Registered Vehicles\" and take what it shows. "
+                             "Nothing was saved.")
+                  .arg(rt::formatDate(sold))
+                  .toStdString());
+    const std::optional<TransferSaleDate::PricedTransfer> lookedUp = TransferSaleDate::waiting(kTransferCar);
+    ASSERT_TRUE(lookedUp.has_value());
+    EXPECT_EQ(TransferSaleDate::owed(*lookedUp, sold), 500);
+    EXPECT_FALSE(take(kTransferCar, 0, 500, sold).startsWith(QLatin1String("Error")));
+    EXPECT_EQ(lateFeeTaken(), 1100);
+
+    // Entered with the sale date paid for, it waits for its approval.
+    ASSERT_EQ(enterTransfer(sold), "success");
+    EXPECT_TRUE(
+        take(kTransferCar, 2200, 0, paid)
+            .startsWith(secondFee.arg(rt::formatDate(paid), QStringLiteral("entered, not yet approved"))));
+    gstrUserId = QStringLiteral("ADMIN");
+    ApprovalQueue::noteShownCase(QStringLiteral("E1001"), TransferSaleDate::kTransfer);
+    ASSERT_EQ(clsRegistration().UpdateTransfer(QStringLiteral("E1001"), kTransferCar,
+                                               TransferSaleDate::kTransfer, transferEntry(sold), gstrUserId,
+                                               rt::formatDate(paid), true, QStringLiteral("Y"), {}, false),
+              "VerifySuccess");
+    const QString next = take(kTransferCar, 2200, 0, paid);
+    EXPECT_FALSE(next.startsWith(QLatin1String("Error"))) << next.toStdString();
+    EXPECT_EQ(transferFees(kTransferCar), 2);
+}
+
+// The receipt of the rest of a transfer's late fee goes back like the
+// transfer's own receipt while no entry relies on it; the transfer's receipt
+// is not cancelled while that receipt stands for it (it names it: cancel it
+// first), and then both are cancelled. Once the transfer is entered, the rest
+// stands with it.
+TEST_F(TransferFeeTest, TheRestOfALateFeeIsCancelledFirstAndThenItsTransfer)
+{
+    const QDate sold = paid.addDays(-60);
+    const QString rest = take(kTransferCar, 0, 1100, sold);
+    ASSERT_FALSE(rest.startsWith(QLatin1String("Error"))) << rest.toStdString();
+    EXPECT_EQ(cancel(QStringLiteral("E1001")).toStdString(),
+              QStringLiteral("Receipt No %1 holds the rest of the late fee of the transfer of this receipt: "
+                             "cancel Receipt No %1 first, You can not Cancel this Receipt.")
+                  .arg(rest)
+                  .toStdString());
+    EXPECT_EQ(cancel(rest), "success");
+    EXPECT_EQ(cancel(QStringLiteral("E1001")), "success");
+    EXPECT_EQ(database
+                  ->scalar(QStringLiteral("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = 39"),
+                           {kTransferCar})
+                  .toLongLong(),
+              0);
+    EXPECT_FALSE(TransferSaleDate::waiting(kTransferCar).has_value());
+
+    freshOffice();
+    const QString relied = take(kTransferCar, 0, 1100, sold);
+    ASSERT_EQ(enterTransfer(sold), "success");
+    EXPECT_EQ(
+        cancel(relied).toStdString(),
+        "Data of Transfer of Ownership is already entered against Receipt No E1001, whose late fee this "
+        "receipt pays the rest of, You can not Cancel this Receipt.");
+    EXPECT_EQ(lateFeeTaken(), 1100);
+}
