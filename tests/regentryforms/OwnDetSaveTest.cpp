@@ -1292,3 +1292,78 @@ TEST_F(OwnDetSaveTest, ATransferIsEnteredWithASaleDateWhoseLateFeeItsReceiptPaid
     ASSERT_TRUE(CodeRules::kFineExemptOwner.names(5));
     EXPECT_EQ(refusal("E1001", "KA01MA1003", day.addDays(-60)).toStdString(), "");
 }
+
+// Another office's transfer fee is entered under its number as the clerk
+// writes it (its "-" kept, its blanks and zeros as they come), waits for the
+// officer once entered, and its entry is corrected to an earlier sale date
+// once the counter took the rest of that date's late fee. A receipt of this
+// office followed by "-" and a note is still that receipt.
+TEST_F(OwnDetSaveTest, AnotherOfficesTransferIsEnteredAsWrittenAndCorrectedOnceTheRestIsPaid)
+{
+    const struct
+    {
+        const char *recorded;
+        const char *typed;
+    } cases[] = {
+        {"HSN/7", "HSN 007"},
+        {"HSN/7", "hsn-7"},
+        {"HSN-7", "HSN-7"},
+    };
+    const QString vehicle = QStringLiteral("KA01MA1001");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        database.reset(); // a fresh demo office for each
+        database = std::make_unique<TestDatabase>(true);
+        gstrUserId = QStringLiteral("ADMIN");
+        const QString typed = QLatin1String(c.typed);
+        ASSERT_FALSE(TransferSaleDate::waiting(vehicle).has_value());
+        clsRegistrationFees::ManualPosting elsewhere;
+        elsewhere.strVehNo = vehicle;
+        elsewhere.strOthOffRcptNo = QLatin1String(c.recorded);
+        elsewhere.strOthOffRcptDt = today(-2);
+        elsewhere.strOthOffname = QStringLiteral("RTO HASSAN");
+        elsewhere.strUserName = QStringLiteral("CASHIER");
+        elsewhere.strOpDate = today();
+        elsewhere.lines.intFeeCodes[0] = TransferSaleDate::kTransfer;
+        elsewhere.lines.dblFees[0] = 300;
+        TestDatabase::openCounters(elsewhere.strUserName, {QStringLiteral("mnuFee2")});
+        ASSERT_EQ(clsRegistrationFees().updateManualAccount(elsewhere), "success");
+        gstrUserId = QStringLiteral("ADMIN");
+
+        auto screen = enter(typed, TransferSaleDate::kTransfer);
+        fillTransfer(*screen);
+        save(*screen);
+        EXPECT_TRUE(messages.texts().join('|').contains("UPDATED RECEIPT NO : " + typed))
+            << messages.texts().join('|').toStdString();
+        screen.reset();
+        const std::optional<TransferSaleDate::PricedTransfer> waiting = TransferSaleDate::waiting(vehicle);
+        ASSERT_TRUE(waiting.has_value()) << "entered, it waits for the officer";
+        EXPECT_TRUE(waiting->entered);
+
+        // Sold sixty days before: the counter takes the rest, the entry is corrected.
+        const QDate sold = waiting->paidOn.addDays(-60);
+        clsRegistrationFees::AccountPosting rest;
+        rest.strVehNo = vehicle;
+        rest.strRcptDt = today();
+        rest.strUserName = QStringLiteral("CASHIER");
+        rest.lines.intFeeCodes[0] = TransferSaleDate::kTransfer;
+        rest.lines.dblFines[0] = TransferSaleDate::owed(*waiting, sold);
+        rest.strLateFeeFrom[0] = rt::formatDate(sold);
+        ASSERT_GT(rest.lines.dblFines[0], 0);
+        TestDatabase::openCounters(rest.strUserName);
+        const QString restReceipt = clsRegistrationFees().updateAccount(rest);
+        gstrUserId = QStringLiteral("ADMIN");
+        ASSERT_FALSE(restReceipt.startsWith("Error")) << restReceipt.toStdString();
+        auto correction = enter(typed, TransferSaleDate::kTransfer);
+        fillTransfer(*correction);
+        set(*correction, "txtTransfer(13)", rt::formatDate(sold));
+        save(*correction);
+        EXPECT_TRUE(messages.texts().join('|').contains("UPDATED RECEIPT NO : " + typed))
+            << messages.texts().join('|').toStdString();
+        EXPECT_TRUE(value("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = 39", {typed})
+                        .toString()
+                        .contains(rt::formatDate(sold)));
+    }
+    auto own = enter(QStringLiteral("E1001-KA01MA1003"), TransferSaleDate::kTransfer);
+    EXPECT_EQ(own->cboRcptNo->currentText(), "E1001");
+}

@@ -70,10 +70,21 @@ void frmOwnDet::getMultipleOwners(const QStringList &names, const QStringList &a
 
 QString frmOwnDet::typedReceipt() const
 {
-    QString receipt = cboRcptNo->currentText();
-    if (receipt.contains(QLatin1Char('-')))
-        receipt = receipt.section(QLatin1Char('-'), 0, 0);
-    return receipt.trimmed();
+    // A number is taken whole: another office writes its numbers with "-"
+    // ("HSN-7"). Only a text that names no receipt whole, and whose part
+    // before its first "-" is a receipt of this office (whose numbers hold
+    // no "-"), is that receipt with a note after it.
+    const QString typed = cboRcptNo->currentText().trimmed();
+    if (!typed.contains(QLatin1Char('-')))
+        return typed;
+    const QString head = typed.section(QLatin1Char('-'), 0, 0).trimmed();
+    if (head.isEmpty() || !checked(objRegistration.getReceiptDetail(typed, 0)).eof())
+        return typed;
+    for (db::Recordset line = checked(objRegistration.getReceiptDetail(head, 0)); !line.eof();
+         line.moveNext())
+        if (line.text(QStringLiteral("OtherOffice")) == QLatin1String("N"))
+            return head;
+    return typed;
 }
 
 bool frmOwnDet::cboRcptNo_Validate()
