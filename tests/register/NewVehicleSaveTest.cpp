@@ -596,6 +596,12 @@ TEST_F(NewVehicleSaveTest, AChassisPaysItsRegistrationFeeOnceHoweverItWasPaid)
     EXPECT_TRUE(
         reg.updateNewVehicle(withProposedValidity(v)).startsWith("Error: Duplicate chassis number !!"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'R8'"), 0);
+
+    // Its registration disposed of under the number as a clerk wrote it: the
+    // payment no longer holds the chassis.
+    database->exec("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG) "
+                   "VALUES ('KA', 1, 'r-8', 'R8', 19, 'R')");
+    EXPECT_FALSE(reg.chkOwnerFitness("CHY", true));
 }
 
 TEST_F(NewVehicleSaveTest, TwoCountersTakingOneCarsFeeIssueOneReceipt)

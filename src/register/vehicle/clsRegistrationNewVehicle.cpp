@@ -3,6 +3,7 @@
 
 #include "common/Main.h"
 #include "common/globals.h"
+#include "register/queue/ApprovalQueue.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
@@ -31,15 +32,27 @@ bool clsRegistration::chkOwnerFitness(const QString &strChasisNo, bool blnNewVeh
     // went back to its inspection and pays again.
     if (!answer)
         answer =
-            found(QStringLiteral("SELECT O.REGN_NO FROM OWNER O WHERE O.CHASI_NO = ? AND ("
+            found(QStringLiteral("SELECT O.REGN_NO FROM OWNER O WHERE O.CHASI_NO = ? AND "
                                  "EXISTS (SELECT A.RECP_NO FROM ACCOUNT A WHERE A.A_REG_NO = O.REGN_NO "
                                  "AND A.PUR_CD = 19 AND NOT EXISTS (SELECT V.RCPT_NO FROM VERIFY_DTLS V "
-                                 "WHERE V.RCPT_NO = A.RECP_NO AND V.PUR_CD = 19 AND V.VERIFIED_FLAG = 'R')) "
-                                 "OR EXISTS (SELECT P.OFF_RCPT_NO FROM OTH_OFF_PAYMENT P WHERE P.VEH_NO = "
-                                 "O.REGN_NO AND P.PUR_CD = 19 AND NOT EXISTS (SELECT V.RCPT_NO FROM "
-                                 "VERIFY_DTLS V WHERE V.RCPT_NO = P.OFF_RCPT_NO AND V.PUR_CD = 19 AND "
-                                 "V.VERIFIED_FLAG = 'R')))"),
+                                 "WHERE V.RCPT_NO = A.RECP_NO AND V.PUR_CD = 19 AND V.VERIFIED_FLAG = 'R'))"),
                   strChasisNo);
+    // Another office's payment is named by its entry as the clerk typed its
+    // number: its disposal is found by the number as people mean it.
+    if (!answer) {
+        try {
+            for (db::Recordset paid = Main::openRecordset(
+                     QStringLiteral("SELECT O.REGN_NO, P.OFF_RCPT_NO FROM OWNER O, OTH_OFF_PAYMENT P WHERE "
+                                    "O.CHASI_NO = ? AND P.VEH_NO = O.REGN_NO AND P.PUR_CD = 19"),
+                     {strChasisNo});
+                 !answer && hasRow(paid); paid.moveNext())
+                answer = !ApprovalQueue::otherOfficeStates(paid.text(QStringLiteral("REGN_NO")), 19,
+                                                           paid.text(QStringLiteral("OFF_RCPT_NO")))
+                              .contains(QStringLiteral("R"));
+        } catch (const db::DbError &) {
+            answer = true;
+        }
+    }
     if (!blnNewVehicle && found(QStringLiteral("select * from fitness_fee where chasi_no = ?"), strChasisNo))
         answer = true;
     return answer;
