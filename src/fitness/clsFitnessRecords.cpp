@@ -273,6 +273,11 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
                                                kAlterationPurpose, &notice, heads);
                     !arrears.isEmpty())
                     return arrears;
+            // A private vehicle's validity follows the class it is left in
+            // (an ex-army vehicle's term is its class's), and keeps a renewal
+            // its papers showed: judged on the register before it changes.
+            const clsRegistration::Validity rule =
+                clsRegistration::validityOf(strRegNo, int(rt::val(strAlterationDtl[15])));
             const qint64 kept = gCnn.execute(
                 QStringLiteral("INSERT INTO VEH_ALTER_HIST SELECT STATE_CD, RTO_CD, REGN_NO, VH_CLASS, "
                                "VCH_CATG, NO_CYL, HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, "
@@ -288,10 +293,7 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
                                             {strRegNo}, MasterTables::requireRowCodes) > 0);
             if (!registered)
                 return QStringLiteral("Error: vehicle %1 is not in the register.").arg(strRegNo);
-            // A private vehicle's validity follows the class it is left in
-            // (an ex-army vehicle's term is its class's).
-            if (const clsRegistration::Validity rule = clsRegistration::validityOf(strRegNo);
-                !rule.transport && rule.day.isValid())
+            if (!rule.transport && rule.day.isValid())
                 gCnn.execute(QStringLiteral("UPDATE OWNER SET FIT_DT = ? WHERE REGN_NO = ?"),
                              {rule.day, strRegNo});
             if (!strAxleTyre[0].isEmpty()) {

@@ -255,16 +255,28 @@ public:
     static QDate passLimit(const QDate &tested);
     // The validity the vehicle's latest approved renewal gave, if any.
     static std::optional<QDate> renewedValidity(const QString &number);
-    // The validity of the vehicle's live fitness record, when it holds one.
+    // The validity of the vehicle's live fitness record (a test not failed),
+    // when it holds one.
     static std::optional<QDate> testedValidity(const QString &number);
+    // The validity a private vehicle holds beyond the term of its
+    // registration as the register holds it (a renewal of registration its
+    // papers showed, at another office); invalid when it holds none. Every
+    // later writer of its validity keeps it.
+    static QDate heldRenewal(const QString &number);
     // The rule for vehicle number left registered on `registered` as
-    // regnType, in class vhClass; kept: the validity the register holds.
+    // regnType, in class vhClass; kept: the validity the register holds, a
+    // transport vehicle's (taken where no test of it is recorded), or a
+    // private vehicle's heldRenewal (taken where it runs beyond the term of
+    // `registered`).
     static Validity validityRule(const QString &number, const QDate &registered, const QString &regnType,
                                  int vhClass, const QDate &kept);
     // The rule for the vehicle as the register holds it, left in class
     // vhClass (0: its own) and registered on `registered` (invalid: its own
     // registration date); no date for a number the register does not hold.
-    static Validity validityOf(const QString &number, int vhClass = 0, const QDate &registered = {});
+    // held: a writer's heldRenewal read before it wrote (default: the one
+    // the register holds now).
+    static Validity validityOf(const QString &number, int vhClass = 0, const QDate &registered = {},
+                               const std::optional<QDate> &held = std::nullopt);
     // The rule for the vehicle converted into class vhClass on day: the rule
     // of that class, or, a private vehicle made a transport vehicle, any date
     // up to passLimit(day).

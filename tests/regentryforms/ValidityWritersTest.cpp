@@ -70,6 +70,67 @@ protected:
         list->txtRcptNo_Validate();
         EXPECT_TRUE(shown("VERIFY RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
     }
+    // The officer approves the one backlog entry waiting, from "Backlog".
+    void approveBacklogEntry()
+    {
+        auto backlog = officer("B", approve);
+        backlog->callRefresh();
+        ASSERT_EQ(backlog->lstPendingcases->topLevelItemCount(), 1);
+        backlog->lstPendingcases->setCurrentItem(backlog->lstPendingcases->topLevelItem(0));
+        backlog->lstPendingcases_DblClick();
+        ASSERT_TRUE(shown("Verified Registration No : KA01AB4409."))
+            << messages.texts().join('|').toStdString();
+    }
+    // The cashier takes the alteration fee of the vehicle; the clerk alters
+    // it into the class given through the alteration's panel; the officer
+    // approves.
+    void alter(const QString &vehicle, const QString &toClass)
+    {
+        const QString receipt = payFees(vehicle, {{55, 200}}, QStringLiteral("CASHIER"), today());
+        gstrUserId = QStringLiteral("CLERK");
+        auto screen = enter(receipt, 55);
+        chooseEnding(screen->combo("cboAlteration(0)"), toClass);
+        for (const char *list : {"cboAlteration(1)", "cboAlteration(2)", "cboAlteration(3)"})
+            screen->combo(QLatin1String(list))->setCurrentIndex(0);
+        for (const auto &[name, text] : {std::pair{"txtAlteration(0)", "MA3ALTERED"},
+                                         {"txtAlteration(1)", "ENALTERED"},
+                                         {"txtAlteration(4)", "BLACK"},
+                                         {"txtAlteration(7)", "4"},
+                                         {"txtAlteration(10)", "1197"},
+                                         {"txtAlteration(9)", "2430"},
+                                         {"txtAlteration(2)", "5"},
+                                         {"txtAlteration(5)", "1100"},
+                                         {"txtAlteration(6)", "1500"}})
+            set(*screen, name, QLatin1String(text));
+        save(*screen);
+        ASSERT_TRUE(shown("UPDATED RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
+        screen.reset();
+        approveEntered(receipt);
+    }
+    // The backlog entry of KA01AB4409 registered sixteen years ago, renewed
+    // at another office when its fifteen years ended (its papers' validity,
+    // typed), approved by the officer; answers that validity.
+    QDate enterRenewedElsewhere()
+    {
+        auto screen =
+            openNumber(QStringLiteral("Owner Backlog"), QStringLiteral("KA01AB"), QStringLiteral("4409"));
+        fillBacklogEntry(*screen);
+        const QDate registered = Main::serverDate().addYears(-16);
+        const QDate renewed =
+            registered.addYears(15).addDays(-1).addYears(clsRegistration::kRenewalTermYears);
+        set(*screen, "txtRegDt", rt::formatDate(registered));
+        set(*screen, "txtManufYr", QString::number(registered.year()));
+        screen->proposeValidity();
+        screen->box("txtFitnessvalidity")->setText(rt::formatDate(renewed));
+        save(*screen);
+        EXPECT_TRUE(shown("Registration No : KA01AB4409 Updated."))
+            << messages.texts().join('|').toStdString();
+        screen.reset();
+        approveBacklogEntry();
+        gblnApprovalMode = false;
+        EXPECT_EQ(validity(QStringLiteral("KA01AB4409")), renewed);
+        return renewed;
+    }
     // What the conversion panel did with a date: proposed, refused, stored.
     struct Conversion
     {
@@ -198,13 +259,9 @@ TEST_F(ValidityWritersTest, EveryWriterStoresTheValidityOfTheClassItLeavesAndRef
         ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated."))
             << messages.texts().join('|').toStdString();
         screen.reset();
-        auto backlog = officer("B", approve);
-        backlog->callRefresh();
-        ASSERT_EQ(backlog->lstPendingcases->topLevelItemCount(), 1);
-        backlog->lstPendingcases->setCurrentItem(backlog->lstPendingcases->topLevelItem(0));
-        backlog->lstPendingcases_DblClick();
-        ASSERT_TRUE(shown("Verified Registration No : KA01AB4409."))
-            << messages.texts().join('|').toStdString();
+        approveBacklogEntry();
+        if (HasFatalFailure())
+            return;
         EXPECT_EQ(rt::formatDate(validity(QStringLiteral("KA01AB4409"))).toStdString(),
                   shownValidity.toStdString());
     }
@@ -247,13 +304,9 @@ TEST_F(ValidityWritersTest, EveryWriterStoresTheValidityOfTheClassItLeavesAndRef
         ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated."))
             << messages.texts().join('|').toStdString();
         screen.reset();
-        auto backlog = officer("B", approve);
-        backlog->callRefresh();
-        ASSERT_EQ(backlog->lstPendingcases->topLevelItemCount(), 1);
-        backlog->lstPendingcases->setCurrentItem(backlog->lstPendingcases->topLevelItem(0));
-        backlog->lstPendingcases_DblClick();
-        ASSERT_TRUE(shown("Verified Registration No : KA01AB4409."))
-            << messages.texts().join('|').toStdString();
+        approveBacklogEntry();
+        if (HasFatalFailure())
+            return;
         EXPECT_EQ(validity(QStringLiteral("KA01AB4409")), renewed);
     }
 
@@ -267,29 +320,72 @@ TEST_F(ValidityWritersTest, EveryWriterStoresTheValidityOfTheClassItLeavesAndRef
         SetUp();
         if (QLatin1String(vehicle) == QLatin1String("KA01EA0002"))
             registerExArmy(QStringLiteral("KA01MA1001"), QLatin1String(vehicle), QDate(2024, 3, 1));
-        const QString receipt =
-            payFees(QLatin1String(vehicle), {{55, 200}}, QStringLiteral("CASHIER"), today());
-        gstrUserId = QStringLiteral("CLERK");
-        auto screen = enter(receipt, 55);
-        chooseEnding(screen->combo("cboAlteration(0)"), QLatin1String(toClass));
-        for (const char *list : {"cboAlteration(1)", "cboAlteration(2)", "cboAlteration(3)"})
-            screen->combo(QLatin1String(list))->setCurrentIndex(0);
-        for (const auto &[name, text] : {std::pair{"txtAlteration(0)", "MA3ALTERED"},
-                                         {"txtAlteration(1)", "ENALTERED"},
-                                         {"txtAlteration(4)", "BLACK"},
-                                         {"txtAlteration(7)", "4"},
-                                         {"txtAlteration(10)", "1197"},
-                                         {"txtAlteration(9)", "2430"},
-                                         {"txtAlteration(2)", "5"},
-                                         {"txtAlteration(5)", "1100"},
-                                         {"txtAlteration(6)", "1500"}})
-            set(*screen, name, QLatin1String(text));
-        save(*screen);
-        ASSERT_TRUE(shown("UPDATED RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
-        screen.reset();
-        approveEntered(receipt);
+        alter(QLatin1String(vehicle), QLatin1String(toClass));
         EXPECT_EQ(value("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?", {QLatin1String(vehicle)}).toInt(),
                   QString::fromLatin1(toClass).toInt());
         EXPECT_EQ(validity(QLatin1String(vehicle)), expected);
+    }
+}
+
+// A car whose papers show a renewal of registration at another office keeps
+// that validity through the writers that follow: the administrator's
+// correction shows it, closed, and a correction of the registration date
+// leaves it; an alteration approved leaves it too.
+TEST_F(ValidityWritersTest, ARenewalThePapersShowedIsKeptByEveryLaterWriter)
+{
+    const QDate renewed = enterRenewedElsewhere();
+    const QString car = QStringLiteral("KA01AB4409");
+    gstrUserId = QStringLiteral("ADMIN");
+    {
+        auto admin =
+            openNumber(QStringLiteral("Owner Admin"), QStringLiteral("KA01AB"), QStringLiteral("4409"));
+        QLineEdit *box = admin->box("txtFitnessvalidity");
+        EXPECT_EQ(box->text().toStdString(), rt::formatDate(renewed).toStdString());
+        EXPECT_TRUE(box->isReadOnly());
+        const QDate registered = value("SELECT REGN_DT FROM OWNER WHERE REGN_NO = ?", {car}).toDate();
+        set(*admin, "txtRegDt", rt::formatDate(registered.addDays(1)));
+        admin->proposeValidity(); // as leaving the registration date's box does
+        EXPECT_EQ(box->text().toStdString(), rt::formatDate(renewed).toStdString());
+        admin->txtAdminReason->setText("TYPING SLIP");
+        save(*admin);
+        ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated."))
+            << messages.texts().join('|').toStdString();
+        EXPECT_FALSE(messages.texts().join('|').contains("Fit_UpTo"))
+            << messages.texts().join('|').toStdString();
+        EXPECT_EQ(value("SELECT REGN_DT FROM OWNER WHERE REGN_NO = ?", {car}).toDate(),
+                  registered.addDays(1));
+        EXPECT_EQ(validity(car), renewed);
+    }
+    alter(car, QStringLiteral("007"));
+    EXPECT_EQ(validity(car), renewed);
+}
+
+// The administrator's correction of a transport vehicle's validity (the bus
+// KA01MB2002) corrects its live test's record and the register; a failed
+// test recorded as its last (from the earlier inspection screen) keeps the
+// no validity it gave, and the register alone takes the date typed.
+TEST_F(ValidityWritersTest, TheCorrectionOfAFitnessValidityWritesOnlyTheLiveTest)
+{
+    const QString bus = QStringLiteral("KA01MB2002");
+    for (const bool failed : {false, true}) {
+        SCOPED_TRACE(failed ? "last test failed" : "live test passed");
+        TearDown();
+        SetUp();
+        if (failed)
+            gCnn.execute(QStringLiteral("UPDATE FITNESS_INFO SET FIT_RESULT = 'F', FIT_VALID_TO = NULL WHERE "
+                                        "F_REG_NO = ?"),
+                         {bus});
+        gstrUserId = QStringLiteral("ADMIN");
+        auto admin =
+            openNumber(QStringLiteral("Owner Admin"), QStringLiteral("KA01MB"), QStringLiteral("2002"));
+        admin->box("txtFitnessvalidity")->setText(today(300));
+        admin->txtAdminReason->setText("TYPING SLIP");
+        save(*admin);
+        ASSERT_TRUE(shown("Registration No : KA01MB2002 Updated."))
+            << messages.texts().join('|').toStdString();
+        EXPECT_EQ(rt::formatDate(validity(bus)).toStdString(), today(300).toStdString());
+        const QVariant tested = value("SELECT FIT_VALID_TO FROM FITNESS_INFO WHERE F_REG_NO = ?", {bus});
+        EXPECT_EQ(tested.isNull() ? std::string("none") : rt::formatDate(tested.toDate()).toStdString(),
+                  failed ? "none" : today(300).toStdString());
     }
 }

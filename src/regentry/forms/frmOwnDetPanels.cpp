@@ -536,8 +536,11 @@ void frmOwnDet::proposeValidity()
     const std::optional<QDate> registered = rt::parseDate(box(QStringLiteral("txtRegDt"))->text());
     if (!registered)
         return;
+    // A car the register holds renewed beyond its registration's term (a
+    // renewal its papers showed) keeps that validity.
     const clsRegistration::Validity rule = clsRegistration::validityRule(
-        strRegnNo, *registered, controlText(QStringLiteral("cboRegnType")).left(1), vhClass, {});
+        strRegnNo, *registered, controlText(QStringLiteral("cboRegnType")).left(1), vhClass,
+        clsRegistration::heldRenewal(strRegnNo));
     // A car entered from its papers whose validity fell due may hold the one
     // a renewal at another office gave: the clerk types it from the papers,
     // and a date typed in the open box stays.

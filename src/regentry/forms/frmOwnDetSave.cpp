@@ -167,7 +167,8 @@ bool frmOwnDet::saveChecks()
         const int vhClass = ownDet::codeAtEnd(controlText(QStringLiteral("cboVhClass")), 3);
         const clsRegistration::Validity rule = clsRegistration::paperValidity(
             clsRegistration::validityRule(strRegnNo, *registered,
-                                          controlText(QStringLiteral("cboRegnType")).left(1), vhClass, {}),
+                                          controlText(QStringLiteral("cboRegnType")).left(1), vhClass,
+                                          clsRegistration::heldRenewal(strRegnNo)),
             Main::serverDate());
         if (const QString told = rule.refusal(strRegnNo, rt::parseDate(fitText).value_or(QDate()),
                                               QStringLiteral("enter the validity its papers show"));

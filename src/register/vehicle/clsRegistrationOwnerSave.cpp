@@ -3,6 +3,7 @@
 #include "common/PurposeCodes.h"
 #include "common/ReceiptNumber.h"
 #include "register/clsRegistration.h"
+#include "register/fees/FitnessFees.h"
 
 #include "common/FeeUse.h"
 #include "common/Main.h"
@@ -146,6 +147,9 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
         // The validity the register holds before the save: a transport
         // vehicle's fitness, which the entry of its registration keeps.
         const Validity before = validityOf(regnNo);
+        // A car's renewal its papers showed, as the register held it before
+        // the save: kept whatever the save corrects.
+        const QDate held = heldRenewal(regnNo);
         QStringList columns;
         QVariantList values;
         const qsizetype operatorAt =
@@ -209,10 +213,15 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                 gCnn.execute(QStringLiteral("INSERT INTO OWNER_ADMIN SELECT OWNER.*, ?, ?, ?, ? FROM OWNER "
                                             "WHERE REGN_NO = ?"),
                              {d.strAdminReason, d.strDealCd, opDt, d.strChangedData, regnNo});
+                // The administrator's validity corrects the vehicle's live
+                // test alone: a failed test keeps what it gave.
                 if (changed(QStringLiteral("FITNESS_INFO"), QStringLiteral("FIT_VALID_TO")))
-                    gCnn.execute(
-                        QStringLiteral("UPDATE FITNESS_INFO SET FIT_VALID_TO = ? WHERE F_REG_NO = ?"),
-                        {dateValue(at(d.strOwnerDtl, 29)), regnNo});
+                    if (const std::optional<QDate> live = testedValidity(regnNo))
+                        gCnn.execute(
+                            QStringLiteral("UPDATE FITNESS_INFO SET FIT_VALID_TO = ? WHERE F_REG_NO = ? "
+                                           "AND FIT_VALID_TO = ? AND %1")
+                                .arg(FitnessFees::notFailedSql(QStringLiteral("FIT_RESULT"))),
+                            {dateValue(at(d.strOwnerDtl, 29)), regnNo, *live});
             }
             ColumnValues row;
             if (!correction || changed(QStringLiteral("OWNER"), QStringLiteral("REGN_DT")))
@@ -239,7 +248,7 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                             changed(QStringLiteral("OWNER"), QStringLiteral("REGN_DT")) ||
                             changed(QStringLiteral("OWNER"), QStringLiteral("REGN_TYPE")) ||
                             changed(QStringLiteral("OWNER"), QStringLiteral("VH_CLASS"));
-        if (Validity after = validityOf(regnNo); judged && !after.transport) {
+        if (Validity after = validityOf(regnNo, 0, {}, held); judged && !after.transport) {
             // A registration entered from its papers runs by them: shorter (a
             // temporary registration still on its validity), or renewed at
             // another office, never longer than a renewal could give.

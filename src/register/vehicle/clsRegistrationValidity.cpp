@@ -20,6 +20,21 @@ bool transportClass(int vhClass)
     return clsRegistration().isTransportVehicle(vhClass);
 }
 
+// The validity a register row (REGN_DT, REGN_TYPE, VH_CLASS, FIT_DT) holds
+// beyond the registration's term, its class a private one: a renewal of
+// registration its papers showed. None otherwise.
+QDate renewalHeldBy(const db::Recordset &owner)
+{
+    const QDate registered = owner.field(QStringLiteral("REGN_DT")).toDate();
+    const QDate held = owner.field(QStringLiteral("FIT_DT")).toDate();
+    const int vhClass = owner.field(QStringLiteral("VH_CLASS")).toInt();
+    if (!registered.isValid() || !held.isValid() || transportClass(vhClass))
+        return {};
+    const QDate term =
+        clsRegistration::registrationValidity(registered, owner.text(QStringLiteral("REGN_TYPE")), vhClass);
+    return held > term ? held : QDate();
+}
+
 } // namespace
 
 QDate clsRegistration::registrationValidity(const QDate &registered, const QString &regnType, int vhClass)
@@ -74,8 +89,9 @@ std::optional<QDate> clsRegistration::testedValidity(const QString &number)
 {
     const db::Recordset live = gCnn.query(
         QStringLiteral(
-            "SELECT FIT_VALID_TO FROM FITNESS_INFO WHERE F_REG_NO = ? AND FIT_VALID_TO IS NOT NULL "
-            "ORDER BY FIT_VALID_TO DESC"),
+            "SELECT FIT_VALID_TO FROM FITNESS_INFO WHERE F_REG_NO = ? AND FIT_VALID_TO IS NOT NULL AND %1 "
+            "ORDER BY FIT_VALID_TO DESC")
+            .arg(FitnessFees::notFailedSql(QStringLiteral("FIT_RESULT"))),
         {number});
     const QDate day = hasRow(live) ? live.field(0).toDate() : QDate();
     return day.isValid() ? std::optional(day) : std::nullopt;
@@ -107,6 +123,15 @@ clsRegistration::Validity clsRegistration::validityRule(const QString &number, c
     if (!registered.isValid())
         return rule;
     rule.day = registrationValidity(registered, regnType, vhClass);
+    // A renewal the vehicle's papers showed (another office's) holds beyond
+    // the registration's term; a registration dated later may run longer.
+    if (kept.isValid() && kept > rule.day) {
+        rule.day = kept;
+        rule.ground = QStringLiteral("the validity a renewal of registration its papers showed, beyond the "
+                                     "term of its registration on %1")
+                          .arg(rt::formatDate(registered));
+        return rule;
+    }
     const bool exArmy = regnType.trimmed().toUpper() == QLatin1String("A");
     rule.ground = QStringLiteral("%1 less a day from its registration on %2%3")
                       .arg(!exArmy        ? QStringLiteral("fifteen years")
@@ -116,18 +141,29 @@ clsRegistration::Validity clsRegistration::validityRule(const QString &number, c
     return rule;
 }
 
+QDate clsRegistration::heldRenewal(const QString &number)
+{
+    const db::Recordset owner = gCnn.query(
+        QStringLiteral("SELECT REGN_DT, REGN_TYPE, VH_CLASS, FIT_DT FROM OWNER WHERE REGN_NO = ?"), {number});
+    return hasRow(owner) ? renewalHeldBy(owner) : QDate();
+}
+
 clsRegistration::Validity clsRegistration::validityOf(const QString &number, int vhClass,
-                                                      const QDate &registered)
+                                                      const QDate &registered,
+                                                      const std::optional<QDate> &held)
 {
     const db::Recordset owner = gCnn.query(
         QStringLiteral("SELECT REGN_DT, REGN_TYPE, VH_CLASS, FIT_DT FROM OWNER WHERE REGN_NO = ?"), {number});
     if (!hasRow(owner))
         return {};
+    const int leftIn = vhClass > 0 ? vhClass : owner.field(QStringLiteral("VH_CLASS")).toInt();
+    // A transport vehicle keeps the validity it holds where no test of it is
+    // recorded; a private one a renewal its papers showed.
+    const QDate kept = transportClass(leftIn) ? owner.field(QStringLiteral("FIT_DT")).toDate()
+                                              : held.value_or(renewalHeldBy(owner));
     return validityRule(number,
                         registered.isValid() ? registered : owner.field(QStringLiteral("REGN_DT")).toDate(),
-                        owner.text(QStringLiteral("REGN_TYPE")),
-                        vhClass > 0 ? vhClass : owner.field(QStringLiteral("VH_CLASS")).toInt(),
-                        owner.field(QStringLiteral("FIT_DT")).toDate());
+                        owner.text(QStringLiteral("REGN_TYPE")), leftIn, kept);
 }
 
 clsRegistration::Validity clsRegistration::conversionValidity(const QString &number, int vhClass,
