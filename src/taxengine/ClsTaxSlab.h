@@ -2,6 +2,7 @@
 
 #include "taxengine/TaxLedgerRecords.h"
 #include "taxengine/TaxSlabRecords.h"
+#include "taxengine/TaxTexts.h"
 #include "taxengine/TaxTypes.h"
 
 #include "platform/db/Recordset.h"
@@ -10,6 +11,7 @@
 #include <QHash>
 #include <QMap>
 #include <QString>
+#include <QVariantMap>
 #include <memory>
 #include <optional>
 
@@ -224,6 +226,25 @@ public:
     // The vehicle's passenger permits (the counter reads the first).
     db::Recordset GetPermitDetails(const QString &strRegNo);
     db::Recordset getPermit(const QString &strVhcat);
+
+    // --- The vehicle as the road-tax counter asks the engine of it ---------
+    // Whether the engine reads the vehicle's slabs as a new ("N") or an old
+    // ("O") vehicle's: old once its road tax was cleared; a backlog vehicle
+    // of another state cleared but with no tax paid here is priced as new.
+    QString newOldOf(const QString &strRegNo);
+    // The criteria the counter puts back from the vehicle's last road-tax
+    // payment (RD_TAXPAID.OTHER_CRITERIA); none when it has not paid.
+    std::optional<tax::OtherCriteria> paidCriteria(const QString &strRegNo);
+    // The criteria the counter takes from the vehicle's permit (its first):
+    // the permit type, service type, domain, route length and trips it
+    // names; the others empty.
+    tax::OtherCriteria permitCriteria(const QString &strRegNo);
+    // The vehicle as the counter describes it to the engine at its look-up:
+    // its register row (OWNER columns by name, upper case), then the
+    // criteria of its last payment, then its permit's, in the counter's
+    // order. Every judge that asks the engine what the counter charges a
+    // registered vehicle builds the vehicle here.
+    tax::VehicleTaxData counterVehicle(const QVariantMap &owner);
 
     // --- Tax ledger look-ups ----------------------------------------------
     // The vehicle's tax lines of both ledgers, of one purpose (0: all),

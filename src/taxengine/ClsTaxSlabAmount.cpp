@@ -121,14 +121,9 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
     // vehicle of another state with a clearance but no paid tax is priced as
     // new while its penalty is reckoned as old.
     const QString regNo = v.regNo.trimmed();
-    QString newOldSlab =
+    const QString newOldPenalty =
         GetLastClearFromDate(58, regNo).trimmed().isEmpty() ? QStringLiteral("N") : QStringLiteral("O");
-    const QString newOldPenalty = newOldSlab;
-    const db::Recordset owner = getOwnerDetail(v.regNo);
-    if (!owner.eof() && owner.text(QStringLiteral("REGN_TYPE")) == QLatin1String("O") &&
-        owner.text(QStringLiteral("RCPT_NO")) == QLatin1String("BACKLOG") &&
-        !rt::isDate(GetLastClearPaidDate(58, regNo).left(11)))
-        newOldSlab = QStringLiteral("N");
+    const QString newOldSlab = newOldOf(v.regNo);
 
     tax::TaxAmount result;
     if (request.frDate > request.toDate)

@@ -78,21 +78,24 @@ void ClsTaxSlab::installTaxJudgedAlike()
             &tax::judgedAlike));
     RegisterServices::installHeadSlabMode([](const QVariantMap &row, int vhClass, bool transport, int purCd,
                                              const QString &mode, const QDate &from, const QDate &to) {
-        // The engine's own slab selection, for the vehicle as its row stands:
-        // the counter asks the head from `from`, and the engine charges
-        // nothing of a range whose first day no slab of the head covers (its
-        // class's parameters, its criteria, the slab's dates).
+        // The engine's own slab selection, for the vehicle as the counter
+        // describes it (its row as it stands, its last payment's criteria,
+        // its permit; new or old as the counter's computation reads it): the
+        // counter asks the head from `from`, and the engine charges nothing
+        // of a range whose first day no slab of the head covers (its class's
+        // parameters, its criteria, the slab's dates).
+        ClsTaxSlab engine;
         tax::SlabAmtRequest request;
         request.taxMode = mode;
         request.frDate = from;
         request.toDate = to.isValid() && to >= from ? to : from;
-        request.vehicle = tax::registeredVehicle(row);
-        request.vehicle.regNo = row.value(QStringLiteral("REGN_NO")).toString().trimmed();
+        request.vehicle = engine.counterVehicle(row);
+        request.newOldVch = engine.newOldOf(request.vehicle.regNo);
         request.vehicle.vchCode = vhClass;
         request.vehicle.pvtComm = transport ? QStringLiteral(" 1") : QStringLiteral(" 2");
         request.vehicle.taxType = purCd;
         try {
-            const std::optional<tax::TaxSlabRow> slab = ClsTaxSlab().slabOn(request, from);
+            const std::optional<tax::TaxSlabRow> slab = engine.slabOn(request, from);
             return slab ? slab->taxMode : QString();
         } catch (const tax::TaxError &) {
             return QStringLiteral("?");

@@ -4,8 +4,12 @@
 #include "common/MasterTables.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
+#include "taxengine/TaxColumns.h"
+#include "taxengine/TaxTexts.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
@@ -121,6 +125,76 @@ db::Recordset ClsTaxSlab::GetPermitDetails(const QString &strRegNo)
 {
     return Main::openRecordset(QStringLiteral("SELECT * FROM PERMIT WHERE P_REG_NO = ? ORDER BY PMT_NO"),
                                {strRegNo});
+}
+
+QString ClsTaxSlab::newOldOf(const QString &strRegNo)
+{
+    const QString regNo = strRegNo.trimmed();
+    if (GetLastClearFromDate(58, regNo).trimmed().isEmpty())
+        return QStringLiteral("N");
+    const db::Recordset owner = getOwnerDetail(strRegNo);
+    if (!owner.eof() && owner.text(QStringLiteral("REGN_TYPE")) == QLatin1String("O") &&
+        owner.text(QStringLiteral("RCPT_NO")) == QLatin1String("BACKLOG") &&
+        !rt::isDate(GetLastClearPaidDate(58, regNo).left(11)))
+        return QStringLiteral("N");
+    return QStringLiteral("O");
+}
+
+std::optional<tax::OtherCriteria> ClsTaxSlab::paidCriteria(const QString &strRegNo)
+{
+    db::Recordset paid = GetTaxPaidDtl(strRegNo.trimmed(), 58);
+    if (paid.eof())
+        return std::nullopt;
+    paid.moveLast();
+    const QString text = paid.text(QStringLiteral("OTHER_CRITERIA"));
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    return tax::parseOtherCriteria(text);
+}
+
+tax::OtherCriteria ClsTaxSlab::permitCriteria(const QString &strRegNo)
+{
+    tax::OtherCriteria criteria;
+    const db::Recordset permit = GetPermitDetails(strRegNo.trimmed());
+    if (!permit.isOpen() || permit.eof())
+        return criteria;
+    const auto value = [&permit](const char *column) { return permit.text(QLatin1String(column)).trimmed(); };
+    criteria.routeLength = value("ROUT_LENGTH").isEmpty() ? 0 : rt::cLng(rt::val(value("ROUT_LENGTH")));
+    criteria.trips = value("NUMBER_OF_TRIPS").isEmpty() ? 0 : rt::cLng(rt::val(value("NUMBER_OF_TRIPS")));
+    criteria.permitType = tax::criterionCode(value("TYPE"));
+    criteria.service = tax::criterionCode(value("SERVICE_TYPE"));
+    criteria.domain = tax::criterionCode(value("DOMAIN_CODE"));
+    return criteria;
+}
+
+tax::VehicleTaxData ClsTaxSlab::counterVehicle(const QVariantMap &owner)
+{
+    tax::VehicleTaxData v = tax::registeredVehicle(owner);
+    v.regNo = owner.value(QStringLiteral("REGN_NO")).toString().trimmed();
+    if (const std::optional<tax::OtherCriteria> paid = paidCriteria(v.regNo)) {
+        v.routeOneWay = paid->routeLength;
+        v.noOfTrips = paid->trips;
+        v.permitType = paid->permitType;
+        v.serviceType = paid->service;
+        v.domain = paid->domain;
+        v.routeClass = paid->routeClass;
+        v.otherCriteria = paid->other;
+        if (!paid->body.isEmpty())
+            v.body = paid->body;
+        v.owCatg = paid->ownerCategory;
+    }
+    // The permit's figures and codes over the payment's, where it names them.
+    const tax::OtherCriteria permit = permitCriteria(v.regNo);
+    if (permit.routeLength > 0)
+        v.routeOneWay = permit.routeLength;
+    if (permit.trips > 0)
+        v.noOfTrips = permit.trips;
+    for (const auto &[code, field] :
+         {std::pair{permit.permitType, &v.permitType}, std::pair{permit.service, &v.serviceType},
+          std::pair{permit.domain, &v.domain}})
+        if (!code.isEmpty())
+            *field = code;
+    return v;
 }
 
 db::Recordset ClsTaxSlab::getPermit(const QString &strVhcat)

@@ -8,6 +8,7 @@
 // tax through its screen (the head alone where the road tax is not yet
 // due), and the approval then passes. Each vehicle is served twice: on
 // 15-Jun-2024 and again on 15-Jul-2024.
+#include "register/vehicle/TaxHeads.h"
 #include "CounterWriters.h"
 #include "DemoOfficeFixture.h"
 #include "QtPrinters.h"
@@ -638,4 +639,59 @@ TEST_F(TaxHeadsTest, TheMonthsRegisterCountsOnlyPaymentsThatStillPayAPeriod)
         EXPECT_EQ(line[4], "") << v.toStdString();
     }
     EXPECT_TRUE(lineOf(paid).isEmpty()) << july.join('\n').toStdString();
+}
+
+// The judge of charged heads describes the vehicle to the engine as the
+// counter does: old once its road tax was cleared, its permit's type read
+// from the permit. A carrier paid its road tax to 30-Jun-2024 and its
+// additional tax to 31-Mar-2024 and is converted on 15-Jun-2024: where the
+// additional tax's slab is one for new vehicles only, the counter asks none
+// of it and the conversion passes; where class 101's slabs are chosen by the
+// permit (111), the counter asks it from 01-Apr-2024, the conversion waits
+// for it, the counter takes it, and the conversion then passes.
+TEST_F(TaxHeadsTest, TheJudgeOfChargedHeadsDescribesTheVehicleAsTheCounterDoes)
+{
+    struct JudgeCase
+    {
+        const char *number, *setUp;
+        bool asked;
+    };
+    const JudgeCase cases[] = {
+        {"KA01HD0601", "UPDATE TAX_SLAB SET NEW_OLD = 'N' WHERE TAX_TYPE = 59", false},
+        {"KA01HD0602",
+         "UPDATE TAX_SLAB_VCH_PARM SET CHKPERMITTYPE = 'Y' WHERE VCH_CLASS IN (101, 102); "
+         "UPDATE TAX_SLAB SET PERMIT_TYPE = ',111,' WHERE VCH_TYPE = ' 1' AND SLAB_CODE IN (5, 10); "
+         "INSERT INTO PERMIT (PMT_NO, P_REG_NO, TYPE, DOMAIN_CODE, ROUT_LENGTH, NUMBER_OF_TRIPS) "
+         "VALUES ('GP0602', 'KA01HD0602', 111, 2, 40, 3)",
+         true},
+    };
+    for (const JudgeCase &c : cases) {
+        SCOPED_TRACE(c.number);
+        const QString v = QLatin1String(c.number);
+        registered({c.number, 101, "LGV", "Q", "Y", "N", 2});
+        ASSERT_FALSE(
+            collectTax(v, "Q", "01-Apr-2023", "30-Jun-2024", 6000, "CASHIER", "15-Jun-2024").isEmpty());
+        ASSERT_FALSE(
+            collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 1000, "CASHIER", "15-Jun-2024", 59).isEmpty());
+        for (const QString &statement : QString::fromLatin1(c.setUp).split(QStringLiteral("; ")))
+            database->exec(statement);
+        on(kDay1);
+        const Asked asked = atCounter(v, false);
+        ASSERT_TRUE(asked.refusal.isEmpty()) << asked.refusal.toStdString();
+        EXPECT_EQ(asked.total[1] > 0 && asked.from[1] == QDate(2024, 4, 1), c.asked);
+        EXPECT_EQ(TaxHeads::charged(v, 59, QDate(2024, 4, 1), kDay1.addDays(-1)), c.asked);
+
+        const QString service = enter(v, 49, conversion(102, "MGV", "Q"));
+        if (c.asked) {
+            EXPECT_EQ(
+                decide(service, v, 49, conversion(102, "MGV", "Q")),
+                QStringLiteral("Error: The additional tax of vehicle %1 is owed from 01-Apr-2024: collect "
+                               "its tax before the conversion is approved.")
+                    .arg(v));
+            atCounter(v, true);
+            EXPECT_EQ(TaxPaidUpTo::ofPurpose("ATAX_CLEAR", v, 59), QDate(2024, 6, 30));
+        }
+        EXPECT_EQ(decide(service, v, 49, conversion(102, "MGV", "Q")).left(13), "VerifySuccess");
+        database->exec("UPDATE TAX_SLAB SET NEW_OLD = 'A' WHERE TAX_TYPE = 59");
+    }
 }

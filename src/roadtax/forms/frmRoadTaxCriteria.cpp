@@ -395,17 +395,18 @@ void frmRoadTax::loadPermitDetails()
 {
     if (!ui::isLogicallyVisible(framePermitDetails))
         return;
-    const db::Recordset permit = mclsTaxSlab.GetPermitDetails(mstrRegnNo.trimmed());
-    if (!permit.isOpen() || permit.eof())
-        return;
-    const auto value = [&permit](const char *column) { return permit.text(QLatin1String(column)).trimmed(); };
-    if (!value("ROUT_LENGTH").isEmpty())
-        txtRouteLength->setText(value("ROUT_LENGTH"));
-    if (!value("NUMBER_OF_TRIPS").isEmpty())
-        txtNoTrip->setText(value("NUMBER_OF_TRIPS"));
-    TaxScreenParts::selectByCode(CboPermitType, value("TYPE"));
-    TaxScreenParts::selectByCode(CboServiceType, value("SERVICE_TYPE"));
-    TaxScreenParts::selectByCode(CboArea, value("DOMAIN_CODE"));
+    // The permit's criteria as the engine reads them for every judge of
+    // what the counter charges.
+    const tax::OtherCriteria permit = mclsTaxSlab.permitCriteria(mstrRegnNo);
+    if (permit.routeLength > 0)
+        txtRouteLength->setText(QString::number(permit.routeLength));
+    if (permit.trips > 0)
+        txtNoTrip->setText(QString::number(permit.trips));
+    for (const auto &[list, code] :
+         {std::pair{CboPermitType, permit.permitType}, std::pair{CboServiceType, permit.service},
+          std::pair{CboArea, permit.domain}})
+        if (!code.isEmpty())
+            TaxScreenParts::selectByCode(list, code);
 }
 
 QString frmRoadTax::otherCriteriaText() const

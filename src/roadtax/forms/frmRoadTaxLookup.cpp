@@ -395,15 +395,12 @@ QDate frmRoadTax::neverClearedFrom(const db::Recordset &row)
 
 void frmRoadTax::restoreCriteria()
 {
-    // The criteria of the vehicle's last payment are put back on screen.
-    db::Recordset paid = mclsTaxSlab.GetTaxPaidDtl(mstrRegnNo.trimmed(), 58);
-    if (paid.eof())
+    // The criteria of the vehicle's last payment are put back on screen, as
+    // the engine reads them for every judge of what the counter charges.
+    const std::optional<tax::OtherCriteria> paid = mclsTaxSlab.paidCriteria(mstrRegnNo);
+    if (!paid)
         return;
-    paid.moveLast();
-    const QString text = paid.text(QStringLiteral("OTHER_CRITERIA"));
-    if (text.trimmed().isEmpty())
-        return;
-    const roadtax::OtherCriteria criteria = roadtax::parseOtherCriteria(text);
+    const tax::OtherCriteria &criteria = *paid;
     txtRouteLength->setText(QString::number(criteria.routeLength));
     txtNoTrip->setText(QString::number(criteria.trips));
     TaxScreenParts::selectByCode(CboPermitType, criteria.permitType);
