@@ -250,14 +250,14 @@ void clsFitness::requireNoOtherTest(const FitnessInspection &f) const
     for (db::Recordset stale = gCnn.query(
              QStringLiteral(
                  "SELECT RCPT_NO FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ? AND RCPT_NO <> ? "
-                 "AND (VERIFIED_FLAG IS NULL OR VERIFIED_FLAG IN ('', 'N')) AND %1")
-                 .arg(FitnessFees::expiredReceiptSql(QStringLiteral("VERIFY_DTLS.RCPT_NO"),
-                                                     QStringLiteral("VERIFY_DTLS.REGN_NO"))),
-             QVariantList{f.strVehNo, FitnessColumns::kPurpose, f.strRecpNo} +
-                 FitnessFees::expiredParams(today));
+                 "AND (VERIFIED_FLAG IS NULL OR VERIFIED_FLAG IN ('', 'N'))"),
+             QVariantList{f.strVehNo, FitnessColumns::kPurpose, f.strRecpNo});
          RegisterSql::hasRow(stale); stale.moveNext()) {
+        // The receipt as its test typed it: another office's by its number
+        // as people mean it.
         const QString receipt = stale.text(QStringLiteral("RCPT_NO"));
-        if (FitnessFees::waitsForDecision(receipt, f.strVehNo))
+        if (!FitnessFees::receiptPastItsDays(receipt, f.strVehNo, today) ||
+            FitnessFees::waitsForDecision(receipt, f.strVehNo))
             continue;
         gCnn.execute(
             QStringLiteral(

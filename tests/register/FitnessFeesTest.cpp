@@ -229,6 +229,19 @@ TEST_F(FitnessFeesTest, AReceiptPastItsTestDaysLeavesNothingWaiting)
     EXPECT_EQ(check.chkPendingTransactionForRegn(kTaxi, {11}), QString());
 }
 
+// Another office's fitness fee is judged by its number as people mean it,
+// however the test entered under it typed it: a test entered after the
+// receipt's days holds nothing back once they have passed.
+TEST_F(FitnessFeesTest, AnotherOfficesFeeIsJudgedUnderTheSpellingItsTestTyped)
+{
+    ASSERT_EQ(recordFitnessFeePaidElsewhere(kTaxi, QStringLiteral("MYS/55")), "MYS/55");
+    ASSERT_EQ(enterTest(kTaxi, QStringLiteral("mys 55"), true), "success");
+    const QDate lastDayGone = QDate(2024, 6, 10).addDays(FitnessFees::kTestDays);
+    database->exec("UPDATE TEMP_APROVE_FITNESS SET FIT_CHK_DT = ? WHERE F_REG_NO = ?", {lastDayGone, kTaxi});
+    rt::Clock::setFixed(QDateTime(lastDayGone, QTime(12, 0)));
+    EXPECT_EQ(clsCheck().chkPendingTransactionForRegn(kTaxi, {11}), QString());
+}
+
 // A fee receipt is the vehicle's own: a payment recorded from another office
 // under the same number, for another vehicle or for this one beside its own
 // receipt of that number, never makes the vehicle's fresh receipt read past

@@ -1,5 +1,6 @@
 #include "register/fees/FitnessFees.h"
 #include "common/ReceiptNumber.h"
+#include "register/queue/ApprovalQueue.h"
 
 #include "common/FeeUse.h"
 #include "common/globals.h"
@@ -41,26 +42,6 @@ bool receiptExpired(const QDate &paid, const QDate &today)
     return paid.isValid() && rt::daysBetween(paid, today) >= kTestDays;
 }
 
-QString expiredReceiptSql(const QString &receiptColumn, const QString &vehicleColumn)
-{
-    // The vehicle's own receipt of the number, or else its payment recorded
-    // from another office under that number: another vehicle's receipt of
-    // the same number judges nothing.
-    const QString own = QStringLiteral("SELECT XF.RECP_NO FROM FITNESS_FEE XF WHERE XF.RECP_NO = %1 AND "
-                                       "RTRIM(LTRIM(XF.F_REG_NO)) = RTRIM(LTRIM(%2))")
-                            .arg(receiptColumn, vehicleColumn);
-    return QStringLiteral("(EXISTS (%1 AND XF.RECP_DT <= ?) OR (NOT EXISTS (%1) AND EXISTS (SELECT "
-                          "XO.OFF_RCPT_NO FROM OTH_OFF_PAYMENT XO WHERE XO.OFF_RCPT_NO = %2 AND XO.PUR_CD = "
-                          "0 AND RTRIM(LTRIM(XO.VEH_NO)) = RTRIM(LTRIM(%3)) AND XO.OFF_RCPT_DT <= ?)))")
-        .arg(own, receiptColumn, vehicleColumn);
-}
-
-QVariantList expiredParams(const QDate &today)
-{
-    const QDate last = today.addDays(-kTestDays);
-    return {last, last};
-}
-
 std::optional<FeeReceipt> feeReceipt(const QString &receipt, const QString &regnNo)
 {
     const QString vehicle = regnNo.trimmed();
@@ -80,6 +61,12 @@ std::optional<FeeReceipt> feeReceipt(const QString &receipt, const QString &regn
             return FeeReceipt{receipt, rs.field(0).toDate(), vehicle};
     }
     return std::nullopt;
+}
+
+bool receiptPastItsDays(const QString &receipt, const QString &regnNo, const QDate &today)
+{
+    const std::optional<FeeReceipt> fee = feeReceipt(receipt, regnNo);
+    return fee && receiptExpired(fee->paid, today);
 }
 
 void requireReceiptInTime(const QString &receipt, const QString &regnNo, const QDate &today)
@@ -188,16 +175,32 @@ qint64 feesCounted(const QString &regnNo, const QDate &today)
         QStringLiteral("SELECT FIT_CHK_DT FROM FITNESS_INFO WHERE F_REG_NO = ? AND FIT_RESULT = 'P'"),
         {regnNo});
     const QVariant since = RegisterSql::hasRow(pass) ? QVariant(pass.field(0).toDate()) : QVariant();
-    const db::Recordset rs = gCnn.query(
+    // A fee whose test was decided counts no more: this office's receipt by
+    // its number, another office's by its number as people mean it (its
+    // test names it as the clerk typed it).
+    const QString inWindow = QStringLiteral("(? IS NULL OR %1 >= ?) AND %1 > ?");
+    const QVariantList window{since, since, today.addDays(-kTestDays)};
+    const db::Recordset own = gCnn.query(
         QStringLiteral("SELECT COUNT(*) FROM (SELECT RECP_NO AS R, RECP_DT AS D FROM FITNESS_FEE WHERE "
-                       "F_REG_NO = ? UNION ALL SELECT OFF_RCPT_NO, OFF_RCPT_DT FROM OTH_OFF_PAYMENT WHERE "
-                       "VEH_NO = ? AND PUR_CD = 0 UNION ALL SELECT RECP_NO, RECP_DT FROM ACCOUNT WHERE "
-                       "A_REG_NO = ? AND PUR_CD IN (0, 11)) F WHERE (? IS NULL OR F.D >= ?) AND F.D > ? "
-                       "AND NOT EXISTS (SELECT P.RECP_NO FROM FITNESS_PENALTY P WHERE P.RECP_NO = F.R) "
-                       "AND NOT EXISTS (SELECT V.RCPT_NO FROM VERIFY_DTLS V WHERE V.RCPT_NO = F.R AND "
-                       "V.PUR_CD = ? AND RTRIM(LTRIM(V.REGN_NO)) = ? AND V.VERIFIED_FLAG IN ('Y', 'R'))"),
-        {regnNo, regnNo, regnNo, since, since, today.addDays(-kTestDays), kFitness, regnNo.trimmed()});
-    return RegisterSql::hasRow(rs) ? rs.field(0).toLongLong() : 0;
+                       "F_REG_NO = ? UNION ALL SELECT RECP_NO, RECP_DT FROM ACCOUNT WHERE A_REG_NO = ? AND "
+                       "PUR_CD IN (0, 11)) F WHERE %1 AND NOT EXISTS (SELECT P.RECP_NO FROM FITNESS_PENALTY "
+                       "P WHERE P.RECP_NO = F.R) AND NOT EXISTS (SELECT V.RCPT_NO FROM VERIFY_DTLS V WHERE "
+                       "V.RCPT_NO = F.R AND V.PUR_CD = ? AND RTRIM(LTRIM(V.REGN_NO)) = ? AND "
+                       "V.VERIFIED_FLAG IN ('Y', 'R'))")
+            .arg(inWindow.arg(QStringLiteral("F.D"))),
+        QVariantList{regnNo, regnNo} + window + QVariantList{kFitness, regnNo.trimmed()});
+    qint64 counted = RegisterSql::hasRow(own) ? own.field(0).toLongLong() : 0;
+    for (db::Recordset elsewhere = gCnn.query(
+             QStringLiteral("SELECT OFF_RCPT_NO FROM OTH_OFF_PAYMENT WHERE VEH_NO = ? AND PUR_CD = 0 AND %1")
+                 .arg(inWindow.arg(QStringLiteral("OFF_RCPT_DT"))),
+             QVariantList{regnNo} + window);
+         RegisterSql::hasRow(elsewhere); elsewhere.moveNext()) {
+        const QStringList states =
+            ApprovalQueue::otherOfficeStates(regnNo, kFitness, elsewhere.field(0).toString());
+        if (!states.contains(QStringLiteral("Y")) && !states.contains(QStringLiteral("R")))
+            ++counted;
+    }
+    return counted;
 }
 
 QString expiredReceiptText(const FeeReceipt &receipt)

@@ -28,13 +28,6 @@ bool isFitnessHead(int purCd);
 // whether that day has passed by `today`.
 QDate lastTestDay(const QDate &paid);
 bool receiptExpired(const QDate &paid, const QDate &today);
-// An SQL condition: the receipt number the column holds is that of a
-// fitness fee of the vehicle the other column holds (this office's, or,
-// where this office holds none of it, one paid at another office) whose
-// last test day has passed by today; its bound values are
-// expiredParams(today).
-QString expiredReceiptSql(const QString &receiptColumn, const QString &vehicleColumn);
-QVariantList expiredParams(const QDate &today);
 
 // A fitness fee receipt of the vehicle: its number, day and vehicle, as
 // stored here or, where this office holds none of that number for the
@@ -51,6 +44,10 @@ std::optional<FeeReceipt> feeReceipt(const QString &receipt, const QString &regn
 // receipt: a receipt past its test days takes none (db::DbError with
 // expiredReceiptText).
 void requireReceiptInTime(const QString &receipt, const QString &regnNo, const QDate &today);
+// Whether the receipt, as typed where a test was entered under it, is a
+// fitness fee of the vehicle (feeReceipt: another office's matched by its
+// number as people mean it) whose last test day has passed by today.
+bool receiptPastItsDays(const QString &receipt, const QString &regnNo, const QDate &today);
 // The refusal of a test entered again under the receipt while its first
 // entry waits for the officer's decision (a correction), dated after the
 // receipt's last test day: the test entered in time is decided as entered,

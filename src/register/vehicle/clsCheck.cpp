@@ -339,19 +339,18 @@ QString clsCheck::chkPendingTransactionForRegn(const QString &strRegnNo, const Q
     // still decide it, until the vehicle's next test under a new fee closes
     // it), nor does such a fee, which takes no test.
     const QDate today = Main::serverDate();
+    // A queue row's receipt is judged as its test typed it (another office's
+    // number as people mean it), so the age is told below.
     QString sql =
-        QStringLiteral("SELECT DISTINCT RCPT_NO, CASE WHEN PUR_CD = %2 AND %3 THEN 1 ELSE 0 END AS STALE "
+        QStringLiteral("SELECT DISTINCT RCPT_NO, CASE WHEN PUR_CD = %2 THEN 1 ELSE 0 END AS TEST "
                        "FROM VERIFY_DTLS WHERE ((VERIFIED_FLAG <> 'Y' AND "
                        "VERIFIED_FLAG <> 'R') OR VERIFIED_FLAG IS NULL) AND VERIFY_DTLS.REGN_NO = ? "
                        "AND PUR_CD IN (%1) "
                        "UNION SELECT DISTINCT RECP_NO, 0 FROM ACCOUNT WHERE FLAG IS NULL AND A_REG_NO = ? "
                        "AND PUR_CD IN (%1)")
             .arg(in)
-            .arg(FitnessFees::kFitness)
-            .arg(FitnessFees::expiredReceiptSql(QStringLiteral("VERIFY_DTLS.RCPT_NO"),
-                                                QStringLiteral("VERIFY_DTLS.REGN_NO")));
-    QVariantList params = FitnessFees::expiredParams(today) + QVariantList{strRegnNo} + purposeValues +
-                          QVariantList{strRegnNo} + purposeValues;
+            .arg(FitnessFees::kFitness);
+    QVariantList params = QVariantList{strRegnNo} + purposeValues + QVariantList{strRegnNo} + purposeValues;
     // Unused fitness fees count only when the caller names the fitness purpose.
     if (!strPurCds.isEmpty() && strPurCds.contains(FitnessFees::kFitness)) {
         sql += QStringLiteral(
@@ -365,7 +364,8 @@ QString clsCheck::chkPendingTransactionForRegn(const QString &strRegnNo, const Q
         const QString receipt = rs.field(0).toString();
         if (receipt.isEmpty() || receipts.contains(receipt))
             continue;
-        if (rs.field(1).toInt() == 1 && !FitnessFees::waitsForDecision(receipt, strRegnNo))
+        if (rs.field(1).toInt() == 1 && FitnessFees::receiptPastItsDays(receipt, strRegnNo, today) &&
+            !FitnessFees::waitsForDecision(receipt, strRegnNo))
             continue;
         receipts.append(receipt);
     }
