@@ -69,10 +69,13 @@ void clsTax::updateTaxExemp(const QString &strRegNo, const QString &strExemTo,
     if (!open.isOpen() || open.eof())
         return;
     const QString from = rt::formatDate(open.field(QStringLiteral("EXEM_FR")).toDate());
+    QString refusal;
     if (engine.updateTaxExemp(strRegNo, from, strExemTo, strClearPermDate, strClearBy, strClearDate,
-                              gstrUserId) != 1)
+                              gstrUserId, &refusal) != 1)
         throw db::DbError(
-            QStringLiteral("The exemption of %1 from %2 could not be cleared.").arg(strRegNo, from));
+            refusal.isEmpty()
+                ? QStringLiteral("The exemption of %1 from %2 could not be cleared.").arg(strRegNo, from)
+                : refusal);
 }
 
 void clsTax::insertTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,

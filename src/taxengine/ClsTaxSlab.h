@@ -298,9 +298,19 @@ public:
     // and the writer ask it alike.
     static QString exemptionRefusal(const QString &strRegNo);
     // The exemption of strRegNo that begins on strExemFr, and no other, is cleared.
+    // An end that leaves days neither exempted nor paid before a period of
+    // tax already paid is refused (exemptionEndRefusal), said in *refusal.
     int updateTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,
                        const QString &strClearPermDate, const QString &strClearBy,
-                       const QString &strClearDate, const QString &strCUser);
+                       const QString &strClearDate, const QString &strCUser, QString *refusal = nullptr);
+    // Why the open exemption of strRegNo that begins on exemptedFrom may not
+    // end on newEnd: a day it covers after newEnd, covered by no other
+    // exemption, lies on or before the day a head it covers (road,
+    // additional or special tax) is paid up to, so that the payment reckoned
+    // it exempted; names the head, its paid-up day and receipt, and the
+    // roads that lift it. Empty when it may.
+    static QString exemptionEndRefusal(const QString &strRegNo, const QDate &exemptedFrom,
+                                       const QDate &newEnd);
     db::Recordset GetExemNotClrd(const QString &strRegNo);
 
     // --- Tax receipt cancellation and correction ----------------------------

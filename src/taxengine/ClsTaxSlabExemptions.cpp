@@ -83,9 +83,61 @@ int ClsTaxSlab::insertTaxExemp(const QString &strRegNo, const QString &strExemFr
     }
 }
 
+QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &exemptedFrom,
+                                        const QDate &newEnd)
+{
+    const db::Recordset open = gCnn.query(
+        QStringLiteral("SELECT EXEM_TO FROM TAX_EXEM WHERE REGN_NO = ? AND EXEM_FR = ? AND CLEAR_DT IS NULL"),
+        {strRegNo, exemptedFrom});
+    if (open.eof())
+        return {};
+    const QDate oldEnd = open.field(QStringLiteral("EXEM_TO")).toDate(); // invalid: it runs on
+    if (oldEnd.isValid() && newEnd >= oldEnd)
+        return {};
+    // The days the exemption no longer covers are judged against the
+    // vehicle's other exemptions, which still cover theirs.
+    std::vector<TaxPaidUpTo::Exemption> others;
+    for (const TaxPaidUpTo::Exemption &exemption : TaxPaidUpTo::exemptionsOf(strRegNo))
+        if (exemption.from != exemptedFrom)
+            others.push_back(exemption);
+    const QDate firstFreed = newEnd.addDays(1);
+    // Every head an exemption covers, each paid up to a day of its own.
+    for (const int purCd : {58, 59, 97}) {
+        const QDate paidUpTo = purCd == 58
+                                   ? TaxPaidUpTo::of(strRegNo)
+                                   : TaxPaidUpTo::ofPurpose(QStringLiteral("ATAX_CLEAR"), strRegNo, purCd);
+        if (!paidUpTo.isValid() || paidUpTo < firstFreed)
+            continue;
+        const QDate lastFreed = oldEnd.isValid() && oldEnd < paidUpTo ? oldEnd : paidUpTo;
+        const QDate unpaid = TaxPaidUpTo::firstDayOwed(others, firstFreed, lastFreed);
+        if (!unpaid.isValid())
+            continue;
+        const db::Recordset receipt = gCnn.query(
+            QStringLiteral(
+                "SELECT t.RECP_NO FROM RD_TAX t WHERE t.R_REG_NO = ? AND t.PUR_CD = ? AND %1 AND ? "
+                "BETWEEN t.TAX_FROM AND t.TAX_UPTO ORDER BY t.RECP_DT DESC")
+                .arg(TaxPaidUpTo::paysAPeriod(QStringLiteral("t"))),
+            {strRegNo, purCd, unpaid});
+        const QString paidBy =
+            receipt.eof()
+                ? QString()
+                : QStringLiteral(" (receipt %1)").arg(receipt.text(QStringLiteral("RECP_NO")).trimmed());
+        return QStringLiteral(
+                   "The exemption of vehicle %1 from %2 cannot end on %3: its %4 is paid up to %5%6 "
+                   "with the days from %7 exempted, which would then be neither exempted nor paid. "
+                   "End the exemption on or after %8, or first cancel that receipt at "
+                   "\"Cancellations - Fee-Receipt\" on the day it was taken; the counter then asks "
+                   "the tax of those days.")
+            .arg(strRegNo.trimmed(), rt::formatDate(exemptedFrom), rt::formatDate(newEnd),
+                 TaxPaidUpTo::periodHead(purCd), rt::formatDate(paidUpTo), paidBy, rt::formatDate(unpaid),
+                 rt::formatDate(lastFreed));
+    }
+    return {};
+}
+
 int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,
                                const QString &strClearPermDate, const QString &strClearBy,
-                               const QString &strClearDate, const QString &strCUser)
+                               const QString &strClearDate, const QString &strCUser, QString *refusal)
 {
     try {
         // The exemption cleared is the one its first day names: another
@@ -110,6 +162,14 @@ int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemFr
             WriterGuard::requireOrder(exemptedFrom, exemptedTo.toDate(),
                                       QStringLiteral("start of the exemption"),
                                       QStringLiteral("end of the exemption"));
+        // An end that leaves days neither exempted nor paid before a period
+        // already paid is refused: the payment was reckoned with those days
+        // exempted. An exemption cleared without an end ends on the day of
+        // its clearance.
+        if (const QString refused = exemptionEndRefusal(
+                strRegNo, exemptedFrom, exemptedTo.isNull() ? clearedOn : exemptedTo.toDate());
+            !refused.isEmpty())
+            throw db::DbError(refused);
         const qint64 cleared = gCnn.execute(
             QStringLiteral("UPDATE TAX_EXEM SET EXEM_TO = ?, CL_PERM_DT = ?, CLEAR_BY = ?, CLEAR_DT = ?, "
                            "C_DEAL_CD = ? WHERE REGN_NO = ? AND EXEM_FR = ? AND CLEAR_DT IS NULL"),
@@ -120,7 +180,9 @@ int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemFr
             return -1;
         transaction.commit();
         return 1;
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &error) {
+        if (refusal)
+            *refusal = error.description();
         return -1;
     }
 }

@@ -12,6 +12,7 @@
 #include "CounterWriters.h"
 #include "DemoOfficeFixture.h"
 #include "QtPrinters.h"
+#include "ScreenTest.h"
 #include "TaxFixture.h"
 #include "TestDatabase.h"
 #include "common/Main.h"
@@ -23,6 +24,7 @@
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
 #include "roadtax/forms/frmRoadTax.h"
+#include "roadtax/forms/frmTaxClearence.h"
 #include "statements/clsTaxStatement.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerSql.h"
@@ -694,4 +696,74 @@ TEST_F(TaxHeadsTest, TheJudgeOfChargedHeadsDescribesTheVehicleAsTheCounterDoes)
         EXPECT_EQ(decide(service, v, 49, conversion(102, "MGV", "Q")).left(13), "VerifySuccess");
         database->exec("UPDATE TAX_SLAB SET NEW_OLD = 'A' WHERE TAX_TYPE = 59");
     }
+}
+
+// A carrier paid to 31-Mar-2024 is exempted from 01-Apr-2024 to 31-May-2024,
+// and the counter takes Apr-Jun (June's tax alone). Clearing the exemption
+// with its end on 30-Apr-2024 would leave May neither exempted nor paid: the
+// clearance is refused with what was typed kept, naming the receipt. Once
+// that receipt is cancelled on its day, the same clearance is saved: the
+// vehicle owes again, and the counter asks the quarter's tax of May and June.
+TEST_F(TaxHeadsTest, AnExemptionEndsNoEarlierThanTheDaysAPaymentReckonedExempted)
+{
+    registered({"KA01HD0701", 101, "LGV", "Q", "Y", "N", 2});
+    const QString v = QStringLiteral("KA01HD0701");
+    ASSERT_FALSE(collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 6000, "CASHIER", "15-Jun-2024").isEmpty());
+    ASSERT_FALSE(
+        collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 1000, "CASHIER", "15-Jun-2024", 59).isEmpty());
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClearance"));
+    gstrUserId = QStringLiteral("CASHIER");
+    QString refusal;
+    ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Apr-2024", "31-May-2024", "COMMISSIONER", "P1",
+                                          "10-Jun-2024", "FLOOD", "CASHIER", "", &refusal),
+              1)
+        << refusal.toStdString();
+    atCounter(v, true);
+    ASSERT_EQ(TaxPaidUpTo::of(v), QDate(2024, 6, 30));
+    const QString paid =
+        database->scalar("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ? AND TAX_FROM = '2024-04-01'", {v})
+            .toString();
+    ASSERT_FALSE(paid.isEmpty());
+
+    ui::ScriptedMessages messages;
+    frmTaxClearence screen;
+    gstrUserId = QStringLiteral("CASHIER");
+    ASSERT_TRUE(showActive(&screen));
+    screen.txtRegNo->setFocus(); // entering the number box opens the clearance
+    ASSERT_TRUE(screen.cmdSave->isEnabled());
+    screen.txtRegNoPrefix->setText(v.left(6));
+    screen.txtRegNo->setText(v.right(4));
+    ASSERT_TRUE(screen.validateControl(screen.txtRegNo)) << messages.texts().join('|').toStdString();
+    screen.txtExempTo->setText("30-Apr-2024");
+    screen.txtPermDate1->setText("14-Jun-2024");
+    screen.txtClearedBy->setText("RTO");
+    screen.cmdSave->click();
+    EXPECT_EQ(
+        messages.lastText(),
+        QStringLiteral("The exemption of vehicle %1 from 01-Apr-2024 cannot end on 30-Apr-2024: its road "
+                       "tax is paid up to 30-Jun-2024 (receipt %2) with the days from 01-May-2024 "
+                       "exempted, which would then be neither exempted nor paid. End the exemption on or "
+                       "after 31-May-2024, or first cancel that receipt at \"Cancellations - Fee-Receipt\" "
+                       "on the day it was taken; the counter then asks the tax of those days.")
+            .arg(v, paid));
+    EXPECT_EQ(screen.txtExempTo->text(), "30-Apr-2024");
+    EXPECT_EQ(screen.txtClearedBy->text(), "RTO");
+    EXPECT_EQ(database
+                  ->scalar("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = ? AND CLEAR_DT IS NULL AND "
+                           "EXEM_TO = '2024-05-31'",
+                           {v})
+                  .toInt(),
+              1);
+
+    TestDatabase::openCounters(QStringLiteral("CASHIER"), {QStringLiteral("mnuRcptCancel")});
+    ASSERT_EQ(clsRegistrationFees().cancelReceipt(paid, v, "WRONG", false, false, "15-Jun-2024", "CASHIER"),
+              "success");
+    gstrUserId = QStringLiteral("CASHIER");
+    screen.cmdSave->click();
+    EXPECT_EQ(messages.lastText(), "Tax exemption is cleared");
+    EXPECT_TRUE(TaxPaidUpTo::owesOn(v, kDay1));
+    const Asked asked = atCounter(v, false);
+    EXPECT_EQ(asked.from[0], QDate(2024, 4, 1));
+    EXPECT_GT(asked.total[0], 0);
 }

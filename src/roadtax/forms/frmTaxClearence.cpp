@@ -191,11 +191,13 @@ void frmTaxClearence::cmdSave_Click()
     if (!validateControl(txtExempTo) || !validateControl(txtPermDate1))
         return;
     // The exemption shown, named by its first day, is the one cleared.
+    QString refusal;
     const int result =
         mclsTaxSlab.updateTaxExemp(mstrRegnNo, txtExempFrom->text(), txtExempTo->text(), txtPermDate1->text(),
-                                   txtClearedBy->text(), txtClearDate->text(), gstrUserId);
+                                   txtClearedBy->text(), txtClearDate->text(), gstrUserId, &refusal);
     if (result != 1) {
-        ui::information(QStringLiteral("Some error occured in saving."));
+        // What was typed is kept; the writer's refusal says why.
+        ui::information(refusal.isEmpty() ? QStringLiteral("Some error occured in saving.") : refusal);
         return;
     }
     ui::information(QStringLiteral("Tax exemption is cleared"));
