@@ -305,10 +305,10 @@ public:
                        const QString &strClearDate, const QString &strCUser, QString *refusal = nullptr);
     // Why the open exemption of strRegNo that begins on exemptedFrom may not
     // end on newEnd: a day it covers after newEnd, covered by no other
-    // exemption, lies on or before the day a head it covers (road,
-    // additional or special tax) is paid up to, so that the payment reckoned
-    // it exempted; names the head, its paid-up day and receipt, and the
-    // roads that lift it. Empty when it may.
+    // exemption, lies in a period of a head it covers (road, additional or
+    // special tax) that a payment still standing paid while it stood, so
+    // that the payment reckoned it exempted; names the receipt, the head and
+    // the roads that lift it. Empty when it may.
     static QString exemptionEndRefusal(const QString &strRegNo, const QDate &exemptedFrom,
                                        const QDate &newEnd);
     db::Recordset GetExemNotClrd(const QString &strRegNo);

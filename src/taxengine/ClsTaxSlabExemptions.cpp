@@ -86,53 +86,64 @@ int ClsTaxSlab::insertTaxExemp(const QString &strRegNo, const QString &strExemFr
 QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &exemptedFrom,
                                         const QDate &newEnd)
 {
-    const db::Recordset open = gCnn.query(
-        QStringLiteral("SELECT EXEM_TO FROM TAX_EXEM WHERE REGN_NO = ? AND EXEM_FR = ? AND CLEAR_DT IS NULL"),
-        {strRegNo, exemptedFrom});
+    const db::Recordset open =
+        gCnn.query(QStringLiteral("SELECT EXEM_TO, OP_DT FROM TAX_EXEM WHERE REGN_NO = ? "
+                                  "AND EXEM_FR = ? AND CLEAR_DT IS NULL"),
+                   {strRegNo, exemptedFrom});
     if (open.eof())
         return {};
     const QDate oldEnd = open.field(QStringLiteral("EXEM_TO")).toDate(); // invalid: it runs on
     if (oldEnd.isValid() && newEnd >= oldEnd)
         return {};
+    const QDate firstFreed = newEnd.addDays(1);
     // The days the exemption no longer covers are judged against the
     // vehicle's other exemptions, which still cover theirs.
     std::vector<TaxPaidUpTo::Exemption> others;
     for (const TaxPaidUpTo::Exemption &exemption : TaxPaidUpTo::exemptionsOf(strRegNo))
         if (exemption.from != exemptedFrom)
             others.push_back(exemption);
-    const QDate firstFreed = newEnd.addDays(1);
-    // Every head an exemption covers, each paid up to a day of its own.
-    for (const int purCd : {58, 59, 97}) {
-        const QDate paidUpTo = purCd == 58
-                                   ? TaxPaidUpTo::of(strRegNo)
-                                   : TaxPaidUpTo::ofPurpose(QStringLiteral("ATAX_CLEAR"), strRegNo, purCd);
-        if (!paidUpTo.isValid() || paidUpTo < firstFreed)
-            continue;
-        const QDate lastFreed = oldEnd.isValid() && oldEnd < paidUpTo ? oldEnd : paidUpTo;
-        const QDate unpaid = TaxPaidUpTo::firstDayOwed(others, firstFreed, lastFreed);
-        if (!unpaid.isValid())
-            continue;
-        const db::Recordset receipt = gCnn.query(
-            QStringLiteral(
-                "SELECT t.RECP_NO FROM RD_TAX t WHERE t.R_REG_NO = ? AND t.PUR_CD = ? AND %1 AND ? "
-                "BETWEEN t.TAX_FROM AND t.TAX_UPTO ORDER BY t.RECP_DT DESC")
-                .arg(TaxPaidUpTo::paysAPeriod(QStringLiteral("t"))),
-            {strRegNo, purCd, unpaid});
-        const QString paidBy =
-            receipt.eof()
-                ? QString()
-                : QStringLiteral(" (receipt %1)").arg(receipt.text(QStringLiteral("RECP_NO")).trimmed());
-        return QStringLiteral(
-                   "The exemption of vehicle %1 from %2 cannot end on %3: its %4 is paid up to %5%6 "
-                   "with the days from %7 exempted, which would then be neither exempted nor paid. "
-                   "End the exemption on or after %8, or first cancel that receipt at "
-                   "\"Cancellations - Fee-Receipt\" on the day it was taken; the counter then asks "
-                   "the tax of those days.")
-            .arg(strRegNo.trimmed(), rt::formatDate(exemptedFrom), rt::formatDate(newEnd),
-                 TaxPaidUpTo::periodHead(purCd), rt::formatDate(paidUpTo), paidBy, rt::formatDate(unpaid),
-                 rt::formatDate(lastFreed));
+    // The periods of the heads an exemption covers (road, additional and
+    // special tax) that a payment still standing paid while the exemption
+    // stood (taken on or after the day it was entered: a payment taken
+    // before paid those days in full), reaching past the new end.
+    QStringList lines;
+    QVariantList values;
+    for (const char *table : {"RD_TAX", "ARD_TAX"}) {
+        lines << QStringLiteral(
+                     "SELECT t.RECP_NO, t.PUR_CD, t.TAX_FROM, t.TAX_UPTO FROM %1 t WHERE t.R_REG_NO = ? "
+                     "AND t.PUR_CD IN (58, 59, 97) AND %2 AND t.RECP_DT >= ? AND t.TAX_UPTO >= ?")
+                     .arg(QLatin1String(table), TaxPaidUpTo::lineStands());
+        values << strRegNo << open.field(QStringLiteral("OP_DT")).value() << firstFreed;
     }
-    return {};
+    QString receipt, head;
+    QDate unpaid, lastFreed;
+    for (db::Recordset rs =
+             gCnn.query(lines.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 3"), values);
+         !rs.eof(); rs.moveNext()) {
+        const QDate from = std::max(rs.field(QStringLiteral("TAX_FROM")).toDate(), firstFreed);
+        const QDate upto = rs.field(QStringLiteral("TAX_UPTO")).toDate();
+        const QDate to = oldEnd.isValid() && oldEnd < upto ? oldEnd : upto;
+        if (from > to)
+            continue;
+        const QDate owed = TaxPaidUpTo::firstDayOwed(others, from, to);
+        if (!owed.isValid())
+            continue;
+        if (receipt.isEmpty()) {
+            receipt = rs.text(QStringLiteral("RECP_NO")).trimmed();
+            head = TaxPaidUpTo::periodHead(int(rs.field(QStringLiteral("PUR_CD")).toLongLong()));
+            unpaid = owed;
+        }
+        lastFreed = std::max(lastFreed, to);
+    }
+    if (receipt.isEmpty())
+        return {};
+    return QStringLiteral(
+               "The exemption of vehicle %1 from %2 cannot end on %3: receipt %4 paid its %5 with the "
+               "days from %6 exempted, which would then be neither exempted nor paid. End the exemption "
+               "on or after %7, or first cancel receipt %4 at \"Cancellations - Fee-Receipt\" on the "
+               "day it was taken; the counter then asks the tax of those days.")
+        .arg(strRegNo.trimmed(), rt::formatDate(exemptedFrom), rt::formatDate(newEnd), receipt, head,
+             rt::formatDate(unpaid), rt::formatDate(lastFreed));
 }
 
 int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,

@@ -741,11 +741,11 @@ TEST_F(TaxHeadsTest, AnExemptionEndsNoEarlierThanTheDaysAPaymentReckonedExempted
     screen.cmdSave->click();
     EXPECT_EQ(
         messages.lastText(),
-        QStringLiteral("The exemption of vehicle %1 from 01-Apr-2024 cannot end on 30-Apr-2024: its road "
-                       "tax is paid up to 30-Jun-2024 (receipt %2) with the days from 01-May-2024 "
-                       "exempted, which would then be neither exempted nor paid. End the exemption on or "
-                       "after 31-May-2024, or first cancel that receipt at \"Cancellations - Fee-Receipt\" "
-                       "on the day it was taken; the counter then asks the tax of those days.")
+        QStringLiteral("The exemption of vehicle %1 from 01-Apr-2024 cannot end on 30-Apr-2024: receipt "
+                       "%2 paid its road tax with the days from 01-May-2024 exempted, which would then be "
+                       "neither exempted nor paid. End the exemption on or after 31-May-2024, or first "
+                       "cancel receipt %2 at \"Cancellations - Fee-Receipt\" on the day it was taken; the "
+                       "counter then asks the tax of those days.")
             .arg(v, paid));
     EXPECT_EQ(screen.txtExempTo->text(), "30-Apr-2024");
     EXPECT_EQ(screen.txtClearedBy->text(), "RTO");
