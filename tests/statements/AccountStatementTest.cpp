@@ -582,7 +582,7 @@ TEST_F(StatementTest, AReceiptPaidPartlyByDraftTellsItsDraftOnceAndItsCashPart)
                 {instrument(QStringLiteral("D"), QStringLiteral("A5"), 3000)})
             .value(0);
     const QString feeReceipt =
-        postFees(QStringLiteral("KA03C3"), {{1, 500, 0}, {39, 300, 0}}, QStringLiteral("D"),
+        postFees(QStringLiteral("KA04D1"), {{1, 500, 0}, {39, 300, 0}}, QStringLiteral("D"),
                  QStringLiteral("F7"), QStringLiteral("15-Jun-2024"), QStringLiteral("CASHIER"), 300);
     const AccountStatement::Statement s = buildStatement(QStringLiteral("CASHIER")).statement;
     const struct

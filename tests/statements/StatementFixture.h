@@ -209,7 +209,7 @@ protected:
 // - R12: a fee of 150 in cash and R13: road tax of 300 of KA03C3 by cheque
 //   555, both cancelled;
 // - R14 the day before: a fee of 999.
-// OTHER took fee receipt S1: 800. Heads: REG (purposes 1 and 20), TRF (39),
+// OTHER took fee receipt S1: the transfer fee of KA05E5, 800. Heads: REG (purposes 1 and 20), TRF (39),
 // TAX (58, a 'T' purpose), ATX (59, one too, under the road tax), FIT (0).
 class StatementTest : public StatementOffice
 {
@@ -250,7 +250,7 @@ protected:
                    .value(0),
                QStringLiteral("KA03C3"));
         postFees(QStringLiteral("KA01A1"), {{1, 999, 0}}, {}, {}, QStringLiteral("14-Jun-2024"));
-        postFees(QStringLiteral("KA01A1"), {{39, 800, 0}}, {}, {}, QStringLiteral("15-Jun-2024"),
+        postFees(QStringLiteral("KA05E5"), {{39, 800, 0}}, {}, {}, QStringLiteral("15-Jun-2024"),
                  QStringLiteral("OTHER"));
     }
 };
