@@ -165,6 +165,13 @@ public:
     // DATE_TO, every criterion), the payment's mode preferred. None: the
     // engine charges nothing from that day. Throws on a failure.
     std::optional<tax::TaxSlabRow> slabOn(const tax::SlabAmtRequest &request, const QDate &day);
+    // Whether a list the class's slabs are chosen by on the day (ownership,
+    // body, permit type, the stage carriage's service, route class, domain,
+    // fuel, owner category: the lists the road-tax counter has the cashier
+    // choose from) holds no code of the vehicle: the counter computes
+    // nothing of such a vehicle until the cashier chooses it, so no slab
+    // found is then no answer. Throws on a failure.
+    bool awaitsChoice(const tax::SlabAmtRequest &request, const QDate &day);
 
     // --- Tax parameters --------------------------------------------------
     db::Recordset GetTaxParameter(qint64 longParamCD);

@@ -96,7 +96,12 @@ void ClsTaxSlab::installTaxJudgedAlike()
         request.vehicle.taxType = purCd;
         try {
             const std::optional<tax::TaxSlabRow> slab = engine.slabOn(request, from);
-            return slab ? slab->taxMode : QString();
+            if (slab)
+                return slab->taxMode;
+            // A list the counter has the cashier choose, left unchosen: the
+            // counter computes nothing until it is chosen, and then charges
+            // what its slab names; it is not "no charge".
+            return engine.awaitsChoice(request, from) ? QStringLiteral("?") : QString();
         } catch (const tax::TaxError &) {
             return QStringLiteral("?");
         }

@@ -81,6 +81,16 @@ struct SlabQuery
     }
 };
 
+// Whether the vehicle is judged by the criterion: one judged only for a
+// code of another list (the stage carriage's service) is not otherwise.
+bool slabCriterionApplies(const tax::SlabCriterion &criterion, const tax::VehicleTaxData &v)
+{
+    if (criterion.onlyWhenColumn.isEmpty())
+        return true;
+    const tax::CriterionValue when = tax::criterionValue(v, criterion.onlyWhenColumn);
+    return when.value.toString() == tax::criterionCode(QString::number(criterion.onlyWhenCode));
+}
+
 SlabQuery slabQuery(const tax::SlabAmtRequest &request, const QDate &start, const db::Recordset &parm)
 {
     const tax::VehicleTaxData &v = request.vehicle;
@@ -93,11 +103,8 @@ SlabQuery slabQuery(const tax::SlabAmtRequest &request, const QDate &start, cons
     q.add(QStringLiteral(" AND TAX_ON_VCH LIKE ?"), QStringLiteral("%,%1,%").arg(v.vchCode));
     // The criteria the class is judged by, as the slab overlap check reads them too.
     for (const tax::SlabCriterion &criterion : tax::slabCriteria(parm)) {
-        if (!criterion.onlyWhenColumn.isEmpty()) {
-            const tax::CriterionValue when = tax::criterionValue(v, criterion.onlyWhenColumn);
-            if (when.value.toString() != tax::criterionCode(QString::number(criterion.onlyWhenCode)))
-                continue;
-        }
+        if (!slabCriterionApplies(criterion, v))
+            continue;
         const tax::CriterionValue value = tax::criterionValue(v, criterion.column);
         // The other criterion: the vehicle's own (none is 0), never a slab of another one.
         if (criterion.oneCode)
@@ -168,6 +175,18 @@ std::optional<tax::TaxSlabRow> ClsTaxSlab::slabOn(const tax::SlabAmtRequest &req
         return std::nullopt; // a gap in the rule base: no charge from the day
     chooseSlab(slabs, request.taxMode);
     return readSlab(slabs);
+}
+
+bool ClsTaxSlab::awaitsChoice(const tax::SlabAmtRequest &request, const QDate &day)
+{
+    const db::Recordset parm = tax::classParametersOn(request.vehicle.vchCode, day);
+    if (parm.eof())
+        return false;
+    for (const tax::SlabCriterion &criterion : tax::slabCriteria(parm))
+        if (!criterion.oneCode && !criterion.isRange() && slabCriterionApplies(criterion, request.vehicle) &&
+            !tax::criterionValue(request.vehicle, criterion.column).present)
+            return true;
+    return false;
 }
 
 tax::SlabAmounts ClsTaxSlab::computeSlabAmounts(const tax::SlabAmtRequest &request)

@@ -342,9 +342,8 @@ TEST_F(ExemptionsByModeTest, AnAdditionalTaxStartsAfreshWithTheRoadTax)
         const char *ended;   // the officer's notice of the additional tax paid beyond the approval
     } cases[] = {
         {"additional tax in arrears", "KA01AF0001", "31-Mar-2024",
-         "Error: The additional tax of vehicle KA01AF0001 is owed from 01-Apr-2024: collect its tax before "
-         "the "
-         "conversion is approved.",
+         "Error: The additional tax of vehicle KA01AF0001 is owed from 01-Apr-2024: collect its tax at the "
+         "road tax counter before the conversion is approved.",
          ""},
         {"additional tax paid to the day before", "KA01AF0002", "14-Jul-2024", "", ""},
         {"additional tax paid ahead", "KA01AF0003", "31-Dec-2024", "",

@@ -265,9 +265,8 @@ TEST_F(TaxHeadsTest, AnApprovalWaitsExactlyForWhatTheCounterChargesAndTheCounter
          59,
          "Q",
          {49, convert(102, "MGV", "Y"),
-          "Error: The additional tax of vehicle KA01HD0002 is owed from 01-Apr-2024: collect its tax before "
-          "the "
-          "conversion is approved."},
+          "Error: The additional tax of vehicle KA01HD0002 is owed from 01-Apr-2024: collect its tax at the "
+          "road tax counter before the conversion is approved."},
          true,
          {55, alter(102, "MGV", "", "7400", ""), ""}},
         {"a carrier (059) altered in its laden weight twice, the new tax not taken between",
@@ -344,8 +343,8 @@ TEST_F(TaxHeadsTest, AnApprovalWaitsExactlyForWhatTheCounterChargesAndTheCounter
          97,
          "Y",
          {55, alter(52, "LMV", "", "", "N"),
-          "Error: The special tax of vehicle KA01HD0009 is owed from 01-Apr-2024: collect its tax before the "
-          "alteration is approved."},
+          "Error: The special tax of vehicle KA01HD0009 is owed from 01-Apr-2024: collect its tax at the "
+          "road tax counter before the alteration is approved."},
          false,
          {55, alter(52, "LMV", "5", "", "N"), ""}},
         {"an auto (058) in arrears converted to a car on yearly tax, then to a jeep",
@@ -688,13 +687,77 @@ TEST_F(TaxHeadsTest, TheJudgeOfChargedHeadsDescribesTheVehicleAsTheCounterDoes)
             EXPECT_EQ(
                 decide(service, v, 49, conversion(102, "MGV", "Q")),
                 QStringLiteral("Error: The additional tax of vehicle %1 is owed from 01-Apr-2024: collect "
-                               "its tax before the conversion is approved.")
+                               "its tax at the road tax counter before the conversion is approved.")
                     .arg(v));
             atCounter(v, true);
             EXPECT_EQ(TaxPaidUpTo::ofPurpose("ATAX_CLEAR", v, 59), QDate(2024, 6, 30));
         }
         EXPECT_EQ(decide(service, v, 49, conversion(102, "MGV", "Q")).left(13), "VerifySuccess");
         database->exec("UPDATE TAX_SLAB SET NEW_OLD = 'A' WHERE TAX_TYPE = 59");
+    }
+}
+
+// A list the carrier's class is judged by is one the counter has the cashier
+// choose, and nothing the vehicle holds chooses it (no permit; no body
+// recorded): the counter computes nothing until it is chosen, so the judge
+// of charged heads does not answer "not charged". The conversion waits for
+// the additional tax owed from 01-Apr-2024, naming the counter; there the
+// cashier chooses the permit type, the tax is collected, and the conversion
+// passes.
+TEST_F(TaxHeadsTest, AListTheCounterHasTheCashierChooseKeepsTheHeadCharged)
+{
+    const struct
+    {
+        const char *number, *setUp, *listName, *choice; // no list: the counter is not walked
+    } cases[] = {
+        {"KA01HD0651",
+         "UPDATE TAX_SLAB_VCH_PARM SET CHKPERMITTYPE = 'Y' WHERE VCH_CLASS IN (101, 102); "
+         "UPDATE TAX_SLAB SET PERMIT_TYPE = ',111,' WHERE VCH_TYPE = ' 1' AND SLAB_CODE IN (5, 10)",
+         "CboPermitType", ":111"},
+        {"KA01HD0652", "UPDATE TAX_SLAB_VCH_PARM SET CHKBODYCHASSIS = 'Y' WHERE VCH_CLASS IN (101, 102)",
+         nullptr, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        const QString v = QLatin1String(c.number);
+        registered({c.number, 101, "LGV", "Q", "Y", "N", 2});
+        ASSERT_FALSE(
+            collectTax(v, "Q", "01-Apr-2023", "30-Jun-2024", 6000, "CASHIER", "15-Jun-2024").isEmpty());
+        ASSERT_FALSE(
+            collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 1000, "CASHIER", "15-Jun-2024", 59).isEmpty());
+        for (const QString &statement : QString::fromLatin1(c.setUp).split(QStringLiteral("; ")))
+            database->exec(statement);
+        on(kDay1);
+        EXPECT_TRUE(TaxHeads::charged(v, 59, QDate(2024, 4, 1), kDay1.addDays(-1)));
+
+        const QString service = enter(v, 49, conversion(102, "MGV", "Q"));
+        EXPECT_EQ(decide(service, v, 49, conversion(102, "MGV", "Q")),
+                  QStringLiteral("Error: The additional tax of vehicle %1 is owed from 01-Apr-2024: collect "
+                                 "its tax at the road tax counter before the conversion is approved.")
+                      .arg(v));
+        if (!c.listName)
+            continue;
+        {
+            ui::ScriptedMessages messages;
+            for (int i = 0; i < 6; ++i)
+                messages.answer(ui::Answer::Yes);
+            frmRoadTax counter(nullptr, false);
+            ASSERT_TRUE(lookUp(counter, v));
+            EXPECT_EQ(counter.assessment().rows[1].total(), 0);
+            auto *list = counter.findChild<QComboBox *>(QLatin1String(c.listName));
+            ASSERT_NE(list, nullptr);
+            const int item = list->findText(QLatin1String(c.choice), Qt::MatchContains);
+            ASSERT_GE(item, 0);
+            list->setCurrentIndex(item);
+            const roadtax::TaxRow &additional = counter.assessment().rows[1];
+            EXPECT_EQ(additional.from.isValid() ? additional.from : counter.assessment().from,
+                      QDate(2024, 4, 1));
+            EXPECT_GT(additional.total(), 0);
+            ASSERT_TRUE(counter.btnSave->isEnabled());
+            counter.btnSave_Click();
+        }
+        EXPECT_EQ(TaxPaidUpTo::ofPurpose("ATAX_CLEAR", v, 59), QDate(2024, 6, 30));
+        EXPECT_EQ(decide(service, v, 49, conversion(102, "MGV", "Q")).left(13), "VerifySuccess");
     }
 }
 

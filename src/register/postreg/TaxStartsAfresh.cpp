@@ -78,8 +78,8 @@ QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &w
             const QDate owed =
                 TaxPaidUpTo::firstDayOwed(TaxPaidUpTo::exemptionsOf(regnNo), paid.addDays(1), before);
             if (owed.isValid() && TaxHeads::charged(regnNo, head, owed, before))
-                return QStringLiteral("Error: The %1 of vehicle %2 is owed from %3: collect its tax before "
-                                      "the %4 is approved.")
+                return QStringLiteral("Error: The %1 of vehicle %2 is owed from %3: collect its tax at the "
+                                      "road tax counter before the %4 is approved.")
                     .arg(TaxPaidUpTo::periodHead(head), regnNo.trimmed(), rt::formatDate(owed), what);
         }
         return {};
