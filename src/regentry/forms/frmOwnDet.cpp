@@ -420,7 +420,15 @@ void frmOwnDet::buildTopFrames(QWidget *top)
     m_receiptKeys = addKeyGroup(
         {cboRcptNo},
         [this] {
-            const QString receipt = typedReceipt();
+            // Its read fails into an error shown here, never into Qt's event
+            // handling: the key is then the text as typed.
+            QString receipt;
+            try {
+                receipt = typedReceipt();
+            } catch (const db::DbError &error) {
+                ui::critical(error.description());
+                receipt = cboRcptNo->currentText().trimmed();
+            }
             return receipt.isEmpty() ? receipt : QStringLiteral("receipt ") + receipt;
         },
         cboRcptNo);
