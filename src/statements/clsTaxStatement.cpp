@@ -212,15 +212,15 @@ QStringList clsTaxStatement::getTaxStatement(const QString &strRegn)
     // one cash part and one set of instruments, whatever the number of its
     // lines and break-ups.
     QSet<QString> paymentTold;
-    // A payment a later step voided (a conversion, an alteration, a clearance
-    // order) is marked in the type's place as its receipt's papers mark it.
-    QHash<QString, QString> voided;
-    const auto typeOf = [&main, &voided] {
-        const QString receipt = main.text(QStringLiteral("RECP_NO")).trimmed();
-        auto found = voided.find(receipt);
-        if (found == voided.end())
-            found = voided.insert(receipt, TaxStartsAfresh::voidedNotice(receipt));
-        return found->isEmpty() ? main.text(QStringLiteral("TYPE")) : *found;
+    // A road-tax line a later step voided (a conversion, an alteration, a
+    // clearance order) is marked beside its type as its receipt's papers
+    // mark it; another head or period of the receipt voided marks it not.
+    const auto typeOf = [&main] {
+        const QString type = main.text(QStringLiteral("TYPE"));
+        const QString voided =
+            TaxStartsAfresh::voidedNotice(main.text(QStringLiteral("RECP_NO")).trimmed(), 58,
+                                          main.field(QStringLiteral("TAX_FROM")).toDate());
+        return voided.isEmpty() || type.isEmpty() ? type + voided : type + QLatin1Char(' ') + voided;
     };
     for (; !main.eof(); main.moveNext()) {
         const QDate term = main.field(QStringLiteral("TAX_UPTO")).toDate();

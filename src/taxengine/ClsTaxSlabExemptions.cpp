@@ -106,14 +106,24 @@ QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &ex
     // special tax) that a payment still standing paid while the exemption
     // stood (taken on or after the day it was entered: a payment taken
     // before paid those days in full), reaching past the new end.
+    // A payment reckoned exempted days when its break-up of the head says
+    // so (an amount exempted): one taken on the day the exemption was
+    // entered but before it, or one whose break-up is missing (the backlog,
+    // an earlier release), is not judged to have, so it refuses nothing.
+    // A payment taken on a day before the exemption was entered did not;
+    // an exemption with no day entered bounds nothing.
     QStringList lines;
     QVariantList values;
-    for (const char *table : {"RD_TAX", "ARD_TAX"}) {
+    const QVariant entered = open.field(QStringLiteral("OP_DT")).value();
+    for (const auto &[table, breakUps] :
+         {std::pair{"RD_TAX", "RD_TAXPAID"}, std::pair{"ARD_TAX", "ARD_TAXPAID"}}) {
         lines << QStringLiteral(
                      "SELECT t.RECP_NO, t.PUR_CD, t.TAX_FROM, t.TAX_UPTO FROM %1 t WHERE t.R_REG_NO = ? "
-                     "AND t.PUR_CD IN (58, 59, 97) AND %2 AND t.RECP_DT >= ? AND t.TAX_UPTO >= ?")
-                     .arg(QLatin1String(table), TaxPaidUpTo::lineStands());
-        values << strRegNo << open.field(QStringLiteral("OP_DT")).value() << firstFreed;
+                     "AND t.PUR_CD IN (58, 59, 97) AND %2 AND (? IS NULL OR t.RECP_DT >= ?) AND t.TAX_UPTO "
+                     ">= ? AND EXISTS (SELECT 1 FROM %3 p WHERE p.RECP_NO = t.RECP_NO AND p.PUR_CD = "
+                     "t.PUR_CD AND p.EXEMPTED > 0)")
+                     .arg(QLatin1String(table), TaxPaidUpTo::lineStands(), QLatin1String(breakUps));
+        values << strRegNo << entered << entered << firstFreed;
     }
     QString receipt, head;
     QDate unpaid, lastFreed;

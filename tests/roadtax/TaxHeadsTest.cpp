@@ -587,6 +587,37 @@ TEST_F(TaxHeadsTest, TheTaxStatementMarksAPaymentAConversionVoidedAsItsPapersDo)
               QStringList{QStringLiteral("01 Apr 2023|Life Time|%1|39000|0|%2|Cash").arg(notice, paid)});
 }
 
+// One receipt paid a cab's road and special tax for Apr-2024..Mar-2025; the
+// alteration that takes its air conditioning out voids only the special tax:
+// the statement's road-tax line of that receipt still pays and is not VOID.
+TEST_F(TaxHeadsTest, TheTaxStatementMarksVoidOnlyTheLinesAStepVoided)
+{
+    registered({"KA01HD0451", 52, "LMV", "Y", "Y", "Y", 4});
+    const QString v = QStringLiteral("KA01HD0451");
+    ASSERT_FALSE(collectTax(v, "Y", "01-Apr-2023", "31-Mar-2024", 2000, "CASHIER", "15-Jun-2024").isEmpty());
+    ASSERT_FALSE(
+        collectTax(v, "Y", "01-Apr-2023", "31-Mar-2024", 300, "CASHIER", "15-Jun-2024", 97).isEmpty());
+    on(kDay1);
+    atCounter(v, true);
+    ASSERT_EQ(TaxPaidUpTo::ofPurpose("ATAX_CLEAR", v, 97), QDate(2025, 3, 31));
+    on(kDay2);
+    const QString service = enter(v, 55, alteration(52, "LMV", "", "", "N"));
+    ASSERT_EQ(decide(service, v, 55, alteration(52, "LMV", "", "", "N")).left(13), "VerifySuccess");
+    const QString paid =
+        database->scalar("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ? AND TAX_FROM = '2024-04-01'", {v})
+            .toString();
+    // The receipt's papers name the head voided.
+    const QString notice = TaxStartsAfresh::voidedNotice(paid);
+    EXPECT_TRUE(notice.startsWith(
+        QStringLiteral("VOID: the alteration approved on 15-Jul-2024 (receipt %1) ended its special tax; ")
+            .arg(service)))
+        << notice.toStdString();
+    const QStringList statement = clsTaxStatement().getTaxStatement(v);
+    ASSERT_EQ(statement.size(), 2);
+    EXPECT_TRUE(statement[1].startsWith(QStringLiteral("01 Apr 2024|31 Mar 2025||")))
+        << statement[1].toStdString();
+}
+
 // July's demand, collection and balance register counts only payments that
 // still pay a period. Three carriers paid their tax to 30-Jun-2024 and the
 // quarter Jul-Sep in advance: the first's quarter is then voided by its
@@ -829,4 +860,49 @@ TEST_F(TaxHeadsTest, AnExemptionEndsNoEarlierThanTheDaysAPaymentReckonedExempted
     const Asked asked = atCounter(v, false);
     EXPECT_EQ(asked.from[0], QDate(2024, 4, 1));
     EXPECT_GT(asked.total[0], 0);
+}
+
+// Whether a payment reckoned an exemption's days exempted is read from what
+// it stored (its break-up's amount exempted), not from the day: a quarter
+// paid in full on the morning the exemption was entered does not hold the
+// exemption's end the next day; a quarter paid with the days exempted does,
+// even where the exemption's row holds no day it was entered.
+TEST_F(TaxHeadsTest, AnExemptionsEndIsHeldOnlyByAPaymentThatReckonedItsDays)
+{
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClearance"));
+    const struct
+    {
+        const char *number;
+        bool paidFirst; // the quarter paid before the exemption was entered
+        bool held;
+    } cases[] = {{"KA01HD0801", true, false}, {"KA01HD0802", false, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        const QString v = QLatin1String(c.number);
+        registered({c.number, 101, "LGV", "Q", "N", "N", 2});
+        ASSERT_FALSE(
+            collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 6000, "CASHIER", "14-Jun-2024").isEmpty());
+        on(kDay1);
+        if (c.paidFirst)
+            atCounter(v, true);
+        gstrUserId = QStringLiteral("CASHIER");
+        QString refusal;
+        ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Apr-2024", "31-May-2024", "COMMISSIONER", "P1",
+                                              "10-Jun-2024", "FLOOD", "CASHIER", "", &refusal),
+                  1)
+            << refusal.toStdString();
+        if (!c.paidFirst) {
+            atCounter(v, true);
+            database->exec("UPDATE TAX_EXEM SET OP_DT = NULL WHERE REGN_NO = ?", {v});
+        }
+        ASSERT_EQ(TaxPaidUpTo::of(v), QDate(2024, 6, 30));
+        on(kDay1.addDays(1));
+        gstrUserId = QStringLiteral("CASHIER");
+        const int cleared = ClsTaxSlab().updateTaxExemp(v, "01-Apr-2024", "30-Apr-2024", "14-Jun-2024", "RTO",
+                                                        "16-Jun-2024", "CASHIER", &refusal);
+        EXPECT_EQ(cleared == 1, !c.held) << refusal.toStdString();
+        EXPECT_EQ(refusal.contains(QStringLiteral("with the days from 01-May-2024 exempted")), c.held)
+            << refusal.toStdString();
+    }
 }

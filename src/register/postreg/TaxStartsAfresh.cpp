@@ -1,6 +1,6 @@
 #include "register/postreg/TaxStartsAfresh.h"
-#include "common/PurposeCodes.h"
 
+#include "common/PurposeCodes.h"
 #include "common/globals.h"
 #include "register/RegisterServices.h"
 
@@ -12,6 +12,7 @@
 #include "register/vehicle/TaxPaidUpTo.h"
 
 #include <QVariantMap>
+#include <algorithm>
 
 namespace TaxStartsAfresh {
 
@@ -377,7 +378,7 @@ QString reliedOnRefusal(const QString &rcptNo)
              TaxPaidUpTo::periodHead(relied.field(QStringLiteral("PUR_CD")).toInt()));
 }
 
-QString voidedNotice(const QString &rcptNo)
+QString voidedNotice(const QString &rcptNo, int purCd, const QDate &taxFrom)
 {
     // The receipt's lines whose own clearance a later step moved to
     // history, with the step: a new start names itself (MOVED_BY), an
@@ -391,15 +392,44 @@ QString voidedNotice(const QString &rcptNo)
                      "SELECT h.MOVED_BY, h.REGN_NO, t.PUR_CD, t.RECP_DT, t.TAX_FROM, %2 AS PAID_UNDER "
                      "FROM %1 t, TAX_CLEAR_HIST h WHERE t.RECP_NO = ? AND %3 AND h.TCR_NO = "
                      "t.RECP_NO AND h.REGN_NO = t.R_REG_NO AND COALESCE(h.PUR_CD, ?) = t.PUR_CD AND "
-                     "h.CLEAR_FR = t.TAX_FROM")
+                     "h.CLEAR_FR = t.TAX_FROM AND (? = 0 OR t.PUR_CD = ?) AND (? IS NULL OR t.TAX_FROM = ?)")
                      .arg(QLatin1String(lines), TaxPaidUpTo::paidUnderClass(QStringLiteral("t")),
                           TaxPaidUpTo::paysAPeriod(QStringLiteral("t")));
-        values << rcptNo.trimmed() << kRoadTax;
+        const QVariant from = taxFrom.isValid() ? QVariant(taxFrom) : QVariant();
+        values << rcptNo.trimmed() << kRoadTax << purCd << purCd << from << from;
     }
     const db::Recordset row =
         gCnn.query(moved.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 3, 5"), values);
     if (row.eof())
         return {};
+    // The whole receipt asked of and some head of it still paying: the
+    // notice names the heads voided, not the receipt's tax.
+    QString voidedTax = QStringLiteral("this tax");
+    if (purCd == 0) {
+        QList<int> voidedHeads;
+        db::Recordset each = gCnn.query(moved.join(QStringLiteral(" UNION ALL ")), values);
+        for (; !each.eof(); each.moveNext())
+            if (const int head = each.field(QStringLiteral("PUR_CD")).toInt(); !voidedHeads.contains(head))
+                voidedHeads << head;
+        QStringList paying;
+        QVariantList payingValues;
+        for (const char *lines : {"RD_TAX", "ARD_TAX"}) {
+            paying << QStringLiteral("SELECT t.PUR_CD FROM %1 t WHERE t.RECP_NO = ? AND %2")
+                          .arg(QLatin1String(lines), TaxPaidUpTo::paysAPeriod(QStringLiteral("t")));
+            payingValues << rcptNo.trimmed();
+        }
+        bool allVoided = true;
+        for (db::Recordset rs = gCnn.query(paying.join(QStringLiteral(" UNION ")), payingValues); !rs.eof();
+             rs.moveNext())
+            allVoided = allVoided && voidedHeads.contains(rs.field(QStringLiteral("PUR_CD")).toInt());
+        if (!allVoided) {
+            std::sort(voidedHeads.begin(), voidedHeads.end());
+            QStringList names;
+            for (const int head : voidedHeads)
+                names << TaxPaidUpTo::periodHead(head);
+            voidedTax = QStringLiteral("its ") + names.join(QStringLiteral(" and "));
+        }
+    }
     const QString movedBy = row.text(QStringLiteral("MOVED_BY")).trimmed();
     const QString regnNo = row.text(QStringLiteral("REGN_NO"));
     const QVariant head = row.value(QStringLiteral("PUR_CD"));
@@ -420,14 +450,13 @@ QString voidedNotice(const QString &rcptNo)
     QString ended;
     if (!start.eof()) {
         const QString day = rt::formatDate(start.field(QStringLiteral("OP_DT")).toDate());
-        ended =
-            QStringLiteral("the %1 approved on %2 (receipt %3) ended this tax; it is not credited from %2")
-                .arg(serviceOf(start.text(QStringLiteral("REMARK"))), day,
-                     start.text(QStringLiteral("TCR_NO")).trimmed());
+        ended = QStringLiteral("the %1 approved on %2 (receipt %3) ended %4; it is not credited from %2")
+                    .arg(serviceOf(start.text(QStringLiteral("REMARK"))), day,
+                         start.text(QStringLiteral("TCR_NO")).trimmed(), voidedTax);
     } else if (!movedBy.isEmpty()) {
-        ended = QStringLiteral("the clearance order No %1 replaced this tax").arg(movedBy);
+        ended = QStringLiteral("the clearance order No %1 replaced %2").arg(movedBy, voidedTax);
     } else {
-        ended = QStringLiteral("a later step ended this tax");
+        ended = QStringLiteral("a later step ended %1").arg(voidedTax);
     }
     QString paidUnder;
     if (const QVariant cls = row.value(QStringLiteral("PAID_UNDER")); !cls.isNull()) {

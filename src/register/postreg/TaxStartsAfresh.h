@@ -123,7 +123,10 @@ QString reliedOnRefusal(const QString &rcptNo);
 // voided: "VOID: the conversion approved on 15-Jun-2024 (receipt C1) ended
 // this tax; it is not credited from 15-Jun-2024 (paid under class 51 AUTO
 // RICKSHAW)." (an officer's clearance order is named by its number); empty
-// when every period the receipt paid still stands. Throws db::DbError.
-QString voidedNotice(const QString &rcptNo);
+// when every period the receipt paid still stands. With a head (purCd) and
+// the first day of a line (taxFrom), of that line of the receipt only: a
+// line of another head or period voided says nothing of it. Throws
+// db::DbError.
+QString voidedNotice(const QString &rcptNo, int purCd = 0, const QDate &taxFrom = {});
 
 } // namespace TaxStartsAfresh
