@@ -74,6 +74,24 @@ protected:
         return ServiceWriter::enter(QStringLiteral("E1001"), kTransferCar, TransferSaleDate::kTransfer,
                                     transferEntry(sold), gstrUserId, rt::formatDate(paid), true);
     }
+    // The entry and the approval of a transfer as their screens save them,
+    // the sale date judged inside their transactions.
+    QString enterAndJudge(const QString &receipt, const QDate &sold)
+    {
+        gstrUserId = QStringLiteral("ADMIN");
+        return clsRegistration().UpdateTransfer(receipt, kTransferCar, TransferSaleDate::kTransfer,
+                                                transferEntry(sold), gstrUserId, rt::formatDate(paid), false,
+                                                {}, {}, true);
+    }
+    QString decide(const QString &receipt, const QDate &sold, const QString &flag)
+    {
+        gstrUserId = QStringLiteral("ADMIN");
+        ApprovalQueue::noteShownCase(receipt, TransferSaleDate::kTransfer);
+        return clsRegistration().UpdateTransfer(
+            receipt, kTransferCar, TransferSaleDate::kTransfer, transferEntry(sold), gstrUserId,
+            rt::formatDate(paid), true, flag,
+            flag == QLatin1String("N") ? QStringLiteral("SALE CALLED OFF") : QString(), false);
+    }
     QStringList transferEntry(const QDate &sold) const
     {
         QStringList entry(19);
@@ -254,4 +272,86 @@ TEST_F(TransferFeeTest, TheRestOfALateFeeIsCancelledFirstAndThenItsTransfer)
         "Data of Transfer of Ownership is already entered against Receipt No E1001, whose late fee this "
         "receipt pays the rest of, You can not Cancel this Receipt.");
     EXPECT_EQ(lateFeeTaken(), 1100);
+}
+
+// A sale date is entered only once the late fee due for it is paid in full,
+// whatever fine the counter's lines were typed down to, the date the
+// transfer's own line was priced on included: the entry is refused, naming
+// what is still owed and the counter's line that takes it; once the cashier
+// took it, the entry and its approval pass.
+TEST_F(TransferFeeTest, ASaleDateIsEnteredOnlyOnceItsLateFeeIsPaidInFull)
+{
+    const QDate sold = paid.addDays(-60);
+    const struct
+    {
+        const char *name;
+        bool ownLine; // else the rest of E1001's late fee
+        double typed;
+    } cases[] = {
+        {"the rest typed down to 1", false, 1},
+        {"part of the rest", false, 600},
+        {"the transfer's own line typed down to 0", true, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        freshOffice();
+        QString receipt = QStringLiteral("E1001");
+        if (c.ownLine) {
+            ASSERT_EQ(cancel(receipt), "success");
+            receipt = take(kTransferCar, 2200, c.typed, sold);
+        } else {
+            const QString rest = take(kTransferCar, 0, c.typed, sold);
+            ASSERT_FALSE(rest.startsWith(QLatin1String("Error"))) << rest.toStdString();
+        }
+        ASSERT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
+        const QString refused = enterAndJudge(receipt, sold);
+        EXPECT_TRUE(refused.contains(
+            QStringLiteral(
+                "(late fee paid Rs. %1). The sale date %2 owes a late fee of Rs. 1100: the cashier "
+                "takes the Rs. %3 still owed at \"Fee - Registered Vehicles\" (Transfer of "
+                "Ownership, with the Sale/Auction Date %2)")
+                .arg(c.typed)
+                .arg(rt::formatDate(sold))
+                .arg(1100 - c.typed)))
+            << refused.toStdString();
+        EXPECT_EQ(
+            database->scalar(QStringLiteral("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = ?"), {receipt})
+                .toLongLong(),
+            0);
+
+        const QString rest = take(kTransferCar, 0, 1100 - c.typed, sold);
+        ASSERT_FALSE(rest.startsWith(QLatin1String("Error"))) << rest.toStdString();
+        ASSERT_EQ(enterAndJudge(receipt, sold), "success");
+        EXPECT_EQ(decide(receipt, sold, QStringLiteral("Y")), "VerifySuccess");
+        EXPECT_EQ(lateFeeTaken(), 1100);
+    }
+}
+
+// A disapproved transfer still waits, and its refusal of a second transfer
+// fee says so and names the roads that lift it; the receipt disposed of at
+// "Dispose/Reject Receipt", the next transfer fee is taken.
+TEST_F(TransferFeeTest, ADisapprovedTransferWaitsUntilItsReceiptIsDisposedOf)
+{
+    ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), paid), "success");
+    ASSERT_EQ(decide(QStringLiteral("E1001"), paid, QStringLiteral("N")), "VerifySuccess");
+    const QString refused = take(kTransferCar, 2200, 0, paid);
+    EXPECT_TRUE(
+        refused.contains(QStringLiteral("KA01MA1003, entered and disapproved: no second transfer fee")))
+        << refused.toStdString();
+    EXPECT_TRUE(refused.contains(QStringLiteral(
+        "A new transfer fee is taken once the transfer of receipt E1001 is corrected at \"Transaction Data "
+        "Entry(New)\" and approved at \"Approval - Registration/Tax/Fitness\", or once receipt E1001 is "
+        "disposed of at Registration > Administration > \"Dispose/Reject Receipt\".")))
+        << refused.toStdString();
+    EXPECT_EQ(transferFees(kTransferCar), 1);
+
+    database->actAs("ADMIN", "mnuDisposeRcpt");
+    gstrUserId = QStringLiteral("ADMIN");
+    ASSERT_EQ(clsRegistrationFees().RejectReceiptTransactions(
+                  QStringLiteral("E1001"), kTransferCar, QStringLiteral("39"),
+                  QStringLiteral("SALE CALLED OFF"), gstrUserId, true),
+              "success");
+    const QString next = take(kTransferCar, 2200, 0, paid);
+    EXPECT_FALSE(next.startsWith(QLatin1String("Error"))) << next.toStdString();
+    EXPECT_EQ(transferFees(kTransferCar), 2);
 }

@@ -141,15 +141,28 @@ QString takingRefusal(const PricedTransfer &transfer, const QDate &sold, double 
 
 QString secondFeeRefusal(const PricedTransfer &transfer)
 {
+    // A disapproved transfer still waits: its entry corrected and approved,
+    // or its receipt disposed of, lifts it.
+    const QStringList states =
+        ApprovalQueue::otherOfficeStates(transfer.vehicle, kTransfer, transfer.receipt);
+    const bool disapproved =
+        transfer.entered && states.contains(QStringLiteral("N")) && !states.contains(QString());
+    const QString state = disapproved        ? QStringLiteral("entered and disapproved")
+                          : transfer.entered ? QStringLiteral("entered, not yet approved")
+                                             : QStringLiteral("not yet entered");
+    const QString road = disapproved ? QStringLiteral("is corrected at \"Transaction Data Entry(New)\" and "
+                                                      "approved at \"Approval - Registration/Tax/Fitness\"")
+                         : transfer.entered
+                             ? QStringLiteral("is approved at \"Approval - Registration/Tax/Fitness\"")
+                             : QStringLiteral("is entered at \"Transaction Data Entry(New)\" and approved "
+                                              "at \"Approval - Registration/Tax/Fitness\"");
     return QStringLiteral("Receipt %1 of %2 holds the transfer fee of vehicle %3, %4: no second transfer fee "
                           "is taken while it waits. Look the vehicle up again at \"Fee - Registered "
                           "Vehicles\": its Transfer of Ownership line then takes only the rest of that "
                           "transfer's late fee. A new transfer fee is taken once the transfer of receipt %1 "
-                          "is approved or rejected at \"Approval - Registration/Tax/Fitness\". Nothing was "
-                          "saved.")
-        .arg(transfer.receipt, rt::formatDate(transfer.paidOn), transfer.vehicle.trimmed(),
-             transfer.entered ? QStringLiteral("entered, not yet approved")
-                              : QStringLiteral("not yet entered"));
+                          "%5, or once receipt %1 is disposed of at Registration > Administration > "
+                          "\"Dispose/Reject Receipt\". Nothing was saved.")
+        .arg(transfer.receipt, rt::formatDate(transfer.paidOn), transfer.vehicle.trimmed(), state, road);
 }
 
 QString completes(const QString &receipt, int purCd)
@@ -198,11 +211,20 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
                               "vehicle is transferred on or after the day it is sold. Enter the day it was "
                               "sold.")
             .arg(rt::formatDate(*sold), rt::formatDate(*transferred));
-    if (purCd != kTransfer || !transfer || transfer->priced.contains(*sold))
+    // A sale date is taken once the late fee due for it is paid in full, by
+    // the fee's own line and the lines that paid its rest, whatever fine the
+    // counter's lines were typed down to: the date they were priced on
+    // counts as any other.
+    if (purCd != kTransfer || !transfer)
         return {};
     const double due = lateFee(transfer->vehicle, transfer->fee, *sold, transfer->paidOn);
     if (due <= transfer->finePaid)
         return {};
+    QList<QDate> paidFor;
+    for (const QDate &date : transfer->priced)
+        if (date != *sold &&
+            lateFee(transfer->vehicle, transfer->fee, date, transfer->paidOn) <= transfer->finePaid)
+            paidFor << date;
     const QString priced =
         transfer->priced.isEmpty()
             ? QStringLiteral("Receipt %1 holds no sale date its late fee was priced on")
@@ -213,11 +235,13 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
                           "cashier takes the Rs. %5 still owed at \"Fee - Registered Vehicles\" (Transfer "
                           "of Ownership, with the Sale/Auction Date %3) before the transfer is entered "
                           "with that date%6.")
-        .arg(priced, amountText(transfer->finePaid), rt::formatDate(*sold), amountText(due),
-             amountText(due - transfer->finePaid),
-             transfer->priced.isEmpty()
-                 ? QString()
-                 : QStringLiteral(", or the transfer is entered with the date priced"));
+        .arg(
+            priced, amountText(transfer->finePaid), rt::formatDate(*sold), amountText(due),
+            amountText(due - transfer->finePaid),
+            paidFor.isEmpty()
+                ? QString()
+                : QStringLiteral(", or the transfer is entered with the sale date %1, whose late fee is paid")
+                      .arg(datesText(paidFor)));
 }
 
 void recordPriced(const QString &receipt, int purCd, const QDate &from, const QString &ofReceipt)

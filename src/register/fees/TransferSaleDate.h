@@ -8,8 +8,9 @@
 // A transfer's sale date is one fact, from the counter to the register. The
 // counter prices the transfer's late fee on the sale (or succession, or
 // auction) date the cashier types and stores that date with the fee line;
-// the entry takes that date, or another one only once the late fee of that
-// other date is paid: the cashier takes what is still owed of it, on a
+// the entry takes a sale date, that one or another, only once the late fee
+// due for it is paid in full, whatever fine the cashier typed: the cashier
+// takes what is still owed of it, on a
 // receipt of its own ("Fee - Registered Vehicles", the transfer's head
 // again while the transfer waits for its entry or approval), a line that names the
 // transfer's receipt. A sale never follows the transfer. The counter, its
@@ -61,7 +62,8 @@ double owed(const PricedTransfer &transfer, const QDate &sold);
 // again, or, when nothing is owed, enter the transfer.
 QString takingRefusal(const PricedTransfer &transfer, const QDate &sold, double fine, double takenBefore = 0);
 // Why no second transfer fee of the vehicle is taken while that one waits;
-// names the roads: the rest of its late fee at the counter, its decision.
+// names the roads: the rest of its late fee at the counter, its approval,
+// or its receipt disposed of (a disapproved transfer still waits).
 QString secondFeeRefusal(const PricedTransfer &transfer);
 
 // Why the transfer entered under the receipt may not hold that sale date
