@@ -208,12 +208,17 @@ TEST(DemoOfficeTest, TakesARealFee)
     p.lines.dblFines[0] = fees.getPenaltyAmt(39, 7, 20, 300);
     TestDatabase::openCounters("CASH9", {"mnuFee2"});
     EXPECT_EQ(fees.updateAccount(p), "A1");
+    // Another cashier's book: a change of address, the transfer waiting for
+    // its entry taking no second fee.
     p.strUserName = "ADMIN";
+    p.lines.intFeeCodes[0] = 54;
+    p.lines.dblFees[0] = fees.getOneFee(7, 54);
+    p.lines.dblFines[0] = 0;
     TestDatabase::openCounters("ADMIN", {"mnuFee2"});
     EXPECT_EQ(fees.updateAccount(p), "AD1");
     EXPECT_EQ(
         database.scalar("SELECT SUM(FEES + FINE) FROM ACCOUNT WHERE A_REG_NO = ?", {p.strVehNo}).toDouble(),
-        2 * (300 + 50 + 150));
+        (300 + 50 + 150) + (fees.getOneFee(7, 54) + 50));
 }
 
 // The renewal fee is refused by the writer as the counter refuses it: before

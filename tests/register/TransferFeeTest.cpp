@@ -327,6 +327,21 @@ TEST_F(TransferFeeTest, ASaleDateIsEnteredOnlyOnceItsLateFeeIsPaidInFull)
     }
 }
 
+// An office whose late fee is a share the binary fractions cannot hold
+// (7% of 2200 = 154): the late fee the counter took in full on the date it
+// priced is the late fee due for it, and the entry and its approval pass.
+TEST_F(TransferFeeTest, ALateFeeOfARateTakenInFullLetsItsSaleDateBeEntered)
+{
+    const QDate sold = paid.addDays(-60);
+    database->exec(QStringLiteral("UPDATE PENALTY SET FINE_AMT = 7 WHERE PUR_CD = 39"));
+    ASSERT_EQ(cancel(QStringLiteral("E1001")), "success");
+    const QString receipt = take(kTransferCar, 2200, 154, sold);
+    ASSERT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
+    ASSERT_EQ(enterAndJudge(receipt, sold), "success");
+    EXPECT_EQ(decide(receipt, sold, QStringLiteral("Y")), "VerifySuccess");
+    EXPECT_EQ(lateFeeTaken(), 154);
+}
+
 // A disapproved transfer still waits, and its refusal of a second transfer
 // fee says so and names the roads that lift it; the receipt disposed of at
 // "Dispose/Reject Receipt", the next transfer fee is taken.

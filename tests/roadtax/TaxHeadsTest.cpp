@@ -127,6 +127,18 @@ protected:
                        {QLatin1String(v.number)});
     }
 
+    // A goods carrier of class 101 (quarterly, additional tax charged) whose
+    // road tax (6000) and additional tax (1000) were collected on
+    // 15-Jun-2024 from 01-Apr-2023 up to the days given.
+    void carrierPaid(const char *number, const char *roadTaxTo, const char *additionalTaxTo)
+    {
+        registered({number, 101, "LGV", "Q", "Y", "N", 2});
+        const QString v = QLatin1String(number);
+        ASSERT_FALSE(collectTax(v, "Q", "01-Apr-2023", roadTaxTo, 6000, "CASHIER", "15-Jun-2024").isEmpty());
+        ASSERT_FALSE(
+            collectTax(v, "Q", "01-Apr-2023", additionalTaxTo, 1000, "CASHIER", "15-Jun-2024", 59).isEmpty());
+    }
+
     // A service of the vehicle on the day: its fee taken, the clerk's entry,
     // the officer's approval of the case his screen opened, answered as the
     // writer answers it. The entry is kept for a second try.
@@ -700,11 +712,7 @@ TEST_F(TaxHeadsTest, TheJudgeOfChargedHeadsDescribesTheVehicleAsTheCounterDoes)
     for (const JudgeCase &c : cases) {
         SCOPED_TRACE(c.number);
         const QString v = QLatin1String(c.number);
-        registered({c.number, 101, "LGV", "Q", "Y", "N", 2});
-        ASSERT_FALSE(
-            collectTax(v, "Q", "01-Apr-2023", "30-Jun-2024", 6000, "CASHIER", "15-Jun-2024").isEmpty());
-        ASSERT_FALSE(
-            collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 1000, "CASHIER", "15-Jun-2024", 59).isEmpty());
+        ASSERT_NO_FATAL_FAILURE(carrierPaid(c.number, "30-Jun-2024", "31-Mar-2024"));
         for (const QString &statement : QString::fromLatin1(c.setUp).split(QStringLiteral("; ")))
             database->exec(statement);
         on(kDay1);
@@ -751,11 +759,7 @@ TEST_F(TaxHeadsTest, AListTheCounterHasTheCashierChooseKeepsTheHeadCharged)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.number);
         const QString v = QLatin1String(c.number);
-        registered({c.number, 101, "LGV", "Q", "Y", "N", 2});
-        ASSERT_FALSE(
-            collectTax(v, "Q", "01-Apr-2023", "30-Jun-2024", 6000, "CASHIER", "15-Jun-2024").isEmpty());
-        ASSERT_FALSE(
-            collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 1000, "CASHIER", "15-Jun-2024", 59).isEmpty());
+        ASSERT_NO_FATAL_FAILURE(carrierPaid(c.number, "30-Jun-2024", "31-Mar-2024"));
         for (const QString &statement : QString::fromLatin1(c.setUp).split(QStringLiteral("; ")))
             database->exec(statement);
         on(kDay1);
@@ -800,11 +804,8 @@ TEST_F(TaxHeadsTest, AListTheCounterHasTheCashierChooseKeepsTheHeadCharged)
 // vehicle owes again, and the counter asks the quarter's tax of May and June.
 TEST_F(TaxHeadsTest, AnExemptionEndsNoEarlierThanTheDaysAPaymentReckonedExempted)
 {
-    registered({"KA01HD0701", 101, "LGV", "Q", "Y", "N", 2});
+    ASSERT_NO_FATAL_FAILURE(carrierPaid("KA01HD0701", "31-Mar-2024", "31-Mar-2024"));
     const QString v = QStringLiteral("KA01HD0701");
-    ASSERT_FALSE(collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 6000, "CASHIER", "15-Jun-2024").isEmpty());
-    ASSERT_FALSE(
-        collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 1000, "CASHIER", "15-Jun-2024", 59).isEmpty());
     TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
     TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClearance"));
     gstrUserId = QStringLiteral("CASHIER");

@@ -326,17 +326,19 @@ QString Counter::feePosting(const VehicleSample &v, bool byDraft)
     p.strRcptDt = today();
     p.strRegnDt = dayText(v.regnDate);
     p.strUserName = m_cashier;
-    p.lines.intFeeCodes = {39, 99, 0, 0, 0, 0};
-    p.lines.dblFees = {300, 50, 0, 0, 0, 0};
+    // A change of address: a fee any vehicle may pay again (a transfer fee
+    // is not taken while another transfer of the vehicle waits).
+    p.lines.intFeeCodes = {54, 99, 0, 0, 0, 0};
+    p.lines.dblFees = {200, 50, 0, 0, 0, 0};
     if (byDraft) {
         // A draft pays once: a number of its own for each posting.
         const QString number = instrumentNumber();
-        p.strDraftDtls = {QStringLiteral("350"),        number,
+        p.strDraftDtls = {QStringLiteral("250"),        number,
                           QStringLiteral("SBI"),        today(),
                           QStringLiteral("DEMO NAGAR"), QStringLiteral("D")};
         p.strPayMode = QStringLiteral("D");
     } else {
-        p.dblCashAmt = 350;
+        p.dblCashAmt = 250;
         p.strPayMode = QStringLiteral("C");
     }
     m_issued = m_classes->registration.updateAccount(p);

@@ -129,7 +129,7 @@ int timedRun(const RunOptions &options, QTextStream &out)
     const auto postingFloor = [&](const VehicleSample &s) {
         db.exec("BEGIN IMMEDIATE");
         const std::string r = takeReceipt(db, cashierText);
-        for (const auto &[purpose, fee] : {std::pair{39, 300.0}, std::pair{99, 50.0}})
+        for (const auto &[purpose, fee] : {std::pair{54, 200.0}, std::pair{99, 50.0}})
             once(db,
                  "INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, RECP_NO, RECP_DT, DEAL_CD, FEES, FINE, "
                  "PUR_CD) "

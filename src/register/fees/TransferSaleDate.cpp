@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace TransferSaleDate {
 
@@ -184,8 +185,12 @@ double lateFee(const QString &regnNo, double fee, const QDate &sold, const QDate
         return 0;
     if (CodeRules::kFineExemptOwner.names(owner.field(QStringLiteral("OWNER_CD")).toLongLong()))
         return 0;
-    return clsRegistrationFees().getPenaltyAmt(kTransfer, owner.field(QStringLiteral("VH_CLASS")).toInt(),
-                                               days, rt::cLng(fee));
+    // In rupees and paise, as the counter shows and stores it: a rate's
+    // share reckoned in binary fractions (7% of 2200) is the 154 the counter
+    // took, not a hair above it.
+    const double due = clsRegistrationFees().getPenaltyAmt(
+        kTransfer, owner.field(QStringLiteral("VH_CLASS")).toInt(), days, rt::cLng(fee));
+    return std::round(due * 100) / 100;
 }
 
 double owed(const PricedTransfer &transfer, const QDate &sold)
