@@ -630,6 +630,48 @@ TEST_F(TaxHeadsTest, TheTaxStatementMarksVoidOnlyTheLinesAStepVoided)
         << statement[1].toStdString();
 }
 
+// A cab's one receipt of road and special tax for Apr-2024..Mar-2025, its
+// road tax reckoning the days of an open exemption from 01-Jul-2024; an
+// alteration then takes the air conditioning out, ending the special tax
+// alone. The road line still pays: the exemption cleared to end on
+// 31-Jul-2024 would leave Aug-2024..Mar-2025 neither exempted nor paid, so
+// it is refused naming that receipt.
+TEST_F(TaxHeadsTest, AReceiptWhoseOtherHeadWasEndedStillHoldsTheExemptionItReckoned)
+{
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClearance"));
+    registered({"KA01HD0461", 52, "LMV", "Y", "Y", "Y", 4});
+    const QString v = QStringLiteral("KA01HD0461");
+    ASSERT_FALSE(collectTax(v, "Y", "01-Apr-2023", "31-Mar-2024", 2000, "CASHIER", "14-Jun-2024").isEmpty());
+    ASSERT_FALSE(
+        collectTax(v, "Y", "01-Apr-2023", "31-Mar-2024", 300, "CASHIER", "14-Jun-2024", 97).isEmpty());
+    on(kDay1.addDays(-1));
+    gstrUserId = QStringLiteral("CASHIER");
+    QString refusal;
+    ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Jul-2024", "", "COMMISSIONER", "P1", "14-Jun-2024", "FLOOD",
+                                          "CASHIER", "", &refusal),
+              1)
+        << refusal.toStdString();
+    on(kDay1);
+    atCounter(v, true);
+    const QString paid =
+        database->scalar("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ? AND TAX_FROM = '2024-04-01'", {v})
+            .toString();
+    ASSERT_FALSE(paid.isEmpty());
+    on(kDay2);
+    const QString service = enter(v, 55, alteration(52, "LMV", "", "", "N"));
+    ASSERT_EQ(decide(service, v, 55, alteration(52, "LMV", "", "", "N")).left(13), "VerifySuccess");
+    ASSERT_EQ(TaxPaidUpTo::of(v), QDate(2025, 3, 31));
+
+    on(kDay2.addDays(1));
+    gstrUserId = QStringLiteral("CASHIER");
+    refusal.clear();
+    EXPECT_EQ(ClsTaxSlab().updateTaxExemp(v, "01-Jul-2024", "31-Jul-2024", "16-Jul-2024", "RTO",
+                                          "16-Jul-2024", "CASHIER", &refusal),
+              -1);
+    EXPECT_TRUE(refusal.contains(QStringLiteral("receipt %1").arg(paid))) << refusal.toStdString();
+}
+
 // July's demand, collection and balance register counts only payments that
 // still pay a period. Three carriers paid their tax to 30-Jun-2024 and the
 // quarter Jul-Sep in advance: the first's quarter is then voided by its

@@ -104,9 +104,12 @@ QString paysAPeriod(const QString &alias)
 
 QString lineStands()
 {
+    // The line's own head: a receipt of road and special tax whose special
+    // tax an alteration ended still pays its road tax. A clearance of an
+    // earlier release that names no head stands for every head of its receipt.
     return paysAPeriod(QStringLiteral("t")) +
            QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM TAX_CLEAR_HIST h WHERE h.REGN_NO = t.R_REG_NO AND "
-                          "h.TCR_NO = t.RECP_NO)");
+                          "h.TCR_NO = t.RECP_NO AND (h.PUR_CD IS NULL OR h.PUR_CD = t.PUR_CD))");
 }
 
 QString latestClearance(const QString &regnExpr, const Vehicle &vehicle, bool below)
