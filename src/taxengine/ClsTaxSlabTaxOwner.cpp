@@ -182,6 +182,12 @@ tax::VehicleTaxData ClsTaxSlab::counterVehicle(const QVariantMap &owner)
         if (!paid->body.isEmpty())
             v.body = paid->body;
         v.owCatg = paid->ownerCategory;
+        // The fuel and the ownership type the register leaves unsaid, as the
+        // cashier chose them for that payment.
+        if (v.fuel.isEmpty())
+            v.fuel = tax::criterionCode(paid->fuel);
+        if (v.owner.isEmpty())
+            v.owner = tax::criterionCode(paid->ownership);
     }
     // The permit's figures and codes over the payment's, where it names them.
     const tax::OtherCriteria permit = permitCriteria(v.regNo);

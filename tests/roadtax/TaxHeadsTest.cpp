@@ -23,6 +23,7 @@
 #include "register/queue/ApprovalQueue.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
+#include "roadtax/forms/TaxScreenParts.h"
 #include "roadtax/forms/frmRoadTax.h"
 #include "roadtax/forms/frmTaxClearence.h"
 #include "statements/clsTaxStatement.h"
@@ -628,6 +629,47 @@ TEST_F(TaxHeadsTest, TheTaxStatementMarksVoidOnlyTheLinesAStepVoided)
     ASSERT_EQ(statement.size(), 2);
     EXPECT_TRUE(statement[1].startsWith(QStringLiteral("01 Apr 2024|31 Mar 2025||")))
         << statement[1].toStdString();
+}
+
+// A carrier whose class is judged by fuel and whose register holds none:
+// the cashier chooses Diesel at the counter and collects the road tax of
+// Apr-Jun (the additional tax's slab names petrol alone, so none is asked).
+// The counter and the judge of charged heads then read the fuel of that
+// payment alike: the conversion the same day is approved.
+TEST_F(TaxHeadsTest, AFuelChosenAtTheCounterIsReadByTheJudgeOfChargedHeads)
+{
+    database->exec("UPDATE TAX_SLAB_VCH_PARM SET CHKFUEL = 'Y' WHERE VCH_CLASS IN (101, 102)");
+    database->exec("UPDATE TAX_SLAB SET FUEL = ',1,2,' WHERE VCH_TYPE = ' 1' AND SLAB_CODE IN (5, 6, 7)");
+    database->exec("UPDATE TAX_SLAB SET FUEL = ',1,' WHERE VCH_TYPE = ' 1' AND SLAB_CODE = 10");
+    ASSERT_NO_FATAL_FAILURE(carrierPaid("KA01HD0801", "31-Mar-2024", "31-Mar-2024"));
+    const QString v = QStringLiteral("KA01HD0801");
+    database->exec("UPDATE OWNER SET FUEL = NULL WHERE REGN_NO = ?", {v});
+    on(kDay1);
+    EXPECT_TRUE(TaxHeads::charged(v, 59, QDate(2024, 4, 1), kDay1.addDays(-1)));
+    {
+        ui::ScriptedMessages messages;
+        for (int i = 0; i < 6; ++i)
+            messages.answer(ui::Answer::Yes);
+        frmRoadTax counter(nullptr, false);
+        ASSERT_TRUE(lookUp(counter, v));
+        TaxScreenParts::selectByCode(counter.cboFuel, QStringLiteral("2"));
+        EXPECT_EQ(counter.assessment().rows[1].total(), 0);
+        ASSERT_TRUE(counter.btnSave->isEnabled());
+        counter.btnSave_Click();
+    }
+    ASSERT_EQ(TaxPaidUpTo::of(v), QDate(2024, 6, 30));
+    EXPECT_FALSE(TaxHeads::charged(v, 59, QDate(2024, 4, 1), kDay1.addDays(-1)));
+    {
+        // Looked up again, the counter shows the fuel the payment named.
+        ui::ScriptedMessages messages;
+        for (int i = 0; i < 6; ++i)
+            messages.answer(ui::Answer::Yes);
+        frmRoadTax counter(nullptr, false);
+        ASSERT_TRUE(lookUp(counter, v));
+        EXPECT_EQ(TaxScreenParts::listCode(counter.cboFuel->currentText()), QStringLiteral("2"));
+    }
+    const QString service = enter(v, 49, conversion(102, "MGV", "Q"));
+    EXPECT_EQ(decide(service, v, 49, conversion(102, "MGV", "Q")).left(13), "VerifySuccess");
 }
 
 // A cab's one receipt of road and special tax for Apr-2024..Mar-2025, its

@@ -417,6 +417,11 @@ void frmRoadTax::restoreCriteria()
                 break;
             }
     TaxScreenParts::selectByCode(CboOwCatg, criteria.ownerCategory);
+    // The fuel and the ownership type where the register leaves them unsaid.
+    for (const auto &[list, code] :
+         {std::pair{cboFuel, criteria.fuel}, std::pair{CboOwnership, criteria.ownership}})
+        if (tax::criterionCode(TaxScreenParts::listCode(list->currentText())).isEmpty())
+            TaxScreenParts::selectByCode(list, code);
 }
 
 QString frmRoadTax::defaultMode(const QString &taxOpt) const
