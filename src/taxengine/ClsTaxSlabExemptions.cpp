@@ -4,11 +4,14 @@
 #include "common/globals.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxArithmetic.h"
 #include "taxengine/TaxLedgerSql.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
+
+#include <map>
 
 QString ClsTaxSlab::exemptionRefusal(const QString &strRegNo)
 {
@@ -83,6 +86,68 @@ int ClsTaxSlab::insertTaxExemp(const QString &strRegNo, const QString &strExemFr
     }
 }
 
+namespace {
+
+// One head of one receipt taken while an exemption stood: the periods its
+// standing lines paid, its tax mode, and its break-up's tax and amount
+// exempted (all its break-up rows of the head added up).
+struct ExemClearancePaidHead
+{
+    QString receipt;
+    int head = 0;
+    QDate paidOn;
+    QString mode;
+    std::vector<std::pair<QDate, QDate>> periods;
+    double tax = 0;
+    double exempted = 0;
+};
+
+// Whether the payment of a head reckoned the days of one exemption (as it
+// stood: withIt holds it and the vehicle's other exemptions) exempted, told
+// from its stored amount exempted. The other exemptions explain a share of
+// it: the tax x their days / the days paid. A payment whose amount exempted
+// reaches at least half-way from that share to the share with the
+// exemption's days added reckoned them; one that stayed near the others'
+// share (the exemption entered after it, the same day) did not. Where the
+// difference the exemption's days make is within the rupee each sub-period's
+// exempted share is rounded up by, it cannot be told, and it is not taken
+// to have. A one-time or life-time tax is exempted whole or not at all: it
+// reckoned the exemption when it was exempted whole and the others alone
+// would have left a day owed up to its payment.
+bool exemClearanceReckoned(const ExemClearancePaidHead &paid,
+                           const std::vector<TaxPaidUpTo::Exemption> &others,
+                           const std::vector<TaxPaidUpTo::Exemption> &withIt)
+{
+    if (paid.tax <= 0 || paid.exempted <= 0)
+        return false;
+    if (!tax::isPeriodicMode(paid.mode)) {
+        for (const auto &[from, upto] : paid.periods) {
+            const QDate last = std::max(from, paid.paidOn.isValid() ? paid.paidOn : from);
+            if (TaxPaidUpTo::firstDayOwed(others, from, last).isValid() &&
+                !TaxPaidUpTo::firstDayOwed(withIt, from, last).isValid())
+                return true;
+        }
+        return false;
+    }
+    qint64 all = 0, byOthers = 0, byAll = 0, subPeriods = 0;
+    for (const auto &[from, upto] : paid.periods) {
+        all += from.daysTo(upto) + 1;
+        byOthers += TaxPaidUpTo::exemptedDays(others, from, upto);
+        byAll += TaxPaidUpTo::exemptedDays(withIt, from, upto);
+        for (QDate start = from; start.isValid() && start <= upto; ++subPeriods)
+            start = tax::nextSubPeriod(start, paid.mode, upto, false).end.addDays(1);
+    }
+    if (all <= 0 || byAll <= byOthers)
+        return false;
+    const double perDay = paid.tax / double(all);
+    const double added = perDay * double(byAll - byOthers);
+    if (added <= 2.0 * double(subPeriods + 1))
+        return false;
+    return paid.exempted - perDay * double(byOthers) >= added / 2;
+}
+
+} // namespace
+
 QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &exemptedFrom,
                                         const QDate &newEnd)
 {
@@ -102,48 +167,70 @@ QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &ex
     for (const TaxPaidUpTo::Exemption &exemption : TaxPaidUpTo::exemptionsOf(strRegNo))
         if (exemption.from != exemptedFrom)
             others.push_back(exemption);
-    // The periods of the heads an exemption covers (road, additional and
-    // special tax) that a payment still standing paid while the exemption
-    // stood (taken on or after the day it was entered: a payment taken
-    // before paid those days in full), reaching past the new end.
-    // A payment reckoned exempted days when its break-up of the head says
-    // so (an amount exempted): one taken on the day the exemption was
-    // entered but before it, or one whose break-up is missing (the backlog,
-    // an earlier release), is not judged to have, so it refuses nothing.
-    // A payment taken on a day before the exemption was entered did not;
-    // an exemption with no day entered bounds nothing.
+    std::vector<TaxPaidUpTo::Exemption> withIt = others;
+    withIt.push_back({exemptedFrom, oldEnd});
+    // The heads an exemption covers (road, additional and special tax) of
+    // each receipt still standing that was taken while the exemption stood
+    // (on or after the day it was entered: a payment taken before paid those
+    // days in full; an exemption with no day entered bounds nothing). Each
+    // holds the clearance only where its stored amount exempted shows it
+    // reckoned this exemption's days (not only another exemption's), and
+    // then only for the days the clearance frees that it paid and no other
+    // exemption covers.
     QStringList lines;
     QVariantList values;
     const QVariant entered = open.field(QStringLiteral("OP_DT")).value();
     for (const auto &[table, breakUps] :
          {std::pair{"RD_TAX", "RD_TAXPAID"}, std::pair{"ARD_TAX", "ARD_TAXPAID"}}) {
         lines << QStringLiteral(
-                     "SELECT t.RECP_NO, t.PUR_CD, t.TAX_FROM, t.TAX_UPTO FROM %1 t WHERE t.R_REG_NO = ? "
-                     "AND t.PUR_CD IN (58, 59, 97) AND %2 AND (? IS NULL OR t.RECP_DT >= ?) AND t.TAX_UPTO "
-                     ">= ? AND EXISTS (SELECT 1 FROM %3 p WHERE p.RECP_NO = t.RECP_NO AND p.PUR_CD = "
-                     "t.PUR_CD AND p.EXEMPTED > 0)")
+                     "SELECT t.RECP_NO, t.PUR_CD, t.TAX_FROM, t.TAX_UPTO, t.TAX_MODE, t.RECP_DT, (SELECT "
+                     "SUM(p.TAX) FROM %3 p WHERE p.RECP_NO = t.RECP_NO AND p.PUR_CD = t.PUR_CD) AS PAID_TAX, "
+                     "(SELECT SUM(p.EXEMPTED) FROM %3 p WHERE p.RECP_NO = t.RECP_NO AND p.PUR_CD = t.PUR_CD) "
+                     "AS PAID_EXEMPTED FROM %1 t WHERE t.R_REG_NO = ? AND t.PUR_CD IN (58, 59, 97) AND %2 "
+                     "AND (? IS NULL OR t.RECP_DT >= ?)")
                      .arg(QLatin1String(table), TaxPaidUpTo::lineStands(), QLatin1String(breakUps));
-        values << strRegNo << entered << entered << firstFreed;
+        values << strRegNo << entered << entered;
+    }
+    std::map<std::pair<QString, int>, ExemClearancePaidHead> heads;
+    for (db::Recordset rs = gCnn.query(lines.join(QStringLiteral(" UNION ALL ")), values); !rs.eof();
+         rs.moveNext()) {
+        const QDate from = rs.field(QStringLiteral("TAX_FROM")).toDate();
+        const QDate upto = rs.field(QStringLiteral("TAX_UPTO")).toDate();
+        if (!from.isValid() || !upto.isValid() || from > upto)
+            continue;
+        const QString receipt = rs.text(QStringLiteral("RECP_NO")).trimmed();
+        const int head = int(rs.field(QStringLiteral("PUR_CD")).toLongLong());
+        ExemClearancePaidHead &paid = heads[{receipt, head}];
+        paid.receipt = receipt;
+        paid.head = head;
+        paid.paidOn = rs.field(QStringLiteral("RECP_DT")).toDate();
+        paid.mode = rs.text(QStringLiteral("TAX_MODE")).trimmed();
+        paid.tax = rs.field(QStringLiteral("PAID_TAX")).toDouble();
+        paid.exempted = rs.field(QStringLiteral("PAID_EXEMPTED")).toDouble();
+        paid.periods.emplace_back(from, upto);
     }
     QString receipt, head;
-    QDate unpaid, lastFreed;
-    for (db::Recordset rs =
-             gCnn.query(lines.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 3"), values);
-         !rs.eof(); rs.moveNext()) {
-        const QDate from = std::max(rs.field(QStringLiteral("TAX_FROM")).toDate(), firstFreed);
-        const QDate upto = rs.field(QStringLiteral("TAX_UPTO")).toDate();
-        const QDate to = oldEnd.isValid() && oldEnd < upto ? oldEnd : upto;
-        if (from > to)
+    QDate unpaid, unpaidFrom, lastFreed;
+    for (const auto &[key, paid] : heads) {
+        if (!exemClearanceReckoned(paid, others, withIt))
             continue;
-        const QDate owed = TaxPaidUpTo::firstDayOwed(others, from, to);
-        if (!owed.isValid())
-            continue;
-        if (receipt.isEmpty()) {
-            receipt = rs.text(QStringLiteral("RECP_NO")).trimmed();
-            head = TaxPaidUpTo::periodHead(int(rs.field(QStringLiteral("PUR_CD")).toLongLong()));
-            unpaid = owed;
+        for (const auto &[paidFrom, upto] : paid.periods) {
+            const QDate from = std::max(paidFrom, firstFreed);
+            const QDate to = oldEnd.isValid() && oldEnd < upto ? oldEnd : upto;
+            if (from > to)
+                continue;
+            const QDate owed = TaxPaidUpTo::firstDayOwed(others, from, to);
+            if (!owed.isValid())
+                continue;
+            // The receipt named is the one of the earliest period held.
+            if (receipt.isEmpty() || from < unpaidFrom) {
+                receipt = paid.receipt;
+                head = TaxPaidUpTo::periodHead(paid.head);
+                unpaid = owed;
+                unpaidFrom = from;
+            }
+            lastFreed = std::max(lastFreed, to);
         }
-        lastFreed = std::max(lastFreed, to);
     }
     if (receipt.isEmpty())
         return {};

@@ -28,6 +28,7 @@
 #include "roadtax/forms/frmTaxClearence.h"
 #include "statements/clsTaxStatement.h"
 #include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxArithmetic.h"
 #include "taxengine/TaxLedgerSql.h"
 
 #include "platform/db/Connection.h"
@@ -138,6 +139,17 @@ protected:
         ASSERT_FALSE(collectTax(v, "Q", "01-Apr-2023", roadTaxTo, 6000, "CASHIER", "15-Jun-2024").isEmpty());
         ASSERT_FALSE(
             collectTax(v, "Q", "01-Apr-2023", additionalTaxTo, 1000, "CASHIER", "15-Jun-2024", 59).isEmpty());
+    }
+
+    // A goods carrier of class 101 (quarterly, no additional tax) whose road
+    // tax was collected to 31-Mar-2024, the office on 15-Jun-2024.
+    void roadTaxPaidToMarch(const char *number)
+    {
+        registered({number, 101, "LGV", "Q", "N", "N", 2});
+        ASSERT_FALSE(collectTax(QLatin1String(number), "Q", "01-Apr-2023", "31-Mar-2024", 6000, "CASHIER",
+                                "14-Jun-2024")
+                         .isEmpty());
+        on(kDay1);
     }
 
     // A service of the vehicle on the day: its fee taken, the clerk's entry,
@@ -965,10 +977,7 @@ TEST_F(TaxHeadsTest, AnExemptionsEndIsHeldOnlyByAPaymentThatReckonedItsDays)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.number);
         const QString v = QLatin1String(c.number);
-        registered({c.number, 101, "LGV", "Q", "N", "N", 2});
-        ASSERT_FALSE(
-            collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 6000, "CASHIER", "14-Jun-2024").isEmpty());
-        on(kDay1);
+        ASSERT_NO_FATAL_FAILURE(roadTaxPaidToMarch(c.number));
         if (c.paidFirst)
             atCounter(v, true);
         gstrUserId = QStringLiteral("CASHIER");
@@ -989,5 +998,90 @@ TEST_F(TaxHeadsTest, AnExemptionsEndIsHeldOnlyByAPaymentThatReckonedItsDays)
         EXPECT_EQ(cleared == 1, !c.held) << refusal.toStdString();
         EXPECT_EQ(refusal.contains(QStringLiteral("with the days from 01-May-2024 exempted")), c.held)
             << refusal.toStdString();
+    }
+}
+
+// A carrier paid to 31-Mar-2024 pays Apr-Jun 2024 (91 days) at the counter
+// on 15-Jun-2024. An earlier exemption of 01..10-Apr (cleared) and a second
+// one from 01-Jun (left open) are entered before that payment or after it,
+// the same day; on 16-Jun the second is cleared to end on 10-Jun. The
+// clearance is refused only where the payment reckoned the second
+// exemption's days (11..30-Jun) exempted, as its stored amount exempted
+// shows; then clearing to the day the refusal names is taken.
+TEST_F(TaxHeadsTest, AClearanceIsHeldOnlyByAPaymentThatReckonedThisExemptionsDays)
+{
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClearance"));
+    const struct
+    {
+        const char *number;
+        bool earlierFirst; // 01..10-Apr exempted before the payment
+        bool secondFirst;  // from 01-Jun exempted before the payment
+        int exemptedDays;  // of the quarter's 91, as the payment reckoned them
+        bool held;
+    } cases[] = {{"KA01HD0901", true, false, 10, false},
+                 {"KA01HD0902", false, true, 30, true},
+                 {"KA01HD0903", true, true, 40, true},
+                 {"KA01HD0904", false, false, 0, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        const QString v = QLatin1String(c.number);
+        ASSERT_NO_FATAL_FAILURE(roadTaxPaidToMarch(c.number));
+        gstrUserId = QStringLiteral("CASHIER");
+        QString refusal;
+        if (c.earlierFirst) {
+            ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Apr-2024", "10-Apr-2024", "COMMISSIONER", "P0",
+                                                  "01-Apr-2024", "STRIKE", "CASHIER", "", &refusal),
+                      1)
+                << refusal.toStdString();
+            ASSERT_EQ(ClsTaxSlab().updateTaxExemp(v, "01-Apr-2024", "10-Apr-2024", "14-Jun-2024", "RTO",
+                                                  "15-Jun-2024", "CASHIER", &refusal),
+                      1)
+                << refusal.toStdString();
+        }
+        const auto exemptSecond = [&] {
+            gstrUserId = QStringLiteral("CASHIER");
+            ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Jun-2024", "", "COMMISSIONER", "P1", "14-Jun-2024",
+                                                  "FLOOD", "CASHIER", "", &refusal),
+                      1)
+                << refusal.toStdString();
+        };
+        if (c.secondFirst) {
+            ASSERT_NO_FATAL_FAILURE(exemptSecond());
+        }
+        atCounter(v, true);
+        const db::Recordset paid = gCnn.query(
+            "SELECT t.RECP_NO, t.TAX_UPTO, p.TAX, p.EXEMPTED FROM RD_TAX t, RD_TAXPAID p WHERE p.RECP_NO = "
+            "t.RECP_NO AND p.PUR_CD = t.PUR_CD AND t.R_REG_NO = ? AND t.TAX_FROM = '2024-04-01'",
+            {v});
+        ASSERT_FALSE(paid.eof());
+        ASSERT_EQ(paid.field("TAX_UPTO").toDate(), QDate(2024, 6, 30));
+        const double tax = paid.field("TAX").toDouble();
+        ASSERT_GT(tax, 0);
+        EXPECT_EQ(paid.field("EXEMPTED").toDouble(), double(tax::ceiling(tax * c.exemptedDays / 91)));
+        if (!c.secondFirst) {
+            ASSERT_NO_FATAL_FAILURE(exemptSecond());
+        }
+
+        on(kDay1.addDays(1));
+        gstrUserId = QStringLiteral("CASHIER");
+        refusal.clear();
+        const int cleared = ClsTaxSlab().updateTaxExemp(v, "01-Jun-2024", "10-Jun-2024", "14-Jun-2024", "RTO",
+                                                        "16-Jun-2024", "CASHIER", &refusal);
+        EXPECT_EQ(cleared == 1, !c.held) << refusal.toStdString();
+        if (!c.held)
+            continue;
+        EXPECT_TRUE(refusal.contains(
+            QStringLiteral("receipt %1 paid its road tax with the days from 11-Jun-2024 exempted")
+                .arg(paid.text("RECP_NO").trimmed())))
+            << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(QStringLiteral("End the exemption on or after 30-Jun-2024")))
+            << refusal.toStdString();
+        refusal.clear();
+        EXPECT_EQ(ClsTaxSlab().updateTaxExemp(v, "01-Jun-2024", "30-Jun-2024", "14-Jun-2024", "RTO",
+                                              "16-Jun-2024", "CASHIER", &refusal),
+                  1)
+            << refusal.toStdString();
+        EXPECT_EQ(TaxPaidUpTo::of(v), QDate(2024, 6, 30));
     }
 }
