@@ -370,3 +370,70 @@ TEST_F(TransferFeeTest, ADisapprovedTransferWaitsUntilItsReceiptIsDisposedOf)
     EXPECT_FALSE(next.startsWith(QLatin1String("Error"))) << next.toStdString();
     EXPECT_EQ(transferFees(kTransferCar), 2);
 }
+
+// A transfer entered as an earlier writer stored it: with no sale date, or
+// with one whose late fee is not paid. The entry's writer refuses the empty
+// date inside its transaction, as the screen does; the approval refuses both,
+// naming the road it offers there, and the road is walked: the entry
+// disapproved and corrected, or the rest of the late fee taken at the
+// counter; the approval then passes.
+TEST_F(TransferFeeTest, TheApprovalRefusesASaleDateTheEntryWouldAndNamesItsRoad)
+{
+    const QDate sold = paid.addDays(-60);
+    const QString approvalRoad =
+        QStringLiteral("The officer disapproves the entry, the clerk corrects its date at \"Transaction Data "
+                       "Entry(New)\" and "
+                       "the officer approves it at \"Approval - Registration/Tax/Fitness\".");
+    const struct
+    {
+        const char *name;
+        QDate sold;
+        QString refusal;
+    } cases[] = {
+        {"no sale date", QDate(),
+         QStringLiteral(
+             "The Sale/Auction Date of the transfer is empty or is no date: the transfer's late fee "
+             "is priced on it and the register keeps it. ") +
+             approvalRoad},
+        {"a sale date whose late fee is owed", sold,
+         QStringLiteral(
+             "The sale date %1 owes a late fee of Rs. 1100: the cashier takes the Rs. 1100 still owed "
+             "at \"Fee - Registered Vehicles\" (Transfer of Ownership, with the Sale/Auction Date %1) "
+             "and the officer then approves the transfer with that date; or the officer disapproves "
+             "the entry and the clerk corrects it at \"Transaction Data Entry(New)\" to the sale date "
+             "%2, whose late fee is paid.")
+             .arg(rt::formatDate(sold), rt::formatDate(paid))},
+    };
+    const QString receipt = QStringLiteral("E1001");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        freshOffice();
+        if (!c.sold.isValid()) {
+            EXPECT_TRUE(enterAndJudge(receipt, c.sold)
+                            .startsWith(QLatin1String("The Sale/Auction Date of the transfer is empty")));
+        }
+        EXPECT_EQ(
+            database->scalar(QStringLiteral("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = ?"), {receipt})
+                .toLongLong(),
+            0);
+        gstrUserId = QStringLiteral("ADMIN");
+        ASSERT_EQ(ServiceWriter::enter(receipt, kTransferCar, TransferSaleDate::kTransfer,
+                                       transferEntry(c.sold), gstrUserId, rt::formatDate(paid), true),
+                  "success");
+        const QString refused = decide(receipt, c.sold, QStringLiteral("Y"));
+        EXPECT_TRUE(refused.endsWith(c.refusal)) << refused.toStdString();
+        if (c.sold.isValid()) {
+            const QString rest = take(kTransferCar, 0, 1100, c.sold);
+            ASSERT_FALSE(rest.startsWith(QLatin1String("Error"))) << rest.toStdString();
+            EXPECT_EQ(decide(receipt, c.sold, QStringLiteral("Y")), "VerifySuccess");
+        } else {
+            ASSERT_EQ(decide(receipt, c.sold, QStringLiteral("N")), "VerifySuccess");
+            ASSERT_EQ(enterAndJudge(receipt, paid), "success");
+            EXPECT_EQ(decide(receipt, paid, QStringLiteral("Y")), "VerifySuccess");
+        }
+        EXPECT_EQ(
+            database->scalar(QStringLiteral("SELECT SALE_DT FROM P_OWNER WHERE REGN_NO = ?"), {kTransferCar})
+                .toDate(),
+            c.sold.isValid() ? c.sold : paid);
+    }
+}

@@ -181,14 +181,11 @@ void frmFee2::feeChosen(int line)
             // No second transfer fee while one waits for its entry or approval: the line
             // takes the rest of that transfer's late fee on the sale date typed.
             amount = 0;
-            ui::information(
-                QStringLiteral("Receipt %1 of %2 holds the transfer fee of vehicle %3, %4 (late fee paid "
-                               "Rs. %5). This line takes only the rest of its late fee owed on the "
-                               "Sale/Auction Date typed; the transfer is entered under receipt %1.")
-                    .arg(m_waitingTransfer->receipt, rt::formatDate(m_waitingTransfer->paidOn), regnNo,
-                         m_waitingTransfer->entered ? QStringLiteral("entered, not yet approved")
-                                                    : QStringLiteral("not yet entered"),
-                         amountText(m_waitingTransfer->finePaid)));
+            ui::information(TransferSaleDate::waitingText(
+                *m_waitingTransfer,
+                QStringLiteral("This line takes only the rest of its late fee owed on the Sale/Auction Date "
+                               "typed (late fee paid Rs. %1).")
+                    .arg(amountText(m_waitingTransfer->finePaid))));
         } else if (p == TransferSaleDate::kTransfer) {
             const std::optional<QDate> regnDt = rt::parseDate(txtRegnDt->text());
             // Older once the fifth anniversary of the registration lies before today.

@@ -120,9 +120,10 @@ bool frmOwnDet::saveChecks()
     // whose late fee is paid, never after the transfer: told before any
     // question, the typed values kept.
     if (!(gblnApprovalMode && optNotVerified->isChecked()))
-        if (const QString refusal =
-                TransferSaleDate::refusal(typedReceipt(), strRegnNo, currentPurCd(), soldText,
-                                          controlText(QStringLiteral("txtTransfer(12)")));
+        if (const QString refusal = TransferSaleDate::refusal(
+                typedReceipt(), strRegnNo, currentPurCd(), soldText,
+                controlText(QStringLiteral("txtTransfer(12)")),
+                gblnApprovalMode ? TransferSaleDate::Step::Approval : TransferSaleDate::Step::Entry);
             !refusal.isEmpty())
             return stop(refusal, box(QStringLiteral("txtTransfer(13)")));
     const QString purchaseText = controlText(QStringLiteral("txtPurchaseDt")).trimmed();

@@ -140,7 +140,7 @@ QString takingRefusal(const PricedTransfer &transfer, const QDate &sold, double 
         .arg(amountText(owedNow), transfer.receipt, rt::formatDate(sold), paid, amountText(fine));
 }
 
-QString secondFeeRefusal(const PricedTransfer &transfer)
+QString waitingText(const PricedTransfer &transfer, const QString &line)
 {
     // A disapproved transfer still waits: its entry corrected and approved,
     // or its receipt disposed of, lifts it.
@@ -157,13 +157,21 @@ QString secondFeeRefusal(const PricedTransfer &transfer)
                              ? QStringLiteral("is approved at \"Approval - Registration/Tax/Fitness\"")
                              : QStringLiteral("is entered at \"Transaction Data Entry(New)\" and approved "
                                               "at \"Approval - Registration/Tax/Fitness\"");
-    return QStringLiteral("Receipt %1 of %2 holds the transfer fee of vehicle %3, %4: no second transfer fee "
-                          "is taken while it waits. Look the vehicle up again at \"Fee - Registered "
-                          "Vehicles\": its Transfer of Ownership line then takes only the rest of that "
-                          "transfer's late fee. A new transfer fee is taken once the transfer of receipt %1 "
-                          "%5, or once receipt %1 is disposed of at Registration > Administration > "
-                          "\"Dispose/Reject Receipt\". Nothing was saved.")
-        .arg(transfer.receipt, rt::formatDate(transfer.paidOn), transfer.vehicle.trimmed(), state, road);
+    return QStringLiteral(
+               "Receipt %1 of %2 holds the transfer fee of vehicle %3, %4: no second transfer fee "
+               "is taken while it waits. %5 A new transfer fee is taken once the transfer of "
+               "receipt %1 %6, or once receipt %1 is disposed of at Registration > Administration > "
+               "\"Dispose/Reject Receipt\".")
+        .arg(transfer.receipt, rt::formatDate(transfer.paidOn), transfer.vehicle.trimmed(), state, line,
+             road);
+}
+
+QString secondFeeRefusal(const PricedTransfer &transfer)
+{
+    return waitingText(transfer, QStringLiteral("Look the vehicle up again at \"Fee - Registered Vehicles\": "
+                                                "its Transfer of Ownership line then takes only the rest of "
+                                                "that transfer's late fee.")) +
+           QStringLiteral(" Nothing was saved.");
 }
 
 QString completes(const QString &receipt, int purCd)
@@ -199,11 +207,27 @@ double owed(const PricedTransfer &transfer, const QDate &sold)
 }
 
 QString refusal(const QString &receipt, const QString &regnNo, int purCd, const QString &saleText,
-                const QString &transferText)
+                const QString &transferText, Step step)
 {
     if (purCd != kTransfer && purCd != kTransferToFinancier)
         return {};
+    // The road that lifts a refusal of the date: typed again at the entry,
+    // or at the approval the entry disapproved and corrected by the clerk.
+    const QString typeAgain =
+        step == Step::Approval
+            ? QStringLiteral(
+                  "The officer disapproves the entry, the clerk corrects its date at \"Transaction "
+                  "Data Entry(New)\" and the officer approves it at \"Approval - "
+                  "Registration/Tax/Fitness\".")
+            : QStringLiteral("Enter the day the vehicle was sold.");
     const std::optional<QDate> sold = rt::parseDate(saleText.trimmed());
+    // A transfer of ownership is sold, succeeded to or auctioned on a day:
+    // its late fee is priced on it and the register keeps it.
+    if (!sold && purCd == kTransfer)
+        return QStringLiteral(
+                   "The Sale/Auction Date of the transfer is empty or is no date: the transfer's late "
+                   "fee is priced on it and the register keeps it. %1")
+            .arg(typeAgain);
     if (!sold)
         return {};
     const std::optional<PricedTransfer> transfer = ofReceipt(receipt, regnNo);
@@ -213,9 +237,8 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
         transferred = transfer->paidOn;
     if (transferred && *sold > *transferred)
         return QStringLiteral("The date the vehicle was sold, %1, is after the date of its transfer, %2: a "
-                              "vehicle is transferred on or after the day it is sold. Enter the day it was "
-                              "sold.")
-            .arg(rt::formatDate(*sold), rt::formatDate(*transferred));
+                              "vehicle is transferred on or after the day it is sold. %3")
+            .arg(rt::formatDate(*sold), rt::formatDate(*transferred), typeAgain);
     // A sale date is taken once the late fee due for it is paid in full, by
     // the fee's own line and the lines that paid its rest, whatever fine the
     // counter's lines were typed down to: the date they were priced on
@@ -236,17 +259,36 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
                   .arg(transfer->receipt)
             : QStringLiteral("Receipt %1 priced the transfer's late fee on the sale date %2")
                   .arg(transfer->receipt, datesText(transfer->priced));
+    // Where the date is given: at the transfer's first entry, at the
+    // correction of its entry (the transfer already entered), or at its
+    // approval; each names the road it offers there.
+    QString then;
+    QString other;
+    const QString paidDates = datesText(paidFor);
+    if (step == Step::Approval) {
+        then = QStringLiteral("and the officer then approves the transfer with that date");
+        other = paidFor.isEmpty()
+                    ? QStringLiteral("; or the officer disapproves the entry and the clerk corrects its sale "
+                                     "date at \"Transaction Data Entry(New)\"")
+                    : QStringLiteral("; or the officer disapproves the entry and the clerk corrects it at "
+                                     "\"Transaction Data Entry(New)\" to the sale date %1, whose late fee is "
+                                     "paid")
+                          .arg(paidDates);
+    } else {
+        const bool correction = transfer->entered;
+        then = correction ? QStringLiteral("before the transfer's entry is corrected to that date")
+                          : QStringLiteral("before the transfer is entered with that date");
+        if (!paidFor.isEmpty())
+            other = QStringLiteral(", or %1 with the sale date %2, whose late fee is paid")
+                        .arg(correction ? QStringLiteral("the entry is corrected")
+                                        : QStringLiteral("the transfer is entered"),
+                             paidDates);
+    }
     return QStringLiteral("%1 (late fee paid Rs. %2). The sale date %3 owes a late fee of Rs. %4: the "
                           "cashier takes the Rs. %5 still owed at \"Fee - Registered Vehicles\" (Transfer "
-                          "of Ownership, with the Sale/Auction Date %3) before the transfer is entered "
-                          "with that date%6.")
-        .arg(
-            priced, amountText(transfer->finePaid), rt::formatDate(*sold), amountText(due),
-            amountText(due - transfer->finePaid),
-            paidFor.isEmpty()
-                ? QString()
-                : QStringLiteral(", or the transfer is entered with the sale date %1, whose late fee is paid")
-                      .arg(datesText(paidFor)));
+                          "of Ownership, with the Sale/Auction Date %3) %6%7.")
+        .arg(priced, amountText(transfer->finePaid), rt::formatDate(*sold), amountText(due),
+             amountText(due - transfer->finePaid), then, other);
 }
 
 void recordPriced(const QString &receipt, int purCd, const QDate &from, const QString &ofReceipt)

@@ -61,17 +61,27 @@ double owed(const PricedTransfer &transfer, const QDate &sold);
 // it meanwhile). Empty when it may. Names the road: look the vehicle up
 // again, or, when nothing is owed, enter the transfer.
 QString takingRefusal(const PricedTransfer &transfer, const QDate &sold, double fine, double takenBefore = 0);
-// Why no second transfer fee of the vehicle is taken while that one waits;
-// names the roads: the rest of its late fee at the counter, its approval,
-// or its receipt disposed of (a disapproved transfer still waits).
+// How the waiting transfer stands (not yet entered; entered, not yet
+// approved; entered and disapproved, which still waits), that no second
+// transfer fee is taken while it waits, what the counter's Transfer of
+// Ownership line takes instead (`line`), and the roads that end the wait:
+// its entry, correction or approval, or its receipt disposed of. The counter
+// tells it when the line is chosen, the writer's refusal repeats it.
+QString waitingText(const PricedTransfer &transfer, const QString &line);
+// The writer's refusal of a second transfer fee while that one waits.
 QString secondFeeRefusal(const PricedTransfer &transfer);
 
+// Where the sale date is given: the transfer's entry (its first entry or
+// the correction of it) or its approval.
+enum class Step { Entry, Approval };
 // Why the transfer entered under the receipt may not hold that sale date
-// and transfer date (the panel's texts); empty when it may. Names the road
-// that lifts it. Reads only: the entry screen asks it before its question,
-// the entry's and the approval's writers inside their transactions.
+// and transfer date (the panel's texts); empty when it may. A transfer of
+// ownership holds a sale date; one to a financier may not. Names the road
+// that lifts it on the step it is given at. Reads only: the entry screen
+// asks it before its question, the entry's and the approval's writers
+// inside their transactions.
 QString refusal(const QString &receipt, const QString &regnNo, int purCd, const QString &saleText,
-                const QString &transferText);
+                const QString &transferText, Step step = Step::Entry);
 
 // Stores, inside the fee writer's transaction, the date the line's late fee
 // was worked from, and the transfer receipt a line of the rest of a late

@@ -32,7 +32,9 @@ QString clsRegistration::UpdateTransfer(const QString &strRecpNo, const QString 
     constexpr int kTransferDate = 12;
     constexpr int kSaleDate = 13;
     const auto saleRefusal = [&] {
-        return TransferSaleDate::refusal(strRecpNo, strRegNo, intPurCd, v[kSaleDate], v[kTransferDate]);
+        return TransferSaleDate::refusal(strRecpNo, strRegNo, intPurCd, v[kSaleDate], v[kTransferDate],
+                                         blnForVerification ? TransferSaleDate::Step::Approval
+                                                            : TransferSaleDate::Step::Entry);
     };
     if (!blnForVerification) {
         try {
