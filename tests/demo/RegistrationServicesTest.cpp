@@ -7,6 +7,7 @@
 #include "DemoRoad.h"
 
 #include "register/clsRegistration.h"
+#include "register/fees/TransferSaleDate.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
@@ -16,10 +17,28 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTreeWidget>
 
 class RegistrationServices : public DemoRoad
 {
 protected:
+    // The clerk's transfer panel: ASHOK HEGDE buys the vehicle (the sale date
+    // left as the screen proposes it).
+    static void transferPanel(QWidget *s)
+    {
+        pick(s, "cboTransaction", "Transfer of Ownership");
+        openTab(s, QStringLiteral("Transfer of Ownership"));
+        pick(s, "cboTransfer(0)", "INDIVIDUAL");
+        typeAll(s, {{"txtTransfer(0)", "ASHOK HEGDE"},
+                    {"txtTransfer(1)", "V HEGDE"},
+                    {"txtTransfer(2)", "7 HILL ROAD"},
+                    {"txtTransfer(4)", "BENGALURU"},
+                    {"txtTransfer(5)", "560011"},
+                    {"txtTransfer(6)", "7 HILL ROAD"},
+                    {"txtTransfer(8)", "BENGALURU"},
+                    {"txtTransfer(9)", "560011"}});
+        pick(s, "cboTransfer(1)", "SALE");
+    }
     // The cashier chooses the renewal of KA01MA<digits> at "Fee - Registered
     // Vehicles": whether the counter refused it with a message holding told.
     bool renewalRefused(const QString &digits, const QString &told)
@@ -1540,20 +1559,7 @@ TEST_P(TransferSaleDateRoad, ATransferPricedOnOneSaleDateIsEnteredWithAnotherOnl
     ASSERT_EQ(number("SELECT FEES FROM ACCOUNT WHERE RECP_NO = 'E1001' AND PUR_CD = 39"), 300 + 1900);
     ASSERT_EQ(number("SELECT FINE FROM ACCOUNT WHERE RECP_NO = 'E1001' AND PUR_CD = 39"), 0);
     const qint64 lateFee = 2200 / 2;
-    const auto fillPanel = [&](QWidget *s) {
-        pick(s, "cboTransaction", "Transfer of Ownership");
-        openTab(s, QStringLiteral("Transfer of Ownership"));
-        pick(s, "cboTransfer(0)", "INDIVIDUAL");
-        typeAll(s, {{"txtTransfer(0)", "ASHOK HEGDE"},
-                    {"txtTransfer(1)", "V HEGDE"},
-                    {"txtTransfer(2)", "7 HILL ROAD"},
-                    {"txtTransfer(4)", "BENGALURU"},
-                    {"txtTransfer(5)", "560011"},
-                    {"txtTransfer(6)", "7 HILL ROAD"},
-                    {"txtTransfer(8)", "BENGALURU"},
-                    {"txtTransfer(9)", "560011"}});
-        pick(s, "cboTransfer(1)", "SALE");
-    };
+    const auto fillPanel = &RegistrationServices::transferPanel;
     openTheOffice();
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
     if (enteredFirst) {
@@ -1580,9 +1586,12 @@ TEST_P(TransferSaleDateRoad, ATransferPricedOnOneSaleDateIsEnteredWithAnotherOnl
             QStringLiteral(
                 "Receipt E1001 priced the transfer's late fee on the sale date %1 (late fee paid Rs. "
                 "0). The sale date %2 owes a late fee of Rs. %3: the cashier takes the Rs. %3 still "
-                "owed at \"Fee - Registered Vehicles\"")
+                "owed at \"Fee - Registered Vehicles\" (Transfer of Ownership, with the Sale/Auction Date "
+                "%2) %4")
                 .arg(rt::formatDate(made), rt::formatDate(sold))
-                .arg(lateFee)))
+                .arg(lateFee)
+                .arg(enteredFirst ? QStringLiteral("before the transfer's entry is corrected to that date")
+                                  : QStringLiteral("before the transfer is entered with that date"))))
             << shown().toStdString();
         EXPECT_EQ(saleDate->text(), rt::formatDate(sold));
         EXPECT_EQ(child<QLineEdit>(s, "txtTransfer(0)")->text(), "ASHOK HEGDE");
@@ -1648,3 +1657,140 @@ TEST_P(TransferSaleDateRoad, ATransferPricedOnOneSaleDateIsEnteredWithAnotherOnl
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, TransferSaleDateRoad, ::testing::Bool(), TransferSaleDateRoad::name);
+
+// A transfer that waits: this office's E1001 (KA01MA1003) entered and
+// disapproved, or another office's payment for KA01MA1001 recorded and never
+// entered. The fee counter, its Transfer of Ownership line chosen, tells how
+// the transfer stands and the roads that end its wait, as the writer's
+// refusal of a second transfer fee tells them; the road of the disposal is
+// walked: the receipt disposed of at "Dispose/Reject Receipt", the counter
+// takes the vehicle's next transfer fee.
+class WaitingTransferRoads : public RegistrationServices, public ::testing::WithParamInterface<bool>
+{
+public:
+    static std::string name(const ::testing::TestParamInfo<bool> &info)
+    {
+        return info.param ? "AnotherOfficesPaymentNeverEntered" : "ThisOfficesEntryDisapproved";
+    }
+};
+
+TEST_P(WaitingTransferRoads, TheCounterTellsWhatTheWriterRefusesAndTheDisposalEndsTheWait)
+{
+    const bool elsewhere = GetParam();
+    const QString digits = elsewhere ? QStringLiteral("1001") : QStringLiteral("1003");
+    const QString vehicle = QStringLiteral("KA01MA") + digits;
+    const QString receipt = elsewhere ? QStringLiteral("HSN/7") : QStringLiteral("E1001");
+    openTheOffice();
+    if (elsewhere) {
+        ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+        clsRegistrationFees::ManualPosting paid;
+        paid.strVehNo = vehicle;
+        paid.strOthOffRcptNo = receipt;
+        paid.strOthOffRcptDt = rt::formatDate(made.addDays(-2));
+        paid.strOthOffname = QStringLiteral("RTO HASSAN");
+        paid.strUserName = QStringLiteral("CASHIER");
+        paid.strOpDate = rt::formatDate(made);
+        paid.lines.intFeeCodes[0] = TransferSaleDate::kTransfer;
+        paid.lines.dblFees[0] = 300;
+        ASSERT_EQ(clsRegistrationFees().updateManualAccount(paid), "success");
+        logOff();
+    } else {
+        ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+        enter(receipt, transferPanel);
+        logOff();
+        ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
+        work(QStringLiteral("mnuGrntAprov"), {[&](QWidget *list) { type(list, "txtRcptNo", receipt); },
+                                              [](QWidget *screen) {
+                                                  click(screen, "optNotVerified");
+                                                  type(screen, "txtReason",
+                                                       QStringLiteral("SALE CALLED OFF"));
+                                                  click(screen, "cmdSave");
+                                              },
+                                              [](QWidget *) {}});
+        ASSERT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 39", {receipt})
+                      .toString(),
+                  "N")
+            << shown().toStdString();
+        logOff();
+    }
+    const std::optional<TransferSaleDate::PricedTransfer> waiting = TransferSaleDate::waiting(vehicle);
+    ASSERT_TRUE(waiting.has_value());
+    const QString state =
+        elsewhere ? QStringLiteral("not yet entered") : QStringLiteral("entered and disapproved");
+    const QString road =
+        elsewhere
+            ? QStringLiteral("is entered at \"Transaction Data Entry(New)\" and approved at \"Approval - "
+                             "Registration/Tax/Fitness\"")
+            : QStringLiteral("is corrected at \"Transaction Data Entry(New)\" and approved at \"Approval "
+                             "- Registration/Tax/Fitness\"");
+    const QString told =
+        QStringLiteral("holds the transfer fee of vehicle %1, %2: no second transfer fee is taken "
+                       "while it waits.")
+            .arg(vehicle, state);
+    const QString ends =
+        QStringLiteral("A new transfer fee is taken once the transfer of receipt %1 %2, or once "
+                       "receipt %1 is disposed of at Registration > Administration > "
+                       "\"Dispose/Reject Receipt\".")
+            .arg(waiting->receipt, road);
+    const QString refused = TransferSaleDate::secondFeeRefusal(*waiting);
+    EXPECT_TRUE(refused.contains(told) && refused.contains(ends)) << refused.toStdString();
+
+    // The counter says it when the line is chosen, before any question.
+    const auto transferLine = [&](qint64 &fee) {
+        messages.clear();
+        choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
+            auto *counter = qobject_cast<frmFee2 *>(screen);
+            ASSERT_NE(counter, nullptr);
+            type(screen, "txtVehNo", QStringLiteral("KA01MA"));
+            type(screen, "txtVehNONum", digits);
+            ASSERT_TRUE(pick(counter->cboFee1[0], QStringLiteral("TRANSFER OF OWNERSHIP")))
+                << shown().toStdString();
+            fee = counter->txtFeeAmt1[0]->text().toLongLong();
+        });
+    };
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    qint64 fee = -1;
+    transferLine(fee);
+    EXPECT_TRUE(shown().contains(told) && shown().contains(ends)) << shown().toStdString();
+    EXPECT_EQ(fee, 0);
+    logOff();
+
+    // The administrator disposes of the receipt's transfer.
+    ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+    messages.clear();
+    messages.answer(ui::Answer::Yes); // sure to dispose of it
+    QList<int> disposable;
+    work(QStringLiteral("mnuDisposeRcpt"), {[&](QWidget *screen) {
+                                                type(screen, "txtRcptNo", receipt);
+                                                click(screen, "cmdReject");
+                                            },
+                                            [&](QWidget *dispose) {
+                                                auto *list = child<QTreeWidget>(dispose, "lstRcptReject");
+                                                ASSERT_NE(list, nullptr);
+                                                for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                                                    disposable << list->topLevelItem(i)->text(5).toInt();
+                                                    if (disposable.constLast() == TransferSaleDate::kTransfer)
+                                                        tickRow(list, i);
+                                                }
+                                                auto *why = child<QPlainTextEdit>(dispose, "txtRejectReason");
+                                                QTest::mouseClick(why->viewport(), Qt::LeftButton);
+                                                QTest::keyClicks(why, "SALE CALLED OFF");
+                                                click(dispose, "cmdReject");
+                                            }});
+    EXPECT_TRUE(disposable.contains(TransferSaleDate::kTransfer)) << shown().toStdString();
+    EXPECT_TRUE(
+        shown().contains(QStringLiteral("Successfully Disposed Off / Rejected the Selected Transactions")))
+        << shown().toStdString();
+    logOff();
+    EXPECT_FALSE(TransferSaleDate::waiting(vehicle).has_value());
+
+    // The counter then prices the vehicle's next transfer fee.
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    transferLine(fee);
+    EXPECT_FALSE(shown().contains(QStringLiteral("holds the transfer fee"))) << shown().toStdString();
+    EXPECT_GT(fee, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transfers, WaitingTransferRoads, ::testing::Bool(), WaitingTransferRoads::name);

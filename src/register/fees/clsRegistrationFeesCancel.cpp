@@ -639,6 +639,79 @@ QString clsRegistrationFees::cancelReceipt(const QString &strRecptNo, const QStr
     }
 }
 
+namespace {
+
+// Another office's payment of a transfer recorded here for the vehicle (its
+// number as people mean it) is disposed of as this office's receipt is: a
+// transfer waits whole for its approval, so the payment is marked used, the
+// entry waiting for the officer goes and the purpose is recorded rejected,
+// under the number as that office gave it. "" when the receipt holds no
+// such payment of the vehicle (it is then judged as this office's); the
+// refusal when the payment cannot be disposed of; "success" when disposed of.
+QString disposeOfOtherOfficeTransfer(const QString &receipt, const QString &vehicle,
+                                     const QList<qint64> &purposes, const QString &reason,
+                                     const QString &user, const QDate &today)
+{
+    if (RegisterSql::anyRow(
+            QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? UNION SELECT RECP_NO "
+                           "FROM FITNESS_FEE WHERE RECP_NO = ?"),
+            {receipt, receipt}))
+        return {};
+    const ReceiptNumber::Match number = ReceiptNumber::matching(receipt);
+    const QString payment =
+        QStringLiteral("%1 AND RTRIM(LTRIM(VEH_NO)) = ? AND NOT (PUR_CD = 58 AND RECP_NO IS NOT NULL)")
+            .arg(number.condition);
+    if (!RegisterSql::anyRow(QStringLiteral("SELECT VEH_NO FROM OTH_OFF_PAYMENT WHERE ") + payment,
+                             {number.value, vehicle.trimmed()}))
+        return {};
+    for (const qint64 purpose : purposes) {
+        const db::Recordset paid = gCnn.query(
+            QStringLiteral("SELECT OFF_RCPT_NO FROM OTH_OFF_PAYMENT WHERE %1 AND PUR_CD = ?").arg(payment),
+            {number.value, vehicle.trimmed(), purpose});
+        if (!RegisterSql::hasRow(paid) ||
+            (purpose != TransferSaleDate::kTransfer && purpose != TransferSaleDate::kTransferToFinancier))
+            return QStringLiteral(
+                       "Error: Receipt number %1 of another office holds no transfer %2 of vehicle "
+                       "%3 to dispose of.")
+                .arg(receipt.trimmed())
+                .arg(purpose)
+                .arg(vehicle.trimmed());
+        const QString recorded = paid.text(QStringLiteral("OFF_RCPT_NO")).trimmed();
+        const QStringList states = ApprovalQueue::otherOfficeStates(vehicle, int(purpose), recorded);
+        if (states.contains(QStringLiteral("Y")) || states.contains(QStringLiteral("R")))
+            return QStringLiteral(
+                "Error: Some of The Transaction(s) have been Verified by some other user!!! Please "
+                "Re-enter the Receipt No.");
+        gCnn.execute(
+            QStringLiteral("UPDATE OTH_OFF_PAYMENT SET FLAG = 1 WHERE %1 AND PUR_CD = ?").arg(payment),
+            {number.value, vehicle.trimmed(), purpose});
+        // The entry names the payment as the clerk typed it.
+        const QString folded = ReceiptNumber::folded(recorded);
+        QStringList typed;
+        for (db::Recordset rs = gCnn.query(
+                 QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ?"),
+                 {vehicle.trimmed(), purpose});
+             RegisterSql::hasRow(rs); rs.moveNext())
+            if (ReceiptNumber::folded(rs.text(QStringLiteral("RCPT_NO"))) == folded)
+                typed << rs.text(QStringLiteral("RCPT_NO"));
+        for (const QString &entered : std::as_const(typed)) {
+            gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
+                         {entered, purpose});
+            gCnn.execute(
+                QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ? AND REGN_NO = ?"),
+                {entered, purpose, vehicle.trimmed()});
+        }
+        gCnn.execute(
+            QStringLiteral("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, "
+                           "VERIFIED_FLAG, REASON_VERIFY, VERIFIED_BY, VERIFIED_ON) VALUES (?, ?, ?, "
+                           "?, ?, 'R', ?, ?, ?)"),
+            {gstrStateCd, gintRtoCd, recorded, vehicle.trimmed(), purpose, reason, user, today});
+    }
+    return QStringLiteral("success");
+}
+
+} // namespace
+
 QString clsRegistrationFees::disposeOfDecidedFitnessLine(const QString &rcptNo, const QString &regnNo,
                                                          bool &settled) const
 {
@@ -700,6 +773,17 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
                 "Error: You are not authorised to dispose of the transactions of a receipt.");
         if (!WriterGuard::bookedUserRefusal(strUserCd, WriterGuard::Recorded::Act).isEmpty())
             return QStringLiteral("Error: A disposal is recorded under the logged-in user only.");
+        if (const QString elsewhere =
+                disposeOfOtherOfficeTransfer(r, v, purposes, strReason, strUserCd, Main::serverDate());
+            !elsewhere.isEmpty()) {
+            if (elsewhere != QLatin1String("success"))
+                return elsewhere;
+            WriterGuard::requireTexts(
+                QStringLiteral("VERIFY_DTLS"),
+                {{QStringLiteral("REASON_VERIFY"), strReason, QStringLiteral("reason"), true}});
+            transaction.commit();
+            return elsewhere;
+        }
         if (gCnn.query(QStringLiteral(
                            "SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? UNION SELECT RECP_NO FROM "
                            "FITNESS_FEE WHERE RECP_NO = ? UNION SELECT RCPT_NO FROM VERIFY_DTLS WHERE "

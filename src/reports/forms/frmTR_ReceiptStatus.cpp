@@ -7,8 +7,10 @@
 #include "common/ReceiptNumber.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/ScreenUtilities.h"
+#include "common/globals.h"
 #include "fees/forms/frmADM_DisposeReceipt.h"
 #include "permits/clsPermit.h"
+#include "register/queue/ApprovalQueue.h"
 #include "reports/ReceiptStatusReads.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "users/clsCheckUser.h"
@@ -268,8 +270,10 @@ void frmTR_ReceiptStatus::showReceiptStatus()
 
     // The receipt's cancelled lines stand below its lines, each saying when,
     // by whom and why it was cancelled.
-    if (lines.eof() && cancelled.eof())
+    if (lines.eof() && cancelled.eof()) {
+        showOtherOfficeFees(number);
         return;
+    }
     const db::Recordset &first = lines.eof() ? cancelled : lines;
     m_regnNo = first.text(QStringLiteral("REGN_NO"));
     QString header = QStringLiteral("Registration No: ") + m_regnNo;
@@ -502,6 +506,62 @@ void frmTR_ReceiptStatus::showReceiptStatus()
     ui::fitColumnsWrapping(lstRcptStatus, Status);
     for (const Disposable &d : disposable)
         dispose->addTransaction(d.reject, QString(), d.transaction, d.fees, d.fine, d.status, d.purCd);
+}
+
+void frmTR_ReceiptStatus::showOtherOfficeFees(const QString &number)
+{
+    // Fees paid at another office and recorded here, found by the number as
+    // people mean it: each line with where its transaction stands. A
+    // transfer not yet decided for good may be disposed of, as this
+    // office's receipt may.
+    const ReceiptNumber::Match match = ReceiptNumber::matching(number);
+    db::Recordset paid = gCnn.query(
+        QStringLiteral("SELECT OFF_RCPT_NO, OFF_NAME, VEH_NO, OFF_RCPT_DT, PUR_CD, OFF_RCPT_AMT AS FEES, "
+                       "OFF_RCPT_FINE AS FINE, FLAG FROM OTH_OFF_PAYMENT WHERE %1 AND NOT (PUR_CD = 58 AND "
+                       "RECP_NO IS NOT NULL) ORDER BY PUR_CD")
+            .arg(match.condition),
+        {match.value});
+    if (paid.eof())
+        return;
+    frmADM_DisposeReceipt *dispose = disposeForm();
+    m_regnNo = paid.text(QStringLiteral("VEH_NO")).trimmed();
+    const QString header =
+        QStringLiteral("Registration No: ") + m_regnNo + QStringLiteral("       Receipt Date:") +
+        dateOrText(paid.field(QStringLiteral("OFF_RCPT_DT"))) + QStringLiteral("       Paid at: ") +
+        paid.text(QStringLiteral("OFF_NAME")).trimmed();
+    lblRegnNo->setText(header);
+    dispose->lblRegnNo->setText(header);
+    QList<int> purposes;
+    for (paid.moveFirst(); !paid.eof(); paid.moveNext())
+        purposes << paid.field(QStringLiteral("PUR_CD")).toInt();
+    const ReceiptStatusReads reads(number, purposes);
+    int serial = 0;
+    for (paid.moveFirst(); !paid.eof(); paid.moveNext()) {
+        const int purCd = paid.field(QStringLiteral("PUR_CD")).toInt();
+        const QStringList states = ApprovalQueue::otherOfficeStates(
+            paid.text(QStringLiteral("VEH_NO")), purCd, paid.text(QStringLiteral("OFF_RCPT_NO")));
+        QString status;
+        bool open = false;
+        if (states.contains(QStringLiteral("Y"))) {
+            status = QStringLiteral("- Approved");
+        } else if (states.contains(QStringLiteral("R"))) {
+            status = QStringLiteral("- Rejected / Disposed Off");
+        } else if (paid.field(QStringLiteral("FLAG")).isNull()) {
+            status = QStringLiteral("- Pending for Data Entry");
+            open = true;
+        } else if (!states.isEmpty()) {
+            status = QStringLiteral("- Pending For Approval");
+            open = true;
+        }
+        const QString fees = paid.field(QStringLiteral("FEES")).toString();
+        const QString fine = paid.field(QStringLiteral("FINE")).toString();
+        new QTreeWidgetItem(lstRcptStatus, {QString::number(++serial) + QStringLiteral("."),
+                                            reads.description(purCd), fees, fine, status});
+        const bool transfer = purCd == 39 || purCd == 74;
+        dispose->addTransaction(open && transfer, QString(), reads.description(purCd), fees, fine, status,
+                                purCd);
+    }
+    ui::fitColumnsWrapping(lstRcptStatus, Status);
 }
 
 void frmTR_ReceiptStatus::showChallans()

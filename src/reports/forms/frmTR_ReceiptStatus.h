@@ -56,6 +56,8 @@ private:
     void fillChallanList(db::Recordset &drafts, bool mayBeCancelled);
     QString transactionText(const QString &desc, int purCd, const db::Recordset &line);
     void appendSmartCard(const QString &text);
+    // The fees another office took under the number, recorded here.
+    void showOtherOfficeFees(const QString &number);
 
     QString m_regnNo;
     bool m_newRegnFitness = false;
