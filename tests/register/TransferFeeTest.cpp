@@ -437,3 +437,54 @@ TEST_F(TransferFeeTest, TheApprovalRefusesASaleDateTheEntryWouldAndNamesItsRoad)
             c.sold.isValid() ? c.sold : paid);
     }
 }
+
+// Another office's payment of a transfer, entered under another spelling of
+// its number and disapproved, still waits; disposed of under the number as
+// that office gave it, its entry goes with it, it waits no more, and the
+// car's next transfer fee is taken.
+TEST_F(TransferFeeTest, AnotherOfficesTransferEnteredUnderAnotherSpellingIsDisposedOf)
+{
+    clsRegistrationFees::ManualPosting elsewhere;
+    elsewhere.strVehNo = kFreeCar;
+    elsewhere.strOthOffRcptNo = QStringLiteral("HSN/7");
+    elsewhere.strOthOffRcptDt = rt::formatDate(paid.addDays(-2));
+    elsewhere.strOthOffname = QStringLiteral("RTO HASSAN");
+    elsewhere.strUserName = QStringLiteral("CASHIER");
+    elsewhere.strOpDate = rt::formatDate(paid);
+    elsewhere.lines.intFeeCodes[0] = TransferSaleDate::kTransfer;
+    elsewhere.lines.dblFees[0] = 300;
+    gstrUserId = QStringLiteral("CASHIER");
+    ASSERT_EQ(clsRegistrationFees().updateManualAccount(elsewhere), "success");
+    const QString typed = QStringLiteral("hsn-7");
+    gstrUserId = QStringLiteral("ADMIN");
+    const QStringList entry = transferEntry(paid);
+    ASSERT_EQ(ServiceWriter::enter(typed, kFreeCar, TransferSaleDate::kTransfer, entry, gstrUserId,
+                                   rt::formatDate(paid), true),
+              "success");
+    ApprovalQueue::noteShownCase(typed, TransferSaleDate::kTransfer);
+    ASSERT_EQ(clsRegistration().UpdateTransfer(typed, kFreeCar, TransferSaleDate::kTransfer, entry,
+                                               gstrUserId, rt::formatDate(paid), true, QStringLiteral("N"),
+                                               QStringLiteral("SALE CALLED OFF"), false),
+              "VerifySuccess");
+    ASSERT_TRUE(TransferSaleDate::waiting(kFreeCar).has_value());
+
+    database->actAs("ADMIN", "mnuDisposeRcpt");
+    gstrUserId = QStringLiteral("ADMIN");
+    ASSERT_EQ(clsRegistrationFees().RejectReceiptTransactions(
+                  QStringLiteral("HSN 007"), kFreeCar, QStringLiteral("39"),
+                  QStringLiteral("SALE CALLED OFF"), gstrUserId, true),
+              "success");
+    EXPECT_FALSE(TransferSaleDate::waiting(kFreeCar).has_value());
+    EXPECT_EQ(database->scalar(QStringLiteral("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = ?"), {typed})
+                  .toLongLong(),
+              0);
+    EXPECT_EQ(
+        database
+            ->scalar(QStringLiteral("SELECT GROUP_CONCAT(RCPT_NO || ':' || VERIFIED_FLAG) FROM VERIFY_DTLS "
+                                    "WHERE REGN_NO = ? AND PUR_CD = 39"),
+                     {kFreeCar})
+            .toString(),
+        "HSN/7:R");
+    const QString next = take(kFreeCar, 2200, 0, paid);
+    EXPECT_FALSE(next.startsWith(QLatin1String("Error"))) << next.toStdString();
+}
