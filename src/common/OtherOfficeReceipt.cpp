@@ -1,5 +1,6 @@
 #include "common/OtherOfficeReceipt.h"
 
+#include "common/FeeUse.h"
 #include "common/OfficeSchema.h"
 #include "common/ReceiptNumber.h"
 #include "common/globals.h"
@@ -142,6 +143,30 @@ bool taxLinesUnderKey(const QString &key, const QString &vehicle)
                 .eof();
 }
 
+// Whether the same office's receipt of the number paid the tax of both
+// vehicles at once (the cashier answered that one receipt paid several):
+// their fees of it are fees of one payment.
+bool taxOfBoth(const QString &officeReceiptNo, const QString &office, const QString &vehicle,
+               const QString &other)
+{
+    for (const OtherOfficeReceipt::Recorded &r : recordedOf(gCnn, officeReceiptNo, false))
+        if (sameOffice(r.office, office) && taxLinesUnderKey(r.key, vehicle) &&
+            taxLinesUnderKey(r.key, other))
+            return true;
+    return false;
+}
+
+// The road that lifts a refusal by another office's tax payment recorded
+// here for the wrong vehicle: its cancellation on the cancellation screen,
+// which takes another office's payment on any later day too (no money of
+// this office moved with it).
+QString cancellationRoad(const OtherOfficeReceipt::Recorded &used)
+{
+    return QStringLiteral("if it was recorded for Registration No ") + used.vehicle +
+           QStringLiteral(" by mistake, cancel that receipt on the Receipt Cancellation screen (typed as ") +
+           used.officeRcptNo + QStringLiteral(", on any day) and record it again");
+}
+
 // The refusal of a receipt that pays another vehicle on the other side:
 // that vehicle and what the receipt pays it, and how it is lifted (the
 // number as that office's receipt gives it; a tax payment recorded for the
@@ -152,10 +177,7 @@ QString otherVehicleRefusal(const OtherOfficeReceipt::Recorded &used, const QStr
     QString road = QStringLiteral("Type the number as that office's receipt for Registration No ") +
                    recordingFor.trimmed() + QStringLiteral(" gives it");
     if (taxPaid)
-        road +=
-            QStringLiteral("; if it was recorded for Registration No ") + used.vehicle +
-            QStringLiteral(" by mistake, cancel that receipt on the Receipt Cancellation screen (typed as ") +
-            used.officeRcptNo + QStringLiteral(") and record it again");
+        road += QStringLiteral("; ") + cancellationRoad(used);
     return QStringLiteral("Other Office Receipt No ") + used.shown() +
            QStringLiteral(" is already used for Registration No ") + used.vehicle + QStringLiteral(" (") +
            pays + QStringLiteral("): one receipt of an office pays one vehicle. ") + road +
@@ -271,16 +293,35 @@ QString OtherOfficeReceipt::usedRefusal(const QList<Recorded> &held)
 {
     if (held.isEmpty())
         return {};
+    // A tax payment (recorded under its key) is lifted by its cancellation;
+    // fees recorded as paid elsewhere name no such road.
+    const auto road = [](const Recorded &r) {
+        if (!isKey(r.key))
+            return QString();
+        QString text = cancellationRoad(r);
+        text[0] = text[0].toUpper();
+        return QStringLiteral(" ") + text + QStringLiteral(".");
+    };
     if (held.size() == 1) {
         const Recorded &used = held.first();
         return QStringLiteral("Other Office Receipt No ") + used.shown() +
-               QStringLiteral(" is already used for Registration No ") + used.vehicle + QStringLiteral(".");
+               QStringLiteral(" is already used for Registration No ") + used.vehicle + QStringLiteral(".") +
+               road(used);
     }
     QStringList each;
-    for (const Recorded &r : held)
+    QString roads;
+    for (const Recorded &r : held) {
         each << r.described();
+        roads += road(r);
+    }
     return QStringLiteral("Other Office Receipt No ") + held.first().officeRcptNo +
-           QStringLiteral(" is already used: ") + each.join(QStringLiteral("; ")) + QStringLiteral(".");
+           QStringLiteral(" is already used: ") + each.join(QStringLiteral("; ")) + QStringLiteral(".") +
+           roads;
+}
+
+bool OtherOfficeReceipt::cancelledOnAnyDay(const QString &receipt)
+{
+    return isKey(receipt) && !byKey(receipt).key.isEmpty();
 }
 
 QString OtherOfficeReceipt::recordingRefusal(const QString &officeReceiptNo, const QString &office,
@@ -323,6 +364,8 @@ QString OtherOfficeReceipt::feeRecordingRefusal(const QString &officeReceiptNo, 
         if (sameVehicle && !purposes.contains(rs.field(QStringLiteral("PUR_CD")).toInt()))
             continue;
         const QString onOffice = rs.text(QStringLiteral("OFF_NAME")).trimmed();
+        if (!sameVehicle && taxOfBoth(officeReceiptNo, onOffice, vehicle, onVehicle))
+            continue;
         auto same = std::find_if(held.begin(), held.end(), [&](const Recorded &r) {
             return r.vehicle == onVehicle && r.office == onOffice;
         });
@@ -379,17 +422,18 @@ QString OtherOfficeReceipt::otherSideRefusal(const QString &officeReceiptNo, con
             used.office = onOffice;
             used.officeRcptNo = rs.text(QStringLiteral("OFF_RCPT_NO")).trimmed();
         }
-        const QString purpose = rs.field(QStringLiteral("PUR_CD")).toString();
+        // A fee is named as the counter names it, by its purpose's description.
+        const QString purpose = FeeUse::purposeName(rs.field(QStringLiteral("PUR_CD")).toInt());
         if (onVehicle == used.vehicle && !purposes.contains(purpose))
             purposes << purpose;
     }
     if (used.vehicle.isEmpty())
         return {};
-    return otherVehicleRefusal(used,
-                               (purposes.size() == 1 ? QStringLiteral("its fee of purpose ")
-                                                     : QStringLiteral("its fees of purposes ")) +
-                                   purposes.join(QStringLiteral(", ")),
-                               recordingFor, false);
+    return otherVehicleRefusal(
+        used,
+        (purposes.size() == 1 ? QStringLiteral("its fee: ") : QStringLiteral("its fees: ")) +
+            purposes.join(QStringLiteral(", ")),
+        recordingFor, false);
 }
 
 QString OtherOfficeReceipt::anotherOfficeQuestion(const QString &officeReceiptNo, const QString &office,

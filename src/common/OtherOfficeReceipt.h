@@ -104,8 +104,14 @@ enum class Side { Tax, Fees };
 // inside the writer's transaction (and by a screen's check, for its message).
 QString otherSideRefusal(const QString &officeReceiptNo, const QString &office, const QStringList &vehicles,
                          Side recording);
-// The refusal of a number already used by one of the payments.
+// The refusal of a number already used by one of the payments; a tax
+// payment's names its cancellation as the road that lifts it.
 QString usedRefusal(const QList<Recorded> &held);
+// Whether a receipt is another office's tax payment recorded here (its key,
+// held): no money of this office moved with it, so its cancellation is not
+// held to the day it was recorded, as a receipt of this office's cash book
+// is (its cascade guards and rights stay). Read on the shared connection.
+bool cancelledOnAnyDay(const QString &receipt);
 // The question the counter asks before it records the number from the
 // office beside the payments held of it.
 QString anotherOfficeQuestion(const QString &officeReceiptNo, const QString &office,

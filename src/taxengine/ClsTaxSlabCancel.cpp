@@ -123,9 +123,16 @@ QString checkCancellation(bool roadTax, const QString &strRecptNo, const QString
     const tax::ledger::LedgerTables t =
         roadTax ? tax::ledger::roadTaxTables() : tax::ledger::otherTaxTables();
     try {
-        const db::Recordset lines = gCnn.query(
-            QStringLiteral("SELECT DRAFT_CASH FROM %1 WHERE RECP_NO = ? AND RECP_DT = ?").arg(t.tax),
-            {strRecptNo, dateValue(strDate)});
+        // A receipt of this office is cancelled on its own day; another
+        // office's payment recorded here, on any later day too.
+        const bool anyDay = OtherOfficeReceipt::cancelledOnAnyDay(strRecptNo);
+        const db::Recordset lines =
+            anyDay ? gCnn.query(QStringLiteral("SELECT DRAFT_CASH FROM %1 WHERE RECP_NO = ? AND RECP_DT <= ?")
+                                    .arg(t.tax),
+                                {strRecptNo, dateValue(strDate)})
+                   : gCnn.query(QStringLiteral("SELECT DRAFT_CASH FROM %1 WHERE RECP_NO = ? AND RECP_DT = ?")
+                                    .arg(t.tax),
+                                {strRecptNo, dateValue(strDate)});
         if (lines.eof())
             return tax::formatCancelStatus(
                 failedCheck(QStringLiteral("Can't find the receipt for user ") + strUser +
@@ -223,7 +230,7 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
         // Tax paid at another office goes with the fees this counter took for
         // recording it, which stand on a receipt of its own book. Called on
         // its own, the cancellation takes exactly the receipts it is given.
-        for (const QString &fee : clsRegistrationFees::feeReceiptsFor(receipts)) {
+        for (const QString &fee : clsRegistrationFees::feeReceiptsFor(receipts, date.toDate())) {
             bool listed = false;
             for (const QString &receipt : std::as_const(receipts))
                 listed = listed || receipt.trimmed() == fee.trimmed();
@@ -514,6 +521,15 @@ QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &
         // has paid already.
         if (const QString refusal = periodsOnRefusal(strRecptNo, strNewRegNo); !refusal.isEmpty())
             return refusal;
+        // Another office's payment moves with its lines, and still pays one
+        // vehicle: its fees recorded here for a third vehicle keep it there.
+        const OtherOfficeReceipt::Recorded elsewhere = OtherOfficeReceipt::byKey(strRecptNo);
+        if (!elsewhere.key.isEmpty())
+            if (const QString refusal = OtherOfficeReceipt::otherSideRefusal(
+                    elsewhere.officeRcptNo, elsewhere.office, {strNewRegNo.trimmed()},
+                    OtherOfficeReceipt::Side::Tax);
+                !refusal.isEmpty())
+                return QStringLiteral("Error: ") + refusal;
         const QString reason =
             strReason + QStringLiteral(" (Reg.No Change ") + strNewRegNo + QLatin1Char(')');
         WriterGuard::requireTexts(QStringLiteral("RD_TAX_CANCEL"),
@@ -560,6 +576,9 @@ QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &
         }
         gCnn.execute(QStringLiteral("UPDATE ACCOUNT SET A_REG_NO = ? WHERE RECP_NO = ?"),
                      {strNewRegNo, strRecptNo});
+        gCnn.execute(
+            QStringLiteral("UPDATE OTH_OFF_PAYMENT SET VEH_NO = ? WHERE RECP_NO = ? AND PUR_CD = 58"),
+            {strNewRegNo.trimmed(), strRecptNo});
         transaction.commit();
         return kSuccess;
     } catch (const db::DbError &error) {

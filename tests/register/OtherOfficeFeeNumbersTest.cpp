@@ -37,7 +37,7 @@ TEST_F(OtherOfficeFeeNumbersTest, AnotherOfficesFeeReceiptOfSignsAloneOrPayingAn
         "Registration No KA01A1 (its tax): one receipt of an office pays one vehicle. Type "
         "the number as that office's receipt for Registration No %1 gives it; if it was "
         "recorded for Registration No KA01A1 by mistake, cancel that receipt on the Receipt "
-        "Cancellation screen (typed as MYS/9) and record it again.";
+        "Cancellation screen (typed as MYS/9, on any day) and record it again.";
     // The cashier's counters are opened (rows of their own) before the first refusal.
     const QString officer = gstrUserId;
     TestDatabase::openCounters(QStringLiteral("CASH1"), {QStringLiteral("mnuFee2")});

@@ -1957,10 +1957,12 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesNumberRecordedAlreadyIsRefusedOrAskedAbo
 
     // The same office, spelled otherwise: refused at once, nothing asked.
     payElsewhere("2004", "RTO, MYSURU", "mys 4201");
-    EXPECT_EQ(
-        messages.texts(),
-        QStringList{"Other Office Receipt No MYS/4201 of RTO MYSURU is already used for Registration No "
-                    "KA09TX2002."});
+    EXPECT_EQ(messages.texts(),
+              QStringList{
+                  "Other Office Receipt No MYS/4201 of RTO MYSURU is already used for Registration No "
+                  "KA09TX2002. If it was recorded for Registration No KA09TX2002 by mistake, cancel that "
+                  "receipt on the Receipt Cancellation screen (typed as MYS/4201, on any day) and record it "
+                  "again."});
     EXPECT_EQ(screen->txtOffRcptNo->text(), "mys 4201") << "what was typed stays";
     // Another office: asked, showing what is recorded; No refuses it.
     const QString asked =
@@ -1973,7 +1975,9 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesNumberRecordedAlreadyIsRefusedOrAskedAbo
     payElsewhere("2004", "RTO HASSAN", "MYS-4201");
     EXPECT_EQ(messages.texts(),
               (QStringList{asked, "Other Office Receipt No MYS/4201 of RTO MYSURU is already used for "
-                                  "Registration No KA09TX2002."}));
+                                  "Registration No KA09TX2002. If it was recorded for Registration No "
+                                  "KA09TX2002 by mistake, cancel that receipt on the Receipt Cancellation "
+                                  "screen (typed as MYS/4201, on any day) and record it again."}));
     EXPECT_EQ(ledgerRows(), ledger);
     // Yes: then the save's own question, and it is recorded beside it.
     for (const ui::Answer a : {ui::Answer::Yes, ui::Answer::Yes, ui::Answer::Yes})
@@ -2012,7 +2016,7 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesNumberTheCollectionRefusesIsToldBeforeAn
          "its groups of letters and of digits; type the number as that office's receipt gives it."},
         {"mys 4201",
          "Other Office Receipt No MYS/4201 of RTO MYSURU is already used for Registration No KA09TX2004 (its "
-         "fee of purpose 0): one receipt of an office pays one vehicle. Type the number as that office's "
+         "fee: FITNESS FEE): one receipt of an office pays one vehicle. Type the number as that office's "
          "receipt for Registration No KA09TX2002 gives it."},
     };
     for (const auto &r : refused) {

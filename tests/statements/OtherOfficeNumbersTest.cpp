@@ -21,11 +21,14 @@
 #include "register/fees/FitnessFees.h"
 #include "register/fees/TransferSaleDate.h"
 #include "register/postreg/clsHypth.h"
+#include "register/vehicle/clsCheck.h"
 #include "reports/forms/frmTR_ReceiptStatus.h"
 #include "sqltexts.h"
+#include "statements/AccountStatement.h"
 
 #include "platform/db/DbError.h"
 #include "platform/report/Output.h"
+#include "platform/runtime/Dates.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QLabel>
@@ -94,9 +97,13 @@ const NumbersCase kCases[] = {
     {"TheSameOfficeSpelledOtherwise",
      {{"RTO MYSORE", "MYS/77", "KA01TX4201", false, "MYS/77/O"},
       {"RTO, MYSORE", "mys 77", "KA01TX4202", false,
-       "Other Office Receipt No MYS/77 of RTO MYSORE is already used for Registration No KA01TX4201."},
+       "Other Office Receipt No MYS/77 of RTO MYSORE is already used for Registration No KA01TX4201. If it "
+       "was recorded for Registration No KA01TX4201 by mistake, cancel that receipt on the Receipt "
+       "Cancellation screen (typed as MYS/77, on any day) and record it again."},
       {"Rto Mysore.", "MYS-77", "KA01TX4202", true,
-       "Other Office Receipt No MYS/77 of RTO MYSORE is already used for Registration No KA01TX4201."}},
+       "Other Office Receipt No MYS/77 of RTO MYSORE is already used for Registration No KA01TX4201. If it "
+       "was recorded for Registration No KA01TX4201 by mistake, cancel that receipt on the Receipt "
+       "Cancellation screen (typed as MYS/77, on any day) and record it again."}},
      {"MYS/77/O"},
      "MYS-77",
      "MYS/77/O",
@@ -825,6 +832,8 @@ protected:
     {
         LedgerTest::SetUp();
         addAllBook("T", 1, 100);
+        database->exec("INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, SHOW_IN) VALUES (0, 'FITNESS FEE', 600, "
+                       "',R1,')");
     }
     // Another office's receipt recorded as the tax of a vehicle: the
     // collection's answer, its refusal where it refused.
@@ -835,6 +844,19 @@ protected:
                                         {QLatin1String(office), QLatin1String(number), "02-Jun-2024", 1200}));
         const QString refused = refusal(answer);
         return refused.isEmpty() ? QStringLiteral("success") : refused;
+    }
+    // The receipt typed on the cancellation screen and cancelled for a
+    // wrong vehicle, every question answered Yes: what the screen said.
+    static QStringList cancelOnScreen(const char *typed)
+    {
+        frmCanRcpt cancel;
+        cancel.show();
+        QTest::keyClicks(cancel.txtRcptNo, QLatin1String(typed));
+        cancel.txtReason->setPlainText("WRONG VEHICLE");
+        ui::ScriptedMessages messages;
+        messages.answer(ui::Answer::Yes);
+        QTest::mouseClick(cancel.cmdCancel, Qt::LeftButton);
+        return messages.texts();
     }
     // The same, as fees (a fitness fee of 600) of a vehicle.
     static QString recordFee(const char *office, const char *number, const char *vehicle)
@@ -872,11 +894,10 @@ TEST_F(ReceiptSidesTest, OneReceiptOfAnOfficePaysOneVehicleOnTheTaxAndTheFeeSide
          "tax" +
              road.arg("KA01TX4205") +
              "; if it was recorded for Registration No KA01TX4201 by mistake, cancel that receipt on the "
-             "Receipt Cancellation screen (typed as MYS/77) and record it again."},
+             "Receipt Cancellation screen (typed as MYS/77, on any day) and record it again."},
         {false, "MYS-88", "KA01TX4206", "RTO MYSORE", "MYS 88", "KA01TX4202",
          "Other Office Receipt No MYS-88 of RTO MYSORE is already used for Registration No KA01TX4206 (its "
-         "fee "
-         "of purpose 0" +
+         "fee: FITNESS FEE" +
              road.arg("KA01TX4202") + "."},
         {true, "MYS/66", "KA01TX4203", "RTO MYSORE", "mys66", "KA01TX4203", "success"},
         {false, "MYS/55", "KA01TX4207", "RTO MYSORE", "MYS 55", "KA01TX4207", "success"},
@@ -900,17 +921,9 @@ TEST_F(ReceiptSidesTest, OneReceiptOfAnOfficePaysOneVehicleOnTheTaxAndTheFeeSide
     // The road the refusal names: the tax recorded for the wrong vehicle is
     // cancelled on the cancellation screen, and the fees are recorded.
     database->actAs("CASH1", "mnuRcptCancel");
-    {
-        frmCanRcpt cancel;
-        cancel.show();
-        QTest::keyClicks(cancel.txtRcptNo, "MYS/77");
-        cancel.txtReason->setPlainText("WRONG VEHICLE");
-        ui::ScriptedMessages messages;
-        messages.answer(ui::Answer::Yes);
-        QTest::mouseClick(cancel.cmdCancel, Qt::LeftButton);
-        ASSERT_TRUE(messages.lastText().endsWith(" has been cancelled."))
-            << messages.texts().join('|').toStdString();
-    }
+    const QStringList told = cancelOnScreen("MYS/77");
+    ASSERT_TRUE(!told.isEmpty() && told.last().endsWith(" has been cancelled."))
+        << told.join('|').toStdString();
     EXPECT_EQ(recordFee("RTO, MYSORE", "mys 77", "KA01TX4205"), "success");
 }
 
@@ -935,4 +948,153 @@ TEST_F(ReceiptSidesTest, ANumberOfSignsAloneIsRefusedByTheTaxAndTheFeeSide)
     EXPECT_EQ(recordTax("RTO MYSORE", "MYS-1", "KA01TX4201"), "success");
     EXPECT_EQ(recordFee("RTO MYSURU", "MYS/2", "KA01TX4205"), "success");
     EXPECT_EQ(OtherOfficeReceipt::byNumber("mys 1").vehicle, "KA01TX4201");
+}
+
+namespace {
+
+// CASH1's statement of a day, and the money its rows hold: what the tax
+// ledger and the fee lines booked that day, of it what was paid elsewhere.
+struct SidesDay
+{
+    double total = 0, elsewhere = 0, cash = 0;
+};
+SidesDay sidesStatementOf(const QString &day)
+{
+    clsCheck check;
+    const QString run = clsCheck::newStatementRun();
+    EXPECT_EQ(check.setAcctStmt(run, "CASH1", day, day, true, true, true, true, true), "success");
+    AccountStatement::Statement s;
+    s.cashierId = "CASH1";
+    AccountStatement::readLines(s, run, check.getAcctStmt(run));
+    check.DropTmpTable(run);
+    return {s.grandTotal(), s.paidElsewhere, s.cash()};
+}
+SidesDay sidesRowsOf(const QDate &day)
+{
+    const auto sum = [&day](const QString &where) {
+        double total = 0;
+        for (const char *ledger : {"RD_TAX", "ARD_TAX"})
+            total += gCnn.query(QStringLiteral("SELECT TOTAL(TAX_AMT + FINE) FROM %1 WHERE RECP_DT = ?%2")
+                                    .arg(QLatin1String(ledger), where),
+                                {day})
+                         .field(0)
+                         .toDouble();
+        return total;
+    };
+    SidesDay rows;
+    const double fees =
+        gCnn.query("SELECT TOTAL(FEES + FINE) FROM ACCOUNT WHERE RECP_DT = ?", {day}).field(0).toDouble();
+    rows.total = sum({}) + fees;
+    rows.elsewhere = sum(QStringLiteral(" AND DRAFT_CASH = 'O'"));
+    rows.cash = rows.total - rows.elsewhere;
+    return rows;
+}
+
+} // namespace
+
+// Another office's tax recorded for the wrong vehicle is lifted on a later
+// day too: the next day the receipt is refused for the right vehicle on the
+// tax and on the fee side, each naming the cancellation screen, nothing
+// stored; that screen cancels it that day (the service fee taken here in
+// cash on the first day stays booked on it, as it is told), and the
+// receipt is recorded for the right vehicle on both sides. Each day's
+// statement equals its rows, and neither counts the cancelled payment.
+TEST_F(ReceiptSidesTest, TaxRecordedForTheWrongVehicleIsCancelledOnALaterDayAndRecordedForTheRightOne)
+{
+    tax::CollectionLine serviceFee = taxLine("KA01TX4201", 50, 99);
+    serviceFee.cashAmt = 50;
+    ASSERT_EQ(tax::parseReceiptList(
+                  save({text(taxLine("KA01TX4201", 1200)), text(serviceFee)}, "O", {},
+                       tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/77", "02-Jun-2024", 1200}))),
+              (QStringList{"MYS/77", "T1"}));
+
+    const TestDatabase::AtCounter nextDay("CASH1", {"mnuTaxCalc", "mnuFee2", "mnuRcptCancel"},
+                                          QDate(2024, 6, 16));
+    const auto recordTaxOn16 = [this] {
+        const QString answer =
+            slab.UpdateRoadTax({text(taxLine("KA01TX4205", 1200))}, "16-Jun-2024", "CASH1", "O", {},
+                               tax::formatOtherOfficePayment({"RTO MYSORE", "mys 77", "02-Jun-2024", 1200}));
+        return refusal(answer).isEmpty() ? QStringLiteral("success") : refusal(answer);
+    };
+    const auto recordFeeOn16 = [] {
+        return recordFeePaidElsewhere("KA01TX4205", "MYS-77", "RTO MYSORE", 0, 600, "16-Jun-2024");
+    };
+    const QString road =
+        "if it was recorded for Registration No KA01TX4201 by mistake, cancel that receipt on "
+        "the Receipt Cancellation screen (typed as MYS/77, on any day) and record it again.";
+    const QString before = TestDatabase::everyRow();
+    EXPECT_EQ(
+        recordTaxOn16(),
+        "Other Office Receipt No MYS/77 of RTO MYSORE is already used for Registration No KA01TX4201. I" +
+            road.mid(1));
+    EXPECT_EQ(recordFeeOn16(),
+              "Error: Other Office Receipt No MYS/77 of RTO MYSORE is already used for "
+              "Registration No KA01TX4201 (its tax): one receipt of an office pays one vehicle. "
+              "Type the number as that office's receipt for Registration No KA01TX4205 gives "
+              "it; " +
+                  road);
+    EXPECT_TRUE(TestDatabase::everyRow() == before) << "nothing stored";
+
+    // The road the refusals name, walked that day.
+    const QStringList told = cancelOnScreen("MYS/77");
+    ASSERT_EQ(told.size(), 2) << told.join('|').toStdString();
+    const QString stays =
+        "Receipt No T1 of the fees taken here for it on an earlier day stays booked on that day.";
+    EXPECT_TRUE(told.first().contains("Given for KA01TX4201."));
+    EXPECT_TRUE(told.first().contains(stays));
+    EXPECT_EQ(told.last(), "Receipt number MYS/77 of RTO MYSORE has been cancelled.\n" + stays);
+    EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'MYS/77/O' AND CANCEL_DT = '2024-06-16'"), 1);
+    EXPECT_EQ(rows("OTH_OFF_PAYMENT_CANCEL", "RECP_NO = 'MYS/77/O' AND VEH_NO = 'KA01TX4201'"), 1);
+    EXPECT_EQ(rows("ACCOUNT", "RECP_NO = 'T1' AND RECP_DT = '2024-06-15' AND FEES = 50"), 1);
+    EXPECT_EQ(rows("TAX_CLEAR", "REGN_NO = 'KA01TX4201'"), 0);
+
+    EXPECT_EQ(recordTaxOn16(), "success");
+    EXPECT_EQ(recordFeeOn16(), "success");
+    EXPECT_EQ(OtherOfficeReceipt::byNumber("MYS/77").vehicle, "KA01TX4205");
+
+    // 15-Jun: the service fee in cash alone; 16-Jun: the tax paid there.
+    for (const QDate &day : {QDate(2024, 6, 15), QDate(2024, 6, 16)}) {
+        SCOPED_TRACE(day.toString().toStdString());
+        const SidesDay listed = sidesStatementOf(rt::formatDate(day));
+        const SidesDay held = sidesRowsOf(day);
+        EXPECT_EQ(listed.total, held.total);
+        EXPECT_EQ(listed.elsewhere, held.elsewhere);
+        EXPECT_EQ(listed.cash, held.cash);
+        EXPECT_EQ(listed.cash, day.day() == 15 ? 50 : 0);
+        EXPECT_EQ(listed.elsewhere, day.day() == 15 ? 0 : 1200);
+    }
+}
+
+// One receipt the counter recorded as the tax of two vehicles pays the fees
+// of each of them, not of a third; moved by the correction of the tax
+// receipt to another vehicle, its payment follows its lines, and it is not
+// moved away from fees it paid for the vehicle it leaves.
+TEST_F(ReceiptSidesTest, TheVehiclesATaxPaymentPaysAreTheVehiclesItsFeesPay)
+{
+    ASSERT_EQ(refusal(save({text(taxLine("KA01TX4203", 1200)), text(taxLine("KA01TX4204", 1200))}, "O", {},
+                           tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/92", "02-Jun-2024", 2400}))),
+              "");
+    EXPECT_EQ(recordFee("RTO MYSORE", "MYS-92", "KA01TX4204"), "success");
+    EXPECT_EQ(recordFee("RTO MYSORE", "mys 92", "KA01TX4203"), "success");
+    EXPECT_EQ(recordFee("RTO MYSORE", "MYS 92", "KA01TX4205"),
+              "Other Office Receipt No mys 92 of RTO MYSORE is already used for Registration No KA01TX4203.");
+
+    database->actAs("CASH1", "mnuCorrectTax");
+    ASSERT_EQ(recordTax("RTO MYSORE", "MYS/77", "KA01TX4201"), "success");
+    EXPECT_EQ(slab.CorrectTaxReceipt("MYS/77/O", "KA01TX4205", "WRONG VEHICLE", "15-Jun-2024", "CASH1"),
+              "success");
+    EXPECT_EQ(OtherOfficeReceipt::byNumber("MYS/77").vehicle, "KA01TX4205");
+    EXPECT_EQ(recordFee("RTO MYSORE", "MYS-77", "KA01TX4205"), "success");
+    EXPECT_EQ(recordFee("RTO MYSORE", "MYS 77", "KA01TX4201"),
+              "Other Office Receipt No MYS-77 of RTO MYSORE is already used for Registration No KA01TX4205.");
+
+    // Its fees recorded for the vehicle it pays: that payment is not moved off them.
+    ASSERT_EQ(recordTax("RTO MYSORE", "MYS/78", "KA01TX4202"), "success");
+    ASSERT_EQ(recordFee("RTO MYSORE", "MYS-78", "KA01TX4202"), "success");
+    const QString before = TestDatabase::everyRow();
+    EXPECT_EQ(slab.CorrectTaxReceipt("MYS/78/O", "KA01TX4206", "WRONG VEHICLE", "15-Jun-2024", "CASH1"),
+              "Error: Other Office Receipt No MYS-78 of RTO MYSORE is already used for Registration No "
+              "KA01TX4202 (its fee: FITNESS FEE): one receipt of an office pays one vehicle. Type the number "
+              "as that office's receipt for Registration No KA01TX4206 gives it.");
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
 }

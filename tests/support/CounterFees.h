@@ -35,10 +35,12 @@ inline QString payFitnessFee(TestDatabase &database, const QString &vehNo, doubl
 }
 
 // A fee paid on the office's receipt of 10-Jun-2024 elsewhere, recorded
-// here on 15-Jun-2024 as the counter records fees paid elsewhere (by CASH1,
-// its service fee of 20 being this office's): the writer's answer.
+// here on 15-Jun-2024 (or the day given, the test's clock on it) as the
+// counter records fees paid elsewhere (by CASH1, its service fee of 20 being
+// this office's): the writer's answer.
 inline QString recordFeePaidElsewhere(const QString &vehNo, const QString &receipt, const QString &office,
-                                      int purpose, double fee)
+                                      int purpose, double fee,
+                                      const QString &recordedOn = QStringLiteral("15-Jun-2024"))
 {
     clsRegistrationFees::ManualPosting posting;
     posting.strVehNo = vehNo;
@@ -46,7 +48,7 @@ inline QString recordFeePaidElsewhere(const QString &vehNo, const QString &recei
     posting.strOthOffRcptDt = QStringLiteral("10-Jun-2024");
     posting.strOthOffname = office;
     posting.strUserName = QStringLiteral("CASH1");
-    posting.strOpDate = QStringLiteral("15-Jun-2024");
+    posting.strOpDate = recordedOn;
     posting.lines.intFeeCodes[0] = purpose;
     posting.lines.dblFees[0] = fee;
     const QString user = gstrUserId;

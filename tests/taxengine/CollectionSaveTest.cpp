@@ -380,7 +380,9 @@ TEST_F(CollectionSaveTest, AnotherOfficesReceiptPaysOnceAndNeverWithoutItsAmount
     const QString office = tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/55", "02-Jun-2024", 500});
     ASSERT_EQ(tax::parseReceiptList(save({text(taxLine("A", 500))}, "O", {}, office)), QStringList{"MYS/55"});
     EXPECT_EQ(refusal(save({text(taxLine("B", 500))}, "O", {}, office, "CASH2")),
-              "Other Office Receipt No MYS/55 of RTO MYSORE is already used for Registration No A.");
+              "Other Office Receipt No MYS/55 of RTO MYSORE is already used for Registration No A. If it was "
+              "recorded for Registration No A by mistake, cancel that receipt on the Receipt Cancellation "
+              "screen (typed as MYS/55, on any day) and record it again.");
     // Without the other office's receipt, or its amount, nothing becomes cash here.
     const QString incomplete = "Some Other Office Details Entries Left Blank...First Fill Those Entries..!!!";
     for (const QString &record :
@@ -417,7 +419,9 @@ TEST_F(CollectionSaveTest, AnotherOfficesNumberIsRecordedOnceAsPeopleMeanItAndEa
     };
     ASSERT_EQ(tax::parseReceiptList(record("A", paid("RTO MYSORE", "MYS/77", 500))), QStringList{"MYS/77"});
     const QString used =
-        "Other Office Receipt No MYS/77 of RTO MYSORE is already used for Registration No A.";
+        "Other Office Receipt No MYS/77 of RTO MYSORE is already used for Registration No A. If it was "
+        "recorded for Registration No A by mistake, cancel that receipt on the Receipt Cancellation screen "
+        "(typed as MYS/77, on any day) and record it again.";
     const QString unanswered = "Other Office Receipt No %1 of RTO HASSAN is not recorded: MYS/77 of RTO "
                                "MYSORE for Registration No A "
                                "(Rs.500/-) is recorded here already, and it was not answered that %1 of RTO "

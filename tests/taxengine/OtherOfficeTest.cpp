@@ -81,7 +81,7 @@ TEST_F(OtherOfficeTest, TheDaysTotalsCountTaxPaidElsewhereApartFromTheCash)
 TEST_F(OtherOfficeTest, TaxPaidElsewhereIsCancelledWithTheFeesTakenHereForItNeverTheFeesAlone)
 {
     ASSERT_EQ(payElsewhere(), (QStringList{"MYS/55", "T1"}));
-    EXPECT_EQ(clsRegistrationFees::feeReceiptsFor({"MYS/55/O"}), QStringList{"T1"});
+    EXPECT_EQ(clsRegistrationFees::feeReceiptsFor({"MYS/55/O"}, QDate(2024, 6, 15)), QStringList{"T1"});
     const auto cancel = [this](const QString &receipt, const QStringList &shownWith = {}) {
         return fees.cancelReceipt(receipt, "C", "Wrong vehicle", false, false, kDay, gstrUserId, shownWith);
     };
@@ -109,7 +109,7 @@ TEST_F(OtherOfficeTest, TaxPaidElsewhereIsCancelledWithTheFeesTakenHereForItNeve
     // The other office's receipt, free again, is entered for the right
     // vehicle, under a key of its own: the cancelled one keeps its key.
     EXPECT_EQ(payElsewhere("D"), (QStringList{"MYS/55", "T2"}));
-    EXPECT_EQ(clsRegistrationFees::feeReceiptsFor({"MYS/55/OB"}), QStringList{"T2"});
+    EXPECT_EQ(clsRegistrationFees::feeReceiptsFor({"MYS/55/OB"}, QDate(2024, 6, 15)), QStringList{"T2"});
     EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'MYS/55/O' AND R_REG_NO = 'C'"), 1);
 }
 

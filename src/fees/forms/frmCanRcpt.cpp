@@ -108,7 +108,8 @@ void frmCanRcpt::judge(Candidate &c, const QString &reason) const
         c.focusNumber = c.selectNumber = true;
         return;
     }
-    if (lines.field(QStringLiteral("RECP_DT")).toDate() < Main::serverDate()) {
+    if (lines.field(QStringLiteral("RECP_DT")).toDate() < Main::serverDate() &&
+        !OtherOfficeReceipt::cancelledOnAnyDay(c.rcptNo)) {
         c.refusal = QStringLiteral("Receipt of Previous Date, You can not Cancel this Receipt.");
         return;
     }
@@ -120,7 +121,11 @@ void frmCanRcpt::judge(Candidate &c, const QString &reason) const
         return;
     }
     // Tax paid at another office takes the fees taken here for it along.
-    c.fees = clsRegistrationFees::feeReceiptsFor(QStringList{c.rcptNo} + c.with.receipts);
+    const QStringList paidElsewhere = QStringList{c.rcptNo} + c.with.receipts;
+    c.fees = clsRegistrationFees::feeReceiptsFor(paidElsewhere, Main::serverDate());
+    for (const QString &fee : clsRegistrationFees::feeReceiptsFor(paidElsewhere, QDate()))
+        if (!c.fees.contains(fee))
+            c.feesStaying << fee;
     // What the cancellation's writer would refuse now (the user's right and
     // counter, the counters of the cashiers who issued the receipts, the
     // reason, and whatever else it finds) is said before the question, and
@@ -216,6 +221,7 @@ void frmCanRcpt::cancelClicked()
     const QString &named = chosen.named;
     const ClsTaxSlab::CancelledWith &with = chosen.with;
     const QStringList &fees = chosen.fees;
+    const QStringList &feesStaying = chosen.feesStaying;
     if (!with.message.isEmpty())
         ui::information(with.message);
     db::Recordset lines = objCheck.checkAllFee(rcptNo);
@@ -251,6 +257,10 @@ void frmCanRcpt::cancelClicked()
     if (!fees.isEmpty())
         along << QStringLiteral("Receipt No ") + fees.join(QStringLiteral(", ")) +
                      QStringLiteral(" of the fees taken here for it is cancelled with it.");
+    if (!feesStaying.isEmpty())
+        along << QStringLiteral("Receipt No ") + feesStaying.join(QStringLiteral(", ")) +
+                     QStringLiteral(
+                         " of the fees taken here for it on an earlier day stays booked on that day.");
     const QString goAlong = along.join(QStringLiteral("\n"));
     if (!goAlong.isEmpty())
         question += QStringLiteral("\n\n") + goAlong;

@@ -11,7 +11,9 @@ class QPlainTextEdit;
 class QPushButton;
 
 // "Receipt Cancellation": cancels a fee receipt the cashier issued today,
-// with a reason, as long as nothing has been done with it yet.
+// with a reason, as long as nothing has been done with it yet; and another
+// office's payment recorded here, on any day (no money of this office's
+// day moved with it).
 class frmCanRcpt : public ui::Form
 {
     Q_OBJECT
@@ -46,6 +48,8 @@ private:
         bool selectNumber = false;
         ClsTaxSlab::CancelledWith with;
         QStringList fees; // the fee receipts taken here for another office's tax
+        // Those taken on an earlier day: they stay booked on it.
+        QStringList feesStaying;
     };
     void cancelClicked();
     // The payments the typed number names: another office's, then this

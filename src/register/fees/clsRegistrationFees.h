@@ -263,9 +263,12 @@ public:
     // first. Empty when none stands after them.
     static QString laterPeriodRefusal(const QStringList &receipts);
     // The receipts of this office's books that hold the fees taken for
-    // recording tax paid at another office under the given receipts: they
-    // are cancelled with that tax.
-    static QStringList feeReceiptsFor(const QStringList &otherOfficeReceipts);
+    // recording tax paid at another office under the given receipts, and
+    // are cancelled with that tax on `day`: those taken that day. The fees
+    // taken on an earlier day stay booked on it (their money was that day's
+    // drawer's), when the tax paid elsewhere is cancelled on a later day.
+    // No day (an invalid date): every one, whatever its day.
+    static QStringList feeReceiptsFor(const QStringList &otherOfficeReceipts, const QDate &day);
     // The other office's receipt whose tax the fees of this receipt were
     // taken for; empty when they were taken for nothing paid elsewhere.
     static QString otherOfficeReceiptOf(const QString &feeReceipt);

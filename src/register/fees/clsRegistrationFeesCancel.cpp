@@ -78,9 +78,12 @@ QString clsRegistrationFees::cancellationRefusal(const QStringList &receipts, co
     if (WriterGuard::cashClosed(gstrUserId, today))
         return WriterGuard::cashClosedText();
     for (const QString &rcptNo : receipts) {
+        // Another office's payment moved no money of this office's day.
+        const bool anyDay = OtherOfficeReceipt::cancelledOnAnyDay(rcptNo);
         for (const LineTable &lines : kReceiptLines) {
             const QString table = QLatin1String(lines.table);
-            if (RegisterSql::anyRow(
+            if (!anyDay &&
+                RegisterSql::anyRow(
                     QStringLiteral("SELECT RECP_NO FROM %1 WHERE RECP_NO = ? AND RECP_DT < ?").arg(table),
                     {rcptNo, today}))
                 return QStringLiteral("Receipt of Previous Date, You can not Cancel this Receipt.");
@@ -188,15 +191,18 @@ QString shownRefusal(const QString &named, const QString &rcptNo, const QStringL
 
 } // namespace
 
-QStringList clsRegistrationFees::feeReceiptsFor(const QStringList &otherOfficeReceipts)
+QStringList clsRegistrationFees::feeReceiptsFor(const QStringList &otherOfficeReceipts, const QDate &day)
 {
     QStringList receipts;
     if (otherOfficeReceipts.isEmpty())
         return receipts;
-    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT RECP_NO FROM OTH_OFF_TAX_FEE WHERE "
-                                                      "OFF_RCPT_NO IN (%1) ORDER BY RECP_NO")
+    const QVariant on = day.isValid() ? QVariant(day) : QVariant();
+    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT F.RECP_NO FROM OTH_OFF_TAX_FEE F WHERE "
+                                                      "F.OFF_RCPT_NO IN (%1) AND (? IS NULL OR NOT EXISTS "
+                                                      "(SELECT 1 FROM ACCOUNT A WHERE A.RECP_NO = F.RECP_NO "
+                                                      "AND A.RECP_DT < ?)) ORDER BY F.RECP_NO")
                                            .arg(placeholders(otherOfficeReceipts.size())),
-                                       RegisterSql::values(otherOfficeReceipts));
+                                       RegisterSql::values(otherOfficeReceipts) + QVariantList{on, on});
          !rs.eof(); rs.moveNext())
         receipts << rs.text(QStringLiteral("RECP_NO"));
     return receipts;
@@ -215,8 +221,10 @@ QString clsRegistrationFees::usedRefusal(const QString &rcptNo, bool *focusNumbe
         *focusNumber = false;
     // The fees taken for recording tax paid at another office belong to that
     // entry: cancelled alone they would leave the tax recorded here without
-    // them.
-    if (const QString elsewhere = otherOfficeReceiptOf(rcptNo); !elsewhere.isEmpty())
+    // them. (Taken on an earlier day, they stay booked on it whatever
+    // becomes of that tax: the day's refusal follows.)
+    if (const QString elsewhere = otherOfficeReceiptOf(rcptNo);
+        !elsewhere.isEmpty() && feeReceiptsFor({elsewhere}, Main::serverDate()).contains(rcptNo.trimmed()))
         return QStringLiteral("Receipt No %1 holds the fees taken for the tax paid at another office under "
                               "Receipt No %2: cancel Receipt No %2, and this receipt is cancelled with it.")
             .arg(rcptNo.trimmed(), OtherOfficeReceipt::shown(elsewhere));
