@@ -2,6 +2,7 @@
 #include "common/ReceiptNumber.h"
 
 #include "common/Main.h"
+#include "common/Paise.h"
 #include "common/globals.h"
 #include "fitness/clsFitness.h"
 #include "printing/Printouts.h"
@@ -157,10 +158,10 @@ std::optional<Certificate> prepare(const QString &strRcptNo, const PenaltyQuesti
     }
     const std::optional<FitnessFees::LatePenalty> penalty =
         FitnessFees::latePenalty(cert.regnText, cert.rcptNo);
-    if (!penalty || penalty->owed() == 0)
+    if (!penalty || penalty->owedPaise() == 0)
         return cert;
     const PenaltyAnswer answer = askPenalty(FitnessFees::penaltyAccount(*penalty, QStringLiteral("\n")),
-                                            QString::number(penalty->owed()));
+                                            paise::text(penalty->owedPaise()));
     if (answer.strResult != QLatin1String("Yes"))
         return std::nullopt;
     // The certificate prints on the answer, as it always has; the penalty is

@@ -369,3 +369,72 @@ TEST_F(FitnessRoad, ANewCabApprovedDaysAfterItsTestKeepsTheValidityItsTestGave)
     EXPECT_EQ(lastFitness, rt::formatDate(validUpto)) << shown().toStdString();
     EXPECT_EQ(proposed, rt::formatDate(later.addDays(29))) << shown().toStdString();
 }
+
+// The taxi KA01MC2101 pays its fitness fee (600) with its fine set down at
+// the counter (in paise too), and is tested ten days after its fitness ran out: the late
+// penalty (50 and half the fee: 350) less the fine paid, to the paisa, is
+// asked at the approval, recorded not paid, taken at the counter's FITNESS
+// FEE line, and the test is approved then.
+struct LateFitnessFine
+{
+    const char *typed;  // the fine set at the fee's line; empty: as proposed (50)
+    const char *asked;  // the penalty the approval asks
+    const char *line;   // the fine the counter's FITNESS FEE line then takes
+    const char *remark; // the penalty remark once the counter took it
+};
+
+class LateFitnessFineRoad : public FitnessDesks, public ::testing::WithParamInterface<LateFitnessFine>
+{
+};
+
+TEST_P(LateFitnessFineRoad, ThePenaltyLeftIsAskedToThePaisaTakenAndTheTestApproved)
+{
+    const LateFitnessFine c = GetParam();
+    openTheOffice();
+    const FeeTaken paid =
+        takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"), QLatin1String(c.typed));
+    const QString receipt = paid.receipt;
+    ASSERT_FALSE(receipt.isEmpty()) << paid.told.join('|').toStdString();
+    EXPECT_EQ(paid.fee + "+" + paid.fine, "600+50");
+
+    const QDate tested = value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate().addDays(10);
+    openTheOfficeOn(tested);
+    ASSERT_TRUE(enterTest(receipt, true, {}, nullptr, tested).join('|').contains("stored"))
+        << shown().toStdString();
+
+    // The officer opens it: the penalty left is asked and recorded not paid.
+    PenaltyAsked asked;
+    const QString told = approveTest(receipt, false, &asked).join('|');
+    EXPECT_EQ(asked.pending, c.asked) << told.toStdString();
+    EXPECT_TRUE(asked.account.contains(QStringLiteral("Rs 350/- for 10 delay days.")))
+        << asked.account.toStdString();
+    EXPECT_EQ(value("SELECT COALESCE(VERIFIED_FLAG, '-') || '|' || PENALTY_REMARK FROM VERIFY_DTLS WHERE "
+                    "RCPT_NO = ? AND PUR_CD = 11",
+                    {receipt})
+                  .toString(),
+              QStringLiteral("-|Pending Penalty of Rs %1/- Not Paid  ").arg(QLatin1String(c.asked)));
+
+    // The cashier's FITNESS FEE line takes it, no fee and the penalty left.
+    const FeeTaken penalty = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+    ASSERT_FALSE(penalty.receipt.isEmpty()) << penalty.told.join('|').toStdString();
+    EXPECT_EQ(penalty.fee + "+" + penalty.fine, QStringLiteral("0+") + c.line);
+    // The fee's fine and the penalty's line pay the 350 to the paisa.
+    EXPECT_EQ(number("SELECT ROUND(SUM(FINE) * 100) FROM FITNESS_FEE WHERE F_REG_NO = 'KA01MC2101'"), 35000);
+
+    // Paid, the test is approved.
+    approveTest(receipt, true);
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG || '|' || PENALTY_REMARK FROM VERIFY_DTLS WHERE RCPT_NO = ? AND "
+                    "PUR_CD = 11",
+                    {receipt})
+                  .toString(),
+              QStringLiteral("Y|") + c.remark)
+        << shown().toStdString();
+    EXPECT_EQ(value("SELECT FIT_CHK_DT FROM FITNESS_INFO WHERE FEE_RCPT_NO = ?", {receipt}).toDate(), tested);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fines, LateFitnessFineRoad,
+                         ::testing::Values(LateFitnessFine{"", "300", "300", "Paid Penalty Rs 300/- "},
+                                           LateFitnessFine{"0", "350", "350", "Paid Penalty Rs 350/- "},
+                                           LateFitnessFine{"349.5", "0.50", "0.5", "Paid Penalty Rs 0.50/- "},
+                                           LateFitnessFine{"100.4", "249.60", "249.6",
+                                                           "Paid Penalty Rs 249.60/- "}));

@@ -3,6 +3,7 @@
 #include "register/queue/ApprovalQueue.h"
 
 #include "common/FeeUse.h"
+#include "common/Paise.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/vehicle/clsCheck.h"
@@ -284,7 +285,7 @@ std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &tes
         {testReceipt, p.regnNo});
     if (RegisterSql::hasRow(own)) {
         p.fee = whole(own.value(QStringLiteral("FEES")));
-        p.finePaid = whole(own.value(QStringLiteral("FINE")));
+        p.finePaidPaise = paise::of(own.value(QStringLiteral("FINE")));
         p.feePaid = own.field(QStringLiteral("RECP_DT")).toDate();
         p.vhClass = own.field(QStringLiteral("VH_CLASS")).toInt();
     } else {
@@ -330,17 +331,24 @@ std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &tes
     if (!p.previous.isValid() || !p.tested.isValid())
         return std::nullopt;
     p.delay = rt::daysBetween(p.previous, p.tested);
-    p.due = p.delay <= 0 ? 0
-                         : rt::roundHalfEven(
-                               clsRegistrationFees().lateFine(kFitnessFee, p.vhClass, p.delay, p.fee, false));
-    p.taken =
-        whole(gCnn.query(QStringLiteral("SELECT SUM(F.FINE) FROM FITNESS_PENALTY P, FITNESS_FEE F WHERE "
-                                        "P.TEST_RCPT_NO = ? AND F.RECP_NO = P.RECP_NO AND "
-                                        "RTRIM(LTRIM(F.F_REG_NO)) = ?"),
-                         {testReceipt, p.regnNo})
-                  .field(0)
-                  .value());
+    p.duePaise =
+        p.delay <= 0
+            ? 0
+            : paise::of(clsRegistrationFees().lateFine(kFitnessFee, p.vhClass, p.delay, p.fee, false));
+    // Each line's fine in its paise, added up in paise.
+    for (db::Recordset lines =
+             gCnn.query(QStringLiteral("SELECT F.FINE FROM FITNESS_PENALTY P, FITNESS_FEE F WHERE "
+                                       "P.TEST_RCPT_NO = ? AND F.RECP_NO = P.RECP_NO AND "
+                                       "RTRIM(LTRIM(F.F_REG_NO)) = ?"),
+                        {testReceipt, p.regnNo});
+         RegisterSql::hasRow(lines); lines.moveNext())
+        p.takenPaise += paise::of(lines.field(0).value());
     return p;
+}
+
+double LatePenalty::owed() const
+{
+    return paise::rupees(owedPaise());
 }
 
 QString penaltyAccount(const LatePenalty &penalty, const QString &lineBreak)
@@ -349,19 +357,19 @@ QString penaltyAccount(const LatePenalty &penalty, const QString &lineBreak)
            QStringLiteral("Inspected on: ") + day(penalty.tested) + lineBreak +
            QStringLiteral("Fee Paid on: ") + (penalty.feePaid.isValid() ? day(penalty.feePaid) : QString()) +
            lineBreak + QStringLiteral("You Have to pay the Penalty Amount Rs ") +
-           QString::number(penalty.due) + QStringLiteral("/- for ") + QString::number(penalty.delay) +
+           paise::text(penalty.duePaise) + QStringLiteral("/- for ") + QString::number(penalty.delay) +
            QStringLiteral(" delay days.") + lineBreak + QStringLiteral("But you paid Rs.") +
-           QString::number(penalty.paid()) + QStringLiteral("/- only.");
+           paise::text(penalty.paidPaise()) + QStringLiteral("/- only.");
 }
 
-QString notPaidRemark(qint64 amount)
+QString notPaidRemark(qint64 amountPaise)
 {
-    return QStringLiteral("Pending Penalty of Rs %1/- Not Paid  ").arg(amount);
+    return QStringLiteral("Pending Penalty of Rs %1/- Not Paid  ").arg(paise::text(amountPaise));
 }
 
-QString paidRemark(qint64 amount)
+QString paidRemark(qint64 amountPaise)
 {
-    return QStringLiteral("Paid Penalty Rs %1/- ").arg(amount);
+    return QStringLiteral("Paid Penalty Rs %1/- ").arg(paise::text(amountPaise));
 }
 
 bool isPaidRemark(const QString &remark)
@@ -379,7 +387,7 @@ std::optional<LatePenalty> askedPenalty(const QString &regnNo)
          RegisterSql::hasRow(asked); asked.moveNext())
         if (const std::optional<LatePenalty> penalty =
                 latePenalty(regnNo, asked.text(QStringLiteral("RCPT_NO")));
-            penalty && penalty->owed() > 0)
+            penalty && penalty->owedPaise() > 0)
             return penalty;
     return std::nullopt;
 }
@@ -391,24 +399,22 @@ QString penaltyLineText(const LatePenalty &penalty)
                "for %5 delay days, Rs %6/- paid), which its approval recorded as not paid. This line "
                "takes that penalty, and no fitness fee is taken while it is unpaid; the officer decides "
                "the test once it is paid.")
-        .arg(penalty.regnNo, penalty.testReceipt.trimmed())
-        .arg(penalty.owed())
-        .arg(penalty.due)
+        .arg(penalty.regnNo, penalty.testReceipt.trimmed(), paise::text(penalty.owedPaise()),
+             paise::text(penalty.duePaise))
         .arg(penalty.delay)
-        .arg(penalty.paid());
+        .arg(paise::text(penalty.paidPaise()));
 }
 
 void requirePenaltyLine(const LatePenalty &penalty, qint64 fitnessLines, double fee, double fine)
 {
-    if (fitnessLines == 1 && fee == 0 && fine == double(penalty.owed()))
+    if (fitnessLines == 1 && paise::of(fee) == 0 && paise::of(fine) == penalty.owedPaise())
         return;
     throw db::DbError(
         QStringLiteral("The fitness test of %1 under receipt %2 waits for its late penalty of Rs %3/-, which "
                        "its approval recorded as not paid: the receipt's one FITNESS FEE line takes that "
                        "penalty (no fee, a fine of Rs %3/-), and no fitness fee is taken while it is unpaid. "
                        "Nothing was saved.")
-            .arg(penalty.regnNo, penalty.testReceipt.trimmed())
-            .arg(penalty.owed()));
+            .arg(penalty.regnNo, penalty.testReceipt.trimmed(), paise::text(penalty.owedPaise())));
 }
 
 void takePenalty(const QString &rcptNo, const LatePenalty &penalty)
@@ -418,7 +424,8 @@ void takePenalty(const QString &rcptNo, const LatePenalty &penalty)
     // The approval asked it; a counter took it: the case says so.
     gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET PENALTY_REMARK = ? WHERE RCPT_NO = ? AND REGN_NO = ? "
                                 "AND PUR_CD = ?"),
-                 {paidRemark(penalty.taken + penalty.owed()), penalty.testReceipt, penalty.regnNo, kFitness});
+                 {paidRemark(penalty.takenPaise + penalty.owedPaise()), penalty.testReceipt, penalty.regnNo,
+                  kFitness});
 }
 
 std::optional<QString> penaltyPaidOn(const QString &rcptNo)
@@ -472,16 +479,17 @@ void cancelPenalty(const QString &rcptNo)
     const std::optional<LatePenalty> penalty = latePenalty(test->vehicle, test->receipt);
     if (!penalty)
         return;
-    gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET PENALTY_REMARK = ? WHERE RCPT_NO = ? AND "
-                                "RTRIM(LTRIM(REGN_NO)) = ? AND PUR_CD = ?"),
-                 {penalty->owed() > 0 ? notPaidRemark(penalty->owed()) : paidRemark(penalty->taken),
-                  test->receipt, penalty->regnNo, kFitness});
+    gCnn.execute(
+        QStringLiteral("UPDATE VERIFY_DTLS SET PENALTY_REMARK = ? WHERE RCPT_NO = ? AND "
+                       "RTRIM(LTRIM(REGN_NO)) = ? AND PUR_CD = ?"),
+        {penalty->owedPaise() > 0 ? notPaidRemark(penalty->owedPaise()) : paidRemark(penalty->takenPaise),
+         test->receipt, penalty->regnNo, kFitness});
 }
 
 void requirePenaltyPaid(const QString &regnNo, const QString &testReceipt)
 {
     const std::optional<LatePenalty> penalty = latePenalty(regnNo, testReceipt);
-    if (!penalty || penalty->owed() == 0)
+    if (!penalty || penalty->owedPaise() == 0)
         return;
     throw db::DbError(
         QStringLiteral(
@@ -491,10 +499,8 @@ void requirePenaltyPaid(const QString &regnNo, const QString &testReceipt)
             "at %8, and the test is approved then. Nothing was decided.")
             .arg(penalty->regnNo, testReceipt.trimmed())
             .arg(penalty->delay)
-            .arg(penalty->owed())
-            .arg(penalty->due)
-            .arg(penalty->paid())
-            .arg(kApprovalScreen, kPenaltyCounter));
+            .arg(paise::text(penalty->owedPaise()), paise::text(penalty->duePaise),
+                 paise::text(penalty->paidPaise()), kApprovalScreen, kPenaltyCounter));
 }
 
 QString penaltyReceiptRefusal(const QString &rcptNo)

@@ -137,13 +137,17 @@ struct LatePenalty
     QDate tested;        // the test's day (the fee's day while it has none)
     QDate feePaid;       // the fee receipt's day, when this office took it
     int vhClass = 0;
-    qint64 fee = 0;      // the fee the receipt charged
-    qint64 delay = 0;    // days from the previous validity to the test
-    qint64 due = 0;      // the whole penalty
-    qint64 finePaid = 0; // the fine the fee receipt took
-    qint64 taken = 0;    // the penalty lines counters took under the test
-    qint64 paid() const { return finePaid + taken; }
-    qint64 owed() const { return due > paid() ? due - paid() : 0; }
+    qint64 fee = 0;   // the fee the receipt charged
+    qint64 delay = 0; // days from the previous validity to the test
+    // In paise (paise::of), as the counter takes them: a fine typed with
+    // paise pays its paise, and what is owed is owed to the paisa.
+    qint64 duePaise = 0;      // the whole penalty
+    qint64 finePaidPaise = 0; // the fine the fee receipt took
+    qint64 takenPaise = 0;    // the penalty lines counters took under the test
+    qint64 paidPaise() const { return finePaidPaise + takenPaise; }
+    qint64 owedPaise() const { return duePaise > paidPaise() ? duePaise - paidPaise() : 0; }
+    // What is owed in rupees and paise, as the counter's line takes it.
+    double owed() const;
 };
 // The penalty of the vehicle's test under the fee receipt (waiting, or live
 // under it): nothing when the receipt is no fitness fee of the vehicle, or no
@@ -156,11 +160,12 @@ std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &tes
 // "You Have to pay the Penalty Amount Rs .../- for ... delay days.", "But
 // you paid Rs..../- only.".
 QString penaltyAccount(const LatePenalty &penalty, const QString &lineBreak);
-// The remarks the approval queue keeps of a penalty (PENALTY_REMARK):
-// "Pending Penalty of Rs 300/- Not Paid  " as the approval asked it, and
-// "Paid Penalty Rs 300/- " once counters took it.
-QString notPaidRemark(qint64 amount);
-QString paidRemark(qint64 amount);
+// The remarks the approval queue keeps of a penalty (PENALTY_REMARK), of an
+// amount in paise: "Pending Penalty of Rs 300/- Not Paid  " as the approval
+// asked it, and "Paid Penalty Rs 300/- " once counters took it ("Rs
+// 0.50/-" where there are paise).
+QString notPaidRemark(qint64 amountPaise);
+QString paidRemark(qint64 amountPaise);
 bool isPaidRemark(const QString &remark);
 
 // The penalty the vehicle owes on its test that waits (undecided, or
