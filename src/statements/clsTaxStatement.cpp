@@ -342,17 +342,13 @@ QStringList clsTaxStatement::CreateDCB(int intMonth, const QString &strYear)
                         {monthStart});
          !owner.eof(); owner.moveNext()) {
         const QString regnNo = owner.text(QStringLiteral("REGN_NO"));
-        // The last road-tax receipt that still pays a period of its own: a
-        // balance or difference, an instalment and a payment a later step
-        // voided pay none. A vehicle with none (its payments voided by a
-        // step, or its tax cleared from the backlog) is taxed in its
-        // register option's mode, as the counter charges it.
-        const db::Recordset last = gCnn.query(
-            QStringLiteral("SELECT t.RECP_NO, t.TAX_MODE, RD_TAXPAID.* FROM RD_TAX t, RD_TAXPAID WHERE "
-                           "t.R_REG_NO = ? AND t.PUR_CD = 58 AND %1 AND t.RECP_NO = RD_TAXPAID.RECP_NO AND "
-                           "RD_TAXPAID.PUR_CD = 58 ORDER BY t.RECP_DT DESC, t.TAX_UPTO DESC")
-                .arg(TaxPaidUpTo::lineStands()),
-            {regnNo});
+        // The last road-tax receipt that still pays a period of its own, as
+        // the counter and the judge of its heads read it: a balance or
+        // difference, an instalment and a payment a later step voided pay
+        // none. A vehicle with none (its payments voided by a step, or its
+        // tax cleared from the backlog) is taxed in its register option's
+        // mode, as the counter charges it.
+        const db::Recordset last = taxSlab.lastPayment(regnNo);
         const QDate paidUpTo = TaxPaidUpTo::of(regnNo);
         if (!paidUpTo.isValid())
             continue;

@@ -239,8 +239,19 @@ public:
     // ("O") vehicle's: old once its road tax was cleared; a backlog vehicle
     // of another state cleared but with no tax paid here is priced as new.
     QString newOldOf(const QString &strRegNo);
+    // The vehicle's last road-tax payment, as every reader of "the
+    // criteria it was last charged by" takes it (the counter's look-up, the
+    // judge of the heads it charges, the DCB register): the last road-tax
+    // line that still pays a period of its own (TaxPaidUpTo::lineStands: a
+    // balance or difference, an instalment and a payment a later step voided
+    // pay none), by receipt date and then by the order it was taken (a
+    // vehicle's standing periods follow one another, so the later period is
+    // the later payment). Its first row (RD_TAX t.RECP_NO, t.TAX_MODE,
+    // t.TAX_UPTO, then RD_TAXPAID.*) is that payment; empty when none.
+    db::Recordset lastPayment(const QString &strRegNo);
     // The criteria the counter puts back from the vehicle's last road-tax
-    // payment (RD_TAXPAID.OTHER_CRITERIA); none when it has not paid.
+    // payment (lastPayment, its RD_TAXPAID.OTHER_CRITERIA); none when it
+    // has not paid, or its payment names none.
     std::optional<tax::OtherCriteria> paidCriteria(const QString &strRegNo);
     // The criteria the counter takes from the vehicle's permit (its first):
     // the permit type, service type, domain, route length and trips it

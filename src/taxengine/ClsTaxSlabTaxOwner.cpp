@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
 #include "taxengine/TaxColumns.h"
@@ -140,12 +141,25 @@ QString ClsTaxSlab::newOldOf(const QString &strRegNo)
     return QStringLiteral("O");
 }
 
+db::Recordset ClsTaxSlab::lastPayment(const QString &strRegNo)
+{
+    // A receipt's break-up rows meet its lines by receipt and purpose: of a
+    // line's rows, the one that names criteria comes first.
+    return Main::openRecordset(
+        QStringLiteral(
+            "SELECT t.RECP_NO, t.TAX_MODE, t.TAX_UPTO, RD_TAXPAID.* FROM RD_TAX t, RD_TAXPAID WHERE "
+            "t.R_REG_NO = ? AND t.PUR_CD = 58 AND %1 AND t.RECP_NO = RD_TAXPAID.RECP_NO AND "
+            "RD_TAXPAID.PUR_CD = 58 ORDER BY t.RECP_DT DESC, t.TAX_UPTO DESC, CASE WHEN "
+            "COALESCE(RTRIM(RD_TAXPAID.OTHER_CRITERIA), '') = '' THEN 1 ELSE 0 END")
+            .arg(TaxPaidUpTo::lineStands()),
+        {strRegNo.trimmed()});
+}
+
 std::optional<tax::OtherCriteria> ClsTaxSlab::paidCriteria(const QString &strRegNo)
 {
-    db::Recordset paid = GetTaxPaidDtl(strRegNo.trimmed(), 58);
-    if (paid.eof())
+    const db::Recordset paid = lastPayment(strRegNo);
+    if (!paid.isOpen() || paid.eof())
         return std::nullopt;
-    paid.moveLast();
     const QString text = paid.text(QStringLiteral("OTHER_CRITERIA"));
     if (text.trimmed().isEmpty())
         return std::nullopt;

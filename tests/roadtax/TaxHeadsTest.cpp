@@ -43,6 +43,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -235,6 +236,19 @@ protected:
             EXPECT_NE(tax::ledger::taxState(regnNo), before) << messages.texts().join('|').toStdString();
         }
         return asked;
+    }
+
+    // The vehicle looked up at the road-tax counter (every question
+    // answered Yes), then worked on by the cashier as act does.
+    static void withCounter(const QString &regnNo,
+                            const std::function<void(frmRoadTax &, const ui::ScriptedMessages &)> &act)
+    {
+        ui::ScriptedMessages messages;
+        for (int i = 0; i < 8; ++i)
+            messages.answer(ui::Answer::Yes);
+        frmRoadTax counter(nullptr, false);
+        ASSERT_TRUE(lookUp(counter, regnNo)) << messages.lastText().toStdString();
+        act(counter, messages);
     }
 
     QTemporaryDir printouts;
@@ -643,45 +657,159 @@ TEST_F(TaxHeadsTest, TheTaxStatementMarksVoidOnlyTheLinesAStepVoided)
         << statement[1].toStdString();
 }
 
-// A carrier whose class is judged by fuel and whose register holds none:
-// the cashier chooses Diesel at the counter and collects the road tax of
-// Apr-Jun (the additional tax's slab names petrol alone, so none is asked).
-// The counter and the judge of charged heads then read the fuel of that
-// payment alike: the conversion the same day is approved.
-TEST_F(TaxHeadsTest, AFuelChosenAtTheCounterIsReadByTheJudgeOfChargedHeads)
+namespace {
+
+// The lists of a class judged by fuel and by ownership type, the goods
+// carriers' slabs naming petrol and diesel, their additional tax's slab
+// petrol alone (so a diesel carrier is asked none).
+void judgeCarriersByFuelAndOwnership(TestDatabase &c)
 {
-    database->exec("UPDATE TAX_SLAB_VCH_PARM SET CHKFUEL = 'Y' WHERE VCH_CLASS IN (101, 102)");
-    database->exec("UPDATE TAX_SLAB SET FUEL = ',1,2,' WHERE VCH_TYPE = ' 1' AND SLAB_CODE IN (5, 6, 7)");
-    database->exec("UPDATE TAX_SLAB SET FUEL = ',1,' WHERE VCH_TYPE = ' 1' AND SLAB_CODE = 10");
-    ASSERT_NO_FATAL_FAILURE(carrierPaid("KA01HD0801", "31-Mar-2024", "31-Mar-2024"));
-    const QString v = QStringLiteral("KA01HD0801");
-    database->exec("UPDATE OWNER SET FUEL = NULL WHERE REGN_NO = ?", {v});
-    on(kDay1);
-    EXPECT_TRUE(TaxHeads::charged(v, 59, QDate(2024, 4, 1), kDay1.addDays(-1)));
+    c.exec("UPDATE TAX_SLAB_VCH_PARM SET CHKFUEL = 'Y', CHKOWNERSHIP = 'Y' WHERE VCH_CLASS IN (101, 102)");
+    c.exec("UPDATE TAX_SLAB SET FUEL = ',1,2,', OWNERSHIP = ',1,2,' WHERE VCH_TYPE = ' 1' AND SLAB_CODE IN "
+           "(5, 6, 7, 10)");
+    c.exec("UPDATE TAX_SLAB SET FUEL = ',1,' WHERE VCH_TYPE = ' 1' AND SLAB_CODE = 10");
+}
+
+// A list chosen as a cashier chooses: clicked, then stepped with the arrow
+// keys until it shows the code (a list that takes no input stays as it is).
+void chooseOnCounterList(QComboBox *list, const QString &code)
+{
+    list->setFocus();
+    QTest::mouseClick(list, Qt::LeftButton);
+    QTest::keyClick(list, Qt::Key_Escape);
+    for (int i = 0; i <= list->count() && TaxScreenParts::listCode(list->currentText()) != code; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+}
+
+} // namespace
+
+// A carrier whose class is judged by fuel and ownership type, its register
+// leaving one of them unsaid and no payment naming it (a payment of an
+// earlier release, of the ledger's writer, or none yet): the counter refuses
+// to compute and opens that list alone (whatever TAX_PARAMETER 10000 says);
+// the cashier chooses it and collects the tax, the judge of charged heads
+// reads the payment's choice, and the conversion refused before is approved.
+TEST_F(TaxHeadsTest, ACriterionLeftUnsaidIsChosenAtTheCounter)
+{
+    judgeCarriersByFuelAndOwnership(*database);
+    struct UnsaidCase
     {
-        ui::ScriptedMessages messages;
-        for (int i = 0; i < 6; ++i)
-            messages.answer(ui::Answer::Yes);
-        frmRoadTax counter(nullptr, false);
-        ASSERT_TRUE(lookUp(counter, v));
-        TaxScreenParts::selectByCode(counter.cboFuel, QStringLiteral("2"));
-        EXPECT_EQ(counter.assessment().rows[1].total(), 0);
-        ASSERT_TRUE(counter.btnSave->isEnabled());
-        counter.btnSave_Click();
+        const char *number, *column, *editing, *code;
+        bool paidToMarch;
+    };
+    const UnsaidCase cases[] = {{"KA01HD0801", "FUEL", "N", "2", true},
+                                {"KA01HD0802", "FUEL", "Y", "2", true},
+                                {"KA01HD0803", "OWNER_CD", "N", "1", true},
+                                {"KA01HD0804", "FUEL", "N", "2", false},
+                                {"KA01HD0805", "FUEL", "Y", "2", false}};
+    for (const UnsaidCase &c : cases) {
+        SCOPED_TRACE(c.number);
+        const QString v = QLatin1String(c.number);
+        on(kDay1);
+        if (c.paidToMarch)
+            ASSERT_NO_FATAL_FAILURE(carrierPaid(c.number, "31-Mar-2024", "31-Mar-2024"));
+        else
+            registered({c.number, 101, "LGV", "Q", "Y", "N", 2});
+        database->exec(
+            QStringLiteral("UPDATE OWNER SET %1 = NULL WHERE REGN_NO = ?").arg(QLatin1String(c.column)), {v});
+        database->exec("UPDATE TAX_PARAMETER SET AMT_TYPE = ? WHERE PARAM_CD = 10000",
+                       {QLatin1String(c.editing)});
+        const QString service = enter(v, 49, conversion(102, "MGV", "Q"));
+        EXPECT_NE(decide(service, v, 49, conversion(102, "MGV", "Q")).left(13), "VerifySuccess");
+        const bool fuel = QLatin1String(c.column) == QLatin1String("FUEL");
+        withCounter(v, [&](frmRoadTax &counter, const ui::ScriptedMessages &messages) {
+            counter.FrameMain->setEnabled(true); // as the number box's focus leaves it
+            counter.SSTab1->setCurrentIndex(0);
+            QComboBox *unsaid = fuel ? counter.cboFuel : counter.CboOwnership;
+            QComboBox *said = fuel ? counter.CboOwnership : counter.cboFuel;
+            EXPECT_TRUE(messages.texts().join('|').contains(QStringLiteral("not chosen")))
+                << messages.texts().join('|').toStdString();
+            EXPECT_FALSE(counter.btnSave->isEnabled());
+            ASSERT_TRUE(unsaid->isEnabled());
+            // Only that list, where the particulars are not open for correction.
+            const bool correcting = QLatin1String(c.editing) == QLatin1String("Y") && !c.paidToMarch;
+            EXPECT_EQ(said->isEnabled(), correcting);
+            EXPECT_EQ(counter.txtLadenWt->isEnabled(), correcting);
+            chooseOnCounterList(unsaid, QLatin1String(c.code));
+            ASSERT_EQ(TaxScreenParts::listCode(unsaid->currentText()), QLatin1String(c.code));
+            EXPECT_GT(counter.assessment().rows[0].total(), 0);
+            EXPECT_EQ(counter.assessment().rows[1].total(), 0);
+            ASSERT_TRUE(counter.btnSave->isEnabled());
+            counter.btnSave_Click();
+        });
+        ASSERT_EQ(TaxPaidUpTo::of(v), QDate(2024, 6, 30));
+        EXPECT_FALSE(TaxHeads::charged(v, 59, QDate(2024, 4, 1), kDay1.addDays(-1)));
+        // Looked up again, the counter shows the choice the payment named.
+        withCounter(v, [&](frmRoadTax &counter, const ui::ScriptedMessages &) {
+            const QComboBox *unsaid = fuel ? counter.cboFuel : counter.CboOwnership;
+            EXPECT_EQ(TaxScreenParts::listCode(unsaid->currentText()), QLatin1String(c.code));
+        });
+        EXPECT_EQ(decide(service, v, 49, conversion(102, "MGV", "Q")).left(13), "VerifySuccess");
     }
-    ASSERT_EQ(TaxPaidUpTo::of(v), QDate(2024, 6, 30));
-    EXPECT_FALSE(TaxHeads::charged(v, 59, QDate(2024, 4, 1), kDay1.addDays(-1)));
-    {
-        // Looked up again, the counter shows the fuel the payment named.
-        ui::ScriptedMessages messages;
-        for (int i = 0; i < 6; ++i)
-            messages.answer(ui::Answer::Yes);
-        frmRoadTax counter(nullptr, false);
-        ASSERT_TRUE(lookUp(counter, v));
-        EXPECT_EQ(TaxScreenParts::listCode(counter.cboFuel->currentText()), QStringLiteral("2"));
+}
+
+// The fuel the register leaves unsaid, named by the last period's payment;
+// an officer's order then leaves a balance of that period, collected at the
+// counter (or, as an earlier release stored it, naming nothing). The balance
+// pays no period: the judge of charged heads, the counter and the DCB
+// register still read the period's payment, and the conversion is approved
+// once the tax its refusal names is collected at the counter.
+TEST_F(TaxHeadsTest, ABalanceCollectedIsNotTheLastPaymentOfCriteria)
+{
+    judgeCarriersByFuelAndOwnership(*database);
+    for (const bool namesNothing : {false, true}) {
+        const QString v = namesNothing ? QStringLiteral("KA01HD0822") : QStringLiteral("KA01HD0821");
+        SCOPED_TRACE(v.toStdString());
+        on(kDay1);
+        registered({namesNothing ? "KA01HD0822" : "KA01HD0821", 101, "LGV", "Q", "Y", "N", 2});
+        database->exec("UPDATE OWNER SET FUEL = NULL WHERE REGN_NO = ?", {v});
+        tax::CollectionLine line;
+        line.regNo = v;
+        line.purCd = 58;
+        line.taxMode = QStringLiteral("Q");
+        line.fromDate = QStringLiteral("01-Apr-2023");
+        line.uptoDate = QStringLiteral("30-Jun-2024");
+        line.tax = 7200;
+        line.otherCriteria = QStringLiteral(",O=1,F=2");
+        ASSERT_FALSE(collectLine(line, QStringLiteral("CASHIER"), QStringLiteral("15-Jun-2024")).isEmpty());
+        orderBalance(v, "01-Apr-2024", "30-Jun-2024", 300, 0);
+        withCounter(v, [](frmRoadTax &counter, const ui::ScriptedMessages &) {
+            EXPECT_EQ(TaxScreenParts::listCode(counter.cboFuel->currentText()), QStringLiteral("2"));
+            ASSERT_TRUE(counter.btnSave->isEnabled());
+            counter.btnSave_Click();
+        });
+        const QString balance =
+            database->scalar("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ? AND TAX_MODE = 'B'", {v})
+                .toString();
+        ASSERT_FALSE(balance.isEmpty());
+        const QString stored =
+            database
+                ->scalar("SELECT OTHER_CRITERIA FROM RD_TAXPAID WHERE RECP_NO = ? AND PUR_CD = 58", {balance})
+                .toString();
+        EXPECT_TRUE(stored.contains(QStringLiteral(",F=2"))) << stored.toStdString();
+        if (namesNothing)
+            database->exec("UPDATE RD_TAXPAID SET OTHER_CRITERIA = '' WHERE RECP_NO = ?", {balance});
+
+        on(kDay2);
+        EXPECT_FALSE(TaxHeads::charged(v, 59, QDate(2024, 7, 1), QDate(2024, 7, 1)));
+        const QString service = enter(v, 49, conversion(102, "MGV", "Q"));
+        EXPECT_TRUE(
+            decide(service, v, 49, conversion(102, "MGV", "Q")).contains(QStringLiteral("collect its tax")));
+        double demand = 0;
+        for (const QString &row : clsTaxStatement().CreateDCB(7, "2024"))
+            if (row.startsWith(v))
+                demand = row.section(QLatin1Char('|'), 2, 2).toDouble();
+        withCounter(v, [demand](frmRoadTax &counter, const ui::ScriptedMessages &messages) {
+            EXPECT_EQ(TaxScreenParts::listCode(counter.cboFuel->currentText()), QStringLiteral("2"));
+            EXPECT_EQ(counter.assessment().rows[1].total(), 0);
+            EXPECT_GT(demand, 0);
+            EXPECT_EQ(counter.assessment().rows[0].amount, demand);
+            ASSERT_TRUE(counter.btnSave->isEnabled()) << messages.texts().join('|').toStdString();
+            counter.btnSave_Click();
+        });
+        ASSERT_EQ(TaxPaidUpTo::of(v), QDate(2024, 9, 30));
+        EXPECT_EQ(decide(service, v, 49, conversion(102, "MGV", "Q")).left(13), "VerifySuccess");
     }
-    const QString service = enter(v, 49, conversion(102, "MGV", "Q"));
-    EXPECT_EQ(decide(service, v, 49, conversion(102, "MGV", "Q")).left(13), "VerifySuccess");
 }
 
 // A cab's one receipt of road and special tax for Apr-2024..Mar-2025, its

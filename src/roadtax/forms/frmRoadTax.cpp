@@ -448,6 +448,10 @@ void frmRoadTax::clearScreen(bool withNumbers)
     }
     lblManual->clear();
     m_noTaxReason.clear();
+    m_unsaidLists.clear();
+    for (QWidget *field : std::as_const(m_heldShut))
+        field->setEnabled(true);
+    m_heldShut.clear();
     frameVchDetails->setEnabled(false);
     cboVchClass->setCurrentIndex(-1);
     for (int i = 0; i < 4; ++i)

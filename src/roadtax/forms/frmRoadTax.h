@@ -215,6 +215,11 @@ private:
     bool loadBalance();
     QDate neverClearedFrom(const db::Recordset &row);
     void restoreCriteria();
+    // Where the class is judged by a list of the particulars (ownership,
+    // fuel, owner category, purchased as) that the register and the
+    // vehicle's payments leave unsaid, and the particulars are not open for
+    // correction, that list alone is opened for the cashier to choose.
+    void openUnsaidLists();
     QString defaultMode(const QString &taxOpt) const;
     void readVehClass(const char *column, const QString &key);
     void newRegistrationTax(const char *column, const QString &key);
@@ -351,6 +356,11 @@ private:
     roadtax::Assessment m_assessment;
     // The reason the last assessment found no road tax, told at the look-up.
     QString m_noTaxReason;
+    // The lists of the particulars the last assessment's class is judged
+    // by and that hold no choice.
+    QList<QWidget *> m_unsaidLists;
+    // The particulars held shut while only an unsaid list is open.
+    QList<QWidget *> m_heldShut;
     // What the assessment on screen was asked; none for a balance.
     std::optional<roadtax::AssessmentRequest> m_request;
     clsRegistration mclsRegistration;

@@ -151,6 +151,22 @@ void frmRoadTax::cboTaxMode_Click()
     m_assessment.rows[0].adjustment = request.roadTax ? m_excessSetOff : 0;
     m_noTaxReason =
         m_assessment.rows[0].amount > 0 || !request.roadTax ? QString() : whyNoRoadTax(parameters, *from);
+    // The lists of the particulars the class is judged by that hold no
+    // choice: the look-up opens them for the cashier.
+    m_unsaidLists.clear();
+    const auto unchosenList = [](const QComboBox *list) {
+        return TaxScreenParts::listCode(list->currentText()).isEmpty();
+    };
+    const std::pair<const char *, QComboBox *> frameLists[]{
+        {"ChkOwnership", CboOwnership}, {"ChkFuel", cboFuel}, {"ChkOwnerCategory", CboOwCatg}};
+    if (parameters.isOpen() && !parameters.eof()) {
+        for (const auto &[flag, list] : frameLists)
+            if (parameters.text(QLatin1String(flag)).trimmed() == QLatin1String("Y") && unchosenList(list))
+                m_unsaidLists << list;
+        if (parameters.text(QStringLiteral("ChkBodyChassis")).trimmed() == QLatin1String("Y") &&
+            bodyCode().isEmpty())
+            m_unsaidLists << CboBody;
+    }
     const QString ordered = roadtax::manualOrderCaption(m_assessment.remark, m_assessment.addlRemark);
     lblManual->setText(ordered.isEmpty() ? m_noTaxReason : ordered);
     showAssessment();

@@ -191,6 +191,9 @@ bool frmRoadTax::txtRegNo_Validate()
     mblnTransportVehicle = mclsRegistration.isTransportVehicle(vehicleClass());
 
     if (!mclsTaxSlab.GetTaxBalance(mstrRegnNo, 0).eof()) {
+        // The balance completes the vehicle's last payment: its line names
+        // the criteria that payment was charged by.
+        restoreCriteria();
         loadBalance();
     } else {
         if (mstrTaxOpt == QLatin1String("E"))
@@ -298,6 +301,7 @@ bool frmRoadTax::txtRegNo_Validate()
             frameVchDetails->setEnabled(false);
         else if (editing.text(QStringLiteral("AMT_TYPE")).trimmed() == QLatin1String("Y"))
             frameVchDetails->setEnabled(!clearedTo.isValid());
+        openUnsaidLists();
     }
     // The registration date gives the vehicle's age in its tax, and the
     // chassis number is what the vehicle was found by: where the particulars
@@ -422,6 +426,20 @@ void frmRoadTax::restoreCriteria()
          {std::pair{cboFuel, criteria.fuel}, std::pair{CboOwnership, criteria.ownership}})
         if (tax::criterionCode(TaxScreenParts::listCode(list->currentText())).isEmpty())
             TaxScreenParts::selectByCode(list, code);
+}
+
+void frmRoadTax::openUnsaidLists()
+{
+    if (m_unsaidLists.isEmpty() || frameVchDetails->isEnabledTo(FrameMain))
+        return;
+    // Only that list: every other particular stays as the register has it.
+    for (QWidget *field : frameVchDetails->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!m_unsaidLists.contains(field) && !qobject_cast<QLabel *>(field) &&
+            field->isEnabledTo(frameVchDetails)) {
+            field->setEnabled(false);
+            m_heldShut << field;
+        }
+    frameVchDetails->setEnabled(true);
 }
 
 QString frmRoadTax::defaultMode(const QString &taxOpt) const
