@@ -11,6 +11,7 @@
 #include "common/Main.h"
 #include "common/globals.h"
 #include "fitness/clsFitness.h"
+#include "register/clsRegistration.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/vehicle/TaxHeads.h"
 #include "roadtax/forms/frmRoadTax.h"
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <optional>
 
 namespace {
@@ -261,4 +263,69 @@ TEST_F(HeadsChargedTest, AManualOrderAfterTheLookUpRefusesTheOpenScreen)
     frmRoadTax fresh(nullptr, false);
     ASSERT_TRUE(lookUp(fresh, v));
     EXPECT_NE(fresh.assessment().rows[0].total(), shown);
+}
+
+// A carrier whose class is judged by how it was bought (complete body or
+// chassis), which neither its register nor its payments record, paid its
+// road tax to 30-Jun-2024 and its additional tax to 31-Mar-2024. The judge
+// of charged heads answers "charged" (the counter waits for that choice), so
+// its conversion waits for the additional tax, naming the counter. There
+// the list is open, nothing is asked until the cashier chooses "B:Complete
+// Body"; then the additional tax from 01-Apr-2024 is asked and taken, and
+// the conversion is approved.
+TEST_F(HeadsChargedTest, AnUnrecordedBodyIsChosenAtTheCounterThatTakesWhatTheApprovalWaitsFor)
+{
+    database->exec("UPDATE TAX_SLAB_VCH_PARM SET CHKBODYCHASSIS = 'Y' WHERE VCH_CLASS IN (101, 102)");
+    const QString v = QStringLiteral("KA01HC0301");
+    carrier(v, 7000);
+    ASSERT_FALSE(collectTax(v, "Q", "01-Apr-2023", "30-Jun-2024", 100, "CASHIER", "15-Jun-2024").isEmpty());
+    ASSERT_FALSE(
+        collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 10, "CASHIER", "15-Jun-2024", 59).isEmpty());
+    EXPECT_TRUE(TaxHeads::charged(v, TaxHeads::kAdditionalTax, QDate(2024, 4, 1), kJune15.addDays(-1)));
+
+    const QString day = rt::formatDate(kJune15);
+    const QString receipt = payFees(v, {{49, 500}}, QStringLiteral("CASHIER"), day);
+    const auto convert = [&](bool decide) {
+        gstrUserId = decide ? QStringLiteral("OFFICER") : QStringLiteral("CLERK");
+        if (decide)
+            ApprovalQueue::noteShownCase(receipt, 49);
+        return clsRegistration().UpdateConversion(
+            receipt, v, gstrUserId, day, 102, QStringLiteral("MGV"),
+            rt::formatDate(clsRegistration::conversionValidity(v, 102, kJune15).proposed()),
+            QStringLiteral("Q"), decide, decide ? "Y" : QString(), {}, !decide);
+    };
+    ASSERT_EQ(convert(false), "success");
+    EXPECT_EQ(
+        convert(true),
+        QStringLiteral("Error: The additional tax of vehicle %1 is owed from 01-Apr-2024: collect its tax "
+                       "at the road tax counter before the conversion is approved.")
+            .arg(v));
+    {
+        ui::ScriptedMessages messages;
+        for (int i = 0; i < 6; ++i)
+            messages.answer(ui::Answer::Yes);
+        frmRoadTax counter(nullptr, false);
+        ASSERT_TRUE(lookUp(counter, v)) << messages.lastText().toStdString();
+        counter.FrameMain->setEnabled(true); // as the number box's focus leaves it
+        EXPECT_EQ(counter.assessment().rows[1].total(), 0);
+        EXPECT_FALSE(counter.btnSave->isEnabled());
+        ASSERT_TRUE(counter.CboBody->isEnabled());
+        EXPECT_FALSE(counter.txtLadenWt->isEnabled());
+        // Chosen as a cashier chooses: clicked, then stepped with the arrow keys.
+        counter.CboBody->setFocus();
+        QTest::mouseClick(counter.CboBody, Qt::LeftButton);
+        QTest::keyClick(counter.CboBody, Qt::Key_Escape);
+        for (int i = 0; i <= counter.CboBody->count() &&
+                        counter.CboBody->currentText() != QLatin1String("B:Complete Body");
+             ++i)
+            QTest::keyClick(counter.CboBody, Qt::Key_Down);
+        ASSERT_EQ(counter.CboBody->currentText(), "B:Complete Body");
+        const roadtax::TaxRow &additional = counter.assessment().rows[1];
+        EXPECT_EQ(additional.from.isValid() ? additional.from : counter.assessment().from, QDate(2024, 4, 1));
+        EXPECT_GT(additional.total(), 0);
+        ASSERT_TRUE(counter.btnSave->isEnabled());
+        counter.btnSave_Click();
+    }
+    EXPECT_EQ(tax::ledger::paidUpTo(v, TaxHeads::kAdditionalTax), QDate(2024, 6, 30));
+    EXPECT_EQ(convert(true).left(13), "VerifySuccess");
 }
