@@ -1794,3 +1794,98 @@ TEST_P(WaitingTransferRoads, TheCounterTellsWhatTheWriterRefusesAndTheDisposalEn
 }
 
 INSTANTIATE_TEST_SUITE_P(Transfers, WaitingTransferRoads, ::testing::Bool(), WaitingTransferRoads::name);
+
+// A transfer's late fee paid in rupees and paise over one, two or three
+// receipts: KA01MA1004 sold sixty days before its transfer fee (2200) is
+// paid, the late fee half the fee (1100), or 7% of it (154) on an office of
+// that rate. The fee's fine is set down at the counter, each rest taken as
+// typed or as the counter proposes it on the sale date, to the paisa; paid
+// in full, the transfer is entered with that sale date and approved.
+struct LateFeeInParts
+{
+    const char *name;
+    int rate;                        // the office's late fee of a transfer, percent of the fee
+    const char *fine;                // set on the fee's own line
+    std::vector<const char *> rests; // each rest's fine, "" as the counter proposes it
+    const char *lastProposed;        // what the counter proposed for the last rest
+    qint64 latePaise;                // the late fee, in paise
+};
+
+class TransferLateFeeInParts : public RegistrationServices,
+                               public ::testing::WithParamInterface<LateFeeInParts>
+{
+public:
+    static std::string name(const ::testing::TestParamInfo<LateFeeInParts> &info) { return info.param.name; }
+};
+
+TEST_P(TransferLateFeeInParts, PaidInFullToThePaisaTheTransferIsEnteredAndApproved)
+{
+    const LateFeeInParts c = GetParam();
+    const QString vehicle = QStringLiteral("KA01MA1004");
+    const QDate sold = made.addDays(-60);
+    if (c.rate != 50)
+        database->exec(QStringLiteral("UPDATE PENALTY SET FINE_AMT = %1 WHERE PUR_CD = 39").arg(c.rate));
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    // The transfer's head at "Fee - Registered Vehicles" on the sale date;
+    // the fine set when one is given (the box takes whole rupees from the
+    // keys: a fine with paise is set as the line holds it). The receipt, and
+    // the fee and fine the line proposed.
+    const auto takeTransferLine = [&](const QString &fine, QString &proposed) {
+        QString receipt;
+        messages.clear();
+        choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
+            auto *fee = qobject_cast<frmFee2 *>(screen);
+            ASSERT_NE(fee, nullptr);
+            type(screen, "txtVehNo", QStringLiteral("KA01MA"));
+            type(screen, "txtVehNONum", QStringLiteral("1004"));
+            ASSERT_TRUE(pick(fee->cboFee1[0], QStringLiteral("TRANSFER OF OWNERSHIP")))
+                << shown().toStdString();
+            typeDate(fee->txtSaleDt, sold);
+            proposed = fee->txtFeeAmt1[0]->text() + "+" + fee->txtFine1[0]->text();
+            if (!fine.isEmpty())
+                fee->txtFine1[0]->setText(fine);
+            messages.answer(ui::Answer::Yes); // Enter the name of the person TRANSFERRED to ...
+            messages.answer(ui::Answer::Yes); // You have to pay Rs. ..., continue?
+            messages.answer(ui::Answer::Yes); // Click Yes if paper is set for printing
+            click(screen, "cmdSave");
+            receipt = fee->lblPmtNo->text().section(QLatin1Char(' '), -1);
+        });
+        return receipt;
+    };
+    QString proposed;
+    const QString receipt = takeTransferLine(QLatin1String(c.fine), proposed);
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(proposed, QStringLiteral("2200+") + QString::number(c.latePaise / 100));
+    for (const char *typed : c.rests)
+        ASSERT_FALSE(takeTransferLine(QLatin1String(typed), proposed).isEmpty()) << shown().toStdString();
+    EXPECT_EQ(proposed, QStringLiteral("0+") + c.lastProposed);
+    EXPECT_EQ(
+        number("SELECT ROUND(SUM(FINE) * 100) FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = 39", {vehicle}),
+        c.latePaise);
+    logOff();
+
+    // Paid in full: the clerk enters the transfer with that sale date, the
+    // officer approves it.
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.clear();
+    work(QStringLiteral("mnuOwnDetails"), [&](QWidget *s) {
+        typeIn(s, "cboRcptNo", receipt);
+        transferPanel(s);
+        typeDate(s, "txtTransfer(13)", sold);
+        click(s, "cmdSave");
+    });
+    EXPECT_TRUE(shown().contains(QStringLiteral("UPDATED RECEIPT NO : ") + receipt)) << shown().toStdString();
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(receipt);
+    EXPECT_EQ(value("SELECT SALE_DT FROM P_OWNER WHERE REGN_NO = ?", {vehicle}).toDate(), sold);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, TransferLateFeeInParts,
+    ::testing::Values(LateFeeInParts{"WholeRupees", 50, "100", {"700", ""}, "300", 110000},
+                      LateFeeInParts{"PaiseInTwoParts", 50, "100.18", {""}, "999.82", 110000},
+                      LateFeeInParts{"PaiseInThreeParts", 50, "258.58", {"717.81", ""}, "123.61", 110000},
+                      LateFeeInParts{"SevenPercentOffice", 7, "16.17", {""}, "137.83", 15400}),
+    TransferLateFeeInParts::name);

@@ -4,6 +4,7 @@
 #include "fees/forms/frmFee2.h"
 
 #include "common/Main.h"
+#include "common/Paise.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
 #include "common/globals.h"
@@ -185,7 +186,7 @@ void frmFee2::feeChosen(int line)
                 *m_waitingTransfer,
                 QStringLiteral("This line takes only the rest of its late fee owed on the Sale/Auction Date "
                                "typed (late fee paid Rs. %1).")
-                    .arg(amountText(m_waitingTransfer->finePaid))));
+                    .arg(paise::text(m_waitingTransfer->finePaidPaise))));
         } else if (p == TransferSaleDate::kTransfer) {
             const std::optional<QDate> regnDt = rt::parseDate(txtRegnDt->text());
             // Older once the fifth anniversary of the registration lies before today.

@@ -2,6 +2,7 @@
 #include "common/ReceiptNumber.h"
 
 #include "common/CodeRules.h"
+#include "common/Paise.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/queue/ApprovalQueue.h"
@@ -13,16 +14,10 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cmath>
 
 namespace TransferSaleDate {
 
 namespace {
-
-QString amountText(double value)
-{
-    return QString::number(value, 'f', 0);
-}
 
 QString datesText(const QList<QDate> &dates)
 {
@@ -42,7 +37,7 @@ void addRestPaid(PricedTransfer &transfer)
                             "A.A_REG_NO = ? ORDER BY A.RECP_DT, A.RECP_NO"),
              {transfer.receipt, transfer.vehicle});
          RegisterSql::hasRow(rs); rs.moveNext()) {
-        transfer.finePaid += rs.field(1).toDouble();
+        transfer.finePaidPaise += paise::of(rs.field(1).value());
         const QDate from = rs.field(0).toDate();
         if (from.isValid() && !transfer.priced.contains(from))
             transfer.priced << from;
@@ -58,7 +53,7 @@ std::optional<PricedTransfer> fromRow(const db::Recordset &rs)
     transfer.vehicle = rs.text(QStringLiteral("VEHICLE"));
     transfer.paidOn = rs.field(QStringLiteral("PAID_ON")).toDate();
     transfer.fee = rs.field(QStringLiteral("FEE")).toDouble();
-    transfer.finePaid = rs.field(QStringLiteral("FINE")).toDouble();
+    transfer.finePaidPaise = paise::of(rs.field(QStringLiteral("FINE")).value());
     transfer.entered = !rs.field(QStringLiteral("FLAG")).isNull();
     if (const QDate from = rs.field(QStringLiteral("LATE_FROM")).toDate(); from.isValid())
         transfer.priced << from;
@@ -120,15 +115,16 @@ std::optional<PricedTransfer> waiting(const QString &regnNo)
     return std::nullopt;
 }
 
-QString takingRefusal(const PricedTransfer &transfer, const QDate &sold, double fine, double takenBefore)
+QString takingRefusal(const PricedTransfer &transfer, const QDate &sold, qint64 finePaise,
+                      qint64 takenBeforePaise)
 {
-    if (fine <= 0)
+    if (finePaise <= 0)
         return {};
-    const double owedNow = std::max(0.0, owed(transfer, sold) - takenBefore);
-    if (fine <= owedNow)
+    const qint64 owedNow = std::max<qint64>(0, owedPaise(transfer, sold) - takenBeforePaise);
+    if (finePaise <= owedNow)
         return {};
     const QString paid =
-        QStringLiteral("late fee paid Rs. %1").arg(amountText(transfer.finePaid + takenBefore));
+        QStringLiteral("late fee paid Rs. %1").arg(paise::text(transfer.finePaidPaise + takenBeforePaise));
     if (owedNow <= 0)
         return QStringLiteral("Nothing more is owed of the late fee of the transfer of receipt %1 for the "
                               "Sale/Auction Date %2 (%3): the clerk enters the transfer under receipt %1 "
@@ -137,7 +133,7 @@ QString takingRefusal(const PricedTransfer &transfer, const QDate &sold, double 
     return QStringLiteral("Only Rs. %1 is still owed of the late fee of the transfer of receipt %2 for the "
                           "Sale/Auction Date %3 (%4), not Rs. %5: look the vehicle up again at \"Fee - "
                           "Registered Vehicles\" and take what it shows. Nothing was saved.")
-        .arg(amountText(owedNow), transfer.receipt, rt::formatDate(sold), paid, amountText(fine));
+        .arg(paise::text(owedNow), transfer.receipt, rt::formatDate(sold), paid, paise::text(finePaise));
 }
 
 QString waitingText(const PricedTransfer &transfer, const QString &line)
@@ -182,7 +178,7 @@ QString completes(const QString &receipt, int purCd)
     return RegisterSql::hasRow(rs) ? rs.text(QStringLiteral("OF_RCPT_NO")) : QString();
 }
 
-double lateFee(const QString &regnNo, double fee, const QDate &sold, const QDate &paidOn)
+qint64 lateFeePaise(const QString &regnNo, double fee, const QDate &sold, const QDate &paidOn)
 {
     const qint64 days = sold.daysTo(paidOn);
     if (days <= 0)
@@ -193,17 +189,22 @@ double lateFee(const QString &regnNo, double fee, const QDate &sold, const QDate
         return 0;
     if (CodeRules::kFineExemptOwner.names(owner.field(QStringLiteral("OWNER_CD")).toLongLong()))
         return 0;
-    // In rupees and paise, as the counter shows and stores it: a rate's
-    // share reckoned in binary fractions (7% of 2200) is the 154 the counter
-    // took, not a hair above it.
-    const double due = clsRegistrationFees().getPenaltyAmt(
-        kTransfer, owner.field(QStringLiteral("VH_CLASS")).toInt(), days, rt::cLng(fee));
-    return std::round(due * 100) / 100;
+    // In paise, as the counter shows and stores it: a rate's share
+    // reckoned in binary fractions (7% of 2200) is the 154 the counter took,
+    // not a hair above it.
+    return paise::of(clsRegistrationFees().getPenaltyAmt(
+        kTransfer, owner.field(QStringLiteral("VH_CLASS")).toInt(), days, rt::cLng(fee)));
+}
+
+qint64 owedPaise(const PricedTransfer &transfer, const QDate &sold)
+{
+    return std::max<qint64>(0, lateFeePaise(transfer.vehicle, transfer.fee, sold, transfer.paidOn) -
+                                   transfer.finePaidPaise);
 }
 
 double owed(const PricedTransfer &transfer, const QDate &sold)
 {
-    return std::max(0.0, lateFee(transfer.vehicle, transfer.fee, sold, transfer.paidOn) - transfer.finePaid);
+    return paise::rupees(owedPaise(transfer, sold));
 }
 
 QString refusal(const QString &receipt, const QString &regnNo, int purCd, const QString &saleText,
@@ -245,13 +246,12 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
     // counts as any other.
     if (purCd != kTransfer || !transfer)
         return {};
-    const double due = lateFee(transfer->vehicle, transfer->fee, *sold, transfer->paidOn);
-    if (due <= transfer->finePaid)
+    const qint64 due = lateFeePaise(transfer->vehicle, transfer->fee, *sold, transfer->paidOn);
+    if (due <= transfer->finePaidPaise)
         return {};
     QList<QDate> paidFor;
     for (const QDate &date : transfer->priced)
-        if (date != *sold &&
-            lateFee(transfer->vehicle, transfer->fee, date, transfer->paidOn) <= transfer->finePaid)
+        if (date != *sold && owedPaise(*transfer, date) == 0)
             paidFor << date;
     const QString priced =
         transfer->priced.isEmpty()
@@ -287,8 +287,8 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
     return QStringLiteral("%1 (late fee paid Rs. %2). The sale date %3 owes a late fee of Rs. %4: the "
                           "cashier takes the Rs. %5 still owed at \"Fee - Registered Vehicles\" (Transfer "
                           "of Ownership, with the Sale/Auction Date %3) %6%7.")
-        .arg(priced, amountText(transfer->finePaid), rt::formatDate(*sold), amountText(due),
-             amountText(due - transfer->finePaid), then, other);
+        .arg(priced, paise::text(transfer->finePaidPaise), rt::formatDate(*sold), paise::text(due),
+             paise::text(due - transfer->finePaidPaise), then, other);
 }
 
 void recordPriced(const QString &receipt, int purCd, const QDate &from, const QString &ofReceipt)

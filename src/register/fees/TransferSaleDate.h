@@ -23,16 +23,19 @@ constexpr int kTransferToFinancier = 74;
 
 // A transfer's fee as the counter took it: its receipt and day (the day the
 // transfer is made), the fee its late fee is a share of, every late fee paid
-// for it (its own line's and those of the lines that paid the rest), and the
-// sale dates the counter priced them on (none for a fee taken before the
-// counter kept the date).
+// for it (its own line's and those of the lines that paid the rest, each in
+// its paise, added up in paise), and the sale dates the counter priced them
+// on (none for a fee taken before the counter kept the date). The late fee
+// is reckoned, added up and compared in whole paise (paise::of): a late fee
+// paid in rupees and paise over several receipts is paid in full when its
+// paise are.
 struct PricedTransfer
 {
     QString receipt;
     QString vehicle;
     QDate paidOn;
     double fee = 0;
-    double finePaid = 0;
+    qint64 finePaidPaise = 0;
     QList<QDate> priced;
     bool entered = false; // an entry has used the fee
 };
@@ -47,20 +50,24 @@ std::optional<PricedTransfer> waiting(const QString &regnNo);
 // pays the rest of; empty for every other line.
 QString completes(const QString &receipt, int purCd);
 
-// The late fee of a transfer sold on `sold` and paid on `paidOn` for a fee
-// of `fee`, as the counter prices it: the penalty of the days between, none
-// for a vehicle whose owner pays no fines (reads its register row).
-double lateFee(const QString &regnNo, double fee, const QDate &sold, const QDate &paidOn);
-// What is still owed of the transfer's late fee on that sale date (0 when
-// nothing is).
+// The late fee, in paise, of a transfer sold on `sold` and paid on `paidOn`
+// for a fee of `fee`, as the counter prices it: the penalty of the days
+// between, none for a vehicle whose owner pays no fines (reads its register
+// row).
+qint64 lateFeePaise(const QString &regnNo, double fee, const QDate &sold, const QDate &paidOn);
+// What is still owed of the transfer's late fee on that sale date, in paise
+// (0 when nothing is), and in rupees as the counter's line takes it.
+qint64 owedPaise(const PricedTransfer &transfer, const QDate &sold);
 double owed(const PricedTransfer &transfer, const QDate &sold);
 
-// Why a counter receipt may not take `fine` of the rest of the waiting
-// transfer's late fee on the sale date `sold`, after `takenBefore` taken by
-// the receipt's earlier lines: more than is still owed (another counter took
-// it meanwhile). Empty when it may. Names the road: look the vehicle up
-// again, or, when nothing is owed, enter the transfer.
-QString takingRefusal(const PricedTransfer &transfer, const QDate &sold, double fine, double takenBefore = 0);
+// Why a counter receipt may not take the fine `finePaise` of the rest of the
+// waiting transfer's late fee on the sale date `sold`, after
+// `takenBeforePaise` taken by the receipt's earlier lines: more than is still
+// owed (another counter took it meanwhile). Empty when it may. Names the
+// road: look the vehicle up again, or, when nothing is owed, enter the
+// transfer.
+QString takingRefusal(const PricedTransfer &transfer, const QDate &sold, qint64 finePaise,
+                      qint64 takenBeforePaise = 0);
 // How the waiting transfer stands (not yet entered; entered, not yet
 // approved; entered and disapproved, which still waits), that no second
 // transfer fee is taken while it waits, what the counter's Transfer of

@@ -3,6 +3,7 @@
 #include "common/Main.h"
 #include "common/MasterTables.h"
 #include "common/OtherOfficeReceipt.h"
+#include "common/Paise.h"
 #include "common/PrintPmt.h"
 #include "common/ReceiptNumber.h"
 #include "common/WriterGuard.h"
@@ -167,7 +168,7 @@ requireTransferLines(const clsRegistrationFees::AccountPosting &p, const QDate &
 {
     std::optional<TransferSaleDate::PricedTransfer> waiting;
     bool waitingRead = false;
-    double restTaken = 0;
+    qint64 restTakenPaise = 0;
     int feesTaken = 0;
     for (int i = 0; i < clsRegistrationFees::kFeeLines; ++i) {
         if (p.lines.intFeeCodes[i] != TransferSaleDate::kTransfer)
@@ -208,11 +209,12 @@ requireTransferLines(const clsRegistrationFees::AccountPosting &p, const QDate &
                 QStringLiteral("The Sale/Auction Date %1 is after the day of the transfer of "
                                "receipt %2, %3. Nothing was saved.")
                     .arg(rt::formatDate(*sold), waiting->receipt, rt::formatDate(waiting->paidOn)));
-        const double fine = p.lines.dblFines[i];
-        if (const QString refusal = TransferSaleDate::takingRefusal(*waiting, *sold, fine, restTaken);
+        const qint64 finePaise = paise::of(p.lines.dblFines[i]);
+        if (const QString refusal =
+                TransferSaleDate::takingRefusal(*waiting, *sold, finePaise, restTakenPaise);
             !refusal.isEmpty())
             throw db::DbError(refusal);
-        restTaken += fine;
+        restTakenPaise += finePaise;
     }
     return waiting;
 }
