@@ -517,10 +517,13 @@ TEST_P(OtherOfficeSpellingTest, TheSameOfficesNumberIsOneReceiptByItsGroupsOfLet
     };
     ASSERT_EQ(tax::parseReceiptList(record("A", "RTO MYSORE", s.first)), QStringList{s.first});
     if (s.oneReceipt) {
-        EXPECT_EQ(refusal(record("B", "RTO, Mysore", s.second)),
-                  QStringLiteral("Other Office Receipt No %1 of RTO MYSORE is already used for Registration "
-                                 "No A.")
-                      .arg(QLatin1String(s.first)));
+        EXPECT_EQ(
+            refusal(record("B", "RTO, Mysore", s.second)),
+            QStringLiteral("Other Office Receipt No %1 of RTO MYSORE is already used for Registration "
+                           "No A. If it was recorded for Registration No A by mistake, cancel that receipt "
+                           "on the Receipt Cancellation screen (typed as %1, on any day) and record it "
+                           "again.")
+                .arg(QLatin1String(s.first)));
         EXPECT_TRUE(refusal(record("B", "RTO HASSAN", s.second))
                         .startsWith(QStringLiteral("Other Office Receipt No %1 of RTO HASSAN is not recorded")
                                         .arg(QLatin1String(s.second))));
