@@ -156,6 +156,20 @@ bool taxOfBoth(const QString &officeReceiptNo, const QString &office, const QStr
     return false;
 }
 
+// The refusal of a fee whose purpose the receipt of two vehicles' tax
+// already pays for the other vehicle: one receipt holds a fee of one
+// purpose once.
+QString feeOfBothRefusal(const QString &officeReceiptNo, const QString &office, const QString &onVehicle,
+                         int purpose, const QString &recordingFor)
+{
+    return QStringLiteral("Other Office Receipt No ") + officeReceiptNo + QStringLiteral(" of ") + office +
+           QStringLiteral(" is already used for the ") + FeeUse::purposeName(purpose) +
+           QStringLiteral(" of Registration No ") + onVehicle +
+           QStringLiteral(": one receipt of an office is recorded here once for the fee of one purpose. Type "
+                          "the number as that office's receipt for Registration No ") +
+           recordingFor.trimmed() + QStringLiteral(" gives it, or take the fee at this office's counter.");
+}
+
 // The road that lifts a refusal by another office's tax payment recorded
 // here for the wrong vehicle: its cancellation on the cancellation screen,
 // which takes another office's payment on any later day too (no money of
@@ -364,8 +378,17 @@ QString OtherOfficeReceipt::feeRecordingRefusal(const QString &officeReceiptNo, 
         if (sameVehicle && !purposes.contains(rs.field(QStringLiteral("PUR_CD")).toInt()))
             continue;
         const QString onOffice = rs.text(QStringLiteral("OFF_NAME")).trimmed();
-        if (!sameVehicle && taxOfBoth(officeReceiptNo, onOffice, vehicle, onVehicle))
+        // A receipt of the office typed that paid the tax of both vehicles
+        // pays the fees of each, a purpose once: a fee of one purpose is
+        // held once under one receipt, however its number is spelled.
+        if (!sameVehicle && sameOffice(onOffice, office) &&
+            taxOfBoth(officeReceiptNo, office, vehicle, onVehicle)) {
+            const int purpose = rs.field(QStringLiteral("PUR_CD")).toInt();
+            if (purposes.contains(purpose))
+                return feeOfBothRefusal(rs.text(QStringLiteral("OFF_RCPT_NO")).trimmed(), onOffice, onVehicle,
+                                        purpose, vehicle);
             continue;
+        }
         auto same = std::find_if(held.begin(), held.end(), [&](const Recorded &r) {
             return r.vehicle == onVehicle && r.office == onOffice;
         });

@@ -1065,6 +1065,37 @@ TEST_F(ReceiptSidesTest, TaxRecordedForTheWrongVehicleIsCancelledOnALaterDayAndR
     }
 }
 
+// One receipt that paid the tax of two vehicles holds a fee of one purpose
+// once: the same purpose of the other vehicle is refused aloud however the
+// number is spelled, naming the vehicle whose fee it holds, nothing stored;
+// the number of another office typed is judged as that office's receipt;
+// the number the other vehicle's own receipt gives is recorded.
+TEST_F(ReceiptSidesTest, AReceiptOfTwoVehiclesTaxHoldsAFeeOfOnePurposeOnce)
+{
+    ASSERT_EQ(refusal(save({text(taxLine("KA01TX4203", 1200)), text(taxLine("KA01TX4204", 1200))}, "O", {},
+                           tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/92", "02-Jun-2024", 2400}))),
+              "");
+    ASSERT_EQ(recordFee("RTO MYSORE", "MYS/92", "KA01TX4204"), "success");
+    const QString before = TestDatabase::everyRow();
+    for (const char *spelling : {"MYS/92", "mys 92", "MYS-092", "mys92"}) {
+        SCOPED_TRACE(spelling);
+        EXPECT_EQ(
+            recordFee("RTO MYSORE", spelling, "KA01TX4203"),
+            "Other Office Receipt No MYS/92 of RTO MYSORE is already used for the FITNESS FEE of "
+            "Registration No KA01TX4204: one receipt of an office is recorded here once for the fee of "
+            "one purpose. Type the number as that office's receipt for Registration No KA01TX4203 gives "
+            "it, or take the fee at this office's counter.");
+        EXPECT_EQ(
+            recordFee("RTO HASSAN", spelling, "KA01TX4203"),
+            QStringLiteral("Other Office Receipt No %1 of RTO HASSAN is not recorded: MYS/92 of RTO "
+                           "MYSORE for Registration No KA01TX4204 (Rs.600/-) is recorded here already, and "
+                           "it was not answered that %1 of RTO HASSAN is the receipt of another office.")
+                .arg(QLatin1String(spelling)));
+    }
+    EXPECT_EQ(TestDatabase::everyRow(), before);
+    EXPECT_EQ(recordFee("RTO MYSORE", "MYS/93", "KA01TX4203"), "success");
+}
+
 // One receipt the counter recorded as the tax of two vehicles pays the fees
 // of each of them, not of a third; moved by the correction of the tax
 // receipt to another vehicle, its payment follows its lines, and it is not
@@ -1075,7 +1106,7 @@ TEST_F(ReceiptSidesTest, TheVehiclesATaxPaymentPaysAreTheVehiclesItsFeesPay)
                            tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/92", "02-Jun-2024", 2400}))),
               "");
     EXPECT_EQ(recordFee("RTO MYSORE", "MYS-92", "KA01TX4204"), "success");
-    EXPECT_EQ(recordFee("RTO MYSORE", "mys 92", "KA01TX4203"), "success");
+    EXPECT_EQ(recordFeePaidElsewhere("KA01TX4203", "mys 92", "RTO MYSORE", 39, 300), "success");
     EXPECT_EQ(recordFee("RTO MYSORE", "MYS 92", "KA01TX4205"),
               "Other Office Receipt No mys 92 of RTO MYSORE is already used for Registration No KA01TX4203.");
 
