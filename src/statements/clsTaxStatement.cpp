@@ -1,6 +1,5 @@
 #include "statements/clsTaxStatement.h"
 
-#include "common/CodeRules.h"
 #include "common/Main.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
@@ -313,11 +312,6 @@ double demandOf(const QString &answer)
     return at(1) + at(25) - at(13) - at(37) - at(61) + at(73);
 }
 
-int wholeOf(const db::Field &f)
-{
-    return f.isNull() || f.toString().isEmpty() ? 0 : int(f.toLongLong());
-}
-
 } // namespace
 
 QStringList clsTaxStatement::CreateDCB(int intMonth, const QString &strYear)
@@ -367,6 +361,13 @@ QStringList clsTaxStatement::CreateDCB(int intMonth, const QString &strYear)
 
         tax::TaxAmtRequest request;
         request.taxMode = mode;
+        // The vehicle as the counter describes it to the engine: its register
+        // first, the criteria of its last payment that names them where the
+        // register leaves them unsaid, its permit over the payment's.
+        QVariantMap ownerRow;
+        for (const QString &name : owner.fieldNames())
+            ownerRow.insert(name.toUpper(), owner.value(name));
+        request.vehicle = taxSlab.counterVehicle(ownerRow);
         tax::VehicleTaxData &v = request.vehicle;
         v.regNo = regnNo;
         v.regDate = registered;
@@ -375,46 +376,8 @@ QStringList clsTaxStatement::CreateDCB(int intMonth, const QString &strYear)
         v.pvtComm = registration.isTransportVehicle(vhClass) ? QStringLiteral(" 1") : QStringLiteral(" 2");
         v.taxType = 58;
         v.vchCode = vhClass;
-        v.seat = wholeOf(owner.field(QStringLiteral("SEAT_CAP")));
-        v.standing = wholeOf(owner.field(QStringLiteral("STAND_CAP")));
-        v.unladenWt = wholeOf(owner.field(QStringLiteral("UNLD_WT")));
-        v.ladenWt = wholeOf(owner.field(QStringLiteral("LD_WT")));
-        v.hp = owner.text(QStringLiteral("HP")).toDouble();
-        v.cc = owner.text(QStringLiteral("CUBIC_CAP")).toDouble();
-        v.saleAmt = wholeOf(owner.field(QStringLiteral("SALE_AMT")));
-        v.floorArea = owner.text(QStringLiteral("FLOOR_AREA")).toDouble();
-        // Every criterion the last payment was charged by, as the road-tax
-        // save writes them (",O=2,P=101,S=E,B=C,G=SC"; a plain number from
-        // older rows is the other criterion), so that the vehicle is judged
-        // by the slab the engine charged it: a criterion the text lacks is
-        // read where older rows keep it (the permit's columns of the
-        // payment, the register's ownership and fuel; a complete body).
-        const tax::OtherCriteria paid =
-            hasRow(last) ? tax::parseOtherCriteria(last.text(QStringLiteral("OTHER_CRITERIA")))
-                         : tax::OtherCriteria{};
-        const auto either = [](const QString &fromText, const db::Recordset &row, const char *column) {
-            return !fromText.isEmpty() || !hasRow(row)
-                       ? fromText
-                       : tax::criterionCode(row.field(QLatin1String(column)).value());
-        };
-        const auto number = [&last](qint64 fromText, const char *column) {
-            return fromText > 0 || !hasRow(last) ? fromText
-                                                 : qint64(wholeOf(last.field(QLatin1String(column))));
-        };
-        v.otherCriteria = paid.other;
-        v.permitType = either(paid.permitType, last, "PERMIT_TYPE");
-        v.serviceType = paid.service;
-        v.routeClass = either(paid.routeClass, last, "ROUTE_CLASS");
-        v.routeOneWay = number(paid.routeLength, "ROUTE_LENGTH");
-        v.noOfTrips = number(paid.trips, "NO_OF_TRIPS");
-        v.domain = either(paid.domain, last, "DOMAIN_CODE");
-        v.owner = either(paid.ownership, owner, "OWNER_CD");
-        v.fuel = either(paid.fuel, owner, "FUEL");
-        // A vehicle running on a battery is rated by its power in the engine size's place.
-        if (CodeRules::kBatteryFuel.names(v.fuel))
-            v.cc = v.hp;
-        v.body = paid.body.isEmpty() ? QStringLiteral("B") : paid.body;
-        v.owCatg = paid.ownerCategory;
+        if (v.body.isEmpty())
+            v.body = QStringLiteral("B");
         for (db::Recordset trailers = taxSlab.GetAttachedTrailerDetail(regnNo); !trailers.eof();
              trailers.moveNext())
             v.attachedTrailers << QStringLiteral(" %1>?< %2>?<0")

@@ -249,9 +249,10 @@ public:
     // the later payment). Its first row (RD_TAX t.RECP_NO, t.TAX_MODE,
     // t.TAX_UPTO, then RD_TAXPAID.*) is that payment; empty when none.
     db::Recordset lastPayment(const QString &strRegNo);
-    // The criteria the counter puts back from the vehicle's last road-tax
-    // payment (lastPayment, its RD_TAXPAID.OTHER_CRITERIA); none when it
-    // has not paid, or its payment names none.
+    // The criteria the counter puts back from the vehicle's payments: the
+    // RD_TAXPAID.OTHER_CRITERIA of the last standing line (in lastPayment's
+    // order) that names any; none when it has not paid, or no such line
+    // names them.
     std::optional<tax::OtherCriteria> paidCriteria(const QString &strRegNo);
     // The criteria the counter takes from the vehicle's permit (its first):
     // the permit type, service type, domain, route length and trips it
@@ -360,6 +361,9 @@ public:
                                         const QString &strUser, const QString &strReason);
     // Installs the tax pass of the register's receipt cancellation (once, at start-up).
     static void installReceiptCancellation();
+    // What refuses the cancellation of another office's tax payment recorded
+    // here (its key) on a later day; "" when the cancellation would take it.
+    static QString otherOfficeCancellationRefusal(const QString &key);
     // Installs the class parameters the register's number allotment reads (once, at start-up).
     static void installClassParameters();
     // Installs the judge of whether a change of a vehicle's register row

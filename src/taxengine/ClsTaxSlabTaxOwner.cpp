@@ -1,5 +1,6 @@
 // Particulars of vehicles that pay their tax here without being in the
 // register, and the small look-ups the counter makes about a vehicle.
+#include "common/CodeRules.h"
 #include "common/Main.h"
 #include "common/MasterTables.h"
 #include "common/WriterGuard.h"
@@ -157,13 +158,18 @@ db::Recordset ClsTaxSlab::lastPayment(const QString &strRegNo)
 
 std::optional<tax::OtherCriteria> ClsTaxSlab::paidCriteria(const QString &strRegNo)
 {
-    const db::Recordset paid = lastPayment(strRegNo);
-    if (!paid.isOpen() || paid.eof())
+    // The last standing period line that names them: a later line naming
+    // none (another office's receipt, the ledger's writer, the backlog)
+    // never hides the criteria the cashier chose for an earlier one.
+    db::Recordset paid = lastPayment(strRegNo);
+    if (!paid.isOpen())
         return std::nullopt;
-    const QString text = paid.text(QStringLiteral("OTHER_CRITERIA"));
-    if (text.trimmed().isEmpty())
-        return std::nullopt;
-    return tax::parseOtherCriteria(text);
+    for (; !paid.eof(); paid.moveNext()) {
+        const QString text = paid.text(QStringLiteral("OTHER_CRITERIA"));
+        if (!text.trimmed().isEmpty())
+            return tax::parseOtherCriteria(text);
+    }
+    return std::nullopt;
 }
 
 tax::OtherCriteria ClsTaxSlab::permitCriteria(const QString &strRegNo)
@@ -198,8 +204,12 @@ tax::VehicleTaxData ClsTaxSlab::counterVehicle(const QVariantMap &owner)
         v.owCatg = paid->ownerCategory;
         // The fuel and the ownership type the register leaves unsaid, as the
         // cashier chose them for that payment.
-        if (v.fuel.isEmpty())
+        if (v.fuel.isEmpty()) {
             v.fuel = tax::criterionCode(paid->fuel);
+            // A vehicle running on a battery is rated by its power in the engine size's place.
+            if (CodeRules::kBatteryFuel.names(v.fuel))
+                v.cc = v.hp;
+        }
         if (v.owner.isEmpty())
             v.owner = tax::criterionCode(paid->ownership);
     }

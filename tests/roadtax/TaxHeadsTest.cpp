@@ -812,6 +812,67 @@ TEST_F(TaxHeadsTest, ABalanceCollectedIsNotTheLastPaymentOfCriteria)
     }
 }
 
+// The fuel the register leaves unsaid is chosen at the counter for
+// Apr-Jun 2024; the next quarter is then recorded by a line naming no
+// criteria (as the ledger's writer, another office's receipt or the backlog
+// record it). That later line hides nothing: the judge of charged heads and
+// the counter still read the cashier's choice, and the conversion passes.
+TEST_F(TaxHeadsTest, ALaterLineNamingNoCriteriaKeepsTheCashiersChoice)
+{
+    judgeCarriersByFuelAndOwnership(*database);
+    const QString v = QStringLiteral("KA01HD0881");
+    ASSERT_NO_FATAL_FAILURE(carrierPaid("KA01HD0881", "31-Mar-2024", "31-Mar-2024"));
+    database->exec("UPDATE OWNER SET FUEL = NULL WHERE REGN_NO = ?", {v});
+    on(kDay1);
+    withCounter(v, [&](frmRoadTax &counter, const ui::ScriptedMessages &) {
+        counter.FrameMain->setEnabled(true);
+        counter.SSTab1->setCurrentIndex(0);
+        chooseOnCounterList(counter.cboFuel, QStringLiteral("2"));
+        ASSERT_TRUE(counter.btnSave->isEnabled());
+        counter.btnSave_Click();
+    });
+    ASSERT_FALSE(collectTax(v, "Q", "01-Jul-2024", "30-Sep-2024", 1200, "CASHIER", "16-Jun-2024").isEmpty());
+    on(kDay1.addDays(1));
+    EXPECT_FALSE(TaxHeads::charged(v, 59, QDate(2024, 4, 1), kDay1));
+    withCounter(v, [&](frmRoadTax &counter, const ui::ScriptedMessages &) {
+        EXPECT_EQ(TaxScreenParts::listCode(counter.cboFuel->currentText()), QStringLiteral("2"));
+        EXPECT_EQ(counter.assessment().rows[1].total(), 0);
+    });
+    const QString service = enter(v, 49, conversion(102, "MGV", "Q"));
+    EXPECT_EQ(decide(service, v, 49, conversion(102, "MGV", "Q")).left(13), "VerifySuccess");
+}
+
+// A class judged by ownership type (1200 a quarter for ownership 1, 3000 for
+// ownership 2): a carrier of ownership 1 pays Apr-Jun 2024 at the counter,
+// then its register's ownership becomes 2 (as a transfer writes it). In July
+// the counter and the DCB register describe the vehicle alike, the register
+// first: both demand 3000.
+TEST_F(TaxHeadsTest, TheMonthsRegisterDemandsWhatTheCounterChargesAfterTheRegisterChanged)
+{
+    database->exec("UPDATE TAX_SLAB_VCH_PARM SET CHKOWNERSHIP = 'Y' WHERE VCH_CLASS IN (101, 102)");
+    database->exec(
+        "UPDATE TAX_SLAB SET OWNERSHIP = ',1,' WHERE VCH_TYPE = ' 1' AND TAX_TYPE = 58 AND SLAB_CODE = 5");
+    database->exec(
+        "CREATE TEMP TABLE SLAB_OF_OWNERSHIP_TWO AS SELECT * FROM TAX_SLAB WHERE TAX_TYPE = 58 AND "
+        "SLAB_CODE = 5");
+    database->exec("UPDATE SLAB_OF_OWNERSHIP_TWO SET SLAB_CODE = 56, FLAT_RATE = 3000, OWNERSHIP = ',2,'");
+    database->exec("INSERT INTO TAX_SLAB SELECT * FROM SLAB_OF_OWNERSHIP_TWO");
+    const QString v = QStringLiteral("KA01HD0882");
+    ASSERT_NO_FATAL_FAILURE(roadTaxPaidToMarch("KA01HD0882"));
+    atCounter(v, true);
+    ASSERT_EQ(TaxPaidUpTo::of(v), QDate(2024, 6, 30));
+    database->exec("UPDATE OWNER SET OWNER_CD = 2 WHERE REGN_NO = ?", {v});
+    on(kDay2);
+    double demand = -1;
+    for (const QString &row : clsTaxStatement().CreateDCB(7, "2024"))
+        if (row.startsWith(v))
+            demand = row.section(QLatin1Char('|'), 2, 2).toDouble();
+    EXPECT_EQ(demand, 3000);
+    withCounter(v, [demand](frmRoadTax &counter, const ui::ScriptedMessages &) {
+        EXPECT_EQ(counter.assessment().rows[0].amount, demand);
+    });
+}
+
 // A cab's one receipt of road and special tax for Apr-2024..Mar-2025, its
 // road tax reckoning the days of an open exemption from 01-Jul-2024; an
 // alteration then takes the air conditioning out, ending the special tax
