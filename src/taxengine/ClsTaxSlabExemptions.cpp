@@ -102,19 +102,87 @@ struct ExemClearancePaidHead
     double exempted = 0;
 };
 
+// The tax the engine charges for each sub-period of a head's paid periods,
+// the vehicle described as the counter describes it (its register row, its
+// last payment's criteria, its permit): the day rate of each sub-period is
+// its tax over its days, so a rate that changes inside one payment weighs
+// each day at its own rate. Empty where it cannot be told (no register row,
+// no charge the engine can compute).
+struct ExemClearanceSubPeriod
+{
+    QDate from, upto;
+    double tax = 0;
+};
+
+std::vector<ExemClearanceSubPeriod> exemClearanceSubPeriods(const QString &regNo,
+                                                            const ExemClearancePaidHead &paid)
+{
+    std::vector<ExemClearanceSubPeriod> cut;
+    for (const auto &[from, upto] : paid.periods)
+        for (QDate start = from; start.isValid() && start <= upto;) {
+            const QDate end = std::min(tax::nextSubPeriod(start, paid.mode, upto, false).end, upto);
+            if (!end.isValid() || end < start)
+                return {};
+            cut.push_back({start, end, 0});
+            start = end.addDays(1);
+        }
+    const db::Recordset owner = gCnn.query(QStringLiteral("SELECT * FROM OWNER WHERE REGN_NO = ?"), {regNo});
+    if (!RegisterSql::hasRow(owner))
+        return {};
+    QVariantMap row;
+    for (const QString &name : owner.fieldNames())
+        row.insert(name.toUpper(), owner.value(name));
+    ClsTaxSlab engine;
+    tax::SlabAmtRequest request;
+    request.taxMode = paid.mode;
+    request.vehicle = engine.counterVehicle(row);
+    request.newOldVch = engine.newOldOf(regNo);
+    request.vehicle.taxType = paid.head;
+    const db::Recordset classRow = gCnn.query(
+        QStringLiteral("SELECT CLASS_TYPE FROM VHCLASS_CD WHERE CLASS_CD = ?"), {request.vehicle.vchCode});
+    const bool transport =
+        RegisterSql::hasRow(classRow) && classRow.field(QStringLiteral("CLASS_TYPE")).toLongLong() == 1;
+    request.vehicle.pvtComm = transport ? QStringLiteral(" 1") : QStringLiteral(" 2");
+    double total = 0;
+    try {
+        for (ExemClearanceSubPeriod &sub : cut) {
+            request.frDate = sub.from;
+            request.toDate = sub.upto;
+            sub.tax = std::max(0.0, engine.computeSlabAmounts(request).tax);
+            total += sub.tax;
+        }
+    } catch (const tax::TaxError &) {
+        return {};
+    } catch (const db::DbError &) {
+        return {};
+    }
+    if (total <= 0)
+        return {};
+    // Scaled to what the payment stored, should a slab have been edited since.
+    for (ExemClearanceSubPeriod &sub : cut)
+        sub.tax *= paid.tax / total;
+    return cut;
+}
+
 // Whether the payment of a head reckoned the days of one exemption (as it
 // stood: withIt holds it and the vehicle's other exemptions) exempted, told
-// from its stored amount exempted. The other exemptions explain a share of
-// it: the tax x their days / the days paid. A payment whose amount exempted
-// reaches at least half-way from that share to the share with the
-// exemption's days added reckoned them; one that stayed near the others'
-// share (the exemption entered after it, the same day) did not. Where the
-// difference the exemption's days make is within the rupee each sub-period's
-// exempted share is rounded up by, it cannot be told, and it is not taken
-// to have. A one-time or life-time tax is exempted whole or not at all: it
+// from its stored amount exempted. Each day is weighed at the rate the
+// engine charged for its sub-period: the other exemptions explain the share
+// their days make; a payment whose amount exempted reaches at least
+// half-way from that share to the share with the exemption's days added
+// reckoned them; one that stayed near the others' share (the exemption
+// entered after it, the same day) did not. Where the difference the
+// exemption's days make is within the rupee each sub-period's exempted
+// share is rounded up by, it cannot be told, and it is not taken to have.
+// Where the day rates cannot be told, the bounds judge: the highest day
+// rate any sub-period can have (the payment's tax over its shortest
+// sub-period's days) explains the most the other exemptions can, and an
+// amount exempted beyond that reckoned this exemption. A payment with an
+// amount exempted and no other exemption's day reckoned it whatever the
+// rates. A one-time or life-time tax is exempted whole or not at all: it
 // reckoned the exemption when it was exempted whole and the others alone
 // would have left a day owed up to its payment.
-bool exemClearanceReckoned(const ExemClearancePaidHead &paid,
+bool exemClearanceReckoned(const QString &regNo, const ExemClearancePaidHead &paid,
                            const std::vector<TaxPaidUpTo::Exemption> &others,
                            const std::vector<TaxPaidUpTo::Exemption> &withIt)
 {
@@ -129,21 +197,40 @@ bool exemClearanceReckoned(const ExemClearancePaidHead &paid,
         }
         return false;
     }
-    qint64 all = 0, byOthers = 0, byAll = 0, subPeriods = 0;
+    qint64 byOthers = 0, byAll = 0;
     for (const auto &[from, upto] : paid.periods) {
-        all += from.daysTo(upto) + 1;
         byOthers += TaxPaidUpTo::exemptedDays(others, from, upto);
         byAll += TaxPaidUpTo::exemptedDays(withIt, from, upto);
-        for (QDate start = from; start.isValid() && start <= upto; ++subPeriods)
-            start = tax::nextSubPeriod(start, paid.mode, upto, false).end.addDays(1);
     }
-    if (all <= 0 || byAll <= byOthers)
+    if (byAll <= byOthers)
         return false;
-    const double perDay = paid.tax / double(all);
-    const double added = perDay * double(byAll - byOthers);
-    if (added <= 2.0 * double(subPeriods + 1))
+    if (byOthers == 0)
+        return true;
+    const std::vector<ExemClearanceSubPeriod> cut = exemClearanceSubPeriods(regNo, paid);
+    if (cut.empty()) {
+        qint64 shortest = 0, subPeriods = 0;
+        for (const auto &[from, upto] : paid.periods)
+            for (QDate start = from; start.isValid() && start <= upto; ++subPeriods) {
+                const QDate end = std::min(tax::nextSubPeriod(start, paid.mode, upto, false).end, upto);
+                const qint64 days = start.daysTo(end) + 1;
+                shortest = shortest == 0 ? days : std::min(shortest, days);
+                start = end.addDays(1);
+            }
+        if (shortest <= 0)
+            return true;
+        const double highest = paid.tax / double(shortest);
+        return paid.exempted > highest * double(byOthers) + double(subPeriods);
+    }
+    double explained = 0, added = 0;
+    for (const ExemClearanceSubPeriod &sub : cut) {
+        const double perDay = sub.tax / double(sub.from.daysTo(sub.upto) + 1);
+        const qint64 other = TaxPaidUpTo::exemptedDays(others, sub.from, sub.upto);
+        explained += perDay * double(other);
+        added += perDay * double(TaxPaidUpTo::exemptedDays(withIt, sub.from, sub.upto) - other);
+    }
+    if (added <= 2.0 * double(cut.size() + 1))
         return false;
-    return paid.exempted - perDay * double(byOthers) >= added / 2;
+    return paid.exempted - explained >= added / 2;
 }
 
 } // namespace
@@ -212,7 +299,7 @@ QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &ex
     QString receipt, head;
     QDate unpaid, unpaidFrom, lastFreed;
     for (const auto &[key, paid] : heads) {
-        if (!exemClearanceReckoned(paid, others, withIt))
+        if (!exemClearanceReckoned(strRegNo, paid, others, withIt))
             continue;
         for (const auto &[paidFrom, upto] : paid.periods) {
             const QDate from = std::max(paidFrom, firstFreed);

@@ -1274,3 +1274,80 @@ TEST_F(TaxHeadsTest, AClearanceIsHeldOnlyByAPaymentThatReckonedThisExemptionsDay
         EXPECT_EQ(TaxPaidUpTo::of(v), QDate(2024, 6, 30));
     }
 }
+
+// The road tax of a carrier changes inside one payment (1200 a quarter to
+// 30-Jun-2024, 6000 from 01-Jul-2024, or 1200 throughout); on 01-Aug-2024 it
+// pays 01-Apr..30-Sep-2024 with one exemption's days exempted, and a second
+// exemption may be entered after the payment. Each day is weighed at its own
+// quarter's rate: June exempted at 1200 a quarter holds the clearance to
+// 10-Jun (with or without the rate change); a May exemption entered after a
+// payment that exempted July at 6000 a quarter never held it.
+TEST_F(TaxHeadsTest, AClearanceWeighsEachDayAtTheRateItsPaymentCharged)
+{
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClearance"));
+    const struct
+    {
+        const char *number;
+        bool rateChanges;
+        const char *exemptedFirst,
+            *exemptedFirstTo;     // before the payment, then cleared unless it is the one judged
+        const char *enteredAfter; // the one judged, entered after the payment ("" for none)
+        const char *judged, *judgedTo, *clearedTo;
+        bool held;
+    } cases[] = {{"KA01HD0953", false, "01-Jun-2024", "30-Jun-2024", "", "01-Jun-2024", "30-Jun-2024",
+                  "10-Jun-2024", true},
+                 {"KA01HD0951", true, "01-Jun-2024", "30-Jun-2024", "", "01-Jun-2024", "30-Jun-2024",
+                  "10-Jun-2024", true},
+                 {"KA01HD0952", true, "01-Jul-2024", "31-Jul-2024", "01-May-2024", "01-May-2024",
+                  "31-May-2024", "10-May-2024", false}};
+    bool ratesChanged = false;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        if (c.rateChanges && !ratesChanged) {
+            database->exec(
+                "CREATE TEMP TABLE SLAB_FROM_JULY AS SELECT * FROM TAX_SLAB WHERE TAX_TYPE = 58 AND "
+                "SLAB_CODE = 5");
+            database->exec(
+                "UPDATE TAX_SLAB SET DATE_TO = '2024-06-30' WHERE TAX_TYPE = 58 AND SLAB_CODE = 5");
+            database->exec(
+                "UPDATE SLAB_FROM_JULY SET SLAB_CODE = 55, FLAT_RATE = 6000, DATE_FROM = '2024-07-01'");
+            database->exec("INSERT INTO TAX_SLAB SELECT * FROM SLAB_FROM_JULY");
+            ratesChanged = true; // the flat case comes first
+        }
+        const QString v = QLatin1String(c.number);
+        on(kDay1);
+        ASSERT_NO_FATAL_FAILURE(roadTaxPaidToMarch(c.number));
+        on(QDate(2024, 8, 1));
+        gstrUserId = QStringLiteral("CASHIER");
+        QString refusal;
+        ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, c.exemptedFirst, c.exemptedFirstTo, "COMMISSIONER", "P0",
+                                              "01-Aug-2024", "FLOOD", "CASHIER", "", &refusal),
+                  1)
+            << refusal.toStdString();
+        const bool another = *c.enteredAfter != '\0';
+        if (another) {
+            ASSERT_EQ(ClsTaxSlab().updateTaxExemp(v, c.exemptedFirst, c.exemptedFirstTo, "01-Aug-2024", "RTO",
+                                                  "01-Aug-2024", "CASHIER", &refusal),
+                      1)
+                << refusal.toStdString();
+        }
+        atCounter(v, true);
+        ASSERT_EQ(TaxPaidUpTo::of(v), QDate(2024, 9, 30));
+        if (another) {
+            gstrUserId = QStringLiteral("CASHIER");
+            ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, c.enteredAfter, c.judgedTo, "COMMISSIONER", "P1",
+                                                  "01-Aug-2024", "FLOOD", "CASHIER", "", &refusal),
+                      1)
+                << refusal.toStdString();
+        }
+        on(QDate(2024, 8, 2));
+        gstrUserId = QStringLiteral("CASHIER");
+        refusal.clear();
+        const int cleared = ClsTaxSlab().updateTaxExemp(v, c.judged, c.clearedTo, "01-Aug-2024", "RTO",
+                                                        "02-Aug-2024", "CASHIER", &refusal);
+        EXPECT_EQ(cleared == 1, !c.held) << refusal.toStdString();
+        EXPECT_EQ(refusal.contains(QStringLiteral("neither exempted nor paid")), c.held)
+            << refusal.toStdString();
+    }
+}
