@@ -170,14 +170,27 @@ QString feeOfBothRefusal(const QString &officeReceiptNo, const QString &office, 
            recordingFor.trimmed() + QStringLiteral(" gives it, or take the fee at this office's counter.");
 }
 
+OtherOfficeReceipt::CancellationRefusal &otherOfficeCancellationRule()
+{
+    static OtherOfficeReceipt::CancellationRefusal rule = nullptr;
+    return rule;
+}
+
 // The road that lifts a refusal by another office's tax payment recorded
 // here for the wrong vehicle: its cancellation on the cancellation screen,
 // which takes another office's payment on any later day too (no money of
-// this office moved with it).
+// this office moved with it), where the cancellation would take it; else
+// what holds it, and that the office corrects it by other means.
 QString cancellationRoad(const OtherOfficeReceipt::Recorded &used)
 {
-    return QStringLiteral("if it was recorded for Registration No ") + used.vehicle +
-           QStringLiteral(" by mistake, cancel that receipt on the Receipt Cancellation screen (typed as ") +
+    const QString mistake = QStringLiteral("if it was recorded for Registration No ") + used.vehicle +
+                            QStringLiteral(" by mistake, ");
+    const OtherOfficeReceipt::CancellationRefusal rule = otherOfficeCancellationRule();
+    if (const QString held = rule ? rule(used.key) : QString(); !held.isEmpty())
+        return mistake + QStringLiteral("it cannot be cancelled on the Receipt Cancellation screen (") +
+               (held.startsWith(QLatin1Char('!')) ? held.mid(1) : held).trimmed() +
+               QStringLiteral("): the office must correct it by other means");
+    return mistake + QStringLiteral("cancel that receipt on the Receipt Cancellation screen (typed as ") +
            used.officeRcptNo + QStringLiteral(", on any day) and record it again");
 }
 
@@ -303,14 +316,20 @@ OtherOfficeReceipt::Recorded OtherOfficeReceipt::byKey(const QString &key, bool 
     return found.value(0);
 }
 
-QString OtherOfficeReceipt::usedRefusal(const QList<Recorded> &held)
+void OtherOfficeReceipt::installCancellationRefusal(CancellationRefusal refusal)
+{
+    otherOfficeCancellationRule() = refusal;
+}
+
+QString OtherOfficeReceipt::usedRefusal(const QList<Recorded> &held, const QStringList &recordingFor)
 {
     if (held.isEmpty())
         return {};
-    // A tax payment (recorded under its key) is lifted by its cancellation;
-    // fees recorded as paid elsewhere name no such road.
-    const auto road = [](const Recorded &r) {
-        if (!isKey(r.key))
+    // A tax payment (recorded under its key) for another vehicle is lifted
+    // by its cancellation; one of the vehicle recorded for again (its next
+    // period) and fees recorded as paid elsewhere name no such road.
+    const auto road = [&recordingFor](const Recorded &r) {
+        if (!isKey(r.key) || amongVehicles(r.vehicle, recordingFor))
             return QString();
         QString text = cancellationRoad(r);
         text[0] = text[0].toUpper();
@@ -339,12 +358,13 @@ bool OtherOfficeReceipt::cancelledOnAnyDay(const QString &receipt)
 }
 
 QString OtherOfficeReceipt::recordingRefusal(const QString &officeReceiptNo, const QString &office,
-                                             const QList<Recorded> &held, const QStringList &answered)
+                                             const QList<Recorded> &held, const QStringList &answered,
+                                             const QStringList &recordingFor)
 {
     QStringList unanswered;
     for (const Recorded &r : held) {
         if (sameOffice(r.office, office))
-            return usedRefusal({r});
+            return usedRefusal({r}, recordingFor);
         if (!answered.contains(r.key))
             unanswered << r.described();
     }

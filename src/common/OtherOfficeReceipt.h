@@ -81,7 +81,7 @@ Recorded byKey(const QString &key, bool cancelledToo = false);
 // receipt (`answered`: the keys of the payments shown). "" when it may be
 // recorded.
 QString recordingRefusal(const QString &officeReceiptNo, const QString &office, const QList<Recorded> &held,
-                         const QStringList &answered);
+                         const QStringList &answered, const QStringList &recordingFor = {});
 // Whether fees paid at another office under the number may be recorded for
 // the vehicle and purposes, by the same rule: the fees of the number (as
 // people mean it) recorded here for another vehicle, or for one of these
@@ -105,8 +105,15 @@ enum class Side { Tax, Fees };
 QString otherSideRefusal(const QString &officeReceiptNo, const QString &office, const QStringList &vehicles,
                          Side recording);
 // The refusal of a number already used by one of the payments; a tax
-// payment's names its cancellation as the road that lifts it.
-QString usedRefusal(const QList<Recorded> &held);
+// payment recorded for another vehicle than those recorded for
+// (`recordingFor`) names its cancellation as the road that lifts it where
+// the cancellation would take it, and else what holds it.
+QString usedRefusal(const QList<Recorded> &held, const QStringList &recordingFor = {});
+// What refuses the cancellation of another office's tax payment recorded
+// here under its key on a later day ("" when it would be taken): the rule
+// of the receipt cancellation, installed once at start-up.
+using CancellationRefusal = QString (*)(const QString &key);
+void installCancellationRefusal(CancellationRefusal refusal);
 // Whether a receipt is another office's tax payment recorded here (its key,
 // held): no money of this office moved with it, so its cancellation is not
 // held to the day it was recorded, as a receipt of this office's cash book

@@ -645,7 +645,18 @@ RegisterServices::TaxLinesCancelled cancelTaxLines(const QString &rcptNo, const 
 
 } // namespace
 
+QString ClsTaxSlab::otherOfficeCancellationRefusal(const QString &key)
+{
+    // What the cancellation of the receipt on a later day asks of it besides
+    // the user and the counter: no later period of its tax on another
+    // receipt, no approval or service that relied on it.
+    if (const QString later = clsRegistrationFees::laterPeriodRefusal({key.trimmed()}); !later.isEmpty())
+        return later;
+    return clsRegistrationFees::usedRefusal(key.trimmed());
+}
+
 void ClsTaxSlab::installReceiptCancellation()
 {
     RegisterServices::installTaxCancellation(&cancelTaxLines);
+    OtherOfficeReceipt::installCancellationRefusal(&ClsTaxSlab::otherOfficeCancellationRefusal);
 }

@@ -237,7 +237,7 @@ QString keyOfUnusedReceipt(const tax::OtherOfficePayment &payment, const QString
         throw LedgerRefusal(refusal);
     if (const QString refusal = OtherOfficeReceipt::recordingRefusal(
             payment.receiptNo, payment.office, OtherOfficeReceipt::allByNumber(payment.receiptNo),
-            payment.answered);
+            payment.answered, vehicles);
         !refusal.isEmpty())
         throw LedgerRefusal(refusal);
     const QString key = OtherOfficeReceipt::freeKey(gCnn, payment.receiptNo);

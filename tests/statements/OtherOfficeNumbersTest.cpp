@@ -1065,6 +1065,52 @@ TEST_F(ReceiptSidesTest, TaxRecordedForTheWrongVehicleIsCancelledOnALaterDayAndR
     }
 }
 
+// The payment recorded for the wrong vehicle, whose next quarter was then
+// paid here in cash that day: typed again for that vehicle it is refused as
+// used, with no advice of a mistake; the next day, for another vehicle on
+// either side, the refusal says what holds its cancellation and that the
+// office corrects it by other means, as the cancellation screen refuses it.
+TEST_F(ReceiptSidesTest, APaymentWhoseCancellationIsHeldNamesWhatHoldsIt)
+{
+    const QString paid = tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/77", "02-Jun-2024", 1200});
+    ASSERT_EQ(tax::parseReceiptList(save({text(taxLine("KA01TX4201", 1200))}, "O", {}, paid)),
+              QStringList{"MYS/77"});
+    tax::CollectionLine nextQuarter = taxLine("KA01TX4201", 1200);
+    nextQuarter.fromDate = "01-Jul-2024";
+    nextQuarter.uptoDate = "30-Sep-2024";
+    EXPECT_EQ(refusal(save({text(nextQuarter)}, "O", {}, paid)),
+              "Other Office Receipt No MYS/77 of RTO MYSORE is already used for Registration No KA01TX4201.");
+    nextQuarter.cashAmt = 1200;
+    ASSERT_EQ(tax::parseReceiptList(save({text(nextQuarter)})), QStringList{"T1"});
+
+    const TestDatabase::AtCounter nextDay("CASH1", {"mnuTaxCalc", "mnuFee2", "mnuRcptCancel"},
+                                          QDate(2024, 6, 16));
+    const QString held =
+        "Receipt No MYS/77 of RTO MYSORE pays the road tax of Registration No KA01TX4201 for "
+        "01-Apr-2024 to 30-Jun-2024, and a later period of it stands on Receipt No T1: "
+        "cancelled before it, this period would be left unpaid. Cancel Receipt No T1 first.";
+    const QString road =
+        "if it was recorded for Registration No KA01TX4201 by mistake, it cannot be cancelled on "
+        "the Receipt Cancellation screen (" +
+        held + "): the office must correct it by other means.";
+    EXPECT_EQ(
+        refusal(
+            slab.UpdateRoadTax({text(taxLine("KA01TX4205", 1200))}, "16-Jun-2024", "CASH1", "O", {}, paid)),
+        "Other Office Receipt No MYS/77 of RTO MYSORE is already used for Registration No KA01TX4201. I" +
+            road.mid(1));
+    EXPECT_EQ(
+        recordFeePaidElsewhere("KA01TX4205", "MYS-77", "RTO MYSORE", 0, 600, "16-Jun-2024").toStdString(),
+        ("Error: Other Office Receipt No MYS/77 of RTO MYSORE is already used for Registration No KA01TX4201 "
+         "(its tax): one receipt of an office pays one vehicle. Type the number as that office's receipt for "
+         "Registration No KA01TX4205 gives it; " +
+         road)
+            .toStdString());
+    const QStringList told = cancelOnScreen("MYS/77");
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told.last(), held);
+    EXPECT_EQ(rows("RD_TAX", "RECP_NO = 'MYS/77/O' AND R_REG_NO = 'KA01TX4201'"), 1);
+}
+
 // One receipt that paid the tax of two vehicles holds a fee of one purpose
 // once: the same purpose of the other vehicle is refused aloud however the
 // number is spelled, naming the vehicle whose fee it holds, nothing stored;

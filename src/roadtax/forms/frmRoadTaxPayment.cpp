@@ -408,14 +408,14 @@ bool frmRoadTax::gatherOtherOffice(QString &record, QString &question, QString &
     for (const OtherOfficeReceipt::Recorded &r : held)
         shown << r.key;
     if (const QString used =
-            OtherOfficeReceipt::recordingRefusal(payment.receiptNo, payment.office, held, shown);
+            OtherOfficeReceipt::recordingRefusal(payment.receiptNo, payment.office, held, shown, vehicles);
         !used.isEmpty()) {
         ui::information(used);
         return false;
     }
     if (!held.isEmpty()) {
         question = OtherOfficeReceipt::anotherOfficeQuestion(payment.receiptNo, payment.office, held);
-        refusedOnNo = OtherOfficeReceipt::usedRefusal(held);
+        refusedOnNo = OtherOfficeReceipt::usedRefusal(held, vehicles);
         payment.answered = shown;
     }
     record = tax::formatOtherOfficePayment(payment);
