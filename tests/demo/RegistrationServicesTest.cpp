@@ -6,6 +6,7 @@
 #include "CounterFees.h"
 #include "DemoRoad.h"
 
+#include "common/ReceiptNumber.h"
 #include "register/clsRegistration.h"
 #include "register/fees/TransferSaleDate.h"
 #include "register/fees/clsRegistrationFees.h"
@@ -22,6 +23,21 @@
 class RegistrationServices : public DemoRoad
 {
 protected:
+    // As the fee counter records a payment made elsewhere (the cashier logged in).
+    static void recordElsewhere(const QString &vehicle, const QString &number, int purpose, double amount,
+                                const QDate &paidOn)
+    {
+        clsRegistrationFees::ManualPosting paid;
+        paid.strVehNo = vehicle;
+        paid.strOthOffRcptNo = number;
+        paid.strOthOffRcptDt = rt::formatDate(paidOn);
+        paid.strOthOffname = QStringLiteral("RTO HASSAN");
+        paid.strUserName = QStringLiteral("CASHIER");
+        paid.strOpDate = rt::formatDate(rt::Clock::today());
+        paid.lines.intFeeCodes[0] = purpose;
+        paid.lines.dblFees[0] = amount;
+        ASSERT_EQ(clsRegistrationFees().updateManualAccount(paid), "success");
+    }
     // The clerk's transfer panel: ASHOK HEGDE buys the vehicle (the sale date
     // left as the screen proposes it).
     static void transferPanel(QWidget *s)
@@ -1733,7 +1749,7 @@ TEST_P(WaitingTransferRoads, TheCounterTellsWhatTheWriterRefusesAndTheDisposalEn
         QStringLiteral("A new transfer fee is taken once the transfer of receipt %1 %2, or once "
                        "receipt %1 is disposed of at Registration > Administration > "
                        "\"Dispose/Reject Receipt\".")
-            .arg(waiting->receipt, road);
+            .arg(elsewhere ? receipt + QStringLiteral(" of RTO HASSAN") : receipt, road);
     const QString refused = TransferSaleDate::secondFeeRefusal(*waiting);
     EXPECT_TRUE(refused.contains(told) && refused.contains(ends)) << refused.toStdString();
 
@@ -1889,3 +1905,289 @@ INSTANTIATE_TEST_SUITE_P(
                       LateFeeInParts{"PaiseInThreeParts", 50, "258.58", {"717.81", ""}, "123.61", 110000},
                       LateFeeInParts{"SevenPercentOffice", 7, "16.17", {""}, "137.83", 15400}),
     TransferLateFeeInParts::name);
+
+// Another office's payments recorded here, found at "Dispose/Reject Receipt"
+// by the number as people mean it: every line listed with its vehicle and
+// office beside whatever else the number names (that office's tax, this
+// office's receipt of the same number, another vehicle's payment of the same
+// number in old data), and only the line ticked disposed of, for its own
+// vehicle. A payment of any purpose not yet entered is disposed of (a cab's
+// renewal, which its entry refuses naming this road).
+struct OtherOfficeDisposalCase
+{
+    const char *name;
+    const char *typed;
+    const char *vehicle; // the line ticked
+    int purpose;
+    const char *besides; // another line the number names, left as it is ("" none)
+};
+
+const OtherOfficeDisposalCase kOtherOfficeDisposalCases[] = {
+    {"TaxBesideTransferFee", "hsn 7", "KA01TX2003", 39, "ROAD TAX"},
+    {"ThisOfficesReceiptOfTheSameNumber", "A1", "KA01MA1004", 39, "KA01MC2101"},
+    {"OldDataOneNumberTwoVehicles", "MYS 55", "KA01MA1005", 39, "KA01MA1004"},
+    {"CabsRenewalNotYetEntered", "HSN/5", "KA01TX2003", 20, ""},
+};
+
+class OtherOfficeDisposal : public RegistrationServices,
+                            public ::testing::WithParamInterface<OtherOfficeDisposalCase>
+{
+public:
+    static std::string name(const ::testing::TestParamInfo<OtherOfficeDisposalCase> &info)
+    {
+        return info.param.name;
+    }
+
+protected:
+    // The administrator types the number and ticks the line of the vehicle
+    // and purpose: every line listed for disposal ("description|status",
+    // ticked or not), the status list's lines, and what the screens said.
+    QStringList disposeAt(const QString &typed, const QString &vehicle, int purpose, QStringList &status)
+    {
+        messages.clear();
+        messages.answer(ui::Answer::Yes); // sure to dispose of them
+        QStringList listed;
+        status.clear();
+        work(QStringLiteral("mnuDisposeRcpt"),
+             {[&](QWidget *screen) {
+                  type(screen, "txtRcptNo", typed);
+                  status << child<QLabel>(screen, "lblRegnNo")->text();
+                  auto *lines = child<QTreeWidget>(screen, "lstRcptStatus");
+                  for (int i = 0; lines && i < lines->topLevelItemCount(); ++i)
+                      status << lines->topLevelItem(i)->text(1);
+                  click(screen, "cmdReject");
+              },
+              [&](QWidget *dispose) {
+                  auto *list = child<QTreeWidget>(dispose, "lstRcptReject");
+                  ASSERT_NE(list, nullptr);
+                  for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                      const QTreeWidgetItem *line = list->topLevelItem(i);
+                      listed << line->text(1);
+                      if (line->text(5).toInt() == purpose && line->text(1).contains(vehicle))
+                          tickRow(list, i);
+                  }
+                  auto *why = child<QPlainTextEdit>(dispose, "txtRejectReason");
+                  QTest::mouseClick(why->viewport(), Qt::LeftButton);
+                  QTest::keyClicks(why, "PAID IN ERROR");
+                  click(dispose, "cmdReject");
+              }});
+        return listed;
+    }
+    static QString paymentFlag(const QString &vehicle, int purpose)
+    {
+        return value("SELECT COALESCE(FLAG, '-') FROM OTH_OFF_PAYMENT WHERE VEH_NO = ? AND PUR_CD = ?",
+                     {vehicle, purpose})
+            .toString();
+    }
+    // The cab's road tax paid at RTO HASSAN under HSN/7, recorded at the tax counter.
+    void cabTaxPaidElsewhere(const QDate &paidOn)
+    {
+        messages.clear();
+        choose(QStringLiteral("mnuTaxCalc"), [&](QWidget *screen) {
+            auto *tax = qobject_cast<frmRoadTax *>(screen);
+            ASSERT_NE(tax, nullptr);
+            ASSERT_TRUE(pick(tax->cboMainLabel, QStringLiteral("Registration No")));
+            type(screen, "txtRegNoPrefix", "KA01TX");
+            type(screen, "txtRegNo", "2003");
+            const QString total = tax->txtNetTotal->text();
+            tax->CboDraftCash->setCurrentIndex(tax->CboDraftCash->findText("O:", Qt::MatchStartsWith));
+            tax->txtOffName->setText("RTO HASSAN");
+            tax->txtOffRcptNo->setText("HSN/7");
+            tax->txtOffRcptDt->setText(rt::formatDate(paidOn));
+            tax->txtOffRcptAmt->setText(total);
+            tax->validateControl(tax->txtOffRcptAmt);
+            messages.answer(ui::Answer::Yes);
+            messages.answer(ui::Answer::Yes);
+            messages.answer(ui::Answer::Yes);
+            click(screen, "btnSave");
+        });
+        ASSERT_EQ(
+            number("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE VEH_NO = 'KA01TX2003' AND PUR_CD = 58 AND "
+                   "RECP_NO IS NOT NULL"),
+            1)
+            << shown().toStdString();
+    }
+};
+
+TEST_P(OtherOfficeDisposal, EachLineIsListedWithItsVehicleAndOfficeAndOnlyTheTickedOneIsDisposedOf)
+{
+    const QDate paidOn = made.addDays(-2);
+    const OtherOfficeDisposalCase &c = GetParam();
+    {
+        openTheOffice();
+        const QString name = QLatin1String(c.name);
+        ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+        if (name == "TaxBesideTransferFee") {
+            cabTaxPaidElsewhere(paidOn);
+            recordElsewhere("KA01TX2003", "HSN/7", TransferSaleDate::kTransfer, 300, paidOn);
+        } else if (name == "ThisOfficesReceiptOfTheSameNumber") {
+            recordElsewhere("KA01MA1004", "A1", TransferSaleDate::kTransfer, 300, paidOn);
+            qint64 total = 0;
+            payForVehicle(
+                "KA01MC", "2101",
+                [this](frmFee2 &fee) {
+                    ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("TRANSFER OF OWNERSHIP")));
+                    typeDate(fee.txtSaleDt, made);
+                },
+                total);
+            ASSERT_EQ(number("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = 'A1' AND A_REG_NO = 'KA01MC2101' "
+                             "AND PUR_CD = 39"),
+                      1)
+                << shown().toStdString();
+            // The counter names RTO HASSAN's A1 as that office's.
+            messages.clear();
+            choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
+                auto *counter = qobject_cast<frmFee2 *>(screen);
+                type(screen, "txtVehNo", QStringLiteral("KA01MA"));
+                type(screen, "txtVehNONum", QStringLiteral("1004"));
+                pick(counter->cboFee1[0], QStringLiteral("TRANSFER OF OWNERSHIP"));
+            });
+            EXPECT_TRUE(shown().contains(QStringLiteral("once receipt A1 of RTO HASSAN is disposed of at")))
+                << shown().toStdString();
+        } else if (name == "OldDataOneNumberTwoVehicles") {
+            // Two numbers to an earlier release, one receipt as people mean it now.
+            for (const auto &[vehicle, number] :
+                 {std::pair{"KA01MA1004", "MYS/055"}, std::pair{"KA01MA1005", "MYS 55"}})
+                gCnn.execute(
+                    QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, OFF_NAME, "
+                                   "OFF_RCPT_NO, OFF_RCPT_DT, DEAL_CD, OP_DT, OFF_RCPT_AMT, "
+                                   "OFF_RCPT_FINE, PUR_CD, OFF_RCPT_FOLDED) VALUES (?, ?, ?, 'RTO "
+                                   "MYSURU', ?, ?, 'CASHIER', ?, 300, 0, 39, ?)"),
+                    {gstrStateCd, gintRtoCd, QString(vehicle), QString(number), paidOn, paidOn,
+                     ReceiptNumber::folded(QLatin1String(number))});
+        } else {
+            recordElsewhere("KA01TX2003", "HSN/5", 20, 400, paidOn);
+            logOff();
+            // The entry refuses it, naming the disposal.
+            ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+            const QString refused = clsRegistration().UpdateRenewalOfRegistration(
+                "HSN/5", "KA01TX2003",
+                {rt::formatDate(made), rt::formatDate(made.addYears(5)), rt::formatDate(made)}, QString(),
+                QStringLiteral("CLERK"), rt::formatDate(made), false, QString(), QString(), true);
+            EXPECT_TRUE(refused.contains(QStringLiteral("is disposed of at \"Dispose/Reject Receipt\"")))
+                << refused.toStdString();
+        }
+        logOff();
+
+        ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+        const QString vehicle = QLatin1String(c.vehicle);
+        QStringList status;
+        const QStringList listed = disposeAt(QLatin1String(c.typed), vehicle, c.purpose, status);
+        EXPECT_TRUE(shown().contains(
+            QStringLiteral("Successfully Disposed Off / Rejected the Selected Transactions")))
+            << shown().toStdString() << " listed " << listed.join(" / ").toStdString();
+        // The ticked line is named with its vehicle and office; the other line stands beside it.
+        EXPECT_TRUE(status.join('\n').contains(vehicle + QStringLiteral(", receipt ")))
+            << status.join(" / ").toStdString();
+        if (*c.besides) {
+            EXPECT_TRUE(status.join('\n').contains(QLatin1String(c.besides)))
+                << status.join(" / ").toStdString();
+        }
+        EXPECT_EQ(paymentFlag(vehicle, c.purpose), "1");
+        EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ?",
+                        {vehicle, c.purpose})
+                      .toString(),
+                  "R");
+        if (name == "ThisOfficesReceiptOfTheSameNumber") {
+            // This office's A1 still waits for its entry.
+            EXPECT_EQ(value("SELECT COALESCE(FLAG, '-') FROM ACCOUNT WHERE RECP_NO = 'A1' AND PUR_CD = 39")
+                          .toString(),
+                      "-");
+            EXPECT_EQ(number("SELECT COUNT(*) FROM VERIFY_DTLS WHERE REGN_NO = 'KA01MC2101' AND PUR_CD = 39 "
+                             "AND VERIFIED_FLAG = 'R'"),
+                      0);
+        }
+        if (name == "OldDataOneNumberTwoVehicles") {
+            EXPECT_EQ(paymentFlag(QStringLiteral("KA01MA1004"), 39), "-");
+        }
+        if (c.purpose == TransferSaleDate::kTransfer) {
+            EXPECT_FALSE(TransferSaleDate::waiting(vehicle).has_value());
+        }
+        logOff();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Payments, OtherOfficeDisposal, ::testing::ValuesIn(kOtherOfficeDisposalCases),
+                         OtherOfficeDisposal::name);
+
+// RTO HASSAN's HSN/9 entered by the clerk as "HSN 9": the correction of a
+// disapproved entry and the approval find it under the number as that office
+// gave it, the one the counter names.
+class OtherOfficeEntrySpelling : public RegistrationServices, public ::testing::WithParamInterface<bool>
+{
+public:
+    static std::string name(const ::testing::TestParamInfo<bool> &info)
+    {
+        return info.param ? "DisapprovedThenCorrected" : "WaitingForApproval";
+    }
+};
+
+TEST_P(OtherOfficeEntrySpelling, TheEntryAndTheApprovalFindItUnderTheNumberTheCounterNames)
+{
+    const bool disapproved = GetParam();
+    const QString vehicle = QStringLiteral("KA01MA1004");
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    recordElsewhere(vehicle, QStringLiteral("HSN/9"), TransferSaleDate::kTransfer, 300, made.addDays(-2));
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enter(QStringLiteral("HSN 9"), [this](QWidget *screen) {
+        transferPanel(screen);
+        typeDate(screen, "txtTransfer(13)", made.addDays(-2));
+    });
+    logOff();
+    if (disapproved) {
+        ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
+        work(QStringLiteral("mnuGrntAprov"), {[&](QWidget *list) { type(list, "txtRcptNo", "HSN 9"); },
+                                              [](QWidget *screen) {
+                                                  click(screen, "optNotVerified");
+                                                  type(screen, "txtReason", QStringLiteral("PAPERS MISSING"));
+                                                  click(screen, "cmdSave");
+                                              },
+                                              [](QWidget *) {}});
+        ASSERT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'HSN 9'").toString(), "N")
+            << shown().toStdString();
+        logOff();
+    }
+    const std::optional<TransferSaleDate::PricedTransfer> waiting = TransferSaleDate::waiting(vehicle);
+    ASSERT_TRUE(waiting.has_value());
+    EXPECT_EQ(waiting->named(), "HSN/9 of RTO HASSAN");
+    if (disapproved) {
+        // The clerk corrects the entry typed as the counter names it: the
+        // panel opens with the entry, and its save is taken.
+        ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
+        QString buyer;
+        work(QStringLiteral("mnuOwnDetails"), [&](QWidget *screen) {
+            typeIn(screen, "cboRcptNo", QStringLiteral("HSN/9"));
+            pick(screen, "cboTransaction", "Transfer of Ownership");
+            openTab(screen, QStringLiteral("Transfer of Ownership"));
+            buyer = child<QLineEdit>(screen, "txtTransfer(0)")->text();
+            type(screen, "txtTransfer(1)", QStringLiteral("V S HEGDE"));
+            click(screen, "cmdSave");
+        });
+        EXPECT_EQ(buyer, "ASHOK HEGDE");
+        EXPECT_TRUE(shown().contains(QStringLiteral("UPDATED RECEIPT NO : HSN 9"))) << shown().toStdString();
+        EXPECT_FALSE(shown().contains(QStringLiteral("Following error"))) << shown().toStdString();
+        logOff();
+    }
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    messages.clear();
+    messages.answer(ui::Answer::Yes);
+    work(QStringLiteral("mnuGrntAprov"), {[&](QWidget *list) { type(list, "txtRcptNo", "HSN/9"); },
+                                          [](QWidget *screen) {
+                                              click(screen, "optVerified");
+                                              click(screen, "cmdSave");
+                                          },
+                                          [](QWidget *) {}});
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'HSN 9'").toString(), "Y")
+        << shown().toStdString();
+    EXPECT_EQ(value("SELECT O_NAME FROM OWNER WHERE REGN_NO = ?", {vehicle}).toString(), "ASHOK HEGDE");
+    EXPECT_FALSE(TransferSaleDate::waiting(vehicle).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Transfers, OtherOfficeEntrySpelling, ::testing::Bool(),
+                         OtherOfficeEntrySpelling::name);

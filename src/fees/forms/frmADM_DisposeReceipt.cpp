@@ -15,6 +15,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,15 +28,21 @@ using namespace PostregControls;
 namespace {
 
 constexpr int kPurposeColumn = 5;
+// Another office's payment: its number as recorded here, and its vehicle.
+constexpr int kOtherOfficeColumn = 6;
+constexpr int kVehicleColumn = 7;
 
 QTreeWidget *transactionList(QWidget *parent, const char *name)
 {
     auto *list = new QTreeWidget(parent);
     list->setObjectName(QLatin1String(name));
-    list->setColumnCount(6);
+    list->setColumnCount(8);
     list->setHeaderLabels({QStringLiteral("Sl. No"), QStringLiteral("Transaction"), QStringLiteral("FEES"),
-                           QStringLiteral("FINE"), QStringLiteral("STATUS"), QString()});
+                           QStringLiteral("FINE"), QStringLiteral("STATUS"), QString(), QString(),
+                           QString()});
     list->setColumnHidden(kPurposeColumn, true);
+    list->setColumnHidden(kOtherOfficeColumn, true);
+    list->setColumnHidden(kVehicleColumn, true);
     list->setRootIsDecorated(false);
     return list;
 }
@@ -109,10 +116,11 @@ void frmADM_DisposeReceipt::keyPress(int &keyAscii)
 
 void frmADM_DisposeReceipt::addTransaction(bool selectable, const QString &serial, const QString &description,
                                            const QString &fees, const QString &fine, const QString &status,
-                                           int purCd)
+                                           int purCd, const QString &otherOfficeNo, const QString &vehicle)
 {
     QTreeWidget *list = selectable ? lstRcptReject : lstRcptNotReject;
-    auto *item = new QTreeWidgetItem(list, {serial, description, fees, fine, status, QString::number(purCd)});
+    auto *item = new QTreeWidgetItem(
+        list, {serial, description, fees, fine, status, QString::number(purCd), otherOfficeNo, vehicle});
     if (selectable)
         item->setCheckState(0, Qt::Unchecked);
 }
@@ -138,6 +146,8 @@ void frmADM_DisposeReceipt::rejectClicked()
     bool fitnessFee = false;
     for (QTreeWidget *list : {lstRcptNotReject, lstRcptReject}) {
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            if (!list->topLevelItem(i)->text(kOtherOfficeColumn).isEmpty())
+                continue;
             const int purCd = purposeOf(list->topLevelItem(i));
             newRegn = newRegn || purCd == 19;
             fancy = fancy || purCd == 60;
@@ -145,10 +155,23 @@ void frmADM_DisposeReceipt::rejectClicked()
         }
     }
     QStringList codes;
+    // Another office's payments ticked, by their number and vehicle: each
+    // line goes to the writer with its own vehicle.
+    QList<QPair<QString, QString>> elsewhere;
+    QHash<QPair<QString, QString>, QStringList> elsewhereCodes;
     for (int i = 0; i < lstRcptReject->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = lstRcptReject->topLevelItem(i);
         const int purCd = purposeOf(item);
         const bool ticked = item->checkState(0) == Qt::Checked;
+        if (const QString other = item->text(kOtherOfficeColumn); !other.isEmpty()) {
+            if (!ticked)
+                continue;
+            const QPair<QString, QString> key{other, item->text(kVehicleColumn)};
+            if (!elsewhere.contains(key))
+                elsewhere << key;
+            elsewhereCodes[key] << QString::number(purCd);
+            continue;
+        }
         if (ticked && purCd == 19 && fancy) {
             ui::information(QStringLiteral(
                 "FANCY REGISTRATION MARK Fee Paid...\nYou can not Dispose off / Reject NEW "
@@ -167,14 +190,29 @@ void frmADM_DisposeReceipt::rejectClicked()
             return;
         }
     }
-    if (codes.isEmpty()) {
+    if (codes.isEmpty() && elsewhere.isEmpty()) {
         ui::information(QStringLiteral("Please select atleast one Transaction."));
         return;
     }
+    // Every ticked line is disposed of in one transaction, or none is.
     const auto dispose = [&] {
-        return objReg.RejectReceiptTransactions(txtRcptNo->text().trimmed(), strRegnNo,
-                                                codes.join(QLatin1Char(',')), txtRejectReason->toPlainText(),
-                                                gstrUserId, newRegn);
+        db::Transaction transaction(gCnn);
+        QString answer = QStringLiteral("success");
+        if (!codes.isEmpty())
+            answer = objReg.RejectReceiptTransactions(txtRcptNo->text().trimmed(), strRegnNo,
+                                                      codes.join(QLatin1Char(',')),
+                                                      txtRejectReason->toPlainText(), gstrUserId, newRegn);
+        for (const QPair<QString, QString> &key : std::as_const(elsewhere)) {
+            if (answer != QLatin1String("success"))
+                break;
+            answer = objReg.RejectOtherOfficePayment(key.first, key.second,
+                                                     elsewhereCodes.value(key).join(QLatin1Char(',')),
+                                                     txtRejectReason->toPlainText(), gstrUserId);
+        }
+        if (answer != QLatin1String("success"))
+            return answer;
+        transaction.commit();
+        return answer;
     };
     // What the writer would refuse now (a transaction decided meanwhile, the
     // reason, the receipt's lines) is said before the question; the choices

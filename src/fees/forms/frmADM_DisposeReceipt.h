@@ -32,8 +32,11 @@ public:
     QPushButton *cmdBack;
 
     // One transaction of the receipt; the selectable list gives it a tick box.
+    // Another office's payment listed beside it names its number as
+    // recorded here and its vehicle: it is disposed of for that vehicle.
     void addTransaction(bool selectable, const QString &serial, const QString &description,
-                        const QString &fees, const QString &fine, const QString &status, int purCd);
+                        const QString &fees, const QString &fine, const QString &status, int purCd,
+                        const QString &otherOfficeNo = {}, const QString &vehicle = {});
     // The user holds the right to dispose of receipts (the administrator's menu item).
     static bool userMayDispose(const QString &user);
 

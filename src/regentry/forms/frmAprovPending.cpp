@@ -319,7 +319,8 @@ void frmAprovPending::listPending()
         lblHint->setText(QStringLiteral("Cases Listed Below Are Pending Transactions For:\r\n") +
                          item.left(item.size() - 4));
     } else {
-        rs = ApprovalList::pendingCases(sections, strAllowedPurCds, typed);
+        // Another office's payment is listed under the spelling its entry names.
+        rs = ApprovalList::pendingCases(sections, strAllowedPurCds, ApprovalQueue::enteredSpelling(typed));
         lblHint->setText(QStringLiteral("Cases Listed Below Are For All Pending ") +
                          cboSection->currentText() + QStringLiteral(" Transactions For Receipt No ") + typed);
     }

@@ -74,8 +74,10 @@ QString frmOwnDet::typedReceipt() const
     // ("HSN-7"). Only a text that names no receipt whole, and whose part
     // before its first "-" is a receipt of this office (whose numbers hold
     // no "-"), is that receipt with a note after it.
-    const QString typed = cboRcptNo->currentText().trimmed();
-    if (!typed.contains(QLatin1Char('-')))
+    // Another office's payment whose entry waits is found under the
+    // spelling its entry names, whatever spelling is typed.
+    const QString typed = ApprovalQueue::enteredSpelling(cboRcptNo->currentText());
+    if (typed != cboRcptNo->currentText().trimmed() || !typed.contains(QLatin1Char('-')))
         return typed;
     const QString head = typed.section(QLatin1Char('-'), 0, 0).trimmed();
     if (head.isEmpty() || !checked(objRegistration.getReceiptDetail(typed, 0)).eof())

@@ -55,6 +55,11 @@ std::optional<PricedTransfer> fromRow(const db::Recordset &rs)
     transfer.fee = rs.field(QStringLiteral("FEE")).toDouble();
     transfer.finePaidPaise = paise::of(rs.field(QStringLiteral("FINE")).value());
     transfer.entered = !rs.field(QStringLiteral("FLAG")).isNull();
+    if (rs.field(QStringLiteral("ELSEWHERE")).toInt() == 1) {
+        transfer.office = rs.text(QStringLiteral("OFFICE")).trimmed();
+        if (transfer.office.isEmpty())
+            transfer.office = QStringLiteral("another office");
+    }
     if (const QDate from = rs.field(QStringLiteral("LATE_FROM")).toDate(); from.isValid())
         transfer.priced << from;
     addRestPaid(transfer);
@@ -66,13 +71,18 @@ std::optional<PricedTransfer> fromRow(const db::Recordset &rs)
 // late fee are no transfer fee of their own.
 const QString kTransferLines = QStringLiteral(
     "SELECT A.RECP_NO AS RECEIPT, A.A_REG_NO AS VEHICLE, A.RECP_DT AS PAID_ON, A.FEES AS FEE, A.FINE AS "
-    "FINE, L.LATE_FROM AS LATE_FROM, A.FLAG AS FLAG, 0 AS ELSEWHERE FROM ACCOUNT A LEFT JOIN "
+    "FINE, L.LATE_FROM AS LATE_FROM, A.FLAG AS FLAG, 0 AS ELSEWHERE, NULL AS OFFICE FROM ACCOUNT A LEFT JOIN "
     "ACCOUNT_LATE_FEE L ON L.RECP_NO = A.RECP_NO AND L.PUR_CD = A.PUR_CD WHERE A.PUR_CD = ? AND "
     "L.OF_RCPT_NO IS NULL AND %1 "
     "UNION ALL SELECT O.OFF_RCPT_NO, O.VEH_NO, O.OFF_RCPT_DT, O.OFF_RCPT_AMT, O.OFF_RCPT_FINE, NULL, O.FLAG, "
-    "1 FROM OTH_OFF_PAYMENT O WHERE O.PUR_CD = ? AND %2 ");
+    "1, O.OFF_NAME FROM OTH_OFF_PAYMENT O WHERE O.PUR_CD = ? AND %2 ");
 
 } // namespace
+
+QString PricedTransfer::named() const
+{
+    return office.isEmpty() ? receipt : receipt + QStringLiteral(" of ") + office;
+}
 
 std::optional<PricedTransfer> ofReceipt(const QString &receipt, const QString &regnNo)
 {
@@ -153,12 +163,14 @@ QString waitingText(const PricedTransfer &transfer, const QString &line)
                              ? QStringLiteral("is approved at \"Approval - Registration/Tax/Fitness\"")
                              : QStringLiteral("is entered at \"Transaction Data Entry(New)\" and approved "
                                               "at \"Approval - Registration/Tax/Fitness\"");
-    return QStringLiteral(
-               "Receipt %1 of %2 holds the transfer fee of vehicle %3, %4: no second transfer fee "
-               "is taken while it waits. %5 A new transfer fee is taken once the transfer of "
-               "receipt %1 %6, or once receipt %1 is disposed of at Registration > Administration > "
-               "\"Dispose/Reject Receipt\".")
-        .arg(transfer.receipt, rt::formatDate(transfer.paidOn), transfer.vehicle.trimmed(), state, line,
+    const QString paid = transfer.office.isEmpty() ? QStringLiteral("Receipt %1 of %2")
+                                                   : QStringLiteral("Receipt %1, paid on %2,");
+    return (paid + QStringLiteral(
+                       " holds the transfer fee of vehicle %3, %4: no second transfer fee "
+                       "is taken while it waits. %5 A new transfer fee is taken once the transfer of "
+                       "receipt %1 %6, or once receipt %1 is disposed of at Registration > Administration > "
+                       "\"Dispose/Reject Receipt\"."))
+        .arg(transfer.named(), rt::formatDate(transfer.paidOn), transfer.vehicle.trimmed(), state, line,
              road);
 }
 

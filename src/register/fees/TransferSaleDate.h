@@ -38,6 +38,10 @@ struct PricedTransfer
     qint64 finePaidPaise = 0;
     QList<QDate> priced;
     bool entered = false; // an entry has used the fee
+    QString office;       // another office's name: its payment recorded here
+    // The receipt as people are told of it: another office's as that
+    // office's ("A1 of RTO HASSAN"), never to be read as this office's A1.
+    QString named() const;
 };
 
 // The transfer fee of a receipt (this office's line, else another office's

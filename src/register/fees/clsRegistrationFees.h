@@ -292,6 +292,13 @@ public:
     QString RejectReceiptTransactions(const QString &strRcptNo, const QString &strRegnNo,
                                       const QString &strPurCd, const QString &strReason,
                                       const QString &strUserCd, bool blnNewRegnRcpt) const;
+    // Disposes of the chosen purposes of another office's payment recorded
+    // here for the vehicle, under its number as people mean it, whatever
+    // receipt of this office bears the same number: a transfer not yet
+    // decided for good, a payment of any other purpose not yet entered.
+    QString RejectOtherOfficePayment(const QString &strOffRcptNo, const QString &strRegnNo,
+                                     const QString &strPurCd, const QString &strReason,
+                                     const QString &strUserCd) const;
 
     // ---- Print headings ----------------------------------------------------
 

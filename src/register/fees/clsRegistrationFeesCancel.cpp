@@ -649,21 +649,22 @@ QString clsRegistrationFees::cancelReceipt(const QString &strRecptNo, const QStr
 
 namespace {
 
-// Another office's payment of a transfer recorded here for the vehicle (its
-// number as people mean it) is disposed of as this office's receipt is: a
-// transfer waits whole for its approval, so the payment is marked used, the
-// entry waiting for the officer goes and the purpose is recorded rejected,
-// under the number as that office gave it. "" when the receipt holds no
-// such payment of the vehicle (it is then judged as this office's); the
-// refusal when the payment cannot be disposed of; "success" when disposed of.
-QString disposeOfOtherOfficeTransfer(const QString &receipt, const QString &vehicle,
+// Another office's payment recorded here for the vehicle (its number as
+// people mean it) is disposed of as this office's receipt is: a transfer
+// not yet decided for good, entered or not, and a payment of any other
+// purpose while no entry of it was made (nothing applied yet). The payment
+// is marked used, the entry waiting for the officer goes and the purpose is
+// recorded rejected, under the number as that office gave it. With
+// ownFirst, "" when the number is a receipt of this office (it is then
+// judged as this office's); "" too when the number holds no payment of the
+// vehicle; the refusal when a payment cannot be disposed of; "success".
+QString disposeOfOtherOfficePayments(const QString &receipt, const QString &vehicle,
                                      const QList<qint64> &purposes, const QString &reason,
-                                     const QString &user, const QDate &today)
+                                     const QString &user, const QDate &today, bool ownFirst)
 {
-    if (RegisterSql::anyRow(
-            QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? UNION SELECT RECP_NO "
-                           "FROM FITNESS_FEE WHERE RECP_NO = ?"),
-            {receipt, receipt}))
+    if (ownFirst && RegisterSql::anyRow(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? UNION "
+                                                       "SELECT RECP_NO FROM FITNESS_FEE WHERE RECP_NO = ?"),
+                                        {receipt, receipt}))
         return {};
     const ReceiptNumber::Match number = ReceiptNumber::matching(receipt);
     const QString payment =
@@ -674,12 +675,12 @@ QString disposeOfOtherOfficeTransfer(const QString &receipt, const QString &vehi
         return {};
     for (const qint64 purpose : purposes) {
         const db::Recordset paid = gCnn.query(
-            QStringLiteral("SELECT OFF_RCPT_NO FROM OTH_OFF_PAYMENT WHERE %1 AND PUR_CD = ?").arg(payment),
+            QStringLiteral("SELECT OFF_RCPT_NO, OFF_NAME, FLAG FROM OTH_OFF_PAYMENT WHERE %1 AND PUR_CD = ?")
+                .arg(payment),
             {number.value, vehicle.trimmed(), purpose});
-        if (!RegisterSql::hasRow(paid) ||
-            (purpose != TransferSaleDate::kTransfer && purpose != TransferSaleDate::kTransferToFinancier))
+        if (!RegisterSql::hasRow(paid) || !ApprovalQueue::isEnteredPurpose(int(purpose)))
             return QStringLiteral(
-                       "Error: Receipt number %1 of another office holds no transfer %2 of vehicle "
+                       "Error: Receipt number %1 of another office holds no transaction %2 of vehicle "
                        "%3 to dispose of.")
                 .arg(receipt.trimmed())
                 .arg(purpose)
@@ -690,6 +691,14 @@ QString disposeOfOtherOfficeTransfer(const QString &receipt, const QString &vehi
             return QStringLiteral(
                 "Error: Some of The Transaction(s) have been Verified by some other user!!! Please "
                 "Re-enter the Receipt No.");
+        const bool transfer =
+            purpose == TransferSaleDate::kTransfer || purpose == TransferSaleDate::kTransferToFinancier;
+        if (!transfer && (!paid.field(QStringLiteral("FLAG")).isNull() || !states.isEmpty()))
+            return QStringLiteral("Error: Receipt %1 of %2 paid transaction %3 of vehicle %4, which is "
+                                  "already entered here: only a payment not yet entered is disposed of.")
+                .arg(recorded, paid.text(QStringLiteral("OFF_NAME")).trimmed())
+                .arg(purpose)
+                .arg(vehicle.trimmed());
         gCnn.execute(
             QStringLiteral("UPDATE OTH_OFF_PAYMENT SET FLAG = 1 WHERE %1 AND PUR_CD = ?").arg(payment),
             {number.value, vehicle.trimmed(), purpose});
@@ -716,6 +725,34 @@ QString disposeOfOtherOfficeTransfer(const QString &receipt, const QString &vehi
             {gstrStateCd, gintRtoCd, recorded, vehicle.trimmed(), purpose, reason, user, today});
     }
     return QStringLiteral("success");
+}
+
+// The chosen purposes ("39,74") read: an empty text, else the refusal.
+QString disposalPurposes(const QString &chosen, QList<qint64> &purposes)
+{
+    for (const QString &element : chosen.split(QLatin1Char(','))) {
+        if (element.trimmed().isEmpty())
+            continue;
+        bool ok = false;
+        const qint64 code = element.trimmed().toLongLong(&ok);
+        if (!ok)
+            return QStringLiteral("Error: \"%1\" is not a purpose code.").arg(element.trimmed());
+        if (!purposes.contains(code))
+            purposes << code;
+    }
+    if (purposes.isEmpty())
+        return QStringLiteral("Error: No transaction was chosen.");
+    return {};
+}
+
+// The disposal's right is the logged-in user's, and the disposal carries his name.
+QString disposalRightRefusal(const QString &user)
+{
+    if (!ApprovalQueue::userHolds(QStringLiteral("mnuDisposeRcpt")))
+        return QStringLiteral("Error: You are not authorised to dispose of the transactions of a receipt.");
+    if (!WriterGuard::bookedUserRefusal(user, WriterGuard::Recorded::Act).isEmpty())
+        return QStringLiteral("Error: A disposal is recorded under the logged-in user only.");
+    return {};
 }
 
 } // namespace
@@ -757,32 +794,18 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
                                                        const QString &strUserCd, bool) const
 {
     QList<qint64> purposes;
-    for (const QString &element : strPurCd.split(QLatin1Char(','))) {
-        if (element.trimmed().isEmpty())
-            continue;
-        bool ok = false;
-        const qint64 code = element.trimmed().toLongLong(&ok);
-        if (!ok)
-            return QStringLiteral("Error: \"%1\" is not a purpose code.").arg(element.trimmed());
-        if (!purposes.contains(code))
-            purposes << code;
-    }
-    if (purposes.isEmpty())
-        return QStringLiteral("Error: No transaction was chosen.");
+    if (const QString refused = disposalPurposes(strPurCd, purposes); !refused.isEmpty())
+        return refused;
     const QString &r = strRcptNo;
     const QString &v = strRegnNo;
     QString in = placeholders(purposes.size());
     QVariantList receiptAndPurposes = QVariantList{r} + RegisterSql::values(purposes);
     try {
         db::Transaction transaction(gCnn);
-        // The right is the logged-in user's, and the disposal carries his name.
-        if (!ApprovalQueue::userHolds(QStringLiteral("mnuDisposeRcpt")))
-            return QStringLiteral(
-                "Error: You are not authorised to dispose of the transactions of a receipt.");
-        if (!WriterGuard::bookedUserRefusal(strUserCd, WriterGuard::Recorded::Act).isEmpty())
-            return QStringLiteral("Error: A disposal is recorded under the logged-in user only.");
+        if (const QString refused = disposalRightRefusal(strUserCd); !refused.isEmpty())
+            return refused;
         if (const QString elsewhere =
-                disposeOfOtherOfficeTransfer(r, v, purposes, strReason, strUserCd, Main::serverDate());
+                disposeOfOtherOfficePayments(r, v, purposes, strReason, strUserCd, Main::serverDate(), true);
             !elsewhere.isEmpty()) {
             if (elsewhere != QLatin1String("success"))
                 return elsewhere;
@@ -907,6 +930,34 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
                 {gstrStateCd, gintRtoCd, r, v, purpose, strReason, strUserCd, today});
         transaction.commit();
         return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+QString clsRegistrationFees::RejectOtherOfficePayment(const QString &strOffRcptNo, const QString &strRegnNo,
+                                                      const QString &strPurCd, const QString &strReason,
+                                                      const QString &strUserCd) const
+{
+    QList<qint64> purposes;
+    if (const QString refused = disposalPurposes(strPurCd, purposes); !refused.isEmpty())
+        return refused;
+    try {
+        db::Transaction transaction(gCnn);
+        if (const QString refused = disposalRightRefusal(strUserCd); !refused.isEmpty())
+            return refused;
+        const QString done = disposeOfOtherOfficePayments(strOffRcptNo, strRegnNo, purposes, strReason,
+                                                          strUserCd, Main::serverDate(), false);
+        if (done.isEmpty())
+            return QStringLiteral(
+                       "Error: Receipt number %1 of another office holds no payment of vehicle %2.")
+                .arg(strOffRcptNo.trimmed(), strRegnNo.trimmed());
+        if (done != QLatin1String("success"))
+            return done;
+        WriterGuard::requireTexts(QStringLiteral("VERIFY_DTLS"), {{QStringLiteral("REASON_VERIFY"), strReason,
+                                                                   QStringLiteral("reason"), true}});
+        transaction.commit();
+        return done;
     } catch (const db::DbError &error) {
         return error.description();
     }

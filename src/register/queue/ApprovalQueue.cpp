@@ -346,6 +346,30 @@ QStringList ApprovalQueue::otherOfficeStates(const QString &regnNo, int purCd, c
     return states;
 }
 
+QString ApprovalQueue::enteredSpelling(const QString &typed)
+{
+    const QString number = typed.trimmed();
+    const QString folded = ReceiptNumber::folded(number);
+    if (folded.isEmpty() ||
+        RegisterSql::anyRow(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? UNION SELECT "
+                                           "RECP_NO FROM FITNESS_FEE WHERE RECP_NO = ? UNION SELECT RCPT_NO "
+                                           "FROM VERIFY_DTLS WHERE RCPT_NO = ?"),
+                            {number, number, number}))
+        return number;
+    const ReceiptNumber::Match match = ReceiptNumber::matching(number, QStringLiteral("O"));
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral("SELECT V.RCPT_NO FROM OTH_OFF_PAYMENT O, VERIFY_DTLS V WHERE %1 AND NOT "
+                            "(O.PUR_CD = 58 AND O.RECP_NO IS NOT NULL) AND V.REGN_NO = O.VEH_NO AND "
+                            "V.PUR_CD = O.PUR_CD AND (V.VERIFIED_FLAG IS NULL OR V.VERIFIED_FLAG NOT IN "
+                            "('Y', 'R')) ORDER BY V.RCPT_NO")
+                 .arg(match.condition),
+             {match.value});
+         RegisterSql::hasRow(rs); rs.moveNext())
+        if (ReceiptNumber::folded(rs.text(QStringLiteral("RCPT_NO"))) == folded)
+            return rs.text(QStringLiteral("RCPT_NO")).trimmed();
+    return number;
+}
+
 bool ApprovalQueue::isEnteredPurpose(int purCd)
 {
     // 0 the fitness fee, 17, 58, 59, 97 and 98 the taxes, 83 the special fee,

@@ -125,6 +125,13 @@ public:
     // number as the clerk typed it ("HSN 007" for the payment recorded as
     // "HSN/7"). None when no entry names that receipt.
     static QStringList otherOfficeStates(const QString &regnNo, int purCd, const QString &number);
+    // The number typed for the entry, its correction or its approval, as
+    // the waiting entry of another office's payment names it: a payment
+    // recorded as "HSN/9" and entered as "HSN 9" is found under "HSN/9",
+    // "hsn-09" or "HSN 9" alike. The number as typed when it is a receipt
+    // of this office, or no waiting entry of another office's payment
+    // names it under another spelling.
+    static QString enteredSpelling(const QString &typed);
     // Inside the caller's transaction: the transaction's entered values
     // (the pending text) kept in TEMP_APROVE, in place of any kept before,
     // under the clerk who entered them and the day he did. The writers check

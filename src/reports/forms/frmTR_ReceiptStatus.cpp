@@ -271,7 +271,7 @@ void frmTR_ReceiptStatus::showReceiptStatus()
     // The receipt's cancelled lines stand below its lines, each saying when,
     // by whom and why it was cancelled.
     if (lines.eof() && cancelled.eof()) {
-        showOtherOfficeFees(number);
+        showOtherOfficeFees(txtRcptNo->text(), false);
         return;
     }
     const db::Recordset &first = lines.eof() ? cancelled : lines;
@@ -506,60 +506,88 @@ void frmTR_ReceiptStatus::showReceiptStatus()
     ui::fitColumnsWrapping(lstRcptStatus, Status);
     for (const Disposable &d : disposable)
         dispose->addTransaction(d.reject, QString(), d.transaction, d.fees, d.fine, d.status, d.purCd);
+    // Another office's fees under the number typed (its tax shown above, or
+    // this office's receipt of the same number) are listed beside, each
+    // with its vehicle and office.
+    showOtherOfficeFees(txtRcptNo->text(), true);
 }
 
-void frmTR_ReceiptStatus::showOtherOfficeFees(const QString &number)
+void frmTR_ReceiptStatus::showOtherOfficeFees(const QString &number, bool beside)
 {
     // Fees paid at another office and recorded here, found by the number as
-    // people mean it: each line with where its transaction stands. A
-    // transfer not yet decided for good may be disposed of, as this
-    // office's receipt may.
+    // people mean it: each line with its vehicle, its office and where its
+    // transaction stands. A transfer not yet decided for good, and a payment
+    // of another purpose not yet entered, may be disposed of, each for its
+    // own vehicle.
     const ReceiptNumber::Match match = ReceiptNumber::matching(number);
     db::Recordset paid = gCnn.query(
         QStringLiteral("SELECT OFF_RCPT_NO, OFF_NAME, VEH_NO, OFF_RCPT_DT, PUR_CD, OFF_RCPT_AMT AS FEES, "
                        "OFF_RCPT_FINE AS FINE, FLAG FROM OTH_OFF_PAYMENT WHERE %1 AND NOT (PUR_CD = 58 AND "
-                       "RECP_NO IS NOT NULL) ORDER BY PUR_CD")
+                       "RECP_NO IS NOT NULL) ORDER BY VEH_NO, PUR_CD")
             .arg(match.condition),
         {match.value});
     if (paid.eof())
         return;
     frmADM_DisposeReceipt *dispose = disposeForm();
-    m_regnNo = paid.text(QStringLiteral("VEH_NO")).trimmed();
-    const QString header =
-        QStringLiteral("Registration No: ") + m_regnNo + QStringLiteral("       Receipt Date:") +
-        dateOrText(paid.field(QStringLiteral("OFF_RCPT_DT"))) + QStringLiteral("       Paid at: ") +
-        paid.text(QStringLiteral("OFF_NAME")).trimmed();
-    lblRegnNo->setText(header);
-    dispose->lblRegnNo->setText(header);
+    if (!beside) {
+        m_regnNo = paid.text(QStringLiteral("VEH_NO")).trimmed();
+        const QString header =
+            QStringLiteral("Registration No: ") + m_regnNo + QStringLiteral("       Receipt Date:") +
+            dateOrText(paid.field(QStringLiteral("OFF_RCPT_DT"))) + QStringLiteral("       Paid at: ") +
+            paid.text(QStringLiteral("OFF_NAME")).trimmed();
+        lblRegnNo->setText(header);
+        dispose->lblRegnNo->setText(header);
+    }
+    if (beside && !m_regnNo.isEmpty()) {
+        // This office's receipt (or that office's tax) and the other
+        // payments of the number are told apart by vehicle and office.
+        const QString told =
+            lblRegnNo->text() +
+            QStringLiteral("\nThe lines above the totals are those of vehicle %1; the lines below them were "
+                           "paid at another office under the same number, each named with its vehicle "
+                           "and office.")
+                .arg(m_regnNo.trimmed());
+        lblRegnNo->setText(told);
+        dispose->lblRegnNo->setText(told);
+    }
     QList<int> purposes;
     for (paid.moveFirst(); !paid.eof(); paid.moveNext())
         purposes << paid.field(QStringLiteral("PUR_CD")).toInt();
     const ReceiptStatusReads reads(number, purposes);
     int serial = 0;
+    for (int i = 0; i < lstRcptStatus->topLevelItemCount(); ++i)
+        serial += lstRcptStatus->topLevelItem(i)->text(SlNo).endsWith(QLatin1Char('.')) ? 1 : 0;
     for (paid.moveFirst(); !paid.eof(); paid.moveNext()) {
         const int purCd = paid.field(QStringLiteral("PUR_CD")).toInt();
-        const QStringList states = ApprovalQueue::otherOfficeStates(
-            paid.text(QStringLiteral("VEH_NO")), purCd, paid.text(QStringLiteral("OFF_RCPT_NO")));
+        const QString vehicle = paid.text(QStringLiteral("VEH_NO")).trimmed();
+        const QString recorded = paid.text(QStringLiteral("OFF_RCPT_NO")).trimmed();
+        const QStringList states = ApprovalQueue::otherOfficeStates(vehicle, purCd, recorded);
+        const bool unused = paid.field(QStringLiteral("FLAG")).isNull();
+        const bool transfer = purCd == 39 || purCd == 74;
         QString status;
         bool open = false;
         if (states.contains(QStringLiteral("Y"))) {
             status = QStringLiteral("- Approved");
         } else if (states.contains(QStringLiteral("R"))) {
             status = QStringLiteral("- Rejected / Disposed Off");
-        } else if (paid.field(QStringLiteral("FLAG")).isNull()) {
+        } else if (unused && states.isEmpty()) {
             status = QStringLiteral("- Pending for Data Entry");
-            open = true;
+            open = ApprovalQueue::isEnteredPurpose(purCd);
         } else if (!states.isEmpty()) {
             status = QStringLiteral("- Pending For Approval");
-            open = true;
+            open = transfer;
         }
         const QString fees = paid.field(QStringLiteral("FEES")).toString();
         const QString fine = paid.field(QStringLiteral("FINE")).toString();
-        new QTreeWidgetItem(lstRcptStatus, {QString::number(++serial) + QStringLiteral("."),
-                                            reads.description(purCd), fees, fine, status});
-        const bool transfer = purCd == 39 || purCd == 74;
-        dispose->addTransaction(open && transfer, QString(), reads.description(purCd), fees, fine, status,
-                                purCd);
+        const QString office = paid.text(QStringLiteral("OFF_NAME")).trimmed();
+        const QString description =
+            reads.description(purCd) + QStringLiteral(" (") + vehicle + QStringLiteral(", receipt ") +
+            recorded +
+            (office.isEmpty() ? QStringLiteral(" of another office") : QStringLiteral(" of ") + office) +
+            QStringLiteral(")");
+        new QTreeWidgetItem(lstRcptStatus, {QString::number(++serial) + QStringLiteral("."), description,
+                                            fees, fine, status});
+        dispose->addTransaction(open, QString(), description, fees, fine, status, purCd, recorded, vehicle);
     }
     ui::fitColumnsWrapping(lstRcptStatus, Status);
 }

@@ -56,8 +56,9 @@ private:
     void fillChallanList(db::Recordset &drafts, bool mayBeCancelled);
     QString transactionText(const QString &desc, int purCd, const db::Recordset &line);
     void appendSmartCard(const QString &text);
-    // The fees another office took under the number, recorded here.
-    void showOtherOfficeFees(const QString &number);
+    // The fees other offices took under the number, recorded here: alone,
+    // or beside the receipt shown under the number.
+    void showOtherOfficeFees(const QString &number, bool beside);
 
     QString m_regnNo;
     bool m_newRegnFitness = false;
