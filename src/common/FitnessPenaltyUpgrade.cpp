@@ -1,6 +1,5 @@
 #include "common/FitnessPenaltyUpgrade.h"
 
-#include "common/Paise.h"
 #include "platform/db/Connection.h"
 
 #include <QMap>
@@ -62,8 +61,11 @@ QStringList penaltiesMovedNamed(db::Connection &c)
                                "(Rs.%6 and Rs.%7, less the late fee of Rs.%8 its receipt took)")
                     .arg(now.receipt, now.vehicle)
                     .arg(now.delay)
-                    .arg(paise::text(asked(was)), paise::text(asked(now)), paise::text(was.due),
-                         paise::text(now.due), paise::text(now.finePaid));
+                    .arg(asked(was))
+                    .arg(asked(now))
+                    .arg(was.due)
+                    .arg(now.due)
+                    .arg(now.finePaid);
             if (!now.answered.isEmpty())
                 line += QStringLiteral("; the officer answered it at an earlier opening: \"%1\"")
                             .arg(now.answered);

@@ -1,9 +1,8 @@
 #include "fitness/FitnessPenalty.h"
 
 #include "common/FitnessPenaltyUpgrade.h"
-#include "common/Paise.h"
 #include "fitness/FitnessColumns.h"
-#include "register/fees/clsRegistrationFees.h"
+#include "register/fees/FitnessFees.h"
 
 #include "platform/db/Connection.h"
 #include "platform/runtime/Dates.h"
@@ -41,13 +40,11 @@ std::optional<Assessment> assess(db::Connection &c, const Test &test)
     if (!fee.eof()) {
         if (const QDate paid = fee.field(0).toDate(); paid.isValid())
             a.feeDate = rt::formatDate(paid);
-        a.finePaid = paise::of(fee.field(1).value());
+        a.finePaid = FitnessFees::wholeFine(fee.field(1).value());
         charged = rt::roundHalfEven(fee.field(2).toDouble());
     }
     a.delay = rt::daysBetween(previous, test.inspected);
-    a.due = a.delay <= 0
-                ? 0
-                : paise::of(clsRegistrationFees::lateFine(c, 0, test.vhClass, a.delay, charged, false));
+    a.due = FitnessFees::penaltyDue(c, test.vhClass, a.delay, charged);
     return a;
 }
 

@@ -32,12 +32,11 @@ struct Test
 
 struct Assessment
 {
-    QString previous; // the validity the delay runs from, "dd-mmm-yyyy"
-    QString feeDate;  // the fee receipt's date, "dd-mmm-yyyy", empty when none
-    qint64 delay = 0; // days from the previous validity to the test
-    // In paise (paise::of), as the counter takes them.
-    qint64 due = 0; // the penalty of the delay
-    qint64 finePaid = 0;
+    QString previous;    // the validity the delay runs from, "dd-mmm-yyyy"
+    QString feeDate;     // the fee receipt's date, "dd-mmm-yyyy", empty when none
+    qint64 delay = 0;    // days from the previous validity to the test
+    qint64 due = 0;      // the penalty of the delay, whole rupees (FitnessFees::penaltyDue)
+    qint64 finePaid = 0; // the fine the fee receipt took, whole rupees
     // What the approval asks: the penalty above the late fee, 0 for none.
     qint64 pending() const { return due > finePaid ? due - finePaid : 0; }
 };

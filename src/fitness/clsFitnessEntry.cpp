@@ -5,7 +5,6 @@
 #include "common/FeeUse.h"
 #include "common/Main.h"
 #include "common/MasterTables.h"
-#include "common/Paise.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "fitness/FitnessColumns.h"
@@ -783,7 +782,7 @@ QString clsFitness::updateFitnessPenalty(const QString &strPaidPenalty, const QS
         // counter that took some or all of it meanwhile makes it another.
         const std::optional<FitnessFees::LatePenalty> penalty =
             FitnessFees::latePenalty(queued.text(QStringLiteral("REGN_NO")), strRcptNo);
-        const qint64 owed = penalty ? penalty->owedPaise() : 0;
+        const qint64 owed = penalty ? penalty->owed() : 0;
         if (penalty && penalty->takenPaise > 0 &&
             strPaidPenalty.trimmed() != FitnessFees::notPaidRemark(owed).trimmed())
             return owed == 0 ? QStringLiteral(
@@ -795,7 +794,8 @@ QString clsFitness::updateFitnessPenalty(const QString &strPaidPenalty, const QS
                                    "Error: The late penalty of the fitness test under receipt %1 now stands "
                                    "at Rs %2/- not paid, not the amount answered; nothing was recorded. "
                                    "Open the test again to answer on it.")
-                                   .arg(strRcptNo, paise::text(owed));
+                                   .arg(strRcptNo)
+                                   .arg(owed);
         // The penalty is told once, as it stands now, in its own column: the
         // remark replaces the one written before, and the reason of a
         // decision (a refusal stays told until the case is decided again)

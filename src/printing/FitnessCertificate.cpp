@@ -2,7 +2,6 @@
 #include "common/ReceiptNumber.h"
 
 #include "common/Main.h"
-#include "common/Paise.h"
 #include "common/globals.h"
 #include "fitness/clsFitness.h"
 #include "printing/Printouts.h"
@@ -158,10 +157,10 @@ std::optional<Certificate> prepare(const QString &strRcptNo, const PenaltyQuesti
     }
     const std::optional<FitnessFees::LatePenalty> penalty =
         FitnessFees::latePenalty(cert.regnText, cert.rcptNo);
-    if (!penalty || penalty->owedPaise() == 0)
+    if (!penalty || penalty->owed() == 0)
         return cert;
     const PenaltyAnswer answer = askPenalty(FitnessFees::penaltyAccount(*penalty, QStringLiteral("\n")),
-                                            paise::text(penalty->owedPaise()));
+                                            QString::number(penalty->owed()));
     if (answer.strResult != QLatin1String("Yes"))
         return std::nullopt;
     // The certificate prints on the answer, as it always has; the penalty is

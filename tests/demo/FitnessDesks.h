@@ -165,11 +165,10 @@ protected:
     }
 
     // The cashier at "Fee - Registered Vehicles": the vehicle looked up, its
-    // FITNESS FEE chosen and, when the line stands, saved; with the fine set
-    // to `fineSet` when one is given (the fee and fine answered are those the
-    // line proposed). The box takes whole rupees from the keys: a fine with
-    // paise is set as the line holds it.
-    FeeTaken takeFitnessFee(const QString &series, const QString &number, const QString &fineSet = {})
+    // FITNESS FEE chosen and, when the line stands, saved; with the fine
+    // typed over the one proposed when one is given (the fee and fine
+    // answered are those the line proposed).
+    FeeTaken takeFitnessFee(const QString &series, const QString &number, const QString &fineTyped = {})
     {
         FeeTaken taken;
         EXPECT_TRUE(logIn(QStringLiteral("CASHIER")));
@@ -190,8 +189,8 @@ protected:
             taken.fee = fee->txtFeeAmt1[0]->text();
             taken.fine = fee->txtFine1[0]->text();
             taken.total = fee->txtGrTot->text().toLongLong();
-            if (!fineSet.isEmpty())
-                fee->txtFine1[0]->setText(fineSet);
+            if (!fineTyped.isEmpty())
+                type(fee->txtFine1[0], fineTyped);
             click(screen, "cmdSave");
             taken.receipt = fee->lblPmtNo->text().section(QLatin1Char(' '), -1);
         });

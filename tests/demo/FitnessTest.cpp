@@ -370,26 +370,37 @@ TEST_F(FitnessRoad, ANewCabApprovedDaysAfterItsTestKeepsTheValidityItsTestGave)
     EXPECT_EQ(proposed, rt::formatDate(later.addDays(29))) << shown().toStdString();
 }
 
-// The taxi KA01MC2101 pays its fitness fee (600) with its fine set down at
-// the counter (in paise too), and is tested ten days after its fitness ran out: the late
-// penalty (50 and half the fee: 350) less the fine paid, to the paisa, is
+// The taxi KA01MC2101 pays its fitness fee (600) with the fine the counter
+// proposes or one the cashier types, and is tested ten days after its
+// fitness ran out: the late penalty (50 and the office's rate of the fee,
+// rounded to whole rupees, halves to the even one) less the fine paid is
 // asked at the approval, recorded not paid, taken at the counter's FITNESS
 // FEE line, and the test is approved then.
 struct LateFitnessFine
 {
-    const char *typed;  // the fine set at the fee's line; empty: as proposed (50)
-    const char *asked;  // the penalty the approval asks
-    const char *line;   // the fine the counter's FITNESS FEE line then takes
+    const char *typed;  // the fine typed at the fee's line; empty: as proposed (50)
+    double rate;        // the office's late fee, per cent of the fee (the demo's: 50)
+    qint64 due;         // the whole penalty
+    const char *asked;  // the penalty the approval asks, which the counter's line takes
+    qint64 total;       // the penalty receipt's total (the line and the service fee)
     const char *remark; // the penalty remark once the counter took it
 };
 
 class LateFitnessFineRoad : public FitnessDesks, public ::testing::WithParamInterface<LateFitnessFine>
 {
+protected:
+    void setLateFitnessRate(double rate)
+    {
+        database->exec(
+            QStringLiteral("UPDATE PENALTY SET FINE_AMT = ? WHERE PUR_CD = 0 AND FLAT_PERCENT = '%'"),
+            {rate});
+    }
 };
 
-TEST_P(LateFitnessFineRoad, ThePenaltyLeftIsAskedToThePaisaTakenAndTheTestApproved)
+TEST_P(LateFitnessFineRoad, ThePenaltyLeftIsAskedInWholeRupeesTakenAndTheTestApproved)
 {
     const LateFitnessFine c = GetParam();
+    setLateFitnessRate(c.rate);
     openTheOffice();
     const FeeTaken paid =
         takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"), QLatin1String(c.typed));
@@ -406,7 +417,7 @@ TEST_P(LateFitnessFineRoad, ThePenaltyLeftIsAskedToThePaisaTakenAndTheTestApprov
     PenaltyAsked asked;
     const QString told = approveTest(receipt, false, &asked).join('|');
     EXPECT_EQ(asked.pending, c.asked) << told.toStdString();
-    EXPECT_TRUE(asked.account.contains(QStringLiteral("Rs 350/- for 10 delay days.")))
+    EXPECT_TRUE(asked.account.contains(QStringLiteral("Rs %1/- for 10 delay days.").arg(c.due)))
         << asked.account.toStdString();
     EXPECT_EQ(value("SELECT COALESCE(VERIFIED_FLAG, '-') || '|' || PENALTY_REMARK FROM VERIFY_DTLS WHERE "
                     "RCPT_NO = ? AND PUR_CD = 11",
@@ -414,12 +425,14 @@ TEST_P(LateFitnessFineRoad, ThePenaltyLeftIsAskedToThePaisaTakenAndTheTestApprov
                   .toString(),
               QStringLiteral("-|Pending Penalty of Rs %1/- Not Paid  ").arg(QLatin1String(c.asked)));
 
-    // The cashier's FITNESS FEE line takes it, no fee and the penalty left.
+    // The cashier's FITNESS FEE line takes it, no fee and the penalty left,
+    // and the receipt adds up in whole rupees.
     const FeeTaken penalty = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
     ASSERT_FALSE(penalty.receipt.isEmpty()) << penalty.told.join('|').toStdString();
-    EXPECT_EQ(penalty.fee + "+" + penalty.fine, QStringLiteral("0+") + c.line);
-    // The fee's fine and the penalty's line pay the 350 to the paisa.
-    EXPECT_EQ(number("SELECT ROUND(SUM(FINE) * 100) FROM FITNESS_FEE WHERE F_REG_NO = 'KA01MC2101'"), 35000);
+    EXPECT_EQ(penalty.fee + "+" + penalty.fine, QStringLiteral("0+") + c.asked);
+    EXPECT_EQ(penalty.total, c.total);
+    // The fee's fine and the penalty's line pay the whole penalty.
+    EXPECT_EQ(number("SELECT SUM(FINE) FROM FITNESS_FEE WHERE F_REG_NO = 'KA01MC2101'"), c.due);
 
     // Paid, the test is approved.
     approveTest(receipt, true);
@@ -432,9 +445,48 @@ TEST_P(LateFitnessFineRoad, ThePenaltyLeftIsAskedToThePaisaTakenAndTheTestApprov
     EXPECT_EQ(value("SELECT FIT_CHK_DT FROM FITNESS_INFO WHERE FEE_RCPT_NO = ?", {receipt}).toDate(), tested);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fines, LateFitnessFineRoad,
-                         ::testing::Values(LateFitnessFine{"", "300", "300", "Paid Penalty Rs 300/- "},
-                                           LateFitnessFine{"0", "350", "350", "Paid Penalty Rs 350/- "},
-                                           LateFitnessFine{"349.5", "0.50", "0.5", "Paid Penalty Rs 0.50/- "},
-                                           LateFitnessFine{"100.4", "249.60", "249.6",
-                                                           "Paid Penalty Rs 249.60/- "}));
+INSTANTIATE_TEST_SUITE_P(
+    Fines, LateFitnessFineRoad,
+    ::testing::Values(LateFitnessFine{"", 50, 350, "300", 350, "Paid Penalty Rs 300/- "},
+                      LateFitnessFine{"0", 50, 350, "350", 400, "Paid Penalty Rs 350/- "},
+                      LateFitnessFine{"100", 50, 350, "250", 300, "Paid Penalty Rs 250/- "},
+                      // 50 and 2.75% of 600 (16.50): 66.50, rounded to 66.
+                      LateFitnessFine{"", 2.75, 66, "16", 66, "Paid Penalty Rs 16/- "}));
+
+// On the same office, a test whose penalty an earlier release took in full
+// (66 less the fee's fine of 50: a line of 16, and the case told so) before
+// the office took this one: nothing more is asked, and the test is approved.
+TEST_F(LateFitnessFineRoad, APenaltyTakenInWholeRupeesByTheEarlierReleaseStaysPaid)
+{
+    setLateFitnessRate(2.75);
+    openTheOffice();
+    const FeeTaken paid = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+    ASSERT_FALSE(paid.receipt.isEmpty()) << paid.told.join('|').toStdString();
+    const QDate tested = value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate().addDays(10);
+    openTheOfficeOn(tested);
+    ASSERT_TRUE(enterTest(paid.receipt, true, {}, nullptr, tested).join('|').contains("stored"))
+        << shown().toStdString();
+    // The rows the earlier counter left: its penalty line, and the remark.
+    database->exec(
+        QStringLiteral(
+            "INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, CHASI_NO, VH_CLASS, FEES, FINE, "
+            "RECP_NO, RECP_DT, DEAL_CD, FLAG, APPL_NAME, CATG) SELECT STATE_CD, RTO_CD, F_REG_NO, "
+            "CHASI_NO, VH_CLASS, 0, 16, 'E1', RECP_DT, DEAL_CD, 1, APPL_NAME, CATG FROM FITNESS_FEE "
+            "WHERE RECP_NO = ?"),
+        {paid.receipt});
+    database->exec(QStringLiteral("INSERT INTO FITNESS_PENALTY (RECP_NO, TEST_RCPT_NO) VALUES ('E1', ?)"),
+                   {paid.receipt});
+    database->exec(QStringLiteral("UPDATE VERIFY_DTLS SET PENALTY_REMARK = 'Paid Penalty Rs 16/- ' WHERE "
+                                  "RCPT_NO = ? AND PUR_CD = 11"),
+                   {paid.receipt});
+
+    PenaltyAsked asked;
+    const QString told = approveTest(paid.receipt, true, &asked).join('|');
+    EXPECT_TRUE(asked.account.isEmpty()) << asked.account.toStdString();
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG || '|' || PENALTY_REMARK FROM VERIFY_DTLS WHERE RCPT_NO = ? AND "
+                    "PUR_CD = 11",
+                    {paid.receipt})
+                  .toString(),
+              QStringLiteral("Y|Paid Penalty Rs 16/- "))
+        << told.toStdString();
+}

@@ -62,8 +62,8 @@ protected:
     {
         TestDatabase::actAs(QStringLiteral("OFFICER"), QStringLiteral("mnuComVehFitDtl"));
         const std::optional<FitnessFees::LatePenalty> penalty = FitnessFees::latePenalty(vehicle, receipt);
-        return clsFitness().updateFitnessPenalty(
-            FitnessFees::notPaidRemark(penalty ? penalty->owedPaise() : 0), receipt);
+        return clsFitness().updateFitnessPenalty(FitnessFees::notPaidRemark(penalty ? penalty->owed() : 0),
+                                                 receipt);
     }
     // The cashier takes a line of the vehicle's fitness fee of no fee and
     // the fine given, as the counter takes the penalty: the receipt or the error.
@@ -488,7 +488,7 @@ TEST_F(FitnessFeesTest, ThePenaltyRecordedNotPaidIsTakenAtTheCounterAndTheTestDe
     const std::optional<FitnessFees::LatePenalty> penalty = FitnessFees::latePenalty(kTaxi, receipt);
     ASSERT_TRUE(penalty.has_value());
     EXPECT_EQ(penalty->delay, 40);
-    EXPECT_EQ(penalty->duePaise, 35000);
+    EXPECT_EQ(penalty->due, 350);
     EXPECT_EQ(penalty->owed(), 350);
     // Not asked yet: the fee line is a fitness fee, refused while the test waits.
     EXPECT_TRUE(payPenalty(kTaxi, 350).startsWith(QLatin1String("Error: Some of the Receipt(s) ")));
@@ -504,7 +504,7 @@ TEST_F(FitnessFeesTest, ThePenaltyRecordedNotPaidIsTakenAtTheCounterAndTheTestDe
     // "Paid" is no answer a writer records: the counter records it.
     TestDatabase::actAs(QStringLiteral("OFFICER"), QStringLiteral("mnuComVehFitDtl"));
     EXPECT_TRUE(
-        clsFitness().updateFitnessPenalty(FitnessFees::paidRemark(35000), receipt).startsWith("Error: "));
+        clsFitness().updateFitnessPenalty(FitnessFees::paidRemark(350), receipt).startsWith("Error: "));
     ASSERT_EQ(askPenalty(kTaxi, receipt), "success");
     ASSERT_TRUE(FitnessFees::askedPenalty(kTaxi).has_value());
 
@@ -544,7 +544,7 @@ TEST_F(FitnessFeesTest, ThePenaltyRecordedNotPaidIsTakenAtTheCounterAndTheTestDe
     TestDatabase::actAs(QStringLiteral("OFFICER"), QStringLiteral("mnuComVehFitDtl"));
     EXPECT_TRUE(
         clsFitness()
-            .updateFitnessPenalty(FitnessFees::notPaidRemark(35000), receipt)
+            .updateFitnessPenalty(FitnessFees::notPaidRemark(350), receipt)
             .startsWith(QStringLiteral("Error: The late penalty of the fitness test under receipt %1 has "
                                        "been paid at the counter meanwhile")
                             .arg(receipt)));

@@ -327,7 +327,7 @@ TEST_F(ScreensFitTest, TheScreensTheApprovalListOpensFitTheCounterMonitor)
         const std::optional<FitnessFees::LatePenalty> penalty =
             FitnessFees::latePenalty(lateBus, QStringLiteral("FT2002"));
         ASSERT_TRUE(penalty.has_value());
-        ASSERT_EQ(clsFitness().updateFitnessPenalty(FitnessFees::notPaidRemark(penalty->owedPaise()),
+        ASSERT_EQ(clsFitness().updateFitnessPenalty(FitnessFees::notPaidRemark(penalty->owed()),
                                                     QStringLiteral("FT2002")),
                   "success");
         clsRegistrationFees::AccountPosting fine;

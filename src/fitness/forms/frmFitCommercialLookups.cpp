@@ -5,7 +5,6 @@
 #include "fitness/forms/frmFitCommercial.h"
 
 #include "common/Main.h"
-#include "common/Paise.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 #include "fitness/FitnessColumns.h"
@@ -447,13 +446,13 @@ void frmFitCommercial::assessPenalty()
         mstrRcptDt = rt::formatDate(penalty->feePaid);
     // Paid in full (by the fee's fine, or by the penalty lines counters took
     // under the test since): nothing is asked.
-    if (!penalty || penalty->owedPaise() == 0)
+    if (!penalty || penalty->owed() == 0)
         return;
-    const qint64 pending = penalty->owedPaise();
+    const qint64 pending = penalty->owed();
     const Print::PenaltyAnswer answer =
-        askPenalty
-            ? askPenalty(FitnessFees::penaltyAccount(*penalty, QStringLiteral("\r\n")), paise::text(pending))
-            : Print::PenaltyAnswer{};
+        askPenalty ? askPenalty(FitnessFees::penaltyAccount(*penalty, QStringLiteral("\r\n")),
+                                QString::number(pending))
+                   : Print::PenaltyAnswer{};
     // A penalty owed keeps the test from its decision until a counter takes it.
     gstrScreenMode = QStringLiteral("Fail");
     if (answer.strCancel.isEmpty() || answer.strCancel == QLatin1String("Cancel"))
@@ -481,12 +480,12 @@ void frmFitCommercial::assessPenalty()
     if (answer.strResult == QLatin1String("Yes"))
         ui::information(QStringLiteral("Receipt No %1: no receipt holds the penalty of Rs %2/-, so it is "
                                        "recorded as not paid (\"%3\"). Nothing was decided. ")
-                            .arg(receipt, paise::text(pending), remark.trimmed()) +
+                            .arg(receipt, QString::number(pending), remark.trimmed()) +
                         road);
     else
         ui::information(QStringLiteral("Receipt No %1: the penalty of Rs %2/- is recorded as not paid "
                                        "(\"%3\"). Nothing was decided. ")
-                            .arg(receipt, paise::text(pending), remark.trimmed()) +
+                            .arg(receipt, QString::number(pending), remark.trimmed()) +
                         road);
     // The screen shows what the case holds now: the penalty as just
     // answered, not the remark of an earlier answer.

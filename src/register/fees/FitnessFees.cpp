@@ -285,7 +285,7 @@ std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &tes
         {testReceipt, p.regnNo});
     if (RegisterSql::hasRow(own)) {
         p.fee = whole(own.value(QStringLiteral("FEES")));
-        p.finePaidPaise = paise::of(own.value(QStringLiteral("FINE")));
+        p.finePaid = wholeFine(own.value(QStringLiteral("FINE")));
         p.feePaid = own.field(QStringLiteral("RECP_DT")).toDate();
         p.vhClass = own.field(QStringLiteral("VH_CLASS")).toInt();
     } else {
@@ -331,10 +331,7 @@ std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &tes
     if (!p.previous.isValid() || !p.tested.isValid())
         return std::nullopt;
     p.delay = rt::daysBetween(p.previous, p.tested);
-    p.duePaise =
-        p.delay <= 0
-            ? 0
-            : paise::of(clsRegistrationFees().lateFine(kFitnessFee, p.vhClass, p.delay, p.fee, false));
+    p.due = penaltyDue(gCnn, p.vhClass, p.delay, p.fee);
     // Each line's fine in its paise, added up in paise.
     for (db::Recordset lines =
              gCnn.query(QStringLiteral("SELECT F.FINE FROM FITNESS_PENALTY P, FITNESS_FEE F WHERE "
@@ -346,9 +343,21 @@ std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &tes
     return p;
 }
 
-double LatePenalty::owed() const
+qint64 penaltyDue(db::Connection &connection, int vhClass, qint64 delay, qint64 fee)
 {
-    return paise::rupees(owedPaise());
+    return delay <= 0 ? 0
+                      : rt::roundHalfEven(clsRegistrationFees::lateFine(connection, kFitnessFee, vhClass,
+                                                                        delay, fee, false));
+}
+
+qint64 wholeFine(const QVariant &fine)
+{
+    return whole(fine);
+}
+
+qint64 LatePenalty::paid() const
+{
+    return rt::roundHalfEven(paise::rupees(finePaid * 100 + takenPaise));
 }
 
 QString penaltyAccount(const LatePenalty &penalty, const QString &lineBreak)
@@ -357,19 +366,19 @@ QString penaltyAccount(const LatePenalty &penalty, const QString &lineBreak)
            QStringLiteral("Inspected on: ") + day(penalty.tested) + lineBreak +
            QStringLiteral("Fee Paid on: ") + (penalty.feePaid.isValid() ? day(penalty.feePaid) : QString()) +
            lineBreak + QStringLiteral("You Have to pay the Penalty Amount Rs ") +
-           paise::text(penalty.duePaise) + QStringLiteral("/- for ") + QString::number(penalty.delay) +
+           QString::number(penalty.due) + QStringLiteral("/- for ") + QString::number(penalty.delay) +
            QStringLiteral(" delay days.") + lineBreak + QStringLiteral("But you paid Rs.") +
-           paise::text(penalty.paidPaise()) + QStringLiteral("/- only.");
+           QString::number(penalty.paid()) + QStringLiteral("/- only.");
 }
 
-QString notPaidRemark(qint64 amountPaise)
+QString notPaidRemark(qint64 amount)
 {
-    return QStringLiteral("Pending Penalty of Rs %1/- Not Paid  ").arg(paise::text(amountPaise));
+    return QStringLiteral("Pending Penalty of Rs %1/- Not Paid  ").arg(amount);
 }
 
-QString paidRemark(qint64 amountPaise)
+QString paidRemark(qint64 amount)
 {
-    return QStringLiteral("Paid Penalty Rs %1/- ").arg(paise::text(amountPaise));
+    return QStringLiteral("Paid Penalty Rs %1/- ").arg(amount);
 }
 
 bool isPaidRemark(const QString &remark)
@@ -387,7 +396,7 @@ std::optional<LatePenalty> askedPenalty(const QString &regnNo)
          RegisterSql::hasRow(asked); asked.moveNext())
         if (const std::optional<LatePenalty> penalty =
                 latePenalty(regnNo, asked.text(QStringLiteral("RCPT_NO")));
-            penalty && penalty->owedPaise() > 0)
+            penalty && penalty->owed() > 0)
             return penalty;
     return std::nullopt;
 }
@@ -399,22 +408,25 @@ QString penaltyLineText(const LatePenalty &penalty)
                "for %5 delay days, Rs %6/- paid), which its approval recorded as not paid. This line "
                "takes that penalty, and no fitness fee is taken while it is unpaid; the officer decides "
                "the test once it is paid.")
-        .arg(penalty.regnNo, penalty.testReceipt.trimmed(), paise::text(penalty.owedPaise()),
-             paise::text(penalty.duePaise))
+        .arg(penalty.regnNo, penalty.testReceipt.trimmed())
+        .arg(penalty.owed())
+        .arg(penalty.due)
         .arg(penalty.delay)
-        .arg(paise::text(penalty.paidPaise()));
+        .arg(penalty.paid());
 }
 
 void requirePenaltyLine(const LatePenalty &penalty, qint64 fitnessLines, double fee, double fine)
 {
-    if (fitnessLines == 1 && paise::of(fee) == 0 && paise::of(fine) == penalty.owedPaise())
+    // Whole rupees, compared to the paisa: a fine with paise is not the penalty.
+    if (fitnessLines == 1 && paise::of(fee) == 0 && paise::of(fine) == penalty.owed() * 100)
         return;
     throw db::DbError(
         QStringLiteral("The fitness test of %1 under receipt %2 waits for its late penalty of Rs %3/-, which "
                        "its approval recorded as not paid: the receipt's one FITNESS FEE line takes that "
                        "penalty (no fee, a fine of Rs %3/-), and no fitness fee is taken while it is unpaid. "
                        "Nothing was saved.")
-            .arg(penalty.regnNo, penalty.testReceipt.trimmed(), paise::text(penalty.owedPaise())));
+            .arg(penalty.regnNo, penalty.testReceipt.trimmed())
+            .arg(penalty.owed()));
 }
 
 void takePenalty(const QString &rcptNo, const LatePenalty &penalty)
@@ -422,10 +434,10 @@ void takePenalty(const QString &rcptNo, const LatePenalty &penalty)
     gCnn.execute(QStringLiteral("INSERT INTO FITNESS_PENALTY (RECP_NO, TEST_RCPT_NO) VALUES (?, ?)"),
                  {rcptNo, penalty.testReceipt});
     // The approval asked it; a counter took it: the case says so.
-    gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET PENALTY_REMARK = ? WHERE RCPT_NO = ? AND REGN_NO = ? "
-                                "AND PUR_CD = ?"),
-                 {paidRemark(penalty.takenPaise + penalty.owedPaise()), penalty.testReceipt, penalty.regnNo,
-                  kFitness});
+    gCnn.execute(
+        QStringLiteral("UPDATE VERIFY_DTLS SET PENALTY_REMARK = ? WHERE RCPT_NO = ? AND REGN_NO = ? "
+                       "AND PUR_CD = ?"),
+        {paidRemark(penalty.taken() + penalty.owed()), penalty.testReceipt, penalty.regnNo, kFitness});
 }
 
 std::optional<QString> penaltyPaidOn(const QString &rcptNo)
@@ -479,17 +491,16 @@ void cancelPenalty(const QString &rcptNo)
     const std::optional<LatePenalty> penalty = latePenalty(test->vehicle, test->receipt);
     if (!penalty)
         return;
-    gCnn.execute(
-        QStringLiteral("UPDATE VERIFY_DTLS SET PENALTY_REMARK = ? WHERE RCPT_NO = ? AND "
-                       "RTRIM(LTRIM(REGN_NO)) = ? AND PUR_CD = ?"),
-        {penalty->owedPaise() > 0 ? notPaidRemark(penalty->owedPaise()) : paidRemark(penalty->takenPaise),
-         test->receipt, penalty->regnNo, kFitness});
+    gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET PENALTY_REMARK = ? WHERE RCPT_NO = ? AND "
+                                "RTRIM(LTRIM(REGN_NO)) = ? AND PUR_CD = ?"),
+                 {penalty->owed() > 0 ? notPaidRemark(penalty->owed()) : paidRemark(penalty->taken()),
+                  test->receipt, penalty->regnNo, kFitness});
 }
 
 void requirePenaltyPaid(const QString &regnNo, const QString &testReceipt)
 {
     const std::optional<LatePenalty> penalty = latePenalty(regnNo, testReceipt);
-    if (!penalty || penalty->owedPaise() == 0)
+    if (!penalty || penalty->owed() == 0)
         return;
     throw db::DbError(
         QStringLiteral(
@@ -499,8 +510,10 @@ void requirePenaltyPaid(const QString &regnNo, const QString &testReceipt)
             "at %8, and the test is approved then. Nothing was decided.")
             .arg(penalty->regnNo, testReceipt.trimmed())
             .arg(penalty->delay)
-            .arg(paise::text(penalty->owedPaise()), paise::text(penalty->duePaise),
-                 paise::text(penalty->paidPaise()), kApprovalScreen, kPenaltyCounter));
+            .arg(penalty->owed())
+            .arg(penalty->due)
+            .arg(penalty->paid())
+            .arg(kApprovalScreen, kPenaltyCounter));
 }
 
 QString penaltyReceiptRefusal(const QString &rcptNo)

@@ -5,6 +5,10 @@
 #include <QVariantList>
 #include <optional>
 
+namespace db {
+class Connection;
+}
+
 // A vehicle's fitness fee, from the counter to the test that uses it: the
 // heads a counter takes it under, how long a fee receipt takes its test, the
 // vehicle's last test and the retest an earlier receipt takes, the fees that
@@ -137,18 +141,25 @@ struct LatePenalty
     QDate tested;        // the test's day (the fee's day while it has none)
     QDate feePaid;       // the fee receipt's day, when this office took it
     int vhClass = 0;
-    qint64 fee = 0;   // the fee the receipt charged
-    qint64 delay = 0; // days from the previous validity to the test
-    // In paise (paise::of), as the counter takes them: a fine typed with
-    // paise pays its paise, and what is owed is owed to the paisa.
-    qint64 duePaise = 0;      // the whole penalty
-    qint64 finePaidPaise = 0; // the fine the fee receipt took
-    qint64 takenPaise = 0;    // the penalty lines counters took under the test
-    qint64 paidPaise() const { return finePaidPaise + takenPaise; }
-    qint64 owedPaise() const { return duePaise > paidPaise() ? duePaise - paidPaise() : 0; }
-    // What is owed in rupees and paise, as the counter's line takes it.
-    double owed() const;
+    qint64 fee = 0;      // the fee the receipt charged
+    qint64 delay = 0;    // days from the previous validity to the test
+    qint64 due = 0;      // the whole penalty (penaltyDue), whole rupees
+    qint64 finePaid = 0; // the fine the fee receipt took (wholeFine), whole rupees
+    // The penalty lines counters took under the test, added up in paise: a
+    // counter takes whole rupees, a line of an earlier release may hold paise.
+    qint64 takenPaise = 0;
+    // What the fine and the lines paid, read as a whole number of rupees
+    // (halves to the even number) as the fine is.
+    qint64 paid() const;
+    qint64 taken() const { return paid() - finePaid; }
+    qint64 owed() const { return due > paid() ? due - paid() : 0; }
 };
+// The penalty's rule in whole rupees, for every reader of it: the penalty of
+// a delay (50 and the late fee of purpose 0 for the class, reckoned on the
+// fee charged), taken to the nearest whole number, halves to the even one, 0
+// for no delay; and the fine a fee receipt took (its FINE) as a whole number.
+qint64 penaltyDue(db::Connection &connection, int vhClass, qint64 delay, qint64 fee);
+qint64 wholeFine(const QVariant &fine);
 // The penalty of the vehicle's test under the fee receipt (waiting, or live
 // under it): nothing when the receipt is no fitness fee of the vehicle, or no
 // previous validity or test day is known. The previous validity is the
@@ -160,12 +171,11 @@ std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &tes
 // "You Have to pay the Penalty Amount Rs .../- for ... delay days.", "But
 // you paid Rs..../- only.".
 QString penaltyAccount(const LatePenalty &penalty, const QString &lineBreak);
-// The remarks the approval queue keeps of a penalty (PENALTY_REMARK), of an
-// amount in paise: "Pending Penalty of Rs 300/- Not Paid  " as the approval
-// asked it, and "Paid Penalty Rs 300/- " once counters took it ("Rs
-// 0.50/-" where there are paise).
-QString notPaidRemark(qint64 amountPaise);
-QString paidRemark(qint64 amountPaise);
+// The remarks the approval queue keeps of a penalty (PENALTY_REMARK), in
+// whole rupees: "Pending Penalty of Rs 300/- Not Paid  " as the approval
+// asked it, and "Paid Penalty Rs 300/- " once counters took it.
+QString notPaidRemark(qint64 amount);
+QString paidRemark(qint64 amount);
 bool isPaidRemark(const QString &remark);
 
 // The penalty the vehicle owes on its test that waits (undecided, or
