@@ -28,21 +28,19 @@ using namespace PostregControls;
 namespace {
 
 constexpr int kPurposeColumn = 5;
-// Another office's payment: its number as recorded here, and its vehicle.
-constexpr int kOtherOfficeColumn = 6;
-constexpr int kVehicleColumn = 7;
+// Another office's payment, kept with its line: its number as recorded
+// here, and its vehicle.
+constexpr int kOtherOfficeRole = Qt::UserRole;
+constexpr int kVehicleRole = Qt::UserRole + 1;
 
 QTreeWidget *transactionList(QWidget *parent, const char *name)
 {
     auto *list = new QTreeWidget(parent);
     list->setObjectName(QLatin1String(name));
-    list->setColumnCount(8);
+    list->setColumnCount(6);
     list->setHeaderLabels({QStringLiteral("Sl. No"), QStringLiteral("Transaction"), QStringLiteral("FEES"),
-                           QStringLiteral("FINE"), QStringLiteral("STATUS"), QString(), QString(),
-                           QString()});
+                           QStringLiteral("FINE"), QStringLiteral("STATUS"), QString()});
     list->setColumnHidden(kPurposeColumn, true);
-    list->setColumnHidden(kOtherOfficeColumn, true);
-    list->setColumnHidden(kVehicleColumn, true);
     list->setRootIsDecorated(false);
     return list;
 }
@@ -119,8 +117,9 @@ void frmADM_DisposeReceipt::addTransaction(bool selectable, const QString &seria
                                            int purCd, const QString &otherOfficeNo, const QString &vehicle)
 {
     QTreeWidget *list = selectable ? lstRcptReject : lstRcptNotReject;
-    auto *item = new QTreeWidgetItem(
-        list, {serial, description, fees, fine, status, QString::number(purCd), otherOfficeNo, vehicle});
+    auto *item = new QTreeWidgetItem(list, {serial, description, fees, fine, status, QString::number(purCd)});
+    item->setData(kPurposeColumn, kOtherOfficeRole, otherOfficeNo);
+    item->setData(kPurposeColumn, kVehicleRole, vehicle);
     if (selectable)
         item->setCheckState(0, Qt::Unchecked);
 }
@@ -146,7 +145,7 @@ void frmADM_DisposeReceipt::rejectClicked()
     bool fitnessFee = false;
     for (QTreeWidget *list : {lstRcptNotReject, lstRcptReject}) {
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            if (!list->topLevelItem(i)->text(kOtherOfficeColumn).isEmpty())
+            if (!list->topLevelItem(i)->data(kPurposeColumn, kOtherOfficeRole).toString().isEmpty())
                 continue;
             const int purCd = purposeOf(list->topLevelItem(i));
             newRegn = newRegn || purCd == 19;
@@ -163,10 +162,10 @@ void frmADM_DisposeReceipt::rejectClicked()
         const QTreeWidgetItem *item = lstRcptReject->topLevelItem(i);
         const int purCd = purposeOf(item);
         const bool ticked = item->checkState(0) == Qt::Checked;
-        if (const QString other = item->text(kOtherOfficeColumn); !other.isEmpty()) {
+        if (const QString other = item->data(kPurposeColumn, kOtherOfficeRole).toString(); !other.isEmpty()) {
             if (!ticked)
                 continue;
-            const QPair<QString, QString> key{other, item->text(kVehicleColumn)};
+            const QPair<QString, QString> key{other, item->data(kPurposeColumn, kVehicleRole).toString()};
             if (!elsewhere.contains(key))
                 elsewhere << key;
             elsewhereCodes[key] << QString::number(purCd);
