@@ -225,6 +225,13 @@ public:
     int InsertOwnerDetail(const TaxOwnerDetail &detail);
     int UpdateTaxOwnerDetail(const TaxOwnerDetail &detail);
     int UpdateOwnerDetail(const TaxOwnerDetail &detail);
+    // Records in the register the fuel and the ownership type (codes; 0 for
+    // none) the cashier chose at the counter where the register leaves them
+    // unsaid, so that a choice that leaves nothing to collect is kept: each
+    // is written only while the register still leaves it unsaid, in one
+    // transaction checking the counter's right and the code. Empty on
+    // success, else why nothing was recorded.
+    QString recordUnsaidCriteria(const QString &strRegNo, int fuel, int ownership);
     // The register's vehicle with this chassis number, the empty text when
     // none; "Error: " + the description when the check cannot be made.
     QString CheckDupChassisNo(const QString &strChasiNo);

@@ -75,6 +75,46 @@ int updateParticulars(const QString &table, const TaxOwnerDetail &d)
 
 } // namespace
 
+QString ClsTaxSlab::recordUnsaidCriteria(const QString &strRegNo, int fuel, int ownership)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")});
+        const QString regNo = strRegNo.trimmed();
+        const db::Recordset row =
+            gCnn.query(QStringLiteral("SELECT FUEL, OWNER_CD FROM OWNER WHERE REGN_NO = ?"), {regNo});
+        if (!RegisterSql::hasRow(row))
+            return QStringLiteral("Vehicle %1 is not in the register: nothing was recorded.").arg(regNo);
+        int written = 0;
+        for (const auto &[column, code] :
+             {std::pair{QStringLiteral("FUEL"), fuel}, std::pair{QStringLiteral("OWNER_CD"), ownership}}) {
+            if (code <= 0 || !tax::criterionCode(row.text(column).trimmed()).isEmpty())
+                continue;
+            MasterTables::requireCode(QStringLiteral("OWNER"), column, code);
+            // Only while it is still unsaid: another workstation's record stands.
+            const qint64 changed = gCnn.execute(
+                QStringLiteral(
+                    "UPDATE OWNER SET %1 = ? WHERE REGN_NO = ? AND (%1 IS NULL OR TRIM(%1) = '' OR "
+                    "%1 = 0)")
+                    .arg(column),
+                {code, regNo});
+            if (changed != 1)
+                return QStringLiteral("The register of vehicle %1 changed meanwhile: look it up again.")
+                    .arg(regNo);
+            ++written;
+        }
+        if (written == 0)
+            return QStringLiteral(
+                       "The register of vehicle %1 leaves nothing unsaid that was chosen: nothing was "
+                       "recorded.")
+                .arg(regNo);
+        transaction.commit();
+        return {};
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
 db::Recordset ClsTaxSlab::getTaxOwnerDetail(const QString &strRegNo)
 {
     return Main::openRecordset(QStringLiteral("SELECT * FROM TAX_OWNER WHERE REGN_NO = ?"), {strRegNo});

@@ -18,6 +18,7 @@
 #include "common/Main.h"
 #include "common/globals.h"
 #include "fitness/clsFitness.h"
+#include "regentry/forms/frmOwnDet.h"
 #include "register/clsRegistration.h"
 #include "register/postreg/TaxStartsAfresh.h"
 #include "register/queue/ApprovalQueue.h"
@@ -810,6 +811,50 @@ TEST_F(TaxHeadsTest, ABalanceCollectedIsNotTheLastPaymentOfCriteria)
         ASSERT_EQ(TaxPaidUpTo::of(v), QDate(2024, 9, 30));
         EXPECT_EQ(decide(service, v, 49, conversion(102, "MGV", "Q")).left(13), "VerifySuccess");
     }
+}
+
+// A diesel carrier whose register leaves its fuel unsaid, its road tax paid
+// ahead by a line naming no criteria and its additional tax (a slab for
+// petrol alone) to 31-Mar-2024: the conversion is refused for the additional
+// tax, naming the counter and, since the head is charged only until the fuel
+// is chosen, that a choice leaving nothing to collect is recorded there. At
+// the counter Diesel leaves nothing owed; Save records it in the register
+// (no receipt), the judge reads it and the conversion is approved.
+TEST_F(TaxHeadsTest, AFuelChoiceThatLeavesNothingOwedIsRecordedInTheRegister)
+{
+    judgeCarriersByFuelAndOwnership(*database);
+    const QString v = QStringLiteral("KA01HD0961");
+    registered({"KA01HD0961", 101, "LGV", "Q", "Y", "N", 2});
+    ASSERT_FALSE(collectTax(v, "Q", "01-Apr-2023", "30-Sep-2024", 7200, "CASHIER", "14-Jun-2024").isEmpty());
+    ASSERT_FALSE(
+        collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 1000, "CASHIER", "14-Jun-2024", 59).isEmpty());
+    database->exec("UPDATE OWNER SET FUEL = NULL WHERE REGN_NO = ?", {v});
+    on(kDay1);
+    const QString service = enter(v, 49, conversion(102, "MGV", "Q"));
+    const QString refused = decide(service, v, 49, conversion(102, "MGV", "Q"));
+    EXPECT_TRUE(refused.contains(QStringLiteral("collect its tax at the road tax counter")))
+        << refused.toStdString();
+    EXPECT_TRUE(refused.contains(QStringLiteral("Save records it in the register"))) << refused.toStdString();
+    const auto lines = [&] {
+        return database->scalar("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = ?", {v}).toInt() +
+               database->scalar("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = ?", {v}).toInt();
+    };
+    const int linesBefore = lines();
+    withCounter(v, [&](frmRoadTax &counter, const ui::ScriptedMessages &messages) {
+        counter.FrameMain->setEnabled(true);
+        counter.SSTab1->setCurrentIndex(0);
+        chooseOnCounterList(counter.cboFuel, QStringLiteral("2"));
+        EXPECT_EQ(counter.assessment().rows[0].total(), 0);
+        EXPECT_EQ(counter.assessment().rows[1].total(), 0);
+        ASSERT_TRUE(counter.btnSave->isEnabled());
+        counter.btnSave_Click();
+        EXPECT_TRUE(messages.texts().join('|').contains(QStringLiteral("is recorded in the register")))
+            << messages.texts().join('|').toStdString();
+    });
+    EXPECT_EQ(lines(), linesBefore); // no receipt
+    EXPECT_EQ(database->scalar("SELECT FUEL FROM OWNER WHERE REGN_NO = ?", {v}).toInt(), 2);
+    EXPECT_FALSE(TaxHeads::charged(v, 59, QDate(2024, 4, 1), kDay1.addDays(-1)));
+    EXPECT_EQ(decide(service, v, 49, conversion(102, "MGV", "Q")).left(13), "VerifySuccess");
 }
 
 // The fuel the register leaves unsaid is chosen at the counter for

@@ -78,10 +78,22 @@ QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &w
                 continue;
             const QDate owed =
                 TaxPaidUpTo::firstDayOwed(TaxPaidUpTo::exemptionsOf(regnNo), paid.addDays(1), before);
-            if (owed.isValid() && TaxHeads::charged(regnNo, head, owed, before))
-                return QStringLiteral("Error: The %1 of vehicle %2 is owed from %3: collect its tax at the "
-                                      "road tax counter before the %4 is approved.")
+            if (!owed.isValid() || !TaxHeads::charged(regnNo, head, owed, before))
+                continue;
+            QString refusal =
+                QStringLiteral("Error: The %1 of vehicle %2 is owed from %3: collect its tax at "
+                               "the road tax counter before the %4 is approved.")
                     .arg(TaxPaidUpTo::periodHead(head), regnNo.trimmed(), rt::formatDate(owed), what);
+            // A head charged only until the counter's list is chosen: a choice
+            // that leaves nothing owed is recorded in the register by the
+            // counter's Save.
+            if (TaxHeads::chargedUntilChosen(regnNo, head, owed, before))
+                refusal +=
+                    QStringLiteral(" Its fuel or ownership type is not recorded in the register: choose "
+                                   "it there; where the choice leaves nothing to collect, Save records it "
+                                   "in the register and the %1 is approved.")
+                        .arg(what);
+            return refusal;
         }
         return {};
     }

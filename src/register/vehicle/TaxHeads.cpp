@@ -98,26 +98,31 @@ Particulars particularsOf(const QVariantMap &ownerRow)
     return p;
 }
 
-bool chargedFor(const Particulars &vehicle, int purCd, const QDate &from, const QDate &to)
+namespace {
+
+// How the counter charges a head of the vehicle from `from`: not at all
+// (empty), in a mode of its slab, or "?" while a list the counter has the
+// cashier choose (a criterion the register leaves unsaid) is unchosen.
+QString taxHeadsChargedAs(const Particulars &vehicle, int purCd, const QDate &from, const QDate &to)
 {
     if (!vehicle.found || vehicle.taxOpt == QLatin1String("E"))
-        return false;
+        return {};
     if (purCd == kRoadTax)
-        return true;
+        return QStringLiteral("R");
     const QString mode =
         counterMode(vehicle.vhClass, vehicle.transport, vehicle.registered, from, vehicle.taxOpt);
     if (purCd == kAdditionalTax) {
         if (!additionalTaxOption(vehicle.ataxOpt) || !chargesAdditionalTax(mode))
-            return false;
+            return {};
     } else if (purCd == kSpecialTax) {
         if (!specialTaxFitted(vehicle.acFitted))
-            return false;
+            return {};
     } else {
-        return false;
+        return {};
     }
     const QStringList modes = slabModesFor(mode);
     if (modes.isEmpty() || !from.isValid())
-        return false;
+        return {};
     // The engine's own slab selection, for the vehicle as its row stands:
     // the counter asks the head from `from`, and the engine charges nothing
     // of a range whose first day no slab of the head covers (its class's
@@ -127,8 +132,30 @@ bool chargedFor(const Particulars &vehicle, int purCd, const QDate &from, const 
                                                             purCd, mode, from, to);
     // A slab found that the counter cannot read: it does not ask 0.
     if (slabMode == QLatin1String("?"))
-        return true;
-    return !slabMode.isEmpty() && modes.contains(slabMode);
+        return slabMode;
+    return !slabMode.isEmpty() && modes.contains(slabMode) ? slabMode : QString();
+}
+
+} // namespace
+
+bool chargedFor(const Particulars &vehicle, int purCd, const QDate &from, const QDate &to)
+{
+    return !taxHeadsChargedAs(vehicle, purCd, from, to).isEmpty();
+}
+
+bool chargedUntilChosen(const QString &regnNo, int purCd, const QDate &from, const QDate &to)
+{
+    const Particulars vehicle = particularsOf(regnNo);
+    if (!vehicle.found || (purCd != kRoadTax && TaxPaidUpTo::of(regnNo) == TaxPaidUpTo::lifeTime()))
+        return false;
+    // Only the fuel and the ownership type are kept by the register.
+    const auto unsaid = [&vehicle](const char *column) {
+        const QString code = vehicle.row.value(QLatin1String(column)).toString().trimmed();
+        return code.isEmpty() || code == QLatin1String("0");
+    };
+    if (!unsaid("FUEL") && !unsaid("OWNER_CD"))
+        return false;
+    return taxHeadsChargedAs(vehicle, purCd, from, to) == QLatin1String("?");
 }
 
 bool charged(const QString &regnNo, int purCd, const QDate &from, const QDate &to)

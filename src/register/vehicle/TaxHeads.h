@@ -76,6 +76,13 @@ bool chargedFor(const Particulars &vehicle, int purCd, const QDate &from, const 
 // Throws db::DbError.
 bool charged(const QString &regnNo, int purCd, const QDate &from, const QDate &to);
 
+// Whether the counter charges the head of the vehicle from `from` only
+// because a list it has the cashier choose (a fuel or an ownership type the
+// register leaves unsaid, no payment naming it) is unchosen: the choice may
+// leave nothing owed, and then the counter's Save records it in the
+// register. Throws db::DbError.
+bool chargedUntilChosen(const QString &regnNo, int purCd, const QDate &from, const QDate &to);
+
 // The name the cashier knows a head by, starting with a capital:
 // "Road tax", "Additional tax", "Special tax".
 QString headTitle(int purCd);

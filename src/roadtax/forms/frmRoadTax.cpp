@@ -449,6 +449,7 @@ void frmRoadTax::clearScreen(bool withNumbers)
     lblManual->clear();
     m_noTaxReason.clear();
     m_unsaidLists.clear();
+    m_choiceLists.clear();
     for (QWidget *field : std::as_const(m_heldShut))
         field->setEnabled(true);
     m_heldShut.clear();

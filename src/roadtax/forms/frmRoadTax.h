@@ -315,6 +315,9 @@ private:
     // when none), and the refusal of its No.
     bool gatherOtherOffice(QString &record, QString &question, QString &refusedOnNo);
     bool saveParticulars();
+    // The fuel and the ownership type (codes, 0 for none) chosen on the
+    // counter's lists where the vehicle's register leaves them unsaid.
+    std::pair<int, int> unsaidChoices() const;
     void printReceipts(const QStringList &receipts, const QStringList &vehicles, const QString &remark = {});
     // Tells the cashier what a collection paid at another office stored, and
     // answers the receipts of this counter's own (the fees taken here in cash).
@@ -359,6 +362,9 @@ private:
     // The lists of the particulars the last assessment's class is judged
     // by and that hold no choice.
     QList<QWidget *> m_unsaidLists;
+    // Every list the assessments of this look-up found unchosen: a choice
+    // on one of them that leaves nothing owed is recorded at Save.
+    QList<QWidget *> m_choiceLists;
     // The particulars held shut while only an unsaid list is open.
     QList<QWidget *> m_heldShut;
     // What the assessment on screen was asked; none for a balance.

@@ -167,6 +167,9 @@ void frmRoadTax::cboTaxMode_Click()
             bodyCode().isEmpty())
             m_unsaidLists << CboBody;
     }
+    for (QWidget *list : std::as_const(m_unsaidLists))
+        if (!m_choiceLists.contains(list))
+            m_choiceLists << list;
     const QString ordered = roadtax::manualOrderCaption(m_assessment.remark, m_assessment.addlRemark);
     lblManual->setText(ordered.isEmpty() ? m_noTaxReason : ordered);
     showAssessment();
@@ -300,5 +303,7 @@ void frmRoadTax::computeTotals()
     // Vehicles waiting for the same instruments can be saved on their own; a
     // vehicle whose exemption takes off its whole tax is told so at Save.
     if (!blnAcess)
-        btnSave->setEnabled(net > 0 || !m_pending.isEmpty() || (mblnVehicleFound && m_assessment.exempted()));
+        btnSave->setEnabled(net > 0 || !m_pending.isEmpty() ||
+                            (mblnVehicleFound && m_assessment.exempted()) ||
+                            unsaidChoices() != std::pair{0, 0});
 }

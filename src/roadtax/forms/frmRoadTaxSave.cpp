@@ -8,6 +8,7 @@
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "printing/TaxReceipt.h"
+#include "taxengine/TaxColumns.h"
 #include "taxengine/TaxLedgerRecords.h"
 #include "taxengine/TaxLedgerSql.h"
 
@@ -38,6 +39,28 @@ void frmRoadTax::btnSave_Click()
     // waiting for the same instruments can be saved on their own.
     const double net = rt::val(txtNetTotal->text());
     if (net <= 0 && m_pending.isEmpty()) {
+        // A fuel or ownership type the register leaves unsaid, chosen here,
+        // that leaves nothing to collect is recorded in the register: the
+        // counter, the judge of the heads it charges and every approval then
+        // read it.
+        if (const auto [fuel, ownership] = unsaidChoices(); fuel > 0 || ownership > 0) {
+            const QString refused = mclsTaxSlab.recordUnsaidCriteria(mstrRegnNo, fuel, ownership);
+            if (!refused.isEmpty()) {
+                ui::information(refused);
+                return;
+            }
+            QStringList chosen;
+            if (fuel > 0)
+                chosen << QStringLiteral("its fuel ") + cboFuel->currentText().trimmed();
+            if (ownership > 0)
+                chosen << QStringLiteral("its ownership type ") + CboOwnership->currentText().trimmed();
+            ui::information(QStringLiteral("Nothing is due from Registration No ") + mstrRegnNo.trimmed() +
+                            QStringLiteral(": ") + chosen.join(QStringLiteral(" and ")) +
+                            QStringLiteral(" is recorded in the register. No tax was collected."));
+            clearScreen(true);
+            closingChecks();
+            return;
+        }
         // Nothing is booked: a vehicle whose exemption takes off its whole
         // tax is told why.
         ui::information(mblnVehicleFound && m_assessment.exempted()
@@ -275,6 +298,25 @@ QStringList frmRoadTax::changedWaitingVehicles()
             changed << regNo;
     }
     return changed;
+}
+
+std::pair<int, int> frmRoadTax::unsaidChoices() const
+{
+    if (!mblnVehicleFound || mblnFromTaxOwner || mstrRegnNo.trimmed().isEmpty() ||
+        (!m_choiceLists.contains(cboFuel) && !m_choiceLists.contains(CboOwnership)))
+        return {0, 0};
+    const db::Recordset row = gCnn.query(QStringLiteral("SELECT FUEL, OWNER_CD FROM OWNER WHERE REGN_NO = ?"),
+                                         {mstrRegnNo.trimmed()});
+    if (row.eof())
+        return {0, 0};
+    const auto chosen = [this, &row](const char *column, QComboBox *list) {
+        if (!m_choiceLists.contains(list) ||
+            !tax::criterionCode(row.text(QLatin1String(column)).trimmed()).isEmpty())
+            return 0;
+        const QString code = TaxScreenParts::listCode(list->currentText());
+        return code.isEmpty() ? 0 : int(rt::cLng(rt::val(code)));
+    };
+    return {chosen("FUEL", cboFuel), chosen("OWNER_CD", CboOwnership)};
 }
 
 bool frmRoadTax::saveParticulars()
