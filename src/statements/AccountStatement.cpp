@@ -1,6 +1,7 @@
 #include "statements/AccountStatement.h"
 
 #include "common/Main.h"
+#include "common/Paise.h"
 #include "common/PrintTexts.h"
 #include "common/UserId.h"
 #include "common/globals.h"
@@ -28,9 +29,21 @@ namespace AccountStatement {
 
 namespace {
 
+// Money as the statement prints it: to the paisa, no trailing zeros.
+QString statementPaiseText(qint64 amount)
+{
+    return QString::number(paise::rupees(amount), 'f', QLocale::FloatingPointShortest);
+}
+
 QString plain(double value)
 {
-    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+    return statementPaiseText(paise::of(value));
+}
+
+// A statement's sum, added to in paise.
+void addToStatementSum(double &total, qint64 amount)
+{
+    total = paise::rupees(paise::of(total) + amount);
 }
 
 double amountOf(const db::Recordset &rs, const char *column)
@@ -56,11 +69,26 @@ QString levelPrefix(int level)
 
 qint64 Statement::instrumentTotal(const QString &kind) const
 {
-    double sum = 0;
+    qint64 sum = 0;
     for (const auto &[flag, amount] : instruments)
         if (kind.isEmpty() || flag == kind)
-            sum += amount;
-    return rt::roundHalfEven(sum);
+            sum += paise::of(amount);
+    return rt::roundHalfEven(paise::rupees(sum));
+}
+
+double Statement::grandTotal() const
+{
+    return paise::rupees(paise::of(feeTotal) + paise::of(fineTotal));
+}
+
+double Statement::received() const
+{
+    return paise::rupees(paise::of(grandTotal()) - paise::of(paidElsewhere));
+}
+
+double Statement::cash() const
+{
+    return paise::rupees(paise::of(received()) - instrumentTotal() * 100);
 }
 
 namespace {
@@ -135,7 +163,7 @@ bool readLines(Statement &s, const QString &runId, db::Recordset rows,
     bool inHand = false;
     QString handNo, previous;
     qsizetype handFirst = 0;
-    double handTotal = 0;
+    qint64 handTotal = 0; // in paise
     ReceiptPayment handPayment;
     int serial = 1;
     QSet<qint64> taxInstruments;
@@ -166,7 +194,7 @@ bool readLines(Statement &s, const QString &runId, db::Recordset rows,
                 s.lines.append(extra);
             }
         }
-        s.lines[handFirst].total = plain(handTotal);
+        s.lines[handFirst].total = statementPaiseText(handTotal);
         handPayment = {};
     };
 
@@ -191,8 +219,8 @@ bool readLines(Statement &s, const QString &runId, db::Recordset rows,
             previous = receipt;
             continue;
         }
-        const double fee = amountOf(rows, "fee"), fine = amountOf(rows, "fine"),
-                     surcharge = amountOf(rows, "surcharge");
+        const qint64 fee = paise::of(amountOf(rows, "fee")), fine = paise::of(amountOf(rows, "fine")),
+                     surcharge = paise::of(amountOf(rows, "surcharge"));
         Line line;
         if (inHand && receipt == handNo) {
             handTotal += fee + fine + surcharge;
@@ -216,16 +244,16 @@ bool readLines(Statement &s, const QString &runId, db::Recordset rows,
             handTotal = fee + fine + surcharge;
         }
         if (!rows.field(QStringLiteral("fee")).isNull())
-            line.fee = fee + surcharge;
+            line.fee = paise::rupees(fee + surcharge);
         if (!rows.field(QStringLiteral("fine")).isNull())
-            line.fine = fine;
+            line.fine = paise::rupees(fine);
         line.pur_cd = rows.text(QStringLiteral("pur_cd"));
         line.transname = rows.text(QStringLiteral("transname")).toUpper();
         handPayment.note(rows);
-        s.feeTotal += fee + surcharge;
-        s.fineTotal += fine;
+        addToStatementSum(s.feeTotal, fee + surcharge);
+        addToStatementSum(s.fineTotal, fine);
         if (rows.text(QStringLiteral("draft_cash")) == QLatin1String("O"))
-            s.paidElsewhere += fee + surcharge + fine;
+            addToStatementSum(s.paidElsewhere, fee + surcharge + fine);
         s.lines.append(line);
         previous = receipt;
     }
@@ -310,7 +338,7 @@ void readHeads(Statement &s, const QString &runId, bool allCashiers)
     // Parent heads show the sum of the lines below them, read from the last
     // line up. A sum starts afresh where a deeper group (seen from below)
     // begins and at every top head, so that no head counts another's lines.
-    double top = 0, inner = 0;
+    qint64 top = 0, inner = 0; // in paise
     int previousLevel = lines.isEmpty() ? 0 : lines.last().level.toInt();
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
         HeadLine &line = lines[i];
@@ -318,18 +346,18 @@ void readHeads(Statement &s, const QString &runId, bool allCashiers)
         if (level > previousLevel)
             inner = 0;
         if (!line.amount.isEmpty()) {
-            const double amount = line.amount.chopped(2).toDouble();
+            const qint64 amount = paise::of(line.amount.chopped(2).toDouble());
             top += amount;
             inner += amount;
         }
         if (level == 0 || level != previousLevel) {
             if (level < previousLevel) {
                 if (level > 0 && inner > 0) {
-                    line.text += QStringLiteral(" (Rs. ") + plain(inner) + QStringLiteral("/-)");
+                    line.text += QStringLiteral(" (Rs. ") + statementPaiseText(inner) + QStringLiteral("/-)");
                     inner = 0;
                 }
                 if (level == 0 && top > 0)
-                    line.text += QStringLiteral(" (Rs. ") + plain(top) + QStringLiteral("/-)");
+                    line.text += QStringLiteral(" (Rs. ") + statementPaiseText(top) + QStringLiteral("/-)");
             }
             previousLevel = level;
             if (previousLevel == 0)

@@ -41,6 +41,9 @@ struct HeadLine
 struct Statement
 {
     QString cashierId; // empty for all cashiers
+    // The sums of money are reckoned in whole paise (each line's amount to
+    // the paisa, readLines), so that lines with paise add up to their rows'
+    // sum exactly; they are kept as rupees.
     double feeTotal = 0;
     double fineTotal = 0;
     double cancelledCount = 0;
@@ -54,7 +57,7 @@ struct Statement
     // never in this drawer.
     double paidElsewhere = 0;
 
-    double grandTotal() const { return feeTotal + fineTotal; }
+    double grandTotal() const;
     // The whole amount of the listed instruments of one kind ("D", "Q", ...),
     // or of every kind when empty.
     qint64 instrumentTotal(const QString &kind = {}) const;
@@ -63,10 +66,10 @@ struct Statement
     // Challans and any other instrument that is neither a draft nor a cheque.
     qint64 challans() const { return instrumentTotal() - drafts() - cheques(); }
     // What the counter received: the total less what was paid elsewhere.
-    double received() const { return grandTotal() - paidElsewhere; }
+    double received() const;
     // What was paid in cash: what the counter received less every listed
     // instrument, so that total = cash + drafts + cheques + challans + paid elsewhere.
-    double cash() const { return received() - double(instrumentTotal()); }
+    double cash() const;
 };
 
 // The daily statement from a run's rows in receipt order (clsCheck::getAcctStmt),
@@ -82,7 +85,8 @@ void readHeads(Statement &statement, const QString &runId, bool allCashiers);
 QList<HeadLine> closingLines(const Statement &statement);
 
 // Texts of the printouts.
-QString amountText(double amount); // 750/-, 750.5/-
+// 750/-, 750.5/-: the amount to the paisa, at most two decimals.
+QString amountText(double amount);
 QString title(const QString &officeHead, const QString &kind, const QString &cashierName,
               const QString &cashierText, const QString &fromDate, const QString &toDate);
 QString cancelledLine(const Statement &statement);

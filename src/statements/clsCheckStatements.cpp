@@ -3,6 +3,7 @@
 #include "register/vehicle/clsCheck.h"
 
 #include "common/Main.h"
+#include "common/Paise.h"
 #include "common/globals.h"
 #include "permits/clsPermit.h"
 #include "register/clsRegistration.h"
@@ -673,8 +674,10 @@ double clsCheck::getHeadTotalAmt(const QString &strRunId, const QString &strUser
 clsCheck::HeadTotals clsCheck::getHeadTotals(const QString &strRunId) const
 {
     HeadTotals totals;
+    // Each sum to the paisa: the rows' amounts with paise add up in binary
+    // fractions (258.58 + 717.81 + 123.61 to 1099.9999999999998).
     const auto amount = [](const db::Recordset &rs, int column) {
-        return rs.field(column).isNull() ? 0.0 : rs.field(column).toDouble();
+        return paise::rupees(paise::of(rs.field(column).value()));
     };
     // Every line of the run, also one whose purpose has no account head: its
     // money is in the statement's total and must stand under some head.
@@ -761,17 +764,17 @@ bool clsCheck::HeadTotals::isOf(const Sum &s, const QString &strUser)
 
 double clsCheck::HeadTotals::total(const QString &strUser, const QString &strAcHead) const
 {
-    double sum = 0;
+    qint64 sum = 0; // in paise
     for (const Sum &s : m_sums)
         if (isOf(s, strUser))
-            sum += amountOf(s, partsOf(s, strAcHead));
-    return sum;
+            sum += paise::of(amountOf(s, partsOf(s, strAcHead)));
+    return paise::rupees(sum);
 }
 
 double clsCheck::HeadTotals::unlisted(const QString &strUser, const QStringList &keys,
                                       QList<int> *purposes) const
 {
-    double sum = 0;
+    qint64 sum = 0; // in paise
     for (const Sum &s : m_sums) {
         if (!isOf(s, strUser))
             continue;
@@ -781,13 +784,13 @@ double clsCheck::HeadTotals::unlisted(const QString &strUser, const QStringList 
         const double rest = amountOf(s, (Fee | Fine | Cess) & ~counted);
         if (rest == 0)
             continue;
-        sum += rest;
+        sum += paise::of(rest);
         if (purposes && !s.purCd.isNull() && !purposes->contains(s.purCd.toInt()))
             purposes->append(s.purCd.toInt());
     }
     if (purposes)
         std::sort(purposes->begin(), purposes->end());
-    return sum;
+    return paise::rupees(sum);
 }
 
 QString clsCheck::getTaxOName(const QString &strRegnNo, const QString &strOpt) const

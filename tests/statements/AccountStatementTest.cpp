@@ -439,6 +439,40 @@ TEST_F(StatementTest, TaxPaidElsewhereCountsOnTheDayItIsEnteredNotOnTheClosedDay
               QStringLiteral("50/-\t\t0/-\t\t0/-\t\t0/-"));
 }
 
+// A day whose late fees carry paise (258.58, 717.81 and 123.61 on three
+// receipts, which add up to 1099.9999999999998 as binary fractions, and
+// 0.25 on a fourth): every total the statements print is the sum of the rows
+// it counts, to the paisa.
+TEST_F(StatementOffice, FinesWithPaiseAddUpInEveryTotalTheStatementsPrint)
+{
+    postFees(QStringLiteral("KA01A1"), {{1, 500, 258.58}});
+    postFees(QStringLiteral("KA01A1"), {{1, 100, 717.81}});
+    postFees(QStringLiteral("KA01A1"), {{1, 100, 123.61}});
+    postFees(QStringLiteral("KA03C3"), {{20, 300, 0.25}});
+    const AccountStatement::Statement s = buildStatement(QStringLiteral("CASHIER")).statement;
+
+    QStringList totals;
+    for (const AccountStatement::Line &line : s.lines)
+        if (!line.slno.isEmpty())
+            totals << line.total;
+    EXPECT_EQ(totals, (QStringList{"758.58", "817.81", "223.61", "300.25"}));
+    // The heads that hold money, and their subtotals.
+    EXPECT_EQ(headLines(s.heads).filter(QStringLiteral("/-")),
+              (QStringList{"Registration Fees (Rs. 1000/-)||0", "     -New Registration (REG)|1000/-|1",
+                           "Fines|1100.25/-|0"}));
+    EXPECT_EQ(AccountStatement::closingLines(s).value(1).amount, QStringLiteral(" 2100.25/-"));
+    EXPECT_EQ(
+        AccountStatement::paymentsLine(s),
+        QStringLiteral("Cash: 2100.25/-   Draft: 0/-   Cheque: 0/-   Challan: 0/-   Other Office: 0/-   "
+                       "Total: 2100.25/-"));
+    const report::Report daily = AccountStatement::dailyReport(
+        s, {QStringLiteral("RTO DEMO"), QStringLiteral("Rama"), QStringLiteral("CASHIER"),
+            QStringLiteral("15-Jun-2024"), QStringLiteral("15-Jun-2024")});
+    EXPECT_EQ(daily.caption(QStringLiteral("lblFeeTot")), QStringLiteral("1000/-"));
+    EXPECT_EQ(daily.caption(QStringLiteral("lblFinTot")), QStringLiteral("1100.25/-"));
+    EXPECT_EQ(daily.caption(QStringLiteral("lblGrTot")), QStringLiteral("2100.25/-"));
+}
+
 // The register's row comes with each line; a vehicle missing from it (a new
 // one known by its fee's applicant) is named from the other registers, and
 // each line of a vehicle carries the same name and chassis.
