@@ -186,10 +186,28 @@ QString cancellationRoad(const OtherOfficeReceipt::Recorded &used)
     const QString mistake = QStringLiteral("if it was recorded for Registration No ") + used.vehicle +
                             QStringLiteral(" by mistake, ");
     const OtherOfficeReceipt::CancellationRefusal rule = otherOfficeCancellationRule();
-    if (const QString held = rule ? rule(used.key) : QString(); !held.isEmpty())
+    const OtherOfficeReceipt::CancellationHold hold =
+        rule ? rule(used.key) : OtherOfficeReceipt::CancellationHold{};
+    if (const QString &held = hold.refusal; !held.isEmpty())
         return mistake + QStringLiteral("it cannot be cancelled on the Receipt Cancellation screen (") +
                (held.startsWith(QLatin1Char('!')) ? held.mid(1) : held).trimmed() +
                QStringLiteral("): the office must correct it by other means");
+    if (!hold.first.isEmpty()) {
+        // The receipts of later periods go first, each typed as the screen
+        // takes it; one of this office's cash book only on its own day.
+        QStringList typed;
+        bool today = false;
+        for (const QString &receipt : hold.first) {
+            const OtherOfficeReceipt::Recorded other = OtherOfficeReceipt::byKey(receipt);
+            today = today || other.key.isEmpty();
+            typed << (other.key.isEmpty() ? receipt : other.officeRcptNo);
+        }
+        typed << used.officeRcptNo;
+        return mistake + QStringLiteral("cancel Receipt No ") + typed.join(QStringLiteral(", then ")) +
+               QStringLiteral(", on the Receipt Cancellation screen") +
+               (today ? QStringLiteral(" today") : QStringLiteral(" (on any day)")) +
+               QStringLiteral(", and record it again");
+    }
     return mistake + QStringLiteral("cancel that receipt on the Receipt Cancellation screen (typed as ") +
            used.officeRcptNo + QStringLiteral(", on any day) and record it again");
 }
@@ -329,7 +347,11 @@ QString OtherOfficeReceipt::usedRefusal(const QList<Recorded> &held, const QStri
     // by its cancellation; one of the vehicle recorded for again (its next
     // period) and fees recorded as paid elsewhere name no such road.
     const auto road = [&recordingFor](const Recorded &r) {
-        if (!isKey(r.key) || amongVehicles(r.vehicle, recordingFor))
+        // The vehicles a receipt paid: the one its row names and every one
+        // whose tax lines stand under its key.
+        if (!isKey(r.key) || amongVehicles(r.vehicle, recordingFor) ||
+            std::any_of(recordingFor.cbegin(), recordingFor.cend(),
+                        [&r](const QString &v) { return taxLinesUnderKey(r.key, v); }))
             return QString();
         QString text = cancellationRoad(r);
         text[0] = text[0].toUpper();

@@ -109,10 +109,18 @@ QString otherSideRefusal(const QString &officeReceiptNo, const QString &office, 
 // (`recordingFor`) names its cancellation as the road that lifts it where
 // the cancellation would take it, and else what holds it.
 QString usedRefusal(const QList<Recorded> &held, const QStringList &recordingFor = {});
-// What refuses the cancellation of another office's tax payment recorded
-// here under its key on a later day ("" when it would be taken): the rule
-// of the receipt cancellation, installed once at start-up.
-using CancellationRefusal = QString (*)(const QString &key);
+// What holds the cancellation of another office's tax payment recorded
+// here under its key on a later day: the refusal where the cancellation
+// screen cannot take it now, else the receipts it takes first (those that
+// pay later periods of the same tax, the latest first, as stored); both
+// empty when it would be taken at once. The rule of the receipt
+// cancellation, installed once at start-up.
+struct CancellationHold
+{
+    QString refusal;
+    QStringList first;
+};
+using CancellationRefusal = CancellationHold (*)(const QString &key);
 void installCancellationRefusal(CancellationRefusal refusal);
 // Whether a receipt is another office's tax payment recorded here (its key,
 // held): no money of this office moved with it, so its cancellation is not

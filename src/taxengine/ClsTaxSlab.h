@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/OtherOfficeReceipt.h"
 #include "taxengine/TaxLedgerRecords.h"
 #include "taxengine/TaxSlabRecords.h"
 #include "taxengine/TaxTexts.h"
@@ -368,9 +369,10 @@ public:
                                         const QString &strUser, const QString &strReason);
     // Installs the tax pass of the register's receipt cancellation (once, at start-up).
     static void installReceiptCancellation();
-    // What refuses the cancellation of another office's tax payment recorded
-    // here (its key) on a later day; "" when the cancellation would take it.
-    static QString otherOfficeCancellationRefusal(const QString &key);
+    // What holds the cancellation of another office's tax payment recorded
+    // here (its key) on a later day: a refusal, or the receipts of later
+    // periods the screen can cancel first (today), the latest first.
+    static OtherOfficeReceipt::CancellationHold otherOfficeCancellationRefusal(const QString &key);
     // Installs the class parameters the register's number allotment reads (once, at start-up).
     static void installClassParameters();
     // Installs the judge of whether a change of a vehicle's register row

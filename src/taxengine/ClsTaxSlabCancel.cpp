@@ -645,14 +645,66 @@ RegisterServices::TaxLinesCancelled cancelTaxLines(const QString &rcptNo, const 
 
 } // namespace
 
-QString ClsTaxSlab::otherOfficeCancellationRefusal(const QString &key)
+namespace {
+
+// Why the cancellation screen would not take a receipt now, judged as it
+// judges one: its day, a service that used it, an approval that relied on it.
+QString laterReceiptCancelRefusal(const QString &receipt)
+{
+    if (const QString refusal = clsRegistrationFees::previousDateRefusal(receipt, Main::serverDate());
+        !refusal.isEmpty())
+        return refusal;
+    if (const QString used = clsRegistrationFees::usedRefusal(receipt); !used.isEmpty())
+        return used.startsWith(QLatin1Char('!')) ? used.mid(1) : used;
+    if (const QString used = clsRegistrationFees::lineUseRefusal(receipt); !used.isEmpty())
+        return used;
+    return TaxStartsAfresh::reliedOnRefusal(receipt);
+}
+
+// Puts the receipts of later periods that go before `receipt` into `order`
+// (each after those that go before it), answering the refusal of the first
+// the screen would not take now.
+QString laterReceiptChain(const QString &receipt, QStringList &order, int depth)
+{
+    for (const QString &later : clsRegistrationFees::laterPeriodReceipts({receipt})) {
+        if (order.contains(later))
+            continue;
+        if (depth < 64)
+            if (const QString refusal = laterReceiptChain(later, order, depth + 1); !refusal.isEmpty())
+                return refusal;
+        if (const QString refusal = laterReceiptCancelRefusal(later); !refusal.isEmpty())
+            return QStringLiteral("Receipt No %1 cannot be cancelled: %2")
+                .arg(OtherOfficeReceipt::shown(later), refusal);
+        if (!order.contains(later))
+            order << later;
+    }
+    return {};
+}
+
+} // namespace
+
+OtherOfficeReceipt::CancellationHold ClsTaxSlab::otherOfficeCancellationRefusal(const QString &key)
 {
     // What the cancellation of the receipt on a later day asks of it besides
-    // the user and the counter: no later period of its tax on another
-    // receipt, no approval or service that relied on it.
-    if (const QString later = clsRegistrationFees::laterPeriodRefusal({key.trimmed()}); !later.isEmpty())
-        return later;
-    return clsRegistrationFees::usedRefusal(key.trimmed());
+    // the user and the counter: no service or approval that relied on it,
+    // and no later period of its tax on another receipt, unless the screen
+    // can cancel those first.
+    OtherOfficeReceipt::CancellationHold hold;
+    const QString own = key.trimmed();
+    if (const QString used = clsRegistrationFees::usedRefusal(own); !used.isEmpty()) {
+        hold.refusal = used;
+        return hold;
+    }
+    if (clsRegistrationFees::laterPeriodReceipts({own}).isEmpty())
+        return hold;
+    QStringList order{own};
+    if (const QString refusal = laterReceiptChain(own, order, 0); !refusal.isEmpty()) {
+        hold.refusal = clsRegistrationFees::laterPeriodRefusal({own}, false) + QStringLiteral(" ") + refusal;
+        return hold;
+    }
+    order.removeAll(own);
+    hold.first = order;
+    return hold;
 }
 
 void ClsTaxSlab::installReceiptCancellation()

@@ -1069,7 +1069,8 @@ TEST_F(ReceiptSidesTest, TaxRecordedForTheWrongVehicleIsCancelledOnALaterDayAndR
 // paid here in cash that day: typed again for that vehicle it is refused as
 // used, with no advice of a mistake; the next day, for another vehicle on
 // either side, the refusal says what holds its cancellation and that the
-// office corrects it by other means, as the cancellation screen refuses it.
+// office corrects it by other means, since the screen takes neither the
+// previous day's cash receipt nor the payment before it.
 TEST_F(ReceiptSidesTest, APaymentWhoseCancellationIsHeldNamesWhatHoldsIt)
 {
     const QString paid = tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/77", "02-Jun-2024", 1200});
@@ -1085,14 +1086,17 @@ TEST_F(ReceiptSidesTest, APaymentWhoseCancellationIsHeldNamesWhatHoldsIt)
 
     const TestDatabase::AtCounter nextDay("CASH1", {"mnuTaxCalc", "mnuFee2", "mnuRcptCancel"},
                                           QDate(2024, 6, 16));
-    const QString held =
+    const QString period =
         "Receipt No MYS/77 of RTO MYSORE pays the road tax of Registration No KA01TX4201 for "
         "01-Apr-2024 to 30-Jun-2024, and a later period of it stands on Receipt No T1: "
-        "cancelled before it, this period would be left unpaid. Cancel Receipt No T1 first.";
+        "cancelled before it, this period would be left unpaid.";
+    const QString held = period + " Cancel Receipt No T1 first.";
     const QString road =
         "if it was recorded for Registration No KA01TX4201 by mistake, it cannot be cancelled on "
         "the Receipt Cancellation screen (" +
-        held + "): the office must correct it by other means.";
+        period +
+        " Receipt No T1 cannot be cancelled: Receipt of Previous Date, You can not Cancel this Receipt.): "
+        "the office must correct it by other means.";
     EXPECT_EQ(
         refusal(
             slab.UpdateRoadTax({text(taxLine("KA01TX4205", 1200))}, "16-Jun-2024", "CASH1", "O", {}, paid)),
@@ -1174,4 +1178,96 @@ TEST_F(ReceiptSidesTest, TheVehiclesATaxPaymentPaysAreTheVehiclesItsFeesPay)
               "KA01TX4202 (its fee: FITNESS FEE): one receipt of an office pays one vehicle. Type the number "
               "as that office's receipt for Registration No KA01TX4206 gives it.");
     EXPECT_TRUE(TestDatabase::everyRow() == before);
+}
+
+// The payment recorded for the wrong vehicle whose next quarter stands on a
+// receipt the cancellation screen takes now (this office's cash receipt of
+// the same day, or another office's payment on any day): typed for another
+// vehicle on either side, the refusal names the receipts to cancel in order;
+// the screen cancels them so, and the payment is then recorded.
+TEST_F(ReceiptSidesTest, APaymentHeldByLaterReceiptsTheScreenTakesNamesThemInOrder)
+{
+    const struct
+    {
+        const char *number, *typedOnFee, *vehicle, *other;
+        const char *later; // another office's number for the next quarter, or none (cash, T1)
+        int day;
+        const char *road;
+    } cases[] = {
+        {"MYS/77", "MYS-77", "KA01TX4201", "KA01TX4205", nullptr, 15,
+         "cancel Receipt No T1, then MYS/77, on the Receipt Cancellation screen today"},
+        {"MYS/87", "mys 87", "KA01TX4202", "KA01TX4206", "MYS/88", 16,
+         "cancel Receipt No MYS/88, then MYS/87, on the Receipt Cancellation screen (on any day)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        const QString number = QLatin1String(c.number), vehicle = QLatin1String(c.vehicle),
+                      other = QLatin1String(c.other);
+        const QString paid = tax::formatOtherOfficePayment({"RTO MYSORE", number, "02-Jun-2024", 1200});
+        ASSERT_EQ(tax::parseReceiptList(save({text(taxLine(vehicle, 1200))}, "O", {}, paid)),
+                  QStringList{number});
+        tax::CollectionLine nextQuarter = taxLine(vehicle, 1200);
+        nextQuarter.fromDate = "01-Jul-2024";
+        nextQuarter.uptoDate = "30-Sep-2024";
+        if (c.later) {
+            ASSERT_EQ(
+                tax::parseReceiptList(save({text(nextQuarter)}, "O", {},
+                                           tax::formatOtherOfficePayment(
+                                               {"RTO MYSORE", QLatin1String(c.later), "03-Jun-2024", 1200}))),
+                QStringList{QLatin1String(c.later)});
+        } else {
+            nextQuarter.cashAmt = 1200;
+            ASSERT_EQ(tax::parseReceiptList(save({text(nextQuarter)})), QStringList{"T1"});
+        }
+        const TestDatabase::AtCounter atDay("CASH1", {"mnuTaxCalc", "mnuFee2", "mnuRcptCancel"},
+                                            QDate(2024, 6, c.day));
+        const QString day = rt::formatDate(QDate(2024, 6, c.day));
+        const QString used = "Other Office Receipt No " + number +
+                             " of RTO MYSORE is already used for Registration No " + vehicle;
+        const QString road = "if it was recorded for Registration No " + vehicle + " by mistake, " +
+                             QLatin1String(c.road) + ", and record it again.";
+        EXPECT_EQ(refusal(slab.UpdateRoadTax({text(taxLine(other, 1200))}, day, "CASH1", "O", {}, paid)),
+                  used + ". I" + road.mid(1));
+        EXPECT_EQ(recordFeePaidElsewhere(other, QLatin1String(c.typedOnFee), "RTO MYSORE", 0, 600, day)
+                      .toStdString(),
+                  ("Error: " + used +
+                   " (its tax): one receipt of an office pays one vehicle. Type the number as that office's "
+                   "receipt for Registration No " +
+                   other + " gives it; " + road)
+                      .toStdString());
+        EXPECT_EQ(rows("RD_TAX", "R_REG_NO = ?", {other}), 0);
+
+        // The road as named: the later receipt, then the payment, then record.
+        cancelOnScreen(c.later ? c.later : "T1");
+        cancelOnScreen(c.number);
+        EXPECT_EQ(rows("RD_TAX", "R_REG_NO = ?", {vehicle}), 0);
+        EXPECT_EQ(refusal(slab.UpdateRoadTax({text(taxLine(other, 1200))}, day, "CASH1", "O", {}, paid)), "");
+        EXPECT_EQ(rows("RD_TAX", "R_REG_NO = ?", {other}), 1);
+    }
+}
+
+// A receipt that paid the tax of two vehicles, typed again for the next
+// quarter of either, is refused plainly (no advice to cancel it, which would
+// take both vehicles' lines), nothing stored; the quarter is paid here.
+TEST_F(ReceiptSidesTest, AReceiptOfTwoVehiclesTaxTypedAgainForEitherIsRefusedPlainly)
+{
+    const QString paid = tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/92", "02-Jun-2024", 2400});
+    ASSERT_EQ(
+        refusal(save({text(taxLine("KA01TX4203", 1200)), text(taxLine("KA01TX4204", 1200))}, "O", {}, paid)),
+        "");
+    const TestDatabase::AtCounter nextDay("CASH1", {"mnuTaxCalc", "mnuFee2", "mnuRcptCancel"},
+                                          QDate(2024, 6, 16));
+    for (const char *vehicle : {"KA01TX4203", "KA01TX4204"}) {
+        SCOPED_TRACE(vehicle);
+        tax::CollectionLine nextQuarter = taxLine(QLatin1String(vehicle), 1200);
+        nextQuarter.fromDate = "01-Jul-2024";
+        nextQuarter.uptoDate = "30-Sep-2024";
+        EXPECT_EQ(refusal(slab.UpdateRoadTax({text(nextQuarter)}, "16-Jun-2024", "CASH1", "O", {}, paid)),
+                  "Other Office Receipt No MYS/92 of RTO MYSORE is already used for Registration No "
+                  "KA01TX4203.");
+        EXPECT_EQ(rows("RD_TAX", "R_REG_NO = ?", {QLatin1String(vehicle)}), 1);
+        nextQuarter.cashAmt = 1200;
+        EXPECT_EQ(refusal(slab.UpdateRoadTax({text(nextQuarter)}, "16-Jun-2024", "CASH1", "C", {}, {})), "");
+        EXPECT_EQ(rows("RD_TAX", "R_REG_NO = ?", {QLatin1String(vehicle)}), 2);
+    }
 }

@@ -260,8 +260,15 @@ public:
     // later period of tax of the same vehicle and head stands on another
     // receipt: cancelled first, the period they paid would be left unpaid
     // and never asked again. Names the receipts to cancel first, the latest
-    // first. Empty when none stands after them.
-    static QString laterPeriodRefusal(const QStringList &receipts);
+    // first (`namingRoad` false: without that last sentence). Empty when
+    // none stands after them.
+    static QString laterPeriodRefusal(const QStringList &receipts, bool namingRoad = true);
+    // The receipts that refusal names, as stored, the latest first.
+    static QStringList laterPeriodReceipts(const QStringList &receipts);
+    // Why a receipt of this office's cash book cannot be cancelled on
+    // `today`: it is of an earlier day. Another office's payment recorded
+    // here is cancelled on any day. Empty when its day lets it go.
+    static QString previousDateRefusal(const QString &rcptNo, const QDate &today);
     // The receipts of this office's books that hold the fees taken for
     // recording tax paid at another office under the given receipts, and
     // are cancelled with that tax on `day`: those taken that day. The fees

@@ -78,15 +78,10 @@ QString clsRegistrationFees::cancellationRefusal(const QStringList &receipts, co
     if (WriterGuard::cashClosed(gstrUserId, today))
         return WriterGuard::cashClosedText();
     for (const QString &rcptNo : receipts) {
-        // Another office's payment moved no money of this office's day.
-        const bool anyDay = OtherOfficeReceipt::cancelledOnAnyDay(rcptNo);
+        if (const QString refusal = previousDateRefusal(rcptNo, today); !refusal.isEmpty())
+            return refusal;
         for (const LineTable &lines : kReceiptLines) {
             const QString table = QLatin1String(lines.table);
-            if (!anyDay &&
-                RegisterSql::anyRow(
-                    QStringLiteral("SELECT RECP_NO FROM %1 WHERE RECP_NO = ? AND RECP_DT < ?").arg(table),
-                    {rcptNo, today}))
-                return QStringLiteral("Receipt of Previous Date, You can not Cancel this Receipt.");
             for (db::Recordset issuers =
                      gCnn.query(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE RECP_NO = ?")
                                     .arg(QLatin1String(lines.cashier), table),
@@ -100,6 +95,19 @@ QString clsRegistrationFees::cancellationRefusal(const QStringList &receipts, co
             }
         }
     }
+    return {};
+}
+
+QString clsRegistrationFees::previousDateRefusal(const QString &rcptNo, const QDate &today)
+{
+    // Another office's payment moved no money of this office's day.
+    if (OtherOfficeReceipt::cancelledOnAnyDay(rcptNo))
+        return {};
+    for (const LineTable &lines : kReceiptLines)
+        if (RegisterSql::anyRow(QStringLiteral("SELECT RECP_NO FROM %1 WHERE RECP_NO = ? AND RECP_DT < ?")
+                                    .arg(QLatin1String(lines.table)),
+                                {rcptNo, today}))
+            return QStringLiteral("Receipt of Previous Date, You can not Cancel this Receipt.");
     return {};
 }
 

@@ -11,10 +11,22 @@
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 
-QString clsRegistrationFees::laterPeriodRefusal(const QStringList &receipts)
+namespace {
+
+// A clearance the cancellation of the receipts takes away, and the other
+// receipts whose clearances of its vehicle and head reach further.
+struct LaterPeriodHold
 {
+    QString own, regnNo, from, to;
+    int purpose = 0;
+    QStringList later; // as stored, the latest first
+};
+
+LaterPeriodHold laterPeriodHoldOf(const QStringList &receipts)
+{
+    LaterPeriodHold hold;
     if (receipts.isEmpty())
-        return {};
+        return hold;
     const QString in = RegisterSql::placeholders(receipts.size());
     const QVariantList list = RegisterSql::values(receipts);
     // The clearances the cancellation takes away (those a tax line of the
@@ -43,22 +55,43 @@ QString clsRegistrationFees::laterPeriodRefusal(const QStringList &receipts)
             list + list);
         if (later.eof())
             continue;
-        const QString head = TaxPaidUpTo::periodHead(later.field(QStringLiteral("PUR_CD")).toInt());
-        const QString regnNo = later.text(QStringLiteral("REGN_NO")).trimmed();
-        const QString own = OtherOfficeReceipt::shown(later.text(QStringLiteral("OWN")).trimmed());
-        const QString from = rt::formatDate(later.field(QStringLiteral("CLEAR_FR")).toDate());
-        const QString to = rt::formatDate(later.field(QStringLiteral("CLEAR_TO")).toDate());
-        // Every receipt that must go first, the latest first.
-        QStringList first;
+        hold.purpose = later.field(QStringLiteral("PUR_CD")).toInt();
+        hold.regnNo = later.text(QStringLiteral("REGN_NO")).trimmed();
+        hold.own = later.text(QStringLiteral("OWN")).trimmed();
+        hold.from = rt::formatDate(later.field(QStringLiteral("CLEAR_FR")).toDate());
+        hold.to = rt::formatDate(later.field(QStringLiteral("CLEAR_TO")).toDate());
         for (; !later.eof(); later.moveNext())
-            if (const QString r = OtherOfficeReceipt::shown(later.text(QStringLiteral("LATER")).trimmed());
-                !first.contains(r))
-                first << r;
-        return QStringLiteral("Receipt No %1 pays the %2 of Registration No %3 for %4 to %5, and a later "
-                              "period of it stands on Receipt No %6: cancelled before it, this period would "
-                              "be left unpaid. Cancel Receipt No %7 first.")
-            .arg(own, head.isEmpty() ? QStringLiteral("tax") : head, regnNo, from, to,
-                 first.join(QStringLiteral(", ")), first.join(QStringLiteral(", then ")));
+            if (const QString r = later.text(QStringLiteral("LATER")).trimmed(); !hold.later.contains(r))
+                hold.later << r;
+        return hold;
     }
-    return {};
+    return hold;
+}
+
+} // namespace
+
+QString clsRegistrationFees::laterPeriodRefusal(const QStringList &receipts, bool namingRoad)
+{
+    const LaterPeriodHold hold = laterPeriodHoldOf(receipts);
+    if (hold.later.isEmpty())
+        return {};
+    const QString head = TaxPaidUpTo::periodHead(hold.purpose);
+    // Every receipt that must go first, the latest first.
+    QStringList first;
+    for (const QString &r : hold.later)
+        first << OtherOfficeReceipt::shown(r);
+    QString text =
+        QStringLiteral("Receipt No %1 pays the %2 of Registration No %3 for %4 to %5, and a later "
+                       "period of it stands on Receipt No %6: cancelled before it, this period "
+                       "would be left unpaid.")
+            .arg(OtherOfficeReceipt::shown(hold.own), head.isEmpty() ? QStringLiteral("tax") : head,
+                 hold.regnNo, hold.from, hold.to, first.join(QStringLiteral(", ")));
+    if (namingRoad)
+        text += QStringLiteral(" Cancel Receipt No %1 first.").arg(first.join(QStringLiteral(", then ")));
+    return text;
+}
+
+QStringList clsRegistrationFees::laterPeriodReceipts(const QStringList &receipts)
+{
+    return laterPeriodHoldOf(receipts).later;
 }
