@@ -67,13 +67,18 @@ QString levelPrefix(int level)
 
 } // namespace
 
-qint64 Statement::instrumentTotal(const QString &kind) const
+double Statement::instrumentTotal(const QString &kind) const
 {
     qint64 sum = 0;
     for (const auto &[flag, amount] : instruments)
         if (kind.isEmpty() || flag == kind)
             sum += paise::of(amount);
-    return rt::roundHalfEven(paise::rupees(sum));
+    return paise::rupees(sum);
+}
+
+double Statement::challans() const
+{
+    return paise::rupees(paise::of(instrumentTotal()) - paise::of(drafts()) - paise::of(cheques()));
 }
 
 double Statement::grandTotal() const
@@ -88,7 +93,7 @@ double Statement::received() const
 
 double Statement::cash() const
 {
-    return paise::rupees(paise::of(received()) - instrumentTotal() * 100);
+    return paise::rupees(paise::of(received()) - paise::of(instrumentTotal()));
 }
 
 namespace {
@@ -400,9 +405,9 @@ QString paymentsLine(const Statement &s)
         return QLatin1String(name) + QStringLiteral(": ") + amountText(amount);
     };
     return QStringList{part("Cash", s.cash()),
-                       part("Draft", double(s.drafts())),
-                       part("Cheque", double(s.cheques())),
-                       part("Challan", double(s.challans())),
+                       part("Draft", s.drafts()),
+                       part("Cheque", s.cheques()),
+                       part("Challan", s.challans()),
                        part("Other Office", s.paidElsewhere),
                        part("Total", s.grandTotal())}
         .join(QStringLiteral("   "));
@@ -425,9 +430,9 @@ void writeTotals(report::Report &r, const Statement &s)
     r.setCaption(QStringLiteral("lblcancelled"), cancelledLine(s));
     r.setCaption(QStringLiteral("lblfulltot"), amountText(s.grandTotal()));
     r.setCaption(QStringLiteral("lblGrTot"), amountText(s.grandTotal()));
-    r.setCaption(QStringLiteral("lbldft"), QString::number(s.drafts()) + QStringLiteral("/-"));
-    r.setCaption(QStringLiteral("lblchq"), QString::number(s.cheques()) + QStringLiteral("/-"));
-    r.setCaption(QStringLiteral("lblchallan"), QString::number(s.challans()) + QStringLiteral("/-"));
+    r.setCaption(QStringLiteral("lbldft"), amountText(s.drafts()));
+    r.setCaption(QStringLiteral("lblchq"), amountText(s.cheques()));
+    r.setCaption(QStringLiteral("lblchallan"), amountText(s.challans()));
     r.setCaption(QStringLiteral("lblothoff"), amountText(s.paidElsewhere));
     r.setCaption(QStringLiteral("lblcash"), amountText(s.cash()));
     r.setCaption(QStringLiteral("lblCashStatus"), QString());

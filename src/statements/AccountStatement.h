@@ -59,12 +59,12 @@ struct Statement
 
     double grandTotal() const;
     // The whole amount of the listed instruments of one kind ("D", "Q", ...),
-    // or of every kind when empty.
-    qint64 instrumentTotal(const QString &kind = {}) const;
-    qint64 drafts() const { return instrumentTotal(QStringLiteral("D")); }
-    qint64 cheques() const { return instrumentTotal(QStringLiteral("Q")); }
+    // or of every kind when empty: added up in paise, to the paisa.
+    double instrumentTotal(const QString &kind = {}) const;
+    double drafts() const { return instrumentTotal(QStringLiteral("D")); }
+    double cheques() const { return instrumentTotal(QStringLiteral("Q")); }
     // Challans and any other instrument that is neither a draft nor a cheque.
-    qint64 challans() const { return instrumentTotal() - drafts() - cheques(); }
+    double challans() const;
     // What the counter received: the total less what was paid elsewhere.
     double received() const;
     // What was paid in cash: what the counter received less every listed

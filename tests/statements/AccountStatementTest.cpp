@@ -473,6 +473,28 @@ TEST_F(StatementOffice, FinesWithPaiseAddUpInEveryTotalTheStatementsPrint)
     EXPECT_EQ(daily.caption(QStringLiteral("lblGrTot")), QStringLiteral("2100.25/-"));
 }
 
+// Receipts with paise paid whole by a draft (758.58) and by a cheque
+// (223.61), and one in cash (100.25): each instrument is told to the paisa,
+// and the cash is what was received less them, never below nothing.
+TEST_F(StatementOffice, InstrumentsWithPaiseAreToldToThePaisaAndTheCashIsTheRest)
+{
+    postFees(QStringLiteral("KA01A1"), {{1, 500, 258.58}}, QStringLiteral("D"), QStringLiteral("F9"));
+    postFees(QStringLiteral("KA01A1"), {{1, 100, 123.61}}, QStringLiteral("Q"), QStringLiteral("C7"));
+    postFees(QStringLiteral("KA01A1"), {{1, 100, 0.25}});
+    const AccountStatement::Statement s = buildStatement(QStringLiteral("CASHIER")).statement;
+
+    EXPECT_EQ(AccountStatement::paymentsLine(s),
+              QStringLiteral("Cash: 100.25/-   Draft: 758.58/-   Cheque: 223.61/-   Challan: 0/-   "
+                             "Other Office: 0/-   Total: 1082.44/-"));
+    const report::Report daily = AccountStatement::dailyReport(
+        s, {QStringLiteral("RTO DEMO"), QStringLiteral("Rama"), QStringLiteral("CASHIER"),
+            QStringLiteral("15-Jun-2024"), QStringLiteral("15-Jun-2024")});
+    QStringList footer;
+    for (const char *caption : {"lblcash", "lbldft", "lblchq", "lblchallan", "lblGrTot"})
+        footer << daily.caption(QLatin1String(caption));
+    EXPECT_EQ(footer, (QStringList{"100.25/-", "758.58/-", "223.61/-", "0/-", "1082.44/-"}));
+}
+
 // The register's row comes with each line; a vehicle missing from it (a new
 // one known by its fee's applicant) is named from the other registers, and
 // each line of a vehicle carries the same name and chassis.
