@@ -1840,7 +1840,7 @@ TEST_P(TransferLateFeeInParts, PaidInFullToThePaisaTheTransferIsEnteredAndApprov
     const QString vehicle = QStringLiteral("KA01MA1004");
     const QDate sold = made.addDays(-60);
     if (c.rate != 50)
-        database->exec(QStringLiteral("UPDATE PENALTY SET FINE_AMT = %1 WHERE PUR_CD = 39").arg(c.rate));
+        database->exec(QStringLiteral("UPDATE PENALTY SET FINE_AMT = ? WHERE PUR_CD = 39"), {c.rate});
     openTheOffice();
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
     // The transfer's head at "Fee - Registered Vehicles" on the sale date;
