@@ -589,7 +589,7 @@ std::optional<report::Report> draftReport(const QString &kind, const QString &ki
         const db::Field amount = drafts.field(QStringLiteral("AMOUNT"));
         const bool hasAmount = !amount.isNull() && !amount.toString().isEmpty();
         if (hasAmount)
-            total += rt::roundHalfEven(amount.toDouble());
+            total += paise::of(amount.toDouble());
         rows.addRow(
             {QString::number(slno), drafts.text(QStringLiteral("DRAFT_NUM")),
              dated.isNull() || dated.toString().isEmpty() ? QString() : rt::formatDate(dated.toDate()),
@@ -602,7 +602,7 @@ std::optional<report::Report> draftReport(const QString &kind, const QString &ki
     r.setCaption(QStringLiteral("lblmain"),
                  title(h.officeHead, QStringLiteral(" - DAYWISE RECEIPT OF ") + kindText, h.cashierName,
                        h.cashierText, h.fromDate, h.toDate));
-    r.setCaption(QStringLiteral("lblFullTot"), QString::number(total));
+    r.setCaption(QStringLiteral("lblFullTot"), statementPaiseText(total));
     r.setRows(std::move(rows));
     return r;
 }

@@ -210,9 +210,13 @@ TEST_F(PrintAccStmtTest, TheToolTipsStayAfterTheFocusHasBeenThere)
 TEST_F(PrintAccStmtTest, TheDraftStatementIsOfTheCashierNowChosen)
 {
     grantAllCashiers();
+    // Drafts with paise: their total is told to the paisa, not each draft rounded to rupees first.
     exec("INSERT INTO TAX_DRAFT (DRAFT_CD, FLAG, DRAFT_NUM, DATED, AMOUNT, BANK_CODE, BRANCH_NAME, "
-         "RECEIVED_DT, "
-         "DEAL_CD) VALUES (99, 'D', '444', '2024-06-12', 100.5, 'SBI', 'FORT', '2024-06-15', 'OTHER')");
+         "RECEIVED_DT, DEAL_CD) VALUES (99, 'D', '444', '2024-06-12', 100.5, 'SBI', 'FORT', '2024-06-15', "
+         "'OTHER'), "
+         "(97, 'D', '445', '2024-06-12', 258.58, 'SBI', 'FORT', '2024-06-15', 'OTHER'), "
+         "(96, 'D', '446', '2024-06-12', 717.81, 'SBI', 'FORT', '2024-06-15', 'OTHER'), "
+         "(95, 'D', '447', '2024-06-12', 123.61, 'SBI', 'FORT', '2024-06-15', 'OTHER')");
     frmPrintAccStmt screen(nullptr, true);
     screen.cmdPrint->click(); // a statement of CASHIER (refused at the cash gate)
     const int other = screen.cboCashier->findText(QStringLiteral("OTHER"));
@@ -221,9 +225,8 @@ TEST_F(PrintAccStmtTest, TheDraftStatementIsOfTheCashierNowChosen)
     screen.CmdDraftStatement->click();
     ASSERT_EQ(capture->jobs().size(), 1);
     const auto &r = capture->jobs().constLast().report;
-    EXPECT_EQ(r.rows().count(), 1) << "OTHER's draft alone";
-    EXPECT_EQ(r.caption(QStringLiteral("lblFullTot")), QStringLiteral("100"))
-        << "a half goes to the even number";
+    EXPECT_EQ(r.rows().count(), 4) << "OTHER's drafts alone";
+    EXPECT_EQ(r.caption(QStringLiteral("lblFullTot")), QStringLiteral("1200.5"));
     EXPECT_TRUE(lastPdfText().contains(QStringLiteral("For Sita (OTHER)")));
 
     screen.CboDraftStatement->setCurrentIndex(1);
