@@ -3,6 +3,7 @@
 #include "common/Main.h"
 #include "common/Paise.h"
 #include "common/PrintTexts.h"
+#include "common/TaxLinesStanding.h"
 #include "common/UserId.h"
 #include "common/globals.h"
 #include "printing/Printouts.h"
@@ -513,9 +514,14 @@ std::pair<QString, QVariantList> receiptsOf(const QList<std::pair<const char *, 
     QStringList selects;
     QVariantList params;
     for (const auto &[table, cashier] : tables) {
+        // The tax lines as they stood at the end of the range.
+        const QString name = QLatin1String(table);
+        const bool ledger = name == QLatin1String("RD_TAX") || name == QLatin1String("ARD_TAX");
+        const QString source =
+            ledger ? TaxLinesStanding::source(name, dateValue(toDate), params) + QStringLiteral(" T") : name;
         QString select =
             QStringLiteral("SELECT %1 FROM %2 WHERE RECP_DT BETWEEN ? AND ? AND RECP_NO IS NOT NULL")
-                .arg(columns, QLatin1String(table)) +
+                .arg(columns, source) +
             condition;
         params << dateValue(fromDate) << dateValue(toDate);
         if (!cashierId.isEmpty()) {

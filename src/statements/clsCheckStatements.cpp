@@ -4,6 +4,7 @@
 
 #include "common/Main.h"
 #include "common/Paise.h"
+#include "common/TaxLinesStanding.h"
 #include "common/globals.h"
 #include "permits/clsPermit.h"
 #include "register/clsRegistration.h"
@@ -107,11 +108,12 @@ private:
     QString otherOffice(const QString &receipt, int purCd, const QString &regnNo);
 
     // The rows of one source of the range, of the cashier when one is named.
+    // leading: the bound values of the select itself.
     db::RowReader read(const QString &select, const QString &dateColumn, const QString &cashierColumn,
-                       const QString &tail = {}) const
+                       const QString &tail = {}, QVariantList params = {}) const
     {
         QString sql = select + QStringLiteral(" WHERE ") + dateColumn + QStringLiteral(" BETWEEN ? AND ?");
-        QVariantList params{m_from, m_to};
+        params << m_from << m_to;
         if (!m_user.isEmpty()) {
             sql += QStringLiteral(" AND ") + cashierColumn + QStringLiteral(" = ?");
             params << m_user;
@@ -366,16 +368,20 @@ void Build::taxLines(const QString &lines, const QString &paid)
     // tax's.
     // A one-time or life-time tax is stored with thirty days from its start:
     // the line prints the end of its term (TERM_END), as the receipt does.
+    // The lines as they stood at the end of the range: another office's
+    // payment cancelled on a later day is still that day's.
+    QVariantList standingAt;
     const QString select =
         QStringLiteral("SELECT T.R_REG_NO, T.DRAFT_CASH, T.RECP_NO, T.PUR_CD, T.TAX_FROM, %3 AS TERM_END, "
                        "T.TAX_AMT, T.FINE, T.DEAL_CD%2 FROM %1 T LEFT JOIN OWNER O ON O.REGN_NO = T.R_REG_NO")
-            .arg(lines, kOwnerColumns,
+            .arg(TaxLinesStanding::source(lines, m_to, standingAt), kOwnerColumns,
                  TaxPaidUpTo::termEnd(
                      QStringLiteral("T"),
                      QStringLiteral("COALESCE(O.VH_CLASS, (SELECT x.VH_CLASS FROM TAX_OWNER x "
                                     "WHERE x.REGN_NO = T.R_REG_NO))")));
-    for (db::RowReader rs = read(select, QStringLiteral("T.RECP_DT"), QStringLiteral("T.DEAL_CD")); rs.next();
-         next()) {
+    for (db::RowReader rs =
+             read(select, QStringLiteral("T.RECP_DT"), QStringLiteral("T.DEAL_CD"), {}, standingAt);
+         rs.next(); next()) {
         const QString regnNo = rs.text(QStringLiteral("R_REG_NO"));
         const QString receipt = rs.text(QStringLiteral("RECP_NO"));
         const clsCheck::OwnerParticulars particulars = owner(regnNo, rs);
@@ -475,12 +481,15 @@ void Build::cashParts()
 QString Build::otherOffice(const QString &receipt, int purCd, const QString &regnNo)
 {
     // The collection stores its other-office row under the road-tax purpose
-    // and the first vehicle it paid: the line's own vehicle and purpose first.
+    // and the first vehicle it paid: the line's own vehicle and purpose
+    // first. A payment cancelled after the range keeps its row with its
+    // cancellation.
     const db::Recordset rs = gCnn.query(
-        QStringLiteral(
-            "SELECT OFF_NAME FROM OTH_OFF_PAYMENT WHERE RECP_NO = ? AND PUR_CD IN (58, ?) ORDER BY "
-            "CASE WHEN VEH_NO = ? THEN 0 ELSE 1 END, CASE WHEN PUR_CD = ? THEN 0 ELSE 1 END"),
-        {receipt, purCd, regnNo, purCd});
+        QStringLiteral("SELECT OFF_NAME FROM (SELECT OFF_NAME, VEH_NO, PUR_CD FROM OTH_OFF_PAYMENT WHERE "
+                       "RECP_NO = ? AND PUR_CD IN (58, ?) UNION ALL SELECT OFF_NAME, VEH_NO, PUR_CD FROM "
+                       "OTH_OFF_PAYMENT_CANCEL WHERE RECP_NO = ? AND PUR_CD = 58) ORDER BY "
+                       "CASE WHEN VEH_NO = ? THEN 0 ELSE 1 END, CASE WHEN PUR_CD = ? THEN 0 ELSE 1 END"),
+        {receipt, purCd, receipt, regnNo, purCd});
     const QString office = rs.eof() ? QString() : rs.text(QStringLiteral("OFF_NAME")).trimmed();
     return clsCheck::getInstrumentType(QStringLiteral("O")) +
            (office.isEmpty() ? QString() : QStringLiteral(":- ") + office);
@@ -488,10 +497,20 @@ QString Build::otherOffice(const QString &receipt, int purCd, const QString &reg
 
 void Build::cancelled(const QString &table, const char *cashier)
 {
-    for (db::RowReader rs = read(QStringLiteral("SELECT RECP_NO, ") + QLatin1String(cashier) +
-                                     QStringLiteral(" FROM ") + table,
-                                 QStringLiteral("RECP_DT"), QLatin1String(cashier));
-         rs.next(); next()) {
+    // A tax line is listed cancelled on the day it was cancelled: another
+    // office's payment recorded on an earlier day stood until then.
+    QVariantList taxParams;
+    const QString onDay = table == QLatin1String("RD_TAX_CANCEL")
+                              ? TaxLinesStanding::cancelledOn({}, m_from, m_to, taxParams)
+                              : QStringLiteral("RECP_DT BETWEEN ? AND ?");
+    QVariantList params = taxParams.isEmpty() ? QVariantList{m_from, m_to} : taxParams;
+    QString sql = QStringLiteral("SELECT RECP_NO, ") + QLatin1String(cashier) + QStringLiteral(" FROM ") +
+                  table + QStringLiteral(" WHERE ") + onDay;
+    if (!m_user.isEmpty()) {
+        sql += QStringLiteral(" AND ") + QLatin1String(cashier) + QStringLiteral(" = ?");
+        params << m_user;
+    }
+    for (db::RowReader rs = gCnn.readRows(sql, params); rs.next(); next()) {
         const QString receipt = rs.text(QStringLiteral("RECP_NO"));
         WorkRow row;
         row.slno = slno();

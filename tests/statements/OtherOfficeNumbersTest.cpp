@@ -979,6 +979,14 @@ SidesDay sidesRowsOf(const QDate &day)
                                 {day})
                          .field(0)
                          .toDouble();
+        // Another office's payment cancelled on a later day stood at this day's end.
+        total +=
+            gCnn.query(QStringLiteral("SELECT TOTAL(TAX_AMT + FINE) FROM RD_TAX_CANCEL WHERE RECP_DT = ? "
+                                      "AND DRAFT_CASH = 'O' AND CANCEL_DT > ?%1")
+                           .arg(where),
+                       {day, day})
+                .field(0)
+                .toDouble();
         return total;
     };
     SidesDay rows;
@@ -1052,7 +1060,8 @@ TEST_F(ReceiptSidesTest, TaxRecordedForTheWrongVehicleIsCancelledOnALaterDayAndR
     EXPECT_EQ(recordFeeOn16(), "success");
     EXPECT_EQ(OtherOfficeReceipt::byNumber("MYS/77").vehicle, "KA01TX4205");
 
-    // 15-Jun: the service fee in cash alone; 16-Jun: the tax paid there.
+    // 15-Jun: the service fee in cash and the payment as it stood that day
+    // (a printed day never changes); 16-Jun: the tax paid there.
     for (const QDate &day : {QDate(2024, 6, 15), QDate(2024, 6, 16)}) {
         SCOPED_TRACE(day.toString().toStdString());
         const SidesDay listed = sidesStatementOf(rt::formatDate(day));
@@ -1061,7 +1070,7 @@ TEST_F(ReceiptSidesTest, TaxRecordedForTheWrongVehicleIsCancelledOnALaterDayAndR
         EXPECT_EQ(listed.elsewhere, held.elsewhere);
         EXPECT_EQ(listed.cash, held.cash);
         EXPECT_EQ(listed.cash, day.day() == 15 ? 50 : 0);
-        EXPECT_EQ(listed.elsewhere, day.day() == 15 ? 0 : 1200);
+        EXPECT_EQ(listed.elsewhere, 1200);
     }
 }
 

@@ -1,5 +1,6 @@
 // Collection totals of a cashier's day.
 #include "common/Main.h"
+#include "common/TaxLinesStanding.h"
 #include "common/globals.h"
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Separators.h"
@@ -31,6 +32,19 @@ qint64 daySum(const QString &select, const QString &cashierColumn, const QVarian
     return sumOf(select + QStringLiteral(" WHERE RECP_DT = ? AND %1 = ?").arg(cashierColumn), {day, user});
 }
 
+// The tax lines (TAX_AMT + FINE) of a ledger table of one cashier's day, or
+// of every cashier's, as they stood at the day's end.
+qint64 taxDaySum(const QString &table, const QVariant &day, const QString &user)
+{
+    QVariantList params;
+    const QString sql = QStringLiteral("SELECT SUM(TAX_AMT + FINE) FROM ") +
+                        TaxLinesStanding::source(table, day, params) + QStringLiteral(" T WHERE RECP_DT = ?");
+    params << day;
+    if (user.isEmpty())
+        return sumOf(sql, params);
+    return sumOf(sql + QStringLiteral(" AND DEAL_CD = ?"), params << user);
+}
+
 } // namespace
 
 qint64 clsRegistrationFees::otherThanCash(const QString &user, const QVariant &from, const QVariant &upto,
@@ -41,12 +55,20 @@ qint64 clsRegistrationFees::otherThanCash(const QString &user, const QVariant &f
     if (kind == QLatin1String("O")) {
         // Paid at another office: the tax the ledger booked as such, on the
         // day and at the counter that took it (the other office's receipt
-        // date may be a day whose figures are closed).
+        // date may be a day whose figures are closed), as it stood at the
+        // end of the days asked.
         if (!user.isEmpty())
             params << user;
-        const QString tail = QStringLiteral(" WHERE RECP_DT BETWEEN ? AND ? AND DRAFT_CASH = 'O'") + cashier;
-        return sumOf(QStringLiteral("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX") + tail, params) +
-               sumOf(QStringLiteral("SELECT SUM(TAX_AMT + FINE) FROM ARD_TAX") + tail, params);
+        const QString tail =
+            QStringLiteral(" T WHERE RECP_DT BETWEEN ? AND ? AND DRAFT_CASH = 'O'") + cashier;
+        qint64 sum = 0;
+        for (const QString &table : {QStringLiteral("RD_TAX"), QStringLiteral("ARD_TAX")}) {
+            QVariantList standing;
+            const QString lines = TaxLinesStanding::source(table, upto, standing);
+            sum +=
+                sumOf(QStringLiteral("SELECT SUM(TAX_AMT + FINE) FROM ") + lines + tail, standing + params);
+        }
+        return sum;
     }
     params << kind;
     if (!user.isEmpty())
@@ -68,8 +90,8 @@ QString clsRegistrationFees::getDayTotal(const QString &strRcptDt, const QString
         daySum(QStringLiteral("SELECT SUM(AMOUNT + FINE) FROM DL_FEE_DATA"), "DEAL_CD", day, u);
     // The instruments below pay additional tax too: it is part of what they
     // are taken from, or the cash comes out short by it.
-    const qint64 tax = daySum(QStringLiteral("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX"), "DEAL_CD", day, u) +
-                       daySum(QStringLiteral("SELECT SUM(TAX_AMT + FINE) FROM ARD_TAX"), "DEAL_CD", day, u);
+    const qint64 tax =
+        taxDaySum(QStringLiteral("RD_TAX"), day, u) + taxDaySum(QStringLiteral("ARD_TAX"), day, u);
     const qint64 drafts = otherThanCash(u, day, day, QStringLiteral("D"));
     const qint64 cheques = otherThanCash(u, day, day, QStringLiteral("Q"));
     const qint64 otherOffice = otherThanCash(u, day, day, QStringLiteral("O"));
@@ -100,8 +122,8 @@ QString clsRegistrationFees::getTotalAccount(const QString &strRcptDt, const QSt
     // instruments are taken from less than they paid and the cash comes out
     // short. Of it, what was paid at another office and by challan never
     // passed through this drawer.
-    const qint64 tax = daySum(QStringLiteral("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX"), "DEAL_CD", day, u) +
-                       daySum(QStringLiteral("SELECT SUM(TAX_AMT + FINE) FROM ARD_TAX"), "DEAL_CD", day, u);
+    const qint64 tax =
+        taxDaySum(QStringLiteral("RD_TAX"), day, u) + taxDaySum(QStringLiteral("ARD_TAX"), day, u);
     const qint64 drafts = otherThanCash(u, day, day, QStringLiteral("D"));
     const qint64 cheques = otherThanCash(u, day, day, QStringLiteral("Q"));
     const qint64 challans = otherThanCash(u, day, day, QStringLiteral("L"));

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+// A printed day never changes: the tax lines a statement of days up to a day
+// reads are those that stood at that day's end. A receipt of this office is
+// cancelled on its own day, so its cancelled lines never stood at the end of
+// any day; another office's payment recorded here may be cancelled on any
+// later day, and until that day it stood. Every statement and day total that
+// reads the tax ledger (RD_TAX, ARD_TAX) reads it through source(), and lists
+// a cancellation on the day it was made through cancelledOn().
+namespace TaxLinesStanding {
+
+// A derived table of the ledger table's columns (RD_TAX or ARD_TAX, whose
+// columns RD_TAX_CANCEL begins with) as they stood at the end of `asAt`: the
+// table's lines, and the lines of another office's payments of its purposes
+// cancelled after that day (a cancelled key is never given again, so a key
+// whose lines stand again, moved by a correction, is not read twice). Its
+// one bound value is appended to params; the text goes where the table
+// would: "FROM " + source(...) + " T".
+QString source(const QString &table, const QVariant &asAt, QVariantList &params);
+
+// The condition on RD_TAX_CANCEL (aliased `alias`, empty for none) of the
+// cancellations made on the days from..to: another office's payment on the
+// day it was cancelled, a receipt of this office on its own day. Its bound
+// values are appended to params.
+QString cancelledOn(const QString &alias, const QVariant &from, const QVariant &to, QVariantList &params);
+
+} // namespace TaxLinesStanding

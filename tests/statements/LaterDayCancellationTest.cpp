@@ -1,0 +1,92 @@
+// A printed day never changes: another office's payment recorded here and
+// cancelled on a later day stays on the statements of the day it was
+// recorded, and stands as that later day's cancellation.
+#include "../taxengine/LedgerFixture.h"
+#include "register/vehicle/clsCheck.h"
+#include "statements/AccountStatement.h"
+
+#include "platform/db/RegisterSql.h"
+
+namespace {
+
+class LaterDayCancellationTest : public LedgerTest
+{
+protected:
+    void SetUp() override
+    {
+        LedgerTest::SetUp();
+        addAllBook("T", 1, 100);
+    }
+    // What CASH1's statements of the days from..to say: the lines, their
+    // totals, the cancellations and the day totals' paid-elsewhere figure.
+    static QStringList figuresOf(const QString &from, const QString &to)
+    {
+        clsCheck check;
+        const QString run = clsCheck::newStatementRun();
+        EXPECT_EQ(check.setAcctStmt(run, "CASH1", from, to, true, true, true, true, true), "success");
+        AccountStatement::Statement s;
+        s.cashierId = "CASH1";
+        AccountStatement::readLines(s, run, check.getAcctStmt(run));
+        AccountStatement::readHeads(s, run, false);
+        check.DropTmpTable(run);
+        QStringList figures;
+        for (const AccountStatement::Line &line : s.lines)
+            if (!line.slno.isEmpty())
+                figures << line.rcptno + ' ' + line.regnno + ' ' + line.total + ' ' + line.dd_det;
+        for (const AccountStatement::HeadLine &head : s.heads)
+            if (!head.amount.isEmpty())
+                figures << head.text + ' ' + head.amount;
+        const AccountStatement::TaxReceiptCounts counts =
+            AccountStatement::taxReceiptCounts("CASH1", from, to);
+        figures << QStringLiteral("total %1 cash %2 elsewhere %3 (%4 recorded) cancelled: %5")
+                       .arg(s.grandTotal())
+                       .arg(s.cash())
+                       .arg(s.paidElsewhere)
+                       .arg(counts.elsewhere.toInt())
+                       .arg(s.cancelledRcpts);
+        figures << QStringLiteral("day totals elsewhere %1")
+                       .arg(clsRegistrationFees().otherThanCash("CASH1", RegisterSql::dateValue(from),
+                                                                RegisterSql::dateValue(to), "O"));
+        return figures;
+    }
+};
+
+} // namespace
+
+// Recorded on the 15th beside a cash receipt, the other office's payment is
+// read on the 15th's statement; cancelled on the 17th, the 15th's statement
+// says the same, the 17th's names the cancellation with no money, and a
+// statement of the 15th to the 17th counts it cancelled.
+TEST_F(LaterDayCancellationTest, APaymentCancelledOnALaterDayLeavesTheDayItWasRecordedAsItWas)
+{
+    ASSERT_EQ(tax::parseReceiptList(
+                  save({text(taxLine("KA01TX4201", 1200))}, "O", {},
+                       tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/77", "02-Jun-2024", 1200}))),
+              QStringList{"MYS/77"});
+    tax::CollectionLine cash = taxLine("KA01TX4202", 900);
+    cash.cashAmt = 900;
+    ASSERT_EQ(tax::parseReceiptList(save({text(cash)})), QStringList{"T1"});
+    const QStringList recordedDay = figuresOf("15-Jun-2024", "15-Jun-2024");
+    ASSERT_TRUE(recordedDay.contains("total 2100 cash 900 elsewhere 1200 (1 recorded) cancelled: "))
+        << recordedDay.join('\n').toStdString();
+    ASSERT_TRUE(recordedDay.contains("day totals elsewhere 1200"));
+    ASSERT_TRUE(recordedDay.join('\n').contains("MYS/77/O KA01TX4201 1200 Other Office:- RTO MYSORE"))
+        << recordedDay.join('\n').toStdString();
+
+    {
+        const TestDatabase::AtCounter laterDay("CASH1", {"mnuTaxCalc", "mnuRcptCancel"}, QDate(2024, 6, 17));
+        ASSERT_EQ(fees.cancelReceipt("MYS/77/O", "KA01TX4201", "WRONG VEHICLE", false, false, "17-Jun-2024",
+                                     "CASH1"),
+                  "success");
+    }
+    EXPECT_EQ(figuresOf("15-Jun-2024", "15-Jun-2024"), recordedDay);
+    EXPECT_EQ(figuresOf("15-Jun-2024", "16-Jun-2024"), recordedDay);
+    const QStringList cancelledDay = figuresOf("17-Jun-2024", "17-Jun-2024");
+    EXPECT_EQ(cancelledDay.mid(cancelledDay.size() - 2),
+              (QStringList{"total 0 cash 0 elsewhere 0 (0 recorded) cancelled: MYS/77/O",
+                           "day totals elsewhere 0"}));
+    const QStringList across = figuresOf("15-Jun-2024", "17-Jun-2024");
+    EXPECT_EQ(across.mid(across.size() - 2),
+              (QStringList{"total 900 cash 900 elsewhere 0 (0 recorded) cancelled: MYS/77/O",
+                           "day totals elsewhere 0"}));
+}
