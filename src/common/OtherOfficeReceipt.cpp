@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <optional>
+#include <sqlite3.h>
 
 namespace {
 
@@ -27,11 +29,44 @@ const QRegularExpression &keyEnd()
     return end;
 }
 
+// Whether the embedded database's schema holds a table (column empty) or a
+// column of it, read from the engine's own copy of the schema with no
+// statement run (a look-up by number asks on every run): a column's table is
+// found as a statement names it, a table among the office's own. None where
+// the connection is a server's or the engine could not read its schema.
+std::optional<bool> engineSchemaHolds(db::Connection &c, const QString &table, const QString &column)
+{
+    sqlite3 *handle = c.sqliteHandle();
+    if (!handle)
+        return std::nullopt;
+    const QByteArray tableName = table.toUtf8();
+    const QByteArray columnName = column.toUtf8();
+    const int rc = sqlite3_table_column_metadata(
+        handle, column.isEmpty() ? "main" : nullptr, tableName.constData(),
+        column.isEmpty() ? nullptr : columnName.constData(), nullptr, nullptr, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        return true;
+    if (rc == SQLITE_ERROR)
+        return false;
+    return std::nullopt;
+}
+
 // Whether a table holds the folded number beside the number (an office on
 // its way forward may not hold it yet).
 bool holdsFolded(db::Connection &c, const QString &table)
 {
+    if (const std::optional<bool> held = engineSchemaHolds(c, table, ReceiptNumber::foldedColumn()))
+        return *held;
     return OfficeSchema::declaredWidth(c, table, ReceiptNumber::foldedColumn()) >= 0;
+}
+
+// Whether the office holds a table (an office on its way forward may not
+// hold the cancelled payments' one yet).
+bool holdsTable(db::Connection &c, const QString &table)
+{
+    if (const std::optional<bool> held = engineSchemaHolds(c, table, QString()))
+        return *held;
+    return c.tableExists(table);
 }
 
 OtherOfficeReceipt::Recorded recordedFrom(const db::Recordset &rs, const QString &table)
@@ -108,7 +143,7 @@ QList<OtherOfficeReceipt::Recorded> recordedOf(db::Connection &c, const QString 
 {
     QList<OtherOfficeReceipt::Recorded> found = readByNumber(c, kHeld, officeReceiptNo);
     // An office on its way forward may not have the cancelled ones' table yet.
-    if (cancelledToo && c.tableExists(kCancelled))
+    if (cancelledToo && holdsTable(c, kCancelled))
         found << readByNumber(c, kCancelled, officeReceiptNo);
     sortByKey(found);
     return found;
