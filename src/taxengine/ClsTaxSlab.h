@@ -230,9 +230,15 @@ public:
     // none) the cashier chose at the counter where the register leaves them
     // unsaid, so that a choice that leaves nothing to collect is kept: each
     // is written only while the register still leaves it unsaid, in one
-    // transaction checking the counter's right and the code. Empty on
-    // success, else why nothing was recorded.
-    QString recordUnsaidCriteria(const QString &strRegNo, int fuel, int ownership);
+    // transaction checking what the counter's paying Save checks (the
+    // collector's right, the counter open), that the vehicle's tax state is
+    // still seenTaxState (tax::ledger::taxState as the screen's look-up read
+    // it; a stale screen is refused as the collection refuses it) and the
+    // code; the register's earlier row is kept in OWNER_ADMIN with the user,
+    // the day and what changed. Empty on success, else why nothing was
+    // recorded.
+    QString recordUnsaidCriteria(const QString &strRegNo, int fuel, int ownership,
+                                 const QString &seenTaxState);
     // The register's vehicle with this chassis number, the empty text when
     // none; "Error: " + the description when the check cannot be made.
     QString CheckDupChassisNo(const QString &strChasiNo);

@@ -11,6 +11,7 @@
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
 #include "taxengine/TaxColumns.h"
+#include "taxengine/TaxLedgerSql.h"
 #include "taxengine/TaxTexts.h"
 
 #include "platform/db/DbError.h"
@@ -75,39 +76,85 @@ int updateParticulars(const QString &table, const TaxOwnerDetail &d)
 
 } // namespace
 
-QString ClsTaxSlab::recordUnsaidCriteria(const QString &strRegNo, int fuel, int ownership)
+namespace {
+
+// What lifts a counter's refusal of the no-receipt Save: the screen that
+// begins the day and starts the tax counter, or another user's reopening of
+// a cash counter closed for the day.
+QString unsaidCriteriaCounterRoad(const QString &refusal)
+{
+    const QString road =
+        refusal == WriterGuard::cashClosedText()
+            ? QStringLiteral("Another user opens it again on Application - Open Cash Counter")
+        : refusal == WriterGuard::dayNotBegunText()
+            ? QStringLiteral(
+                  "Begin the day and start the TAX counter on Application - Start Day Begin Process")
+            : QStringLiteral("Start the TAX counter on Application - Start Day Begin Process");
+    return refusal + QStringLiteral(" Nothing was recorded; the choice stays on the screen. ") + road +
+           QStringLiteral(", then press Save again.");
+}
+
+} // namespace
+
+QString ClsTaxSlab::recordUnsaidCriteria(const QString &strRegNo, int fuel, int ownership,
+                                         const QString &seenTaxState)
 {
     try {
         db::Transaction transaction(gCnn);
-        WriterGuard::requireRight({QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")});
+        // As the counter's paying Save: the collector's right, at an open
+        // counter, on a begun day, his cash counter not closed.
+        const QStringList items{QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")};
+        if (const QString refused = WriterGuard::cashierRefusal(items, WriterGuard::Counter::Tax);
+            !refused.isEmpty())
+            return WriterGuard::rightRefusal(items).isEmpty() ? unsaidCriteriaCounterRoad(refused) : refused;
         const QString regNo = strRegNo.trimmed();
+        // The vehicle's tax and particulars are still what the screen saw:
+        // another workstation's payment or record refuses the stale choice.
+        if (const QString now = tax::ledger::taxState(regNo); now != seenTaxState)
+            return tax::ledger::staleRefusal(regNo, seenTaxState, now, false);
         const db::Recordset row =
             gCnn.query(QStringLiteral("SELECT FUEL, OWNER_CD FROM OWNER WHERE REGN_NO = ?"), {regNo});
         if (!RegisterSql::hasRow(row))
             return QStringLiteral("Vehicle %1 is not in the register: nothing was recorded.").arg(regNo);
-        int written = 0;
-        for (const auto &[column, code] :
-             {std::pair{QStringLiteral("FUEL"), fuel}, std::pair{QStringLiteral("OWNER_CD"), ownership}}) {
-            if (code <= 0 || !tax::criterionCode(row.text(column).trimmed()).isEmpty())
-                continue;
-            MasterTables::requireCode(QStringLiteral("OWNER"), column, code);
+        struct Unsaid
+        {
+            QString column;
+            const char *label;
+            int code;
+        };
+        QList<Unsaid> chosen;
+        for (const Unsaid &unsaid : {Unsaid{QStringLiteral("FUEL"), "Fuel:", fuel},
+                                     Unsaid{QStringLiteral("OWNER_CD"), "O_Type:", ownership}})
+            if (unsaid.code > 0 && tax::criterionCode(row.text(unsaid.column).trimmed()).isEmpty())
+                chosen << unsaid;
+        if (chosen.isEmpty())
+            return QStringLiteral(
+                       "The register of vehicle %1 leaves nothing unsaid that was chosen: nothing was "
+                       "recorded.")
+                .arg(regNo);
+        // The register's row as it stood, with who recorded what and when,
+        // as the administrator's corrections keep it.
+        QString changedData;
+        for (const Unsaid &unsaid : std::as_const(chosen)) {
+            MasterTables::requireCode(QStringLiteral("OWNER"), unsaid.column, unsaid.code);
+            changedData += QStringLiteral("[%1 to %2]").arg(QLatin1String(unsaid.label)).arg(unsaid.code);
+        }
+        gCnn.execute(
+            QStringLiteral("INSERT INTO OWNER_ADMIN SELECT OWNER.*, ?, ?, ?, ? FROM OWNER WHERE REGN_NO = ?"),
+            {QStringLiteral("Chosen at the road tax counter where the register left it unsaid"), gstrUserId,
+             Main::serverDate(), changedData, regNo});
+        for (const Unsaid &unsaid : std::as_const(chosen)) {
             // Only while it is still unsaid: another workstation's record stands.
             const qint64 changed = gCnn.execute(
                 QStringLiteral(
                     "UPDATE OWNER SET %1 = ? WHERE REGN_NO = ? AND (%1 IS NULL OR TRIM(%1) = '' OR "
                     "%1 = 0)")
-                    .arg(column),
-                {code, regNo});
+                    .arg(unsaid.column),
+                {unsaid.code, regNo});
             if (changed != 1)
                 return QStringLiteral("The register of vehicle %1 changed meanwhile: look it up again.")
                     .arg(regNo);
-            ++written;
         }
-        if (written == 0)
-            return QStringLiteral(
-                       "The register of vehicle %1 leaves nothing unsaid that was chosen: nothing was "
-                       "recorded.")
-                .arg(regNo);
         transaction.commit();
         return {};
     } catch (const db::DbError &error) {

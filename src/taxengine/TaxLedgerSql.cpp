@@ -35,20 +35,40 @@ QDate paidUpTo(const QString &regNo, int purCd)
 namespace {
 
 // The parts of a tax state, in the order the text holds them: a letter and
-// eight hexadecimal digits each.
+// seven hexadecimal digits each (the whole is 40 characters, as a waiting
+// entry's TAX_STATE keeps it).
 struct StatePart
 {
     QChar letter;
     const char *named;
 };
-constexpr qsizetype kDigestDigits = 8;
-const std::array<StatePart, 4> &stateParts()
+constexpr qsizetype kDigestDigits = 7;
+const std::array<StatePart, 5> &stateParts()
 {
-    static const std::array<StatePart, 4> parts{{{QLatin1Char('C'), "its clearances"},
+    static const std::array<StatePart, 5> parts{{{QLatin1Char('C'), "its clearances"},
                                                  {QLatin1Char('E'), "its exemptions"},
                                                  {QLatin1Char('B'), "its balances"},
-                                                 {QLatin1Char('M'), "its tax orders"}}};
+                                                 {QLatin1Char('M'), "its tax orders"},
+                                                 {QLatin1Char('P'), "its particulars in the register"}}};
     return parts;
+}
+
+// The register's particulars the counter's charge reads (its class, dates,
+// ownership type, fuel, capacities, weights, engine, sale amount, tax
+// options and air conditioning; counterVehicle, TaxHeads), as one text.
+QString registerParticulars(const QString &vehicle)
+{
+    const db::Recordset rs = gCnn.query(
+        QStringLiteral("SELECT VH_CLASS, REGN_DT, PURCHASE_DT, OWNER_CD, FUEL, PVT_COM, SEAT_CAP, STAND_CAP, "
+                       "UNLD_WT, LD_WT, HP, CUBIC_CAP, SALE_AMT, FLOOR_AREA, TAX_OPT, ATAX_OPT, AC_FITTED "
+                       "FROM OWNER WHERE REGN_NO = ?"),
+        {vehicle});
+    if (rs.eof())
+        return {};
+    QStringList values;
+    for (int i = 0; i < 17; ++i)
+        values << rs.field(i).value().toString().trimmed();
+    return values.join(QLatin1Char('|'));
 }
 
 const QString kLookUpAgain = QStringLiteral("Nothing was saved: look the vehicle up again.");
@@ -63,7 +83,10 @@ QString taxState(const QString &regNo)
     // TaxPaidUpTo, the ledger's paid-up days): the clearances of each head,
     // those a conversion ended (TAX_CLEAR_HIST) and the receipt lines the
     // paid-up day is read from, all "its clearances"; the exemptions; the
-    // balances; the officer's manual orders (manualOrder).
+    // balances; the officer's manual orders (manualOrder); and the register's
+    // particulars the charge is worked out from, so that a screen looked up
+    // before another workstation recorded a fuel or an ownership type (or
+    // corrected the class, a weight, a tax option) is refused as stale.
     const QString vehicle = regNo.trimmed();
     db::Recordset rs = gCnn.query(
         QStringLiteral("SELECT 'C' AS PART, 'T' AS KIND, TCR_NO AS RCPT, PUR_CD AS PUR, "
@@ -83,7 +106,7 @@ QString taxState(const QString &regNo)
                        "UNION ALL SELECT 'M', 'M', ORDER_NO, NULL, M_TAX_FROM, STOP_DATE, OP_DT, "
                        "M_TAX58_AMT, M_TAX59_AMT FROM TAX_MANUAL WHERE REGN_NO = ?"),
         {vehicle, vehicle, vehicle, vehicle, vehicle, vehicle, vehicle});
-    std::array<QStringList, 4> rows;
+    std::array<QStringList, 5> rows;
     for (; !rs.eof(); rs.moveNext()) {
         QStringList values;
         for (int i = 1; i < 9; ++i)
@@ -93,6 +116,7 @@ QString taxState(const QString &regNo)
             if (part == stateParts()[k].letter)
                 rows[k] << values.join(QLatin1Char('|'));
     }
+    rows.back() << registerParticulars(vehicle);
     QString state;
     for (std::size_t k = 0; k < stateParts().size(); ++k) {
         rows[k].sort();

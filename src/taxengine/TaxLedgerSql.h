@@ -37,9 +37,11 @@ QDate paidUpTo(const QString &regNo, int purCd);
 // short text, one part for each kind of row the engine reads the vehicle's
 // tax from: its clearances (every tax purpose, those a conversion ended and
 // the receipt lines: a receipt, its cancellation, an approval that starts
-// the tax afresh, an officer's order), its exemptions, its balances and the
-// officer's manual orders of its tax (TAX_MANUAL), each a digest of the
-// rows, whatever order they are read in. The collection reads it again
+// the tax afresh, an officer's order), its exemptions, its balances, the
+// officer's manual orders of its tax (TAX_MANUAL) and the register's
+// particulars the charge is worked out from (class, ownership type, fuel,
+// weights, tax options ...), each a digest of the rows, whatever order they
+// are read in. The collection reads it again
 // inside its transaction and refuses a save from a screen whose vehicle's
 // tax has changed since (staleRefusal). Throws db::DbError.
 QString taxState(const QString &regNo);

@@ -95,8 +95,8 @@ protected:
     static QString changedSinceLookUp(const QString &number)
     {
         return "The road tax of Registration No " + number +
-               " has changed since it was looked up (its clearances). Nothing was saved: look the vehicle up "
-               "again.";
+               " has changed since it was looked up (its clearances, its particulars in the register). "
+               "Nothing was saved: look the vehicle up again.";
     }
     // The same of an alteration to class 51.
     static QString alteration(const QString &receipt, const QString &number, bool decision)
@@ -248,7 +248,8 @@ TEST_F(ClearanceMovedTest, ACollectionAndAConversionsApprovalAtOnceNeverBothActO
             // The approval first: the collection is refused as looked up before it, nothing booked.
             EXPECT_EQ(tax::refusalMessage(collected[i]),
                       "The road tax of Registration No " + car +
-                          " has changed since it was looked up (its clearances). Nothing was saved: look the "
+                          " has changed since it was looked up (its clearances, its particulars in the "
+                          "register). Nothing was saved: look the "
                           "vehicle up again.");
             EXPECT_EQ(approved[i], "VerifySuccess");
             EXPECT_EQ(

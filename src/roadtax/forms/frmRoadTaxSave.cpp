@@ -44,9 +44,11 @@ void frmRoadTax::btnSave_Click()
         // counter, the judge of the heads it charges and every approval then
         // read it.
         if (const auto [fuel, ownership] = unsaidChoices(); fuel > 0 || ownership > 0) {
-            const QString refused = mclsTaxSlab.recordUnsaidCriteria(mstrRegnNo, fuel, ownership);
+            const QString refused = mclsTaxSlab.recordUnsaidCriteria(mstrRegnNo, fuel, ownership, m_taxState);
             if (!refused.isEmpty()) {
                 ui::information(refused);
+                if (tax::ledger::isStaleRefusal(refused))
+                    lookUpAgain();
                 return;
             }
             QStringList chosen;
