@@ -1280,3 +1280,68 @@ TEST_F(ReceiptSidesTest, AReceiptOfTwoVehiclesTaxTypedAgainForEitherIsRefusedPla
         EXPECT_EQ(rows("RD_TAX", "R_REG_NO = ?", {QLatin1String(vehicle)}), 2);
     }
 }
+
+// MYS-88 of RTO MYSORE, a fitness fee, recorded on the 15th for KA01TX4206
+// by mistake: on the 16th the right vehicle is refused on both sides; the
+// screen, the number typed in another spelling, names the fees and their
+// vehicle, cancels them, and the fee is then recorded for the right vehicle.
+TEST_F(ReceiptSidesTest, FeesRecordedForTheWrongVehicleAreCancelledOnALaterDay)
+{
+    ASSERT_EQ(recordFeePaidElsewhere("KA01TX4206", "MYS-88", "RTO MYSORE", 0, 600), "success");
+    const TestDatabase::AtCounter nextDay("CASH1", {"mnuTaxCalc", "mnuFee2", "mnuRcptCancel"},
+                                          QDate(2024, 6, 16));
+    const auto recordForTheRightOne = [] {
+        return recordFeePaidElsewhere("KA01TX4202", "MYS 88", "RTO MYSORE", 0, 600, "16-Jun-2024");
+    };
+    const QString before = TestDatabase::everyRow();
+    EXPECT_TRUE(
+        recordForTheRightOne().startsWith("Error: Other Office Receipt No MYS-88 of RTO MYSORE is already "
+                                          "used for Registration No KA01TX4206"));
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+
+    EXPECT_EQ(cancelOnScreen("mys88"),
+              (QStringList{
+                  "You have chosen to Cancel the fees paid under Receipt No MYS-88 of RTO MYSORE, recorded "
+                  "here for Registration No KA01TX4206:\n\nFITNESS FEE : 600/-\n\nClick Yes if you want "
+                  "to Cancel this Receipt?",
+                  "Receipt number MYS-88 of RTO MYSORE has been cancelled."}));
+    EXPECT_EQ(rows("OTH_OFF_PAYMENT", "VEH_NO = 'KA01TX4206'"), 0);
+    EXPECT_EQ(rows("OTH_OFF_PAYMENT_CANCEL",
+                   "VEH_NO = 'KA01TX4206' AND OFF_RCPT_NO = 'MYS-88' AND PUR_CD = 0 "
+                   "AND REASON = 'WRONG VEHICLE' AND CANCEL_DT = '2024-06-16'"),
+              1);
+
+    EXPECT_EQ(recordForTheRightOne(), "success");
+    EXPECT_EQ(rows("OTH_OFF_PAYMENT", "VEH_NO = 'KA01TX4202' AND PUR_CD = 0"), 1);
+    // The same receipt's tax is the right vehicle's too.
+    EXPECT_EQ(refusal(slab.UpdateRoadTax(
+                  {text(taxLine("KA01TX4202", 1200))}, "16-Jun-2024", "CASH1", "O", {},
+                  tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/88", "10-Jun-2024", 1200}))),
+              "");
+}
+
+// A fee paid elsewhere that a service here has used is refused before any
+// question, naming what holds it; the number and the reason typed stay.
+TEST_F(ReceiptSidesTest, FeesAServiceUsedStayWithIt)
+{
+    ASSERT_EQ(recordFeePaidElsewhere("KA01TX4207", "MYS/99", "RTO MYSORE", 0, 600), "success");
+    {
+        db::Transaction transaction(gCnn);
+        FeeUse::useFitnessFee("MYS/99", "KA01TX4207");
+        transaction.commit();
+    }
+    const TestDatabase::AtCounter nextDay("CASH1", {"mnuRcptCancel"}, QDate(2024, 6, 16));
+    frmCanRcpt screen;
+    screen.show();
+    QTest::keyClicks(screen.txtRcptNo, "MYS/99");
+    screen.txtReason->setPlainText("WRONG VEHICLE");
+    ui::ScriptedMessages messages;
+    QTest::mouseClick(screen.cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Receipt No MYS/99 of RTO MYSORE paid FITNESS FEE of Registration No "
+                          "KA01TX4207 and a service here has used it: it stays with it and is not "
+                          "cancelled."});
+    EXPECT_EQ(screen.txtRcptNo->text(), "MYS/99");
+    EXPECT_EQ(screen.txtReason->toPlainText(), "WRONG VEHICLE");
+    EXPECT_EQ(rows("OTH_OFF_PAYMENT", "VEH_NO = 'KA01TX4207' AND FLAG = 1"), 1);
+}

@@ -75,6 +75,15 @@ QList<frmCanRcpt::Candidate> frmCanRcpt::candidates(const QString &typed) const
             c.vehicle = r.vehicle;
             found << c;
         }
+    // Fees paid there under the number, recorded here for a vehicle.
+    for (const OtherOfficeFeeCancel::Recorded &r : OtherOfficeFeeCancel::recordedUnder(number)) {
+        Candidate c;
+        c.rcptNo = r.number;
+        c.named = r.shown();
+        c.vehicle = r.vehicle;
+        c.feesElsewhere = r;
+        found << c;
+    }
     Candidate own;
     own.own = true;
     own.rcptNo = number;
@@ -94,6 +103,17 @@ QList<frmCanRcpt::Candidate> frmCanRcpt::candidates(const QString &typed) const
 void frmCanRcpt::judge(Candidate &c, const QString &reason) const
 {
     const QString today = Main::getServerDate();
+    if (c.feesElsewhere) {
+        // What holds them, then the cancellation's writer itself, rehearsed.
+        c.refusal = OtherOfficeFeeCancel::refusal(*c.feesElsewhere);
+        if (c.refusal.isEmpty()) {
+            const QString answer = db::rehearse(
+                gCnn, [&] { return OtherOfficeFeeCancel::cancel(*c.feesElsewhere, reason, gstrUserId); });
+            if (answer != QLatin1String("success"))
+                c.refusal = answer;
+        }
+        return;
+    }
     c.refusal = clsRegistrationFees::usedRefusal(c.rcptNo, &c.focusNumber);
     if (c.refusal.startsWith(QLatin1Char('!'))) {
         c.critical = true;
@@ -179,10 +199,11 @@ frmCanRcpt::Candidate frmCanRcpt::choose(const QList<Candidate> &open) const
     const bool ownAndOne = open.size() == 2 && open.last().own;
     for (qsizetype i = 0; i + 1 < open.size(); ++i) {
         const Candidate &c = open[i];
-        const QString recorded = QStringLiteral("Receipt No ") + c.named +
-                                 QStringLiteral(" is recorded here for the tax of Registration No ") +
-                                 c.vehicle +
-                                 QStringLiteral(" paid there.\n\nClick Yes to cancel Receipt No ") + c.named;
+        const QString recorded =
+            QStringLiteral("Receipt No ") + c.named +
+            (c.feesElsewhere ? QStringLiteral(" is recorded here for the fees of Registration No ")
+                             : QStringLiteral(" is recorded here for the tax of Registration No ")) +
+            c.vehicle + QStringLiteral(" paid there.\n\nClick Yes to cancel Receipt No ") + c.named;
         const QString question =
             ownAndOne ? QStringLiteral("Receipt No ") + open.last().rcptNo +
                             QStringLiteral(" is a receipt of this office (Registration No ") +
@@ -217,6 +238,10 @@ void frmCanRcpt::cancelClicked()
     if (open.isEmpty())
         return;
     const Candidate chosen = choose(open);
+    if (chosen.feesElsewhere) {
+        cancelFeesElsewhere(chosen, reason);
+        return;
+    }
     const QString &rcptNo = chosen.rcptNo;
     const QString &named = chosen.named;
     const ClsTaxSlab::CancelledWith &with = chosen.with;
@@ -282,6 +307,29 @@ void frmCanRcpt::cancelClicked()
         // Nothing was cancelled: the receipt and the reason stay to be tried again.
         ui::information(answer);
     }
+}
+
+void frmCanRcpt::cancelFeesElsewhere(const Candidate &chosen, const QString &reason)
+{
+    const OtherOfficeFeeCancel::Recorded &fees = *chosen.feesElsewhere;
+    const QString question = QStringLiteral("You have chosen to Cancel the fees paid under Receipt No ") +
+                             chosen.named + QStringLiteral(", recorded here for Registration No ") +
+                             fees.vehicle + QStringLiteral(":\n\n") + fees.fees.join(QStringLiteral("\n")) +
+                             QStringLiteral("\n\nClick Yes if you want to Cancel this Receipt?");
+    if (!ui::askYesNo(question))
+        return;
+    const QString answer = OtherOfficeFeeCancel::cancel(fees, reason, gstrUserId);
+    if (answer != QLatin1String("success")) {
+        // Nothing was cancelled: the receipt and the reason stay to be tried again.
+        ui::information(answer);
+        return;
+    }
+    ui::information(QStringLiteral("Receipt number ") + chosen.named +
+                    QStringLiteral(" has been cancelled."));
+    Main::writeLog(QStringLiteral("Cancel receipt. -") + chosen.named + QStringLiteral(" - fees of ") +
+                       fees.vehicle + QStringLiteral(" - ") + answer,
+                   QString(), gstrUserId, QString());
+    startAgain();
 }
 
 void frmCanRcpt::startAgain()

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "register/clsRegistration.h"
+#include "register/fees/OtherOfficeFeeCancel.h"
 #include "register/vehicle/clsCheck.h"
 #include "taxengine/ClsTaxSlab.h"
 
 #include "platform/ui/Form.h"
+
+#include <optional>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -12,8 +15,8 @@ class QPushButton;
 
 // "Receipt Cancellation": cancels a fee receipt the cashier issued today,
 // with a reason, as long as nothing has been done with it yet; and another
-// office's payment recorded here, on any day (no money of this office's
-// day moved with it).
+// office's payment recorded here, tax or fees, on any day (no money of this
+// office's day moved with it).
 class frmCanRcpt : public ui::Form
 {
     Q_OBJECT
@@ -50,7 +53,11 @@ private:
         QStringList fees; // the fee receipts taken here for another office's tax
         // Those taken on an earlier day: they stay booked on it.
         QStringList feesStaying;
+        // Fees paid at another office, recorded here for the vehicle.
+        std::optional<OtherOfficeFeeCancel::Recorded> feesElsewhere;
     };
+    // Cancels the chosen fees paid at another office, asking first.
+    void cancelFeesElsewhere(const Candidate &chosen, const QString &reason);
     void cancelClicked();
     // The payments the typed number names: another office's, then this
     // office's receipt of that number (the number itself when it names no

@@ -1,0 +1,122 @@
+#include "register/fees/OtherOfficeFeeCancel.h"
+
+#include "common/FeeUse.h"
+#include "common/Main.h"
+#include "common/ReceiptNumber.h"
+#include "common/WriterGuard.h"
+#include "common/globals.h"
+#include "register/queue/ApprovalQueue.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
+
+#include <QLocale>
+
+namespace {
+
+// The fee side's rows: another office's fees recorded for a vehicle stand
+// under no key (its tax stands under one, purpose 58). A new registration's
+// fee paid there (purpose 19) stands with the registration that used it and
+// goes with its receipt's cancellation.
+const QString kOtherOfficeFeeRows = QStringLiteral("RECP_NO IS NULL AND PUR_CD NOT IN (58, 19)");
+// The rows of the fees recorded, exactly as recorded.
+const QString kOtherOfficeFeeRowsOf =
+    kOtherOfficeFeeRows +
+    QStringLiteral(" AND OFF_RCPT_NO = ? AND OFF_NAME = ? AND RTRIM(LTRIM(VEH_NO)) = ?");
+
+QString otherOfficeFeeAmountText(double amount)
+{
+    return QString::number(amount, 'f', QLocale::FloatingPointShortest) + QStringLiteral("/-");
+}
+
+QVariantList otherOfficeFeeRowValues(const OtherOfficeFeeCancel::Recorded &r)
+{
+    return {r.number, r.office, r.vehicle.trimmed()};
+}
+
+} // namespace
+
+QString OtherOfficeFeeCancel::Recorded::shown() const
+{
+    return number.trimmed() + QStringLiteral(" of ") + office.trimmed();
+}
+
+QList<OtherOfficeFeeCancel::Recorded> OtherOfficeFeeCancel::recordedUnder(const QString &typed)
+{
+    QList<Recorded> found;
+    const ReceiptNumber::Match number = ReceiptNumber::matching(typed);
+    if (number.value.toString().isEmpty())
+        return found;
+    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT OFF_RCPT_NO, OFF_NAME, VEH_NO, PUR_CD, "
+                                                      "OFF_RCPT_AMT, OFF_RCPT_FINE FROM OTH_OFF_PAYMENT "
+                                                      "WHERE %1 AND %2 ORDER BY OFF_NAME, VEH_NO, PUR_CD")
+                                           .arg(number.condition, kOtherOfficeFeeRows),
+                                       {number.value});
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        const QString office = rs.text(QStringLiteral("OFF_NAME"));
+        const QString vehicle = rs.text(QStringLiteral("VEH_NO")).trimmed();
+        const QString recordedAs = rs.text(QStringLiteral("OFF_RCPT_NO"));
+        if (found.isEmpty() || found.last().office != office || found.last().vehicle != vehicle ||
+            found.last().number != recordedAs)
+            found << Recorded{recordedAs, office, vehicle, {}};
+        const double fine = rs.field(QStringLiteral("OFF_RCPT_FINE")).toDouble();
+        found.last().fees
+            << FeeUse::purposeName(rs.field(QStringLiteral("PUR_CD")).toInt()) + QStringLiteral(" : ") +
+                   otherOfficeFeeAmountText(rs.field(QStringLiteral("OFF_RCPT_AMT")).toDouble()) +
+                   (fine > 0 ? QStringLiteral("  FINE : ") + otherOfficeFeeAmountText(fine) : QString());
+    }
+    return found;
+}
+
+QString OtherOfficeFeeCancel::refusal(const Recorded &recorded)
+{
+    for (db::Recordset rs =
+             gCnn.query(QStringLiteral("SELECT PUR_CD, FLAG FROM OTH_OFF_PAYMENT WHERE %1 ORDER BY PUR_CD")
+                            .arg(kOtherOfficeFeeRowsOf),
+                        otherOfficeFeeRowValues(recorded));
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        const int purpose = rs.field(QStringLiteral("PUR_CD")).toInt();
+        const QStringList states =
+            ApprovalQueue::otherOfficeStates(recorded.vehicle, purpose, recorded.number);
+        const QString held = !states.isEmpty() ? QStringLiteral("its entry is made here")
+                             : !rs.field(QStringLiteral("FLAG")).isNull()
+                                 ? QStringLiteral("a service here has used it")
+                                 : QString();
+        if (!held.isEmpty())
+            return QStringLiteral(
+                       "Receipt No %1 paid %2 of Registration No %3 and %4: it stays with it and is "
+                       "not cancelled.")
+                .arg(recorded.shown(), FeeUse::purposeName(purpose), recorded.vehicle, held);
+    }
+    return {};
+}
+
+QString OtherOfficeFeeCancel::cancel(const Recorded &recorded, const QString &reason, const QString &user)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        WriterGuard::requireRight({QStringLiteral("mnuRcptCancel")});
+        WriterGuard::requireBookedUser(user, WriterGuard::Recorded::Act);
+        WriterGuard::requireTexts(QStringLiteral("OTH_OFF_PAYMENT_CANCEL"),
+                                  {{QStringLiteral("REASON"), reason, QStringLiteral("reason"), true}});
+        // Judged again where it is written: another workstation may have used it meanwhile.
+        if (const QString held = refusal(recorded); !held.isEmpty())
+            return held;
+        const QVariantList rows = otherOfficeFeeRowValues(recorded);
+        const qint64 moved = gCnn.execute(
+            QStringLiteral("INSERT INTO OTH_OFF_PAYMENT_CANCEL SELECT OTH_OFF_PAYMENT.*, ?, ?, ? FROM "
+                           "OTH_OFF_PAYMENT WHERE %1")
+                .arg(kOtherOfficeFeeRowsOf),
+            QVariantList{reason, Main::serverDate(), gstrUserId} + rows);
+        const qint64 gone = gCnn.execute(
+            QStringLiteral("DELETE FROM OTH_OFF_PAYMENT WHERE %1").arg(kOtherOfficeFeeRowsOf), rows);
+        if (moved == 0 || moved != gone)
+            return QStringLiteral("Receipt No %1 holds no fee of Registration No %2 to cancel.")
+                .arg(recorded.shown(), recorded.vehicle);
+        transaction.commit();
+        return QStringLiteral("success");
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
