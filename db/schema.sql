@@ -575,6 +575,25 @@ CREATE TABLE TAX_EXEM (
     PRIMARY KEY (REGN_NO, EXEM_FR)
 );
 
+-- The days of each exemption (named by its vehicle and first day) that a tax
+-- payment took off: for each line of heads 58, 59 and 97 whose amount
+-- exempted is above 0, one row for each exemption the tax computation read
+-- that covers days of the line's period (DAYS_FR..DAYS_TO). Written with the
+-- line, in the collection's transaction; the receipt's rows go with its
+-- lines when it is cancelled. A payment of an earlier release has none.
+CREATE TABLE TAX_EXEM_PAID (
+    STATE_CD    VARCHAR(2),
+    RTO_CD      INTEGER,
+    RECP_NO     VARCHAR(20) NOT NULL,
+    PUR_CD      INTEGER NOT NULL,
+    REGN_NO     VARCHAR(20) NOT NULL,
+    EXEM_FR     DATE NOT NULL,
+    DAYS_FR     DATE NOT NULL,
+    DAYS_TO     DATE NOT NULL
+);
+CREATE INDEX TAX_EXEM_PAID_RECP ON TAX_EXEM_PAID (RECP_NO, PUR_CD);
+CREATE INDEX TAX_EXEM_PAID_EXEM ON TAX_EXEM_PAID (REGN_NO, EXEM_FR);
+
 
 -- The amount break-up of the other tax purposes' lines: RD_TAXPAID's columns in RD_TAXPAID's order.
 CREATE TABLE ARD_TAXPAID (

@@ -52,6 +52,7 @@ const Noun kNouns[] = {
     {"TAX_SLAB", "tax slab", "tax slabs"},
     {"RD_TAXPAID", "road tax payment", "road tax payments"},
     {"ARD_TAXPAID", "payment of another tax", "payments of other taxes"},
+    {"TAX_EXEM_PAID", "exempted period of a tax payment", "exempted periods of tax payments"},
     {"TAX_PARA_MAST", "tax parameter", "tax parameters"},
     {"BD_TYPE_MAP", "vehicle class allowing it", "vehicle classes allowing it"},
     {"RC_BE_TO_BO", "smart card record", "smart card records"},

@@ -280,8 +280,10 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
                 QStringLiteral("INSERT INTO RD_TAX_CANCEL SELECT %1.*, ?, ?, ? FROM %1 WHERE RECP_NO IN (%2)")
                     .arg(table, in),
                 QVariantList{strReason, date, strUser} + list);
-        for (const QString &table : {QStringLiteral("RD_TAX"), QStringLiteral("RD_TAXPAID"),
-                                     QStringLiteral("ARD_TAX"), QStringLiteral("ARD_TAXPAID")})
+        // The exemptions' days these receipts took off go with their lines.
+        for (const QString &table :
+             {QStringLiteral("RD_TAX"), QStringLiteral("RD_TAXPAID"), QStringLiteral("ARD_TAX"),
+              QStringLiteral("ARD_TAXPAID"), QStringLiteral("TAX_EXEM_PAID")})
             gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE RECP_NO IN (%2)").arg(table, in), list);
         for (const QString &paid : {QStringLiteral("RD_TAXPAID"), QStringLiteral("ARD_TAXPAID")})
             clsRegistrationFees::unlinkDrafts(paid, receipts);
@@ -574,6 +576,9 @@ QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &
             gCnn.execute(QStringLiteral("UPDATE %1 SET REGN_NO = ? WHERE RECP_NO = ?").arg(tables.paid),
                          {strNewRegNo, strRecptNo});
         }
+        // The days of the first vehicle's exemptions the payment took off
+        // are none of the other vehicle's.
+        gCnn.execute(QStringLiteral("DELETE FROM TAX_EXEM_PAID WHERE RECP_NO = ?"), {strRecptNo});
         gCnn.execute(QStringLiteral("UPDATE ACCOUNT SET A_REG_NO = ? WHERE RECP_NO = ?"),
                      {strNewRegNo, strRecptNo});
         gCnn.execute(

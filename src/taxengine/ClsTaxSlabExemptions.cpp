@@ -94,6 +94,7 @@ namespace {
 struct ExemClearancePaidHead
 {
     QString receipt;
+    QVariant storedReceipt; // the receipt number as its lines hold it
     int head = 0;
     QDate paidOn;
     QString mode;
@@ -166,7 +167,8 @@ std::vector<ExemClearanceSubPeriod> exemClearanceSubPeriods(const QString &regNo
 
 // Whether the payment of a head reckoned the days of one exemption (as it
 // stood: withIt holds it and the vehicle's other exemptions) exempted, told
-// from its stored amount exempted. Each day is weighed at the rate the
+// from its stored amount exempted: the judge of a payment that recorded no
+// exempted days (TAX_EXEM_PAID; one taken by an earlier release). Each day is weighed at the rate the
 // engine charged for its sub-period: the other exemptions explain the share
 // their days make; a payment whose amount exempted reaches at least
 // half-way from that share to the share with the exemption's days added
@@ -174,10 +176,10 @@ std::vector<ExemClearanceSubPeriod> exemClearanceSubPeriods(const QString &regNo
 // entered after it, the same day) did not. Where the difference the
 // exemption's days make is within the rupee each sub-period's exempted
 // share is rounded up by, it cannot be told, and it is not taken to have.
-// Where the day rates cannot be told, the bounds judge: the highest day
-// rate any sub-period can have (the payment's tax over its shortest
-// sub-period's days) explains the most the other exemptions can, and an
-// amount exempted beyond that reckoned this exemption. A payment with an
+// Where the day rates cannot be told (no register row, no rate the engine
+// finds now), nothing tells which exemption's days the amount exempted
+// took off: the payment is taken to have reckoned this exemption's, as it
+// would be by an even rate. A payment with an
 // amount exempted and no other exemption's day reckoned it whatever the
 // rates. A one-time or life-time tax is exempted whole or not at all: it
 // reckoned the exemption when it was exempted whole and the others alone
@@ -207,20 +209,8 @@ bool exemClearanceReckoned(const QString &regNo, const ExemClearancePaidHead &pa
     if (byOthers == 0)
         return true;
     const std::vector<ExemClearanceSubPeriod> cut = exemClearanceSubPeriods(regNo, paid);
-    if (cut.empty()) {
-        qint64 shortest = 0, subPeriods = 0;
-        for (const auto &[from, upto] : paid.periods)
-            for (QDate start = from; start.isValid() && start <= upto; ++subPeriods) {
-                const QDate end = std::min(tax::nextSubPeriod(start, paid.mode, upto, false).end, upto);
-                const qint64 days = start.daysTo(end) + 1;
-                shortest = shortest == 0 ? days : std::min(shortest, days);
-                start = end.addDays(1);
-            }
-        if (shortest <= 0)
-            return true;
-        const double highest = paid.tax / double(shortest);
-        return paid.exempted > highest * double(byOthers) + double(subPeriods);
-    }
+    if (cut.empty())
+        return true;
     double explained = 0, added = 0;
     for (const ExemClearanceSubPeriod &sub : cut) {
         const double perDay = sub.tax / double(sub.from.daysTo(sub.upto) + 1);
@@ -289,6 +279,7 @@ QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &ex
         const int head = int(rs.field(QStringLiteral("PUR_CD")).toLongLong());
         ExemClearancePaidHead &paid = heads[{receipt, head}];
         paid.receipt = receipt;
+        paid.storedReceipt = rs.field(QStringLiteral("RECP_NO")).value();
         paid.head = head;
         paid.paidOn = rs.field(QStringLiteral("RECP_DT")).toDate();
         paid.mode = rs.text(QStringLiteral("TAX_MODE")).trimmed();
@@ -299,9 +290,23 @@ QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &ex
     QString receipt, head;
     QDate unpaid, unpaidFrom, lastFreed;
     for (const auto &[key, paid] : heads) {
-        if (!exemClearanceReckoned(strRegNo, paid, others, withIt))
-            continue;
-        for (const auto &[paidFrom, upto] : paid.periods) {
+        // The days of this exemption the payment recorded it took off; a
+        // payment that recorded none (an earlier release's) is judged by its
+        // amount exempted.
+        std::vector<std::pair<QDate, QDate>> held;
+        db::Recordset stored = gCnn.query(
+            QStringLiteral("SELECT EXEM_FR, DAYS_FR, DAYS_TO FROM TAX_EXEM_PAID WHERE RECP_NO = ? AND "
+                           "PUR_CD = ? AND REGN_NO = ?"),
+            {paid.storedReceipt, paid.head, strRegNo});
+        if (!stored.eof()) {
+            for (; !stored.eof(); stored.moveNext())
+                if (stored.field(QStringLiteral("EXEM_FR")).toDate() == exemptedFrom)
+                    held.emplace_back(stored.field(QStringLiteral("DAYS_FR")).toDate(),
+                                      stored.field(QStringLiteral("DAYS_TO")).toDate());
+        } else if (exemClearanceReckoned(strRegNo, paid, others, withIt)) {
+            held = paid.periods;
+        }
+        for (const auto &[paidFrom, upto] : held) {
             const QDate from = std::max(paidFrom, firstFreed);
             const QDate to = oldEnd.isValid() && oldEnd < upto ? oldEnd : upto;
             if (from > to)

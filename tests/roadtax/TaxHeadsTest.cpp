@@ -1181,9 +1181,17 @@ TEST_F(TaxHeadsTest, AnExemptionEndsNoEarlierThanTheDaysAPaymentReckonedExempted
                   .toInt(),
               1);
 
+    // The payment recorded the exemption's days it took off; they go with the receipt.
+    const QString exemptedDays = QStringLiteral(
+        "SELECT GROUP_CONCAT(DAYS, ',') FROM (SELECT PUR_CD || ' ' || EXEM_FR || ' ' || DAYS_FR || "
+        "'..' || DAYS_TO AS DAYS FROM TAX_EXEM_PAID WHERE RECP_NO = ? ORDER BY PUR_CD)");
+    EXPECT_EQ(database->scalar(exemptedDays, {paid}).toString(),
+              "58 2024-04-01 2024-04-01..2024-05-31,59 2024-04-01 2024-04-01..2024-05-31");
+
     TestDatabase::openCounters(QStringLiteral("CASHIER"), {QStringLiteral("mnuRcptCancel")});
     ASSERT_EQ(clsRegistrationFees().cancelReceipt(paid, v, "WRONG", false, false, "15-Jun-2024", "CASHIER"),
               "success");
+    EXPECT_TRUE(database->scalar(exemptedDays, {paid}).isNull());
     gstrUserId = QStringLiteral("CASHIER");
     screen.cmdSave->click();
     EXPECT_EQ(messages.lastText(), "Tax exemption is cleared");
@@ -1322,47 +1330,87 @@ TEST_F(TaxHeadsTest, AClearanceIsHeldOnlyByAPaymentThatReckonedThisExemptionsDay
 
 // The road tax of a carrier changes inside one payment (1200 a quarter to
 // 30-Jun-2024, 6000 from 01-Jul-2024, or 1200 throughout); on 01-Aug-2024 it
-// pays 01-Apr..30-Sep-2024 with one exemption's days exempted, and a second
-// exemption may be entered after the payment. Each day is weighed at its own
-// quarter's rate: June exempted at 1200 a quarter holds the clearance to
-// 10-Jun (with or without the rate change); a May exemption entered after a
-// payment that exempted July at 6000 a quarter never held it.
-TEST_F(TaxHeadsTest, AClearanceWeighsEachDayAtTheRateItsPaymentCharged)
+// pays 01-Apr..30-Sep-2024 (or from its registration on 20-Jun-2024) with one
+// exemption's days exempted, and a second exemption may be entered after the
+// payment. The clearance is held by the days of the exemption the payment
+// recorded it took off, whatever happens to the slabs afterwards: June
+// exempted holds the clearance to 10-Jun (with or without the rate change,
+// and where no rate can be found for those days any more); a May or June
+// exemption entered after a payment that exempted July never held it (the
+// July-on rate withdrawn since, or the first quarter a part one). A payment
+// that recorded no days (an earlier release's) is judged by its amount
+// exempted: June exempted holds the clearance, at the rates or where they
+// cannot be found; May entered after a July exemption does not.
+TEST_F(TaxHeadsTest, AClearanceIsHeldByTheDaysItsPaymentTookOff)
 {
     TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
     TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClearance"));
+    enum AfterPayment { kNothing = 0, kRateWithdrawn = 1, kNoRateFound = 2, kNoDaysRecorded = 4 };
     const struct
     {
         const char *number;
-        bool rateChanges;
+        bool rateChanges; // 6000 a quarter from 01-Jul-2024 when the payment is taken
+        bool registeredInJune;
         const char *exemptedFirst,
-            *exemptedFirstTo;     // before the payment, then cleared unless it is the one judged
-        const char *enteredAfter; // the one judged, entered after the payment ("" for none)
+            *exemptedFirstTo;    // before the payment, then cleared unless it is the one judged
+        const char *second;      // the one judged, entered once the first is cleared ("" for none)
+        bool secondAfterPayment; // the same day, after the payment
         const char *judged, *judgedTo, *clearedTo;
+        int after;
         bool held;
-    } cases[] = {{"KA01HD0953", false, "01-Jun-2024", "30-Jun-2024", "", "01-Jun-2024", "30-Jun-2024",
-                  "10-Jun-2024", true},
-                 {"KA01HD0951", true, "01-Jun-2024", "30-Jun-2024", "", "01-Jun-2024", "30-Jun-2024",
-                  "10-Jun-2024", true},
-                 {"KA01HD0952", true, "01-Jul-2024", "31-Jul-2024", "01-May-2024", "01-May-2024",
-                  "31-May-2024", "10-May-2024", false}};
+    } cases[] = {{"KA01HD0953", false, false, "01-Jun-2024", "30-Jun-2024", "", false, "01-Jun-2024",
+                  "30-Jun-2024", "10-Jun-2024", kNothing, true},
+                 {"KA01HD0957", false, false, "01-Jun-2024", "30-Jun-2024", "", false, "01-Jun-2024",
+                  "30-Jun-2024", "10-Jun-2024", kNoDaysRecorded, true},
+                 {"KA01HD0958", false, false, "01-Jul-2024", "31-Jul-2024", "01-May-2024", true,
+                  "01-May-2024", "31-May-2024", "10-May-2024", kNoDaysRecorded, false},
+                 {"KA01HD0959", false, true, "01-Jul-2024", "31-Jul-2024", "01-Jun-2024", true, "01-Jun-2024",
+                  "30-Jun-2024", "10-Jun-2024", kNothing, false},
+                 {"KA01HD0951", true, false, "01-Jun-2024", "30-Jun-2024", "", false, "01-Jun-2024",
+                  "30-Jun-2024", "10-Jun-2024", kNothing, true},
+                 {"KA01HD0952", true, false, "01-Jul-2024", "31-Jul-2024", "01-May-2024", true, "01-May-2024",
+                  "31-May-2024", "10-May-2024", kNothing, false},
+                 {"KA01HD0954", true, false, "01-Jul-2024", "31-Jul-2024", "01-May-2024", true, "01-May-2024",
+                  "31-May-2024", "10-May-2024", kRateWithdrawn, false},
+                 {"KA01HD0955", false, false, "01-Jul-2024", "31-Jul-2024", "01-Jun-2024", false,
+                  "01-Jun-2024", "30-Jun-2024", "10-Jun-2024", kNoRateFound, true},
+                 {"KA01HD0956", false, false, "01-Jul-2024", "31-Jul-2024", "01-Jun-2024", false,
+                  "01-Jun-2024", "30-Jun-2024", "10-Jun-2024", kNoRateFound | kNoDaysRecorded, true}};
+    const QString flatFrom =
+        database->scalar("SELECT DATE_FROM FROM TAX_SLAB WHERE TAX_TYPE = 58 AND SLAB_CODE = 5").toString();
+    const QString flatTo =
+        database->scalar("SELECT DATE_TO FROM TAX_SLAB WHERE TAX_TYPE = 58 AND SLAB_CODE = 5").toString();
     bool ratesChanged = false;
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.number);
-        if (c.rateChanges && !ratesChanged) {
-            database->exec(
-                "CREATE TEMP TABLE SLAB_FROM_JULY AS SELECT * FROM TAX_SLAB WHERE TAX_TYPE = 58 AND "
-                "SLAB_CODE = 5");
+    const auto rateFromJuly = [&](bool changed) {
+        if (changed == ratesChanged)
+            return;
+        if (changed) {
+            database->exec("CREATE TEMP TABLE IF NOT EXISTS SLAB_FROM_JULY AS SELECT * FROM TAX_SLAB WHERE "
+                           "TAX_TYPE = 58 "
+                           "AND SLAB_CODE = 5");
             database->exec(
                 "UPDATE TAX_SLAB SET DATE_TO = '2024-06-30' WHERE TAX_TYPE = 58 AND SLAB_CODE = 5");
             database->exec(
                 "UPDATE SLAB_FROM_JULY SET SLAB_CODE = 55, FLAT_RATE = 6000, DATE_FROM = '2024-07-01'");
             database->exec("INSERT INTO TAX_SLAB SELECT * FROM SLAB_FROM_JULY");
-            ratesChanged = true; // the flat case comes first
+        } else {
+            database->exec("DELETE FROM TAX_SLAB WHERE TAX_TYPE = 58 AND SLAB_CODE = 55");
+            database->exec("UPDATE TAX_SLAB SET DATE_TO = ? WHERE TAX_TYPE = 58 AND SLAB_CODE = 5", {flatTo});
         }
+        ratesChanged = changed;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        rateFromJuly(c.rateChanges);
         const QString v = QLatin1String(c.number);
         on(kDay1);
-        ASSERT_NO_FATAL_FAILURE(roadTaxPaidToMarch(c.number));
+        if (c.registeredInJune) {
+            registered({c.number, 101, "LGV", "Q", "N", "N", 2});
+            database->exec(
+                "UPDATE OWNER SET REGN_DT = '2024-06-20', PURCHASE_DT = '2024-06-20' WHERE REGN_NO = ?", {v});
+        } else {
+            ASSERT_NO_FATAL_FAILURE(roadTaxPaidToMarch(c.number));
+        }
         on(QDate(2024, 8, 1));
         gstrUserId = QStringLiteral("CASHIER");
         QString refusal;
@@ -1370,22 +1418,42 @@ TEST_F(TaxHeadsTest, AClearanceWeighsEachDayAtTheRateItsPaymentCharged)
                                               "01-Aug-2024", "FLOOD", "CASHIER", "", &refusal),
                   1)
             << refusal.toStdString();
-        const bool another = *c.enteredAfter != '\0';
+        const bool another = *c.second != '\0';
+        const auto enterSecond = [&] {
+            gstrUserId = QStringLiteral("CASHIER");
+            ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, c.second, c.judgedTo, "COMMISSIONER", "P1",
+                                                  "01-Aug-2024", "FLOOD", "CASHIER", "", &refusal),
+                      1)
+                << refusal.toStdString();
+        };
         if (another) {
             ASSERT_EQ(ClsTaxSlab().updateTaxExemp(v, c.exemptedFirst, c.exemptedFirstTo, "01-Aug-2024", "RTO",
                                                   "01-Aug-2024", "CASHIER", &refusal),
                       1)
                 << refusal.toStdString();
         }
+        if (another && !c.secondAfterPayment) {
+            ASSERT_NO_FATAL_FAILURE(enterSecond());
+        }
         atCounter(v, true);
         ASSERT_EQ(TaxPaidUpTo::of(v), QDate(2024, 9, 30));
-        if (another) {
-            gstrUserId = QStringLiteral("CASHIER");
-            ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, c.enteredAfter, c.judgedTo, "COMMISSIONER", "P1",
-                                                  "01-Aug-2024", "FLOOD", "CASHIER", "", &refusal),
-                      1)
-                << refusal.toStdString();
+        ASSERT_GT(database
+                      ->scalar("SELECT SUM(p.EXEMPTED) FROM RD_TAX t, RD_TAXPAID p WHERE p.RECP_NO = "
+                               "t.RECP_NO AND p.PUR_CD = t.PUR_CD AND t.R_REG_NO = ? AND t.RECP_DT = "
+                               "'2024-08-01'",
+                               {v})
+                      .toDouble(),
+                  0);
+        if (another && c.secondAfterPayment) {
+            ASSERT_NO_FATAL_FAILURE(enterSecond());
         }
+        if (c.after & kRateWithdrawn)
+            rateFromJuly(false);
+        if (c.after & kNoRateFound)
+            database->exec(
+                "UPDATE TAX_SLAB SET DATE_FROM = '2024-10-01' WHERE TAX_TYPE = 58 AND SLAB_CODE = 5");
+        if (c.after & kNoDaysRecorded)
+            database->exec("DELETE FROM TAX_EXEM_PAID WHERE REGN_NO = ?", {v});
         on(QDate(2024, 8, 2));
         gstrUserId = QStringLiteral("CASHIER");
         refusal.clear();
@@ -1394,5 +1462,17 @@ TEST_F(TaxHeadsTest, AClearanceWeighsEachDayAtTheRateItsPaymentCharged)
         EXPECT_EQ(cleared == 1, !c.held) << refusal.toStdString();
         EXPECT_EQ(refusal.contains(QStringLiteral("neither exempted nor paid")), c.held)
             << refusal.toStdString();
+        // The end the refusal names is taken.
+        if (c.held) {
+            EXPECT_TRUE(refusal.contains(QStringLiteral("End the exemption on or after %1").arg(c.judgedTo)))
+                << refusal.toStdString();
+            EXPECT_EQ(ClsTaxSlab().updateTaxExemp(v, c.judged, c.judgedTo, "01-Aug-2024", "RTO",
+                                                  "02-Aug-2024", "CASHIER", &refusal),
+                      1)
+                << refusal.toStdString();
+        }
+        if (c.after & kNoRateFound)
+            database->exec("UPDATE TAX_SLAB SET DATE_FROM = ? WHERE TAX_TYPE = 58 AND SLAB_CODE = 5",
+                           {flatFrom});
     }
 }

@@ -105,6 +105,13 @@ bool checkInvariants(RawDb &db, const LoadStart &start, const Reported &reported
     RawStatement paidWithoutLine(
         db, "SELECT COUNT(*) FROM RD_TAXPAID P WHERE P.RECP_NO = ? AND NOT EXISTS (SELECT 1 "
             "FROM RD_TAX T WHERE T.RECP_NO = P.RECP_NO AND T.PUR_CD = P.PUR_CD)");
+    // The exemptions' days a payment took off stand with its line, and go with it.
+    RawStatement exemptedWithoutLine(
+        db,
+        "SELECT COUNT(*) FROM TAX_EXEM_PAID E WHERE E.RECP_NO = ?1 AND NOT EXISTS (SELECT 1 FROM RD_TAX T "
+        "WHERE T.RECP_NO = E.RECP_NO AND T.PUR_CD = E.PUR_CD AND T.R_REG_NO = E.REGN_NO) AND NOT EXISTS "
+        "(SELECT 1 FROM ARD_TAX T WHERE T.RECP_NO = E.RECP_NO AND T.PUR_CD = E.PUR_CD AND T.R_REG_NO = "
+        "E.REGN_NO)");
     RawStatement feeLines(db, "SELECT PUR_CD FROM ACCOUNT WHERE RECP_NO = ?");
     RawStatement owner(db, "SELECT COUNT(*) FROM OWNER WHERE RCPT_NO = ?");
     RawStatement lists(db, "SELECT 'REG_DRAFT', DRAFT_CD FROM REG_DRAFT WHERE RCPT_NO = ?1 UNION ALL SELECT "
@@ -147,6 +154,9 @@ bool checkInvariants(RawDb &db, const LoadStart &start, const Reported &reported
         paidWithoutLine.bind(1, r);
         if (count(paidWithoutLine) > 0)
             half.add(r + QStringLiteral(": tax amounts without their line"));
+        exemptedWithoutLine.bind(1, r);
+        if (count(exemptedWithoutLine) > 0)
+            half.add(r + QStringLiteral(": exempted days without their line"));
 
         QList<qint64> purposes;
         feeLines.bind(1, r);

@@ -59,6 +59,7 @@ constexpr NumberColumn kFirstPass[] = {
     {"ATAX_CLEAR", "REGN_NO"},
     {"TMP_REGN_DTL", "REGN_NO"},
     {"TAX_EXEM", "REGN_NO"},
+    {"TAX_EXEM_PAID", "REGN_NO"},
     {"FITNESS_FEE", "F_REG_NO"},
     {"PMTFEE", "VEH_NO"},
     {"OWNER_PERMIT", "REGN_NO"},
