@@ -1,4 +1,5 @@
 #include "reports/ReceiptStatusReads.h"
+#include "register/queue/ApprovalQueue.h"
 
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
@@ -41,10 +42,10 @@ ReceiptStatusReads::ReceiptStatusReads(const QString &receipt, const QList<int> 
          });
     read("SELECT PUR_CD, A_DESC AS DESCR FROM TRANSACTION_MAST WHERE PUR_CD IN (%1)", purposes,
          [this](int code, const QString &) { m_followed.insert(code); });
-    db::Recordset queue = gCnn.query(
-        QStringLiteral(
-            "SELECT PUR_CD, VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON FROM VERIFY_DTLS WHERE RCPT_NO = ?"),
-        {receipt});
+    db::Recordset queue = gCnn.query(QStringLiteral("SELECT PUR_CD, VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON "
+                                                    "FROM VERIFY_DTLS WHERE RCPT_NO = ? AND NOT ") +
+                                         ApprovalQueue::otherOfficeRowSql(QStringLiteral("VERIFY_DTLS")),
+                                     {receipt});
     for (; !queue.eof(); queue.moveNext())
         m_decisions.try_emplace(queue.field(QStringLiteral("PUR_CD")).toInt(),
                                 Decision{queue.text(QStringLiteral("VERIFIED_FLAG")),

@@ -1925,6 +1925,7 @@ struct OtherOfficeDisposalCase
 const OtherOfficeDisposalCase kOtherOfficeDisposalCases[] = {
     {"TaxBesideTransferFee", "hsn 7", "KA01TX2003", 39, "ROAD TAX"},
     {"ThisOfficesReceiptOfTheSameNumber", "A1", "KA01MA1004", 39, "KA01MC2101"},
+    {"ThisOfficesReceiptTickedWithIt", "A1", "KA01MA1004", 39, "KA01MC2101"},
     {"OldDataOneNumberTwoVehicles", "MYS 55", "KA01MA1005", 39, "KA01MA1004"},
     {"CabsRenewalNotYetEntered", "HSN/5", "KA01TX2003", 20, ""},
 };
@@ -1939,9 +1940,10 @@ public:
     }
 
 protected:
+    bool tickEveryLine = false; // every line of the purpose, this office's too
     // The administrator types the number and ticks the line of the vehicle
-    // and purpose: every line listed for disposal ("description|status",
-    // ticked or not), the status list's lines, and what the screens said.
+    // and purpose (every line of it with tickEveryLine): every line listed for disposal
+    // ("description|status", ticked or not), the status list's lines, and what the screens said.
     QStringList disposeAt(const QString &typed, const QString &vehicle, int purpose, QStringList &status)
     {
         messages.clear();
@@ -1963,7 +1965,8 @@ protected:
                   for (int i = 0; i < list->topLevelItemCount(); ++i) {
                       const QTreeWidgetItem *line = list->topLevelItem(i);
                       listed << line->text(1);
-                      if (line->text(5).toInt() == purpose && line->text(1).contains(vehicle))
+                      if (line->text(5).toInt() == purpose &&
+                          (tickEveryLine || line->text(1).contains(vehicle)))
                           tickRow(list, i);
                   }
                   auto *why = child<QPlainTextEdit>(dispose, "txtRejectReason");
@@ -2020,7 +2023,8 @@ TEST_P(OtherOfficeDisposal, EachLineIsListedWithItsVehicleAndOfficeAndOnlyTheTic
         if (name == "TaxBesideTransferFee") {
             cabTaxPaidElsewhere(paidOn);
             recordElsewhere("KA01TX2003", "HSN/7", TransferSaleDate::kTransfer, 300, paidOn);
-        } else if (name == "ThisOfficesReceiptOfTheSameNumber") {
+        } else if (name.startsWith(QLatin1String("ThisOfficesReceipt"))) {
+            tickEveryLine = name == "ThisOfficesReceiptTickedWithIt";
             recordElsewhere("KA01MA1004", "A1", TransferSaleDate::kTransfer, 300, paidOn);
             qint64 total = 0;
             payForVehicle(
@@ -2088,6 +2092,16 @@ TEST_P(OtherOfficeDisposal, EachLineIsListedWithItsVehicleAndOfficeAndOnlyTheTic
                         {vehicle, c.purpose})
                       .toString(),
                   "R");
+        if (name == "ThisOfficesReceiptTickedWithIt") {
+            // Both payments of the number are disposed of, each for its vehicle.
+            EXPECT_EQ(value("SELECT COALESCE(FLAG, '-') FROM ACCOUNT WHERE RECP_NO = 'A1' AND PUR_CD = 39")
+                          .toString(),
+                      "1");
+            EXPECT_EQ(
+                value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE REGN_NO = 'KA01MC2101' AND PUR_CD = 39")
+                    .toString(),
+                "R");
+        }
         if (name == "ThisOfficesReceiptOfTheSameNumber") {
             // This office's A1 still waits for its entry.
             EXPECT_EQ(value("SELECT COALESCE(FLAG, '-') FROM ACCOUNT WHERE RECP_NO = 'A1' AND PUR_CD = 39")
@@ -2096,6 +2110,34 @@ TEST_P(OtherOfficeDisposal, EachLineIsListedWithItsVehicleAndOfficeAndOnlyTheTic
             EXPECT_EQ(number("SELECT COUNT(*) FROM VERIFY_DTLS WHERE REGN_NO = 'KA01MC2101' AND PUR_CD = 39 "
                              "AND VERIFIED_FLAG = 'R'"),
                       0);
+            logOff();
+            // ... and is entered and approved; the other office's disposal stays recorded.
+            ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+            enter(QStringLiteral("A1"), [this](QWidget *screen) {
+                transferPanel(screen);
+                typeDate(screen, "txtTransfer(13)", made);
+            });
+            logOff();
+            ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+            messages.clear();
+            messages.answer(ui::Answer::Yes);
+            work(QStringLiteral("mnuGrntAprov"), {[&](QWidget *list) { type(list, "txtRcptNo", "A1"); },
+                                                  [](QWidget *screen) {
+                                                      click(screen, "optVerified");
+                                                      click(screen, "cmdSave");
+                                                  },
+                                                  [](QWidget *) {}});
+            EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'A1' AND REGN_NO = "
+                            "'KA01MC2101' AND PUR_CD = 39")
+                          .toString(),
+                      "Y")
+                << shown().toStdString();
+            EXPECT_EQ(value("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toString(),
+                      "ASHOK HEGDE");
+            EXPECT_EQ(
+                value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = 39", {vehicle})
+                    .toString(),
+                "R");
         }
         if (name == "OldDataOneNumberTwoVehicles") {
             EXPECT_EQ(paymentFlag(QStringLiteral("KA01MA1004"), 39), "-");

@@ -108,9 +108,13 @@ TEST(ApprovalQueueDialectTest, ApprovalListStatementPerKind)
     const QString head =
         QStringLiteral("SELECT DISTINCT A_DESC, VERIFY_DTLS.* FROM VERIFY_DTLS, TRANSACTION_MAST "
                        "WHERE (VERIFIED_FLAG = 'N' OR VERIFIED_FLAG IS NULL)");
-    const QString notFinal = QStringLiteral(
-        " AND NOT EXISTS (SELECT 1 FROM VERIFY_DTLS DONE WHERE DONE.RCPT_NO = VERIFY_DTLS.RCPT_NO AND "
-        "DONE.PUR_CD = VERIFY_DTLS.PUR_CD AND DONE.VERIFIED_FLAG IN ('Y', 'R'))");
+    // A final row of the same transaction: of the same vehicle, or of no other office's payment.
+    const QString notFinal =
+        QStringLiteral(
+            " AND NOT EXISTS (SELECT 1 FROM VERIFY_DTLS DONE WHERE DONE.RCPT_NO = VERIFY_DTLS.RCPT_NO "
+            "AND DONE.PUR_CD = VERIFY_DTLS.PUR_CD AND DONE.VERIFIED_FLAG IN ('Y', 'R') AND "
+            "(DONE.REGN_NO = VERIFY_DTLS.REGN_NO OR NOT ") +
+        ApprovalQueue::otherOfficeRowSql(QStringLiteral("DONE")) + QStringLiteral("))");
     EXPECT_EQ(ApprovalQueue::listTransactionsSql(db::SqlDialect::forKind(db::KindSqlServer), true, true),
               head +
                   QStringLiteral(" AND VERIFY_DTLS.RCPT_NO = ? AND ? LIKE '%,' + CONVERT(VarChar, "

@@ -455,6 +455,11 @@ TEST_F(TransferFeeTest, AnotherOfficesTransferEnteredUnderAnotherSpellingIsDispo
     elsewhere.lines.dblFees[0] = 300;
     gstrUserId = QStringLiteral("CASHIER");
     ASSERT_EQ(clsRegistrationFees().updateManualAccount(elsewhere), "success");
+    // A late fee the counter may not take is refused naming the payment as that office's number.
+    const QString tooMuch = take(kFreeCar, 0, 999999, paid.addDays(-400));
+    EXPECT_TRUE(
+        tooMuch.contains(QLatin1String("of the late fee of the transfer of receipt HSN/7 of RTO HASSAN for")))
+        << tooMuch.toStdString();
     const QString typed = QStringLiteral("hsn-7");
     gstrUserId = QStringLiteral("ADMIN");
     const QStringList entry = transferEntry(paid);

@@ -104,10 +104,12 @@ std::optional<PricedTransfer> waiting(const QString &regnNo)
     // cashier the rest of the late fee of such a transfer too. This office's
     // lines are judged here; another office's payment below, since its
     // entry names it as the clerk typed it.
-    const QString ownOpen = QStringLiteral(
-        "(A.FLAG IS NULL OR (EXISTS (SELECT 1 FROM VERIFY_DTLS V WHERE V.RCPT_NO = A.RECP_NO AND V.PUR_CD = "
-        "A.PUR_CD AND V.REGN_NO = A.A_REG_NO) AND NOT EXISTS (SELECT 1 FROM VERIFY_DTLS V WHERE V.RCPT_NO = "
-        "A.RECP_NO AND V.PUR_CD = A.PUR_CD AND V.VERIFIED_FLAG IN ('Y', 'R'))))");
+    const QString ownOpen =
+        QStringLiteral("(A.FLAG IS NULL OR (EXISTS (SELECT 1 FROM VERIFY_DTLS V WHERE V.RCPT_NO = A.RECP_NO "
+                       "AND V.PUR_CD = A.PUR_CD AND V.REGN_NO = A.A_REG_NO) AND NOT EXISTS (SELECT 1 FROM "
+                       "VERIFY_DTLS V WHERE V.RCPT_NO = A.RECP_NO AND V.PUR_CD = A.PUR_CD AND "
+                       "V.VERIFIED_FLAG IN ('Y', 'R') AND NOT %1)))")
+            .arg(ApprovalQueue::otherOfficeRowSql(QStringLiteral("V")));
     const QString vehicle = regnNo.trimmed();
     for (db::Recordset rs = gCnn.query(kTransferLines.arg(QStringLiteral("A.A_REG_NO = ? AND ") + ownOpen,
                                                           QStringLiteral("O.VEH_NO = ?")) +
@@ -139,11 +141,11 @@ QString takingRefusal(const PricedTransfer &transfer, const QDate &sold, qint64 
         return QStringLiteral("Nothing more is owed of the late fee of the transfer of receipt %1 for the "
                               "Sale/Auction Date %2 (%3): the clerk enters the transfer under receipt %1 "
                               "with that date. Nothing was saved.")
-            .arg(transfer.receipt, rt::formatDate(sold), paid);
+            .arg(transfer.named(), rt::formatDate(sold), paid);
     return QStringLiteral("Only Rs. %1 is still owed of the late fee of the transfer of receipt %2 for the "
                           "Sale/Auction Date %3 (%4), not Rs. %5: look the vehicle up again at \"Fee - "
                           "Registered Vehicles\" and take what it shows. Nothing was saved.")
-        .arg(paise::text(owedNow), transfer.receipt, rt::formatDate(sold), paid, paise::text(finePaise));
+        .arg(paise::text(owedNow), transfer.named(), rt::formatDate(sold), paid, paise::text(finePaise));
 }
 
 QString waitingText(const PricedTransfer &transfer, const QString &line)
@@ -268,9 +270,9 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
     const QString priced =
         transfer->priced.isEmpty()
             ? QStringLiteral("Receipt %1 holds no sale date its late fee was priced on")
-                  .arg(transfer->receipt)
+                  .arg(transfer->named())
             : QStringLiteral("Receipt %1 priced the transfer's late fee on the sale date %2")
-                  .arg(transfer->receipt, datesText(transfer->priced));
+                  .arg(transfer->named(), datesText(transfer->priced));
     // Where the date is given: at the transfer's first entry, at the
     // correction of its entry (the transfer already entered), or at its
     // approval; each names the road it offers there.

@@ -881,9 +881,11 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
             "WHERE F.FEE_RCPT_NO = VERIFY_DTLS.RCPT_NO AND F.F_REG_NO = VERIFY_DTLS.REGN_NO))");
         // A transaction another user has approved or disposed of in the
         // meantime is not disposed of; a disapproved one still waits, and may be.
-        if (!gCnn.query(QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD IN (%1) "
-                                       "AND NOT %2%3")
-                            .arg(in, ApprovalQueue::openForDecision(),
+        // Another office's payment recorded under the same number is not this receipt's.
+        const QString ownRows = QStringLiteral("RCPT_NO = ? AND PUR_CD IN (%1) AND NOT %2")
+                                    .arg(in, ApprovalQueue::otherOfficeRowSql(QStringLiteral("VERIFY_DTLS")));
+        if (!gCnn.query(QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE %1 AND NOT %2%3")
+                            .arg(ownRows, ApprovalQueue::openForDecision(),
                                  undoVehicle ? QStringLiteral(" AND NOT ") + approvedHere : QString()),
                         receiptAndPurposes)
                  .eof())
@@ -902,7 +904,8 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
         // current. A new registration's own agreements go with it below.
         for (const qint64 purpose : purposes) {
             const db::Recordset queued =
-                gCnn.query(QStringLiteral("SELECT REGN_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ?"),
+                gCnn.query(QStringLiteral("SELECT REGN_NO FROM VERIFY_DTLS WHERE ") +
+                               ApprovalQueue::transactionRowsSql(QStringLiteral("VERIFY_DTLS"), false),
                            {r, purpose});
             if (RegisterSql::hasRow(queued) && !(newRegnRcpt && purpose == 50))
                 OlderEntries::undo(r, int(purpose), queued.text(QStringLiteral("REGN_NO")), false);
@@ -921,8 +924,8 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
         // The chosen transactions' waiting rows go before the vehicle's rows
         // are moved to its number: none of them is left waiting there. The
         // inspection's own row stays with the undone vehicle, waiting for it.
-        gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD IN (%1)%2")
-                         .arg(in, undoVehicle ? QStringLiteral(" AND PUR_CD <> 11") : QString()),
+        gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE %1%2")
+                         .arg(ownRows, undoVehicle ? QStringLiteral(" AND PUR_CD <> 11") : QString()),
                      receiptAndPurposes);
         if (undoVehicle)
             undoNewVehicle(newVehicle, r, QStringLiteral("Receipt Disposed/Rejected"), strUserCd, today);

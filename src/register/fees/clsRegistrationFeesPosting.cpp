@@ -229,7 +229,8 @@ qint64 clsRegistrationFees::renewalsCounted(const QString &strRegNo)
     return gCnn
         .query(QStringLiteral("SELECT COUNT(*) FROM ACCOUNT A WHERE A.A_REG_NO = ? AND A.PUR_CD = 20 AND NOT "
                               "EXISTS (SELECT V.RCPT_NO FROM VERIFY_DTLS V WHERE V.RCPT_NO = A.RECP_NO AND "
-                              "V.PUR_CD = 20 AND V.VERIFIED_FLAG = 'R')"),
+                              "V.PUR_CD = 20 AND V.VERIFIED_FLAG = 'R' AND NOT ") +
+                   ApprovalQueue::otherOfficeRowSql(QStringLiteral("V")) + QLatin1Char(')'),
                {strRegNo.trimmed()})
         .field(0)
         .toLongLong();

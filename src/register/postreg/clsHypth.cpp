@@ -1,6 +1,7 @@
 // clsHypth: the look-ups of agreements and fee lines.
 #include "register/postreg/clsHypth.h"
 #include "common/ReceiptNumber.h"
+#include "register/queue/ApprovalQueue.h"
 
 #include "common/Main.h"
 #include "platform/db/RegisterSql.h"
@@ -37,7 +38,8 @@ db::Recordset clsHypth::chkHypthVerify(const QString &strRecpNo, const QString &
     if (strRegnNo.isEmpty())
         return Main::openRecordset(
             QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE VERIFIED_FLAG = 'N' AND RCPT_NO = ? "
-                           "AND PUR_CD = ?"),
+                           "AND PUR_CD = ? AND NOT ") +
+                ApprovalQueue::otherOfficeRowSql(QStringLiteral("VERIFY_DTLS")),
             {strRecpNo, intPurCd});
     if (intPurCd == 50)
         return Main::openRecordset(

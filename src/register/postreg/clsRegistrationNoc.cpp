@@ -135,6 +135,7 @@ db::Recordset clsRegistration::chkNOCVerify(const QString &strRecpNo, const QStr
             {strRegnNo, intPurCd});
     return Main::openRecordset(
         QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE VERIFIED_FLAG = 'N' AND RCPT_NO = ? "
-                       "AND PUR_CD = 1 AND PUR_CD = ?"),
+                       "AND PUR_CD = 1 AND PUR_CD = ? AND NOT ") +
+            ApprovalQueue::otherOfficeRowSql(QStringLiteral("VERIFY_DTLS")),
         {strRecpNo, intPurCd});
 }

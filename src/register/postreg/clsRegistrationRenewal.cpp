@@ -71,7 +71,8 @@ QString clsRegistration::UpdateRenewalOfRegistration(const QString &strRecpNo, c
             const bool queued = RegisterSql::anyRow(
                 QStringLiteral("SELECT OWNER.REGN_NO, OWNER.FIT_DT FROM VERIFY_DTLS, OWNER "
                                "WHERE VERIFY_DTLS.RCPT_NO = ? AND VERIFY_DTLS.PUR_CD = 20 "
-                               "AND OWNER.REGN_NO = VERIFY_DTLS.REGN_NO"),
+                               "AND OWNER.REGN_NO = VERIFY_DTLS.REGN_NO AND NOT ") +
+                    ApprovalQueue::otherOfficeRowSql(QStringLiteral("VERIFY_DTLS")),
                 {strRecpNo});
             if (gCnn.execute(QStringLiteral("UPDATE OWNER SET FIT_DT = ? WHERE REGN_NO = ?"),
                              {validity.day, strRegNo}) < 1)
@@ -163,6 +164,7 @@ db::Recordset clsRegistration::chkReRegnVerify(const QString &strRecpNo, const Q
             {strRecpNo, strRegnNo, intPurCd});
     return Main::openRecordset(QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE (VERIFIED_FLAG = 'N' OR "
                                               "VERIFIED_FLAG IS NULL) AND RCPT_NO = ? AND PUR_CD = 20 "
-                                              "AND PUR_CD = ?"),
+                                              "AND PUR_CD = ? AND NOT ") +
+                                   ApprovalQueue::otherOfficeRowSql(QStringLiteral("VERIFY_DTLS")),
                                {strRecpNo, intPurCd});
 }

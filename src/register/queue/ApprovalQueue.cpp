@@ -38,13 +38,12 @@ const QString kUndecided =
 // first, then those that wait, then disapproved ones.
 db::Recordset rowsOf(const QString &receipt, const QString &regnNo, int purCd)
 {
-    QString sql = QStringLiteral("SELECT VERIFIED_FLAG, REASON_VERIFY, VERIFIED_BY, VERIFIED_ON FROM "
-                                 "VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ?");
+    const QString sql = QStringLiteral("SELECT VERIFIED_FLAG, REASON_VERIFY, VERIFIED_BY, VERIFIED_ON FROM "
+                                       "VERIFY_DTLS WHERE ") +
+                        ApprovalQueue::transactionRowsSql(QStringLiteral("VERIFY_DTLS"), !regnNo.isEmpty());
     QVariantList params{receipt, purCd};
-    if (!regnNo.isEmpty()) {
-        sql += QStringLiteral(" AND REGN_NO = ?");
+    if (!regnNo.isEmpty())
         params.append(regnNo);
-    }
     return gCnn.query(sql + QStringLiteral(" ORDER BY CASE WHEN VERIFIED_FLAG IN ('Y', 'R') THEN 0 "
                                            "WHEN VERIFIED_FLAG IS NULL THEN 1 ELSE 2 END"),
                       params);
@@ -67,8 +66,9 @@ ShownState stateOf(const QString &receipt, int purCd)
     ShownState state;
     for (db::Recordset rs = gCnn.query(
              QStringLiteral("SELECT VERIFIED_FLAG, REASON_VERIFY, VERIFIED_BY, VERIFIED_ON FROM VERIFY_DTLS "
-                            "WHERE RCPT_NO = ? AND PUR_CD = ? ORDER BY VERIFIED_FLAG, VERIFIED_BY, "
-                            "VERIFIED_ON, REASON_VERIFY"),
+                            "WHERE ") +
+                 ApprovalQueue::transactionRowsSql(QStringLiteral("VERIFY_DTLS"), false) +
+                 QStringLiteral(" ORDER BY VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON, REASON_VERIFY"),
              {receipt, purCd});
          RegisterSql::hasRow(rs); rs.moveNext())
         state.append({rs.text(QStringLiteral("VERIFIED_FLAG")), rs.text(QStringLiteral("REASON_VERIFY")),
@@ -196,10 +196,9 @@ void replaceTempAprove(const QString &receipt, int purCd, const QString &desp, c
 
 db::Recordset ApprovalQueue::getPendingTransaction(const QString &strRcptNo, int intPur_Cd) const
 {
-    return Main::openRecordset(
-        QStringLiteral(
-            "SELECT VERIFY_DTLS.* FROM VERIFY_DTLS WHERE VERIFY_DTLS.RCPT_NO = ? AND VERIFY_DTLS.PUR_CD = ?"),
-        {strRcptNo, intPur_Cd});
+    return Main::openRecordset(QStringLiteral("SELECT VERIFY_DTLS.* FROM VERIFY_DTLS WHERE ") +
+                                   transactionRowsSql(QStringLiteral("VERIFY_DTLS"), false),
+                               {strRcptNo, intPur_Cd});
 }
 
 db::Recordset ApprovalQueue::PendingTransaction(const QString &strRegnNo, int intPurCd) const
@@ -214,7 +213,9 @@ db::Recordset ApprovalQueue::getNewOwnerVeriFyDtls(const QString &strRcptNo, con
 {
     if (strVehNo.isEmpty())
         return Main::openRecordset(
-            QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 19"), {strRcptNo});
+            QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 19 AND NOT ") +
+                otherOfficeRowSql(QStringLiteral("VERIFY_DTLS")),
+            {strRcptNo});
     if (strRcptNo.isEmpty())
         return Main::openRecordset(
             QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE PUR_CD = 19 AND REGN_NO = ?"), {strVehNo});
@@ -245,9 +246,11 @@ QString ApprovalQueue::listTransactionsSql(const db::SqlDialect &dialect, bool w
         sql += QStringLiteral(" AND ? LIKE ") + listPattern(QStringLiteral("VERIFY_DTLS.PUR_CD"));
     // A waiting row beside a final one of the same transaction (left by an
     // earlier version) can never be decided: it is not offered.
-    sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM VERIFY_DTLS DONE WHERE DONE.RCPT_NO = "
-                          "VERIFY_DTLS.RCPT_NO AND DONE.PUR_CD = VERIFY_DTLS.PUR_CD AND "
-                          "DONE.VERIFIED_FLAG IN ('Y', 'R'))");
+    sql +=
+        QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM VERIFY_DTLS DONE WHERE DONE.RCPT_NO = "
+                       "VERIFY_DTLS.RCPT_NO AND DONE.PUR_CD = VERIFY_DTLS.PUR_CD AND "
+                       "DONE.VERIFIED_FLAG IN ('Y', 'R') AND (DONE.REGN_NO = VERIFY_DTLS.REGN_NO OR NOT ") +
+        otherOfficeRowSql(QStringLiteral("DONE")) + QStringLiteral("))");
     return sql + QStringLiteral(" AND VERIFY_DTLS.PUR_CD = TRANSACTION_MAST.PUR_CD AND ? LIKE ") +
            listPattern(QStringLiteral("TRANSACTION_MAST.SUB_CODE"));
 }
@@ -468,10 +471,10 @@ QString ApprovalQueue::openForEntry(const QString &strRecpNo, int intPurCd)
         return QStringLiteral("Error: Receipt %1 is already decided (%2); this entry was not saved.")
             .arg(strRecpNo, decisionOf(rows));
     // The correction of a disapproved transaction waits again for a decision.
-    gCnn.execute(
-        QStringLiteral("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = NULL WHERE RCPT_NO = ? AND PUR_CD = ? "
-                       "AND VERIFIED_FLAG = 'N'"),
-        {strRecpNo, intPurCd});
+    gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = NULL WHERE ") +
+                     transactionRowsSql(QStringLiteral("VERIFY_DTLS"), false) +
+                     QStringLiteral(" AND VERIFIED_FLAG = 'N'"),
+                 {strRecpNo, intPurCd});
     return {};
 }
 
@@ -489,9 +492,33 @@ QString ApprovalQueue::openCaseRefusal(const QString &strRecpNo, const QString &
 
 bool ApprovalQueue::isQueued(const QString &strRecpNo, int intPurCd)
 {
+    // A waiting row holds the number and purpose (one waits for each); a
+    // decided row of another office's payment of the same number does not.
     return RegisterSql::anyRow(
-        QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ?"),
+        QStringLiteral(
+            "SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ? AND (VERIFIED_FLAG IS "
+            "NULL OR VERIFIED_FLAG = 'N' OR NOT ") +
+            otherOfficeRowSql(QStringLiteral("VERIFY_DTLS")) + QLatin1Char(')'),
         {strRecpNo, intPurCd});
+}
+
+QString ApprovalQueue::otherOfficeRowSql(const QString &row)
+{
+    return QStringLiteral(
+               "(EXISTS (SELECT 1 FROM OTH_OFF_PAYMENT OTHER_PAID WHERE RTRIM(LTRIM(OTHER_PAID.VEH_NO)) = "
+               "RTRIM(LTRIM(%1.REGN_NO)) AND OTHER_PAID.PUR_CD = %1.PUR_CD AND NOT (OTHER_PAID.PUR_CD = 58 "
+               "AND OTHER_PAID.RECP_NO IS NOT NULL)) AND EXISTS (SELECT 1 FROM ACCOUNT OWN_LINE WHERE "
+               "OWN_LINE.RECP_NO = %1.RCPT_NO) AND NOT EXISTS (SELECT 1 FROM ACCOUNT OWN_LINE WHERE "
+               "OWN_LINE.RECP_NO = %1.RCPT_NO AND RTRIM(LTRIM(OWN_LINE.A_REG_NO)) = "
+               "RTRIM(LTRIM(%1.REGN_NO))))")
+        .arg(row);
+}
+
+QString ApprovalQueue::transactionRowsSql(const QString &row, bool withVehicle)
+{
+    QString sql = QStringLiteral("%1.RCPT_NO = ? AND %1.PUR_CD = ? AND ").arg(row);
+    return sql + (withVehicle ? QStringLiteral("%1.REGN_NO = ?").arg(row)
+                              : QStringLiteral("NOT ") + otherOfficeRowSql(row));
 }
 
 bool ApprovalQueue::taxWaived(int vhClass)
@@ -570,6 +597,12 @@ QString ApprovalQueue::decisionRefusal(int intPurCd, const QString &strUsrName)
 
 void ApprovalQueue::queueTransaction(const QString &strRcptNo, const QString &strRegNo, int intPurCd)
 {
+    // One waiting row of a number and purpose (its unique index): another
+    // office's entry of the same number waiting already holds it, as before.
+    if (RegisterSql::anyRow(QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ? "
+                                           "AND (VERIFIED_FLAG = 'N' OR VERIFIED_FLAG IS NULL)"),
+                            {strRcptNo, intPurCd}))
+        return;
     ColumnValues()
         .add(QStringLiteral("STATE_CD"), gstrStateCd)
         .add(QStringLiteral("RTO_CD"), gintRtoCd)
@@ -641,8 +674,8 @@ void ApprovalQueue::noteShownCase(const QString &strRcptNo, int intPurCd)
     shownCases().insert(shownKey(strRcptNo, intPurCd), stateOf(strRcptNo, intPurCd));
     shownClearances().insert(
         shownKey(strRcptNo, intPurCd),
-        clearancesWhere(QStringLiteral("REGN_NO IN (SELECT REGN_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND "
-                                       "PUR_CD = ?)"),
+        clearancesWhere(QStringLiteral("REGN_NO IN (SELECT REGN_NO FROM VERIFY_DTLS WHERE ") +
+                            transactionRowsSql(QStringLiteral("VERIFY_DTLS"), false) + QLatin1Char(')'),
                         {strRcptNo.trimmed(), intPurCd}));
 }
 
@@ -710,7 +743,8 @@ QString ApprovalQueue::finalDecisions(const QString &strRcptNo, const QString &p
     for (db::Recordset rs = gCnn.query(
              QStringLiteral("SELECT V.PUR_CD, T.A_DESC, V.VERIFIED_FLAG, V.VERIFIED_BY, V.VERIFIED_ON FROM "
                             "VERIFY_DTLS V LEFT JOIN TRANSACTION_MAST T ON T.PUR_CD = V.PUR_CD WHERE "
-                            "V.RCPT_NO = ? AND V.VERIFIED_FLAG IN ('Y', 'R') ORDER BY V.PUR_CD"),
+                            "V.RCPT_NO = ? AND V.VERIFIED_FLAG IN ('Y', 'R') AND NOT ") +
+                 otherOfficeRowSql(QStringLiteral("V")) + QStringLiteral(" ORDER BY V.PUR_CD"),
              {strRcptNo.trimmed()});
          RegisterSql::hasRow(rs); rs.moveNext()) {
         const int purCd = rs.field(QStringLiteral("PUR_CD")).toInt();
@@ -788,12 +822,11 @@ QString ApprovalQueue::recordDecision(const QString &strRecpNo, const QString &s
         rows.field(QStringLiteral("VERIFIED_ON")).toDate() == decidedOn)
         return QStringLiteral("Error: Receipt %1 is already %2; nothing was decided.")
             .arg(strRecpNo.trimmed(), decisionOf(rows));
-    QString where = QStringLiteral("RCPT_NO = ? AND PUR_CD = ? AND ") + openForDecision();
+    QString where = transactionRowsSql(QStringLiteral("VERIFY_DTLS"), !strRegNo.isEmpty()) +
+                    QStringLiteral(" AND ") + openForDecision();
     QVariantList params{strRecpNo, intPurCd};
-    if (!strRegNo.isEmpty()) {
-        where += QStringLiteral(" AND REGN_NO = ?");
+    if (!strRegNo.isEmpty())
         params.append(strRegNo);
-    }
     const auto asRead = [&where, &params](const char *column, const QString &value) {
         if (value.isEmpty()) {
             where += QStringLiteral(" AND (%1 IS NULL OR %1 = '')").arg(QLatin1String(column));

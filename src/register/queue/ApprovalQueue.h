@@ -119,6 +119,22 @@ public:
     static QString openCaseRefusal(const QString &strRecpNo, const QString &strRegNo, int intPurCd);
     // True when the transaction has a queue row in any state.
     static bool isQueued(const QString &strRecpNo, int intPurCd);
+    // The condition (SQL, no bound values) that a queue row, of the table
+    // or alias `row`, is the row of another office's payment recorded under
+    // a number that is also a receipt of this office: the row's vehicle paid
+    // its purpose at another office, and this office's receipt of that
+    // number holds no line of that vehicle (its own lines are of other
+    // vehicles). Every reader and writer that finds a transaction by receipt
+    // number and purpose without its vehicle leaves such rows out; one that
+    // names the vehicle finds that vehicle's rows alone. Rows written before
+    // keep their meaning: a number of this office alone, or of another
+    // office alone, finds all its rows as before.
+    static QString otherOfficeRowSql(const QString &row);
+    // The condition on the queue rows (of the table or alias `row`) of a
+    // transaction, its receipt and purpose bound in this order: of the
+    // vehicle when one is given (bound third), otherwise this office's
+    // receipt's rows (otherOfficeRowSql left out).
+    static QString transactionRowsSql(const QString &row, bool withVehicle);
     // The states ("" waiting, "N", "Y", "R") of the queue rows of the
     // vehicle's transaction of the purpose entered under another office's
     // receipt, found by its number as people mean it: the entry keeps the

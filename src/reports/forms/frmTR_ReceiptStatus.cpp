@@ -640,7 +640,8 @@ void frmTR_ReceiptStatus::rejectClicked()
     if (m_newRegnFitness) {
         db::Recordset approved = Main::openRecordset(
             QStringLiteral("SELECT A.*, B.VH_CLASS FROM VERIFY_DTLS A, OWNER B WHERE A.RCPT_NO = ? AND "
-                           "A.VERIFIED_FLAG = 'Y' AND A.REGN_NO = B.REGN_NO"),
+                           "A.VERIFIED_FLAG = 'Y' AND A.REGN_NO = B.REGN_NO AND NOT ") +
+                ApprovalQueue::otherOfficeRowSql(QStringLiteral("A")),
             {txtRcptNo->text().trimmed()});
         if (!approved.eof() && approved.field(QStringLiteral("PUR_CD")).toInt() != 11 &&
             !objReg.isTransportVehicle(approved.field(QStringLiteral("VH_CLASS")).toInt())) {
