@@ -211,6 +211,33 @@ OtherOfficeReceipt::CancellationRefusal &otherOfficeCancellationRule()
     return rule;
 }
 
+OtherOfficeReceipt::FeeCancellationRefusal &feeCancellationRule()
+{
+    static OtherOfficeReceipt::FeeCancellationRefusal rule = nullptr;
+    return rule;
+}
+
+// The road that lifts a refusal by fees paid at another office recorded
+// here for the wrong vehicle: their cancellation on the cancellation screen,
+// on any day, where it takes them; else what holds them. None where the
+// receipt of that office pays a vehicle's tax here too: cancelling the fees
+// alone would not free it.
+QString feeCancellationRoad(const OtherOfficeReceipt::Recorded &used)
+{
+    for (const OtherOfficeReceipt::Recorded &tax : recordedOf(gCnn, used.officeRcptNo, false))
+        if (sameOffice(tax.office, used.office))
+            return {};
+    const QString mistake = QStringLiteral("if it was recorded for Registration No ") + used.vehicle +
+                            QStringLiteral(" by mistake, ");
+    const OtherOfficeReceipt::FeeCancellationRefusal rule = feeCancellationRule();
+    if (const QString held = rule ? rule(used.officeRcptNo, used.office, used.vehicle) : QString();
+        !held.isEmpty())
+        return mistake + QStringLiteral("its fees cannot be cancelled on the Receipt Cancellation screen (") +
+               held.trimmed() + QStringLiteral("): the office must correct it by other means");
+    return mistake + QStringLiteral("cancel its fees on the Receipt Cancellation screen (typed as ") +
+           used.officeRcptNo + QStringLiteral(", on any day) and record it again");
+}
+
 // The road that lifts a refusal by another office's tax payment recorded
 // here for the wrong vehicle: its cancellation on the cancellation screen,
 // which takes another office's payment on any later day too (no money of
@@ -256,8 +283,9 @@ QString otherVehicleRefusal(const OtherOfficeReceipt::Recorded &used, const QStr
 {
     QString road = QStringLiteral("Type the number as that office's receipt for Registration No ") +
                    recordingFor.trimmed() + QStringLiteral(" gives it");
-    if (taxPaid)
-        road += QStringLiteral("; ") + cancellationRoad(used);
+    if (const QString lifted = taxPaid ? cancellationRoad(used) : feeCancellationRoad(used);
+        !lifted.isEmpty())
+        road += QStringLiteral("; ") + lifted;
     return QStringLiteral("Other Office Receipt No ") + used.shown() +
            QStringLiteral(" is already used for Registration No ") + used.vehicle + QStringLiteral(" (") +
            pays + QStringLiteral("): one receipt of an office pays one vehicle. ") + road +
@@ -369,6 +397,11 @@ OtherOfficeReceipt::Recorded OtherOfficeReceipt::byKey(const QString &key, bool 
     return found.value(0);
 }
 
+void OtherOfficeReceipt::installFeeCancellationRefusal(FeeCancellationRefusal refusal)
+{
+    feeCancellationRule() = refusal;
+}
+
 void OtherOfficeReceipt::installCancellationRefusal(CancellationRefusal refusal)
 {
     otherOfficeCancellationRule() = refusal;
@@ -382,6 +415,15 @@ QString OtherOfficeReceipt::usedRefusal(const QList<Recorded> &held, const QStri
     // by its cancellation; one of the vehicle recorded for again (its next
     // period) and fees recorded as paid elsewhere name no such road.
     const auto road = [&recordingFor](const Recorded &r) {
+        // Fees recorded as paid there (no key) for another vehicle are
+        // lifted by their cancellation too.
+        if (r.key.isEmpty() && !amongVehicles(r.vehicle, recordingFor)) {
+            QString text = feeCancellationRoad(r);
+            if (text.isEmpty())
+                return QString();
+            text[0] = text[0].toUpper();
+            return QStringLiteral(" ") + text + QStringLiteral(".");
+        }
         // The vehicles a receipt paid: the one its row names and every one
         // whose tax lines stand under its key.
         if (!isKey(r.key) || amongVehicles(r.vehicle, recordingFor) ||
@@ -479,7 +521,8 @@ QString OtherOfficeReceipt::feeRecordingRefusal(const QString &officeReceiptNo, 
         }
         same->amount += rs.field(QStringLiteral("OFF_RCPT_AMT")).toDouble();
     }
-    if (const QString refusal = recordingRefusal(officeReceiptNo, office, held, {}); !refusal.isEmpty())
+    if (const QString refusal = recordingRefusal(officeReceiptNo, office, held, {}, {vehicle});
+        !refusal.isEmpty())
         return refusal;
     return otherSideRefusal(officeReceiptNo, office, {vehicle}, Side::Fees);
 }

@@ -5,6 +5,7 @@
 #include "fitness/clsFitness.h"
 #include "register/RegisterServices.h"
 #include "register/clsRegistration.h"
+#include "register/fees/OtherOfficeFeeCancel.h"
 #include "taxengine/ClsTaxSlab.h"
 
 namespace Wiring {
@@ -12,6 +13,7 @@ namespace Wiring {
 void installServices()
 {
     ClsTaxSlab::installReceiptCancellation();
+    OtherOfficeFeeCancel::install();
     ClsTaxSlab::installClassParameters();
     ClsTaxSlab::installTaxJudgedAlike();
     clsFitness::installNewVehicleMove();

@@ -417,8 +417,13 @@ TEST_F(NewVehicleSaveTest, AnotherOfficesFeeReceiptIsTakenOnceHoweverSpelled)
     for (const auto &c : spellings) {
         SCOPED_TRACE(c.number);
         const QString before = TestDatabase::everyRow();
-        EXPECT_EQ(manual(c.number, c.vehicle, c.purpose).toStdString(), used.toStdString());
-        EXPECT_EQ(newVehicle(c.number, "RTO, MYSORE").toStdString(), used.toStdString());
+        // Fees of another vehicle name their cancellation.
+        const QString road =
+            " If it was recorded for Registration No KA01A1 by mistake, cancel its fees on the "
+            "Receipt Cancellation screen (typed as MYS/77, on any day) and record it again.";
+        EXPECT_EQ(manual(c.number, c.vehicle, c.purpose).toStdString(),
+                  (used + (QLatin1String(c.vehicle) == "KA01A1" ? QString() : road)).toStdString());
+        EXPECT_EQ(newVehicle(c.number, "RTO, MYSORE").toStdString(), (used + road).toStdString());
         EXPECT_TRUE(newVehicle(c.number, "RTO HASSAN").startsWith("Error: Other Office Receipt No "));
         EXPECT_TRUE(newVehicle(c.number, "RTO HASSAN").contains(notAnswered));
         EXPECT_TRUE(TestDatabase::everyRow() == before);
@@ -467,10 +472,12 @@ TEST_P(FeesPaidElsewhereSpellingTest, AreRecordedOnceByTheGroupsOfTheirNumber)
                                      return reg.updateNewVehicle(withProposedValidity(v));
                                  }();
     if (s.oneReceipt) {
-        EXPECT_EQ(answer,
-                  QStringLiteral("Error: Other Office Receipt No %1 of RTO MYSORE is already used for "
-                                 "Registration No KA01A1.")
-                      .arg(QLatin1String(s.first)));
+        EXPECT_EQ(answer, QStringLiteral(
+                              "Error: Other Office Receipt No %1 of RTO MYSORE is already used for "
+                              "Registration No KA01A1. If it was recorded for Registration No KA01A1 by "
+                              "mistake, cancel its fees on the Receipt Cancellation screen (typed as %1, on "
+                              "any day) and record it again.")
+                              .arg(QLatin1String(s.first)));
         EXPECT_EQ(count("SELECT COUNT(*) FROM OTH_OFF_PAYMENT"), 1);
     } else {
         EXPECT_EQ(answer, writer == FeeWriter::RegisteredVehicleCounter ? QStringLiteral("success") : second);

@@ -2017,7 +2017,9 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesNumberTheCollectionRefusesIsToldBeforeAn
         {"mys 4201",
          "Other Office Receipt No MYS/4201 of RTO MYSURU is already used for Registration No KA09TX2004 (its "
          "fee: FITNESS FEE): one receipt of an office pays one vehicle. Type the number as that office's "
-         "receipt for Registration No KA09TX2002 gives it."},
+         "receipt for Registration No KA09TX2002 gives it; if it was recorded for Registration No KA09TX2004 "
+         "by mistake, cancel its fees on the Receipt Cancellation screen (typed as MYS/4201, on any day) and "
+         "record it again."},
     };
     for (const auto &r : refused) {
         SCOPED_TRACE(r.typed);

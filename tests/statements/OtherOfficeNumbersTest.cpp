@@ -898,7 +898,9 @@ TEST_F(ReceiptSidesTest, OneReceiptOfAnOfficePaysOneVehicleOnTheTaxAndTheFeeSide
         {false, "MYS-88", "KA01TX4206", "RTO MYSORE", "MYS 88", "KA01TX4202",
          "Other Office Receipt No MYS-88 of RTO MYSORE is already used for Registration No KA01TX4206 (its "
          "fee: FITNESS FEE" +
-             road.arg("KA01TX4202") + "."},
+             road.arg("KA01TX4202") +
+             "; if it was recorded for Registration No KA01TX4206 by mistake, cancel its fees on the Receipt "
+             "Cancellation screen (typed as MYS-88, on any day) and record it again."},
         {true, "MYS/66", "KA01TX4203", "RTO MYSORE", "mys66", "KA01TX4203", "success"},
         {false, "MYS/55", "KA01TX4207", "RTO MYSORE", "MYS 55", "KA01TX4207", "success"},
         {true, "MYS/44", "KA01TX4204", "RTO HASSAN", "MYS/44", "KA01TX4208", "success"},
@@ -1294,9 +1296,22 @@ TEST_F(ReceiptSidesTest, FeesRecordedForTheWrongVehicleAreCancelledOnALaterDay)
         return recordFeePaidElsewhere("KA01TX4202", "MYS 88", "RTO MYSORE", 0, 600, "16-Jun-2024");
     };
     const QString before = TestDatabase::everyRow();
-    EXPECT_TRUE(
-        recordForTheRightOne().startsWith("Error: Other Office Receipt No MYS-88 of RTO MYSORE is already "
-                                          "used for Registration No KA01TX4206"));
+    // Both sides name the screen's road.
+    const QString road =
+        "if it was recorded for Registration No KA01TX4206 by mistake, cancel its fees on the "
+        "Receipt Cancellation screen (typed as MYS-88, on any day) and record it again.";
+    EXPECT_EQ(recordForTheRightOne(),
+              "Error: Other Office Receipt No MYS-88 of RTO MYSORE is already used for Registration No "
+              "KA01TX4206. I" +
+                  road.mid(1));
+    const QString paid = tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/88", "10-Jun-2024", 1200});
+    EXPECT_EQ(
+        refusal(
+            slab.UpdateRoadTax({text(taxLine("KA01TX4202", 1200))}, "16-Jun-2024", "CASH1", "O", {}, paid)),
+        "Other Office Receipt No MYS-88 of RTO MYSORE is already used for Registration No KA01TX4206 (its "
+        "fee: FITNESS FEE): one receipt of an office pays one vehicle. Type the number as that office's "
+        "receipt for Registration No KA01TX4202 gives it; " +
+            road);
     EXPECT_TRUE(TestDatabase::everyRow() == before);
 
     EXPECT_EQ(cancelOnScreen("mys88"),
@@ -1314,9 +1329,8 @@ TEST_F(ReceiptSidesTest, FeesRecordedForTheWrongVehicleAreCancelledOnALaterDay)
     EXPECT_EQ(recordForTheRightOne(), "success");
     EXPECT_EQ(rows("OTH_OFF_PAYMENT", "VEH_NO = 'KA01TX4202' AND PUR_CD = 0"), 1);
     // The same receipt's tax is the right vehicle's too.
-    EXPECT_EQ(refusal(slab.UpdateRoadTax(
-                  {text(taxLine("KA01TX4202", 1200))}, "16-Jun-2024", "CASH1", "O", {},
-                  tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/88", "10-Jun-2024", 1200}))),
+    EXPECT_EQ(refusal(slab.UpdateRoadTax({text(taxLine("KA01TX4202", 1200))}, "16-Jun-2024", "CASH1", "O", {},
+                                         paid)),
               "");
 }
 

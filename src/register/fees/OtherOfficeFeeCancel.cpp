@@ -2,6 +2,7 @@
 
 #include "common/FeeUse.h"
 #include "common/Main.h"
+#include "common/OtherOfficeReceipt.h"
 #include "common/ReceiptNumber.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
@@ -29,6 +30,11 @@ QString otherOfficeFeeAmountText(double amount)
 {
     return QString::number(amount, 'f', QLocale::FloatingPointShortest) + QStringLiteral("/-");
 }
+
+// The same with a new registration's fee paid there: what holds the
+// cancellation is judged over every row of the receipt for the vehicle.
+const QString kOtherOfficeFeeRowsHeld = QStringLiteral(
+    "RECP_NO IS NULL AND PUR_CD <> 58 AND OFF_RCPT_NO = ? AND OFF_NAME = ? AND RTRIM(LTRIM(VEH_NO)) = ?");
 
 QVariantList otherOfficeFeeRowValues(const OtherOfficeFeeCancel::Recorded &r)
 {
@@ -73,7 +79,7 @@ QString OtherOfficeFeeCancel::refusal(const Recorded &recorded)
 {
     for (db::Recordset rs =
              gCnn.query(QStringLiteral("SELECT PUR_CD, FLAG FROM OTH_OFF_PAYMENT WHERE %1 ORDER BY PUR_CD")
-                            .arg(kOtherOfficeFeeRowsOf),
+                            .arg(kOtherOfficeFeeRowsHeld),
                         otherOfficeFeeRowValues(recorded));
          RegisterSql::hasRow(rs); rs.moveNext()) {
         const int purpose = rs.field(QStringLiteral("PUR_CD")).toInt();
@@ -119,4 +125,12 @@ QString OtherOfficeFeeCancel::cancel(const Recorded &recorded, const QString &re
     } catch (const db::DbError &error) {
         return error.description();
     }
+}
+
+void OtherOfficeFeeCancel::install()
+{
+    OtherOfficeReceipt::installFeeCancellationRefusal(
+        [](const QString &officeRcptNo, const QString &office, const QString &vehicle) {
+            return refusal(Recorded{officeRcptNo, office, vehicle, {}});
+        });
 }

@@ -33,5 +33,8 @@ QString refusal(const Recorded &recorded);
 // Cancels them for the reason, by the logged-in user holding the
 // cancellation's right: "success", or the refusal with nothing changed.
 QString cancel(const Recorded &recorded, const QString &reason, const QString &user);
+// Installs refusal() as the rule another office's receipt names the road of
+// a refusal by fees recorded for another vehicle with.
+void install();
 
 } // namespace OtherOfficeFeeCancel
