@@ -16,6 +16,7 @@
 
 #include "platform/ui/Controls.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
@@ -2233,3 +2234,50 @@ TEST_P(OtherOfficeEntrySpelling, TheEntryAndTheApprovalFindItUnderTheNumberTheCo
 
 INSTANTIATE_TEST_SUITE_P(Transfers, OtherOfficeEntrySpelling, ::testing::Bool(),
                          OtherOfficeEntrySpelling::name);
+
+// RTO HASSAN's HSN/9 paid the transfers of two cars, entered as "HSN 9" and
+// "hsn-09": typed as "HSN/9" at the entry and at the approval list it is
+// refused, naming both, with the number kept; typed as one entry names it,
+// it opens that one.
+TEST_F(RegistrationServices, ANumberTwoEntriesNameUnderTwoSpellingsIsRefusedNamingBoth)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    recordElsewhere(QStringLiteral("KA01MA1004"), QStringLiteral("HSN/9"), TransferSaleDate::kTransfer, 300,
+                    made.addDays(-2));
+    // The other car's payment as an earlier release recorded it, under another spelling.
+    gCnn.execute(
+        QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, OFF_NAME, OFF_RCPT_NO, "
+                       "OFF_RCPT_DT, DEAL_CD, OP_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, PUR_CD, "
+                       "OFF_RCPT_FOLDED) VALUES (?, ?, 'KA01MA1005', 'RTO HASSAN', 'HSN/009', ?, "
+                       "'CASHIER', ?, 300, 0, 39, ?)"),
+        {gstrStateCd, gintRtoCd, made.addDays(-2), made.addDays(-2),
+         ReceiptNumber::folded(QStringLiteral("HSN/009"))});
+    logOff();
+    for (const auto &[spelling, car] : {std::pair{"HSN 9", "KA01MA1004"}, std::pair{"hsn-09", "KA01MA1005"}})
+        gCnn.execute(QStringLiteral("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD) "
+                                    "VALUES (?, ?, ?, ?, 39)"),
+                     {gstrStateCd, gintRtoCd, QString(spelling), QString(car)});
+    const QString refused =
+        QStringLiteral("names waiting entries of another office's payments under \"HSN 9\" "
+                       "(vehicle KA01MA1004) and \"hsn-09\" (vehicle KA01MA1005)");
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.clear();
+    QString kept;
+    QString opened;
+    work(QStringLiteral("mnuOwnDetails"), [&](QWidget *screen) {
+        typeIn(screen, "cboRcptNo", QStringLiteral("HSN/9"));
+        kept = child<QComboBox>(screen, "cboRcptNo")->currentText();
+        typeIn(screen, "cboRcptNo", QStringLiteral("hsn-09"));
+        opened = child<QComboBox>(screen, "cboTransaction")->itemText(0);
+    });
+    EXPECT_TRUE(shown().contains(refused)) << shown().toStdString();
+    EXPECT_EQ(kept, "HSN/9");
+    EXPECT_TRUE(opened.contains(QStringLiteral("Transfer of Ownership"), Qt::CaseInsensitive))
+        << opened.toStdString() << " / " << shown().toStdString();
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    messages.clear();
+    work(QStringLiteral("mnuGrntAprov"), [](QWidget *list) { type(list, "txtRcptNo", "HSN/9"); });
+    EXPECT_TRUE(shown().contains(refused)) << shown().toStdString();
+}

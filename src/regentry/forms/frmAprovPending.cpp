@@ -319,6 +319,10 @@ void frmAprovPending::listPending()
         lblHint->setText(QStringLiteral("Cases Listed Below Are Pending Transactions For:\r\n") +
                          item.left(item.size() - 4));
     } else {
+        if (const QString refusal = ApprovalQueue::spellingRefusal(typed); !refusal.isEmpty()) {
+            ui::information(refusal);
+            return;
+        }
         // Another office's payment is listed under the spelling its entry names.
         rs = ApprovalList::pendingCases(sections, strAllowedPurCds, ApprovalQueue::enteredSpelling(typed));
         lblHint->setText(QStringLiteral("Cases Listed Below Are For All Pending ") +

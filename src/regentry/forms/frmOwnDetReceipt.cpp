@@ -94,6 +94,11 @@ bool frmOwnDet::cboRcptNo_Validate()
     if (gblnApprovalMode)
         blnRcptApprovable = true;
     blnTransAccepted = true;
+    if (const QString refusal = ApprovalQueue::spellingRefusal(cboRcptNo->currentText());
+        !refusal.isEmpty()) {
+        ui::information(refusal);
+        return false;
+    }
     const QString receipt = typedReceipt();
     clearForm();
     cboRcptNo->setEditText(receipt);

@@ -349,28 +349,70 @@ QStringList ApprovalQueue::otherOfficeStates(const QString &regnNo, int purCd, c
     return states;
 }
 
-QString ApprovalQueue::enteredSpelling(const QString &typed)
+namespace {
+
+// The spellings (with their vehicles) under which waiting entries of another
+// office's payments name the number typed as people mean it, each spelling
+// once; none when the number is a receipt of this office or is stored as typed.
+QList<std::pair<QString, QString>> waitingEntrySpellings(const QString &number)
 {
-    const QString number = typed.trimmed();
+    QList<std::pair<QString, QString>> spellings;
     const QString folded = ReceiptNumber::folded(number);
     if (folded.isEmpty() ||
         RegisterSql::anyRow(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE RECP_NO = ? UNION SELECT "
                                            "RECP_NO FROM FITNESS_FEE WHERE RECP_NO = ? UNION SELECT RCPT_NO "
                                            "FROM VERIFY_DTLS WHERE RCPT_NO = ?"),
                             {number, number, number}))
-        return number;
+        return spellings;
     const ReceiptNumber::Match match = ReceiptNumber::matching(number, QStringLiteral("O"));
     for (db::Recordset rs = gCnn.query(
-             QStringLiteral("SELECT V.RCPT_NO FROM OTH_OFF_PAYMENT O, VERIFY_DTLS V WHERE %1 AND NOT "
-                            "(O.PUR_CD = 58 AND O.RECP_NO IS NOT NULL) AND V.REGN_NO = O.VEH_NO AND "
-                            "V.PUR_CD = O.PUR_CD AND (V.VERIFIED_FLAG IS NULL OR V.VERIFIED_FLAG NOT IN "
-                            "('Y', 'R')) ORDER BY V.RCPT_NO")
+             QStringLiteral(
+                 "SELECT V.RCPT_NO, V.REGN_NO FROM OTH_OFF_PAYMENT O, VERIFY_DTLS V WHERE %1 AND NOT "
+                 "(O.PUR_CD = 58 AND O.RECP_NO IS NOT NULL) AND V.REGN_NO = O.VEH_NO AND "
+                 "V.PUR_CD = O.PUR_CD AND (V.VERIFIED_FLAG IS NULL OR V.VERIFIED_FLAG NOT IN "
+                 "('Y', 'R')) ORDER BY V.RCPT_NO, V.REGN_NO")
                  .arg(match.condition),
              {match.value});
-         RegisterSql::hasRow(rs); rs.moveNext())
-        if (ReceiptNumber::folded(rs.text(QStringLiteral("RCPT_NO"))) == folded)
-            return rs.text(QStringLiteral("RCPT_NO")).trimmed();
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        const QString spelling = rs.text(QStringLiteral("RCPT_NO")).trimmed();
+        if (ReceiptNumber::folded(spelling) == folded &&
+            std::none_of(spellings.cbegin(), spellings.cend(),
+                         [&spelling](const auto &known) { return known.first == spelling; }))
+            spellings.append({spelling, rs.text(QStringLiteral("REGN_NO")).trimmed()});
+    }
+    return spellings;
+}
+
+} // namespace
+
+QString ApprovalQueue::enteredSpelling(const QString &typed)
+{
+    const QString number = typed.trimmed();
+    const QList<std::pair<QString, QString>> spellings = waitingEntrySpellings(number);
+    if (spellings.size() == 1)
+        return spellings.first().first;
+    // Two entries under two spellings: the one typed as it names itself
+    // (the box takes capitals), neither taken for the other.
+    for (const auto &[spelling, vehicle] : spellings)
+        if (spelling.compare(number, Qt::CaseInsensitive) == 0)
+            return spelling;
     return number;
+}
+
+QString ApprovalQueue::spellingRefusal(const QString &typed)
+{
+    const QList<std::pair<QString, QString>> spellings = waitingEntrySpellings(typed.trimmed());
+    if (spellings.size() < 2 || enteredSpelling(typed) != typed.trimmed() ||
+        std::any_of(spellings.cbegin(), spellings.cend(),
+                    [&typed](const auto &known) { return known.first == typed.trimmed(); }))
+        return {};
+    QStringList named;
+    for (const auto &[spelling, vehicle] : spellings)
+        named << QStringLiteral("\"%1\" (vehicle %2)").arg(spelling, vehicle);
+    return QStringLiteral(
+               "Receipt number %1 names waiting entries of another office's payments under %2: type "
+               "the number as the entry you mean names it.")
+        .arg(typed.trimmed(), named.join(QStringLiteral(" and ")));
 }
 
 bool ApprovalQueue::isEnteredPurpose(int purCd)

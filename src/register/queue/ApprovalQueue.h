@@ -147,7 +147,15 @@ public:
     // "hsn-09" or "HSN 9" alike. The number as typed when it is a receipt
     // of this office, or no waiting entry of another office's payment
     // names it under another spelling.
+    // Where two waiting entries name it under two spellings, neither is
+    // taken: the number as typed.
     static QString enteredSpelling(const QString &typed);
+    // The refusal of a number typed for the entry, its correction or its
+    // approval that two waiting entries of another office's payments name
+    // under two spellings ("HSN 9" of one vehicle, "hsn-09" of another),
+    // naming both: the number typed as one of them finds that one. Empty
+    // otherwise.
+    static QString spellingRefusal(const QString &typed);
     // Inside the caller's transaction: the transaction's entered values
     // (the pending text) kept in TEMP_APROVE, in place of any kept before,
     // under the clerk who entered them and the day he did. The writers check
