@@ -25,5 +25,8 @@ mkdir -p "$(dirname "$office")"
 [ -f "$office" ] || "$bench" --make-office "$office"
 rm -f "$copy" "$copy-wal" "$copy-shm"
 cp --sparse=always "$office" "$copy"
+# An office built by an earlier program lacks the tables the later upgrade
+# steps add: the copy is brought forward as an office would be.
+build-release/tools/initdb/quorvel-initdb --upgrade "$copy" >/dev/null
 "$bench" --run "$copy" --json build-release/bench/run.json
 exec "$bench" --load "$copy" --workstations 8 --seconds 60 --kill
