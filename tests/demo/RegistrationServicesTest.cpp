@@ -1927,6 +1927,7 @@ const OtherOfficeDisposalCase kOtherOfficeDisposalCases[] = {
     {"TaxBesideTransferFee", "hsn 7", "KA01TX2003", 39, "ROAD TAX"},
     {"ThisOfficesReceiptOfTheSameNumber", "A1", "KA01MA1004", 39, "KA01MC2101"},
     {"ThisOfficesReceiptTickedWithIt", "A1", "KA01MA1004", 39, "KA01MC2101"},
+    {"ThisOfficesReceiptCancelledAfter", "A1", "KA01MA1004", 39, "KA01MC2101"},
     {"OldDataOneNumberTwoVehicles", "MYS 55", "KA01MA1005", 39, "KA01MA1004"},
     {"CabsRenewalNotYetEntered", "HSN/5", "KA01TX2003", 20, ""},
 };
@@ -2139,6 +2140,28 @@ TEST_P(OtherOfficeDisposal, EachLineIsListedWithItsVehicleAndOfficeAndOnlyTheTic
                 value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = 39", {vehicle})
                     .toString(),
                 "R");
+        }
+        if (name == "ThisOfficesReceiptCancelledAfter") {
+            // This office's A1 cancelled the same day: RTO HASSAN's disposal stays recorded.
+            logOff();
+            ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+            messages.clear();
+            messages.answer(ui::Answer::Yes); // Click Yes if you want to Cancel this Receipt?
+            choose(QStringLiteral("mnuRcptCancel"), [](QWidget *screen) {
+                type(screen, "txtRcptNo", QStringLiteral("A1"));
+                auto *reason = child<QPlainTextEdit>(screen, "txtReason");
+                QTest::mouseClick(reason->viewport(), Qt::LeftButton);
+                QTest::keyClicks(reason, QStringLiteral("WRONG HEAD"));
+                click(screen, "cmdCancel");
+            });
+            EXPECT_EQ(number("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = 'A1'"), 0)
+                << shown().toStdString();
+            EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'A1' AND REGN_NO = ? AND "
+                            "PUR_CD = 39",
+                            {vehicle})
+                          .toString(),
+                      "R");
+            EXPECT_EQ(paymentFlag(vehicle, 39), "1");
         }
         if (name == "OldDataOneNumberTwoVehicles") {
             EXPECT_EQ(paymentFlag(QStringLiteral("KA01MA1004"), 39), "-");

@@ -631,7 +631,11 @@ QString clsRegistrationFees::cancelReceipt(const QString &strRecptNo, const QStr
             QStringLiteral(
                 "INSERT INTO ACCOUNT_CANCEL SELECT ACCOUNT.*, ?, ?, ? FROM ACCOUNT WHERE RECP_NO = ?"),
             copy);
-        gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ?"), {r});
+        // Another office's payment disposed of under the same number keeps its
+        // record (read while this receipt's lines are still there).
+        gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ? AND NOT ") +
+                         ApprovalQueue::otherOfficeRowSql(QStringLiteral("VERIFY_DTLS")),
+                     {r});
         gCnn.execute(QStringLiteral("DELETE FROM ACCOUNT WHERE RECP_NO = ?"), {r});
         gCnn.execute(QStringLiteral("DELETE FROM ACCOUNT_FEE_PERIOD WHERE RECP_NO = ?"), {r});
         const RegisterServices::TaxLinesCancelled taxLines =
