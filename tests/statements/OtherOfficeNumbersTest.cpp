@@ -1334,6 +1334,48 @@ TEST_F(ReceiptSidesTest, FeesRecordedForTheWrongVehicleAreCancelledOnALaterDay)
               "");
 }
 
+// Fees an earlier release stored with no office name, and fees recorded
+// with the applicant's particulars (kept under the number), are cancelled
+// on the screen the next day like any other and the number is then recorded
+// for the right vehicle, its particulars with it.
+TEST_F(ReceiptSidesTest, FeesWithNoOfficeNameOrWithParticularsAreCancelledAndRecordedAgain)
+{
+    database->exec("INSERT OR IGNORE INTO VHCLASS_CD (CLASS_CD, CL_DESC, CL_SMALL_DESC, CLASS_TYPE) VALUES "
+                   "(7, 'MOTOR CAR', 'CAR', 2)");
+    const auto recordWithParticulars = [](const char *vehicle, const char *number, const char *day) {
+        clsRegistrationFees::ManualPosting posting;
+        posting.strVehNo = QLatin1String(vehicle);
+        posting.strOthOffRcptNo = QLatin1String(number);
+        posting.strOthOffRcptDt = "10-Jun-2024";
+        posting.strOthOffname = "RTO MYSORE";
+        posting.strUserName = "CASH1";
+        posting.strOpDate = QLatin1String(day);
+        posting.lines.intFeeCodes[0] = 0;
+        posting.lines.dblFees[0] = 600;
+        posting.applicant.intVhClass = 7;
+        posting.applicant.strOName = "APPLICANT";
+        const QString user = gstrUserId;
+        TestDatabase::openCounters("CASH1", {"mnuFee2"});
+        const QString answer = clsRegistrationFees().updateManualAccount(posting);
+        gstrUserId = user;
+        return answer;
+    };
+    ASSERT_EQ(recordFeePaidElsewhere("KA01TX4206", "MYS/88", "RTO MYSORE", 0, 600), "success");
+    database->exec("UPDATE OTH_OFF_PAYMENT SET OFF_NAME = NULL WHERE OFF_RCPT_NO = 'MYS/88'");
+    ASSERT_EQ(recordWithParticulars("KA01TX4206", "MYS/89", "15-Jun-2024"), "success");
+    const TestDatabase::AtCounter nextDay("CASH1", {"mnuTaxCalc", "mnuFee2", "mnuRcptCancel"},
+                                          QDate(2024, 6, 16));
+
+    EXPECT_EQ(cancelOnScreen("MYS/88").value(1), "Receipt number MYS/88 has been cancelled.");
+    EXPECT_EQ(cancelOnScreen("MYS/89").value(1), "Receipt number MYS/89 of RTO MYSORE has been cancelled.");
+    EXPECT_EQ(rows("OTH_OFF_PAYMENT", "VEH_NO = 'KA01TX4206'"), 0);
+    EXPECT_EQ(rows("TEMP_OWNER_FEE", "RCPT_NO = 'MYS/89'"), 0);
+
+    EXPECT_EQ(recordFeePaidElsewhere("KA01TX4202", "MYS/88", "RTO MYSORE", 0, 600, "16-Jun-2024"), "success");
+    EXPECT_EQ(recordWithParticulars("KA01TX4202", "MYS/89", "16-Jun-2024"), "success");
+    EXPECT_EQ(rows("TEMP_OWNER_FEE", "RCPT_NO = 'MYS/89' AND REGN_NO = 'KA01TX4202'"), 1);
+}
+
 // A fee paid elsewhere that a service here has used is refused before any
 // question, naming what holds it; the number and the reason typed stay.
 TEST_F(ReceiptSidesTest, FeesAServiceUsedStayWithIt)

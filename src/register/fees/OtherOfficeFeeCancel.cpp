@@ -21,10 +21,12 @@ namespace {
 // fee paid there (purpose 19) stands with the registration that used it and
 // goes with its receipt's cancellation.
 const QString kOtherOfficeFeeRows = QStringLiteral("RECP_NO IS NULL AND PUR_CD NOT IN (58, 19)");
-// The rows of the fees recorded, exactly as recorded.
-const QString kOtherOfficeFeeRowsOf =
-    kOtherOfficeFeeRows +
-    QStringLiteral(" AND OFF_RCPT_NO = ? AND OFF_NAME = ? AND RTRIM(LTRIM(VEH_NO)) = ?");
+// The rows of the fees recorded, exactly as recorded; fees an earlier
+// release stored with no office name are listed (and so matched) under an
+// empty one.
+const QString kOtherOfficeFeeRowsRecordedAs = QStringLiteral(
+    " AND OFF_RCPT_NO = ? AND COALESCE(OFF_NAME, '') = COALESCE(?, '') AND RTRIM(LTRIM(VEH_NO)) = ?");
+const QString kOtherOfficeFeeRowsOf = kOtherOfficeFeeRows + kOtherOfficeFeeRowsRecordedAs;
 
 QString otherOfficeFeeAmountText(double amount)
 {
@@ -33,8 +35,8 @@ QString otherOfficeFeeAmountText(double amount)
 
 // The same with a new registration's fee paid there: what holds the
 // cancellation is judged over every row of the receipt for the vehicle.
-const QString kOtherOfficeFeeRowsHeld = QStringLiteral(
-    "RECP_NO IS NULL AND PUR_CD <> 58 AND OFF_RCPT_NO = ? AND OFF_NAME = ? AND RTRIM(LTRIM(VEH_NO)) = ?");
+const QString kOtherOfficeFeeRowsHeld =
+    QStringLiteral("RECP_NO IS NULL AND PUR_CD <> 58") + kOtherOfficeFeeRowsRecordedAs;
 
 QVariantList otherOfficeFeeRowValues(const OtherOfficeFeeCancel::Recorded &r)
 {
@@ -45,7 +47,8 @@ QVariantList otherOfficeFeeRowValues(const OtherOfficeFeeCancel::Recorded &r)
 
 QString OtherOfficeFeeCancel::Recorded::shown() const
 {
-    return number.trimmed() + QStringLiteral(" of ") + office.trimmed();
+    return office.trimmed().isEmpty() ? number.trimmed()
+                                      : number.trimmed() + QStringLiteral(" of ") + office.trimmed();
 }
 
 QList<OtherOfficeFeeCancel::Recorded> OtherOfficeFeeCancel::recordedUnder(const QString &typed)
@@ -120,6 +123,11 @@ QString OtherOfficeFeeCancel::cancel(const Recorded &recorded, const QString &re
         if (moved == 0 || moved != gone)
             return QStringLiteral("Receipt No %1 holds no fee of Registration No %2 to cancel.")
                 .arg(recorded.shown(), recorded.vehicle);
+        // The applicant's particulars kept under the number go with its fees:
+        // the right vehicle's recording keeps its own under it.
+        gCnn.execute(
+            QStringLiteral("DELETE FROM TEMP_OWNER_FEE WHERE RCPT_NO = ? AND RTRIM(LTRIM(REGN_NO)) = ?"),
+            {recorded.number, recorded.vehicle.trimmed()});
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
