@@ -125,7 +125,7 @@ QString ClsTaxSlab::recordUnsaidCriteria(const QString &strRegNo, int fuel, int 
         QList<Unsaid> chosen;
         for (const Unsaid &unsaid : {Unsaid{QStringLiteral("FUEL"), "Fuel:", fuel},
                                      Unsaid{QStringLiteral("OWNER_CD"), "O_Type:", ownership}})
-            if (unsaid.code > 0 && tax::criterionCode(row.text(unsaid.column).trimmed()).isEmpty())
+            if (unsaid.code > 0 && tax::criterionUnsaid(row.field(unsaid.column).value()))
                 chosen << unsaid;
         if (chosen.isEmpty())
             return QStringLiteral(
@@ -144,16 +144,14 @@ QString ClsTaxSlab::recordUnsaidCriteria(const QString &strRegNo, int fuel, int 
             {QStringLiteral("Chosen at the road tax counter where the register left it unsaid"), gstrUserId,
              Main::serverDate(), changedData, regNo});
         for (const Unsaid &unsaid : std::as_const(chosen)) {
-            // Only while it is still unsaid: another workstation's record stands.
-            const qint64 changed = gCnn.execute(
-                QStringLiteral(
-                    "UPDATE OWNER SET %1 = ? WHERE REGN_NO = ? AND (%1 IS NULL OR TRIM(%1) = '' OR "
-                    "%1 = 0)")
-                    .arg(unsaid.column),
-                {unsaid.code, regNo});
+            // Only while it is still unsaid, by the rule the check above and
+            // the screen judge it by: another workstation's record stands.
+            const qint64 changed =
+                gCnn.execute(QStringLiteral("UPDATE OWNER SET %1 = ? WHERE REGN_NO = ? AND %2")
+                                 .arg(unsaid.column, tax::criterionUnsaidSql(unsaid.column)),
+                             {unsaid.code, regNo});
             if (changed != 1)
-                return QStringLiteral("The register of vehicle %1 changed meanwhile: look it up again.")
-                    .arg(regNo);
+                return tax::ledger::registerChangedRefusal(regNo);
         }
         transaction.commit();
         return {};

@@ -48,6 +48,18 @@ QString criterionCode(const QVariant &code)
     return code.isNull() ? QString() : criterionCode(code.toString());
 }
 
+bool criterionUnsaid(const QVariant &stored)
+{
+    return criterionCode(stored).isEmpty();
+}
+
+QString criterionUnsaidSql(const QString &column)
+{
+    // criterionCode's "" in SQL: no value, a blank text, or a number 0 or
+    // below (a code of letters is text and compares above every number).
+    return QStringLiteral("(%1 IS NULL OR TRIM(%1) = '' OR %1 <= 0)").arg(column);
+}
+
 QList<SlabCriterion> slabCriteria(const db::Recordset &parm)
 {
     const auto on = [&parm](const char *flag) {

@@ -33,6 +33,14 @@ db::Recordset classParametersOver(qint64 vchClass, const QDate &from, const QDat
 QString criterionCode(const QString &code);
 QString criterionCode(const QVariant &code);
 
+// Whether a register's criterion column leaves the criterion unsaid: the
+// stored value names no code (criterionCode gives ""; NULL, blank, or a
+// number 0 or below, as older data holds -1). criterionUnsaidSql is the same
+// rule as an SQL condition on a code column of the register, for a writer
+// that records a code only while it is still unsaid.
+bool criterionUnsaid(const QVariant &stored);
+QString criterionUnsaidSql(const QString &column);
+
 // A criterion a class's slabs are chosen by: a list of codes in a column
 // (",1,2,", "ANY" or empty for every code), a range between two columns, or
 // one code in a column (the other criterion: 0 or none for the vehicles

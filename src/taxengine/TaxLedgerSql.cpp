@@ -55,8 +55,12 @@ const std::array<StatePart, 5> &stateParts()
 
 // The register's particulars the counter's charge reads (its class, dates,
 // ownership type, fuel, capacities, weights, engine, sale amount, tax
-// options and air conditioning; counterVehicle, TaxHeads), as one text.
-QString registerParticulars(const QString &vehicle)
+// options and air conditioning; counterVehicle, TaxHeads), as one text; then
+// one text for each trailer it draws (the weights its charge counts,
+// attachedTrailers) and for each of its permits (the route length, the trips
+// and the codes counterVehicle and the counter's look-up read). A vehicle
+// with neither keeps the one text.
+QStringList registerParticulars(const QString &vehicle)
 {
     const db::Recordset rs = gCnn.query(
         QStringLiteral("SELECT VH_CLASS, REGN_DT, PURCHASE_DT, OWNER_CD, FUEL, PVT_COM, SEAT_CAP, STAND_CAP, "
@@ -64,11 +68,26 @@ QString registerParticulars(const QString &vehicle)
                        "FROM OWNER WHERE REGN_NO = ?"),
         {vehicle});
     if (rs.eof())
-        return {};
-    QStringList values;
-    for (int i = 0; i < 17; ++i)
-        values << rs.field(i).value().toString().trimmed();
-    return values.join(QLatin1Char('|'));
+        return {QString()};
+    const auto joined = [](const db::Recordset &row, int columns) {
+        QStringList values;
+        for (int i = 0; i < columns; ++i)
+            values << row.field(i).value().toString().trimmed();
+        return values.join(QLatin1Char('|'));
+    };
+    QStringList texts{joined(rs, 17)};
+    for (db::Recordset trailers =
+             gCnn.query(QStringLiteral("SELECT 'T', UL_WT, LD_WT FROM TRAILER WHERE REGN_NO = ?"), {vehicle});
+         !trailers.eof(); trailers.moveNext())
+        texts << joined(trailers, 3);
+    for (db::Recordset permits = gCnn.query(
+             QStringLiteral(
+                 "SELECT 'Q', PMT_NO, TYPE, SERVICE_TYPE, DOMAIN_CODE, ROUT_LENGTH, NUMBER_OF_TRIPS "
+                 "FROM PERMIT WHERE P_REG_NO = ?"),
+             {vehicle});
+         !permits.eof(); permits.moveNext())
+        texts << joined(permits, 7);
+    return texts;
 }
 
 const QString kLookUpAgain = QStringLiteral("Nothing was saved: look the vehicle up again.");
@@ -139,6 +158,12 @@ QString staleRefusal(const QString &regNo, const QString &seen, const QString &n
                     kept ? QStringLiteral("kept for these instruments") : QStringLiteral("looked up"),
                     changed.join(QStringLiteral(", ")),
                     kept ? QStringLiteral(" Remove it from the Utilize Amount Tab.") : QString()) +
+           kLookUpAgain;
+}
+
+QString registerChangedRefusal(const QString &regNo)
+{
+    return QStringLiteral("The register of vehicle %1 changed meanwhile. ").arg(regNo.trimmed()) +
            kLookUpAgain;
 }
 

@@ -40,7 +40,8 @@ QDate paidUpTo(const QString &regNo, int purCd);
 // the tax afresh, an officer's order), its exemptions, its balances, the
 // officer's manual orders of its tax (TAX_MANUAL) and the register's
 // particulars the charge is worked out from (class, ownership type, fuel,
-// weights, tax options ...), each a digest of the rows, whatever order they
+// weights, tax options ..., the trailers it draws and its permits' route,
+// trips and codes), each a digest of the rows, whatever order they
 // are read in. The collection reads it again
 // inside its transaction and refuses a save from a screen whose vehicle's
 // tax has changed since (staleRefusal). Throws db::DbError.
@@ -50,6 +51,9 @@ QString taxState(const QString &regNo);
 // changed named, and what to do. Every such refusal ends alike
 // (isStaleRefusal).
 QString staleRefusal(const QString &regNo, const QString &seen, const QString &now, bool kept);
+// A writer's refusal of a register row found changed in its own
+// transaction: it ends as every stale refusal does.
+QString registerChangedRefusal(const QString &regNo);
 bool isStaleRefusal(const QString &message);
 
 // Where, under which receipt and by whom a collection's lines are booked.

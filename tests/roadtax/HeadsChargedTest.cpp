@@ -265,6 +265,74 @@ TEST_F(HeadsChargedTest, AManualOrderAfterTheLookUpRefusesTheOpenScreen)
     EXPECT_NE(fresh.assessment().rows[0].total(), shown);
 }
 
+// A tractor-trailer (class 110: 1500 a quarter and 200 a trailer tonne) paid
+// to 30-Jun-2024, looked up with one trailer on one screen; a second trailer
+// is recorded in the register, a second screen asks 1200 more. The first
+// screen's Save is refused as stale before any question, its number kept;
+// looked up again it asks and books the second screen's figure. A permit
+// recorded afterwards changes what a screen saw too.
+TEST_F(HeadsChargedTest, ATrailerAddedAfterTheLookUpRefusesTheOpenScreen)
+{
+    const QString v = QStringLiteral("KA01TT0991");
+    database->exec(
+        "INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, PURCHASE_DT, O_NAME, OWNER_CD, VH_CLASS, "
+        "HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, TAX_OPT, ATAX_OPT, PVT_COM, SALE_AMT, "
+        "RCPT_NO, FIT_DT, HYPO_CD) VALUES ('KA', 1, ?, '2021-08-16', '2021-08-10', 'OWNER', 2, 110, '90', 2, "
+        "0, 2500, 7000, 2, 'CHTT0991', 'Q', 'N', 'CM', 900000, 'RTT0991', '2030-01-01', 'N')",
+        {v});
+    database->exec("INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO) "
+                   "VALUES ('KA', 1, ?, 'NI', 1, 'CN', '2024-01-01', '2025-12-31')",
+                   {v});
+    database->exec("INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, "
+                   "PUR_CD) VALUES ('KA', 1, ?, '2023-01-01', '2024-06-30', 'OLD', 'Q', 58)",
+                   {v});
+    const auto addTrailer = [&](const char *laden) {
+        database->exec("INSERT INTO TRAILER (STATE_CD, RTO_CD, REGN_NO, UL_WT, LD_WT, BD_TYPE) VALUES ('KA', "
+                       "1, ?, '2000', ?, 'TR')",
+                       {v, QLatin1String(laden)});
+    };
+    addTrailer("5000");
+    ui::ScriptedMessages messages;
+    for (int i = 0; i < 12; ++i)
+        messages.answer(ui::Answer::Yes);
+    frmRoadTax stale(nullptr, false);
+    ASSERT_TRUE(lookUp(stale, v)) << messages.texts().join('|').toStdString();
+    ASSERT_EQ(stale.assessment().rows[0].total(), 2500);
+
+    addTrailer("6000");
+    frmRoadTax fresh(nullptr, false);
+    ASSERT_TRUE(lookUp(fresh, v));
+    EXPECT_EQ(fresh.assessment().rows[0].total(), 3700);
+
+    messages.clear();
+    gstrUserId = QStringLiteral("CASHIER");
+    stale.btnSave_Click();
+    ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(
+        messages.lastText().contains("has changed since it was looked up (its particulars in the register)"))
+        << messages.lastText().toStdString();
+    EXPECT_TRUE(tax::ledger::isStaleRefusal(messages.lastText()));
+    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = ?", {v}).toInt(), 0);
+    EXPECT_EQ(stale.txtRegNo->text(), v.right(4));
+
+    // The road the refusal names: the vehicle looked up again on that screen.
+    ASSERT_TRUE(lookUp(stale, v));
+    EXPECT_EQ(stale.assessment().rows[0].total(), 3700);
+    gstrUserId = QStringLiteral("CASHIER");
+    stale.btnSave_Click();
+    EXPECT_EQ(database->scalar("SELECT SUM(TAX_AMT) FROM RD_TAX WHERE R_REG_NO = ?", {v}).toDouble(), 3700)
+        << messages.texts().join('|').toStdString();
+
+    const QString before = tax::ledger::taxState(v);
+    database->exec("INSERT INTO PERMIT (PMT_NO, P_REG_NO, TYPE, ROUT_LENGTH, NUMBER_OF_TRIPS) VALUES "
+                   "('P/1', ?, 1, 40, 2)",
+                   {v});
+    const QString withPermit = tax::ledger::taxState(v);
+    EXPECT_NE(withPermit, before);
+    database->exec("UPDATE PERMIT SET NUMBER_OF_TRIPS = 4 WHERE P_REG_NO = ?", {v});
+    EXPECT_NE(tax::ledger::taxState(v), withPermit);
+}
+
 // A carrier whose class is judged by how it was bought (complete body or
 // chassis), which neither its register nor its payments record, paid its
 // road tax to 30-Jun-2024 and its additional tax to 31-Mar-2024. The judge

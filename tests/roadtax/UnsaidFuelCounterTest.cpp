@@ -98,6 +98,15 @@ protected:
             QTest::keyClick(list, Qt::Key_Down);
     }
 
+    // The vehicle looked up on the counter and Diesel chosen in its open fuel list.
+    static void lookUpChoosingDiesel(frmRoadTax &counter, const QString &v)
+    {
+        ASSERT_TRUE(lookUp(counter, v));
+        counter.FrameMain->setEnabled(true);
+        counter.SSTab1->setCurrentIndex(0);
+        chooseUnsaidFuel(counter.cboFuel, QStringLiteral("2"));
+    }
+
     QTemporaryDir printouts;
     std::optional<report::OutputCapture> capture;
 };
@@ -192,10 +201,7 @@ TEST_F(UnsaidFuelCounterTest, TheNoReceiptSaveOfAnUnsaidFuelIsACashiersAndIsReco
         messages.answer(ui::Answer::Yes);
     {
         frmRoadTax counter(nullptr, false);
-        ASSERT_TRUE(lookUp(counter, v)) << messages.lastText().toStdString();
-        counter.FrameMain->setEnabled(true);
-        counter.SSTab1->setCurrentIndex(0);
-        chooseUnsaidFuel(counter.cboFuel, QStringLiteral("2"));
+        ASSERT_NO_FATAL_FAILURE(lookUpChoosingDiesel(counter, v));
         ASSERT_TRUE(counter.btnSave->isEnabled());
         const auto refusedAndKept = [&](const char *refusal, const char *road) {
             gstrUserId = QStringLiteral("CASHIER");
@@ -235,4 +241,32 @@ TEST_F(UnsaidFuelCounterTest, TheNoReceiptSaveOfAnUnsaidFuelIsACashiersAndIsReco
     EXPECT_EQ(audit.field(QStringLiteral("ADMIN_DT")).toDate(), kUnsaidFuelDay);
     EXPECT_EQ(audit.text(QStringLiteral("CHANGED_DATA")), QStringLiteral("[Fuel: to 2]"));
     EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM OWNER_ADMIN WHERE REGN_NO = ?", {v}).toInt(), 1);
+}
+
+// A fuel the register stores as nothing, as 0 or as -1 (as older data holds)
+// is unsaid alike for the screen and for the writer: Diesel chosen at the
+// counter with nothing to collect is recorded at the first Save.
+TEST_F(UnsaidFuelCounterTest, AFuelStoredAsNullZeroOrBelowIsRecordedFromTheCounter)
+{
+    judgeUnsaidFuelCarriers();
+    const std::pair<const char *, QVariant> stored[]{
+        {"KA01HD0966", QVariant()}, {"KA01HD0967", 0}, {"KA01HD0968", -1}};
+    for (const auto &[number, fuel] : stored) {
+        const QString v = QLatin1String(number);
+        SCOPED_TRACE(v.toStdString());
+        ASSERT_NO_FATAL_FAILURE(unsaidFuelCarrier(v));
+        database->exec("UPDATE OWNER SET FUEL = ? WHERE REGN_NO = ?", {fuel, v});
+        ui::ScriptedMessages messages;
+        for (int i = 0; i < 6; ++i)
+            messages.answer(ui::Answer::Yes);
+        frmRoadTax counter(nullptr, false);
+        ASSERT_NO_FATAL_FAILURE(lookUpChoosingDiesel(counter, v));
+        messages.clear();
+        gstrUserId = QStringLiteral("CASHIER");
+        counter.btnSave_Click();
+        EXPECT_TRUE(messages.lastText().contains(QStringLiteral("is recorded in the register")))
+            << messages.texts().join('|').toStdString();
+        EXPECT_EQ(database->scalar("SELECT FUEL FROM OWNER WHERE REGN_NO = ?", {v}).toInt(), 2);
+        EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM OWNER_ADMIN WHERE REGN_NO = ?", {v}).toInt(), 1);
+    }
 }

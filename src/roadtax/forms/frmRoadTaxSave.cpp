@@ -312,8 +312,7 @@ std::pair<int, int> frmRoadTax::unsaidChoices() const
     if (row.eof())
         return {0, 0};
     const auto chosen = [this, &row](const char *column, QComboBox *list) {
-        if (!m_choiceLists.contains(list) ||
-            !tax::criterionCode(row.text(QLatin1String(column)).trimmed()).isEmpty())
+        if (!m_choiceLists.contains(list) || !tax::criterionUnsaid(row.value(QLatin1String(column))))
             return 0;
         const QString code = TaxScreenParts::listCode(list->currentText());
         return code.isEmpty() ? 0 : int(rt::cLng(rt::val(code)));
