@@ -12,6 +12,7 @@
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
 #include "taxengine/ClsTaxSlab.h"
+#include "taxengine/ExemptedDaysPaid.h"
 #include "taxengine/TaxLedgerSql.h"
 
 #include "platform/db/DbError.h"
@@ -19,6 +20,7 @@
 #include "platform/runtime/Dates.h"
 
 #include <algorithm>
+#include <map>
 
 using RegisterSql::dateValue;
 using RegisterSql::placeholders;
@@ -479,6 +481,149 @@ QString periodsOnRefusal(const QString &rcptNo, const QString &regnNo)
     return {};
 }
 
+// Days as runs from a first to a last day (both counted), in order, runs
+// that overlap or touch joined: one set of days has one form.
+using CorrectionDayRuns = std::vector<std::pair<QDate, QDate>>;
+CorrectionDayRuns correctionJoinedRuns(CorrectionDayRuns runs)
+{
+    std::sort(runs.begin(), runs.end());
+    CorrectionDayRuns joined;
+    for (const auto &[first, last] : runs) {
+        if (!first.isValid() || !last.isValid() || first > last)
+            continue;
+        if (!joined.empty() && first <= joined.back().second.addDays(1))
+            joined.back().second = std::max(joined.back().second, last);
+        else
+            joined.emplace_back(first, last);
+    }
+    return joined;
+}
+
+QString correctionRunsText(const CorrectionDayRuns &runs)
+{
+    QStringList parts;
+    for (const auto &[first, last] : runs)
+        parts << (first == last ? rt::formatDate(first)
+                                : rt::formatDate(first) + QStringLiteral(" to ") + rt::formatDate(last));
+    return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
+}
+
+// The lines of one head (road, additional or special tax) of a receipt
+// that took days off by an exemption: their periods, to be recorded again
+// for the vehicle the receipt moves to.
+struct CorrectionExemptedLines
+{
+    QString storedReceipt; // the receipt number as its lines hold it
+    int head = 0;
+    double exempted = 0;
+    CorrectionDayRuns periods;
+};
+
+// Why the receipt's amounts exempted may not stand on the vehicle regnNo,
+// asked inside the correction's transaction before anything is written:
+// each head the receipt paid with an amount exempted took off the days it
+// recorded (TAX_EXEM_PAID; for a payment that recorded none, the days its
+// vehicle's exemptions cover in its periods, as the collection would have
+// recorded them), and the vehicle it moves to must have exactly those days
+// of those periods exempted, as the tax computation reads its exemptions:
+// else it would read paid for days it paid nothing for, or its exemption's
+// clearance be judged by another vehicle's. The lines to record again for
+// regnNo are put in `lines`.
+QString exemptedDaysOnRefusal(const QString &rcptNo, const QString &regnNo,
+                              std::vector<CorrectionExemptedLines> &lines)
+{
+    for (const tax::ledger::LedgerTables &tables :
+         {tax::ledger::roadTaxTables(), tax::ledger::otherTaxTables()}) {
+        std::map<int, CorrectionExemptedLines> heads;
+        std::map<int, QString> paidBy;
+        for (db::Recordset rs = gCnn.query(
+                 QStringLiteral(
+                     "SELECT t.RECP_NO, t.R_REG_NO, t.PUR_CD, t.TAX_FROM, t.TAX_UPTO, (SELECT "
+                     "SUM(p.EXEMPTED) FROM %2 p WHERE p.RECP_NO = t.RECP_NO AND p.PUR_CD = "
+                     "t.PUR_CD) AS EXEMPTED FROM %1 t WHERE t.RECP_NO = ? AND t.PUR_CD IN (58, 59, "
+                     "97) ORDER BY t.PUR_CD, t.TAX_FROM")
+                     .arg(tables.tax, tables.paid),
+                 {rcptNo});
+             !rs.eof(); rs.moveNext()) {
+            const int head = int(rs.field(QStringLiteral("PUR_CD")).toLongLong());
+            CorrectionExemptedLines &of = heads[head];
+            of.storedReceipt = rs.text(QStringLiteral("RECP_NO"));
+            of.head = head;
+            of.exempted = rs.field(QStringLiteral("EXEMPTED")).toDouble();
+            of.periods.emplace_back(rs.field(QStringLiteral("TAX_FROM")).toDate(),
+                                    rs.field(QStringLiteral("TAX_UPTO")).toDate());
+            paidBy[head] = rs.text(QStringLiteral("R_REG_NO")).trimmed();
+        }
+        for (auto &[head, of] : heads) {
+            if (rt::cLng(of.exempted) <= 0)
+                continue;
+            CorrectionDayRuns recorded;
+            for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT DAYS_FR, DAYS_TO FROM TAX_EXEM_PAID "
+                                                              "WHERE RECP_NO = ? AND PUR_CD = ?"),
+                                               {rcptNo, head});
+                 !rs.eof(); rs.moveNext())
+                recorded.emplace_back(rs.field(QStringLiteral("DAYS_FR")).toDate(),
+                                      rs.field(QStringLiteral("DAYS_TO")).toDate());
+            if (recorded.empty())
+                for (const auto &[from, upto] : of.periods)
+                    for (const tax::ledger::ExemptedDays &days :
+                         tax::ledger::exemptedDaysOf(paidBy[head], from, upto))
+                        recorded.emplace_back(days.first, days.last);
+            recorded = correctionJoinedRuns(recorded);
+            // The lines that took days off: those whose period holds one.
+            CorrectionDayRuns exemptedLines, target;
+            for (const auto &[from, upto] : of.periods) {
+                const bool tookOff = std::any_of(recorded.begin(), recorded.end(), [&](const auto &run) {
+                    return run.first <= upto && from <= run.second;
+                });
+                if (!tookOff)
+                    continue;
+                exemptedLines.emplace_back(from, upto);
+                for (const tax::ledger::ExemptedDays &days : tax::ledger::exemptedDaysOf(regnNo, from, upto))
+                    target.emplace_back(days.first, days.last);
+            }
+            target = correctionJoinedRuns(target);
+            if (target != recorded) {
+                // Days the target has exempted that the payment charged
+                // cannot be taken off by another exemption: only the
+                // receipt's cancellation lifts it.
+                bool extra = false;
+                for (const auto &[first, last] : target)
+                    extra = extra || std::none_of(recorded.begin(), recorded.end(), [&](const auto &run) {
+                                return run.first <= first && last <= run.second;
+                            });
+                const OtherOfficeReceipt::Recorded elsewhere = OtherOfficeReceipt::byKey(rcptNo);
+                const QString vehicle = regnNo.trimmed();
+                QString road =
+                    elsewhere.key.isEmpty()
+                        ? QStringLiteral("cancel the receipt at \"Cancellations - Fee-Receipt\" on "
+                                         "the day it was taken and collect the tax again for each "
+                                         "vehicle")
+                        : QStringLiteral("cancel the receipt at \"Cancellations - Fee-Receipt\" "
+                                         "(typed as %1, on any day) and record it again for each "
+                                         "vehicle")
+                              .arg(elsewhere.officeRcptNo);
+                if (!extra)
+                    road +=
+                        QStringLiteral(", or, if Registration No %1 was exempted those days, enter its "
+                                       "exemption at \"Tax - Tax Exemption\" first and correct the receipt "
+                                       "again")
+                            .arg(vehicle);
+                return QStringLiteral("Error: Receipt No %1 is not moved to Registration No %2: it paid the "
+                                      "%3 of %4 with the days %5 exempted by the exemptions of Registration "
+                                      "No %6, while Registration No %2 has %7 of that period exempted. To "
+                                      "move it, %8.")
+                    .arg(OtherOfficeReceipt::shown(rcptNo).trimmed(), vehicle, TaxPaidUpTo::periodHead(head),
+                         correctionRunsText(correctionJoinedRuns(exemptedLines)),
+                         correctionRunsText(recorded), paidBy[head], correctionRunsText(target), road);
+            }
+            of.periods = exemptedLines;
+            lines.push_back(of);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &strNewRegNo,
@@ -522,6 +667,12 @@ QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &
         // would book them: from where it owes each head, never a period it
         // has paid already.
         if (const QString refusal = periodsOnRefusal(strRecptNo, strNewRegNo); !refusal.isEmpty())
+            return refusal;
+        // Nor does it carry days another vehicle's exemptions took off onto
+        // a vehicle not exempted those very days.
+        std::vector<CorrectionExemptedLines> exempted;
+        if (const QString refusal = exemptedDaysOnRefusal(strRecptNo, strNewRegNo, exempted);
+            !refusal.isEmpty())
             return refusal;
         // Another office's payment moves with its lines, and still pays one
         // vehicle: its fees recorded here for a third vehicle keep it there.
@@ -576,9 +727,14 @@ QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &
             gCnn.execute(QStringLiteral("UPDATE %1 SET REGN_NO = ? WHERE RECP_NO = ?").arg(tables.paid),
                          {strNewRegNo, strRecptNo});
         }
-        // The days of the first vehicle's exemptions the payment took off
-        // are none of the other vehicle's.
+        // The days the payment took off are recorded again for the other
+        // vehicle's exemptions, which cover exactly those days, as a
+        // collection for it would have recorded them.
         gCnn.execute(QStringLiteral("DELETE FROM TAX_EXEM_PAID WHERE RECP_NO = ?"), {strRecptNo});
+        for (const CorrectionExemptedLines &lines : exempted)
+            for (const auto &[from, upto] : lines.periods)
+                tax::ledger::recordExemptedDays(lines.storedReceipt, lines.head, strNewRegNo, lines.exempted,
+                                                from, upto);
         gCnn.execute(QStringLiteral("UPDATE ACCOUNT SET A_REG_NO = ? WHERE RECP_NO = ?"),
                      {strNewRegNo, strRecptNo});
         gCnn.execute(

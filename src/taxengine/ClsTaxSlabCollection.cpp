@@ -7,6 +7,7 @@
 #include "register/fees/clsRegistrationFees.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "taxengine/ClsTaxSlab.h"
+#include "taxengine/ExemptedDaysPaid.h"
 #include "taxengine/TaxLedgerSql.h"
 #include "taxengine/TaxTexts.h"
 
@@ -297,34 +298,39 @@ void requireLineAmounts(const tax::CollectionLine &line)
         WriterGuard::requireAmount(part.amount, QLatin1String(part.what) + of, part.column);
 }
 
-// The days of each exemption a tax line of a head an exemption covers took
-// off, where it took any off: every exemption the tax computation read
-// (TaxPaidUpTo::exemptionsOf, cleared ones with their end) that covers days
-// of the line's period, one row each. The clearance of an exemption reads
-// them to tell the days a payment reckoned exempted.
-void recordExemptedDays(const tax::CollectionLine &line, const Booking &b, const WriterGuard::Period &period)
-{
-    if (rt::cLng(line.exempted) <= 0 || (line.purCd != 58 && line.purCd != 59 && line.purCd != 97))
-        return;
-    if (!period.from.isValid() || !period.to.isValid() || period.from > period.to)
-        return;
-    for (const TaxPaidUpTo::Exemption &exemption : TaxPaidUpTo::exemptionsOf(b.regNo)) {
-        const QDate first = std::max(exemption.from, period.from);
-        const QDate last = exemption.end.isValid() ? std::min(exemption.end, period.to) : period.to;
-        if (first > last)
-            continue;
-        gCnn.execute(QStringLiteral("INSERT INTO TAX_EXEM_PAID (STATE_CD, RTO_CD, RECP_NO, PUR_CD, REGN_NO, "
-                                    "EXEM_FR, DAYS_FR, DAYS_TO) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {gstrStateCd, gintRtoCd, b.rcptNo, line.purCd, b.regNo, exemption.from, first, last});
-    }
-}
-
 // The cashier's receipt book gave no number.
 struct NoBook
 {
 };
 
 } // namespace
+
+std::vector<tax::ledger::ExemptedDays> tax::ledger::exemptedDaysOf(const QString &regNo, const QDate &from,
+                                                                   const QDate &to)
+{
+    std::vector<ExemptedDays> days;
+    if (!from.isValid() || !to.isValid() || from > to)
+        return days;
+    for (const TaxPaidUpTo::Exemption &exemption : TaxPaidUpTo::exemptionsOf(regNo)) {
+        const QDate first = std::max(exemption.from, from);
+        const QDate last = exemption.end.isValid() ? std::min(exemption.end, to) : to;
+        if (first <= last)
+            days.push_back({exemption.from, first, last});
+    }
+    return days;
+}
+
+void tax::ledger::recordExemptedDays(const QString &rcptNo, int purCd, const QString &regNo, double exempted,
+                                     const QDate &from, const QDate &to)
+{
+    if (rt::cLng(exempted) <= 0 || (purCd != 58 && purCd != 59 && purCd != 97))
+        return;
+    for (const ExemptedDays &days : exemptedDaysOf(regNo, from, to))
+        gCnn.execute(
+            QStringLiteral("INSERT INTO TAX_EXEM_PAID (STATE_CD, RTO_CD, RECP_NO, PUR_CD, REGN_NO, "
+                           "EXEM_FR, DAYS_FR, DAYS_TO) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {gstrStateCd, gintRtoCd, rcptNo, purCd, regNo, days.exemptionFrom, days.first, days.last});
+}
 
 void tax::ledger::bookTaxLine(const tax::CollectionLine &line, const Booking &b)
 {
@@ -364,7 +370,7 @@ void tax::ledger::bookTaxLine(const tax::CollectionLine &line, const Booking &b)
                   rt::cLng(line.excessAmt), b.draftList, rt::cLng(line.cashAmt), line.otherCriteria,
                   line.purCd});
     clsRegistrationFees::linkDrafts(t.paid, b.rcptNo, b.draftList);
-    recordExemptedDays(line, b, period);
+    tax::ledger::recordExemptedDays(b.rcptNo, line.purCd, b.regNo, line.exempted, period.from, period.to);
     if (line.taxMode == QLatin1String("B"))
         settleBalance(line, b);
     if (line.excessSetOff)

@@ -1,5 +1,6 @@
 // Tax exemptions: entry, clearance and the open exemption of a vehicle.
 #include "common/Main.h"
+#include "common/OtherOfficeReceipt.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/vehicle/TaxPaidUpTo.h"
@@ -326,13 +327,21 @@ QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &ex
     }
     if (receipt.isEmpty())
         return {};
+    // Another office's payment is named by its number and office, and is
+    // cancelled on any day (typed as that number); one of this office's
+    // cash on the day it was taken.
+    const OtherOfficeReceipt::Recorded elsewhere = OtherOfficeReceipt::byKey(receipt);
+    const QString cancelledOn = elsewhere.key.isEmpty()
+                                    ? QStringLiteral("on the day it was taken")
+                                    : QStringLiteral("(typed as %1, on any day)").arg(elsewhere.officeRcptNo);
     return QStringLiteral(
                "The exemption of vehicle %1 from %2 cannot end on %3: receipt %4 paid its %5 with the "
                "days from %6 exempted, which would then be neither exempted nor paid. End the exemption "
-               "on or after %7, or first cancel receipt %4 at \"Cancellations - Fee-Receipt\" on the "
-               "day it was taken; the counter then asks the tax of those days.")
-        .arg(strRegNo.trimmed(), rt::formatDate(exemptedFrom), rt::formatDate(newEnd), receipt, head,
-             rt::formatDate(unpaid), rt::formatDate(lastFreed));
+               "on or after %7, or first cancel receipt %4 at \"Cancellations - Fee-Receipt\" %8; the "
+               "counter then asks the tax of those days.")
+        .arg(strRegNo.trimmed(), rt::formatDate(exemptedFrom), rt::formatDate(newEnd),
+             OtherOfficeReceipt::shown(receipt).trimmed(), head, rt::formatDate(unpaid),
+             rt::formatDate(lastFreed), cancelledOn);
 }
 
 int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,

@@ -20,6 +20,7 @@
 #include "fitness/clsFitness.h"
 #include "regentry/forms/frmOwnDet.h"
 #include "register/clsRegistration.h"
+#include "register/fees/clsRegistrationFees.h"
 #include "register/postreg/TaxStartsAfresh.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/vehicle/TaxPaidUpTo.h"
@@ -30,6 +31,7 @@
 #include "statements/clsTaxStatement.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
+#include "taxengine/TaxLedgerRecords.h"
 #include "taxengine/TaxLedgerSql.h"
 
 #include "platform/db/Connection.h"
@@ -1199,6 +1201,185 @@ TEST_F(TaxHeadsTest, AnExemptionEndsNoEarlierThanTheDaysAPaymentReckonedExempted
     const Asked asked = atCounter(v, false);
     EXPECT_EQ(asked.from[0], QDate(2024, 4, 1));
     EXPECT_GT(asked.total[0], 0);
+}
+
+// A receipt corrected to another vehicle takes the days its payment
+// exempted with it only to a vehicle whose exemptions cover exactly those
+// days. V1, exempted 01-Apr..31-May-2024, pays Apr-Jun on 15-Jun (1200, 805
+// of it exempted: 61 of 91 days). Moved to V2 never exempted, V2 would read
+// paid to 30-Jun for 395; moved to V2 exempted from 01-Jun, its clearance
+// would be held by V1's April and May. Both are refused before anything is
+// written, naming the days and the road. Walked: V2's exemption entered for
+// April and May, the receipt moves, its days are recorded for V2's
+// exemption and hold its clearance (to 30-Apr refused, to 31-May taken);
+// moved back to V1 they are recorded for V1's again. V2 exempted from June:
+// only the receipt's cancellation lifts it, and both vehicles owe from April.
+TEST_F(TaxHeadsTest, ACorrectedReceiptTakesItsExemptedDaysOnlyToAVehicleExemptedThoseDays)
+{
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClearance"));
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuCorrectTax"));
+    const QString exemptedDays = QStringLiteral(
+        "SELECT GROUP_CONCAT(DAYS, ',') FROM (SELECT REGN_NO || ' ' || PUR_CD || ' ' || EXEM_FR || ' ' || "
+        "DAYS_FR || '..' || DAYS_TO AS DAYS FROM TAX_EXEM_PAID WHERE RECP_NO = ? ORDER BY REGN_NO, EXEM_FR)");
+    const auto exempt = [](const QString &v, const char *from, const char *to) {
+        gstrUserId = QStringLiteral("CASHIER");
+        QString refusal;
+        EXPECT_EQ(ClsTaxSlab().insertTaxExemp(v, from, to, "COMMISSIONER", "P1", "10-Jun-2024", "FLOOD",
+                                              "CASHIER", "", &refusal),
+                  1)
+            << refusal.toStdString();
+    };
+    const struct
+    {
+        const char *v1, *v2;
+        const char *v2From; // V2's exemption before the correction ("" none)
+        const char *v2Exempted;
+    } cases[] = {{"KA01HD1001", "KA01HD1002", "", "none"},
+                 {"KA01HD1003", "KA01HD1004", "01-Jun-2024", "01-Jun-2024 to 30-Jun-2024"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.v2);
+        const QString v1 = QLatin1String(c.v1), v2 = QLatin1String(c.v2);
+        ASSERT_NO_FATAL_FAILURE(roadTaxPaidToMarch(c.v1));
+        ASSERT_NO_FATAL_FAILURE(roadTaxPaidToMarch(c.v2));
+        exempt(v1, "01-Apr-2024", "31-May-2024");
+        if (*c.v2From)
+            exempt(v2, c.v2From, "");
+        atCounter(v1, true);
+        const QString r =
+            database
+                ->scalar("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ? AND TAX_FROM = '2024-04-01'", {v1})
+                .toString();
+        ASSERT_FALSE(r.isEmpty());
+        ASSERT_EQ(database->scalar("SELECT EXEMPTED FROM RD_TAXPAID WHERE RECP_NO = ?", {r}).toInt(), 805);
+        const QString v1Days = v1 + " 58 2024-04-01 2024-04-01..2024-05-31";
+        ASSERT_EQ(database->scalar(exemptedDays, {r}).toString(), v1Days);
+
+        gstrUserId = QStringLiteral("CASHIER");
+        const QString refused =
+            ClsTaxSlab().CorrectTaxReceipt(r, v2, "WRONG VEHICLE", "15-Jun-2024", "CASHIER");
+        EXPECT_TRUE(refused.startsWith(
+            QStringLiteral("Error: Receipt No %1 is not moved to Registration No %2: it paid the road tax of "
+                           "01-Apr-2024 to 30-Jun-2024 with the days 01-Apr-2024 to 31-May-2024 exempted by "
+                           "the exemptions of Registration No %3, while Registration No %2 has %4 of that "
+                           "period exempted. To move it, cancel the receipt at \"Cancellations - "
+                           "Fee-Receipt\" on the day it was taken and collect the tax again for each vehicle")
+                .arg(r, v2, v1, QLatin1String(c.v2Exempted))))
+            << refused.toStdString();
+        // Exempted from June, V2 has days the payment charged: no exemption entered lifts it.
+        EXPECT_EQ(refused.contains("\"Tax - Tax Exemption\""), !*c.v2From) << refused.toStdString();
+        EXPECT_EQ(TaxPaidUpTo::of(v1), QDate(2024, 6, 30));
+        EXPECT_EQ(TaxPaidUpTo::of(v2), QDate(2024, 3, 31));
+        EXPECT_EQ(database->scalar(exemptedDays, {r}).toString(), v1Days);
+        const Asked unpaid = atCounter(v2, false);
+        EXPECT_EQ(unpaid.from[0], QDate(2024, 4, 1));
+
+        if (*c.v2From) {
+            TestDatabase::openCounters(QStringLiteral("CASHIER"), {QStringLiteral("mnuRcptCancel")});
+            ASSERT_EQ(
+                clsRegistrationFees().cancelReceipt(r, v1, "WRONG", false, false, "15-Jun-2024", "CASHIER"),
+                "success");
+            EXPECT_TRUE(database->scalar(exemptedDays, {r}).isNull());
+            EXPECT_EQ(atCounter(v1, false).from[0], QDate(2024, 4, 1));
+            EXPECT_EQ(atCounter(v2, false).from[0], QDate(2024, 4, 1));
+            continue;
+        }
+        // The road: V2's exemption of those days entered first, the correction tried again.
+        exempt(v2, "01-Apr-2024", "31-May-2024");
+        gstrUserId = QStringLiteral("CASHIER");
+        ASSERT_EQ(ClsTaxSlab().CorrectTaxReceipt(r, v2, "WRONG VEHICLE", "15-Jun-2024", "CASHIER"),
+                  "success");
+        EXPECT_EQ(database->scalar(exemptedDays, {r}).toString(),
+                  v2 + " 58 2024-04-01 2024-04-01..2024-05-31");
+        EXPECT_EQ(TaxPaidUpTo::of(v2), QDate(2024, 6, 30));
+        EXPECT_EQ(atCounter(v1, false).from[0], QDate(2024, 4, 1));
+
+        on(kDay1.addDays(1));
+        gstrUserId = QStringLiteral("CASHIER");
+        QString refusal;
+        EXPECT_EQ(ClsTaxSlab().updateTaxExemp(v2, "01-Apr-2024", "30-Apr-2024", "16-Jun-2024", "RTO",
+                                              "16-Jun-2024", "CASHIER", &refusal),
+                  -1);
+        EXPECT_TRUE(refusal.contains(
+            QStringLiteral("receipt %1 paid its road tax with the days from 01-May-2024 exempted").arg(r)))
+            << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains("End the exemption on or after 31-May-2024")) << refusal.toStdString();
+        refusal.clear();
+        EXPECT_EQ(ClsTaxSlab().updateTaxExemp(v2, "01-Apr-2024", "31-May-2024", "16-Jun-2024", "RTO",
+                                              "16-Jun-2024", "CASHIER", &refusal),
+                  1)
+            << refusal.toStdString();
+
+        // Back to V1, whose exemption covers the same days: recorded for it again.
+        gstrUserId = QStringLiteral("CASHIER");
+        ASSERT_EQ(ClsTaxSlab().CorrectTaxReceipt(r, v1, "WRONG VEHICLE", "16-Jun-2024", "CASHIER"),
+                  "success");
+        EXPECT_EQ(database->scalar(exemptedDays, {r}).toString(), v1Days);
+        EXPECT_EQ(TaxPaidUpTo::of(v1), QDate(2024, 6, 30));
+        refusal.clear();
+        EXPECT_EQ(ClsTaxSlab().updateTaxExemp(v1, "01-Apr-2024", "30-Apr-2024", "16-Jun-2024", "RTO",
+                                              "16-Jun-2024", "CASHIER", &refusal),
+                  -1);
+        EXPECT_TRUE(refusal.contains("End the exemption on or after 31-May-2024")) << refusal.toStdString();
+        on(kDay1);
+    }
+}
+
+// Another office's payment that exempted the days holds the clearance as
+// this office's receipts do; the refusal names it by its number and office
+// and gives the road that lifts it on a later day: its cancellation, typed
+// as that number, on any day. Walked on 20-Jun, the clearance is then taken.
+TEST_F(TaxHeadsTest, AnotherOfficesPaymentHoldingAClearanceIsNamedWithItsAnyDayCancellation)
+{
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClearance"));
+    const QString v = QStringLiteral("KA01HD1101");
+    ASSERT_NO_FATAL_FAILURE(roadTaxPaidToMarch("KA01HD1101"));
+    gstrUserId = QStringLiteral("CASHIER");
+    QString refusal;
+    ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Apr-2024", "31-May-2024", "COMMISSIONER", "P1",
+                                          "10-Jun-2024", "FLOOD", "CASHIER", "", &refusal),
+              1)
+        << refusal.toStdString();
+    tax::CollectionLine line;
+    line.regNo = v;
+    line.purCd = 58;
+    line.taxMode = "Q";
+    line.fromDate = "01-Apr-2024";
+    line.uptoDate = "30-Jun-2024";
+    line.tax = 1200;
+    line.exempted = 805;
+    ASSERT_FALSE(ClsTaxSlab()
+                     .UpdateRoadTax({tax::formatCollectionLine(line)}, "15-Jun-2024", "CASHIER", "O", {},
+                                    tax::formatOtherOfficePayment({"RTO MYSURU", "MYS1", "10-Jun-2024", 395}))
+                     .startsWith("Error"));
+    ASSERT_EQ(TaxPaidUpTo::of(v), QDate(2024, 6, 30));
+
+    on(QDate(2024, 6, 20));
+    gstrUserId = QStringLiteral("CASHIER");
+    EXPECT_EQ(ClsTaxSlab().updateTaxExemp(v, "01-Apr-2024", "30-Apr-2024", "19-Jun-2024", "RTO",
+                                          "20-Jun-2024", "CASHIER", &refusal),
+              -1);
+    EXPECT_EQ(
+        refusal,
+        QStringLiteral("The exemption of vehicle %1 from 01-Apr-2024 cannot end on 30-Apr-2024: receipt MYS1 "
+                       "of RTO MYSURU paid its road tax with the days from 01-May-2024 exempted, which "
+                       "would then be neither exempted nor paid. End the exemption on or after "
+                       "31-May-2024, or first cancel receipt MYS1 of RTO MYSURU at \"Cancellations - "
+                       "Fee-Receipt\" (typed as MYS1, on any day); the counter then asks the tax of "
+                       "those days.")
+            .arg(v));
+    TestDatabase::openCounters(QStringLiteral("CASHIER"), {QStringLiteral("mnuRcptCancel")});
+    gstrUserId = QStringLiteral("CASHIER");
+    ASSERT_EQ(
+        clsRegistrationFees().cancelReceipt("MYS1/O", v, "WRONG", false, false, "20-Jun-2024", "CASHIER"),
+        "success");
+    refusal.clear();
+    EXPECT_EQ(ClsTaxSlab().updateTaxExemp(v, "01-Apr-2024", "30-Apr-2024", "19-Jun-2024", "RTO",
+                                          "20-Jun-2024", "CASHIER", &refusal),
+              1)
+        << refusal.toStdString();
+    EXPECT_EQ(atCounter(v, false).from[0], QDate(2024, 4, 1));
 }
 
 // Whether a payment reckoned an exemption's days exempted is read from what
