@@ -1,5 +1,9 @@
 #include "common/TaxLinesStanding.h"
 
+#include "common/globals.h"
+
+#include "platform/db/Connection.h"
+
 namespace {
 
 const QString kStandingColumns = QStringLiteral(
@@ -11,15 +15,27 @@ const QString kStandingColumns = QStringLiteral(
 QString TaxLinesStanding::source(const QString &table, const QVariant &asAt, QVariantList &params)
 {
     // The road tax stands in RD_TAX, every other head in ARD_TAX; their
-    // cancelled lines share one table.
+    // cancelled lines share one table. Of the copies of one payment's key
+    // (its lines in the ledger, a correction's record of the lines it moved
+    // to another vehicle, the cancelled lines) the one that stood at the end
+    // of the day is the first moved away after it: a copy made later (by a
+    // correction on a later day, or on that later day after another copy
+    // moved to its vehicle) did not stand then, and the ledger's lines stand
+    // only when no copy of the key was moved away after the day.
     const bool roadTax = table.compare(QLatin1String("RD_TAX"), Qt::CaseInsensitive) == 0;
-    params << asAt;
+    const QString movedToThisVehicle = gCnn.dialect().concat(
+        {QStringLiteral("'% (Reg.No Change '"), QStringLiteral("C.R_REG_NO"), QStringLiteral("')'")});
+    params << asAt << asAt << asAt;
     return QStringLiteral(
-               "(SELECT %1 FROM %2 UNION ALL SELECT %1 FROM RD_TAX_CANCEL C WHERE C.DRAFT_CASH = 'O' "
-               "AND C.CANCEL_DT > ? AND %3 AND NOT EXISTS (SELECT 1 FROM RD_TAX L WHERE L.RECP_NO = "
-               "C.RECP_NO) AND NOT EXISTS (SELECT 1 FROM ARD_TAX L WHERE L.RECP_NO = C.RECP_NO))")
+               "(SELECT %1 FROM %2 L WHERE NOT (COALESCE(L.DRAFT_CASH, '') = 'O' AND EXISTS (SELECT 1 FROM "
+               "RD_TAX_CANCEL M WHERE M.RECP_NO = L.RECP_NO AND M.DRAFT_CASH = 'O' AND M.CANCEL_DT > ?)) "
+               "UNION ALL SELECT %1 FROM RD_TAX_CANCEL C WHERE C.DRAFT_CASH = 'O' AND C.CANCEL_DT > ? AND "
+               "%3 AND NOT EXISTS (SELECT 1 FROM RD_TAX_CANCEL E WHERE E.RECP_NO = C.RECP_NO AND "
+               "E.DRAFT_CASH = 'O' AND E.CANCEL_DT > ? AND (E.CANCEL_DT < C.CANCEL_DT OR (E.CANCEL_DT = "
+               "C.CANCEL_DT AND COALESCE(E.REASON, '') LIKE %4))))")
         .arg(kStandingColumns, table,
-             roadTax ? QStringLiteral("C.PUR_CD = 58") : QStringLiteral("C.PUR_CD <> 58"));
+             roadTax ? QStringLiteral("C.PUR_CD = 58") : QStringLiteral("C.PUR_CD <> 58"),
+             movedToThisVehicle);
 }
 
 QString TaxLinesStanding::cancelledOn(const QString &alias, const QVariant &from, const QVariant &to,

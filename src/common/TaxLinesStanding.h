@@ -14,11 +14,11 @@
 namespace TaxLinesStanding {
 
 // A derived table of the ledger table's columns (RD_TAX or ARD_TAX, whose
-// columns RD_TAX_CANCEL begins with) as they stood at the end of `asAt`: the
-// table's lines, and the lines of another office's payments of its purposes
-// cancelled after that day (a cancelled key is never given again, so a key
-// whose lines stand again, moved by a correction, is not read twice). Its
-// one bound value is appended to params; the text goes where the table
+// columns RD_TAX_CANCEL begins with) as they stood at the end of `asAt`: of
+// another office's payment of its purposes, the one copy of its key that
+// stood then (the first moved away after that day by a correction or the
+// cancellation, else the table's lines), and every other line of the table.
+// Its bound values are appended to params; the text goes where the table
 // would: "FROM " + source(...) + " T".
 QString source(const QString &table, const QVariant &asAt, QVariantList &params);
 

@@ -49,6 +49,19 @@ protected:
                                                                 RegisterSql::dateValue(to), "O"));
         return figures;
     }
+    // MYS/77 of RTO MYSORE recorded on the 15th for KA01TX4201 beside a cash
+    // receipt T1 of 900 for KA01TX4203: the 15th's figures as printed then.
+    QStringList recordPaymentBesideCash()
+    {
+        EXPECT_EQ(tax::parseReceiptList(
+                      save({text(taxLine("KA01TX4201", 1200))}, "O", {},
+                           tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/77", "02-Jun-2024", 1200}))),
+                  QStringList{"MYS/77"});
+        tax::CollectionLine cash = taxLine("KA01TX4203", 900);
+        cash.cashAmt = 900;
+        EXPECT_EQ(tax::parseReceiptList(save({text(cash)})), QStringList{"T1"});
+        return figuresOf("15-Jun-2024", "15-Jun-2024");
+    }
 };
 
 } // namespace
@@ -59,14 +72,7 @@ protected:
 // statement of the 15th to the 17th counts it cancelled.
 TEST_F(LaterDayCancellationTest, APaymentCancelledOnALaterDayLeavesTheDayItWasRecordedAsItWas)
 {
-    ASSERT_EQ(tax::parseReceiptList(
-                  save({text(taxLine("KA01TX4201", 1200))}, "O", {},
-                       tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/77", "02-Jun-2024", 1200}))),
-              QStringList{"MYS/77"});
-    tax::CollectionLine cash = taxLine("KA01TX4202", 900);
-    cash.cashAmt = 900;
-    ASSERT_EQ(tax::parseReceiptList(save({text(cash)})), QStringList{"T1"});
-    const QStringList recordedDay = figuresOf("15-Jun-2024", "15-Jun-2024");
+    const QStringList recordedDay = recordPaymentBesideCash();
     ASSERT_TRUE(recordedDay.contains("total 2100 cash 900 elsewhere 1200 (1 recorded) cancelled: "))
         << recordedDay.join('\n').toStdString();
     ASSERT_TRUE(recordedDay.contains("day totals elsewhere 1200"));
@@ -88,5 +94,35 @@ TEST_F(LaterDayCancellationTest, APaymentCancelledOnALaterDayLeavesTheDayItWasRe
     const QStringList across = figuresOf("15-Jun-2024", "17-Jun-2024");
     EXPECT_EQ(across.mid(across.size() - 2),
               (QStringList{"total 900 cash 900 elsewhere 0 (0 recorded) cancelled: MYS/77/O",
+                           "day totals elsewhere 0"}));
+}
+
+// Moved to another vehicle by a correction on the 16th and cancelled on the
+// 17th, the payment has two cancelled copies: the 15th reads only the one
+// that stood at its end (the first vehicle's), once, after the correction
+// and after the cancellation alike.
+TEST_F(LaterDayCancellationTest, APaymentCorrectedThenCancelledOnLaterDaysIsReadOnceAsItStood)
+{
+    const QStringList recordedDay = recordPaymentBesideCash();
+    ASSERT_TRUE(recordedDay.contains("total 2100 cash 900 elsewhere 1200 (1 recorded) cancelled: "))
+        << recordedDay.join('\n').toStdString();
+    {
+        const TestDatabase::AtCounter correctionDay("CASH1", {"mnuTaxCalc", "mnuRcptCancel", "mnuCorrectTax"},
+                                                    QDate(2024, 6, 16));
+        ASSERT_EQ(slab.CorrectTaxReceipt("MYS/77/O", "KA01TX4202", "WRONG VEHICLE", "16-Jun-2024", "CASH1"),
+                  "success");
+    }
+    EXPECT_EQ(figuresOf("15-Jun-2024", "15-Jun-2024"), recordedDay);
+    {
+        const TestDatabase::AtCounter cancellationDay("CASH1", {"mnuTaxCalc", "mnuRcptCancel"},
+                                                      QDate(2024, 6, 17));
+        ASSERT_EQ(
+            fees.cancelReceipt("MYS/77/O", "KA01TX4202", "WRONG AGAIN", false, false, "17-Jun-2024", "CASH1"),
+            "success");
+    }
+    EXPECT_EQ(figuresOf("15-Jun-2024", "15-Jun-2024"), recordedDay);
+    const QStringList cancelledDay = figuresOf("17-Jun-2024", "17-Jun-2024");
+    EXPECT_EQ(cancelledDay.mid(cancelledDay.size() - 2),
+              (QStringList{"total 0 cash 0 elsewhere 0 (0 recorded) cancelled: MYS/77/O",
                            "day totals elsewhere 0"}));
 }
