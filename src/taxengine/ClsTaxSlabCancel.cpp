@@ -827,9 +827,18 @@ QString laterReceiptCancelRefusal(const QString &receipt)
 // the screen would not take now.
 QString laterReceiptChain(const QString &receipt, QStringList &order, int depth)
 {
+    const QString vehicle = clsRegistrationFees::laterPeriodVehicleOf(receipt);
     for (const QString &later : clsRegistrationFees::laterPeriodReceipts({receipt})) {
         if (order.contains(later))
             continue;
+        // A receipt that paid other vehicles too would take their lines
+        // with it: no advice to cancel it is given.
+        if (const QStringList others = clsRegistrationFees::otherVehiclesOf(later, vehicle);
+            !others.isEmpty())
+            return QStringLiteral(
+                       "Receipt No %1 cannot be cancelled for Registration No %2 alone: it also pays "
+                       "the tax of Registration No %3, whose lines its cancellation would take")
+                .arg(OtherOfficeReceipt::shown(later), vehicle, others.join(QStringLiteral(", ")));
         if (depth < 64)
             if (const QString refusal = laterReceiptChain(later, order, depth + 1); !refusal.isEmpty())
                 return refusal;

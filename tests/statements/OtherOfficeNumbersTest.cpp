@@ -1126,6 +1126,134 @@ TEST_F(ReceiptSidesTest, APaymentWhoseCancellationIsHeldNamesWhatHoldsIt)
     EXPECT_EQ(rows("RD_TAX", "RECP_NO = 'MYS/77/O' AND R_REG_NO = 'KA01TX4201'"), 1);
 }
 
+// A payment recorded for the wrong vehicle whose later periods stand on
+// several receipts, over every head: where one of them the screen cannot
+// cancel (a previous day's cash receipt of the additional tax, behind a
+// road-tax receipt of today), or one pays another vehicle too (its
+// cancellation would take that vehicle's lines), the refusal on the tax
+// and fee side names it at once and no receipt to cancel, nothing stored.
+TEST_F(ReceiptSidesTest, APaymentHeldByALaterReceiptTheScreenCannotTakeNamesNoRoad)
+{
+    const auto quarter = [](const char *vehicle, double amount, int purpose, const char *from, const char *to,
+                            bool cash) {
+        tax::CollectionLine l = taxLine(QLatin1String(vehicle), amount, purpose);
+        l.fromDate = QLatin1String(from);
+        l.uptoDate = QLatin1String(to);
+        if (cash)
+            l.cashAmt = amount;
+        return l;
+    };
+    const auto elsewhere = [](const char *number, double amount) {
+        return tax::formatOtherOfficePayment({"RTO MYSORE", QLatin1String(number), "02-Jun-2024", amount});
+    };
+    const QString previousDay =
+        " cannot be cancelled: Receipt of Previous Date, You can not Cancel this Receipt.";
+    const struct
+    {
+        const char *number, *vehicle, *other;
+        // The payment, then the later receipts on the 15th and the 16th:
+        // the numbers that stand for "%1" and "%2" in what holds it.
+        std::function<QStringList()> on15, on16;
+        QString holds;
+    } cases[] = {
+        // The additional tax's next quarter on the 15th, the road tax's on the 16th.
+        {"MYS/71", "KA01TX4201", "KA01TX4205",
+         [&] {
+             EXPECT_EQ(
+                 refusal(save({text(quarter("KA01TX4201", 1200, 58, "01-Apr-2024", "30-Jun-2024", false)),
+                               text(quarter("KA01TX4201", 200, 59, "01-Apr-2024", "30-Jun-2024", false))},
+                              "O", {}, elsewhere("MYS/71", 1400))),
+                 "");
+             return tax::parseReceiptList(
+                 save({text(quarter("KA01TX4201", 200, 59, "01-Jul-2024", "30-Sep-2024", true))}));
+         },
+         [&] {
+             return tax::parseReceiptList(slab.UpdateRoadTax(
+                 {text(quarter("KA01TX4201", 1200, 58, "01-Jul-2024", "30-Sep-2024", true))}, "16-Jun-2024",
+                 "CASH1", "C", {}, {}));
+         },
+         "Receipt No MYS/71 of RTO MYSORE pays the road tax of Registration No KA01TX4201 for 01-Apr-2024 to "
+         "30-Jun-2024, and later periods of its tax stand on Receipt No %1, %2: cancelled before it, this "
+         "period would be left unpaid. Receipt No %1" +
+             previousDay},
+        // An additional-tax arrear paid with the road tax, the next arrear
+        // alone on the 15th, both heads' next quarter on the 16th.
+        {"MYS/72", "KA01TX4202", "KA01TX4206",
+         [&] {
+             EXPECT_EQ(
+                 refusal(save({text(quarter("KA01TX4202", 1200, 58, "01-Apr-2024", "30-Jun-2024", false)),
+                               text(quarter("KA01TX4202", 200, 59, "01-Jan-2024", "31-Mar-2024", false))},
+                              "O", {}, elsewhere("MYS/72", 1400))),
+                 "");
+             return tax::parseReceiptList(
+                 save({text(quarter("KA01TX4202", 200, 59, "01-Apr-2024", "30-Jun-2024", true))}));
+         },
+         [&] {
+             return tax::parseReceiptList(slab.UpdateRoadTax(
+                 {text(quarter("KA01TX4202", 1200, 58, "01-Jul-2024", "30-Sep-2024", true)),
+                  text(quarter("KA01TX4202", 200, 59, "01-Jul-2024", "30-Sep-2024", true))},
+                 "16-Jun-2024", "CASH1", "C", {}, {}));
+         },
+         "Receipt No MYS/72 of RTO MYSORE pays the road tax of Registration No KA01TX4202 for 01-Apr-2024 to "
+         "30-Jun-2024, and later periods of its tax stand on Receipt No %2, %1: cancelled before it, this "
+         "period would be left unpaid. Receipt No %1" +
+             previousDay},
+        // The next quarter on another office's receipt that paid a second
+        // vehicle too, which the screen would take on any day.
+        {"MYS/73", "KA01TX4203", "KA01TX4208",
+         [&] {
+             EXPECT_EQ(
+                 refusal(save({text(quarter("KA01TX4203", 1200, 58, "01-Apr-2024", "30-Jun-2024", false))},
+                              "O", {}, elsewhere("MYS/73", 1200))),
+                 "");
+             EXPECT_EQ(
+                 refusal(save({text(quarter("KA01TX4203", 1200, 58, "01-Jul-2024", "30-Sep-2024", false)),
+                               text(quarter("KA01TX4207", 1200, 58, "01-Apr-2024", "30-Jun-2024", false))},
+                              "O", {}, elsewhere("MYS/88", 2400))),
+                 "");
+             return QStringList{"MYS/88 of RTO MYSORE"};
+         },
+         [] { return QStringList{}; },
+         "Receipt No MYS/73 of RTO MYSORE pays the road tax of Registration No KA01TX4203 for 01-Apr-2024 to "
+         "30-Jun-2024, and a later period of it stands on Receipt No %1: cancelled before it, this period "
+         "would be left unpaid. Receipt No %1 cannot be cancelled for Registration No KA01TX4203 alone: it "
+         "also pays the tax of Registration No KA01TX4207, whose lines its cancellation would take"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        const QStringList first = c.on15();
+        ASSERT_EQ(first.size(), 1);
+        const TestDatabase::AtCounter nextDay("CASH1", {"mnuTaxCalc", "mnuFee2", "mnuRcptCancel"},
+                                              QDate(2024, 6, 16));
+        const QStringList second = c.on16();
+        const QString holds = QString(c.holds)
+                                  .replace(QLatin1String("%1"), first.first())
+                                  .replace(QLatin1String("%2"), second.value(0));
+        const QString used = QStringLiteral("Other Office Receipt No %1 of RTO MYSORE is already used for "
+                                            "Registration No %2")
+                                 .arg(QLatin1String(c.number), QLatin1String(c.vehicle));
+        const QString road =
+            QStringLiteral("if it was recorded for Registration No %1 by mistake, it cannot be "
+                           "cancelled on the Receipt Cancellation screen (%2): the office must "
+                           "correct it by other means.")
+                .arg(QLatin1String(c.vehicle), holds);
+        const QString before = TestDatabase::everyRow();
+        EXPECT_EQ(refusal(slab.UpdateRoadTax({text(taxLine(QLatin1String(c.other), 1200))}, "16-Jun-2024",
+                                             "CASH1", "O", {}, elsewhere(c.number, 1200)))
+                      .toStdString(),
+                  (used + ". I" + road.mid(1)).toStdString());
+        EXPECT_EQ(recordFeePaidElsewhere(QLatin1String(c.other), QLatin1String(c.number), "RTO MYSORE", 0,
+                                         600, "16-Jun-2024")
+                      .toStdString(),
+                  ("Error: " + used +
+                   " (its tax): one receipt of an office pays one vehicle. Type the number as that office's "
+                   "receipt for Registration No " +
+                   QLatin1String(c.other) + " gives it; " + road)
+                      .toStdString());
+        EXPECT_TRUE(TestDatabase::everyRow() == before) << "nothing stored";
+    }
+}
+
 // One receipt that paid the tax of two vehicles holds a fee of one purpose
 // once: the same purpose of the other vehicle is refused aloud however the
 // number is spelled, naming the vehicle whose fee it holds, nothing stored;

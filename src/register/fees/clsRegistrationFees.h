@@ -265,6 +265,10 @@ public:
     static QString laterPeriodRefusal(const QStringList &receipts, bool namingRoad = true);
     // The receipts that refusal names, as stored, the latest first.
     static QStringList laterPeriodReceipts(const QStringList &receipts);
+    // The vehicle whose later periods hold the receipt (empty where none do).
+    static QString laterPeriodVehicleOf(const QString &receipt);
+    // The vehicles besides `vehicle` whose tax lines stand under the receipt.
+    static QStringList otherVehiclesOf(const QString &receipt, const QString &vehicle);
     // Why a receipt of this office's cash book cannot be cancelled on
     // `today`: it is of an earlier day. Another office's payment recorded
     // here is cancelled on any day. Empty when its day lets it go.

@@ -11,6 +11,9 @@
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 
+#include <algorithm>
+#include <map>
+
 namespace {
 
 // A clearance the cancellation of the receipts takes away, and the other
@@ -19,7 +22,8 @@ struct LaterPeriodHold
 {
     QString own, regnNo, from, to;
     int purpose = 0;
-    QStringList later; // as stored, the latest first
+    QStringList later; // as stored, the latest first, of every head
+    bool severalHeads = false;
 };
 
 LaterPeriodHold laterPeriodHoldOf(const QStringList &receipts)
@@ -35,6 +39,7 @@ LaterPeriodHold laterPeriodHoldOf(const QStringList &receipts)
     // on another receipt's tax line. A clearance moved aside by a
     // conversion no longer stands, and one of the receipts cancelled
     // together is no other receipt.
+    std::map<QString, QDate> reaches;
     const struct
     {
         const char *clear;
@@ -55,20 +60,55 @@ LaterPeriodHold laterPeriodHoldOf(const QStringList &receipts)
             list + list);
         if (later.eof())
             continue;
-        hold.purpose = later.field(QStringLiteral("PUR_CD")).toInt();
-        hold.regnNo = later.text(QStringLiteral("REGN_NO")).trimmed();
-        hold.own = later.text(QStringLiteral("OWN")).trimmed();
-        hold.from = rt::formatDate(later.field(QStringLiteral("CLEAR_FR")).toDate());
-        hold.to = rt::formatDate(later.field(QStringLiteral("CLEAR_TO")).toDate());
+        // The period named is the first head's; the receipts that go
+        // first are those of every head, a later head's too.
+        if (hold.own.isEmpty()) {
+            hold.purpose = later.field(QStringLiteral("PUR_CD")).toInt();
+            hold.regnNo = later.text(QStringLiteral("REGN_NO")).trimmed();
+            hold.own = later.text(QStringLiteral("OWN")).trimmed();
+            hold.from = rt::formatDate(later.field(QStringLiteral("CLEAR_FR")).toDate());
+            hold.to = rt::formatDate(later.field(QStringLiteral("CLEAR_TO")).toDate());
+        } else {
+            hold.severalHeads = true;
+        }
         for (; !later.eof(); later.moveNext())
-            if (const QString r = later.text(QStringLiteral("LATER")).trimmed(); !hold.later.contains(r))
-                hold.later << r;
-        return hold;
+            if (const QString r = later.text(QStringLiteral("LATER")).trimmed(); !r.isEmpty()) {
+                const QDate to = later.field(QStringLiteral("LATER_TO")).toDate();
+                if (const auto at = reaches.find(r); at == reaches.end() || at->second < to)
+                    reaches[r] = to;
+            }
     }
+    // The latest first over every head.
+    for (const auto &[receipt, to] : reaches)
+        hold.later << receipt;
+    std::stable_sort(hold.later.begin(), hold.later.end(), [&reaches](const QString &a, const QString &b) {
+        return reaches.at(a) > reaches.at(b);
+    });
     return hold;
 }
 
 } // namespace
+
+QStringList clsRegistrationFees::otherVehiclesOf(const QString &receipt, const QString &vehicle)
+{
+    // The vehicles whose tax lines stand under the receipt besides the one
+    // named: cancelling it cancels their lines too.
+    QStringList others;
+    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT R_REG_NO FROM RD_TAX WHERE RECP_NO = ? UNION "
+                                                      "SELECT R_REG_NO FROM ARD_TAX WHERE RECP_NO = ? "
+                                                      "ORDER BY 1"),
+                                       {receipt.trimmed(), receipt.trimmed()});
+         !rs.eof(); rs.moveNext())
+        if (const QString v = rs.text(QStringLiteral("R_REG_NO")).trimmed();
+            !v.isEmpty() && v.compare(vehicle.trimmed(), Qt::CaseInsensitive) != 0 && !others.contains(v))
+            others << v;
+    return others;
+}
+
+QString clsRegistrationFees::laterPeriodVehicleOf(const QString &receipt)
+{
+    return laterPeriodHoldOf({receipt}).regnNo;
+}
 
 QString clsRegistrationFees::laterPeriodRefusal(const QStringList &receipts, bool namingRoad)
 {
@@ -80,12 +120,13 @@ QString clsRegistrationFees::laterPeriodRefusal(const QStringList &receipts, boo
     QStringList first;
     for (const QString &r : hold.later)
         first << OtherOfficeReceipt::shown(r);
-    QString text =
-        QStringLiteral("Receipt No %1 pays the %2 of Registration No %3 for %4 to %5, and a later "
-                       "period of it stands on Receipt No %6: cancelled before it, this period "
-                       "would be left unpaid.")
-            .arg(OtherOfficeReceipt::shown(hold.own), head.isEmpty() ? QStringLiteral("tax") : head,
-                 hold.regnNo, hold.from, hold.to, first.join(QStringLiteral(", ")));
+    QString text = QStringLiteral("Receipt No %1 pays the %2 of Registration No %3 for %4 to %5, and %6 "
+                                  "on Receipt No %7: cancelled before it, this period would be left unpaid.")
+                       .arg(OtherOfficeReceipt::shown(hold.own),
+                            head.isEmpty() ? QStringLiteral("tax") : head, hold.regnNo, hold.from, hold.to,
+                            hold.severalHeads ? QStringLiteral("later periods of its tax stand")
+                                              : QStringLiteral("a later period of it stands"),
+                            first.join(QStringLiteral(", ")));
     if (namingRoad)
         text += QStringLiteral(" Cancel Receipt No %1 first.").arg(first.join(QStringLiteral(", then ")));
     return text;
