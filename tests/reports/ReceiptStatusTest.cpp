@@ -299,8 +299,8 @@ TEST_F(ReceiptStatusTest, AnotherOfficesReceiptIsShownByItsNumberNeverWithThisOf
     EXPECT_EQ(rows(screen.lstRcptStatus), own);
     ASSERT_TRUE(look(screen, "MYS9"));
     EXPECT_EQ(screen.lblRegnNo->text(),
-              "Registration No: KA08H9       Receipt Date:15-Jun-2024       Cashier: "
-              "CASHIER       Paid at: HASSAN RTO");
+              "Registration No: KA08H9       Recorded on:15-Jun-2024       Cashier: "
+              "CASHIER       Paid at: HASSAN RTO on 12-Jun-2024");
     EXPECT_EQ(rows(screen.lstRcptStatus).value(0),
               (QStringList{"1.", "ROAD TAX (01-Apr-2024 To 30-Jun-2024)", "700", "0", ""}));
 }

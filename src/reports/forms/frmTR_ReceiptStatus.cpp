@@ -277,12 +277,24 @@ void frmTR_ReceiptStatus::showReceiptStatus()
     const db::Recordset &first = lines.eof() ? cancelled : lines;
     m_regnNo = first.text(QStringLiteral("REGN_NO"));
     QString header = QStringLiteral("Registration No: ") + m_regnNo;
+    // Another office's payment was recorded here on the day of its lines;
+    // that office's receipt bears its own date.
+    const bool paidElsewhere = number == elsewhere.key && !elsewhere.office.isEmpty();
     if (hasText(first.field(QStringLiteral("RECP_DT"))))
-        header += QStringLiteral("       Receipt Date:") + dateOrText(first.field(QStringLiteral("RECP_DT")));
+        header +=
+            (paidElsewhere ? QStringLiteral("       Recorded on:") : QStringLiteral("       Receipt Date:")) +
+            dateOrText(first.field(QStringLiteral("RECP_DT")));
     if (hasText(first.field(QStringLiteral("DEAL_CD"))))
         header += QStringLiteral("       Cashier: ") + first.text(QStringLiteral("DEAL_CD"));
-    if (number == elsewhere.key && !elsewhere.office.isEmpty())
+    if (paidElsewhere) {
         header += QStringLiteral("       Paid at: ") + elsewhere.office;
+        const db::Recordset paidOn =
+            gCnn.query(QStringLiteral("SELECT OFF_RCPT_DT FROM OTH_OFF_PAYMENT WHERE RECP_NO = ? UNION ALL "
+                                      "SELECT OFF_RCPT_DT FROM OTH_OFF_PAYMENT_CANCEL WHERE RECP_NO = ?"),
+                       {number, number});
+        if (!paidOn.eof() && hasText(paidOn.field(QStringLiteral("OFF_RCPT_DT"))))
+            header += QStringLiteral(" on ") + dateOrText(paidOn.field(QStringLiteral("OFF_RCPT_DT")));
+    }
     if (lines.eof())
         header += QStringLiteral("       Receipt Cancelled");
     // Another receipt of the number typed, recorded for another office.
