@@ -229,13 +229,33 @@ QString feeCancellationRoad(const OtherOfficeReceipt::Recorded &used)
             return {};
     const QString mistake = QStringLiteral("if it was recorded for Registration No ") + used.vehicle +
                             QStringLiteral(" by mistake, ");
+    // The fees of the vehicle under every spelling of the number and of
+    // the office, as the look-up folds them: each must be cancellable.
+    QList<std::pair<QString, QString>> spellings{{used.officeRcptNo, used.office}};
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral("SELECT DISTINCT OFF_RCPT_NO, OFF_NAME FROM OTH_OFF_PAYMENT WHERE %1 = ? AND "
+                            "VEH_NO = ? AND NOT (PUR_CD = 58 AND RECP_NO IS NOT NULL) ORDER BY OFF_RCPT_NO, "
+                            "OFF_NAME")
+                 .arg(ReceiptNumber::foldedColumn()),
+             {ReceiptNumber::folded(used.officeRcptNo), used.vehicle});
+         !rs.eof(); rs.moveNext()) {
+        const std::pair<QString, QString> spelling{rs.text(QStringLiteral("OFF_RCPT_NO")).trimmed(),
+                                                   rs.text(QStringLiteral("OFF_NAME")).trimmed()};
+        if (sameOffice(spelling.second, used.office) && !spellings.contains(spelling))
+            spellings << spelling;
+    }
     const OtherOfficeReceipt::FeeCancellationRefusal rule = feeCancellationRule();
-    if (const QString held = rule ? rule(used.officeRcptNo, used.office, used.vehicle) : QString();
-        !held.isEmpty())
-        return mistake + QStringLiteral("its fees cannot be cancelled on the Receipt Cancellation screen (") +
-               held.trimmed() + QStringLiteral("): the office must correct it by other means");
+    QStringList typed;
+    for (const auto &[number, office] : spellings) {
+        if (const QString held = rule ? rule(number, office, used.vehicle) : QString(); !held.isEmpty())
+            return mistake +
+                   QStringLiteral("its fees cannot be cancelled on the Receipt Cancellation screen (") +
+                   held.trimmed() + QStringLiteral("): the office must correct it by other means");
+        if (!typed.contains(number))
+            typed << number;
+    }
     return mistake + QStringLiteral("cancel its fees on the Receipt Cancellation screen (typed as ") +
-           used.officeRcptNo + QStringLiteral(", on any day) and record it again");
+           typed.join(QStringLiteral(", then as ")) + QStringLiteral(", on any day) and record it again");
 }
 
 // The road that lifts a refusal by another office's tax payment recorded

@@ -1462,6 +1462,65 @@ TEST_F(ReceiptSidesTest, FeesRecordedForTheWrongVehicleAreCancelledOnALaterDay)
               "");
 }
 
+// Fees of one vehicle recorded under two spellings of the number or of the
+// office: the road is judged over every spelling. Where a service used the
+// fees of one, the refusal names it and no road at once, nothing stored;
+// where none is used, it names each spelling to cancel, and the screen
+// walked so lets the fee be recorded for the right vehicle.
+TEST_F(ReceiptSidesTest, FeesUnderSeveralSpellingsAreJudgedTogether)
+{
+    const struct
+    {
+        const char *first, *firstOffice, *second, *secondOffice, *vehicle, *other;
+        bool used;
+    } cases[] = {
+        {"MYS/55", "RTO MYSORE", "mys 55", "RTO MYSORE", "KA01TX4201", "KA01TX4205", true},
+        {"MYS/56", "RTO MYSORE", "MYS/56", "Rto Mysore", "KA01TX4202", "KA01TX4206", true},
+        {"MYS/57", "RTO MYSORE", "mys 57", "RTO MYSORE", "KA01TX4203", "KA01TX4207", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.first + std::string(" / ") + c.second);
+        ASSERT_EQ(recordFeePaidElsewhere(QLatin1String(c.vehicle), QLatin1String(c.first),
+                                         QLatin1String(c.firstOffice), 0, 600),
+                  "success");
+        ASSERT_EQ(recordFeePaidElsewhere(QLatin1String(c.vehicle), QLatin1String(c.second),
+                                         QLatin1String(c.secondOffice), 39, 300),
+                  "success");
+        if (c.used) // as a service that used it marks it
+            database->exec(
+                QStringLiteral("UPDATE OTH_OFF_PAYMENT SET FLAG = 1 WHERE PUR_CD = 39 AND VEH_NO = '%1'")
+                    .arg(QLatin1String(c.vehicle)));
+        const TestDatabase::AtCounter nextDay("CASH1", {"mnuTaxCalc", "mnuFee2", "mnuRcptCancel"},
+                                              QDate(2024, 6, 16));
+        const auto recordForTheRightOne = [&c] {
+            return recordFeePaidElsewhere(QLatin1String(c.other), QLatin1String(c.first), "RTO MYSORE", 0,
+                                          600, "16-Jun-2024");
+        };
+        const QString mistake = QStringLiteral("If it was recorded for Registration No %1 by mistake, ")
+                                    .arg(QLatin1String(c.vehicle));
+        const QString before = TestDatabase::everyRow();
+        const QString told = recordForTheRightOne();
+        if (c.used) {
+            EXPECT_TRUE(
+                told.contains(mistake + "its fees cannot be cancelled on the Receipt Cancellation screen"))
+                << told.toStdString();
+            EXPECT_TRUE(told.contains(QLatin1String(c.second) + " of " + QLatin1String(c.secondOffice)))
+                << told.toStdString();
+            EXPECT_TRUE(told.endsWith("): the office must correct it by other means.")) << told.toStdString();
+            EXPECT_TRUE(TestDatabase::everyRow() == before) << "nothing stored";
+            continue;
+        }
+        EXPECT_TRUE(told.endsWith(mistake + "cancel its fees on the Receipt Cancellation screen (typed as " +
+                                  QLatin1String(c.first) + ", then as " + QLatin1String(c.second) +
+                                  ", on any day) and record it again."))
+            << told.toStdString();
+        cancelOnScreen(c.first);
+        cancelOnScreen(c.second);
+        EXPECT_EQ(rows("OTH_OFF_PAYMENT", "VEH_NO = ?", {QLatin1String(c.vehicle)}), 0);
+        EXPECT_EQ(recordForTheRightOne(), "success");
+    }
+}
+
 // Fees an earlier release stored with no office name, and fees recorded
 // with the applicant's particulars (kept under the number), are cancelled
 // on the screen the next day like any other and the number is then recorded
