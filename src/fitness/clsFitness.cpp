@@ -1,5 +1,6 @@
 #include "fitness/clsFitness.h"
 #include "common/ReceiptNumber.h"
+#include "register/queue/ApprovalQueue.h"
 
 #include "common/Main.h"
 
@@ -40,9 +41,13 @@ QString clsFitness::getOfficerFullName(int intOfficerCd) const
 
 db::Recordset clsFitness::chkFitnessVerify(const QString &strRecpNo, int intPurCd) const
 {
+    // The test of the vehicle this office's receipt names, not another
+    // office's test under the same number.
     return Main::openRecordset(QStringLiteral("SELECT * FROM FITNESS_INFO, VERIFY_DTLS "
                                               "WHERE FITNESS_INFO.FEE_RCPT_NO = VERIFY_DTLS.RCPT_NO "
-                                              "AND FITNESS_INFO.FEE_RCPT_NO = ? AND VERIFY_DTLS.PUR_CD = ?"),
+                                              "AND RTRIM(LTRIM(FITNESS_INFO.F_REG_NO)) = "
+                                              "RTRIM(LTRIM(VERIFY_DTLS.REGN_NO)) AND ") +
+                                   ApprovalQueue::transactionRowsSql(QStringLiteral("VERIFY_DTLS"), false),
                                {strRecpNo, intPurCd});
 }
 

@@ -774,7 +774,8 @@ QString clsFitness::updateFitnessPenalty(const QString &strPaidPenalty, const QS
                 "(\"Fee - Registered Vehicles\", the line FITNESS FEE); nothing was "
                 "recorded.");
         db::Recordset queued =
-            gCnn.query(QStringLiteral("SELECT REGN_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ?"),
+            gCnn.query(QStringLiteral("SELECT REGN_NO FROM VERIFY_DTLS WHERE ") +
+                           ApprovalQueue::transactionRowsSql(QStringLiteral("VERIFY_DTLS"), false),
                        {strRcptNo, FitnessColumns::kPurpose});
         if (!RegisterSql::hasRow(queued))
             return QStringLiteral("Error: no fitness inspection is queued under receipt %1.").arg(strRcptNo);
@@ -801,8 +802,10 @@ QString clsFitness::updateFitnessPenalty(const QString &strPaidPenalty, const QS
         // decision (a refusal stays told until the case is decided again)
         // is left as the officer gave it.
         gCnn.execute(
-            QStringLiteral("UPDATE VERIFY_DTLS SET PENALTY_REMARK = ? WHERE RCPT_NO = ? AND PUR_CD = ?"),
-            {strPaidPenalty, strRcptNo, FitnessColumns::kPurpose});
+            QStringLiteral("UPDATE VERIFY_DTLS SET PENALTY_REMARK = ? WHERE RCPT_NO = ? AND PUR_CD = ? AND "
+                           "RTRIM(LTRIM(REGN_NO)) = ?"),
+            {strPaidPenalty, strRcptNo, FitnessColumns::kPurpose,
+             queued.text(QStringLiteral("REGN_NO")).trimmed()});
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {

@@ -11,6 +11,7 @@
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
+#include "register/queue/ApprovalQueue.h"
 
 #include "platform/db/DbError.h"
 
@@ -83,16 +84,20 @@ db::Recordset clsPermit1::chkPermitVerify(const QString &strRcptNo, int intPurCd
     if (intPurCd <= 0)
         return Main::openRecordset(
             QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE RCPT_NO = ? AND (VERIFIED_FLAG "
-                           "IS NULL OR VERIFIED_FLAG = 'N') ORDER BY PUR_CD"),
+                           "IS NULL OR VERIFIED_FLAG = 'N') AND NOT ") +
+                ApprovalQueue::otherOfficeRowSql(QStringLiteral("VERIFY_DTLS")) +
+                QStringLiteral(" ORDER BY PUR_CD"),
             {strRcptNo});
-    return Main::openRecordset(QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ?"),
+    return Main::openRecordset(QStringLiteral("SELECT * FROM VERIFY_DTLS WHERE ") +
+                                   ApprovalQueue::transactionRowsSql(QStringLiteral("VERIFY_DTLS"), false),
                                {strRcptNo, intPurCd});
 }
 
 bool clsPermit1::chkPendingTrans(const QString &strRcptNo, int intPurCd, bool blnForApp) const
 {
     const db::Recordset rs =
-        gCnn.query(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ?"),
+        gCnn.query(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE ") +
+                       ApprovalQueue::transactionRowsSql(QStringLiteral("VERIFY_DTLS"), false),
                    {strRcptNo, intPurCd});
     // Not yet queued: it will wait when the office approves permit transactions.
     if (rs.eof())

@@ -105,9 +105,9 @@ void useFee(const QString &rcptNo, const QString &vehNo, std::optional<int> feeP
 // Queues a permit entered under its receipt number for approval, once.
 void queueOnce(const QString &rcptNo, const QString &vehNo, int purCd)
 {
-    if (!RegisterSql::anyRow(
-            QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ?"),
-            {rcptNo, purCd}))
+    if (!RegisterSql::anyRow(QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE ") +
+                                 ApprovalQueue::transactionRowsSql(QStringLiteral("VERIFY_DTLS"), false),
+                             {rcptNo, purCd}))
         ApprovalQueue::queueTransaction(rcptNo, vehNo, purCd);
 }
 

@@ -7,7 +7,10 @@
 #include "DemoRoad.h"
 
 #include "common/ReceiptNumber.h"
+#include "fitness/clsFitness.h"
+#include "permits/clsPermit1.h"
 #include "register/clsRegistration.h"
+#include "register/fees/FitnessFees.h"
 #include "register/fees/TransferSaleDate.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/vehicle/TaxPaidUpTo.h"
@@ -24,6 +27,19 @@
 class RegistrationServices : public DemoRoad
 {
 protected:
+    // The logged-in officer cancels the receipt at "Receipt Cancellation", answering Yes.
+    void cancelOnScreen(const QString &receipt)
+    {
+        messages.clear();
+        messages.answer(ui::Answer::Yes); // Click Yes if you want to Cancel this Receipt?
+        choose(QStringLiteral("mnuRcptCancel"), [&receipt](QWidget *screen) {
+            type(screen, "txtRcptNo", receipt);
+            auto *reason = child<QPlainTextEdit>(screen, "txtReason");
+            QTest::mouseClick(reason->viewport(), Qt::LeftButton);
+            QTest::keyClicks(reason, QStringLiteral("WRONG HEAD"));
+            click(screen, "cmdCancel");
+        });
+    }
     // As the fee counter records a payment made elsewhere (the cashier logged in).
     static void recordElsewhere(const QString &vehicle, const QString &number, int purpose, double amount,
                                 const QDate &paidOn)
@@ -2145,15 +2161,7 @@ TEST_P(OtherOfficeDisposal, EachLineIsListedWithItsVehicleAndOfficeAndOnlyTheTic
             // This office's A1 cancelled the same day: RTO HASSAN's disposal stays recorded.
             logOff();
             ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
-            messages.clear();
-            messages.answer(ui::Answer::Yes); // Click Yes if you want to Cancel this Receipt?
-            choose(QStringLiteral("mnuRcptCancel"), [](QWidget *screen) {
-                type(screen, "txtRcptNo", QStringLiteral("A1"));
-                auto *reason = child<QPlainTextEdit>(screen, "txtReason");
-                QTest::mouseClick(reason->viewport(), Qt::LeftButton);
-                QTest::keyClicks(reason, QStringLiteral("WRONG HEAD"));
-                click(screen, "cmdCancel");
-            });
+            cancelOnScreen(QStringLiteral("A1"));
             EXPECT_EQ(number("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = 'A1'"), 0)
                 << shown().toStdString();
             EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'A1' AND REGN_NO = ? AND "
@@ -2175,6 +2183,89 @@ TEST_P(OtherOfficeDisposal, EachLineIsListedWithItsVehicleAndOfficeAndOnlyTheTic
 
 INSTANTIATE_TEST_SUITE_P(Payments, OtherOfficeDisposal, ::testing::ValuesIn(kOtherOfficeDisposalCases),
                          OtherOfficeDisposal::name);
+
+// RTO HASSAN's fitness fee of KA01MA1004, numbered A1 as this office's
+// fitness receipt of the cab KA01TX2003 is, its test rejected: the readers and
+// writers that find a test by the bare number find the cab's own, and the
+// rejection stays recorded when the cab's receipt is cancelled.
+enum class FitnessNumberReader { TestLookUp, PermitLookUp, PenaltyRemark, Cancellation };
+
+class OtherOfficeFitnessNumber : public RegistrationServices,
+                                 public ::testing::WithParamInterface<FitnessNumberReader>
+{
+};
+
+TEST_P(OtherOfficeFitnessNumber, FindsThisOfficesTestAndLeavesTheOtherOfficesRejection)
+{
+    const QDate paidOn = made.addDays(-3);
+    openTheOffice();
+    gCnn.execute(
+        QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, OFF_NAME, OFF_RCPT_NO, "
+                       "OFF_RCPT_DT, DEAL_CD, OP_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, PUR_CD, FLAG, "
+                       "OFF_RCPT_FOLDED) VALUES (?, ?, 'KA01MA1004', 'RTO HASSAN', 'A1', ?, 'CASHIER', "
+                       "?, 600, 0, 0, 1, ?)"),
+        {gstrStateCd, gintRtoCd, paidOn, paidOn, ReceiptNumber::folded(QStringLiteral("A1"))});
+    gCnn.execute(QStringLiteral("INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, VH_CLASS, FEES, FINE, "
+                                "RECP_NO, RECP_DT, DEAL_CD, FEE_VALID_UPTO) SELECT ?, ?, REGN_NO, VH_CLASS, "
+                                "600, 0, 'A1', ?, 'CASHIER', ? FROM OWNER WHERE REGN_NO = 'KA01TX2003'"),
+                 {gstrStateCd, gintRtoCd, made, made.addMonths(6)});
+    // The cab's own test is entered, except where its receipt is cancelled.
+    const bool cancelled = GetParam() == FitnessNumberReader::Cancellation;
+    for (const auto &[vehicle, flag] : {std::pair{"KA01MA1004", "R"}, std::pair{"KA01TX2003", ""}}) {
+        if (cancelled && !*flag)
+            continue;
+        gCnn.execute(QStringLiteral("INSERT INTO FITNESS_INFO (STATE_CD, RTO_CD, F_REG_NO, FIT_CHK_DT, "
+                                    "FIT_RESULT, FEE_RCPT_NO) VALUES (?, ?, ?, ?, 'P', 'A1')"),
+                     {gstrStateCd, gintRtoCd, QString(vehicle), made});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, "
+                           "VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON) VALUES (?, ?, 'A1', ?, 11, ?, ?, ?)"),
+            {gstrStateCd, gintRtoCd, QString(vehicle), *flag ? QVariant(QString(flag)) : QVariant(),
+             *flag ? QVariant(QStringLiteral("ADMIN")) : QVariant(), *flag ? QVariant(made) : QVariant()});
+    }
+    const auto hassansRow = [] {
+        return value("SELECT VERIFIED_FLAG || '|' || COALESCE(PENALTY_REMARK, '') FROM VERIFY_DTLS WHERE "
+                     "RCPT_NO = 'A1' AND REGN_NO = 'KA01MA1004' AND PUR_CD = 11")
+            .toString();
+    };
+    // The vehicles of the rows a look-up by the bare number answers.
+    const auto vehiclesOf = [](db::Recordset rs) {
+        QStringList vehicles;
+        for (; rs.isOpen() && !rs.eof(); rs.moveNext())
+            vehicles << rs.text(QStringLiteral("REGN_NO")).trimmed();
+        return vehicles;
+    };
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    switch (GetParam()) {
+    case FitnessNumberReader::TestLookUp:
+        EXPECT_EQ(vehiclesOf(clsFitness().chkFitnessVerify(QStringLiteral("A1"), 11)),
+                  QStringList{QStringLiteral("KA01TX2003")});
+        break;
+    case FitnessNumberReader::PermitLookUp:
+        EXPECT_EQ(vehiclesOf(clsPermit1().chkPermitVerify(QStringLiteral("A1"), 11)),
+                  QStringList{QStringLiteral("KA01TX2003")});
+        break;
+    case FitnessNumberReader::PenaltyRemark:
+        EXPECT_EQ(clsFitness().updateFitnessPenalty(FitnessFees::notPaidRemark(50), QStringLiteral("A1")),
+                  "success");
+        EXPECT_EQ(value("SELECT PENALTY_REMARK FROM VERIFY_DTLS WHERE RCPT_NO = 'A1' AND REGN_NO = "
+                        "'KA01TX2003'")
+                      .toString(),
+                  FitnessFees::notPaidRemark(50));
+        break;
+    case FitnessNumberReader::Cancellation:
+        cancelOnScreen(QStringLiteral("A1"));
+        EXPECT_EQ(number("SELECT COUNT(*) FROM FITNESS_FEE WHERE RECP_NO = 'A1'"), 0)
+            << shown().toStdString();
+        break;
+    }
+    EXPECT_EQ(hassansRow(), "R|");
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, OtherOfficeFitnessNumber,
+                         ::testing::Values(FitnessNumberReader::TestLookUp, FitnessNumberReader::PermitLookUp,
+                                           FitnessNumberReader::PenaltyRemark,
+                                           FitnessNumberReader::Cancellation));
 
 // RTO HASSAN's HSN/9 entered by the clerk as "HSN 9": the correction of a
 // disapproved entry and the approval find it under the number as that office

@@ -376,8 +376,11 @@ QString clsRegistrationFees::lineUseRefusal(const QString &rcptNo)
     if (const db::Recordset test = gCnn.query(
             QStringLiteral("SELECT F_REG_NO, FIT_RESULT, FIT_CHK_DT FROM TEMP_APROVE_FITNESS WHERE %1 AND "
                            "FEE_RCPT_NO = ?%2 UNION ALL SELECT F_REG_NO, FIT_RESULT, FIT_CHK_DT FROM "
-                           "FITNESS_INFO WHERE FEE_RCPT_NO = ?%2")
-                .arg(kFitnessFeeVehicles, notRegistered.arg(QStringLiteral("F_REG_NO"))),
+                           "FITNESS_INFO WHERE FEE_RCPT_NO = ?%2 AND NOT %3")
+                .arg(kFitnessFeeVehicles, notRegistered.arg(QStringLiteral("F_REG_NO")),
+                     ApprovalQueue::otherOfficeSql(QStringLiteral("FITNESS_INFO.F_REG_NO"),
+                                                   QStringLiteral("FITNESS_INFO.FEE_RCPT_NO"),
+                                                   QString::number(FitnessFees::kFitness))),
             {rcptNo, rcptNo, rcptNo, rcptNo, rcptNo});
         !test.eof()) {
         const QString result = test.text(QStringLiteral("FIT_RESULT")).trimmed();
@@ -614,6 +617,11 @@ QString clsRegistrationFees::cancelReceipt(const QString &strRecptNo, const QStr
             gCnn.execute(QStringLiteral("DELETE FROM FANCY_REGISTER WHERE REGN_NO = ? AND RECP_NO = ?"),
                          {vehicle, r});
 
+        // Another office's payment disposed of under the same number keeps its
+        // record (read while this receipt's lines are still there).
+        gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ? AND NOT ") +
+                         ApprovalQueue::otherOfficeRowSql(QStringLiteral("VERIFY_DTLS")),
+                     {r});
         // Each cancelled line keeps the reason, the day and who cancelled it.
         const QVariantList copy{strReason, *date, strUser, r};
         qint64 lines = gCnn.execute(
@@ -631,11 +639,6 @@ QString clsRegistrationFees::cancelReceipt(const QString &strRecptNo, const QStr
             QStringLiteral(
                 "INSERT INTO ACCOUNT_CANCEL SELECT ACCOUNT.*, ?, ?, ? FROM ACCOUNT WHERE RECP_NO = ?"),
             copy);
-        // Another office's payment disposed of under the same number keeps its
-        // record (read while this receipt's lines are still there).
-        gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ? AND NOT ") +
-                         ApprovalQueue::otherOfficeRowSql(QStringLiteral("VERIFY_DTLS")),
-                     {r});
         gCnn.execute(QStringLiteral("DELETE FROM ACCOUNT WHERE RECP_NO = ?"), {r});
         gCnn.execute(QStringLiteral("DELETE FROM ACCOUNT_FEE_PERIOD WHERE RECP_NO = ?"), {r});
         const RegisterServices::TaxLinesCancelled taxLines =

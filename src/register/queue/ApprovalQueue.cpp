@@ -300,7 +300,8 @@ QString ApprovalQueue::updateTempAprove(const QString &strRecpNo, int intPurCd, 
         if (const QString refusal = openForEntry(strRecpNo, intPurCd); !refusal.isEmpty())
             return refusal;
         replaceTempAprove(strRecpNo, intPurCd, strDesp, strUsrName, strOpDt);
-        gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ?"),
+        gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE ") +
+                         transactionRowsSql(QStringLiteral("VERIFY_DTLS"), false),
                      {strRecpNo, intPurCd});
         queueTransaction(strRecpNo, strRecpNo, intPurCd);
         transaction.commit();
@@ -544,16 +545,30 @@ bool ApprovalQueue::isQueued(const QString &strRecpNo, int intPurCd)
         {strRecpNo, intPurCd});
 }
 
-QString ApprovalQueue::otherOfficeRowSql(const QString &row)
+QString ApprovalQueue::otherOfficeSql(const QString &vehicle, const QString &receipt, const QString &purpose)
 {
+    // A fitness test (11) is the use of a fitness fee (0) paid elsewhere; this
+    // office's receipt holds its lines in the fee, fitness fee and permit fee tables.
     return QStringLiteral(
                "(EXISTS (SELECT 1 FROM OTH_OFF_PAYMENT OTHER_PAID WHERE RTRIM(LTRIM(OTHER_PAID.VEH_NO)) = "
-               "RTRIM(LTRIM(%1.REGN_NO)) AND OTHER_PAID.PUR_CD = %1.PUR_CD AND NOT (OTHER_PAID.PUR_CD = 58 "
-               "AND OTHER_PAID.RECP_NO IS NOT NULL)) AND EXISTS (SELECT 1 FROM ACCOUNT OWN_LINE WHERE "
-               "OWN_LINE.RECP_NO = %1.RCPT_NO) AND NOT EXISTS (SELECT 1 FROM ACCOUNT OWN_LINE WHERE "
-               "OWN_LINE.RECP_NO = %1.RCPT_NO AND RTRIM(LTRIM(OWN_LINE.A_REG_NO)) = "
-               "RTRIM(LTRIM(%1.REGN_NO))))")
-        .arg(row);
+               "RTRIM(LTRIM(%1)) AND (OTHER_PAID.PUR_CD = %3 OR (%3 = 11 AND "
+               "OTHER_PAID.PUR_CD = 0)) AND NOT (OTHER_PAID.PUR_CD = 58 AND OTHER_PAID.RECP_NO IS NOT "
+               "NULL)) AND (EXISTS (SELECT 1 FROM ACCOUNT OWN_LINE WHERE OWN_LINE.RECP_NO = %2) OR "
+               "EXISTS (SELECT 1 FROM FITNESS_FEE OWN_FIT WHERE OWN_FIT.RECP_NO = %2) OR EXISTS "
+               "(SELECT 1 FROM PMTFEE OWN_PMT WHERE OWN_PMT.RECP_NO = %2)) AND NOT EXISTS (SELECT 1 "
+               "FROM ACCOUNT OWN_LINE WHERE OWN_LINE.RECP_NO = %2 AND "
+               "RTRIM(LTRIM(OWN_LINE.A_REG_NO)) "
+               "= RTRIM(LTRIM(%1))) AND NOT EXISTS (SELECT 1 FROM FITNESS_FEE OWN_FIT WHERE "
+               "OWN_FIT.RECP_NO = %2 AND RTRIM(LTRIM(OWN_FIT.F_REG_NO)) = RTRIM(LTRIM(%1))) "
+               "AND NOT EXISTS (SELECT 1 FROM PMTFEE OWN_PMT WHERE OWN_PMT.RECP_NO = %2 AND "
+               "RTRIM(LTRIM(OWN_PMT.VEH_NO)) = RTRIM(LTRIM(%1))))")
+        .arg(vehicle, receipt, purpose);
+}
+
+QString ApprovalQueue::otherOfficeRowSql(const QString &row)
+{
+    return otherOfficeSql(row + QStringLiteral(".REGN_NO"), row + QStringLiteral(".RCPT_NO"),
+                          row + QStringLiteral(".PUR_CD"));
 }
 
 QString ApprovalQueue::transactionRowsSql(const QString &row, bool withVehicle)

@@ -32,10 +32,12 @@ bool clsRegistration::chkOwnerFitness(const QString &strChasisNo, bool blnNewVeh
     // went back to its inspection and pays again.
     if (!answer)
         answer =
-            found(QStringLiteral("SELECT O.REGN_NO FROM OWNER O WHERE O.CHASI_NO = ? AND "
-                                 "EXISTS (SELECT A.RECP_NO FROM ACCOUNT A WHERE A.A_REG_NO = O.REGN_NO "
-                                 "AND A.PUR_CD = 19 AND NOT EXISTS (SELECT V.RCPT_NO FROM VERIFY_DTLS V "
-                                 "WHERE V.RCPT_NO = A.RECP_NO AND V.PUR_CD = 19 AND V.VERIFIED_FLAG = 'R'))"),
+            found(QStringLiteral(
+                      "SELECT O.REGN_NO FROM OWNER O WHERE O.CHASI_NO = ? AND "
+                      "EXISTS (SELECT A.RECP_NO FROM ACCOUNT A WHERE A.A_REG_NO = O.REGN_NO "
+                      "AND A.PUR_CD = 19 AND NOT EXISTS (SELECT V.RCPT_NO FROM VERIFY_DTLS V "
+                      "WHERE V.RCPT_NO = A.RECP_NO AND V.PUR_CD = 19 AND V.VERIFIED_FLAG = 'R' AND NOT ") +
+                      ApprovalQueue::otherOfficeRowSql(QStringLiteral("V")) + QStringLiteral("))"),
                   strChasisNo);
     // Another office's payment is named by its entry as the clerk typed its
     // number: its disposal is found by the number as people mean it.
