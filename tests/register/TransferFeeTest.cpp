@@ -5,6 +5,7 @@
 #include "DecisionRace.h"
 #include "DemoOfficeFixture.h"
 #include "register/clsRegistration.h"
+#include "register/fees/OtherOfficeFeeCancel.h"
 #include "register/fees/TransferSaleDate.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/postreg/ServiceWriter.h"
@@ -492,4 +493,92 @@ TEST_F(TransferFeeTest, AnotherOfficesTransferEnteredUnderAnotherSpellingIsDispo
         "HSN/7:R");
     const QString next = take(kFreeCar, 2200, 0, paid);
     EXPECT_FALSE(next.startsWith(QLatin1String("Error"))) << next.toStdString();
+}
+
+namespace {
+
+// HSN/7 of RTO HASSAN, a transfer fee, recorded for the wrong car, the rest
+// of its late fee (100) taken at this office's counter for it.
+class WrongCarLateFeeTest : public DemoOfficeTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoOfficeTest::SetUp();
+        paid =
+            database->scalar("SELECT RECP_DT FROM ACCOUNT WHERE RECP_NO = 'E1001' AND PUR_CD = 39").toDate();
+        ASSERT_TRUE(paid.isValid());
+        rt::Clock::setFixed(QDateTime(paid, QTime(12, 0)));
+        TestDatabase::openCounters("CASHIER");
+    }
+    static QString takeRest(const QString &vehicle, double fine, const QDate &sold)
+    {
+        clsRegistrationFees::AccountPosting posting;
+        posting.strVehNo = vehicle;
+        posting.strRcptDt = rt::formatDate(rt::Clock::today());
+        posting.strUserName = "CASHIER";
+        posting.strPayMode = "C";
+        posting.lines.intFeeCodes[0] = TransferSaleDate::kTransfer;
+        posting.lines.dblFines[0] = fine;
+        posting.strLateFeeFrom[0] = rt::formatDate(sold);
+        posting.dblCashAmt = fine;
+        gstrUserId = "CASHIER";
+        return clsRegistrationFees().updateAccount(posting);
+    }
+    QString recordHsn7(const QString &vehicle, const QDate &on) const
+    {
+        clsRegistrationFees::ManualPosting elsewhere;
+        elsewhere.strVehNo = vehicle;
+        elsewhere.strOthOffRcptNo = "HSN/7";
+        elsewhere.strOthOffRcptDt = rt::formatDate(paid.addDays(-2));
+        elsewhere.strOthOffname = "RTO HASSAN";
+        elsewhere.strUserName = "CASHIER";
+        elsewhere.strOpDate = rt::formatDate(on);
+        elsewhere.lines.intFeeCodes[0] = TransferSaleDate::kTransfer;
+        elsewhere.lines.dblFees[0] = 300;
+        gstrUserId = "CASHIER";
+        return clsRegistrationFees().updateManualAccount(elsewhere);
+    }
+    QDate paid;
+};
+
+} // namespace
+
+// Cancelled the same day, the fees are refused naming this office's receipt
+// of the rest to cancel first; cancelled the next day (that receipt can no
+// longer be), they go and the right car's transfer reads the late fee that
+// receipt took as paid: the owner is not asked it twice.
+TEST_F(WrongCarLateFeeTest, TheRestTakenHereForTheWrongCarIsCancelledFirstOrCreditedToTheNumber)
+{
+    const QDate sold = paid.addDays(-400);
+    ASSERT_EQ(recordHsn7("KA01MA1001", paid), "success");
+    const QString rest = takeRest("KA01MA1001", 100, sold);
+    ASSERT_FALSE(rest.startsWith("Error")) << rest.toStdString();
+    const qint64 owedAtFirst =
+        TransferSaleDate::owedPaise(*TransferSaleDate::ofReceipt("HSN/7", "KA01MA1001"), sold);
+
+    database->actAs("CASHIER", "mnuRcptCancel");
+    gstrUserId = "CASHIER";
+    const QList<OtherOfficeFeeCancel::Recorded> sameDay = OtherOfficeFeeCancel::recordedUnder("HSN/7");
+    ASSERT_EQ(sameDay.size(), 1);
+    EXPECT_EQ(
+        OtherOfficeFeeCancel::cancel(sameDay.first(), "WRONG VEHICLE", "CASHIER"),
+        QStringLiteral("Receipt No %1 of this office took the rest of the late fee paid under Receipt No "
+                       "HSN/7 of RTO HASSAN for Registration No KA01MA1001 today: cancel Receipt No %1 "
+                       "first (Cancellations - Fee-Receipt), then these fees.")
+            .arg(rest));
+
+    rt::Clock::setFixed(QDateTime(paid.addDays(1), QTime(12, 0)));
+    TestDatabase::openCounters("CASHIER");
+    database->actAs("CASHIER", "mnuRcptCancel");
+    gstrUserId = "CASHIER";
+    ASSERT_EQ(OtherOfficeFeeCancel::cancel(OtherOfficeFeeCancel::recordedUnder("HSN/7").first(),
+                                           "WRONG VEHICLE", "CASHIER"),
+              "success");
+    ASSERT_EQ(recordHsn7("KA01MC2101", paid.addDays(1)), "success");
+    const std::optional<TransferSaleDate::PricedTransfer> right =
+        TransferSaleDate::ofReceipt("HSN/7", "KA01MC2101");
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->finePaidPaise, 10000);
+    EXPECT_EQ(TransferSaleDate::owedPaise(*right, sold), owedAtFirst);
 }

@@ -80,6 +80,23 @@ QList<OtherOfficeFeeCancel::Recorded> OtherOfficeFeeCancel::recordedUnder(const 
 
 QString OtherOfficeFeeCancel::refusal(const Recorded &recorded)
 {
+    // A receipt of this office that took the rest of the transfer's late fee
+    // today can still be cancelled, and is first: the fees would leave it
+    // booked for a transfer recorded for no vehicle. One of an earlier day
+    // stays, its late fee credited to the number for the vehicle it is
+    // recorded for next.
+    if (const db::Recordset rest = gCnn.query(
+            QStringLiteral(
+                "SELECT A.RECP_NO FROM ACCOUNT_LATE_FEE L, ACCOUNT A WHERE L.OF_RCPT_NO = ? AND "
+                "A.RECP_NO = L.RECP_NO AND A.PUR_CD = L.PUR_CD AND RTRIM(LTRIM(A.A_REG_NO)) = ? AND "
+                "A.RECP_DT = ? ORDER BY A.RECP_NO"),
+            {recorded.number, recorded.vehicle.trimmed(), Main::serverDate()});
+        RegisterSql::hasRow(rest))
+        return QStringLiteral(
+                   "Receipt No %1 of this office took the rest of the late fee paid under Receipt No "
+                   "%2 for Registration No %3 today: cancel Receipt No %1 first "
+                   "(Cancellations - Fee-Receipt), then these fees.")
+            .arg(rest.text(QStringLiteral("RECP_NO")).trimmed(), recorded.shown(), recorded.vehicle);
     for (db::Recordset rs =
              gCnn.query(QStringLiteral("SELECT PUR_CD, FLAG FROM OTH_OFF_PAYMENT WHERE %1 ORDER BY PUR_CD")
                             .arg(kOtherOfficeFeeRowsHeld),

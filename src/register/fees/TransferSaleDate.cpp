@@ -31,11 +31,23 @@ QString datesText(const QList<QDate> &dates)
 // transfer's late fee add to it.
 void addRestPaid(PricedTransfer &transfer)
 {
+    // Another office's payment recorded for the wrong vehicle and cancelled
+    // after this office took the rest of its late fee (on an earlier day,
+    // when that receipt could no longer be cancelled): what that receipt
+    // took stays credited to the payment's number, for the vehicle it is
+    // recorded for now.
+    const QString folded = ReceiptNumber::folded(transfer.receipt);
     for (db::Recordset rs = gCnn.query(
-             QStringLiteral("SELECT L.LATE_FROM, A.FINE FROM ACCOUNT_LATE_FEE L, ACCOUNT A WHERE "
-                            "L.OF_RCPT_NO = ? AND A.RECP_NO = L.RECP_NO AND A.PUR_CD = L.PUR_CD AND "
-                            "A.A_REG_NO = ? ORDER BY A.RECP_DT, A.RECP_NO"),
-             {transfer.receipt, transfer.vehicle});
+             QStringLiteral(
+                 "SELECT L.LATE_FROM, A.FINE FROM ACCOUNT_LATE_FEE L, ACCOUNT A WHERE L.OF_RCPT_NO = ? AND "
+                 "A.RECP_NO = L.RECP_NO AND A.PUR_CD = L.PUR_CD AND (A.A_REG_NO = ? OR (? = 1 AND EXISTS "
+                 "(SELECT 1 FROM OTH_OFF_PAYMENT_CANCEL C WHERE C.OFF_RCPT_FOLDED = ? AND C.PUR_CD = ? AND "
+                 "RTRIM(LTRIM(C.VEH_NO)) = RTRIM(LTRIM(A.A_REG_NO))) AND NOT EXISTS (SELECT 1 FROM "
+                 "OTH_OFF_PAYMENT O WHERE O.OFF_RCPT_FOLDED = ? AND O.PUR_CD = ? AND RTRIM(LTRIM(O.VEH_NO)) "
+                 "= "
+                 "RTRIM(LTRIM(A.A_REG_NO))))) ORDER BY A.RECP_DT, A.RECP_NO"),
+             {transfer.receipt, transfer.vehicle, transfer.office.isEmpty() ? 0 : 1, folded, kTransfer,
+              folded, kTransfer});
          RegisterSql::hasRow(rs); rs.moveNext()) {
         transfer.finePaidPaise += paise::of(rs.field(1).value());
         const QDate from = rs.field(0).toDate();
