@@ -10,7 +10,6 @@
 #include "platform/runtime/Dates.h"
 
 #include <QLocale>
-#include <sqlite3.h>
 
 #include <QMap>
 #include <QSet>
@@ -396,24 +395,6 @@ bool holdsFolded(db::Connection &c, const char *table)
            OfficeSchema::declaredWidth(c, QLatin1String(table), ReceiptNumber::foldedColumn()) >= 0;
 }
 
-// ReceiptNumber::folded as a function of the embedded database's
-// connection, for the program's own reading of the rows (never for the
-// file's own SQL, which the plain shell must read).
-void sqliteFolded(sqlite3_context *context, int, sqlite3_value **values)
-{
-    if (sqlite3_value_type(values[0]) == SQLITE_NULL) {
-        sqlite3_result_null(context);
-        return;
-    }
-    const QByteArray folded =
-        ReceiptNumber::folded(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(values[0])),
-                                                sqlite3_value_bytes(values[0])))
-            .toUtf8();
-    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
-}
-
-const char *const kFoldedFunction = "QV_RECEIPT_FOLDED";
-
 // Which rows a fold looks at: those holding no folded number (written by
 // other means than this program, or whose number the office's triggers saw
 // changed by other means), found along the folded number's index; or every
@@ -448,15 +429,14 @@ QList<std::pair<QString, QString>> staleNumbers(db::Connection &c, const char *t
         }
         return stale;
     }
-    if (sqlite3 *handle = c.sqliteHandle();
-        handle && sqlite3_create_function_v2(handle, kFoldedFunction, 1,
-                                             SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
-                                             &sqliteFolded, nullptr, nullptr, nullptr) == SQLITE_OK) {
-        for (db::RowReader rs = c.readRows(
-                 QStringLiteral("SELECT DISTINCT OFF_RCPT_NO FROM %1 WHERE %2 IS NOT "
-                                "%3(OFF_RCPT_NO)%4")
-                     .arg(QLatin1String(table), ReceiptNumber::foldedColumn(), QLatin1String(kFoldedFunction),
-                          firstOnly ? QStringLiteral(" LIMIT 1") : QString()));
+    // The fold is a function of every connection of the embedded database.
+    if (c.sqliteHandle()) {
+        for (db::RowReader rs =
+                 c.readRows(QStringLiteral("SELECT DISTINCT OFF_RCPT_NO FROM %1 WHERE %2 IS NOT "
+                                           "%3(OFF_RCPT_NO)%4")
+                                .arg(QLatin1String(table), ReceiptNumber::foldedColumn(),
+                                     QLatin1String(ReceiptNumber::foldedFunction()),
+                                     firstOnly ? QStringLiteral(" LIMIT 1") : QString()));
              rs.next();) {
             const QString number = rs.field(0).toString();
             stale.append({number, ReceiptNumber::folded(number)});

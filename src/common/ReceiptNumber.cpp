@@ -1,8 +1,29 @@
 #include "common/ReceiptNumber.h"
 
+#include "platform/db/Connection.h"
+
 #include <QStringList>
+#include <sqlite3.h>
 
 namespace {
+
+// ReceiptNumber::folded as a function of the embedded database's connection.
+void sqliteReceiptFolded(sqlite3_context *context, int, sqlite3_value **values)
+{
+    if (sqlite3_value_type(values[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QByteArray folded =
+        ReceiptNumber::folded(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(values[0])),
+                                                sqlite3_value_bytes(values[0])))
+            .toUtf8();
+    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
+
+const char *const kReceiptFoldedFunction = "QV_RECEIPT_FOLDED";
+[[maybe_unused]] const bool gReceiptFoldedAdded =
+    (db::addSqlFunction(kReceiptFoldedFunction, 1, &sqliteReceiptFolded), true);
 
 // The signs a receipt number may hold besides letters and digits, in the
 // order the type field of a tag lists them after its "B" (the blank).
@@ -19,6 +40,11 @@ bool isAsciiDigit(QChar c)
 }
 
 } // namespace
+
+const char *ReceiptNumber::foldedFunction()
+{
+    return kReceiptFoldedFunction;
+}
 
 QString ReceiptNumber::tagType()
 {

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
+#include <vector>
 
 class RegistrationServices : public DemoRoad
 {
@@ -2349,11 +2350,141 @@ TEST_P(OtherOfficeEntrySpelling, TheEntryAndTheApprovalFindItUnderTheNumberTheCo
 INSTANTIATE_TEST_SUITE_P(Transfers, OtherOfficeEntrySpelling, ::testing::Bool(),
                          OtherOfficeEntrySpelling::name);
 
+// The clerk's entry and the officer's decision of a transfer paid elsewhere
+// under a number that also names other entries or receipts: the entry typed
+// as given opens the vehicle the test expects and picks the transfer; the
+// decision is taken on the screen the list opens for the number typed.
+class SharedNumberRoad : public RegistrationServices
+{
+protected:
+    // The clerk types the number, picks the transfer, sells the car to buyer
+    // and saves: the vehicle the screen opened.
+    QString enterTransfer(const QString &typed, const QString &buyer)
+    {
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
+        QString opened;
+        work(QStringLiteral("mnuOwnDetails"), [&](QWidget *screen) {
+            typeIn(screen, "cboRcptNo", typed);
+            pick(screen, "cboTransaction", "Transfer of Ownership");
+            opened = child<QLineEdit>(screen, "txtRegNoPrefix")->text() +
+                     child<QLineEdit>(screen, "txtRegNo")->text();
+            transferPanel(screen);
+            type(screen, "txtTransfer(0)", buyer);
+            typeDate(screen, "txtTransfer(13)", made.addDays(-2));
+            // A car whose cover ran out is insured again with its entry.
+            if (ui::isLogicallyVisible(child<QComboBox>(screen, "cboInsuranceCmpny(1)"))) {
+                openTab(screen, QStringLiteral("History/New Insurance Detail"));
+                pick(screen, "cboInsuranceCmpny(1)", "UI");
+                pick(screen, "cboInsuranceType(1)", "2");
+                typeDate(screen, "txtInsuranceFrom(1)", made);
+                typeDate(screen, "txtInsuranceDtUpto(1)", made.addDays(364));
+                type(screen, "txtCoverNoteNo(1)", QStringLiteral("CN") + buyer.right(4));
+            }
+            click(screen, "cmdSave");
+        });
+        return opened;
+    }
+    // The officer types the number at the approval list and approves, or
+    // disapproves, the case it opens: the vehicle the decision screen showed.
+    QString decideOn(const QString &typed, bool approved)
+    {
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
+        QString shownCar;
+        work(QStringLiteral("mnuGrntAprov"), {[&](QWidget *list) { type(list, "txtRcptNo", typed); },
+                                              [&](QWidget *screen) {
+                                                  shownCar =
+                                                      child<QLineEdit>(screen, "txtRegNoPrefix")->text() +
+                                                      child<QLineEdit>(screen, "txtRegNo")->text();
+                                                  if (approved) {
+                                                      click(screen, "optVerified");
+                                                  } else {
+                                                      click(screen, "optNotVerified");
+                                                      type(screen, "txtReason", QStringLiteral("NO PROOF"));
+                                                  }
+                                                  click(screen, "cmdSave");
+                                              },
+                                              [](QWidget *) {}});
+        return shownCar;
+    }
+    static QString stateOf(const QString &number, const QString &vehicle)
+    {
+        return value("SELECT COALESCE(VERIFIED_FLAG, '-') FROM VERIFY_DTLS WHERE RCPT_NO = ? AND REGN_NO = ? "
+                     "AND PUR_CD = 39",
+                     {number, vehicle})
+            .toString();
+    }
+};
+
+// RTO HASSAN's A1 paid KA01MA1004's transfer, this office's A1 KA01MC2101's
+// change of address: nothing of this office's A1 meets the transfer, so it is
+// entered, disapproved, corrected (waiting again), approved, and then no
+// longer offered under A1; this office's change of address still is.
+TEST_F(SharedNumberRoad, AnotherOfficesTransferBesideThisOfficesOtherPurposeIsDecidedOnce)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    recordElsewhere(QStringLiteral("KA01MA1004"), QStringLiteral("A1"), TransferSaleDate::kTransfer, 300,
+                    made.addDays(-2));
+    qint64 total = 0;
+    ASSERT_EQ(payForVehicle(
+                  "KA01MC", "2101",
+                  [this](frmFee2 &fee) {
+                      ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("CHANGE OF ADDRESS")))
+                          << shown().toStdString();
+                      typeDate(fee.txtEntryDt, made.addDays(-5));
+                  },
+                  total),
+              "A1");
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    EXPECT_EQ(enterTransfer(QStringLiteral("A1"), QStringLiteral("ASHOK HEGDE")), "KA01MA1004");
+    EXPECT_EQ(stateOf(QStringLiteral("A1"), QStringLiteral("KA01MA1004")), "-") << shown().toStdString();
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    EXPECT_EQ(decideOn(QStringLiteral("A1"), false), "KA01MA1004");
+    EXPECT_EQ(stateOf(QStringLiteral("A1"), QStringLiteral("KA01MA1004")), "N") << shown().toStdString();
+    logOff();
+    // The correction reopens the case.
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enterTransfer(QStringLiteral("A1"), QStringLiteral("ASHOK S HEGDE"));
+    EXPECT_TRUE(shown().contains(QStringLiteral("UPDATED RECEIPT NO : A1"))) << shown().toStdString();
+    EXPECT_EQ(stateOf(QStringLiteral("A1"), QStringLiteral("KA01MA1004")), "-") << shown().toStdString();
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    EXPECT_EQ(decideOn(QStringLiteral("A1"), true), "KA01MA1004");
+    EXPECT_EQ(stateOf(QStringLiteral("A1"), QStringLiteral("KA01MA1004")), "Y") << shown().toStdString();
+    EXPECT_EQ(value("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01MA1004'").toString(), "ASHOK S HEGDE");
+    logOff();
+    // Decided, the transfer is no longer offered under A1.
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.clear();
+    QStringList offered;
+    work(QStringLiteral("mnuOwnDetails"), [&](QWidget *screen) {
+        typeIn(screen, "cboRcptNo", QStringLiteral("A1"));
+        auto *items = child<QComboBox>(screen, "cboTransaction");
+        for (int i = 0; i < items->count(); ++i)
+            offered << items->itemText(i).simplified();
+    });
+    EXPECT_EQ(offered, QStringList{QStringLiteral("Change of Address :054")}) << shown().toStdString();
+}
+
 // RTO HASSAN's HSN/9 paid the transfers of two cars, entered as "HSN 9" and
 // "hsn-09": typed as "HSN/9" at the entry and at the approval list it is
 // refused, naming both, with the number kept; typed as one entry names it,
-// it opens that one.
-TEST_F(RegistrationServices, ANumberTwoEntriesNameUnderTwoSpellingsIsRefusedNamingBoth)
+// it opens that entry's car, which is entered and approved, and then the
+// other spelling's car, in either order.
+class TwoSpellingsOfOneNumber : public SharedNumberRoad, public ::testing::WithParamInterface<bool>
+{
+public:
+    static std::string name(const ::testing::TestParamInfo<bool> &info)
+    {
+        return info.param ? "LowerCaseSpellingFirst" : "BlankSpellingFirst";
+    }
+};
+
+TEST_P(TwoSpellingsOfOneNumber, AreRefusedNamingBothAndEachSpellingOpensAndDecidesItsOwnCar)
 {
     openTheOffice();
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
@@ -2378,20 +2509,42 @@ TEST_F(RegistrationServices, ANumberTwoEntriesNameUnderTwoSpellingsIsRefusedNami
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
     messages.clear();
     QString kept;
-    QString opened;
     work(QStringLiteral("mnuOwnDetails"), [&](QWidget *screen) {
         typeIn(screen, "cboRcptNo", QStringLiteral("HSN/9"));
         kept = child<QComboBox>(screen, "cboRcptNo")->currentText();
-        typeIn(screen, "cboRcptNo", QStringLiteral("hsn-09"));
-        opened = child<QComboBox>(screen, "cboTransaction")->itemText(0);
     });
     EXPECT_TRUE(shown().contains(refused)) << shown().toStdString();
     EXPECT_EQ(kept, "HSN/9");
-    EXPECT_TRUE(opened.contains(QStringLiteral("Transfer of Ownership"), Qt::CaseInsensitive))
-        << opened.toStdString() << " / " << shown().toStdString();
     logOff();
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
     messages.clear();
     work(QStringLiteral("mnuGrntAprov"), [](QWidget *list) { type(list, "txtRcptNo", "HSN/9"); });
     EXPECT_TRUE(shown().contains(refused)) << shown().toStdString();
+    logOff();
+    // Each spelling, typed as its entry names it, opens its own car.
+    std::vector<std::pair<QString, QString>> spellings = {
+        {QStringLiteral("hsn-09"), QStringLiteral("KA01MA1005")},
+        {QStringLiteral("HSN 9"), QStringLiteral("KA01MA1004")}};
+    if (!GetParam())
+        std::swap(spellings[0], spellings[1]);
+    for (const auto &[spelling, car] : spellings) {
+        const QString buyer = car.endsWith(QLatin1String("1004")) ? QStringLiteral("BUYER OF FOUR")
+                                                                  : QStringLiteral("BUYER OF FIVE");
+        ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+        EXPECT_EQ(enterTransfer(spelling, buyer), car) << spelling.toStdString();
+        EXPECT_TRUE(shown().contains(QStringLiteral("UPDATED RECEIPT NO : ") + spelling))
+            << shown().toStdString();
+        EXPECT_TRUE(value("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = 39", {spelling})
+                        .toString()
+                        .startsWith(buyer));
+        logOff();
+        ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+        EXPECT_EQ(decideOn(spelling.toUpper(), true), car) << spelling.toStdString();
+        EXPECT_EQ(stateOf(spelling, car), "Y") << shown().toStdString();
+        EXPECT_EQ(value("SELECT O_NAME FROM OWNER WHERE REGN_NO = ?", {car}).toString(), buyer);
+        logOff();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Transfers, TwoSpellingsOfOneNumber, ::testing::Bool(),
+                         TwoSpellingsOfOneNumber::name);

@@ -104,6 +104,25 @@ void setFailureHook(FailureHook hook)
     failureHook() = std::move(hook);
 }
 
+namespace {
+struct AddedSqlFunction
+{
+    const char *name;
+    int arguments;
+    SqliteFunction body;
+};
+QList<AddedSqlFunction> &addedSqlFunctions()
+{
+    static QList<AddedSqlFunction> functions;
+    return functions;
+}
+} // namespace
+
+void addSqlFunction(const char *name, int arguments, SqliteFunction body)
+{
+    addedSqlFunctions().append({name, arguments, body});
+}
+
 bool rowCountKnown(const QString &sql, qint64 reported)
 {
     if (reported >= 0)
@@ -328,6 +347,12 @@ void Connection::registerFunctions()
     if (sqlite3_create_function_v2(m_sqlite, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                    &sqliteUpper, nullptr, nullptr, nullptr) != SQLITE_OK)
         throw DbError(QStringLiteral("Could not register the letter case function."));
+    for (const AddedSqlFunction &added : addedSqlFunctions())
+        if (sqlite3_create_function_v2(m_sqlite, added.name, added.arguments,
+                                       SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, nullptr,
+                                       added.body, nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw DbError(
+                QStringLiteral("Could not register the function %1.").arg(QLatin1String(added.name)));
     // In place of the timeout the file was opened with.
     sqlite3_busy_handler(m_sqlite, &waitForSqliteLock, nullptr);
 }

@@ -16,6 +16,8 @@
 
 class QSqlError;
 struct sqlite3;
+struct sqlite3_context;
+struct sqlite3_value;
 
 namespace db {
 
@@ -33,6 +35,14 @@ using FailureHook = std::function<void(const Failure &)>;
 // failures to (the common services install the workstation's log). A failure
 // met while the hook itself runs is not reported again.
 void setFailureHook(FailureHook hook);
+
+// A function of the program's own statements on the embedded database (never
+// of the file's triggers or views, which the plain shell must read), as
+// sqlite3_create_function_v2 takes its body: deterministic, of `arguments`
+// values. Registered on every connection the process opens after the call
+// (the common services add theirs as the process starts).
+using SqliteFunction = void (*)(sqlite3_context *, int, sqlite3_value **);
+void addSqlFunction(const char *name, int arguments, SqliteFunction body);
 
 // Whether a driver's row count for a statement can be trusted: a data change
 // (INSERT, UPDATE, DELETE, MERGE) answered with -1, "unknown" as an ODBC

@@ -65,12 +65,22 @@ db::Recordset clsHypth::getAccount(const QString &strRecpNo, int intPurCd, bool 
 {
     const QString purpose =
         blnPntRcpt ? QStringLiteral("PUR_CD = ?") : QStringLiteral("FLAG IS NULL AND PUR_CD = ?");
-    // Another office's receipt by its number as people mean it.
+    // Another office's receipt by its number as people mean it. Where several
+    // payments fold to it, the one the number typed names comes first: the
+    // payment whose entry is stored under that spelling, then the one
+    // recorded under it (letters in either case, as the box takes them).
     const ReceiptNumber::Match number = ReceiptNumber::matching(strRecpNo);
+    const QString typedFirst = QStringLiteral(
+        " ORDER BY CASE WHEN EXISTS (SELECT 1 FROM VERIFY_DTLS NAMED_ENTRY WHERE UPPER(NAMED_ENTRY.RCPT_NO) "
+        "= UPPER(?) AND NAMED_ENTRY.REGN_NO = OTH_OFF_PAYMENT.VEH_NO AND NAMED_ENTRY.PUR_CD = "
+        "OTH_OFF_PAYMENT.PUR_CD) THEN 0 WHEN UPPER(OTH_OFF_PAYMENT.OFF_RCPT_NO) = UPPER(?) THEN 1 ELSE 2 "
+        "END, OTH_OFF_PAYMENT.OFF_RCPT_NO, OTH_OFF_PAYMENT.VEH_NO");
+    const QString typed = strRecpNo.trimmed();
     if (blnOtherOff)
         return Main::openRecordset(
-            QStringLiteral("SELECT * FROM OTH_OFF_PAYMENT WHERE %1 AND ").arg(number.condition) + purpose,
-            {number.value, intPurCd});
+            QStringLiteral("SELECT * FROM OTH_OFF_PAYMENT WHERE %1 AND ").arg(number.condition) + purpose +
+                typedFirst,
+            {number.value, intPurCd, typed, typed});
     const db::Recordset own = Main::openRecordset(
         QStringLiteral("SELECT ACCOUNT.*, 'N' AS OTH_OFF FROM ACCOUNT WHERE RECP_NO = ? AND ") + purpose,
         {strRecpNo, intPurCd});
@@ -80,6 +90,6 @@ db::Recordset clsHypth::getAccount(const QString &strRecpNo, int intPurCd, bool 
     return Main::openRecordset(QStringLiteral("SELECT OTH_OFF_PAYMENT.*, VEH_NO AS A_REG_NO, 'Y' AS OTH_OFF "
                                               "FROM OTH_OFF_PAYMENT WHERE %1 AND ")
                                        .arg(number.condition) +
-                                   purpose,
-                               {number.value, intPurCd});
+                                   purpose + typedFirst,
+                               {number.value, intPurCd, typed, typed});
 }

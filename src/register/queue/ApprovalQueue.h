@@ -121,10 +121,11 @@ public:
     static bool isQueued(const QString &strRecpNo, int intPurCd);
     // The condition (SQL, no bound values) that a queue row, of the table
     // or alias `row`, is the row of another office's payment recorded under
-    // a number that is also a receipt of this office: the row's vehicle paid
-    // its purpose at another office, and this office's receipt of that
-    // number holds no line of that vehicle (its own lines are of other
-    // vehicles). Every reader and writer that finds a transaction by receipt
+    // a number that is also a receipt of this office, where the two meet:
+    // this office's receipt of that number holds the line of the row's
+    // purpose for another vehicle (none for the row's own), and the row's
+    // vehicle paid that purpose at another office under that number as
+    // people mean it. Every reader and writer that finds a transaction by receipt
     // number and purpose without its vehicle leaves such rows out; one that
     // names the vehicle finds that vehicle's rows alone. Rows written before
     // keep their meaning: a number of this office alone, or of another
