@@ -234,10 +234,10 @@ QString feeCancellationRoad(const OtherOfficeReceipt::Recorded &used)
     QList<std::pair<QString, QString>> spellings{{used.officeRcptNo, used.office}};
     for (db::Recordset rs = gCnn.query(
              QStringLiteral("SELECT DISTINCT OFF_RCPT_NO, OFF_NAME FROM OTH_OFF_PAYMENT WHERE %1 = ? AND "
-                            "VEH_NO = ? AND NOT (PUR_CD = 58 AND RECP_NO IS NOT NULL) ORDER BY OFF_RCPT_NO, "
-                            "OFF_NAME")
+                            "RTRIM(LTRIM(VEH_NO)) = ? AND NOT (PUR_CD = 58 AND RECP_NO IS NOT NULL) ORDER BY "
+                            "OFF_RCPT_NO, OFF_NAME")
                  .arg(ReceiptNumber::foldedColumn()),
-             {ReceiptNumber::folded(used.officeRcptNo), used.vehicle});
+             {ReceiptNumber::folded(used.officeRcptNo), used.vehicle.trimmed()});
          !rs.eof(); rs.moveNext()) {
         const std::pair<QString, QString> spelling{rs.text(QStringLiteral("OFF_RCPT_NO")).trimmed(),
                                                    rs.text(QStringLiteral("OFF_NAME")).trimmed()};

@@ -1218,6 +1218,27 @@ TEST_F(ReceiptSidesTest, APaymentHeldByALaterReceiptTheScreenCannotTakeNamesNoRo
          "30-Jun-2024, and a later period of it stands on Receipt No %1: cancelled before it, this period "
          "would be left unpaid. Receipt No %1 cannot be cancelled for Registration No KA01TX4203 alone: it "
          "also pays the tax of Registration No KA01TX4207, whose lines its cancellation would take"},
+        // The next quarter on a receipt of today paid with a draft that
+        // also paid another vehicle's receipt, which its cancellation takes.
+        {"MYS/74", "KA01TX4204", "KA01TX4209",
+         [&] {
+             EXPECT_EQ(
+                 refusal(save({text(quarter("KA01TX4204", 1200, 58, "01-Apr-2024", "30-Jun-2024", false))},
+                              "O", {}, elsewhere("MYS/74", 1200))),
+                 "");
+             return QStringList{"MYS/74"};
+         },
+         [&] {
+             return tax::parseReceiptList(slab.UpdateRoadTax(
+                 {text(quarter("KA01TX4204", 1200, 58, "01-Jul-2024", "30-Sep-2024", false)),
+                  text(quarter("KA01TX4206", 1200, 58, "01-Apr-2024", "30-Jun-2024", false))},
+                 "16-Jun-2024", "CASH1", "D", {draft("DD1", 2400)}, {}));
+         },
+         "Receipt No MYS/74 of RTO MYSORE pays the road tax of Registration No KA01TX4204 for 01-Apr-2024 to "
+         "30-Jun-2024, and a later period of it stands on Receipt No %2: cancelled before it, this period "
+         "would be left unpaid. Receipt No %2 cannot be cancelled for Registration No KA01TX4204 alone: it "
+         "was paid with Draft/Cheque DD1, which also paid Receipt No %3 of Registration No KA01TX4206, and "
+         "its cancellation would take that receipt with it"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.number);
@@ -1228,7 +1249,8 @@ TEST_F(ReceiptSidesTest, APaymentHeldByALaterReceiptTheScreenCannotTakeNamesNoRo
         const QStringList second = c.on16();
         const QString holds = QString(c.holds)
                                   .replace(QLatin1String("%1"), first.first())
-                                  .replace(QLatin1String("%2"), second.value(0));
+                                  .replace(QLatin1String("%2"), second.value(0))
+                                  .replace(QLatin1String("%3"), second.value(1));
         const QString used = QStringLiteral("Other Office Receipt No %1 of RTO MYSORE is already used for "
                                             "Registration No %2")
                                  .arg(QLatin1String(c.number), QLatin1String(c.vehicle));
@@ -1472,11 +1494,12 @@ TEST_F(ReceiptSidesTest, FeesUnderSeveralSpellingsAreJudgedTogether)
     const struct
     {
         const char *first, *firstOffice, *second, *secondOffice, *vehicle, *other;
-        bool used;
+        bool used, padded = false; // the used row holding the vehicle with a blank, as earlier releases did
     } cases[] = {
         {"MYS/55", "RTO MYSORE", "mys 55", "RTO MYSORE", "KA01TX4201", "KA01TX4205", true},
         {"MYS/56", "RTO MYSORE", "MYS/56", "Rto Mysore", "KA01TX4202", "KA01TX4206", true},
         {"MYS/57", "RTO MYSORE", "mys 57", "RTO MYSORE", "KA01TX4203", "KA01TX4207", false},
+        {"MYS/58", "RTO MYSORE", "mys 58", "RTO MYSORE", "KA01TX4204", "KA01TX4208", true, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.first + std::string(" / ") + c.second);
@@ -1488,8 +1511,9 @@ TEST_F(ReceiptSidesTest, FeesUnderSeveralSpellingsAreJudgedTogether)
                   "success");
         if (c.used) // as a service that used it marks it
             database->exec(
-                QStringLiteral("UPDATE OTH_OFF_PAYMENT SET FLAG = 1 WHERE PUR_CD = 39 AND VEH_NO = '%1'")
-                    .arg(QLatin1String(c.vehicle)));
+                QStringLiteral("UPDATE OTH_OFF_PAYMENT SET FLAG = 1, VEH_NO = '%1%2' WHERE PUR_CD = 39 AND "
+                               "VEH_NO = '%1'")
+                    .arg(QLatin1String(c.vehicle), c.padded ? QStringLiteral(" ") : QString()));
         const TestDatabase::AtCounter nextDay("CASH1", {"mnuTaxCalc", "mnuFee2", "mnuRcptCancel"},
                                               QDate(2024, 6, 16));
         const auto recordForTheRightOne = [&c] {
