@@ -318,6 +318,7 @@ TEST_F(TaxCancellationTest, AReceiptIsNotCancelledWhileALaterPeriodOfItsTaxStand
         bool alone;                              // by the tax cancellation on its own
         std::vector<int> first;                  // the receipts named to go first; none: it goes
         const char *head;
+        bool severalHeads = false; // the later receipts pay more heads than one
     } cases[] = {
         {"road tax, the next quarter on a later receipt",
          {{{"GAP1", 58, 2}}, {{"GAP1", 58, 3}}},
@@ -333,6 +334,15 @@ TEST_F(TaxCancellationTest, AReceiptIsNotCancelledWhileALaterPeriodOfItsTaxStand
          false,
          {2, 1},
          "road tax"},
+        {"later receipts of two heads that interleave, each after the one that holds it",
+         {{{"MIX", 58, 2}, {"MIX", 59, 2}},
+          {{"MIX", 58, 3}, {"MIX", 59, 3}, {"MIX", 59, 4}},
+          {{"MIX", 58, 4}}},
+         0,
+         false,
+         {2, 1},
+         "road tax",
+         true},
         {"the latest receipt", {{{"LAST", 58, 2}}, {{"LAST", 58, 3}}}, 1, false, {}, ""},
         {"the later period on the same receipt", {{{"SAME", 58, 2}, {"SAME", 58, 3}}}, 0, false, {}, ""},
         {"a later period of another head", {{{"HEAD", 58, 2}}, {{"HEAD", 59, 3}}}, 0, false, {}, ""},
@@ -366,11 +376,12 @@ TEST_F(TaxCancellationTest, AReceiptIsNotCancelledWhileALaterPeriodOfItsTaxStand
             first << numbers[i];
         const QString refusal =
             QStringLiteral(
-                "Receipt No %1 pays the %2 of Registration No %3 for %4 to %5, and a later period of "
-                "it stands on Receipt No %6: cancelled before it, this period would be left unpaid. "
-                "Cancel Receipt No %7 first.")
+                "Receipt No %1 pays the %2 of Registration No %3 for %4 to %5, and %8 on Receipt No %6: "
+                "cancelled before it, this period would be left unpaid. Cancel Receipt No %7 first.")
                 .arg(receipt, QLatin1String(c.head), period.regNo, period.fromDate, period.uptoDate,
-                     first.join(", "), first.join(", then "));
+                     first.join(", "), first.join(", then "),
+                     c.severalHeads ? QStringLiteral("later periods of its tax stand")
+                                    : QStringLiteral("a later period of it stands"));
         if (!c.alone) {
             EXPECT_EQ(slab.receiptsCancelledWith(receipt, "15-Jun-2024", "ADMIN", "Wrong vehicle").refused,
                       refusal)

@@ -26,6 +26,58 @@ struct LaterPeriodHold
     bool severalHeads = false;
 };
 
+// The receipts in an order the cancellation takes them one by one: each
+// after every receipt of the list that holds it (one that pays a later
+// period of a vehicle and head it pays); where none is free of the others
+// (they hold each other), the first left of the order given.
+QStringList inCancellableOrder(const QStringList &receipts)
+{
+    if (receipts.size() < 2)
+        return receipts;
+    struct LaterPeriodReach
+    {
+        QString table, regnNo;
+        int purpose;
+        QDate to;
+    };
+    std::map<QString, QList<LaterPeriodReach>> reachOf;
+    const QString in = RegisterSql::placeholders(receipts.size());
+    const QVariantList list = RegisterSql::values(receipts);
+    for (const QString &table : {QStringLiteral("TAX_CLEAR"), QStringLiteral("ATAX_CLEAR")})
+        for (db::Recordset rs = gCnn.query(
+                 QStringLiteral("SELECT RTRIM(TCR_NO) AS TCR_NO, REGN_NO, PUR_CD, CLEAR_TO FROM %1 WHERE "
+                                "RTRIM(TCR_NO) IN (%2)")
+                     .arg(table, in),
+                 list);
+             !rs.eof(); rs.moveNext())
+            reachOf[rs.text(QStringLiteral("TCR_NO")).trimmed()] << LaterPeriodReach{
+                table, rs.text(QStringLiteral("REGN_NO")).trimmed(),
+                rs.field(QStringLiteral("PUR_CD")).toInt(), rs.field(QStringLiteral("CLEAR_TO")).toDate()};
+    const auto holds = [&reachOf](const QString &a, const QString &b) {
+        for (const LaterPeriodReach &x : reachOf[a])
+            for (const LaterPeriodReach &y : reachOf[b])
+                if (x.table == y.table && x.regnNo == y.regnNo && x.purpose == y.purpose && x.to > y.to)
+                    return true;
+        return false;
+    };
+    QStringList left = receipts;
+    QStringList ordered;
+    while (!left.isEmpty()) {
+        qsizetype free = 0;
+        for (qsizetype i = 0; i < left.size(); ++i) {
+            bool held = false;
+            for (qsizetype j = 0; j < left.size() && !held; ++j)
+                held = j != i && holds(left[j], left[i]);
+            if (!held) {
+                free = i;
+                break;
+            }
+        }
+        ordered << left.takeAt(free);
+    }
+    return ordered;
+}
+
 LaterPeriodHold laterPeriodHoldOf(const QStringList &receipts)
 {
     LaterPeriodHold hold;
@@ -79,11 +131,13 @@ LaterPeriodHold laterPeriodHoldOf(const QStringList &receipts)
             }
     }
     // The latest first over every head.
+    QStringList byReach;
     for (const auto &[receipt, to] : reaches)
-        hold.later << receipt;
-    std::stable_sort(hold.later.begin(), hold.later.end(), [&reaches](const QString &a, const QString &b) {
+        byReach << receipt;
+    std::stable_sort(byReach.begin(), byReach.end(), [&reaches](const QString &a, const QString &b) {
         return reaches.at(a) > reaches.at(b);
     });
+    hold.later = inCancellableOrder(byReach);
     return hold;
 }
 
