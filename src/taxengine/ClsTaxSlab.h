@@ -330,6 +330,20 @@ public:
     // particulars kept for its tax); empty when it may. The screen's look-up
     // and the writer ask it alike.
     static QString exemptionRefusal(const QString &strRegNo);
+    // A receipt a refusal names, and whether the Receipt Cancellation screen
+    // takes it now, by the cancellation's own rules of the day: another
+    // office's payment under its key on any day (typed as that office's
+    // number), any other receipt on the day it was taken only.
+    struct ReceiptCancellation
+    {
+        QString named;            // as named to the user, with the other office where recorded
+        QString road;             // where and when it is cancelled now; empty when it cannot be
+        bool otherOffice = false; // another office's payment (recorded again, not collected)
+        // The plain text where the road is closed (otherwise: another road
+        // was offered before it).
+        QString closedText(bool otherwise = false) const;
+    };
+    static ReceiptCancellation receiptCancellation(const QString &receipt);
     // The exemption of strRegNo that begins on strExemFr, and no other, is cleared.
     // An end that leaves days neither exempted nor paid before a period of
     // tax already paid is refused (exemptionEndRefusal), said in *refusal.

@@ -592,30 +592,36 @@ QString exemptedDaysOnRefusal(const QString &rcptNo, const QString &regnNo,
                     extra = extra || std::none_of(recorded.begin(), recorded.end(), [&](const auto &run) {
                                 return run.first <= first && last <= run.second;
                             });
-                const OtherOfficeReceipt::Recorded elsewhere = OtherOfficeReceipt::byKey(rcptNo);
+                // Each road offered is one its writer takes now: the
+                // receipt's cancellation by the screen's rules of the day,
+                // the target's exemption where it may be entered.
+                const ClsTaxSlab::ReceiptCancellation cancel = ClsTaxSlab::receiptCancellation(rcptNo);
                 const QString vehicle = regnNo.trimmed();
-                QString road =
-                    elsewhere.key.isEmpty()
-                        ? QStringLiteral("cancel the receipt at \"Cancellations - Fee-Receipt\" on "
-                                         "the day it was taken and collect the tax again for each "
-                                         "vehicle")
-                        : QStringLiteral("cancel the receipt at \"Cancellations - Fee-Receipt\" "
-                                         "(typed as %1, on any day) and record it again for each "
-                                         "vehicle")
-                              .arg(elsewhere.officeRcptNo);
-                if (!extra)
-                    road +=
-                        QStringLiteral(", or, if Registration No %1 was exempted those days, enter its "
-                                       "exemption at \"Tax - Tax Exemption\" first and correct the receipt "
-                                       "again")
-                            .arg(vehicle);
-                return QStringLiteral("Error: Receipt No %1 is not moved to Registration No %2: it paid the "
-                                      "%3 of %4 with the days %5 exempted by the exemptions of Registration "
-                                      "No %6, while Registration No %2 has %7 of that period exempted. To "
-                                      "move it, %8.")
-                    .arg(OtherOfficeReceipt::shown(rcptNo).trimmed(), vehicle, TaxPaidUpTo::periodHead(head),
-                         correctionRunsText(correctionJoinedRuns(exemptedLines)),
-                         correctionRunsText(recorded), paidBy[head], correctionRunsText(target), road);
+                QStringList roads;
+                if (!cancel.road.isEmpty())
+                    roads << QStringLiteral("cancel the receipt %1 and %2 for each vehicle")
+                                 .arg(cancel.road, cancel.otherOffice
+                                                       ? QStringLiteral("record it again")
+                                                       : QStringLiteral("collect the tax again"));
+                if (!extra && ClsTaxSlab::exemptionRefusal(vehicle).isEmpty())
+                    roads << QStringLiteral("if Registration No %1 was exempted those days, enter its "
+                                            "exemption at \"Tax - Tax Exemption\" first and correct the "
+                                            "receipt again")
+                                 .arg(vehicle);
+                QString refusal =
+                    QStringLiteral(
+                        "Error: Receipt No %1 is not moved to Registration No %2: it paid the %3 of "
+                        "%4 with the days %5 exempted by the exemptions of Registration No %6, while "
+                        "Registration No %2 has %7 of that period exempted.")
+                        .arg(cancel.named, vehicle, TaxPaidUpTo::periodHead(head),
+                             correctionRunsText(correctionJoinedRuns(exemptedLines)),
+                             correctionRunsText(recorded), paidBy[head], correctionRunsText(target));
+                if (!roads.isEmpty())
+                    refusal += QStringLiteral(" To move it, ") + roads.join(QStringLiteral(", or, ")) +
+                               QStringLiteral(".");
+                if (cancel.road.isEmpty())
+                    refusal += QStringLiteral(" ") + cancel.closedText(!roads.isEmpty());
+                return refusal;
             }
             of.periods = exemptedLines;
             lines.push_back(of);

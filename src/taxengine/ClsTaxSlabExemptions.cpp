@@ -3,6 +3,7 @@
 #include "common/OtherOfficeReceipt.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
+#include "register/fees/clsRegistrationFees.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
@@ -327,21 +328,43 @@ QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &ex
     }
     if (receipt.isEmpty())
         return {};
-    // Another office's payment is named by its number and office, and is
-    // cancelled on any day (typed as that number); one of this office's
-    // cash on the day it was taken.
+    // The receipt's cancellation is named only where the screen takes it now.
+    const ReceiptCancellation cancel = receiptCancellation(receipt);
+    const QString text =
+        QStringLiteral(
+            "The exemption of vehicle %1 from %2 cannot end on %3: receipt %4 paid its %5 with the "
+            "days from %6 exempted, which would then be neither exempted nor paid. End the "
+            "exemption on or after %7")
+            .arg(strRegNo.trimmed(), rt::formatDate(exemptedFrom), rt::formatDate(newEnd), cancel.named, head,
+                 rt::formatDate(unpaid), rt::formatDate(lastFreed));
+    if (cancel.road.isEmpty())
+        return text + QStringLiteral(". ") + cancel.closedText();
+    return text +
+           QStringLiteral(", or first cancel receipt %1 %2; the counter then asks the tax of those days.")
+               .arg(cancel.named, cancel.road);
+}
+
+ClsTaxSlab::ReceiptCancellation ClsTaxSlab::receiptCancellation(const QString &receipt)
+{
+    ReceiptCancellation cancel;
+    // Another office's payment (under its key, or stored under the number
+    // itself by an earlier release) is named with its office.
     const OtherOfficeReceipt::Recorded elsewhere = OtherOfficeReceipt::byKey(receipt);
-    const QString cancelledOn = elsewhere.key.isEmpty()
-                                    ? QStringLiteral("on the day it was taken")
-                                    : QStringLiteral("(typed as %1, on any day)").arg(elsewhere.officeRcptNo);
-    return QStringLiteral(
-               "The exemption of vehicle %1 from %2 cannot end on %3: receipt %4 paid its %5 with the "
-               "days from %6 exempted, which would then be neither exempted nor paid. End the exemption "
-               "on or after %7, or first cancel receipt %4 at \"Cancellations - Fee-Receipt\" %8; the "
-               "counter then asks the tax of those days.")
-        .arg(strRegNo.trimmed(), rt::formatDate(exemptedFrom), rt::formatDate(newEnd),
-             OtherOfficeReceipt::shown(receipt).trimmed(), head, rt::formatDate(unpaid),
-             rt::formatDate(lastFreed), cancelledOn);
+    cancel.otherOffice = !elsewhere.key.isEmpty();
+    cancel.named = cancel.otherOffice ? elsewhere.shown().trimmed() : OtherOfficeReceipt::shown(receipt);
+    if (OtherOfficeReceipt::cancelledOnAnyDay(receipt))
+        cancel.road = QStringLiteral("at \"Cancellations - Fee-Receipt\" (typed as %1, on any day)")
+                          .arg(elsewhere.officeRcptNo.trimmed());
+    else if (clsRegistrationFees::previousDateRefusal(receipt, Main::serverDate()).isEmpty())
+        cancel.road = QStringLiteral("at \"Cancellations - Fee-Receipt\" on the day it was taken");
+    return cancel;
+}
+
+QString ClsTaxSlab::ReceiptCancellation::closedText(bool otherwise) const
+{
+    return QStringLiteral("Receipt %1 is of a previous day and cannot be cancelled at \"Cancellations - "
+                          "Fee-Receipt\" now: %2the office must correct it by other means.")
+        .arg(named, otherwise ? QStringLiteral("otherwise ") : QString());
 }
 
 int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,

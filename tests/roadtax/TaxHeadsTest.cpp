@@ -1325,16 +1325,111 @@ TEST_F(TaxHeadsTest, ACorrectedReceiptTakesItsExemptedDaysOnlyToAVehicleExempted
     }
 }
 
-// Another office's payment that exempted the days holds the clearance as
-// this office's receipts do; the refusal names it by its number and office
-// and gives the road that lifts it on a later day: its cancellation, typed
-// as that number, on any day. Walked on 20-Jun, the clearance is then taken.
-TEST_F(TaxHeadsTest, AnotherOfficesPaymentHoldingAClearanceIsNamedWithItsAnyDayCancellation)
+// The correction's refusal offers only roads their writers take now, and
+// says so plainly where none is left: a receipt of a previous day is not
+// cancelled by the screen (the office corrects it by other means), and the
+// target's exemption is not offered where it holds an open one. Each road
+// named is walked; a closed one is shown closed.
+TEST_F(TaxHeadsTest, ACorrectionRefusalOffersOnlyTheRoadsOpenNow)
 {
     TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
     TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClearance"));
-    const QString v = QStringLiteral("KA01HD1101");
-    ASSERT_NO_FATAL_FAILURE(roadTaxPaidToMarch("KA01HD1101"));
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuCorrectTax"));
+    TestDatabase::openCounters(QStringLiteral("CASHIER"), {QStringLiteral("mnuRcptCancel")});
+    const auto exemptFor = [](const QString &v, const char *from, const char *to) {
+        gstrUserId = QStringLiteral("CASHIER");
+        QString refusal;
+        EXPECT_EQ(ClsTaxSlab().insertTaxExemp(v, from, to, "COMMISSIONER", "P1", "10-Jun-2024", "FLOOD",
+                                              "CASHIER", "", &refusal),
+                  1)
+            << refusal.toStdString();
+    };
+    enum class Walk { CancelRefused, Cancelled, ExemptionEntered };
+    const struct
+    {
+        const char *v1, *v2;
+        const char *v1From, *v1To; // V1's exemption ("" to: open)
+        const char *v2From;        // V2's open exemption ("" none)
+        int daysLater;             // the correction's day after the payment's
+        const char *exempted, *v2Exempted, *roads;
+        Walk walk;
+    } cases[] = {
+        {"KA01HD1201", "KA01HD1202", "01-Apr-2024", "31-May-2024", "01-Jun-2024", 1,
+         "01-Apr-2024 to 31-May-2024", "01-Jun-2024 to 30-Jun-2024",
+         " Receipt %1 is of a previous day and cannot be cancelled at \"Cancellations - Fee-Receipt\" now: "
+         "the office must correct it by other means.",
+         Walk::CancelRefused},
+        {"KA01HD1203", "KA01HD1204", "01-May-2024", "", "01-Jun-2024", 0, "01-May-2024 to 30-Jun-2024",
+         "01-Jun-2024 to 30-Jun-2024",
+         " To move it, cancel the receipt at \"Cancellations - Fee-Receipt\" on the day it was taken and "
+         "collect the tax again for each vehicle.",
+         Walk::Cancelled},
+        {"KA01HD1205", "KA01HD1206", "01-Apr-2024", "31-May-2024", "", 1, "01-Apr-2024 to 31-May-2024",
+         "none",
+         " To move it, if Registration No %2 was exempted those days, enter its exemption at \"Tax - Tax "
+         "Exemption\" first and correct the receipt again. Receipt %1 is of a previous day and cannot be "
+         "cancelled at \"Cancellations - Fee-Receipt\" now: otherwise the office must correct it by other "
+         "means.",
+         Walk::ExemptionEntered},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.v2);
+        const QString v1 = QLatin1String(c.v1), v2 = QLatin1String(c.v2);
+        on(kDay1);
+        ASSERT_NO_FATAL_FAILURE(roadTaxPaidToMarch(c.v1));
+        ASSERT_NO_FATAL_FAILURE(roadTaxPaidToMarch(c.v2));
+        exemptFor(v1, c.v1From, c.v1To);
+        if (*c.v2From)
+            exemptFor(v2, c.v2From, "");
+        atCounter(v1, true);
+        const QString r =
+            database
+                ->scalar("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ? AND TAX_FROM = '2024-04-01'", {v1})
+                .toString()
+                .trimmed();
+        ASSERT_FALSE(r.isEmpty());
+        const QDate day = kDay1.addDays(c.daysLater);
+        const QString typedDay = rt::formatDate(day);
+        on(day);
+        gstrUserId = QStringLiteral("CASHIER");
+        EXPECT_EQ(
+            ClsTaxSlab().CorrectTaxReceipt(r, v2, "WRONG VEHICLE", typedDay, "CASHIER"),
+            QStringLiteral("Error: Receipt No %1 is not moved to Registration No %2: it paid the road tax of "
+                           "01-Apr-2024 to 30-Jun-2024 with the days %3 exempted by the exemptions of "
+                           "Registration No %4, while Registration No %2 has %5 of that period exempted.")
+                    .arg(r, v2, QLatin1String(c.exempted), v1, QLatin1String(c.v2Exempted)) +
+                QString::fromLatin1(c.roads).replace("%1", r).replace("%2", v2));
+        EXPECT_EQ(TaxPaidUpTo::of(v1), QDate(2024, 6, 30));
+        EXPECT_EQ(TaxPaidUpTo::of(v2), QDate(2024, 3, 31));
+        gstrUserId = QStringLiteral("CASHIER");
+        switch (c.walk) {
+        case Walk::CancelRefused:
+            EXPECT_EQ(clsRegistrationFees().cancelReceipt(r, v1, "WRONG", false, false, typedDay, "CASHIER"),
+                      "Receipt of Previous Date, You can not Cancel this Receipt.");
+            EXPECT_EQ(TaxPaidUpTo::of(v1), QDate(2024, 6, 30));
+            break;
+        case Walk::Cancelled:
+            ASSERT_EQ(clsRegistrationFees().cancelReceipt(r, v1, "WRONG", false, false, typedDay, "CASHIER"),
+                      "success");
+            EXPECT_EQ(atCounter(v1, false).from[0], QDate(2024, 4, 1));
+            EXPECT_EQ(atCounter(v2, false).from[0], QDate(2024, 4, 1));
+            break;
+        case Walk::ExemptionEntered:
+            exemptFor(v2, "01-Apr-2024", "31-May-2024");
+            gstrUserId = QStringLiteral("CASHIER");
+            ASSERT_EQ(ClsTaxSlab().CorrectTaxReceipt(r, v2, "WRONG VEHICLE", typedDay, "CASHIER"), "success");
+            EXPECT_EQ(TaxPaidUpTo::of(v2), QDate(2024, 6, 30));
+            break;
+        }
+    }
+    on(kDay1);
+}
+
+// The vehicle (paid to March) exempted 01-Apr..31-May-2024, and its
+// Apr-Jun road tax paid at RTO MYSURU under `number` recorded here on
+// 15-Jun with those days exempted.
+static void mysuruPaidWithAprilAndMayExempted(const QString &v, const QString &number)
+{
     gstrUserId = QStringLiteral("CASHIER");
     QString refusal;
     ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Apr-2024", "31-May-2024", "COMMISSIONER", "P1",
@@ -1349,10 +1444,25 @@ TEST_F(TaxHeadsTest, AnotherOfficesPaymentHoldingAClearanceIsNamedWithItsAnyDayC
     line.uptoDate = "30-Jun-2024";
     line.tax = 1200;
     line.exempted = 805;
+    gstrUserId = QStringLiteral("CASHIER");
     ASSERT_FALSE(ClsTaxSlab()
                      .UpdateRoadTax({tax::formatCollectionLine(line)}, "15-Jun-2024", "CASHIER", "O", {},
-                                    tax::formatOtherOfficePayment({"RTO MYSURU", "MYS1", "10-Jun-2024", 395}))
+                                    tax::formatOtherOfficePayment({"RTO MYSURU", number, "10-Jun-2024", 395}))
                      .startsWith("Error"));
+}
+
+// Another office's payment that exempted the days holds the clearance as
+// this office's receipts do; the refusal names it by its number and office
+// and gives the road that lifts it on a later day: its cancellation, typed
+// as that number, on any day. Walked on 20-Jun, the clearance is then taken.
+TEST_F(TaxHeadsTest, AnotherOfficesPaymentHoldingAClearanceIsNamedWithItsAnyDayCancellation)
+{
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClearance"));
+    const QString v = QStringLiteral("KA01HD1101");
+    ASSERT_NO_FATAL_FAILURE(roadTaxPaidToMarch("KA01HD1101"));
+    ASSERT_NO_FATAL_FAILURE(mysuruPaidWithAprilAndMayExempted(v, QStringLiteral("MYS1")));
+    QString refusal;
     ASSERT_EQ(TaxPaidUpTo::of(v), QDate(2024, 6, 30));
 
     on(QDate(2024, 6, 20));
@@ -1380,6 +1490,62 @@ TEST_F(TaxHeadsTest, AnotherOfficesPaymentHoldingAClearanceIsNamedWithItsAnyDayC
               1)
         << refusal.toStdString();
     EXPECT_EQ(atCounter(v, false).from[0], QDate(2024, 4, 1));
+}
+
+// Another office's payment stored by an earlier release under the number
+// itself (no key), the number also this office's receipt of another
+// vehicle: the cancellation takes it only on the day it was recorded. A
+// later day's clearance refusal names it with its office and says plainly
+// that it cannot be cancelled now; the cancellation that day is refused.
+TEST_F(TaxHeadsTest, AKeylessPaymentOfAnotherOfficeHoldingAClearanceIsNamedClosedOnALaterDay)
+{
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClearance"));
+    const QString v = QStringLiteral("KA01HD1301"), w = QStringLiteral("KA01HD1302");
+    ASSERT_NO_FATAL_FAILURE(roadTaxPaidToMarch("KA01HD1301"));
+    ASSERT_NO_FATAL_FAILURE(roadTaxPaidToMarch("KA01HD1302"));
+    atCounter(w, true);
+    const QString own =
+        database->scalar("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ? AND TAX_FROM = '2024-04-01'", {w})
+            .toString()
+            .trimmed();
+    ASSERT_FALSE(own.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(mysuruPaidWithAprilAndMayExempted(v, own));
+    const QString key =
+        database->scalar("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ? AND TAX_FROM = '2024-04-01'", {v})
+            .toString()
+            .trimmed();
+    // As an earlier release stored it: under the number itself, no days recorded.
+    for (const char *sql : {"UPDATE RD_TAX SET RECP_NO = ? WHERE RECP_NO = ?",
+                            "UPDATE RD_TAXPAID SET RECP_NO = ? WHERE RECP_NO = ?",
+                            "UPDATE TAX_CLEAR SET TCR_NO = ? WHERE TCR_NO = ?",
+                            "UPDATE OTH_OFF_PAYMENT SET RECP_NO = ? WHERE RECP_NO = ?",
+                            "UPDATE ACCOUNT SET RECP_NO = ? WHERE RECP_NO = ?"})
+        database->exec(sql, {own, key});
+    database->exec("DELETE FROM TAX_EXEM_PAID WHERE RECP_NO = ?", {key});
+    ASSERT_EQ(TaxPaidUpTo::of(v), QDate(2024, 6, 30));
+
+    on(QDate(2024, 6, 20));
+    gstrUserId = QStringLiteral("CASHIER");
+    QString refusal;
+    EXPECT_EQ(ClsTaxSlab().updateTaxExemp(v, "01-Apr-2024", "30-Apr-2024", "19-Jun-2024", "RTO",
+                                          "20-Jun-2024", "CASHIER", &refusal),
+              -1);
+    EXPECT_EQ(
+        refusal,
+        QStringLiteral("The exemption of vehicle %1 from 01-Apr-2024 cannot end on 30-Apr-2024: receipt %2 "
+                       "of RTO MYSURU paid its road tax with the days from 01-May-2024 exempted, which "
+                       "would then be neither exempted nor paid. End the exemption on or after "
+                       "31-May-2024. Receipt %2 of RTO MYSURU is of a previous day and cannot be "
+                       "cancelled at \"Cancellations - Fee-Receipt\" now: the office must correct it by "
+                       "other means.")
+            .arg(v, own));
+    TestDatabase::openCounters(QStringLiteral("CASHIER"), {QStringLiteral("mnuRcptCancel")});
+    gstrUserId = QStringLiteral("CASHIER");
+    EXPECT_EQ(clsRegistrationFees().cancelReceipt(own, v, "WRONG", false, false, "20-Jun-2024", "CASHIER"),
+              "Receipt of Previous Date, You can not Cancel this Receipt.");
+    EXPECT_EQ(TaxPaidUpTo::of(v), QDate(2024, 6, 30));
+    on(kDay1);
 }
 
 // Whether a payment reckoned an exemption's days exempted is read from what
