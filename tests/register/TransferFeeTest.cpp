@@ -525,19 +525,30 @@ protected:
         gstrUserId = "CASHIER";
         return clsRegistrationFees().updateAccount(posting);
     }
-    QString recordHsn7(const QString &vehicle, const QDate &on) const
+    QString recordHsn7(const QString &vehicle, const QDate &on, const QString &number = "HSN/7",
+                       const QString &office = "RTO HASSAN") const
     {
         clsRegistrationFees::ManualPosting elsewhere;
         elsewhere.strVehNo = vehicle;
-        elsewhere.strOthOffRcptNo = "HSN/7";
+        elsewhere.strOthOffRcptNo = number;
         elsewhere.strOthOffRcptDt = rt::formatDate(paid.addDays(-2));
-        elsewhere.strOthOffname = "RTO HASSAN";
+        elsewhere.strOthOffname = office;
         elsewhere.strUserName = "CASHIER";
         elsewhere.strOpDate = rt::formatDate(on);
         elsewhere.lines.intFeeCodes[0] = TransferSaleDate::kTransfer;
         elsewhere.lines.dblFees[0] = 300;
         gstrUserId = "CASHIER";
         return clsRegistrationFees().updateManualAccount(elsewhere);
+    }
+    // The next day, HSN/7's fees cancelled on the cancellation screen.
+    QString cancelHsn7NextDay() const
+    {
+        rt::Clock::setFixed(QDateTime(paid.addDays(1), QTime(12, 0)));
+        TestDatabase::openCounters("CASHIER");
+        database->actAs("CASHIER", "mnuRcptCancel");
+        gstrUserId = "CASHIER";
+        return OtherOfficeFeeCancel::cancel(OtherOfficeFeeCancel::recordedUnder("HSN/7").first(),
+                                            "WRONG VEHICLE", "CASHIER");
     }
     QDate paid;
 };
@@ -568,13 +579,7 @@ TEST_F(WrongCarLateFeeTest, TheRestTakenHereForTheWrongCarIsCancelledFirstOrCred
                        "first (Cancellations - Fee-Receipt), then these fees.")
             .arg(rest));
 
-    rt::Clock::setFixed(QDateTime(paid.addDays(1), QTime(12, 0)));
-    TestDatabase::openCounters("CASHIER");
-    database->actAs("CASHIER", "mnuRcptCancel");
-    gstrUserId = "CASHIER";
-    ASSERT_EQ(OtherOfficeFeeCancel::cancel(OtherOfficeFeeCancel::recordedUnder("HSN/7").first(),
-                                           "WRONG VEHICLE", "CASHIER"),
-              "success");
+    ASSERT_EQ(cancelHsn7NextDay(), "success");
     ASSERT_EQ(recordHsn7("KA01MC2101", paid.addDays(1)), "success");
     const std::optional<TransferSaleDate::PricedTransfer> right =
         TransferSaleDate::ofReceipt("HSN/7", "KA01MC2101");
@@ -582,3 +587,45 @@ TEST_F(WrongCarLateFeeTest, TheRestTakenHereForTheWrongCarIsCancelledFirstOrCred
     EXPECT_EQ(right->finePaidPaise, 10000);
     EXPECT_EQ(TransferSaleDate::owedPaise(*right, sold), owedAtFirst);
 }
+
+namespace {
+
+// The right car's transfer fee recorded the next day under a spelling of
+// the number and of the office: credited where they name HASSAN's HSN/7 as
+// people mean it, not where another office's receipt has the same number.
+struct WrongCarCreditRow
+{
+    const char *number;
+    const char *office;
+    bool credited;
+};
+
+class WrongCarCreditTest : public WrongCarLateFeeTest, public ::testing::WithParamInterface<WrongCarCreditRow>
+{
+};
+
+} // namespace
+
+TEST_P(WrongCarCreditTest, TheRestTakenHereIsCreditedToTheSameReceiptOfTheSameOfficeOnly)
+{
+    const WrongCarCreditRow row = GetParam();
+    const QDate sold = paid.addDays(-400);
+    ASSERT_EQ(recordHsn7("KA01MA1001", paid), "success");
+    ASSERT_FALSE(takeRest("KA01MA1001", 100, sold).startsWith("Error"));
+    const qint64 owedAtFirst =
+        TransferSaleDate::owedPaise(*TransferSaleDate::ofReceipt("HSN/7", "KA01MA1001"), sold);
+    ASSERT_EQ(cancelHsn7NextDay(), "success");
+    ASSERT_EQ(recordHsn7("KA01MC2101", paid.addDays(1), row.number, row.office), "success");
+    const qint64 credit = row.credited ? 10000 : 0;
+    for (const std::optional<TransferSaleDate::PricedTransfer> &right :
+         {TransferSaleDate::ofReceipt(row.number, "KA01MC2101"), TransferSaleDate::waiting("KA01MC2101")}) {
+        ASSERT_TRUE(right);
+        EXPECT_EQ(right->finePaidPaise, credit);
+        EXPECT_EQ(TransferSaleDate::owedPaise(*right, sold), owedAtFirst + 10000 - credit);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spellings, WrongCarCreditTest,
+                         ::testing::Values(WrongCarCreditRow{"HSN 7", "RTO HASSAN", true},
+                                           WrongCarCreditRow{"hsn-07", "R.T.O. Hassan", true},
+                                           WrongCarCreditRow{"HSN/7", "RTO MYSORE", false}));

@@ -31,28 +31,60 @@ QString datesText(const QList<QDate> &dates)
 // transfer's late fee add to it.
 void addRestPaid(PricedTransfer &transfer)
 {
+    const auto addLine = [&transfer](const db::Recordset &rs) {
+        transfer.finePaidPaise += paise::of(rs.field(QStringLiteral("FINE")).value());
+        const QDate from = rs.field(QStringLiteral("LATE_FROM")).toDate();
+        if (from.isValid() && !transfer.priced.contains(from))
+            transfer.priced << from;
+    };
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral(
+                 "SELECT L.LATE_FROM, A.FINE FROM ACCOUNT_LATE_FEE L, ACCOUNT A WHERE L.OF_RCPT_NO = "
+                 "? AND A.RECP_NO = L.RECP_NO AND A.PUR_CD = L.PUR_CD AND A.A_REG_NO = ? ORDER BY "
+                 "A.RECP_DT, A.RECP_NO"),
+             {transfer.receipt, transfer.vehicle});
+         RegisterSql::hasRow(rs); rs.moveNext())
+        addLine(rs);
+    if (transfer.office.isEmpty())
+        return;
     // Another office's payment recorded for the wrong vehicle and cancelled
     // after this office took the rest of its late fee (on an earlier day,
     // when that receipt could no longer be cancelled): what that receipt
-    // took stays credited to the payment's number, for the vehicle it is
-    // recorded for now.
+    // took stays credited to that office's receipt, the number and the
+    // office as people mean them, for the vehicle it is recorded for now.
+    // Each line is credited once, however often the payment was recorded
+    // and cancelled for that vehicle.
     const QString folded = ReceiptNumber::folded(transfer.receipt);
+    const QString office = ReceiptNumber::foldedName(transfer.office);
+    QStringList credited;
     for (db::Recordset rs = gCnn.query(
              QStringLiteral(
-                 "SELECT L.LATE_FROM, A.FINE FROM ACCOUNT_LATE_FEE L, ACCOUNT A WHERE L.OF_RCPT_NO = ? AND "
-                 "A.RECP_NO = L.RECP_NO AND A.PUR_CD = L.PUR_CD AND (A.A_REG_NO = ? OR (? = 1 AND EXISTS "
-                 "(SELECT 1 FROM OTH_OFF_PAYMENT_CANCEL C WHERE C.OFF_RCPT_FOLDED = ? AND C.PUR_CD = ? AND "
-                 "RTRIM(LTRIM(C.VEH_NO)) = RTRIM(LTRIM(A.A_REG_NO))) AND NOT EXISTS (SELECT 1 FROM "
-                 "OTH_OFF_PAYMENT O WHERE O.OFF_RCPT_FOLDED = ? AND O.PUR_CD = ? AND RTRIM(LTRIM(O.VEH_NO)) "
-                 "= "
-                 "RTRIM(LTRIM(A.A_REG_NO))))) ORDER BY A.RECP_DT, A.RECP_NO"),
-             {transfer.receipt, transfer.vehicle, transfer.office.isEmpty() ? 0 : 1, folded, kTransfer,
-              folded, kTransfer});
+                 "SELECT L.RECP_NO, L.PUR_CD, L.LATE_FROM, A.FINE, A.A_REG_NO, C.OFF_NAME FROM "
+                 "ACCOUNT_LATE_FEE L, ACCOUNT A, OTH_OFF_PAYMENT_CANCEL C WHERE %1(L.OF_RCPT_NO) = ? "
+                 "AND A.RECP_NO = L.RECP_NO AND A.PUR_CD = L.PUR_CD AND A.A_REG_NO <> ? AND "
+                 "C.OFF_RCPT_FOLDED = ? AND C.PUR_CD = ? AND RTRIM(LTRIM(C.VEH_NO)) = "
+                 "RTRIM(LTRIM(A.A_REG_NO)) ORDER BY A.RECP_DT, A.RECP_NO")
+                 .arg(QLatin1String(ReceiptNumber::foldedFunction())),
+             {folded, transfer.vehicle, folded, kTransfer});
          RegisterSql::hasRow(rs); rs.moveNext()) {
-        transfer.finePaidPaise += paise::of(rs.field(1).value());
-        const QDate from = rs.field(0).toDate();
-        if (from.isValid() && !transfer.priced.contains(from))
-            transfer.priced << from;
+        const QString line = rs.text(QStringLiteral("RECP_NO")).trimmed() + QLatin1Char('\n') +
+                             rs.text(QStringLiteral("PUR_CD"));
+        if (credited.contains(line) ||
+            ReceiptNumber::foldedName(rs.text(QStringLiteral("OFF_NAME"))) != office)
+            continue;
+        // Not while that office's payment still stands for that vehicle.
+        bool standing = false;
+        for (db::Recordset live = gCnn.query(
+                 QStringLiteral(
+                     "SELECT OFF_NAME FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_FOLDED = ? AND PUR_CD = ? "
+                     "AND RTRIM(LTRIM(VEH_NO)) = RTRIM(LTRIM(?))"),
+                 {folded, kTransfer, rs.text(QStringLiteral("A_REG_NO"))});
+             !standing && RegisterSql::hasRow(live); live.moveNext())
+            standing = ReceiptNumber::foldedName(live.text(QStringLiteral("OFF_NAME"))) == office;
+        if (standing)
+            continue;
+        credited << line;
+        addLine(rs);
     }
 }
 
