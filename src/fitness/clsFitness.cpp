@@ -97,8 +97,15 @@ QString clsFitness::chkOwner(const QString &strChasisNo, const QString &strVehNo
 
 db::Recordset clsFitness::PrintFitnessDetails(const QString &strRcptNo) const
 {
+    // Another office's payment may be recorded under the number of this
+    // office's fitness receipt: the tests of the vehicles this office's
+    // fitness fee lines name come first.
     return Main::openRecordset(
-        QStringLiteral("SELECT * FROM FITNESS_INFO WHERE FEE_RCPT_NO = ? AND FIT_RESULT = 'P'"), {strRcptNo});
+        QStringLiteral(
+            "SELECT * FROM FITNESS_INFO WHERE FEE_RCPT_NO = ? AND FIT_RESULT = 'P' ORDER BY CASE WHEN "
+            "RTRIM(LTRIM(F_REG_NO)) IN (SELECT RTRIM(LTRIM(OWN_FEE.F_REG_NO)) FROM FITNESS_FEE OWN_FEE "
+            "WHERE OWN_FEE.RECP_NO = FITNESS_INFO.FEE_RCPT_NO) THEN 0 ELSE 1 END, F_REG_NO"),
+        {strRcptNo});
 }
 
 db::Recordset clsFitness::PrintAccStmt(const QString &strDealCd, const QString &strRecpDt) const

@@ -49,6 +49,43 @@ QString duplicateFeeVehicle(const QString &strRcptNo, bool &found)
     return found ? line.text(QStringLiteral("A_REG_NO")) : QString();
 }
 
+// The decision of the fitness test of the vehicle under the receipt.
+QString fitnessCertDecision(const QString &strRcptNo, const QString &vehicle)
+{
+    const db::Recordset queue = Main::openRecordset(
+        QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ? AND "
+                       "RTRIM(LTRIM(REGN_NO)) = ? ORDER BY VERIFIED_FLAG DESC"),
+        {strRcptNo, kFitnessPurpose, vehicle.trimmed()});
+    return queue.eof() ? QString() : queue.text(QStringLiteral("VERIFIED_FLAG")).trimmed();
+}
+
+// The vehicle whose certificate the receipt prints. Another office's payment
+// recorded under the same number may name a passed test of another vehicle:
+// this office's (its fitness fee's vehicle) comes first, and where both are
+// approved the operator is asked which to print.
+QString fitnessCertVehicle(const QString &strRcptNo, db::Recordset &passed)
+{
+    QStringList tested;
+    QStringList approved;
+    for (; !passed.eof(); passed.moveNext()) {
+        const QString vehicle = passed.text(QStringLiteral("F_REG_NO")).trimmed();
+        if (tested.contains(vehicle))
+            continue;
+        tested << vehicle;
+        if (fitnessCertDecision(strRcptNo, vehicle) == QLatin1String("Y"))
+            approved << vehicle;
+    }
+    if (approved.isEmpty())
+        return tested.value(0);
+    for (qsizetype i = 0; i + 1 < approved.size(); ++i)
+        if (ui::askYesNo(QStringLiteral("Receipt No %1 names the approved fitness tests of %2. Print the "
+                                        "certificate of %3? (No: the certificate of %4)")
+                             .arg(strRcptNo.trimmed(), approved.join(QStringLiteral(", ")), approved.at(i),
+                                  approved.at(i + 1))))
+            return approved.at(i);
+    return approved.constLast();
+}
+
 // What the certificate prints, gathered and checked before anything is printed.
 struct Certificate
 {
@@ -71,6 +108,10 @@ std::optional<Certificate> prepare(const QString &strRcptNo, const PenaltyQuesti
 
     db::Recordset passed = fitness.PrintFitnessDetails(strRcptNo);
     if (!passed.eof()) {
+        const QString vehicle = fitnessCertVehicle(strRcptNo, passed);
+        passed = Main::openRecordset(QStringLiteral("SELECT * FROM FITNESS_INFO WHERE FEE_RCPT_NO = ? AND "
+                                                    "FIT_RESULT = 'P' AND RTRIM(LTRIM(F_REG_NO)) = ?"),
+                                     {strRcptNo, vehicle});
         cert.regnText = passed.text(QStringLiteral("F_REG_NO"));
         cert.rcptNo = strRcptNo;
         cert.fitness = passed;
@@ -112,8 +153,7 @@ std::optional<Certificate> prepare(const QString &strRcptNo, const PenaltyQuesti
     }
 
     if (!cert.duplicate) {
-        const db::Recordset queue = registration.getPendingTransaction(strRcptNo, kFitnessPurpose);
-        if (queue.eof() || queue.text(QStringLiteral("VERIFIED_FLAG")) != QLatin1String("Y")) {
+        if (fitnessCertDecision(strRcptNo, cert.regnText) != QLatin1String("Y")) {
             ui::information(QStringLiteral("Fitness Certificate Transaction is not Verify."));
             return std::nullopt;
         }

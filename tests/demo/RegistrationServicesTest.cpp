@@ -2350,6 +2350,225 @@ TEST_P(OtherOfficeEntrySpelling, TheEntryAndTheApprovalFindItUnderTheNumberTheCo
 INSTANTIATE_TEST_SUITE_P(Transfers, OtherOfficeEntrySpelling, ::testing::Bool(),
                          OtherOfficeEntrySpelling::name);
 
+// RTO HASSAN's payment of KA01MA1004 queued under A1, the number of this
+// office's receipt of the cab KA01TX2003 for another purpose (its road tax,
+// or its fitness fee): the cancellation of this office's A1 on the screen is
+// taken, judged and carried out on the cab's rows alone, and leaves HASSAN's
+// queue row, entry and test as they were.
+struct OtherOfficeUnderOwnNumberCase
+{
+    const char *name;
+    const char *hassans; // "test R", "test waiting", "transfer R", "transfer waiting"
+    bool taxReceipt;     // this office's A1: the cab's road tax, otherwise its fitness fee
+};
+
+const OtherOfficeUnderOwnNumberCase kOtherOfficeUnderOwnNumberCases[] = {
+    {"TaxReceiptBesideDecidedTest", "test R", true},
+    {"TaxReceiptBesideWaitingTest", "test waiting", true},
+    {"TaxReceiptBesideDisposedTransfer", "transfer R", true},
+    {"FitnessReceiptBesideDisposedTransfer", "transfer R", false},
+    {"FitnessReceiptBesideWaitingTransfer", "transfer waiting", false},
+};
+
+// RTO HASSAN's fitness test of KA01MA1004 and this office's fitness fee of
+// the cab KA01TX2003, both under A1.
+class OtherOfficeA1 : public RegistrationServices
+{
+protected:
+    // HASSAN's fitness fee A1 of KA01MA1004 recorded here and its test under
+    // A1, decided with the flag given or waiting (a null flag).
+    void hassansTestUnderA1(const QVariant &flag)
+    {
+        const QDate paidOn = made.addDays(-3);
+        gCnn.execute(
+            QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, OFF_NAME, OFF_RCPT_NO, "
+                           "OFF_RCPT_DT, DEAL_CD, OP_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, PUR_CD, FLAG, "
+                           "OFF_RCPT_FOLDED) VALUES (?, ?, 'KA01MA1004', 'RTO HASSAN', 'A1', ?, 'CASHIER', "
+                           "?, 600, 0, 0, 1, ?)"),
+            {gstrStateCd, gintRtoCd, paidOn, paidOn, ReceiptNumber::folded(QStringLiteral("A1"))});
+        gCnn.execute(
+            QStringLiteral(
+                "INSERT INTO %1 (STATE_CD, RTO_CD, F_REG_NO, FIT_CHK_DT, FIT_RESULT, FIT_VALID_TO, "
+                "FEE_RCPT_NO, DEAL_CD, OP_DT) VALUES (?, ?, 'KA01MA1004', ?, 'P', ?, 'A1', 'CLERK', ?)")
+                .arg(flag.isNull() ? QStringLiteral("TEMP_APROVE_FITNESS") : QStringLiteral("FITNESS_INFO")),
+            {gstrStateCd, gintRtoCd, made, made.addYears(1).addDays(-1), made});
+        queueUnderA1(QStringLiteral("KA01MA1004"), flag);
+    }
+    void queueUnderA1(const QString &vehicle, const QVariant &flag)
+    {
+        gCnn.execute(
+            QStringLiteral(
+                "INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, "
+                "VERIFIED_BY, VERIFIED_ON) VALUES (?, ?, 'A1', ?, 11, ?, ?, ?)"),
+            {gstrStateCd, gintRtoCd, vehicle, flag,
+             flag.isNull() ? QVariant() : QVariant(QStringLiteral("OFFICER")),
+             flag.isNull() ? QVariant() : QVariant(made)});
+    }
+    // This office's fitness fee A1 of the cab.
+    void cabsFitnessFeeA1()
+    {
+        gCnn.execute(
+            QStringLiteral("INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, VH_CLASS, FEES, FINE, "
+                           "RECP_NO, RECP_DT, DEAL_CD, FEE_VALID_UPTO) SELECT ?, ?, REGN_NO, VH_CLASS, "
+                           "600, 0, 'A1', ?, 'CASHIER', ? FROM OWNER WHERE REGN_NO = 'KA01TX2003'"),
+            {gstrStateCd, gintRtoCd, made, made.addMonths(6)});
+    }
+    static QString hassansRow(int purpose)
+    {
+        return value("SELECT COALESCE(VERIFIED_FLAG, 'waiting') FROM VERIFY_DTLS WHERE RCPT_NO = 'A1' AND "
+                     "REGN_NO = 'KA01MA1004' AND PUR_CD = ?",
+                     {purpose})
+            .toString();
+    }
+};
+
+class OtherOfficeUnderOwnNumber : public OtherOfficeA1,
+                                  public ::testing::WithParamInterface<OtherOfficeUnderOwnNumberCase>
+{
+public:
+    static std::string name(const ::testing::TestParamInfo<OtherOfficeUnderOwnNumberCase> &info)
+    {
+        return info.param.name;
+    }
+};
+
+TEST_P(OtherOfficeUnderOwnNumber, CancellingThisOfficesReceiptLeavesTheOtherOfficesRows)
+{
+    const OtherOfficeUnderOwnNumberCase &c = GetParam();
+    const QString hassans = QLatin1String(c.hassans);
+    const int purpose = hassans.startsWith(QLatin1String("test")) ? 11 : TransferSaleDate::kTransfer;
+    const QString before =
+        hassans.endsWith(QLatin1String(" R")) ? QStringLiteral("R") : QStringLiteral("waiting");
+    openTheOffice();
+    if (purpose == 11) {
+        hassansTestUnderA1(before == "R" ? QVariant(QStringLiteral("R")) : QVariant());
+    } else {
+        ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+        recordElsewhere(QStringLiteral("KA01MA1004"), QStringLiteral("A1"), purpose, 300, made.addDays(-3));
+        logOff();
+        if (before == "R") {
+            ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+            messages.clear();
+            messages.answer(ui::Answer::Yes);
+            work(QStringLiteral("mnuDisposeRcpt"),
+                 {[](QWidget *screen) {
+                      type(screen, "txtRcptNo", "A1");
+                      click(screen, "cmdReject");
+                  },
+                  [](QWidget *dispose) {
+                      auto *list = child<QTreeWidget>(dispose, "lstRcptReject");
+                      ASSERT_NE(list, nullptr);
+                      ASSERT_EQ(list->topLevelItemCount(), 1);
+                      tickRow(list, 0);
+                      auto *why = child<QPlainTextEdit>(dispose, "txtRejectReason");
+                      QTest::mouseClick(why->viewport(), Qt::LeftButton);
+                      QTest::keyClicks(why, "PAID IN ERROR");
+                      click(dispose, "cmdReject");
+                  }});
+            logOff();
+        } else {
+            // HASSAN's transfer entered here and waiting for its decision.
+            gCnn.execute(
+                QStringLiteral("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD) "
+                               "VALUES (?, ?, 'A1', 'KA01MA1004', ?)"),
+                {gstrStateCd, gintRtoCd, purpose});
+            gCnn.execute(
+                QStringLiteral("INSERT INTO TEMP_APROVE (RECP_NO, PUR_CD, DEAL_CD, OP_DT) VALUES ('A1', "
+                               "?, 'CLERK', ?)"),
+                {purpose, made});
+        }
+    }
+    ASSERT_EQ(hassansRow(purpose), before) << shown().toStdString();
+    if (c.taxReceipt) {
+        ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+        ASSERT_EQ(collectTax(QStringLiteral("KA01TX"), QStringLiteral("2003")).receipt, "A1")
+            << shown().toStdString();
+        logOff();
+    } else {
+        cabsFitnessFeeA1();
+    }
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    cancelOnScreen(QStringLiteral("A1"));
+    EXPECT_TRUE(shown().contains(QStringLiteral("Receipt number A1 has been cancelled.")))
+        << shown().toStdString();
+    EXPECT_EQ(
+        number("SELECT (SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = 'A1') + (SELECT COUNT(*) FROM "
+               "FITNESS_FEE WHERE RECP_NO = 'A1') + (SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'A1')"),
+        0);
+    EXPECT_EQ(hassansRow(purpose), before);
+    if (purpose == 11) {
+        EXPECT_EQ(
+            number(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE F_REG_NO = 'KA01MA1004' AND FEE_RCPT_NO = "
+                                  "'A1'")
+                       .arg(before == "R" ? QStringLiteral("FITNESS_INFO")
+                                          : QStringLiteral("TEMP_APROVE_FITNESS"))),
+            1);
+    } else if (before == "waiting") {
+        EXPECT_EQ(number("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = 'A1'"), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, OtherOfficeUnderOwnNumber,
+                         ::testing::ValuesIn(kOtherOfficeUnderOwnNumberCases),
+                         OtherOfficeUnderOwnNumber::name);
+
+// The fitness certificate typed as A1 at the print screen, this office's
+// fitness receipt of the cab, beside HASSAN's test of KA01MA1004 under A1:
+// the cab's test is printed; where HASSAN's was approved too the screen asks
+// which, and answered No prints HASSAN's.
+class OtherOfficeCertificateUnderOwnNumber : public OtherOfficeA1,
+                                             public ::testing::WithParamInterface<const char *>
+{
+protected:
+    // The clerk prints A1, answering which certificate where asked, and that
+    // the paper is set.
+    QString printA1(std::optional<bool> cabs)
+    {
+        messages.clear();
+        if (cabs)
+            messages.answer(*cabs ? ui::Answer::Yes : ui::Answer::No);
+        messages.answer(ui::Answer::Yes);
+        const qsizetype before = capture->jobs().size();
+        work(QStringLiteral("mnuPrintFitCert"), [](QWidget *screen) {
+            type(screen, "txtRcptNo", "A1");
+            click(screen, "cmdPrint");
+        });
+        return capture->jobs().size() > before ? printed(QStringLiteral("rptSlipPrint")).simplified()
+                                               : QString();
+    }
+};
+
+TEST_P(OtherOfficeCertificateUnderOwnNumber, PrintsThisOfficesTestAndAsksWhereBothAreApproved)
+{
+    const QString hassansFlag = QLatin1String(GetParam());
+    openTheOffice();
+    hassansTestUnderA1(hassansFlag);
+    cabsFitnessFeeA1();
+    gCnn.execute(
+        QStringLiteral("INSERT INTO FITNESS_INFO (STATE_CD, RTO_CD, F_REG_NO, FIT_CHK_DT, FIT_RESULT, "
+                       "FIT_VALID_TO, FEE_RCPT_NO, DEAL_CD, OP_DT) VALUES (?, ?, 'KA01TX2003', ?, "
+                       "'P', ?, 'A1', 'CLERK', ?)"),
+        {gstrStateCd, gintRtoCd, made, made.addYears(1).addDays(-1), made});
+    queueUnderA1(QStringLiteral("KA01TX2003"), QStringLiteral("Y"));
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    const bool both = hassansFlag == "Y";
+    const QString cabs = printA1(both ? std::optional<bool>(true) : std::nullopt);
+    EXPECT_TRUE(cabs.contains(QStringLiteral("KA01TX2003"))) << cabs.toStdString() << shown().toStdString();
+    EXPECT_FALSE(cabs.contains(QStringLiteral("KA01MA1004"))) << cabs.toStdString();
+    const bool asked = shown().contains(QStringLiteral("names the approved fitness tests of"));
+    EXPECT_EQ(asked, both) << shown().toStdString();
+    if (asked) {
+        const QString hassan = printA1(false);
+        EXPECT_TRUE(shown().contains(QStringLiteral("Print the certificate of KA01TX2003? (No: the "
+                                                    "certificate of KA01MA1004)")))
+            << shown().toStdString();
+        EXPECT_TRUE(hassan.contains(QStringLiteral("KA01MA1004"))) << hassan.toStdString();
+        EXPECT_FALSE(hassan.contains(QStringLiteral("KA01TX2003"))) << hassan.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, OtherOfficeCertificateUnderOwnNumber, ::testing::Values("R", "Y"));
+
 // The clerk's entry and the officer's decision of a transfer paid elsewhere
 // under a number that also names other entries or receipts: the entry typed
 // as given opens the vehicle the test expects and picks the transfer; the

@@ -41,6 +41,41 @@ const QString kFitnessToPending = QStringLiteral(
 const QString kFitnessFeeVehicles =
     QStringLiteral("F_REG_NO IN (SELECT F_REG_NO FROM FITNESS_FEE WHERE RECP_NO = ?)");
 
+// The vehicles and purposes the receipt's own lines name (fee, fitness fee,
+// permit fee and tax lines; five bound values, the receipt). Another office's
+// payment queued under the same number is of another vehicle: its queue rows,
+// entries and tests are not this receipt's.
+const QString kCancelReceiptLineVehicles =
+    QStringLiteral("SELECT A_REG_NO AS VEH, PUR_CD FROM ACCOUNT WHERE RECP_NO = ? UNION "
+                   "SELECT F_REG_NO, 11 FROM FITNESS_FEE WHERE RECP_NO = ? UNION "
+                   "SELECT VEH_NO, FEE_PUR FROM PMTFEE WHERE RECP_NO = ? UNION "
+                   "SELECT R_REG_NO, 0 FROM RD_TAX WHERE RECP_NO = ? UNION "
+                   "SELECT R_REG_NO, 0 FROM ARD_TAX WHERE RECP_NO = ?");
+
+QVariantList cancelReceiptLineValues(const QString &rcptNo)
+{
+    return {rcptNo, rcptNo, rcptNo, rcptNo, rcptNo};
+}
+
+// A vehicle column naming one of the receipt's own vehicles.
+QString cancelReceiptOwnVehicleSql(const QString &column)
+{
+    return QStringLiteral("RTRIM(LTRIM(%1)) IN (SELECT RTRIM(LTRIM(OWN_LINE.VEH)) FROM (%2) OWN_LINE)")
+        .arg(column, kCancelReceiptLineVehicles);
+}
+
+// An entry stored against the receipt (TEMP_APROVE keeps no vehicle) is its
+// own unless its purpose is none of its lines' and the queue holds that
+// purpose under the number for another vehicle only (ten bound values).
+QString cancelReceiptOwnEntrySql(const QString &table)
+{
+    return QStringLiteral(
+               "(%1.PUR_CD IN (SELECT OWN_LINE.PUR_CD FROM (%2) OWN_LINE WHERE OWN_LINE.PUR_CD IS NOT "
+               "NULL) OR NOT EXISTS (SELECT Q.RCPT_NO FROM VERIFY_DTLS Q WHERE Q.RCPT_NO = %1.RECP_NO "
+               "AND Q.PUR_CD = %1.PUR_CD AND NOT %3))")
+        .arg(table, kCancelReceiptLineVehicles, cancelReceiptOwnVehicleSql(QStringLiteral("Q.REGN_NO")));
+}
+
 // The tables of a receipt's lines with their cashier's column.
 struct LineTable
 {
@@ -267,11 +302,12 @@ QString clsRegistrationFees::usedRefusal(const QString &rcptNo, bool *focusNumbe
             *focusNumber = true;
         return QStringLiteral("RC already printed, You can not Cancel this Receipt.");
     }
-    // Every approved transaction of the receipt, not only the first found.
-    for (db::Recordset approved =
-             gCnn.query(QStringLiteral("SELECT A.PUR_CD, B.VH_CLASS FROM VERIFY_DTLS A LEFT JOIN OWNER B ON "
-                                       "A.REGN_NO = B.REGN_NO WHERE A.RCPT_NO = ? AND A.VERIFIED_FLAG = 'Y'"),
-                        {rcptNo});
+    // Every approved transaction of the receipt's own vehicles, not only the first found.
+    for (db::Recordset approved = gCnn.query(
+             QStringLiteral("SELECT A.PUR_CD, B.VH_CLASS FROM VERIFY_DTLS A LEFT JOIN OWNER B ON "
+                            "A.REGN_NO = B.REGN_NO WHERE A.RCPT_NO = ? AND A.VERIFIED_FLAG = 'Y' AND ") +
+                 cancelReceiptOwnVehicleSql(QStringLiteral("A.REGN_NO")),
+             QVariantList{rcptNo} + cancelReceiptLineValues(rcptNo));
          !approved.eof(); approved.moveNext()) {
         const qint64 purCd = approved.field(QStringLiteral("PUR_CD")).toLongLong();
         const QVariant vhClass = approved.value(QStringLiteral("VH_CLASS"));
@@ -305,7 +341,8 @@ QString clsRegistrationFees::lineUseRefusal(const QString &rcptNo)
     if (const db::Recordset used = gCnn.query(
             QStringLiteral(
                 "SELECT A.PUR_CD, (SELECT MAX(V.VERIFIED_FLAG) FROM VERIFY_DTLS V WHERE V.RCPT_NO = "
-                "A.RECP_NO AND V.PUR_CD = A.PUR_CD AND V.VERIFIED_FLAG IN ('Y', 'R')) AS DECIDED "
+                "A.RECP_NO AND V.PUR_CD = A.PUR_CD AND RTRIM(LTRIM(V.REGN_NO)) = RTRIM(LTRIM(A.A_REG_NO)) "
+                "AND V.VERIFIED_FLAG IN ('Y', 'R')) AS DECIDED "
                 "FROM ACCOUNT A WHERE A.RECP_NO = ? AND A.FLAG = 1 AND NOT (A.PUR_CD = %1 AND EXISTS "
                 "(SELECT N.RECP_NO FROM ACCOUNT N WHERE N.RECP_NO = A.RECP_NO AND N.PUR_CD = 19 AND "
                 "RTRIM(LTRIM(N.A_REG_NO)) = RTRIM(LTRIM(A.A_REG_NO)))) AND NOT EXISTS (SELECT L.RECP_NO "
@@ -360,9 +397,12 @@ QString clsRegistrationFees::lineUseRefusal(const QString &rcptNo)
                               "cancel Receipt No %1 first")
                    .arg(rest.text(QStringLiteral("RECP_NO")).trimmed()) +
                cannot;
-    // A service entered against the receipt whose fee line was not marked.
+    // A service entered against the receipt whose fee line was not marked
+    // (not another office's entry queued under the same number).
     if (const db::Recordset entered = gCnn.query(
-            QStringLiteral("SELECT PUR_CD FROM TEMP_APROVE WHERE RECP_NO = ? ORDER BY PUR_CD"), {rcptNo});
+            QStringLiteral("SELECT PUR_CD FROM TEMP_APROVE WHERE RECP_NO = ? AND %1 ORDER BY PUR_CD")
+                .arg(cancelReceiptOwnEntrySql(QStringLiteral("TEMP_APROVE"))),
+            QVariantList{rcptNo} + cancelReceiptLineValues(rcptNo) + cancelReceiptLineValues(rcptNo));
         !entered.eof())
         return QStringLiteral("Data of %1 is already entered against this receipt")
                    .arg(FeeUse::purposeName(entered.field(QStringLiteral("PUR_CD")).toInt())) +
@@ -376,12 +416,10 @@ QString clsRegistrationFees::lineUseRefusal(const QString &rcptNo)
     if (const db::Recordset test = gCnn.query(
             QStringLiteral("SELECT F_REG_NO, FIT_RESULT, FIT_CHK_DT FROM TEMP_APROVE_FITNESS WHERE %1 AND "
                            "FEE_RCPT_NO = ?%2 UNION ALL SELECT F_REG_NO, FIT_RESULT, FIT_CHK_DT FROM "
-                           "FITNESS_INFO WHERE FEE_RCPT_NO = ?%2 AND NOT %3")
+                           "FITNESS_INFO WHERE FEE_RCPT_NO = ?%2 AND %3")
                 .arg(kFitnessFeeVehicles, notRegistered.arg(QStringLiteral("F_REG_NO")),
-                     ApprovalQueue::otherOfficeSql(QStringLiteral("FITNESS_INFO.F_REG_NO"),
-                                                   QStringLiteral("FITNESS_INFO.FEE_RCPT_NO"),
-                                                   QString::number(FitnessFees::kFitness))),
-            {rcptNo, rcptNo, rcptNo, rcptNo, rcptNo});
+                     cancelReceiptOwnVehicleSql(QStringLiteral("FITNESS_INFO.F_REG_NO"))),
+            QVariantList{rcptNo, rcptNo, rcptNo, rcptNo, rcptNo} + cancelReceiptLineValues(rcptNo));
         !test.eof()) {
         const QString result = test.text(QStringLiteral("FIT_RESULT")).trimmed();
         const QDate tested = test.field(QStringLiteral("FIT_CHK_DT")).toDate();
@@ -617,11 +655,13 @@ QString clsRegistrationFees::cancelReceipt(const QString &strRecptNo, const QStr
             gCnn.execute(QStringLiteral("DELETE FROM FANCY_REGISTER WHERE REGN_NO = ? AND RECP_NO = ?"),
                          {vehicle, r});
 
-        // Another office's payment disposed of under the same number keeps its
-        // record (read while this receipt's lines are still there).
-        gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ? AND NOT ") +
-                         ApprovalQueue::otherOfficeRowSql(QStringLiteral("VERIFY_DTLS")),
-                     {r});
+        // Only the queue rows of the vehicles this receipt's lines name go:
+        // another office's payment queued under the same number (waiting or
+        // disposed of) keeps its rows (read while this receipt's lines are
+        // still there).
+        gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ? AND ") +
+                         cancelReceiptOwnVehicleSql(QStringLiteral("VERIFY_DTLS.REGN_NO")),
+                     QVariantList{r} + cancelReceiptLineValues(r));
         // Each cancelled line keeps the reason, the day and who cancelled it.
         const QVariantList copy{strReason, *date, strUser, r};
         qint64 lines = gCnn.execute(
