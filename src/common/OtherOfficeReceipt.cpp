@@ -246,14 +246,26 @@ QString feeCancellationRoad(const OtherOfficeReceipt::Recorded &used)
     }
     const OtherOfficeReceipt::FeeCancellationRefusal rule = feeCancellationRule();
     QStringList typed;
+    // This office's receipts the cancellation names to cancel first (only on
+    // their own day): a road, in order, not a hold.
+    QStringList first;
     for (const auto &[number, office] : spellings) {
-        if (const QString held = rule ? rule(number, office, used.vehicle) : QString(); !held.isEmpty())
+        const OtherOfficeReceipt::CancellationHold hold =
+            rule ? rule(number, office, used.vehicle) : OtherOfficeReceipt::CancellationHold{};
+        if (!hold.refusal.isEmpty())
             return mistake +
                    QStringLiteral("its fees cannot be cancelled on the Receipt Cancellation screen (") +
-                   held.trimmed() + QStringLiteral("): the office must correct it by other means");
+                   hold.refusal.trimmed() + QStringLiteral("): the office must correct it by other means");
+        for (const QString &receipt : hold.first)
+            if (!first.contains(receipt))
+                first << receipt;
         if (!typed.contains(number))
             typed << number;
     }
+    if (!first.isEmpty())
+        return mistake + QStringLiteral("cancel Receipt No ") + first.join(QStringLiteral(", then ")) +
+               QStringLiteral(", then the fees of ") + typed.join(QStringLiteral(", then of ")) +
+               QStringLiteral(" on the Receipt Cancellation screen today, and record it again");
     return mistake + QStringLiteral("cancel its fees on the Receipt Cancellation screen (typed as ") +
            typed.join(QStringLiteral(", then as ")) + QStringLiteral(", on any day) and record it again");
 }

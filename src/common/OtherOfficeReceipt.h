@@ -124,11 +124,12 @@ using CancellationRefusal = CancellationHold (*)(const QString &key);
 void installCancellationRefusal(CancellationRefusal refusal);
 // What holds the cancellation of the fees paid at another office under a
 // number (as recorded) of an office, recorded here for a vehicle: the
-// refusal where the cancellation screen does not take them, else "". The
-// rule of the receipt cancellation, installed once at start-up; a refusal
-// by such fees of another vehicle names that road.
-using FeeCancellationRefusal = QString (*)(const QString &officeRcptNo, const QString &office,
-                                           const QString &vehicle);
+// refusal where the cancellation screen does not take them even after the
+// receipts of this office it names to cancel first (today's), else "", and
+// those receipts. The rule of the receipt cancellation, installed once at
+// start-up; a refusal by such fees of another vehicle names that road.
+using FeeCancellationRefusal = CancellationHold (*)(const QString &officeRcptNo, const QString &office,
+                                                    const QString &vehicle);
 void installFeeCancellationRefusal(FeeCancellationRefusal refusal);
 // Whether a receipt is another office's tax payment recorded here (its key,
 // held): no money of this office moved with it, so its cancellation is not

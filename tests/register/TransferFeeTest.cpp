@@ -588,6 +588,32 @@ TEST_F(WrongCarLateFeeTest, TheRestTakenHereForTheWrongCarIsCancelledFirstOrCred
     EXPECT_EQ(TransferSaleDate::owedPaise(*right, sold), owedAtFirst);
 }
 
+// The same day, the right car's recording is refused naming the road in
+// order (this office's receipt of the rest, then the fees), which is walked.
+TEST_F(WrongCarLateFeeTest, TheSameDayRefusalOfTheRightCarNamesTheReceiptOfTheRestFirst)
+{
+    ASSERT_EQ(recordHsn7("KA01MA1001", paid), "success");
+    const QString rest = takeRest("KA01MA1001", 100, paid.addDays(-400));
+    ASSERT_FALSE(rest.startsWith("Error")) << rest.toStdString();
+    const QString refused = recordHsn7("KA01MC2101", paid);
+    EXPECT_TRUE(refused.contains(QStringLiteral("cancel Receipt No %1, then the fees of HSN/7 on the Receipt "
+                                                "Cancellation screen today, and record it again")
+                                     .arg(rest)))
+        << refused.toStdString();
+    EXPECT_FALSE(refused.contains("other means")) << refused.toStdString();
+
+    gstrUserId = "ADMIN";
+    ASSERT_EQ(clsRegistrationFees().cancelReceipt(rest, "KA01MA1001", "WRONG VEHICLE", false, false,
+                                                  rt::formatDate(paid), gstrUserId),
+              "success");
+    database->actAs("CASHIER", "mnuRcptCancel");
+    gstrUserId = "CASHIER";
+    ASSERT_EQ(OtherOfficeFeeCancel::cancel(OtherOfficeFeeCancel::recordedUnder("HSN/7").first(),
+                                           "WRONG VEHICLE", "CASHIER"),
+              "success");
+    EXPECT_EQ(recordHsn7("KA01MC2101", paid), "success");
+}
+
 namespace {
 
 // The right car's transfer fee recorded the next day under a spelling of

@@ -78,25 +78,27 @@ QList<OtherOfficeFeeCancel::Recorded> OtherOfficeFeeCancel::recordedUnder(const 
     return found;
 }
 
-QString OtherOfficeFeeCancel::refusal(const Recorded &recorded)
+namespace {
+
+// A receipt of this office that took the rest of the transfer's late fee
+// today: it can still be cancelled, and is first, since the fees would leave
+// it booked for a transfer recorded for no vehicle. One of an earlier day
+// stays, its late fee credited to the number for the vehicle it is recorded
+// for next. "" where none.
+QString otherOfficeFeeRestToday(const OtherOfficeFeeCancel::Recorded &recorded)
 {
-    // A receipt of this office that took the rest of the transfer's late fee
-    // today can still be cancelled, and is first: the fees would leave it
-    // booked for a transfer recorded for no vehicle. One of an earlier day
-    // stays, its late fee credited to the number for the vehicle it is
-    // recorded for next.
-    if (const db::Recordset rest = gCnn.query(
-            QStringLiteral(
-                "SELECT A.RECP_NO FROM ACCOUNT_LATE_FEE L, ACCOUNT A WHERE L.OF_RCPT_NO = ? AND "
-                "A.RECP_NO = L.RECP_NO AND A.PUR_CD = L.PUR_CD AND RTRIM(LTRIM(A.A_REG_NO)) = ? AND "
-                "A.RECP_DT = ? ORDER BY A.RECP_NO"),
-            {recorded.number, recorded.vehicle.trimmed(), Main::serverDate()});
-        RegisterSql::hasRow(rest))
-        return QStringLiteral(
-                   "Receipt No %1 of this office took the rest of the late fee paid under Receipt No "
-                   "%2 for Registration No %3 today: cancel Receipt No %1 first "
-                   "(Cancellations - Fee-Receipt), then these fees.")
-            .arg(rest.text(QStringLiteral("RECP_NO")).trimmed(), recorded.shown(), recorded.vehicle);
+    const db::Recordset rest = gCnn.query(
+        QStringLiteral("SELECT A.RECP_NO FROM ACCOUNT_LATE_FEE L, ACCOUNT A WHERE L.OF_RCPT_NO = ? AND "
+                       "A.RECP_NO = L.RECP_NO AND A.PUR_CD = L.PUR_CD AND RTRIM(LTRIM(A.A_REG_NO)) = ? AND "
+                       "A.RECP_DT = ? ORDER BY A.RECP_NO"),
+        {recorded.number, recorded.vehicle.trimmed(), Main::serverDate()});
+    return RegisterSql::hasRow(rest) ? rest.text(QStringLiteral("RECP_NO")).trimmed() : QString();
+}
+
+// What holds the fees for good: a service here used them or their entry is
+// made here. "" where nothing does.
+QString otherOfficeFeeHeld(const OtherOfficeFeeCancel::Recorded &recorded)
+{
     for (db::Recordset rs =
              gCnn.query(QStringLiteral("SELECT PUR_CD, FLAG FROM OTH_OFF_PAYMENT WHERE %1 ORDER BY PUR_CD")
                             .arg(kOtherOfficeFeeRowsHeld),
@@ -116,6 +118,19 @@ QString OtherOfficeFeeCancel::refusal(const Recorded &recorded)
                 .arg(recorded.shown(), FeeUse::purposeName(purpose), recorded.vehicle, held);
     }
     return {};
+}
+
+} // namespace
+
+QString OtherOfficeFeeCancel::refusal(const Recorded &recorded)
+{
+    if (const QString rest = otherOfficeFeeRestToday(recorded); !rest.isEmpty())
+        return QStringLiteral(
+                   "Receipt No %1 of this office took the rest of the late fee paid under Receipt No "
+                   "%2 for Registration No %3 today: cancel Receipt No %1 first "
+                   "(Cancellations - Fee-Receipt), then these fees.")
+            .arg(rest, recorded.shown(), recorded.vehicle);
+    return otherOfficeFeeHeld(recorded);
 }
 
 QString OtherOfficeFeeCancel::cancel(const Recorded &recorded, const QString &reason, const QString &user)
@@ -156,6 +171,10 @@ void OtherOfficeFeeCancel::install()
 {
     OtherOfficeReceipt::installFeeCancellationRefusal(
         [](const QString &officeRcptNo, const QString &office, const QString &vehicle) {
-            return refusal(Recorded{officeRcptNo, office, vehicle, {}});
+            const Recorded recorded{officeRcptNo, office, vehicle, {}};
+            OtherOfficeReceipt::CancellationHold hold{otherOfficeFeeHeld(recorded), {}};
+            if (const QString rest = otherOfficeFeeRestToday(recorded); !rest.isEmpty())
+                hold.first << rest;
+            return hold;
         });
 }
