@@ -302,13 +302,22 @@ QString clsRegistrationFees::usedRefusal(const QString &rcptNo, bool *focusNumbe
             *focusNumber = true;
         return QStringLiteral("RC already printed, You can not Cancel this Receipt.");
     }
-    // Every approved transaction of the receipt's own vehicles, not only the first found.
-    for (db::Recordset approved = gCnn.query(
-             QStringLiteral("SELECT A.PUR_CD, B.VH_CLASS FROM VERIFY_DTLS A LEFT JOIN OWNER B ON "
-                            "A.REGN_NO = B.REGN_NO WHERE A.RCPT_NO = ? AND A.VERIFIED_FLAG = 'Y' AND ") +
-                 cancelReceiptOwnVehicleSql(QStringLiteral("A.REGN_NO")),
-             QVariantList{rcptNo} + cancelReceiptLineValues(rcptNo));
-         !approved.eof(); approved.moveNext()) {
+    // Every approved transaction of the receipt's own vehicles, not only the
+    // first found; a number holding no line here (another office's payment
+    // of a new registration recorded under it) is judged by all its rows.
+    const bool hasOwnLines = RegisterSql::anyRow(
+        QStringLiteral("SELECT OWN_LINE.VEH FROM (%1) OWN_LINE").arg(kCancelReceiptLineVehicles),
+        cancelReceiptLineValues(rcptNo));
+    QString approvedSql =
+        QStringLiteral("SELECT A.PUR_CD, B.VH_CLASS FROM VERIFY_DTLS A LEFT JOIN OWNER B ON "
+                       "A.REGN_NO = B.REGN_NO WHERE A.RCPT_NO = ? AND A.VERIFIED_FLAG = 'Y'");
+    QVariantList approvedValues{rcptNo};
+    if (hasOwnLines) {
+        approvedSql += QStringLiteral(" AND ") + cancelReceiptOwnVehicleSql(QStringLiteral("A.REGN_NO"));
+        approvedValues += cancelReceiptLineValues(rcptNo);
+    }
+    for (db::Recordset approved = gCnn.query(approvedSql, approvedValues); !approved.eof();
+         approved.moveNext()) {
         const qint64 purCd = approved.field(QStringLiteral("PUR_CD")).toLongLong();
         const QVariant vhClass = approved.value(QStringLiteral("VH_CLASS"));
         const bool registered = !vhClass.isNull();
