@@ -72,8 +72,8 @@ QString noInspection(const QString &chassis)
 
 } // namespace
 
-QString clsFitness::updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspection &inspection, bool blnFitnessInfo,
-                                         bool blnForVerification, bool blnVerified,
+QString clsFitness::updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspection &inspection,
+                                         bool blnFitnessInfo, bool blnForVerification, bool blnVerified,
                                          const QString &strVerifyReason)
 {
     const QVariant preparedReason = ColumnValues::emptyAsNull(strVerifyReason);
@@ -82,8 +82,8 @@ QString clsFitness::updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspec
         WriterGuard::requireRight(entryItems());
         // A decision records who decided on what the table holds; an entry and
         // a correction write the test given.
-        const FitnessInspection f = blnFitnessInfo || !blnForVerification ? requireInspectionEntry(inspection)
-                                                                          : inspection;
+        const FitnessInspection f =
+            blnFitnessInfo || !blnForVerification ? requireInspectionEntry(inspection) : inspection;
         if (!blnFitnessInfo && blnForVerification)
             WriterGuard::requireBookedUser(f.strUser, WriterGuard::Recorded::Act);
         QString status;
@@ -107,8 +107,10 @@ QString clsFitness::updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspec
                 FitnessColumns::setFitDate(f.strVehNo, f.strFitValidity);
             status = QStringLiteral("success");
         } else if (blnForVerification) {
+            // The vehicle's own test under the number: another office's
+            // payment may be recorded under it too.
             if (blnVerified)
-                requireApprovableTest(QStringLiteral("FITNESS_INFO"), QString(), f.strRecpNo);
+                requireApprovableTest(QStringLiteral("FITNESS_INFO"), f.strVehNo, f.strRecpNo);
             if (const QString refusal = ApprovalQueue::claimDecision(
                     f.strRecpNo, QString(), FitnessColumns::kPurpose,
                     blnVerified ? QStringLiteral("Y") : QStringLiteral("N"), strVerifyReason, f.strUser,
@@ -134,8 +136,8 @@ QString clsFitness::updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspec
             }
             gCnn.execute(
                 QStringLiteral("INSERT INTO VERIFY_FITNESS_INFO SELECT FITNESS_INFO.*, ?, ?, ?, ? FROM "
-                               "FITNESS_INFO WHERE FEE_RCPT_NO = ?"),
-                {FitnessColumns::kPurpose, decidedBy, decidedOn, reason, f.strRecpNo});
+                               "FITNESS_INFO WHERE FEE_RCPT_NO = ? AND RTRIM(LTRIM(F_REG_NO)) = ?"),
+                {FitnessColumns::kPurpose, decidedBy, decidedOn, reason, f.strRecpNo, f.strVehNo.trimmed()});
             if (testAndParticulars(f, checkItems(), false)
                     .update(QStringLiteral("FITNESS_INFO"), QStringLiteral("F_CHASI_NO = ?"),
                             {f.strChasisNo}) < 1)

@@ -136,6 +136,39 @@ TEST_F(DirectInspectionTest, EarlierWriterEntryDecisionAndCorrection)
     EXPECT_EQ(value(QStringLiteral("SELECT COLOUR FROM FITNESS_INFO")).toString(), QStringLiteral("RED"));
 }
 
+// Another office's payment recorded here under F001 as well: RTO HASSAN's
+// failed test of its own vehicle stands under the same number, first. The
+// earlier writer decides and keeps this office's test alone.
+TEST_F(DirectInspectionTest, EarlierWriterDecidesAndKeepsItsOwnTestBesideAnotherOfficesUnderTheNumber)
+{
+    database->exec(QStringLiteral(
+        "INSERT INTO OTH_OFF_PAYMENT (VEH_NO, OFF_NAME, OFF_RCPT_NO, OFF_RCPT_DT, OFF_RCPT_AMT, PUR_CD, "
+        "FLAG) VALUES ('KA13HS0009', 'RTO HASSAN', 'F001', '2024-06-10', 600, 0, 1)"));
+    database->exec(QStringLiteral(
+        "INSERT INTO FITNESS_INFO (F_REG_NO, F_CHASI_NO, FEE_RCPT_NO, FIT_CHK_DT, FIT_RESULT, REMARK) "
+        "VALUES ('KA13HS0009', 'CHHSN9', 'F001', '2024-06-12', 'F', 'HASSAN BRAKES')"));
+    FitnessInspection f = inspection();
+    ASSERT_EQ(fitness.updateFitnessInfoOld(true, f, true, false, false, {}), QStringLiteral("success"));
+
+    ApprovalQueue::noteShownCase(QStringLiteral("F001"), 11);
+    ASSERT_EQ(fitness.updateFitnessInfoOld(false, f, false, true, true, QStringLiteral("OK")),
+              QStringLiteral("Verified"));
+    EXPECT_EQ(value(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE REGN_NO = 'KA01AB1234'"))
+                  .toString(),
+              QStringLiteral("Y"));
+
+    f.strColor = QStringLiteral("RED");
+    ASSERT_EQ(fitness.updateFitnessInfoOld(false, f, false, false, false, {}), QStringLiteral("Corrected"));
+    EXPECT_EQ(rows(QStringLiteral("VERIFY_FITNESS_INFO")), 1);
+    EXPECT_EQ(rows(QStringLiteral("VERIFY_FITNESS_INFO"), QStringLiteral("F_REG_NO = 'KA01AB1234' AND "
+                                                                         "COLOUR = 'BLUE' AND VERIFIED_BY = "
+                                                                         "'OFFICER'")),
+              1);
+    EXPECT_EQ(rows(QStringLiteral("FITNESS_INFO"), QStringLiteral("F_REG_NO = 'KA13HS0009' AND FIT_RESULT = "
+                                                                  "'F' AND REMARK = 'HASSAN BRAKES'")),
+              1);
+}
+
 TEST_F(DirectInspectionTest, BacklogWriterKeepsEveryInspectionOfTheChassisInThePast)
 {
     FitnessInspection f = inspection();
