@@ -33,8 +33,10 @@ std::optional<Assessment> assess(db::Connection &c, const Test &test)
         return std::nullopt;
     Assessment a;
     a.previous = rt::formatDate(previous);
-    const db::Recordset fee = c.query(
-        QStringLiteral("SELECT RECP_DT, FINE, FEES FROM FITNESS_FEE WHERE RECP_NO = ?"), {test.receipt});
+    const db::Recordset fee =
+        c.query(QStringLiteral("SELECT RECP_DT, FINE, FEES FROM FITNESS_FEE WHERE RECP_NO = ? AND "
+                               "RTRIM(LTRIM(F_REG_NO)) = ?"),
+                {test.receipt, test.vehicle});
     // Reckoned on the fee the receipt charged, as the approval reckons it.
     qint64 charged = 0;
     if (!fee.eof()) {
@@ -52,12 +54,16 @@ QList<Waiting> waiting(db::Connection &c)
 {
     QList<Waiting> found;
     // Undecided or disapproved (still pending) under a fitness fee receipt
-    // of this office: a backlog test carries no fee, nor a penalty.
-    for (db::Recordset rs = c.query(
-             QStringLiteral("SELECT V.RCPT_NO, V.REGN_NO, V.PENALTY_REMARK, F.VH_CLASS FROM VERIFY_DTLS V, "
-                            "FITNESS_FEE F WHERE V.PUR_CD = ? AND COALESCE(V.VERIFIED_FLAG, '') IN ('', 'N') "
-                            "AND F.RECP_NO = V.RCPT_NO ORDER BY V.RCPT_NO"),
-             {FitnessColumns::kPurpose});
+    // of this office for the test's own vehicle: a backlog test carries no
+    // fee, nor a penalty, and another office's payment recorded under the
+    // same number is not paid by this office's fee.
+    for (db::Recordset rs =
+             c.query(QStringLiteral(
+                         "SELECT V.RCPT_NO, V.REGN_NO, V.PENALTY_REMARK, F.VH_CLASS FROM VERIFY_DTLS V, "
+                         "FITNESS_FEE F WHERE V.PUR_CD = ? AND COALESCE(V.VERIFIED_FLAG, '') IN ('', 'N') "
+                         "AND F.RECP_NO = V.RCPT_NO AND RTRIM(LTRIM(F.F_REG_NO)) = RTRIM(LTRIM(V.REGN_NO)) "
+                         "ORDER BY V.RCPT_NO"),
+                     {FitnessColumns::kPurpose});
          !rs.eof(); rs.moveNext()) {
         Waiting w;
         w.test.receipt = rs.field(0).toString().trimmed();

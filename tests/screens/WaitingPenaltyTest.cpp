@@ -9,6 +9,7 @@
 #include "DemoRoad.h"
 
 #include "common/OfficeSchema.h"
+#include "common/ReceiptNumber.h"
 #include "sqltexts.h"
 
 #include <QLabel>
@@ -93,3 +94,45 @@ INSTANTIATE_TEST_SUITE_P(FT2002, WaitingPenaltyTest,
                          [](const ::testing::TestParamInfo<WaitingCase> &row) {
                              return std::string(row.param.name);
                          });
+
+// RTO HASSAN's payment for the cab KA01TX2003, recorded under F2002 too (the
+// number of this office's fitness fee of KA01MB2002, whose test is
+// approved), and the cab's test under it waits for approval here, tested
+// twenty days after its fitness ran out: the step names this office's
+// waiting test FT2002 alone, not the cab's test as if KA01MB2002's fee and
+// late fee had paid it.
+class WaitingPenaltyBesideAnotherOffice : public DemoRoad
+{
+};
+
+TEST_F(WaitingPenaltyBesideAnotherOffice, TheStepNamesThisOfficesTestOfTheNumberAlone)
+{
+    gCnn.execute(QStringLiteral("UPDATE PENALTY SET PUR_CD = 11 WHERE PUR_CD = 0"));
+    gCnn.execute(QStringLiteral("UPDATE OWNER SET FIT_DT = date('now', '-40 days') WHERE REGN_NO = "
+                                "'KA01TX2003'"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, OFF_NAME, OFF_RCPT_NO, "
+                       "OFF_RCPT_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, PUR_CD, FLAG, OFF_RCPT_FOLDED) VALUES (?, "
+                       "?, 'KA01TX2003', 'RTO HASSAN', 'F2002', date('now', '-25 days'), 600, 0, 0, 1, ?)"),
+        {gstrStateCd, gintRtoCd, ReceiptNumber::folded(QStringLiteral("F2002"))});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO TEMP_APROVE_FITNESS (STATE_CD, RTO_CD, F_REG_NO, FEE_RCPT_NO, "
+                       "FIT_CHK_DT, FIT_RESULT, VH_CLASS) SELECT STATE_CD, RTO_CD, REGN_NO, 'F2002', "
+                       "date('now', '-20 days'), 'P', VH_CLASS FROM OWNER WHERE REGN_NO = "
+                       "'KA01TX2003'"));
+    gCnn.execute(QStringLiteral("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD) VALUES "
+                                "(?, ?, 'F2002', 'KA01TX2003', 11)"),
+                 {gstrStateCd, gintRtoCd});
+
+    const auto step = std::find_if(
+        dbtexts::migrations().begin(), dbtexts::migrations().end(),
+        [](const dbtexts::Migration &m) { return QLatin1String(m.name).startsWith(QLatin1String("0089_")); });
+    ASSERT_NE(step, dbtexts::migrations().end());
+    const QStringList notes = OfficeSchema::runMigration(gCnn, *step);
+    ASSERT_EQ(notes.size(), 2) << notes.join('\n').toStdString();
+    EXPECT_EQ(
+        notes.value(1),
+        QStringLiteral("- Receipt No FT2002, Registration No KA01  2002, tested 10 days after its fitness "
+                       "ran out: its approval asked a penalty of Rs.50 and asks Rs.150 now (Rs.50 and "
+                       "Rs.150, less the late fee of Rs.0 its receipt took)."));
+}
