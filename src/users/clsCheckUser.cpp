@@ -4,6 +4,7 @@
 #include "common/UserId.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
+#include "register/queue/ApprovalQueue.h"
 #include "users/PasswordDigest.h"
 
 #include "platform/db/DbError.h"
@@ -91,6 +92,25 @@ std::optional<EntryTable> entryTableOf(int purpose)
     default:
         return std::nullopt;
     }
+}
+
+// The condition that a fitness test of the table is this office's test
+// under its fee receipt: another office's payment may be recorded under the
+// same number, and its test is not this receipt's.
+QString ownFitnessTestOfNumber(const char *table)
+{
+    const QString row = QLatin1String(table);
+    return QStringLiteral(" AND NOT ") + ApprovalQueue::otherOfficeSql(row + QStringLiteral(".F_REG_NO"),
+                                                                       row + QStringLiteral(".FEE_RCPT_NO"),
+                                                                       QStringLiteral("11"));
+}
+
+// The condition on the rows of an entry table of a purpose that leaves out
+// another office's fitness tests under the number; none for other tables.
+QString ownEntryOfNumber(const EntryTable &table)
+{
+    return QLatin1String(table.table) == QLatin1String("FITNESS_INFO") ? ownFitnessTestOfNumber(table.table)
+                                                                       : QString();
 }
 
 } // namespace
@@ -569,21 +589,25 @@ QString clsCheckUser::getDealCdForTransaction(const QString &strRcptNo, int intP
     db::Recordset rs;
     if (strTransType == QLatin1String("E")) {
         const bool fitness = intPurCd == 0 || intPurCd == 11;
-        rs = fitness
-                 ? Main::openRecordset(
-                       QStringLiteral("SELECT DEAL_CD, OP_DT FROM TEMP_APROVE_FITNESS WHERE FEE_RCPT_NO = ?"),
-                       {strRcptNo})
-                 : Main::openRecordset(
-                       QStringLiteral(
-                           "SELECT DEAL_CD, OP_DT FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
-                       {strRcptNo, intPurCd});
+        rs =
+            fitness
+                ? Main::openRecordset(
+                      QStringLiteral("SELECT DEAL_CD, OP_DT FROM TEMP_APROVE_FITNESS WHERE FEE_RCPT_NO = ?") +
+                          ownFitnessTestOfNumber("TEMP_APROVE_FITNESS"),
+                      {strRcptNo})
+                : Main::openRecordset(
+                      QStringLiteral(
+                          "SELECT DEAL_CD, OP_DT FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
+                      {strRcptNo, intPurCd});
         if (!rs.isOpen() || rs.eof()) {
             const auto table = entryTableOf(intPurCd);
             if (!table)
                 return {};
             rs = Main::openRecordset(QStringLiteral("SELECT DEAL_CD, %1 FROM %2 WHERE %3 = ?")
-                                         .arg(QLatin1String(table->dateColumn), QLatin1String(table->table),
-                                              QLatin1String(table->receiptColumn)),
+                                             .arg(QLatin1String(table->dateColumn),
+                                                  QLatin1String(table->table),
+                                                  QLatin1String(table->receiptColumn)) +
+                                         ownEntryOfNumber(*table),
                                      {strRcptNo});
         }
     } else {
@@ -619,7 +643,8 @@ QHash<int, QString> clsCheckUser::getDealCdsForTransactions(const QString &strRc
     const auto isFitness = [](int purpose) { return purpose == 0 || purpose == 11; };
     if (std::any_of(purposes.begin(), purposes.end(), isFitness)) {
         reads << QStringLiteral(
-            "SELECT 'F', NULL, DEAL_CD, OP_DT FROM TEMP_APROVE_FITNESS WHERE FEE_RCPT_NO = ?");
+                     "SELECT 'F', NULL, DEAL_CD, OP_DT FROM TEMP_APROVE_FITNESS WHERE FEE_RCPT_NO = ?") +
+                     ownFitnessTestOfNumber("TEMP_APROVE_FITNESS");
         values << strRcptNo;
     }
     QStringList tables;
@@ -629,8 +654,9 @@ QHash<int, QString> clsCheckUser::getDealCdsForTransactions(const QString &strRc
             continue;
         tables << QLatin1String(table->table);
         reads << QStringLiteral("SELECT '%2', NULL, DEAL_CD, %1 FROM %2 WHERE %3 = ?")
-                     .arg(QLatin1String(table->dateColumn), QLatin1String(table->table),
-                          QLatin1String(table->receiptColumn));
+                         .arg(QLatin1String(table->dateColumn), QLatin1String(table->table),
+                              QLatin1String(table->receiptColumn)) +
+                     ownEntryOfNumber(*table);
         values << strRcptNo;
     }
     db::Recordset rs;
