@@ -461,8 +461,9 @@ CREATE TABLE ARD_TAX (
 CREATE INDEX ARD_TAX_REGN ON ARD_TAX (R_REG_NO, PUR_CD);
 CREATE INDEX ARD_TAX_DAY ON ARD_TAX (RECP_DT, DEAL_CD);
 
--- Cancelled tax lines of both tables: RD_TAX's columns in order, then the reason,
--- the day and the operator of the cancellation.
+-- Cancelled tax lines of both tables, and the lines as they stood before a
+-- correction moved them to another vehicle: RD_TAX's columns in order, then
+-- the reason, the day and the operator of the cancellation or correction.
 CREATE TABLE RD_TAX_CANCEL (
     STATE_CD    VARCHAR(2),
     RTO_CD      INTEGER,
@@ -481,7 +482,13 @@ CREATE TABLE RD_TAX_CANCEL (
     USED        VARCHAR(1),
     REASON      VARCHAR(200),
     CANCEL_DT   DATE,
-    CANCEL_CD   VARCHAR(20)
+    CANCEL_CD   VARCHAR(20),
+    -- The order of the step that wrote the row: the rows one correction or
+    -- cancellation writes share a number, higher than every earlier step's.
+    CANCEL_SEQ  INTEGER,
+    -- The vehicle a correction moved the lines to; NULL where the lines
+    -- were cancelled.
+    MOVED_TO    VARCHAR(20)
 );
 CREATE INDEX RD_TAX_CANCEL_RECP ON RD_TAX_CANCEL (RECP_NO);
 CREATE INDEX RD_TAX_CANCEL_DAY ON RD_TAX_CANCEL (RECP_DT, DEAL_CD);

@@ -8,24 +8,33 @@
 // reads are those that stood at that day's end. A receipt of this office is
 // cancelled on its own day, so its cancelled lines never stood at the end of
 // any day; another office's payment recorded here may be cancelled on any
-// later day, and until that day it stood. Every statement and day total that
-// reads the tax ledger (RD_TAX, ARD_TAX) reads it through source(), and lists
-// a cancellation on the day it was made through cancelledOn().
+// later day, and until that day it stood; a correction on a later day moves
+// a payment to another vehicle, and until that day it stood under the one
+// before. Every statement and day total that reads the tax ledger (RD_TAX,
+// ARD_TAX) reads it through source(), and lists a cancellation on the day it
+// was made through cancelledOn().
 namespace TaxLinesStanding {
 
 // A derived table of the ledger table's columns (RD_TAX or ARD_TAX, whose
 // columns RD_TAX_CANCEL begins with) as they stood at the end of `asAt`: of
-// another office's payment of its purposes, the one copy of its key that
-// stood then (the first moved away after that day by a correction or the
-// cancellation, else the table's lines), and every other line of the table.
+// a payment corrected or cancelled after that day, the copies of its key the
+// first such step wrote (by day, then by the steps' order), else the table's
+// lines, and every other line of the table.
 // Its bound values are appended to params; the text goes where the table
 // would: "FROM " + source(...) + " T".
 QString source(const QString &table, const QVariant &asAt, QVariantList &params);
 
 // The condition on RD_TAX_CANCEL (aliased `alias`, empty for none) of the
 // cancellations made on the days from..to: another office's payment on the
-// day it was cancelled, a receipt of this office on its own day. Its bound
+// day it was cancelled, a receipt of this office on its own day. A
+// correction's copy is none: the payment it moved still stands. Its bound
 // values are appended to params.
 QString cancelledOn(const QString &alias, const QVariant &from, const QVariant &to, QVariantList &params);
+
+// The number (CANCEL_SEQ) every row one correction or cancellation writes to
+// RD_TAX_CANCEL carries: higher than every earlier step's, so that the
+// copies of one key and day are read in the order they were made. Read
+// inside the writer's transaction.
+QVariant nextStep();
 
 } // namespace TaxLinesStanding

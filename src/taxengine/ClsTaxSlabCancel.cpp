@@ -2,6 +2,7 @@
 // register's receipt cancellation.
 #include "common/Main.h"
 #include "common/OtherOfficeReceipt.h"
+#include "common/TaxLinesStanding.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "platform/runtime/Separators.h"
@@ -277,11 +278,15 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
                    QStringLiteral("So Please Select Cancel Registration Fee.");
         // The periods these receipts cleared go while their lines still name them.
         deleteClearances(in, list);
+        // Cancelled lines are no correction's (MOVED_TO stays empty) and
+        // follow every earlier step on their keys.
+        const QVariant step = TaxLinesStanding::nextStep();
         for (const QString &table : {QStringLiteral("RD_TAX"), QStringLiteral("ARD_TAX")})
             gCnn.execute(
-                QStringLiteral("INSERT INTO RD_TAX_CANCEL SELECT %1.*, ?, ?, ? FROM %1 WHERE RECP_NO IN (%2)")
+                QStringLiteral("INSERT INTO RD_TAX_CANCEL SELECT %1.*, ?, ?, ?, ?, NULL FROM %1 WHERE "
+                               "RECP_NO IN (%2)")
                     .arg(table, in),
-                QVariantList{strReason, date, strUser} + list);
+                QVariantList{strReason, date, strUser, step} + list);
         // The exemptions' days these receipts took off go with their lines.
         for (const QString &table :
              {QStringLiteral("RD_TAX"), QStringLiteral("RD_TAXPAID"), QStringLiteral("ARD_TAX"),
@@ -694,7 +699,10 @@ QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &
         WriterGuard::requireTexts(QStringLiteral("RD_TAX_CANCEL"),
                                   {{QStringLiteral("REASON"), reason, QStringLiteral("reason")}});
         // The whole receipt moves: its road-tax lines and its additional and
-        // special tax lines, each with the clearance it gave.
+        // special tax lines, each with the clearance it gave. Their copies as
+        // they stood name the vehicle they moved to and follow every earlier
+        // step on the receipt.
+        const QVariant step = TaxLinesStanding::nextStep();
         for (const tax::ledger::LedgerTables &tables :
              {tax::ledger::roadTaxTables(), tax::ledger::otherTaxTables()})
             for (db::Recordset lines = gCnn.query(
@@ -705,11 +713,11 @@ QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &
                     QStringLiteral(
                         "INSERT INTO RD_TAX_CANCEL (STATE_CD, RTO_CD, R_REG_NO, TAX_MODE, DRAFT_CASH, "
                         "TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM, TAX_UPTO, DEAL_CD, PUR_CD, "
-                        "REASON, CANCEL_DT, CANCEL_CD) "
-                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                        "REASON, CANCEL_DT, CANCEL_CD, CANCEL_SEQ, MOVED_TO) "
+                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                     {gstrStateCd, gintRtoCd, v("R_REG_NO"), v("TAX_MODE"), v("DRAFT_CASH"), v("TAX_AMT"),
                      v("FINE"), v("RECP_NO"), v("RECP_DT"), v("TAX_FROM"), v("TAX_UPTO"), v("DEAL_CD"),
-                     v("PUR_CD"), reason, today, gstrUserId});
+                     v("PUR_CD"), reason, today, gstrUserId, step, strNewRegNo.trimmed()});
                 // The period this receipt cleared moves with it: the clearance that
                 // names the receipt, or one written without a receipt number (a
                 // new vehicle's road tax) that matches the line's vehicle, period,

@@ -7,6 +7,9 @@
 
 #include "platform/db/RegisterSql.h"
 
+#include <QRegularExpression>
+#include <ostream>
+
 namespace {
 
 class LaterDayCancellationTest : public LedgerTest
@@ -126,3 +129,83 @@ TEST_F(LaterDayCancellationTest, APaymentCorrectedThenCancelledOnLaterDaysIsRead
               (QStringList{"total 0 cash 0 elsewhere 0 (0 recorded) cancelled: MYS/77/O",
                            "day totals elsewhere 0"}));
 }
+
+namespace {
+
+// A payment moved by corrections, each on its day of June, then read on
+// every day.
+struct LaterDayCorrectionCase
+{
+    const char *id;
+    const char *receipt;                             // as the statement lists it
+    const char *recordedFor;                         // its vehicle when recorded on the 15th
+    QList<std::pair<const char *, int>> corrections; // to the vehicle, on that day
+    const char *standsFor;                           // its vehicle at the end of the 16th
+};
+
+void PrintTo(const LaterDayCorrectionCase &c, std::ostream *os)
+{
+    *os << c.id;
+}
+
+class LaterDayCorrectionTest : public LaterDayCancellationTest,
+                               public ::testing::WithParamInterface<LaterDayCorrectionCase>
+{
+};
+
+} // namespace
+
+// A correction moves a payment and cancels nothing: each day's statement
+// reads the payment under the vehicle it stood for at that day's end (the
+// steps of one day in the order they were taken, a move there and back
+// included), lists no cancellation on the day of the correction, and the
+// statement of the 15th to the 16th agrees with the two days.
+TEST_P(LaterDayCorrectionTest, ReadsThePaymentAsItStoodAndNoCancellation)
+{
+    const LaterDayCorrectionCase &c = GetParam();
+    const QStringList recorded = recordPaymentBesideCash();
+    ASSERT_TRUE(recorded.contains("total 2100 cash 900 elsewhere 1200 (1 recorded) cancelled: "))
+        << recorded.join('\n').toStdString();
+    const QString receipt = QLatin1String(c.receipt);
+    const QString was = receipt + ' ' + QLatin1String(c.recordedFor) + ' ';
+    ASSERT_EQ(recorded.filter(was).size(), 1) << recorded.join('\n').toStdString();
+    // The 15th as it stood at its end, and the 15th to the 16th as the 16th left it.
+    QStringList fifteenth = recorded, across = recorded;
+    for (const auto &[vehicle, day] : c.corrections) {
+        const TestDatabase::AtCounter counter("CASH1", {"mnuTaxCalc", "mnuRcptCancel", "mnuCorrectTax"},
+                                              QDate(2024, 6, day));
+        ASSERT_EQ(slab.CorrectTaxReceipt(receipt, vehicle, "WRONG VEHICLE",
+                                         QDate(2024, 6, day).toString("dd-MMM-yyyy"), "CASH1"),
+                  "success")
+            << vehicle;
+        if (day == 15)
+            fifteenth.replaceInStrings(
+                QRegularExpression('^' + QRegularExpression::escape(receipt) + " \\S+ "),
+                receipt + ' ' + QLatin1String(vehicle) + ' ');
+    }
+    across.replaceInStrings(was, receipt + ' ' + QLatin1String(c.standsFor) + ' ');
+    EXPECT_EQ(figuresOf("15-Jun-2024", "15-Jun-2024").join('\n'), fifteenth.join('\n'));
+    const QStringList sixteenth = figuresOf("16-Jun-2024", "16-Jun-2024");
+    EXPECT_EQ(sixteenth.mid(sixteenth.size() - 2).join('\n'),
+              "total 0 cash 0 elsewhere 0 (0 recorded) cancelled: \nday totals elsewhere 0");
+    EXPECT_EQ(figuresOf("15-Jun-2024", "16-Jun-2024").join('\n'), across.join('\n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corrections, LaterDayCorrectionTest,
+    ::testing::Values(
+        LaterDayCorrectionCase{"OtherOfficeThereAndBackNextDay",
+                               "MYS/77/O",
+                               "KA01TX4201",
+                               {{"KA01TX4202", 16}, {"KA01TX4201", 16}},
+                               "KA01TX4201"},
+        LaterDayCorrectionCase{"OtherOfficeRoundThreeVehiclesNextDay",
+                               "MYS/77/O",
+                               "KA01TX4201",
+                               {{"KA01TX4202", 16}, {"KA01TX4204", 16}, {"KA01TX4201", 16}},
+                               "KA01TX4201"},
+        LaterDayCorrectionCase{
+            "OtherOfficeMovedNextDayAndKept", "MYS/77/O", "KA01TX4201", {{"KA01TX4202", 16}}, "KA01TX4202"},
+        LaterDayCorrectionCase{"OwnMovedOnItsDay", "T1", "KA01TX4203", {{"KA01TX4202", 15}}, "KA01TX4202"},
+        LaterDayCorrectionCase{"OwnMovedNextDay", "T1", "KA01TX4203", {{"KA01TX4202", 16}}, "KA01TX4202"}),
+    [](const ::testing::TestParamInfo<LaterDayCorrectionCase> &row) { return std::string(row.param.id); });

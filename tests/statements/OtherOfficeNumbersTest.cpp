@@ -316,10 +316,9 @@ protected:
     // it: every tax line under the number, paid here or elsewhere, with it.
     void cancelledAsBefore(const QString &number, bool paymentRowKept)
     {
-        database->exec(
-            "INSERT INTO RD_TAX_CANCEL SELECT RD_TAX.*, 'WRONG VEHICLE', '2024-06-15', 'CASH1' FROM "
-            "RD_TAX WHERE RECP_NO = ?",
-            {number});
+        database->exec("INSERT INTO RD_TAX_CANCEL SELECT RD_TAX.*, 'WRONG VEHICLE', '2024-06-15', 'CASH1', "
+                       "NULL, NULL FROM RD_TAX WHERE RECP_NO = ?",
+                       {number});
         for (const char *table : {"RD_TAX", "RD_TAXPAID"})
             database->exec(QStringLiteral("DELETE FROM %1 WHERE RECP_NO = ?").arg(QLatin1String(table)),
                            {number});

@@ -400,10 +400,10 @@ int timedRun(const RunOptions &options, QTextStream &out)
                       "SELECT D.TCR_NO FROM TAX_CLEAR C JOIN TAX_CLEAR D ON D.REGN_NO = C.REGN_NO AND "
                       "D.PUR_CD = C.PUR_CD AND D.CLEAR_TO > C.CLEAR_TO WHERE C.TCR_NO = ? AND D.TCR_NO <> ?",
                       e, e);
-                 once(
-                     db,
-                     "INSERT INTO RD_TAX_CANCEL SELECT RD_TAX.*, 'FLOOR', ?, ? FROM RD_TAX WHERE RECP_NO = ?",
-                     today, cashierText, e);
+                 once(db,
+                      "INSERT INTO RD_TAX_CANCEL SELECT RD_TAX.*, 'FLOOR', ?, ?, NULL, NULL FROM RD_TAX "
+                      "WHERE RECP_NO = ?",
+                      today, cashierText, e);
                  for (const char *sql :
                       {"DELETE FROM RD_TAX WHERE RECP_NO = ?", "DELETE FROM RD_TAXPAID WHERE RECP_NO = ?",
                        "DELETE FROM TAX_CLEAR WHERE TCR_NO = ?",
