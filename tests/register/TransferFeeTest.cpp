@@ -14,6 +14,9 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 // KA01MA1003, whose transfer fee E1001 (2200) waits for its entry, priced on
@@ -616,18 +619,48 @@ TEST_F(WrongCarLateFeeTest, TheSameDayRefusalOfTheRightCarNamesTheReceiptOfTheRe
 
 namespace {
 
-// The right car's transfer fee recorded the next day under a spelling of
-// the number and of the office: credited where they name HASSAN's HSN/7 as
-// people mean it, not where another office's receipt has the same number.
+// HASSAN's fees recorded again the next day (after other recordings, each
+// cancelled the day after it was made) under a spelling of the number and of
+// the office, for the right car or the same car: credited where they name
+// HASSAN's HSN/7 as people mean it, not where another office's receipt has
+// the same number.
 struct WrongCarCreditRow
 {
     const char *number;
     const char *office;
+    const char *vehicle;
     bool credited;
+    std::vector<std::pair<const char *, const char *>> before; // vehicle, office
 };
 
 class WrongCarCreditTest : public WrongCarLateFeeTest, public ::testing::WithParamInterface<WrongCarCreditRow>
 {
+protected:
+    void onDay(int days) const
+    {
+        rt::Clock::setFixed(QDateTime(paid.addDays(days), QTime(12, 0)));
+        TestDatabase::openCounters("CASHIER");
+    }
+    QString cancelRecorded(const QString &vehicle, const QString &office) const
+    {
+        database->actAs("CASHIER", "mnuRcptCancel");
+        gstrUserId = "CASHIER";
+        for (const OtherOfficeFeeCancel::Recorded &recorded : OtherOfficeFeeCancel::recordedUnder("HSN/7"))
+            if (recorded.vehicle == vehicle && recorded.office == office)
+                return OtherOfficeFeeCancel::cancel(recorded, "WRONG VEHICLE", "CASHIER");
+        return "none recorded";
+    }
+    qint64 lateFeeLinesPaise(const QString &vehicle) const
+    {
+        return qRound64(
+            database
+                ->scalar("SELECT COALESCE(SUM(A.FINE), 0) FROM ACCOUNT_LATE_FEE L JOIN ACCOUNT A ON "
+                         "A.RECP_NO = L.RECP_NO AND A.PUR_CD = L.PUR_CD WHERE L.OF_RCPT_NO IS NOT "
+                         "NULL AND A.A_REG_NO = ?",
+                         {vehicle})
+                .toDouble() *
+            100);
+    }
 };
 
 } // namespace
@@ -638,20 +671,157 @@ TEST_P(WrongCarCreditTest, TheRestTakenHereIsCreditedToTheSameReceiptOfTheSameOf
     const QDate sold = paid.addDays(-400);
     ASSERT_EQ(recordHsn7("KA01MA1001", paid), "success");
     ASSERT_FALSE(takeRest("KA01MA1001", 100, sold).startsWith("Error"));
-    const qint64 owedAtFirst =
-        TransferSaleDate::owedPaise(*TransferSaleDate::ofReceipt("HSN/7", "KA01MA1001"), sold);
+    const qint64 due =
+        TransferSaleDate::owedPaise(*TransferSaleDate::ofReceipt("HSN/7", "KA01MA1001"), sold) + 10000;
     ASSERT_EQ(cancelHsn7NextDay(), "success");
-    ASSERT_EQ(recordHsn7("KA01MC2101", paid.addDays(1), row.number, row.office), "success");
+    int days = 1;
+    for (const auto &[vehicle, office] : row.before) {
+        ASSERT_EQ(recordHsn7(vehicle, paid.addDays(days), "HSN/7", office), "success");
+        onDay(++days);
+        ASSERT_EQ(cancelRecorded(vehicle, office), "success");
+    }
+    ASSERT_EQ(recordHsn7(row.vehicle, paid.addDays(days), row.number, row.office), "success");
     const qint64 credit = row.credited ? 10000 : 0;
     for (const std::optional<TransferSaleDate::PricedTransfer> &right :
-         {TransferSaleDate::ofReceipt(row.number, "KA01MC2101"), TransferSaleDate::waiting("KA01MC2101")}) {
+         {TransferSaleDate::ofReceipt(row.number, row.vehicle), TransferSaleDate::waiting(row.vehicle)}) {
         ASSERT_TRUE(right);
         EXPECT_EQ(right->finePaidPaise, credit);
-        EXPECT_EQ(TransferSaleDate::owedPaise(*right, sold), owedAtFirst + 10000 - credit);
+        EXPECT_EQ(TransferSaleDate::owedPaise(*right, sold), due - credit);
     }
+    // The counter takes what is owed and no more: the lines taken for the
+    // car are the late fee once (besides the 100 taken for another office's
+    // payment of the number on the wrong car).
+    EXPECT_TRUE(
+        takeRest(row.vehicle, static_cast<double>(due - credit + 100) / 100.0, sold).startsWith("Error"));
+    ASSERT_FALSE(takeRest(row.vehicle, static_cast<double>(due - credit) / 100.0, sold).startsWith("Error"));
+    EXPECT_EQ(TransferSaleDate::ofReceipt(row.number, row.vehicle)->finePaidPaise, due);
+    EXPECT_EQ(lateFeeLinesPaise(row.vehicle),
+              due - credit + (QLatin1String(row.vehicle) == QLatin1String("KA01MA1001") ? 10000 : 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Spellings, WrongCarCreditTest,
-                         ::testing::Values(WrongCarCreditRow{"HSN 7", "RTO HASSAN", true},
-                                           WrongCarCreditRow{"hsn-07", "R.T.O. Hassan", true},
-                                           WrongCarCreditRow{"HSN/7", "RTO MYSORE", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Spellings, WrongCarCreditTest,
+    ::testing::Values(WrongCarCreditRow{"HSN 7", "RTO HASSAN", "KA01MC2101", true, {}},
+                      WrongCarCreditRow{"hsn-07", "R.T.O. Hassan", "KA01MC2101", true, {}},
+                      WrongCarCreditRow{"HSN/7", "RTO MYSORE", "KA01MC2101", false, {}},
+                      // The same wrong car again, after a wrong amount or name.
+                      WrongCarCreditRow{"HSN 7", "RTO HASSAN", "KA01MA1001", true, {}},
+                      WrongCarCreditRow{"hsn-07", "R.T.O. Hassan", "KA01MA1001", true, {}},
+                      WrongCarCreditRow{"HSN 7",
+                                        "RTO HASSAN",
+                                        "KA01MA1001",
+                                        true,
+                                        {{"KA01MC2101", "RTO HASSAN"}, {"KA01MA1002", "RTO HASSAN"}}},
+                      // A third office's receipt of the number on the wrong car,
+                      // or recorded there and cancelled before its own car.
+                      WrongCarCreditRow{"HSN/7", "RTO MYSORE", "KA01MA1001", false, {}},
+                      WrongCarCreditRow{"HSN 7", "RTO MYSORE", "KA01MA1001", false, {}},
+                      WrongCarCreditRow{
+                          "HSN/7", "RTO MYSORE", "KA01MC2101", false, {{"KA01MA1001", "RTO MYSORE"}}}));
+
+namespace {
+
+// RTO HASSAN's receipt E1001, the number of this office's transfer receipt
+// of KA01MA1003 whose rest (1100) was taken here, recorded for KA01MA1003 by
+// mistake while this office's E1001 waits or after it was approved.
+class WrongCarOwnNumberTest : public TransferFeeTest
+{
+protected:
+    QString recordE1001Elsewhere(const QString &vehicle, const QDate &paidThere, double fee) const
+    {
+        clsRegistrationFees::ManualPosting elsewhere;
+        elsewhere.strVehNo = vehicle;
+        elsewhere.strOthOffRcptNo = QStringLiteral("E1001");
+        elsewhere.strOthOffRcptDt = rt::formatDate(paidThere);
+        elsewhere.strOthOffname = QStringLiteral("RTO HASSAN");
+        elsewhere.strUserName = QStringLiteral("CASHIER");
+        elsewhere.strOpDate = rt::formatDate(rt::Clock::today());
+        elsewhere.lines.intFeeCodes[0] = TransferSaleDate::kTransfer;
+        elsewhere.lines.dblFees[0] = fee;
+        gstrUserId = QStringLiteral("CASHIER");
+        return clsRegistrationFees().updateManualAccount(elsewhere);
+    }
+    qint64 lateFeeLinesPaise(const QString &vehicle) const
+    {
+        return qRound64(
+            database
+                ->scalar(QStringLiteral("SELECT COALESCE(SUM(A.FINE), 0) FROM ACCOUNT_LATE_FEE L "
+                                        "JOIN ACCOUNT A ON A.RECP_NO = L.RECP_NO AND A.PUR_CD = "
+                                        "L.PUR_CD WHERE L.OF_RCPT_NO IS NOT NULL AND A.A_REG_NO = ?"),
+                         {vehicle})
+                .toDouble() *
+            100);
+    }
+};
+
+class WrongCarOwnNumberStateTest : public WrongCarOwnNumberTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+} // namespace
+
+// The same day, HASSAN's fees are cancelled (this office's receipt of the
+// rest and its approved entry are E1001's own, holding nothing of
+// HASSAN's), recorded for the right car, which owes its whole late fee and
+// takes it; this office's E1001 keeps its rest.
+TEST_P(WrongCarOwnNumberStateTest, AnotherOfficesNumberOfThisOfficesReceiptIsCancelledAndOwesItsOwnLateFee)
+{
+    const QDate soldHere = paid.addDays(-60);
+    ASSERT_FALSE(take(kTransferCar, 0, 1100, soldHere).startsWith(QLatin1String("Error")));
+    if (GetParam()) {
+        ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), soldHere), "success");
+        ASSERT_EQ(decide(QStringLiteral("E1001"), soldHere, QStringLiteral("Y")), "VerifySuccess");
+    }
+    ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paid.addDays(-2), 300), "success");
+    database->actAs(QStringLiteral("CASHIER"), QStringLiteral("mnuRcptCancel"));
+    gstrUserId = QStringLiteral("CASHIER");
+    const QList<OtherOfficeFeeCancel::Recorded> recorded =
+        OtherOfficeFeeCancel::recordedUnder(QStringLiteral("E1001"));
+    ASSERT_EQ(recorded.size(), 1);
+    EXPECT_EQ(OtherOfficeFeeCancel::refusal(recorded.first()), QString());
+    ASSERT_EQ(OtherOfficeFeeCancel::cancel(recorded.first(), QStringLiteral("WRONG VEHICLE"),
+                                           QStringLiteral("CASHIER")),
+              "success");
+    ASSERT_EQ(recordE1001Elsewhere(QStringLiteral("KA01MC2101"), paid.addDays(-2), 300), "success");
+
+    const QDate sold = paid.addDays(-400);
+    const std::optional<TransferSaleDate::PricedTransfer> right =
+        TransferSaleDate::ofReceipt(QStringLiteral("E1001"), QStringLiteral("KA01MC2101"));
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->finePaidPaise, 0);
+    const qint64 due = TransferSaleDate::owedPaise(*right, sold);
+    EXPECT_EQ(due, 15000);
+    ASSERT_FALSE(take(QStringLiteral("KA01MC2101"), 0, static_cast<double>(due) / 100.0, sold)
+                     .startsWith(QLatin1String("Error")));
+    EXPECT_EQ(lateFeeLinesPaise(QStringLiteral("KA01MC2101")), due);
+    const std::optional<TransferSaleDate::PricedTransfer> own =
+        TransferSaleDate::ofReceipt(QStringLiteral("E1001"), kTransferCar);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->office, QString());
+    EXPECT_EQ(TransferSaleDate::owedPaise(*own, soldHere), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WaitingOrApproved, WrongCarOwnNumberStateTest, ::testing::Bool());
+
+// HASSAN's E1001 of a later sale of KA01MA1003, recorded after this office's
+// E1001 was approved: its own late fee is owed, none of this office's rest.
+TEST_F(WrongCarOwnNumberTest, AnotherOfficesLaterTransferUnderTheNumberOwesItsOwnLateFee)
+{
+    const QDate soldHere = paid.addDays(-60);
+    ASSERT_FALSE(take(kTransferCar, 0, 1100, soldHere).startsWith(QLatin1String("Error")));
+    ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), soldHere), "success");
+    ASSERT_EQ(decide(QStringLiteral("E1001"), soldHere, QStringLiteral("Y")), "VerifySuccess");
+    rt::Clock::setFixed(QDateTime(paid.addDays(30), QTime(12, 0)));
+    TestDatabase::openCounters(QStringLiteral("CASHIER"));
+    ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paid.addDays(28), 2200), "success");
+    const QDate sold = paid.addDays(1);
+    const std::optional<TransferSaleDate::PricedTransfer> later = TransferSaleDate::waiting(kTransferCar);
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->office, QStringLiteral("RTO HASSAN"));
+    EXPECT_EQ(later->finePaidPaise, 0);
+    const qint64 due = TransferSaleDate::owedPaise(*later, sold);
+    EXPECT_GT(due, 0);
+    ASSERT_FALSE(
+        take(kTransferCar, 0, static_cast<double>(due) / 100.0, sold).startsWith(QLatin1String("Error")));
+    EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000 + due);
+}

@@ -6,7 +6,7 @@
 #include "common/ReceiptNumber.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
-#include "register/queue/ApprovalQueue.h"
+#include "register/fees/TransferSaleDate.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -87,12 +87,51 @@ namespace {
 // for next. "" where none.
 QString otherOfficeFeeRestToday(const OtherOfficeFeeCancel::Recorded &recorded)
 {
-    const db::Recordset rest = gCnn.query(
-        QStringLiteral("SELECT A.RECP_NO FROM ACCOUNT_LATE_FEE L, ACCOUNT A WHERE L.OF_RCPT_NO = ? AND "
-                       "A.RECP_NO = L.RECP_NO AND A.PUR_CD = L.PUR_CD AND RTRIM(LTRIM(A.A_REG_NO)) = ? AND "
-                       "A.RECP_DT = ? ORDER BY A.RECP_NO"),
-        {recorded.number, recorded.vehicle.trimmed(), Main::serverDate()});
-    return RegisterSql::hasRow(rest) ? rest.text(QStringLiteral("RECP_NO")).trimmed() : QString();
+    // The lines of the number as people mean it taken today for the vehicle
+    // that paid the rest of these fees' transfer (not of this office's own
+    // receipt of the number, nor of another office's).
+    const QString office = ReceiptNumber::foldedName(recorded.office);
+    for (db::Recordset rest = gCnn.query(
+             QStringLiteral(
+                 "SELECT A.RECP_NO, A.PUR_CD FROM ACCOUNT_LATE_FEE L, ACCOUNT A WHERE %1(L.OF_RCPT_NO) = "
+                 "? AND A.RECP_NO = L.RECP_NO AND A.PUR_CD = L.PUR_CD AND RTRIM(LTRIM(A.A_REG_NO)) "
+                 "= ? AND A.RECP_DT = ? ORDER BY A.RECP_NO")
+                 .arg(QLatin1String(ReceiptNumber::foldedFunction())),
+             {ReceiptNumber::folded(recorded.number), recorded.vehicle.trimmed(), Main::serverDate()});
+         RegisterSql::hasRow(rest); rest.moveNext()) {
+        const std::optional<TransferSaleDate::RestOwner> owner = TransferSaleDate::restOwner(
+            rest.text(QStringLiteral("RECP_NO")), rest.field(QStringLiteral("PUR_CD")).toInt());
+        if (owner && !owner->own && owner->office == office)
+            return rest.text(QStringLiteral("RECP_NO")).trimmed();
+    }
+    return {};
+}
+
+// The states of the entries made here of the fees' purpose for the vehicle
+// under the number as people mean it, leaving out this office's own
+// receipt's: a queue row under this office's receipt of the same number
+// that holds the purpose's line for the same vehicle is that receipt's entry.
+QStringList otherOfficeFeeEntryStates(const OtherOfficeFeeCancel::Recorded &recorded, int purpose)
+{
+    QStringList states;
+    const QString folded = ReceiptNumber::folded(recorded.number);
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral(
+                 "SELECT V.RCPT_NO, V.VERIFIED_FLAG, CASE WHEN EXISTS (SELECT 1 FROM ACCOUNT OWN_LINE "
+                 "WHERE OWN_LINE.RECP_NO = V.RCPT_NO AND (OWN_LINE.PUR_CD = V.PUR_CD OR (V.PUR_CD IN "
+                 "(0, 11) AND OWN_LINE.PUR_CD IN (0, 11))) AND RTRIM(LTRIM(OWN_LINE.A_REG_NO)) = "
+                 "RTRIM(LTRIM(V.REGN_NO))) OR EXISTS (SELECT 1 FROM FITNESS_FEE OWN_FIT WHERE "
+                 "V.PUR_CD IN (0, 11) AND OWN_FIT.RECP_NO = V.RCPT_NO AND "
+                 "RTRIM(LTRIM(OWN_FIT.F_REG_NO)) = RTRIM(LTRIM(V.REGN_NO))) OR EXISTS (SELECT 1 FROM "
+                 "PMTFEE OWN_PMT WHERE OWN_PMT.RECP_NO = V.RCPT_NO AND (OWN_PMT.FEE_PUR = V.PUR_CD "
+                 "OR V.PUR_CD = 901) AND RTRIM(LTRIM(OWN_PMT.VEH_NO)) = RTRIM(LTRIM(V.REGN_NO))) "
+                 "THEN 1 ELSE 0 END AS OWN FROM VERIFY_DTLS V WHERE V.REGN_NO = ? AND V.PUR_CD = ?"),
+             {recorded.vehicle.trimmed(), purpose});
+         RegisterSql::hasRow(rs); rs.moveNext())
+        if (rs.field(QStringLiteral("OWN")).toInt() == 0 &&
+            ReceiptNumber::folded(rs.text(QStringLiteral("RCPT_NO"))) == folded)
+            states << rs.text(QStringLiteral("VERIFIED_FLAG")).trimmed();
+    return states;
 }
 
 // What holds the fees for good: a service here used them or their entry is
@@ -105,8 +144,7 @@ QString otherOfficeFeeHeld(const OtherOfficeFeeCancel::Recorded &recorded)
                         otherOfficeFeeRowValues(recorded));
          RegisterSql::hasRow(rs); rs.moveNext()) {
         const int purpose = rs.field(QStringLiteral("PUR_CD")).toInt();
-        const QStringList states =
-            ApprovalQueue::otherOfficeStates(recorded.vehicle, purpose, recorded.number);
+        const QStringList states = otherOfficeFeeEntryStates(recorded, purpose);
         const QString held = !states.isEmpty() ? QStringLiteral("its entry is made here")
                              : !rs.field(QStringLiteral("FLAG")).isNull()
                                  ? QStringLiteral("a service here has used it")

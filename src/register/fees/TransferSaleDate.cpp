@@ -27,64 +27,65 @@ QString datesText(const QList<QDate> &dates)
     return texts.join(QStringLiteral(", "));
 }
 
-// The sale dates and late fees the lines that pay the rest of the
-// transfer's late fee add to it.
+// Whose transfer payment the line of the rest of a late fee paid: the one
+// that waited on the line's vehicle under its number when the line was
+// taken (see the header).
+struct RestCandidate
+{
+    QDate on;
+    bool own = false;
+    QString office;
+};
+
+// The vehicle another office's transfer payment (its number and office as
+// people mean them) stands recorded for now, the line's own vehicle first;
+// empty where it stands for none.
+QString restStandsFor(const QString &folded, const QString &office, const QString &lineVehicle)
+{
+    QString first;
+    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT OFF_NAME, VEH_NO FROM OTH_OFF_PAYMENT WHERE "
+                                                      "OFF_RCPT_FOLDED = ? AND PUR_CD = ? ORDER BY VEH_NO"),
+                                       {folded, kTransfer});
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        if (ReceiptNumber::foldedName(rs.text(QStringLiteral("OFF_NAME"))) != office)
+            continue;
+        const QString vehicle = rs.text(QStringLiteral("VEH_NO")).trimmed();
+        if (vehicle == lineVehicle)
+            return vehicle;
+        if (first.isEmpty())
+            first = vehicle;
+    }
+    return first;
+}
+
 void addRestPaid(PricedTransfer &transfer)
 {
-    const auto addLine = [&transfer](const db::Recordset &rs) {
+    const QString folded = ReceiptNumber::folded(transfer.receipt);
+    if (folded.isEmpty())
+        return;
+    const QString vehicle = transfer.vehicle.trimmed();
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral(
+                 "SELECT L.RECP_NO, L.PUR_CD, L.LATE_FROM, A.FINE FROM ACCOUNT_LATE_FEE L, ACCOUNT A "
+                 "WHERE %1(L.OF_RCPT_NO) = ? AND A.RECP_NO = L.RECP_NO AND A.PUR_CD = L.PUR_CD "
+                 "ORDER BY A.RECP_DT, A.RECP_NO")
+                 .arg(QLatin1String(ReceiptNumber::foldedFunction())),
+             {folded});
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        const std::optional<RestOwner> owner =
+            restOwner(rs.text(QStringLiteral("RECP_NO")), rs.field(QStringLiteral("PUR_CD")).toInt());
+        if (!owner || owner->vehicle != vehicle)
+            continue;
+        const bool paysThis =
+            transfer.office.isEmpty()
+                ? owner->own && owner->number.trimmed() == transfer.receipt.trimmed()
+                : !owner->own && owner->office == ReceiptNumber::foldedName(transfer.recordedOffice);
+        if (!paysThis)
+            continue;
         transfer.finePaidPaise += paise::of(rs.field(QStringLiteral("FINE")).value());
         const QDate from = rs.field(QStringLiteral("LATE_FROM")).toDate();
         if (from.isValid() && !transfer.priced.contains(from))
             transfer.priced << from;
-    };
-    for (db::Recordset rs = gCnn.query(
-             QStringLiteral(
-                 "SELECT L.LATE_FROM, A.FINE FROM ACCOUNT_LATE_FEE L, ACCOUNT A WHERE L.OF_RCPT_NO = "
-                 "? AND A.RECP_NO = L.RECP_NO AND A.PUR_CD = L.PUR_CD AND A.A_REG_NO = ? ORDER BY "
-                 "A.RECP_DT, A.RECP_NO"),
-             {transfer.receipt, transfer.vehicle});
-         RegisterSql::hasRow(rs); rs.moveNext())
-        addLine(rs);
-    if (transfer.office.isEmpty())
-        return;
-    // Another office's payment recorded for the wrong vehicle and cancelled
-    // after this office took the rest of its late fee (on an earlier day,
-    // when that receipt could no longer be cancelled): what that receipt
-    // took stays credited to that office's receipt, the number and the
-    // office as people mean them, for the vehicle it is recorded for now.
-    // Each line is credited once, however often the payment was recorded
-    // and cancelled for that vehicle.
-    const QString folded = ReceiptNumber::folded(transfer.receipt);
-    const QString office = ReceiptNumber::foldedName(transfer.office);
-    QStringList credited;
-    for (db::Recordset rs = gCnn.query(
-             QStringLiteral(
-                 "SELECT L.RECP_NO, L.PUR_CD, L.LATE_FROM, A.FINE, A.A_REG_NO, C.OFF_NAME FROM "
-                 "ACCOUNT_LATE_FEE L, ACCOUNT A, OTH_OFF_PAYMENT_CANCEL C WHERE %1(L.OF_RCPT_NO) = ? "
-                 "AND A.RECP_NO = L.RECP_NO AND A.PUR_CD = L.PUR_CD AND A.A_REG_NO <> ? AND "
-                 "C.OFF_RCPT_FOLDED = ? AND C.PUR_CD = ? AND RTRIM(LTRIM(C.VEH_NO)) = "
-                 "RTRIM(LTRIM(A.A_REG_NO)) ORDER BY A.RECP_DT, A.RECP_NO")
-                 .arg(QLatin1String(ReceiptNumber::foldedFunction())),
-             {folded, transfer.vehicle, folded, kTransfer});
-         RegisterSql::hasRow(rs); rs.moveNext()) {
-        const QString line = rs.text(QStringLiteral("RECP_NO")).trimmed() + QLatin1Char('\n') +
-                             rs.text(QStringLiteral("PUR_CD"));
-        if (credited.contains(line) ||
-            ReceiptNumber::foldedName(rs.text(QStringLiteral("OFF_NAME"))) != office)
-            continue;
-        // Not while that office's payment still stands for that vehicle.
-        bool standing = false;
-        for (db::Recordset live = gCnn.query(
-                 QStringLiteral(
-                     "SELECT OFF_NAME FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_FOLDED = ? AND PUR_CD = ? "
-                     "AND RTRIM(LTRIM(VEH_NO)) = RTRIM(LTRIM(?))"),
-                 {folded, kTransfer, rs.text(QStringLiteral("A_REG_NO"))});
-             !standing && RegisterSql::hasRow(live); live.moveNext())
-            standing = ReceiptNumber::foldedName(live.text(QStringLiteral("OFF_NAME"))) == office;
-        if (standing)
-            continue;
-        credited << line;
-        addLine(rs);
     }
 }
 
@@ -101,6 +102,7 @@ std::optional<PricedTransfer> fromRow(const db::Recordset &rs)
     transfer.entered = !rs.field(QStringLiteral("FLAG")).isNull();
     if (rs.field(QStringLiteral("ELSEWHERE")).toInt() == 1) {
         transfer.office = rs.text(QStringLiteral("OFFICE")).trimmed();
+        transfer.recordedOffice = transfer.office;
         if (transfer.office.isEmpty())
             transfer.office = QStringLiteral("another office");
     }
@@ -122,6 +124,74 @@ const QString kTransferLines = QStringLiteral(
     "1, O.OFF_NAME FROM OTH_OFF_PAYMENT O WHERE O.PUR_CD = ? AND %2 ");
 
 } // namespace
+
+std::optional<RestOwner> restOwner(const QString &recpNo, int purCd)
+{
+    const db::Recordset line = gCnn.query(
+        QStringLiteral(
+            "SELECT L.OF_RCPT_NO, A.A_REG_NO, A.RECP_DT FROM ACCOUNT_LATE_FEE L, ACCOUNT A WHERE "
+            "L.RECP_NO = ? AND L.PUR_CD = ? AND L.OF_RCPT_NO IS NOT NULL AND A.RECP_NO = L.RECP_NO "
+            "AND A.PUR_CD = L.PUR_CD"),
+        {recpNo.trimmed(), purCd});
+    if (!RegisterSql::hasRow(line))
+        return std::nullopt;
+    const QString number = line.text(QStringLiteral("OF_RCPT_NO"));
+    const QString vehicle = line.text(QStringLiteral("A_REG_NO")).trimmed();
+    const QDate taken = line.field(QStringLiteral("RECP_DT")).toDate();
+    const QString folded = ReceiptNumber::folded(number);
+    // The payments that waited on the vehicle under the number that day:
+    // this office's transfer receipt of the number as stored, paid by then;
+    // another office's payment of the number as people mean it, recorded
+    // here by then and not cancelled before.
+    QList<RestCandidate> candidates;
+    for (db::Recordset own =
+             gCnn.query(QStringLiteral("SELECT RECP_DT FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD = ? AND "
+                                       "RTRIM(LTRIM(A_REG_NO)) = ?"),
+                        {number, kTransfer, vehicle});
+         RegisterSql::hasRow(own); own.moveNext()) {
+        const QDate on = own.field(QStringLiteral("RECP_DT")).toDate();
+        if (!on.isValid() || !taken.isValid() || on <= taken)
+            candidates << RestCandidate{on, true, {}};
+    }
+    for (db::Recordset other = gCnn.query(
+             QStringLiteral(
+                 "SELECT OFF_NAME, OP_DT, NULL AS CANCEL_DT FROM OTH_OFF_PAYMENT WHERE "
+                 "OFF_RCPT_FOLDED = ? AND PUR_CD = ? AND RTRIM(LTRIM(VEH_NO)) = ? UNION ALL SELECT "
+                 "OFF_NAME, OP_DT, CANCEL_DT FROM OTH_OFF_PAYMENT_CANCEL WHERE OFF_RCPT_FOLDED = ? "
+                 "AND PUR_CD = ? AND RTRIM(LTRIM(VEH_NO)) = ?"),
+             {folded, kTransfer, vehicle, folded, kTransfer, vehicle});
+         RegisterSql::hasRow(other); other.moveNext()) {
+        const QDate on = other.field(QStringLiteral("OP_DT")).toDate();
+        const QDate cancelled = other.field(QStringLiteral("CANCEL_DT")).toDate();
+        if (taken.isValid() && ((on.isValid() && on > taken) || (cancelled.isValid() && cancelled < taken)))
+            continue;
+        candidates << RestCandidate{on, false,
+                                    ReceiptNumber::foldedName(other.text(QStringLiteral("OFF_NAME")))};
+    }
+    // The latest of them; this office's receipt before another office's of
+    // the same day (the counter offers it first); two other offices of the
+    // same day cannot be told apart, and the line is credited to neither.
+    const auto later = [](const RestCandidate &a, const RestCandidate &b) {
+        if (a.on != b.on)
+            return !b.on.isValid() || (a.on.isValid() && a.on > b.on);
+        return a.own && !b.own;
+    };
+    std::optional<RestCandidate> best;
+    bool twoOffices = false;
+    for (const RestCandidate &candidate : candidates) {
+        if (!best || later(candidate, *best)) {
+            best = candidate;
+            twoOffices = false;
+        } else if (!later(*best, candidate) && !candidate.own && candidate.office != best->office)
+            twoOffices = true;
+    }
+    if (!best || twoOffices)
+        return std::nullopt;
+    RestOwner owner{best->own, number, best->office, vehicle};
+    if (!owner.own)
+        owner.vehicle = restStandsFor(folded, owner.office, vehicle);
+    return owner;
+}
 
 QString PricedTransfer::named() const
 {

@@ -37,8 +37,9 @@ struct PricedTransfer
     double fee = 0;
     qint64 finePaidPaise = 0;
     QList<QDate> priced;
-    bool entered = false; // an entry has used the fee
-    QString office;       // another office's name: its payment recorded here
+    bool entered = false;   // an entry has used the fee
+    QString office;         // another office's name: its payment recorded here
+    QString recordedOffice; // that name as stored (empty where none was)
     // The receipt as people are told of it: another office's as that
     // office's ("A1 of RTO HASSAN"), never to be read as this office's A1.
     QString named() const;
@@ -50,6 +51,26 @@ std::optional<PricedTransfer> ofReceipt(const QString &receipt, const QString &r
 // The vehicle's transfer fee still waiting for its entry or, entered, for its
 // approval; none when no transfer fee of it waits.
 std::optional<PricedTransfer> waiting(const QString &regnNo);
+// Whose transfer payment the line of that receipt and purpose paid the rest
+// of the late fee of (none for another line): the payment that waited on
+// the line's vehicle under the number the line names when it was taken,
+// this office's receipt of that number or another office's payment of it as
+// people mean it (recorded here by then, not cancelled before), the latest
+// of them, this office's first on the same day. The line is credited once,
+// to that payment alone: this office's receipt on the line's vehicle, or
+// the other office's payment (its number and office as people mean them)
+// for the vehicle it stands recorded for now, the line's own first. A
+// payment stored with no office name is that of no named office. Two other
+// offices' payments recorded the same day cannot be told apart: none.
+struct RestOwner
+{
+    bool own = false; // this office's transfer receipt
+    QString number;   // as the line names it
+    QString office;   // another office's name as people mean it
+    QString vehicle;  // credited to: the payment's vehicle now; empty: none
+};
+std::optional<RestOwner> restOwner(const QString &recpNo, int purCd);
+
 // The transfer receipt whose late fee the line of that receipt and purpose
 // pays the rest of; empty for every other line.
 QString completes(const QString &receipt, int purCd);
