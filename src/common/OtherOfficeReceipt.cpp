@@ -249,6 +249,7 @@ QString feeCancellationRoad(const OtherOfficeReceipt::Recorded &used)
     // This office's receipts the cancellation names to cancel first (only on
     // their own day): a road, in order, not a hold.
     QStringList first;
+    bool nextDay = false;
     for (const auto &[number, office] : spellings) {
         const OtherOfficeReceipt::CancellationHold hold =
             rule ? rule(number, office, used.vehicle) : OtherOfficeReceipt::CancellationHold{};
@@ -256,12 +257,19 @@ QString feeCancellationRoad(const OtherOfficeReceipt::Recorded &used)
             return mistake +
                    QStringLiteral("its fees cannot be cancelled on the Receipt Cancellation screen (") +
                    hold.refusal.trimmed() + QStringLiteral("): the office must correct it by other means");
+        nextDay = nextDay || hold.nextDay;
         for (const QString &receipt : hold.first)
             if (!first.contains(receipt))
                 first << receipt;
         if (!typed.contains(number))
             typed << number;
     }
+    // A receipt of this office that is not cancelled today keeps them for
+    // the day: on the next one none is taken first.
+    if (nextDay)
+        return mistake + QStringLiteral("cancel its fees on the Receipt Cancellation screen (typed as ") +
+               typed.join(QStringLiteral(", then as ")) +
+               QStringLiteral(", from the next day) and record it again");
     if (!first.isEmpty())
         return mistake + QStringLiteral("cancel Receipt No ") + first.join(QStringLiteral(", then ")) +
                QStringLiteral(", then the fees of ") + typed.join(QStringLiteral(", then of ")) +

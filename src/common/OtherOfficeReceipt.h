@@ -119,6 +119,9 @@ struct CancellationHold
 {
     QString refusal;
     QStringList first;
+    // The cancellation takes it only from the next day (a receipt of this
+    // office it would name first is not cancelled today).
+    bool nextDay = false;
 };
 using CancellationRefusal = CancellationHold (*)(const QString &key);
 void installCancellationRefusal(CancellationRefusal refusal);

@@ -4,6 +4,7 @@
 // cancelled in an order that leaves nothing booked for a transfer that is gone.
 #include "DecisionRace.h"
 #include "DemoOfficeFixture.h"
+#include "common/FeeUse.h"
 #include "register/clsRegistration.h"
 #include "register/fees/OtherOfficeFeeCancel.h"
 #include "register/fees/TransferSaleDate.h"
@@ -514,7 +515,9 @@ protected:
         rt::Clock::setFixed(QDateTime(paid, QTime(12, 0)));
         TestDatabase::openCounters("CASHIER");
     }
-    static QString takeRest(const QString &vehicle, double fine, const QDate &sold)
+    // The rest of the late fee, with another fee of the vehicle where one is given.
+    static QString takeRest(const QString &vehicle, double fine, const QDate &sold, int otherFee = 0,
+                            double otherAmount = 0)
     {
         clsRegistrationFees::AccountPosting posting;
         posting.strVehNo = vehicle;
@@ -524,7 +527,11 @@ protected:
         posting.lines.intFeeCodes[0] = TransferSaleDate::kTransfer;
         posting.lines.dblFines[0] = fine;
         posting.strLateFeeFrom[0] = rt::formatDate(sold);
-        posting.dblCashAmt = fine;
+        if (otherFee) {
+            posting.lines.intFeeCodes[1] = otherFee;
+            posting.lines.dblFees[1] = otherAmount;
+        }
+        posting.dblCashAmt = fine + otherAmount;
         gstrUserId = "CASHIER";
         return clsRegistrationFees().updateAccount(posting);
     }
@@ -615,6 +622,38 @@ TEST_F(WrongCarLateFeeTest, TheSameDayRefusalOfTheRightCarNamesTheReceiptOfTheRe
                                            "WRONG VEHICLE", "CASHIER"),
               "success");
     EXPECT_EQ(recordHsn7("KA01MC2101", paid), "success");
+}
+
+// The receipt of the rest also took a change of address whose entry is made
+// against it: the cancellation does not take it, so neither the right car's
+// refusal nor the fees' own names it; both name the next day, which is walked.
+TEST_F(WrongCarLateFeeTest, TheRestInAReceiptNotCancelledTodayLeavesTheFeesToTheNextDay)
+{
+    ASSERT_EQ(recordHsn7("KA01MA1001", paid), "success");
+    const double addressFee = database->scalar("SELECT A_FEES FROM ACTION WHERE A_CODE = 54").toDouble();
+    const QString rest = takeRest("KA01MA1001", 100, paid.addDays(-400), 54, addressFee);
+    ASSERT_FALSE(rest.startsWith("Error")) << rest.toStdString();
+    FeeUse::useFee(rest, 54, "KA01MA1001");
+    database->actAs("CASHIER", "mnuRcptCancel");
+    gstrUserId = "CASHIER";
+    ASSERT_FALSE(clsRegistrationFees::usedRefusal(rest).isEmpty());
+
+    const QString refused = recordHsn7("KA01MC2101", paid);
+    EXPECT_TRUE(refused.contains("cancel its fees on the Receipt Cancellation screen (typed as HSN/7, from "
+                                 "the next day) and record it again"))
+        << refused.toStdString();
+    EXPECT_FALSE(refused.contains("Receipt No " + rest)) << refused.toStdString();
+    EXPECT_FALSE(refused.contains("other means")) << refused.toStdString();
+    database->actAs("CASHIER", "mnuRcptCancel");
+    gstrUserId = "CASHIER";
+    const OtherOfficeFeeCancel::Recorded hsn7 = OtherOfficeFeeCancel::recordedUnder("HSN/7").first();
+    const QString screen = OtherOfficeFeeCancel::refusal(hsn7);
+    EXPECT_TRUE(screen.contains("these fees are cancelled from the next day")) << screen.toStdString();
+    EXPECT_FALSE(screen.contains("cancel Receipt No")) << screen.toStdString();
+    EXPECT_EQ(OtherOfficeFeeCancel::cancel(hsn7, "WRONG VEHICLE", "CASHIER"), screen);
+
+    ASSERT_EQ(cancelHsn7NextDay(), "success");
+    EXPECT_EQ(recordHsn7("KA01MC2101", paid.addDays(1)), "success");
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/fees/TransferSaleDate.h"
+#include "register/fees/clsRegistrationFees.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -80,12 +81,35 @@ QList<OtherOfficeFeeCancel::Recorded> OtherOfficeFeeCancel::recordedUnder(const 
 
 namespace {
 
+// What the receipt cancellation refuses of a receipt of this office now
+// (its lines used, a cashier's counter closed), asked without writing;
+// what holds the person asking holds every road alike and is left to it.
+QString otherOfficeFeeRestRefusal(const QString &receipt)
+{
+    const QString day = Main::getServerDate();
+    const QString reason = QStringLiteral("rest of the late fee");
+    if (!clsRegistrationFees::cancellationRefusal({}, gstrUserId, day, reason).isEmpty())
+        return {};
+    if (const QString refused = clsRegistrationFees::cancellationRefusal({receipt}, gstrUserId, day, reason);
+        !refused.isEmpty())
+        return refused;
+    const QString used = clsRegistrationFees::usedRefusal(receipt);
+    return used.startsWith(QLatin1Char('!')) ? used.mid(1) : used;
+}
+
 // A receipt of this office that took the rest of the transfer's late fee
-// today: it can still be cancelled, and is first, since the fees would leave
-// it booked for a transfer recorded for no vehicle. One of an earlier day
-// stays, its late fee credited to the number for the vehicle it is recorded
-// for next. "" where none.
-QString otherOfficeFeeRestToday(const OtherOfficeFeeCancel::Recorded &recorded)
+// today: where the cancellation takes it now, it is first, since the fees
+// would leave it booked for a transfer recorded for no vehicle; where it
+// does not (refused set), the fees wait for the next day. One of an earlier
+// day stays, its late fee credited to the number for the vehicle it is
+// recorded for next. An empty receipt where none.
+struct OtherOfficeFeeRest
+{
+    QString receipt;
+    QString refused;
+};
+
+OtherOfficeFeeRest otherOfficeFeeRestToday(const OtherOfficeFeeCancel::Recorded &recorded)
 {
     // The lines of the number as people mean it taken today for the vehicle
     // that paid the rest of these fees' transfer (not of this office's own
@@ -101,8 +125,10 @@ QString otherOfficeFeeRestToday(const OtherOfficeFeeCancel::Recorded &recorded)
          RegisterSql::hasRow(rest); rest.moveNext()) {
         const std::optional<TransferSaleDate::RestOwner> owner = TransferSaleDate::restOwner(
             rest.text(QStringLiteral("RECP_NO")), rest.field(QStringLiteral("PUR_CD")).toInt());
-        if (owner && !owner->own && owner->office == office)
-            return rest.text(QStringLiteral("RECP_NO")).trimmed();
+        if (owner && !owner->own && owner->office == office) {
+            const QString receipt = rest.text(QStringLiteral("RECP_NO")).trimmed();
+            return {receipt, otherOfficeFeeRestRefusal(receipt)};
+        }
     }
     return {};
 }
@@ -162,13 +188,21 @@ QString otherOfficeFeeHeld(const OtherOfficeFeeCancel::Recorded &recorded)
 
 QString OtherOfficeFeeCancel::refusal(const Recorded &recorded)
 {
-    if (const QString rest = otherOfficeFeeRestToday(recorded); !rest.isEmpty())
+    if (const QString held = otherOfficeFeeHeld(recorded); !held.isEmpty())
+        return held;
+    const OtherOfficeFeeRest rest = otherOfficeFeeRestToday(recorded);
+    if (rest.receipt.isEmpty())
+        return {};
+    if (!rest.refused.isEmpty())
         return QStringLiteral(
                    "Receipt No %1 of this office took the rest of the late fee paid under Receipt No "
-                   "%2 for Registration No %3 today: cancel Receipt No %1 first "
-                   "(Cancellations - Fee-Receipt), then these fees.")
-            .arg(rest, recorded.shown(), recorded.vehicle);
-    return otherOfficeFeeHeld(recorded);
+                   "%2 for Registration No %3 today, and it is not cancelled (%4): these fees are "
+                   "cancelled from the next day (Cancellations - Fee-Receipt).")
+            .arg(rest.receipt, recorded.shown(), recorded.vehicle, rest.refused.trimmed());
+    return QStringLiteral("Receipt No %1 of this office took the rest of the late fee paid under Receipt No "
+                          "%2 for Registration No %3 today: cancel Receipt No %1 first "
+                          "(Cancellations - Fee-Receipt), then these fees.")
+        .arg(rest.receipt, recorded.shown(), recorded.vehicle);
 }
 
 QString OtherOfficeFeeCancel::cancel(const Recorded &recorded, const QString &reason, const QString &user)
@@ -211,8 +245,13 @@ void OtherOfficeFeeCancel::install()
         [](const QString &officeRcptNo, const QString &office, const QString &vehicle) {
             const Recorded recorded{officeRcptNo, office, vehicle, {}};
             OtherOfficeReceipt::CancellationHold hold{otherOfficeFeeHeld(recorded), {}};
-            if (const QString rest = otherOfficeFeeRestToday(recorded); !rest.isEmpty())
-                hold.first << rest;
+            if (!hold.refusal.isEmpty())
+                return hold;
+            const OtherOfficeFeeRest rest = otherOfficeFeeRestToday(recorded);
+            if (!rest.refused.isEmpty())
+                hold.nextDay = true;
+            else if (!rest.receipt.isEmpty())
+                hold.first << rest.receipt;
             return hold;
         });
 }
