@@ -578,7 +578,7 @@ QString clsRegistrationFees::updateManualAccount(const ManualPosting &p) const
                     QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (STATE_CD, RTO_CD, VEH_NO, OFF_NAME, "
                                    "OFF_RCPT_NO, OFF_RCPT_DT, DEAL_CD, OP_DT, OFF_RCPT_AMT, OFF_RCPT_FINE, "
                                    "PUR_CD, OFF_RCPT_FOLDED) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {gstrStateCd, gintRtoCd, p.strVehNo, p.strOthOffname, p.strOthOffRcptNo, paidOn,
+                    {gstrStateCd, gintRtoCd, p.strVehNo.trimmed(), p.strOthOffname, p.strOthOffRcptNo, paidOn,
                      p.strUserName, today, fee, fine, p.lines.intFeeCodes[i],
                      ReceiptNumber::folded(p.strOthOffRcptNo)});
         }
