@@ -49,13 +49,22 @@ QString duplicateFeeVehicle(const QString &strRcptNo, bool &found)
     return found ? line.text(QStringLiteral("A_REG_NO")) : QString();
 }
 
+// The queue row of the fitness test of the vehicle under the receipt (its
+// decision and the penalty its approval recorded): another office's test
+// under the same number is another vehicle's row.
+db::Recordset fitnessCertQueueRow(const QString &strRcptNo, const QString &vehicle)
+{
+    return Main::openRecordset(
+        QStringLiteral(
+            "SELECT VERIFIED_FLAG, PENALTY_REMARK FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ? "
+            "AND RTRIM(LTRIM(REGN_NO)) = ? ORDER BY VERIFIED_FLAG DESC"),
+        {strRcptNo, kFitnessPurpose, vehicle.trimmed()});
+}
+
 // The decision of the fitness test of the vehicle under the receipt.
 QString fitnessCertDecision(const QString &strRcptNo, const QString &vehicle)
 {
-    const db::Recordset queue = Main::openRecordset(
-        QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ? AND "
-                       "RTRIM(LTRIM(REGN_NO)) = ? ORDER BY VERIFIED_FLAG DESC"),
-        {strRcptNo, kFitnessPurpose, vehicle.trimmed()});
+    const db::Recordset queue = fitnessCertQueueRow(strRcptNo, vehicle);
     return queue.eof() ? QString() : queue.text(QStringLiteral("VERIFIED_FLAG")).trimmed();
 }
 
@@ -182,7 +191,7 @@ std::optional<Certificate> prepare(const QString &strRcptNo, const PenaltyQuesti
     // is not asked again; only a penalty the approval recorded as not paid is.
     if (!FitnessFees::feeReceipt(cert.rcptNo, cert.regnText))
         return cert;
-    const db::Recordset decided = registration.getPendingTransaction(cert.rcptNo, kFitnessPurpose);
+    const db::Recordset decided = fitnessCertQueueRow(cert.rcptNo, cert.regnText);
     const QString asked =
         decided.eof() ? QString()
                       : ApprovalQueue::penaltyRemarkOf(decided.text(QStringLiteral("PENALTY_REMARK")));

@@ -41,39 +41,65 @@ const QString kFitnessToPending = QStringLiteral(
 const QString kFitnessFeeVehicles =
     QStringLiteral("F_REG_NO IN (SELECT F_REG_NO FROM FITNESS_FEE WHERE RECP_NO = ?)");
 
-// The vehicles and purposes the receipt's own lines name (fee, fitness fee,
-// permit fee and tax lines; five bound values, the receipt). Another office's
-// payment queued under the same number is of another vehicle: its queue rows,
-// entries and tests are not this receipt's.
+// The vehicles the receipt's own lines name (fee, fitness fee, permit fee
+// and tax lines; five bound values, the receipt): a number holding none of
+// them is another office's payment recorded under it.
 const QString kCancelReceiptLineVehicles =
-    QStringLiteral("SELECT A_REG_NO AS VEH, PUR_CD FROM ACCOUNT WHERE RECP_NO = ? UNION "
-                   "SELECT F_REG_NO, 11 FROM FITNESS_FEE WHERE RECP_NO = ? UNION "
-                   "SELECT VEH_NO, FEE_PUR FROM PMTFEE WHERE RECP_NO = ? UNION "
-                   "SELECT R_REG_NO, 0 FROM RD_TAX WHERE RECP_NO = ? UNION "
-                   "SELECT R_REG_NO, 0 FROM ARD_TAX WHERE RECP_NO = ?");
+    QStringLiteral("SELECT A_REG_NO AS VEH FROM ACCOUNT WHERE RECP_NO = ? UNION "
+                   "SELECT F_REG_NO FROM FITNESS_FEE WHERE RECP_NO = ? UNION "
+                   "SELECT VEH_NO FROM PMTFEE WHERE RECP_NO = ? UNION "
+                   "SELECT R_REG_NO FROM RD_TAX WHERE RECP_NO = ? UNION "
+                   "SELECT R_REG_NO FROM ARD_TAX WHERE RECP_NO = ?");
 
 QVariantList cancelReceiptLineValues(const QString &rcptNo)
 {
     return {rcptNo, rcptNo, rcptNo, rcptNo, rcptNo};
 }
 
-// A vehicle column naming one of the receipt's own vehicles.
-QString cancelReceiptOwnVehicleSql(const QString &column)
+// The one rule of what a receipt's cancellation judges and deletes: a queue
+// row, test or entry is the receipt's when one of its own lines pays its
+// purpose for its vehicle (a fee line of the purpose; a fitness test, 11, the
+// use of a fitness fee line, 0 or 11, of the fee or fitness fee tables, or
+// the inspection of the new vehicle a registration line, 19, pays for; a
+// permit's purpose its permit fee lines', every line for a new permit, 901).
+// Another office's payment queued under the same number for a purpose none
+// of its lines pays is another's, whatever its vehicle. The vehicle, purpose
+// and receipt are SQL expressions (no bound values); an empty vehicle
+// matches a line of any vehicle.
+QString cancelReceiptOwnLineSql(const QString &vehicle, const QString &purpose, const QString &receipt)
 {
-    return QStringLiteral("RTRIM(LTRIM(%1)) IN (SELECT RTRIM(LTRIM(OWN_LINE.VEH)) FROM (%2) OWN_LINE)")
-        .arg(column, kCancelReceiptLineVehicles);
+    const auto ofVehicle = [&vehicle](const char *column) {
+        return vehicle.isEmpty() ? QString()
+                                 : QStringLiteral(" AND RTRIM(LTRIM(%1)) = RTRIM(LTRIM(%2))")
+                                       .arg(QLatin1String(column), vehicle);
+    };
+    return QStringLiteral(
+               "(EXISTS (SELECT 1 FROM ACCOUNT OWN_LINE WHERE OWN_LINE.RECP_NO = %2 AND (OWN_LINE.PUR_CD = "
+               "%1 OR (%1 = 11 AND OWN_LINE.PUR_CD IN (0, 11, 19)))%3) OR EXISTS (SELECT 1 FROM FITNESS_FEE "
+               "OWN_FIT WHERE %1 IN (0, 11) AND OWN_FIT.RECP_NO = %2%4) OR EXISTS (SELECT 1 FROM PMTFEE "
+               "OWN_PMT WHERE OWN_PMT.RECP_NO = %2 AND (OWN_PMT.FEE_PUR = %1 OR %1 = 901)%5))")
+        .arg(purpose, receipt, ofVehicle("OWN_LINE.A_REG_NO"), ofVehicle("OWN_FIT.F_REG_NO"),
+             ofVehicle("OWN_PMT.VEH_NO"));
+}
+
+// The receipt's own queue rows, of the table or alias given.
+QString cancelReceiptOwnRowSql(const QString &row)
+{
+    return cancelReceiptOwnLineSql(row + QStringLiteral(".REGN_NO"), row + QStringLiteral(".PUR_CD"),
+                                   row + QStringLiteral(".RCPT_NO"));
 }
 
 // An entry stored against the receipt (TEMP_APROVE keeps no vehicle) is its
-// own unless its purpose is none of its lines' and the queue holds that
-// purpose under the number for another vehicle only (ten bound values).
+// own when one of its lines pays the entry's purpose, or when the queue
+// holds that purpose under the number for none but the receipt's own rows.
 QString cancelReceiptOwnEntrySql(const QString &table)
 {
     return QStringLiteral(
-               "(%1.PUR_CD IN (SELECT OWN_LINE.PUR_CD FROM (%2) OWN_LINE WHERE OWN_LINE.PUR_CD IS NOT "
-               "NULL) OR NOT EXISTS (SELECT Q.RCPT_NO FROM VERIFY_DTLS Q WHERE Q.RCPT_NO = %1.RECP_NO "
-               "AND Q.PUR_CD = %1.PUR_CD AND NOT %3))")
-        .arg(table, kCancelReceiptLineVehicles, cancelReceiptOwnVehicleSql(QStringLiteral("Q.REGN_NO")));
+               "(%1 OR NOT EXISTS (SELECT Q.RCPT_NO FROM VERIFY_DTLS Q WHERE Q.RCPT_NO = %2.RECP_NO "
+               "AND Q.PUR_CD = %2.PUR_CD AND NOT %3))")
+        .arg(cancelReceiptOwnLineSql(QString(), table + QStringLiteral(".PUR_CD"),
+                                     table + QStringLiteral(".RECP_NO")),
+             table, cancelReceiptOwnRowSql(QStringLiteral("Q")));
 }
 
 // The tables of a receipt's lines with their cashier's column.
@@ -313,8 +339,7 @@ QString clsRegistrationFees::usedRefusal(const QString &rcptNo, bool *focusNumbe
                        "A.REGN_NO = B.REGN_NO WHERE A.RCPT_NO = ? AND A.VERIFIED_FLAG = 'Y'");
     QVariantList approvedValues{rcptNo};
     if (hasOwnLines) {
-        approvedSql += QStringLiteral(" AND ") + cancelReceiptOwnVehicleSql(QStringLiteral("A.REGN_NO"));
-        approvedValues += cancelReceiptLineValues(rcptNo);
+        approvedSql += QStringLiteral(" AND ") + cancelReceiptOwnRowSql(QStringLiteral("A"));
     }
     for (db::Recordset approved = gCnn.query(approvedSql, approvedValues); !approved.eof();
          approved.moveNext()) {
@@ -411,7 +436,7 @@ QString clsRegistrationFees::lineUseRefusal(const QString &rcptNo)
     if (const db::Recordset entered = gCnn.query(
             QStringLiteral("SELECT PUR_CD FROM TEMP_APROVE WHERE RECP_NO = ? AND %1 ORDER BY PUR_CD")
                 .arg(cancelReceiptOwnEntrySql(QStringLiteral("TEMP_APROVE"))),
-            QVariantList{rcptNo} + cancelReceiptLineValues(rcptNo) + cancelReceiptLineValues(rcptNo));
+            {rcptNo});
         !entered.eof())
         return QStringLiteral("Data of %1 is already entered against this receipt")
                    .arg(FeeUse::purposeName(entered.field(QStringLiteral("PUR_CD")).toInt())) +
@@ -427,8 +452,10 @@ QString clsRegistrationFees::lineUseRefusal(const QString &rcptNo)
                            "FEE_RCPT_NO = ?%2 UNION ALL SELECT F_REG_NO, FIT_RESULT, FIT_CHK_DT FROM "
                            "FITNESS_INFO WHERE FEE_RCPT_NO = ?%2 AND %3")
                 .arg(kFitnessFeeVehicles, notRegistered.arg(QStringLiteral("F_REG_NO")),
-                     cancelReceiptOwnVehicleSql(QStringLiteral("FITNESS_INFO.F_REG_NO"))),
-            QVariantList{rcptNo, rcptNo, rcptNo, rcptNo, rcptNo} + cancelReceiptLineValues(rcptNo));
+                     cancelReceiptOwnLineSql(QStringLiteral("FITNESS_INFO.F_REG_NO"),
+                                             QString::number(FitnessFees::kFitness),
+                                             QStringLiteral("FITNESS_INFO.FEE_RCPT_NO"))),
+            {rcptNo, rcptNo, rcptNo, rcptNo, rcptNo});
         !test.eof()) {
         const QString result = test.text(QStringLiteral("FIT_RESULT")).trimmed();
         const QDate tested = test.field(QStringLiteral("FIT_CHK_DT")).toDate();
@@ -553,7 +580,11 @@ void clsRegistrationFees::revertApprovedInspection(const QString &regnNo, const 
         QStringLiteral(
             "SELECT A.RCPT_NO, B.VH_CLASS FROM VERIFY_DTLS A, FITNESS_INFO B WHERE A.REGN_NO = ? AND "
             "A.VERIFIED_FLAG = 'Y' AND A.REGN_NO = B.F_REG_NO AND A.PUR_CD = 11 AND B.FEE_RCPT_NO = ? AND "
-            "(A.RCPT_NO = B.FEE_RCPT_NO OR A.RCPT_NO = A.REGN_NO)"),
+            "(A.RCPT_NO = B.FEE_RCPT_NO OR A.RCPT_NO = A.REGN_NO) AND ") +
+            // the inspection the receipt's own line paid, not another office's
+            // test of the vehicle under the same number
+            cancelReceiptOwnLineSql(QStringLiteral("A.REGN_NO"), QStringLiteral("A.PUR_CD"),
+                                    QStringLiteral("B.FEE_RCPT_NO")),
         {regnNo, rcptNo});
     if (approved.eof() || !isTransportClass(approved.value(QStringLiteral("VH_CLASS"))))
         return;
@@ -664,13 +695,13 @@ QString clsRegistrationFees::cancelReceipt(const QString &strRecptNo, const QStr
             gCnn.execute(QStringLiteral("DELETE FROM FANCY_REGISTER WHERE REGN_NO = ? AND RECP_NO = ?"),
                          {vehicle, r});
 
-        // Only the queue rows of the vehicles this receipt's lines name go:
-        // another office's payment queued under the same number (waiting or
-        // disposed of) keeps its rows (read while this receipt's lines are
-        // still there).
+        // Only the queue rows whose vehicle and purpose this receipt's lines
+        // pay go: another office's payment queued under the same number
+        // (waiting, decided or disposed of), even of the same vehicle, keeps
+        // its rows (read while this receipt's lines are still there).
         gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ? AND ") +
-                         cancelReceiptOwnVehicleSql(QStringLiteral("VERIFY_DTLS.REGN_NO")),
-                     QVariantList{r} + cancelReceiptLineValues(r));
+                         cancelReceiptOwnRowSql(QStringLiteral("VERIFY_DTLS")),
+                     {r});
         // Each cancelled line keeps the reason, the day and who cancelled it.
         const QVariantList copy{strReason, *date, strUser, r};
         qint64 lines = gCnn.execute(
