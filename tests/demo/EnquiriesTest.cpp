@@ -4,8 +4,11 @@
 // advance search for its car by owner.
 #include "DemoRoad.h"
 
+#include "roadtax/forms/frmRoadTax.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyleOptionViewItem>
 
 namespace {
@@ -247,4 +250,129 @@ TEST_F(DemoRoad, AReceiptsStatusShowsItsTransactionsAndItsDraftAndItIsDisposedOf
                                     "|MEERA IYER|MA3DEMO4701|"
                                     "EN4701|"))
         << found[0].toStdString();
+}
+
+namespace {
+
+// The goods carrier's tax in arrears paid at the office in Mysore, recorded
+// at the tax counter by the user logged in under the office's name and the
+// number as typed.
+class ReceiptStatusInForce : public DemoRoad
+{
+protected:
+    void recordCarrierTaxPaidElsewhere(const QString &office, const QString &typed)
+    {
+        messages.clear();
+        choose(QStringLiteral("mnuTaxCalc"), [&](QWidget *screen) {
+            auto *tax = qobject_cast<frmRoadTax *>(screen);
+            ASSERT_NE(tax, nullptr);
+            ASSERT_TRUE(pick(tax->cboMainLabel, QStringLiteral("Registration No")));
+            type(screen, "txtRegNoPrefix", "KA01TX");
+            type(screen, "txtRegNo", "2002");
+            const QString total = tax->txtNetTotal->text();
+            tax->CboDraftCash->setCurrentIndex(tax->CboDraftCash->findText("O:", Qt::MatchStartsWith));
+            tax->txtOffName->setText(office);
+            tax->txtOffRcptNo->setText(typed);
+            tax->txtOffRcptDt->setText(rt::formatDate(made.addDays(-1)));
+            tax->txtOffRcptAmt->setText(total);
+            tax->validateControl(tax->txtOffRcptAmt);
+            messages.answer(ui::Answer::Yes);
+            messages.answer(ui::Answer::Yes);
+            messages.answer(ui::Answer::Yes);
+            click(screen, "btnSave");
+        });
+    }
+    // The receipt status of a number as typed: its header and its rows, and
+    // whether its list of lines scrolls across.
+    struct Shown
+    {
+        QString header;
+        QStringList lines;
+        int across = -1;
+        bool acrossVisible = true;
+        bool statusWrapped = false;
+    };
+    Shown statusOf(const QString &typed)
+    {
+        Shown s;
+        EXPECT_EQ(work(QStringLiteral("mnuRcptStatus"),
+                       [&](QWidget *screen) {
+                           type(screen, "txtRcptNo", typed);
+                           s.header = child<QLabel>(screen, "lblRegnNo")->text();
+                           auto *list = child<QTreeWidget>(screen, "lstRcptStatus");
+                           s.lines = rows(list);
+                           QApplication::processEvents();
+                           s.across = list->horizontalScrollBar()->maximum();
+                           s.acrossVisible = list->horizontalScrollBar()->isVisible();
+                           const int status = list->columnCount() - 1;
+                           for (int i = 0; i < list->topLevelItemCount(); ++i)
+                               s.statusWrapped = s.statusWrapped || list->fontMetrics().horizontalAdvance(
+                                                                        list->topLevelItem(i)->text(status)) >
+                                                                        list->header()->sectionSize(status);
+                       }),
+                  QStringList{"frmTR_ReceiptStatus"});
+        return s;
+    }
+};
+
+} // namespace
+
+// Another office's receipt recorded, cancelled, and recorded again under the
+// same number otherwise spelled: typed as that office gave it, the status
+// shows the payment in force and names the cancelled one beside it, as the
+// cancellation screen reads the number; a cancelled line's status wraps
+// within the list, which never scrolls across.
+TEST_F(ReceiptStatusInForce, ANumberTypedShowsThePaymentInForceAndNamesTheCancelledOne)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    recordCarrierTaxPaidElsewhere(QStringLiteral("RTO MYSORE"), QStringLiteral("MYS/77"));
+    logOff();
+    ASSERT_EQ(number("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'MYS/77/O'"), 1) << shown().toStdString();
+
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    messages.clear();
+    messages.answer(ui::Answer::Yes); // sure to cancel it
+    EXPECT_EQ(choose(QStringLiteral("mnuRcptCancel"),
+                     [](QWidget *screen) {
+                         type(screen, "txtRcptNo", "MYS/77");
+                         auto *reason = child<QPlainTextEdit>(screen, "txtReason");
+                         QTest::mouseClick(reason->viewport(), Qt::LeftButton);
+                         QTest::keyClicks(reason, "RECORDED FOR THE WRONG OFFICE NAME");
+                         click(screen, "cmdCancel");
+                     }),
+              QStringList{"frmCanRcpt"});
+    logOff();
+    ASSERT_EQ(number("SELECT COUNT(*) FROM OTH_OFF_PAYMENT_CANCEL WHERE RECP_NO = 'MYS/77/O'"), 1)
+        << shown().toStdString();
+
+    ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+    // The box takes the number in capitals, as it does when typed.
+    recordCarrierTaxPaidElsewhere(QStringLiteral("R.T.O. Mysore"), QStringLiteral("MYS 077"));
+    logOff();
+    const QString inForce =
+        value("SELECT RECP_NO FROM OTH_OFF_PAYMENT WHERE VEH_NO = 'KA01TX2002' AND PUR_CD = 58").toString();
+    ASSERT_EQ(inForce, "MYS 077/OB") << shown().toStdString();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    const Shown typed = statusOf(QStringLiteral("MYS/77"));
+    EXPECT_TRUE(typed.header.startsWith("Registration No: KA01TX2002")) << typed.header.toStdString();
+    EXPECT_TRUE(typed.header.contains("Paid at: R.T.O. Mysore")) << typed.header.toStdString();
+    EXPECT_FALSE(typed.header.contains("Receipt Cancelled")) << typed.header.toStdString();
+    EXPECT_EQ(typed.header.split('\n').mid(1),
+              QStringList{"Receipt No MYS/77 of RTO MYSORE is recorded here as MYS/77/O (cancelled): type "
+                          "MYS/77/O to see it."});
+    ASSERT_FALSE(typed.lines.isEmpty());
+    EXPECT_TRUE(typed.lines[0].startsWith("1.|ROAD TAX (")) << typed.lines.join('\n').toStdString();
+    EXPECT_FALSE(typed.lines.join('\n').contains("Cancelled")) << typed.lines.join('\n').toStdString();
+
+    // The cancelled payment, under the key the aside names.
+    const Shown gone = statusOf(QStringLiteral("MYS/77/O"));
+    EXPECT_TRUE(gone.header.contains("Receipt Cancelled")) << gone.header.toStdString();
+    EXPECT_TRUE(gone.lines.join('\n').contains("- Cancelled by OFFICER on " + rt::formatDate(made) +
+                                               ", Reason: RECORDED FOR THE WRONG OFFICE NAME"))
+        << gone.lines.join('\n').toStdString();
+    EXPECT_TRUE(gone.statusWrapped);
+    EXPECT_EQ(gone.across, 0);
+    EXPECT_FALSE(gone.acrossVisible);
 }

@@ -33,6 +33,8 @@ const char *const kWidthFitted = "qvWidthFitted";
 // The most characters a drop-down list grows to (none when not set).
 const char *const kMostCharacters = "qvMostCharacters";
 const char *const kCodesAtRight = "qvCodesAtRight";
+// A list whose columns fitColumnsWrapping fits: they are left to it.
+const char *const kColumnsWrapping = "qvColumnsWrapping";
 
 QHeaderView *columnHeader(QAbstractItemView *list)
 {
@@ -77,7 +79,7 @@ void growTo(QWidget *control, int width)
 void fitNow(QAbstractItemView *list)
 {
     QHeaderView *header = columnHeader(list);
-    if (!header || !list->model())
+    if (!header || !list->model() || list->property(kColumnsWrapping).toBool())
         return;
     const bool widthFitted = list->property(kWidthFitted).toBool();
     const int room = widthFitted ? std::numeric_limits<int>::max()
@@ -392,18 +394,14 @@ public:
 };
 } // namespace
 
-void fitColumnsWrapping(QTreeView *list, int wrapped)
+namespace {
+// The width of the rows fitColumnsWrapping last fitted a list's columns to.
+const char *const kWrappedWidth = "qvWrappedWidth";
+
+// One fit of the columns to the rows' width as the list has it now.
+void fitWrappingNow(QTreeView *list, int wrapped, WrappedColumn *cells)
 {
     QAbstractItemModel *model = list->model();
-    if (!model)
-        return;
-    auto *cells = dynamic_cast<WrappedColumn *>(list->itemDelegateForColumn(wrapped));
-    if (!cells) {
-        cells = new WrappedColumn(list);
-        list->setWordWrap(true);
-        list->setUniformRowHeights(false);
-        list->setItemDelegateForColumn(wrapped, cells);
-    }
     cells->width = 0;
     // The rows are plain text in the list's one font, so the row of the
     // widest text asks for the most room (a text that repeats down a column
@@ -431,13 +429,63 @@ void fitColumnsWrapping(QTreeView *list, int wrapped)
         if (c != wrapped && !header->isSectionHidden(c))
             others += wanted;
     }
-    const int room = std::max(list->viewport()->width() - others,
-                              header->isHidden() ? 0 : header->sectionSizeHint(wrapped));
+    const int rowsWidth = list->viewport()->width();
+    list->setProperty(kWrappedWidth, rowsWidth);
+    const int room = std::max(rowsWidth - others, header->isHidden() ? 0 : header->sectionSizeHint(wrapped));
     if (header->sectionSize(wrapped) > room) {
         cells->width = room;
         header->resizeSection(wrapped, room);
-        list->doItemsLayout();
     }
+    list->doItemsLayout();
+}
+
+// Fits the columns again whenever the rows' width changes: an upright
+// scroll bar that the wrapped rows bring, or the window resized.
+class WrappingRefit : public QObject
+{
+public:
+    WrappingRefit(QTreeView *list, int wrapped, WrappedColumn *cells)
+        : QObject(list), m_list(list), m_wrapped(wrapped), m_cells(cells)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            QTimer::singleShot(0, this, [this] {
+                if (m_list->model() && m_list->viewport()->width() != m_list->property(kWrappedWidth).toInt())
+                    fitWrappingNow(m_list, m_wrapped, m_cells);
+            });
+        return false;
+    }
+
+private:
+    QTreeView *m_list;
+    int m_wrapped;
+    WrappedColumn *m_cells;
+};
+} // namespace
+
+void fitColumnsWrapping(QTreeView *list, int wrapped)
+{
+    if (!list->model())
+        return;
+    auto *cells = dynamic_cast<WrappedColumn *>(list->itemDelegateForColumn(wrapped));
+    if (!cells) {
+        cells = new WrappedColumn(list);
+        list->setWordWrap(true);
+        list->setUniformRowHeights(false);
+        list->setItemDelegateForColumn(wrapped, cells);
+        list->setProperty(kColumnsWrapping, true);
+        list->viewport()->installEventFilter(new WrappingRefit(list, wrapped, cells));
+    }
+    fitWrappingNow(list, wrapped, cells);
+    // The wrapped rows may have brought an upright scroll bar, which takes
+    // its room from the rows: they are fitted again within what is left, so
+    // that the list never scrolls across.
+    if (list->viewport()->width() != list->property(kWrappedWidth).toInt())
+        fitWrappingNow(list, wrapped, cells);
 }
 
 void showCodesAtRight(QComboBox *list)

@@ -14,7 +14,8 @@ namespace ui {
 // narrowed below the width code gave it, a column kept at width 0 or hidden
 // stays so, and a column the header sizes itself is left to it. Where the
 // columns together ask for more than the list shows, each is capped at the
-// list's width, and the list scrolls across its own rows.
+// list's width, and the list scrolls across its own rows. A list whose
+// columns fitColumnsWrapping fits is left to it.
 void fitColumnsToText(QAbstractItemView *list);
 
 // The same for every list of a screen (done once per list).
@@ -49,9 +50,10 @@ void fitHeightToItems(QAbstractItemView *list);
 // Gives a tree list's columns the width of their widest texts, heading
 // included, but for one: that column takes the room the others leave and
 // wraps its text within it, so that the list never scrolls across and its
-// window never widens for it. Called after each fill (the first call sets
-// the list up to wrap). Only the row of each column's widest text is
-// measured through the list's delegate, so a long list is fitted quickly.
+// window never widens for it, an upright scroll bar that its rows bring
+// included (the columns are fitted again whenever the rows' width changes).
+// Called after each fill (the first call sets the list up to wrap). Only the row of each column's widest text
+// is measured through the list's delegate, so a long list is fitted quickly.
 void fitColumnsWrapping(QTreeView *list, int wrapped);
 
 } // namespace ui

@@ -28,6 +28,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -252,7 +253,12 @@ void frmTR_ReceiptStatus::showReceiptStatus()
         if (!r.isOwnNumber() && r.key != number.trimmed())
             others << r;
     if (lines.eof() && cancelled.eof() && !others.isEmpty()) {
-        number = others.takeFirst().key;
+        // The payment in force is shown (the first of them where several
+        // are), the cancelled ones named beside it; with none in force, the
+        // first cancelled one.
+        const auto inForce = std::find_if(others.cbegin(), others.cend(),
+                                          [](const OtherOfficeReceipt::Recorded &r) { return !r.cancelled; });
+        number = others.takeAt(inForce == others.cend() ? 0 : inForce - others.cbegin()).key;
         lines = objCheck.checkAllFee(number);
         cancelled = objCheck.checkAllCancelled(number);
     }
