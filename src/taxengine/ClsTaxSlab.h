@@ -339,11 +339,17 @@ public:
         QString named;            // as named to the user, with the other office where recorded
         QString road;             // where and when it is cancelled now; empty when it cannot be
         bool otherOffice = false; // another office's payment (recorded again, not collected)
+        QString held;             // what refuses it even on its day (mergedNumberRefusal); else ""
         // The plain text where the road is closed (otherwise: another road
         // was offered before it).
         QString closedText(bool otherwise = false) const;
     };
     static ReceiptCancellation receiptCancellation(const QString &receipt);
+    // Tax paid at another office that an earlier program recorded under the
+    // number of this office's receipt, and the upgrade could not tell apart,
+    // is neither cancelled with the receipt nor for it, on any day: the
+    // refusal, else "". The cancellation and every road that names it ask it.
+    static QString mergedNumberRefusal(const QString &receipt);
     // The exemption of strRegNo that begins on strExemFr, and no other, is cleared.
     // An end that leaves days neither exempted nor paid before a period of
     // tax already paid is refused (exemptionEndRefusal), said in *refusal.

@@ -216,20 +216,9 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
         WriterGuard::requireRight({QStringLiteral("mnuRcptCancel")});
         // The cancellation is recorded under the logged-in user.
         WriterGuard::requireBookedUser(strUser);
-        // Tax paid at another office that an earlier program recorded under
-        // the number of this office's receipt, and the upgrade could not
-        // tell apart, is neither cancelled with the receipt nor for it.
-        for (const QString &receipt : std::as_const(receipts)) {
-            const OtherOfficeReceipt::Recorded merged = OtherOfficeReceipt::byKey(receipt);
-            if (merged.isOwnNumber())
-                return QStringLiteral(
-                           "Error: Receipt No %1 holds, under the same number, the tax of "
-                           "Registration No %2 paid at %3, which an earlier program recorded so; it "
-                           "is not cancelled until the two are told apart (the office's notes name "
-                           "it).")
-                    .arg(receipt.trimmed(), merged.vehicle,
-                         merged.office.isEmpty() ? QStringLiteral("another office") : merged.office);
-        }
+        for (const QString &receipt : std::as_const(receipts))
+            if (const QString merged = ClsTaxSlab::mergedNumberRefusal(receipt); !merged.isEmpty())
+                return QStringLiteral("Error: ") + merged;
         // Tax paid at another office goes with the fees this counter took for
         // recording it, which stand on a receipt of its own book. Called on
         // its own, the cancellation takes exactly the receipts it is given.

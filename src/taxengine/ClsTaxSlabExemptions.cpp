@@ -352,16 +352,36 @@ ClsTaxSlab::ReceiptCancellation ClsTaxSlab::receiptCancellation(const QString &r
     const OtherOfficeReceipt::Recorded elsewhere = OtherOfficeReceipt::byKey(receipt);
     cancel.otherOffice = !elsewhere.key.isEmpty();
     cancel.named = cancel.otherOffice ? elsewhere.shown().trimmed() : OtherOfficeReceipt::shown(receipt);
+    // In the cancellation's own order: the day, then what it refuses on
+    // every day.
     if (OtherOfficeReceipt::cancelledOnAnyDay(receipt))
         cancel.road = QStringLiteral("at \"Cancellations - Fee-Receipt\" (typed as %1, on any day)")
                           .arg(elsewhere.officeRcptNo.trimmed());
-    else if (clsRegistrationFees::previousDateRefusal(receipt, Main::serverDate()).isEmpty())
-        cancel.road = QStringLiteral("at \"Cancellations - Fee-Receipt\" on the day it was taken");
+    else if (clsRegistrationFees::previousDateRefusal(receipt, Main::serverDate()).isEmpty()) {
+        cancel.held = mergedNumberRefusal(receipt);
+        if (cancel.held.isEmpty())
+            cancel.road = QStringLiteral("at \"Cancellations - Fee-Receipt\" on the day it was taken");
+    }
     return cancel;
+}
+
+QString ClsTaxSlab::mergedNumberRefusal(const QString &receipt)
+{
+    const OtherOfficeReceipt::Recorded merged = OtherOfficeReceipt::byKey(receipt);
+    if (!merged.isOwnNumber())
+        return {};
+    return QStringLiteral("Receipt No %1 holds, under the same number, the tax of Registration No %2 paid at "
+                          "%3, which an earlier program recorded so; it is not cancelled until the two are "
+                          "told apart (the office's notes name it).")
+        .arg(receipt.trimmed(), merged.vehicle,
+             merged.office.isEmpty() ? QStringLiteral("another office") : merged.office);
 }
 
 QString ClsTaxSlab::ReceiptCancellation::closedText(bool otherwise) const
 {
+    if (!held.isEmpty())
+        return held + (otherwise ? QStringLiteral(" Otherwise the office must correct it by other means.")
+                                 : QStringLiteral(" The office must correct it by other means."));
     return QStringLiteral("Receipt %1 is of a previous day and cannot be cancelled at \"Cancellations - "
                           "Fee-Receipt\" now: %2the office must correct it by other means.")
         .arg(named, otherwise ? QStringLiteral("otherwise ") : QString());

@@ -1494,10 +1494,11 @@ TEST_F(TaxHeadsTest, AnotherOfficesPaymentHoldingAClearanceIsNamedWithItsAnyDayC
 
 // Another office's payment stored by an earlier release under the number
 // itself (no key), the number also this office's receipt of another
-// vehicle: the cancellation takes it only on the day it was recorded. A
-// later day's clearance refusal names it with its office and says plainly
-// that it cannot be cancelled now; the cancellation that day is refused.
-TEST_F(TaxHeadsTest, AKeylessPaymentOfAnotherOfficeHoldingAClearanceIsNamedClosedOnALaterDay)
+// vehicle: the cancellation refuses it on every day. The clearance refusal
+// names it with its office and says plainly that it cannot be cancelled,
+// on the day it was recorded as on a later one; the cancellation is refused
+// both days.
+TEST_F(TaxHeadsTest, AKeylessPaymentOfAnotherOfficeHoldingAClearanceIsNamedClosedOnEveryDay)
 {
     TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
     TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClearance"));
@@ -1525,26 +1526,49 @@ TEST_F(TaxHeadsTest, AKeylessPaymentOfAnotherOfficeHoldingAClearanceIsNamedClose
     database->exec("DELETE FROM TAX_EXEM_PAID WHERE RECP_NO = ?", {key});
     ASSERT_EQ(TaxPaidUpTo::of(v), QDate(2024, 6, 30));
 
-    on(QDate(2024, 6, 20));
-    gstrUserId = QStringLiteral("CASHIER");
-    QString refusal;
-    EXPECT_EQ(ClsTaxSlab().updateTaxExemp(v, "01-Apr-2024", "30-Apr-2024", "19-Jun-2024", "RTO",
-                                          "20-Jun-2024", "CASHIER", &refusal),
-              -1);
-    EXPECT_EQ(
-        refusal,
-        QStringLiteral("The exemption of vehicle %1 from 01-Apr-2024 cannot end on 30-Apr-2024: receipt %2 "
-                       "of RTO MYSURU paid its road tax with the days from 01-May-2024 exempted, which "
-                       "would then be neither exempted nor paid. End the exemption on or after "
-                       "31-May-2024. Receipt %2 of RTO MYSURU is of a previous day and cannot be "
-                       "cancelled at \"Cancellations - Fee-Receipt\" now: the office must correct it by "
-                       "other means.")
-            .arg(v, own));
-    TestDatabase::openCounters(QStringLiteral("CASHIER"), {QStringLiteral("mnuRcptCancel")});
-    gstrUserId = QStringLiteral("CASHIER");
-    EXPECT_EQ(clsRegistrationFees().cancelReceipt(own, v, "WRONG", false, false, "20-Jun-2024", "CASHIER"),
-              "Receipt of Previous Date, You can not Cancel this Receipt.");
-    EXPECT_EQ(TaxPaidUpTo::of(v), QDate(2024, 6, 30));
+    const QString merged =
+        QStringLiteral("Receipt No %1 holds, under the same number, the tax of Registration "
+                       "No %2 paid at RTO MYSURU, which an earlier program recorded so; "
+                       "it is not cancelled until the two are told apart (the office's "
+                       "notes name it).")
+            .arg(own, v);
+    // The day it was recorded, then a later day.
+    const struct
+    {
+        QDate day;
+        const char *permitted;
+        QString closed;
+        QString cancelled;
+    } keylessDays[] = {
+        {kDay1, "14-Jun-2024", merged + QStringLiteral(" The office must correct it by other means."),
+         QStringLiteral("Error: ") + merged},
+        {QDate(2024, 6, 20), "19-Jun-2024",
+         QStringLiteral("Receipt %1 of RTO MYSURU is of a previous day and cannot be cancelled at "
+                        "\"Cancellations - Fee-Receipt\" now: the office must correct it by other means.")
+             .arg(own),
+         QStringLiteral("Receipt of Previous Date, You can not Cancel this Receipt.")}};
+    for (const auto &d : keylessDays) {
+        SCOPED_TRACE(d.permitted);
+        on(d.day);
+        gstrUserId = QStringLiteral("CASHIER");
+        QString refusal;
+        EXPECT_EQ(ClsTaxSlab().updateTaxExemp(v, "01-Apr-2024", "30-Apr-2024", d.permitted, "RTO",
+                                              rt::formatDate(d.day), "CASHIER", &refusal),
+                  -1);
+        EXPECT_EQ(refusal,
+                  QStringLiteral("The exemption of vehicle %1 from 01-Apr-2024 cannot end on 30-Apr-2024: "
+                                 "receipt %2 of RTO MYSURU paid its road tax with the days from 01-May-2024 "
+                                 "exempted, which would then be neither exempted nor paid. End the exemption "
+                                 "on or after 31-May-2024. ")
+                          .arg(v, own) +
+                      d.closed);
+        TestDatabase::openCounters(QStringLiteral("CASHIER"), {QStringLiteral("mnuRcptCancel")});
+        gstrUserId = QStringLiteral("CASHIER");
+        EXPECT_EQ(clsRegistrationFees().cancelReceipt(own, v, "WRONG", false, false, rt::formatDate(d.day),
+                                                      "CASHIER"),
+                  d.cancelled);
+        EXPECT_EQ(TaxPaidUpTo::of(v), QDate(2024, 6, 30));
+    }
     on(kDay1);
 }
 
