@@ -141,8 +141,14 @@ QString clsPermit1::updatePmtTrans(PmtTrans &t) const
                 break;
             }
         }
-        if (switchOn && !ApprovalQueue::isQueued(t.strRcptNo, t.intPurCd))
-            ApprovalQueue::queueTransaction(t.strRcptNo, t.strRegnNo, t.intPurCd);
+        if (switchOn) {
+            if (const QString refusal =
+                    ApprovalQueue::otherVehicleWaitingRefusal(t.strRcptNo, t.strRegnNo, t.intPurCd);
+                !refusal.isEmpty())
+                throw db::DbError(refusal);
+            if (!ApprovalQueue::isQueued(t.strRcptNo, t.intPurCd))
+                ApprovalQueue::queueTransaction(t.strRcptNo, t.strRegnNo, t.intPurCd);
+        }
         permits::setTransStatus(t.strRegnNo, 2, t.strRcptNo, t.intPurCd);
         transaction.commit();
         if (!movedPermit.isEmpty())

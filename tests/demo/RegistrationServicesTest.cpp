@@ -28,6 +28,33 @@
 class RegistrationServices : public DemoRoad
 {
 protected:
+    // The logged-in administrator disposes of the lines of the vehicle listed
+    // under the number at "Dispose/Reject Receipt", answering Yes: how many
+    // lines the screen listed.
+    int disposeLineOf(const QString &number, const QString &vehicle)
+    {
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
+        int listed = 0;
+        work(QStringLiteral("mnuDisposeRcpt"), {[&number](QWidget *screen) {
+                                                    type(screen, "txtRcptNo", number);
+                                                    click(screen, "cmdReject");
+                                                },
+                                                [&](QWidget *dispose) {
+                                                    auto *list = child<QTreeWidget>(dispose, "lstRcptReject");
+                                                    ASSERT_NE(list, nullptr);
+                                                    listed = list->topLevelItemCount();
+                                                    for (int i = 0; i < listed; ++i)
+                                                        if (list->topLevelItem(i)->text(1).contains(vehicle))
+                                                            tickRow(list, i);
+                                                    auto *why =
+                                                        child<QPlainTextEdit>(dispose, "txtRejectReason");
+                                                    QTest::mouseClick(why->viewport(), Qt::LeftButton);
+                                                    QTest::keyClicks(why, "PAID IN ERROR");
+                                                    click(dispose, "cmdReject");
+                                                }});
+        return listed;
+    }
     // The logged-in officer cancels the receipt at "Receipt Cancellation", answering Yes.
     void cancelOnScreen(const QString &receipt)
     {
@@ -61,6 +88,11 @@ protected:
     static void transferPanel(QWidget *s)
     {
         pick(s, "cboTransaction", "Transfer of Ownership");
+        transferFields(s);
+    }
+    // The same with the transaction already chosen.
+    static void transferFields(QWidget *s)
+    {
         openTab(s, QStringLiteral("Transfer of Ownership"));
         pick(s, "cboTransfer(0)", "INDIVIDUAL");
         typeAll(s, {{"txtTransfer(0)", "ASHOK HEGDE"},
@@ -2448,23 +2480,7 @@ TEST_P(OtherOfficeUnderOwnNumber, CancellingThisOfficesReceiptLeavesTheOtherOffi
         logOff();
         if (before == "R") {
             ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
-            messages.clear();
-            messages.answer(ui::Answer::Yes);
-            work(QStringLiteral("mnuDisposeRcpt"),
-                 {[](QWidget *screen) {
-                      type(screen, "txtRcptNo", "A1");
-                      click(screen, "cmdReject");
-                  },
-                  [](QWidget *dispose) {
-                      auto *list = child<QTreeWidget>(dispose, "lstRcptReject");
-                      ASSERT_NE(list, nullptr);
-                      ASSERT_EQ(list->topLevelItemCount(), 1);
-                      tickRow(list, 0);
-                      auto *why = child<QPlainTextEdit>(dispose, "txtRejectReason");
-                      QTest::mouseClick(why->viewport(), Qt::LeftButton);
-                      QTest::keyClicks(why, "PAID IN ERROR");
-                      click(dispose, "cmdReject");
-                  }});
+            EXPECT_EQ(disposeLineOf(QStringLiteral("A1"), QStringLiteral("KA01MA1004")), 1);
             logOff();
         } else {
             // HASSAN's transfer entered here and waiting for its decision.
@@ -2588,21 +2604,26 @@ protected:
             pick(screen, "cboTransaction", "Transfer of Ownership");
             opened = child<QLineEdit>(screen, "txtRegNoPrefix")->text() +
                      child<QLineEdit>(screen, "txtRegNo")->text();
-            transferPanel(screen);
-            type(screen, "txtTransfer(0)", buyer);
-            typeDate(screen, "txtTransfer(13)", made.addDays(-2));
-            // A car whose cover ran out is insured again with its entry.
-            if (ui::isLogicallyVisible(child<QComboBox>(screen, "cboInsuranceCmpny(1)"))) {
-                openTab(screen, QStringLiteral("History/New Insurance Detail"));
-                pick(screen, "cboInsuranceCmpny(1)", "UI");
-                pick(screen, "cboInsuranceType(1)", "2");
-                typeDate(screen, "txtInsuranceFrom(1)", made);
-                typeDate(screen, "txtInsuranceDtUpto(1)", made.addDays(364));
-                type(screen, "txtCoverNoteNo(1)", QStringLiteral("CN") + buyer.right(4));
-            }
+            sellTo(screen, buyer);
             click(screen, "cmdSave");
         });
         return opened;
+    }
+    // The transfer panel filled: the car sold to buyer two days ago.
+    void sellTo(QWidget *screen, const QString &buyer)
+    {
+        transferFields(screen);
+        type(screen, "txtTransfer(0)", buyer);
+        typeDate(screen, "txtTransfer(13)", made.addDays(-2));
+        // A car whose cover ran out is insured again with its entry.
+        if (ui::isLogicallyVisible(child<QComboBox>(screen, "cboInsuranceCmpny(1)"))) {
+            openTab(screen, QStringLiteral("History/New Insurance Detail"));
+            pick(screen, "cboInsuranceCmpny(1)", "UI");
+            pick(screen, "cboInsuranceType(1)", "2");
+            typeDate(screen, "txtInsuranceFrom(1)", made);
+            typeDate(screen, "txtInsuranceDtUpto(1)", made.addDays(364));
+            type(screen, "txtCoverNoteNo(1)", QStringLiteral("CN") + buyer.right(4));
+        }
     }
     // The officer types the number at the approval list and approves, or
     // disapproves, the case it opens: the vehicle the decision screen showed.
@@ -2767,3 +2788,137 @@ TEST_P(TwoSpellingsOfOneNumber, AreRefusedNamingBothAndEachSpellingOpensAndDecid
 
 INSTANTIATE_TEST_SUITE_P(Transfers, TwoSpellingsOfOneNumber, ::testing::Bool(),
                          TwoSpellingsOfOneNumber::name);
+
+// RTO HASSAN's A1 paid KA01MA1004's transfer, entered and waiting; this
+// office's A1 then takes KA01MC2101's transfer. Under A1 each item names its
+// car (and HASSAN's its office) and opens that car with its own payment day.
+// This office's entry is refused before any question while HASSAN's waits,
+// naming it and the road, the typed buyer kept and nothing written; the road
+// is walked (the officer approves HASSAN's entry, or the administrator
+// disposes of its line), and then this office's A1 is entered and approved.
+class SharedNumberWaitingEntry : public SharedNumberRoad, public ::testing::WithParamInterface<bool>
+{
+public:
+    static std::string name(const ::testing::TestParamInfo<bool> &info)
+    {
+        return info.param ? "OtherEntryApproved" : "OtherLineDisposed";
+    }
+
+protected:
+    // The clerk opens A1's item naming the car: the items listed, and what
+    // the screen showed of the car and its transfer day; the buyer typed is
+    // saved when one is given.
+    struct OpenedItem
+    {
+        QStringList items;
+        QString car;
+        QString paidOn;
+        QString buyerKept;
+    };
+    OpenedItem openOwnTransfer(const QString &car, const QString &buyer)
+    {
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
+        OpenedItem seen;
+        work(QStringLiteral("mnuOwnDetails"), [&](QWidget *screen) {
+            typeIn(screen, "cboRcptNo", QStringLiteral("A1"));
+            auto *list = child<QComboBox>(screen, "cboTransaction");
+            for (int i = 0; i < list->count(); ++i)
+                seen.items << list->itemText(i).simplified();
+            // The item naming the car; a number holding one car's transfer
+            // lists it unnamed.
+            int at = list->findText(QStringLiteral("Transfer of Ownership - ") + car, Qt::MatchStartsWith);
+            if (at < 0 && list->count() == 1)
+                at = list->findText(QStringLiteral("Transfer of Ownership"), Qt::MatchStartsWith);
+            ASSERT_GE(at, 0) << seen.items.join(" | ").toStdString();
+            ASSERT_TRUE(pick(list, list->itemText(at)));
+            seen.car = child<QLineEdit>(screen, "txtRegNoPrefix")->text() +
+                       child<QLineEdit>(screen, "txtRegNo")->text();
+            seen.paidOn = child<QLineEdit>(screen, "txtTransfer(12)")->text();
+            if (buyer.isEmpty())
+                return;
+            sellTo(screen, buyer);
+            click(screen, "cmdSave");
+            seen.buyerKept = child<QLineEdit>(screen, "txtTransfer(0)")->text();
+        });
+        return seen;
+    }
+};
+
+TEST_P(SharedNumberWaitingEntry, ThisOfficesEntryIsRefusedUntilTheOtherIsDecidedOrDisposedOf)
+{
+    const QDate hassanPaid = made.addDays(-2);
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    recordElsewhere(QStringLiteral("KA01MA1004"), QStringLiteral("A1"), TransferSaleDate::kTransfer, 300,
+                    hassanPaid);
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    EXPECT_EQ(enterTransfer(QStringLiteral("A1"), QStringLiteral("HASSAN BUYER")), "KA01MA1004");
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    qint64 total = 0;
+    ASSERT_EQ(payForVehicle(
+                  "KA01MC", "2101",
+                  [&](frmFee2 &fee) {
+                      ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("TRANSFER OF OWNERSHIP")));
+                      typeDate(fee.txtSaleDt, hassanPaid);
+                  },
+                  total),
+              "A1");
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    const OpenedItem refused = openOwnTransfer(QStringLiteral("KA01MC2101"), QStringLiteral("OWN BUYER"));
+    EXPECT_EQ(refused.items,
+              (QStringList{QStringLiteral("Transfer of Ownership - KA01MC2101 :039"),
+                           QStringLiteral("Transfer of Ownership - KA01MA1004 of RTO HASSAN :039")}))
+        << shown().toStdString();
+    EXPECT_EQ(refused.car, "KA01MC2101");
+    EXPECT_EQ(refused.paidOn, rt::formatDate(made)) << "this office's payment day, not HASSAN's";
+    ASSERT_EQ(messages.shown().size(), 1) << shown().toStdString();
+    EXPECT_EQ(messages.shown().first().buttons, ui::Buttons::Ok) << "told before any question";
+    for (const char *named : {"KA01MA1004", "RTO HASSAN's receipt A1", "Approval - Registration/Tax/Fitness",
+                              "Registration Admin - Dispose/Reject Receipt"})
+        EXPECT_TRUE(shown().contains(QLatin1String(named))) << named << ": " << shown().toStdString();
+    EXPECT_EQ(refused.buyerKept, "OWN BUYER");
+    EXPECT_EQ(stateOf(QStringLiteral("A1"), QStringLiteral("KA01MC2101")), "");
+    EXPECT_TRUE(value("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = 'A1' AND PUR_CD = 39")
+                    .toString()
+                    .startsWith(QStringLiteral("HASSAN BUYER")));
+    // HASSAN's item opens his car with his payment day.
+    const OpenedItem hassans = openOwnTransfer(QStringLiteral("KA01MA1004"), QString());
+    EXPECT_EQ(hassans.car, "KA01MA1004");
+    EXPECT_EQ(hassans.paidOn, rt::formatDate(hassanPaid));
+    logOff();
+
+    // The road: HASSAN's entry approved, or his line disposed of.
+    if (GetParam()) {
+        ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+        EXPECT_EQ(decideOn(QStringLiteral("A1"), true), "KA01MA1004");
+        EXPECT_EQ(stateOf(QStringLiteral("A1"), QStringLiteral("KA01MA1004")), "Y") << shown().toStdString();
+    } else {
+        ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+        disposeLineOf(QStringLiteral("A1"), QStringLiteral("KA01MA1004"));
+        EXPECT_EQ(stateOf(QStringLiteral("A1"), QStringLiteral("KA01MA1004")), "R") << shown().toStdString();
+    }
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    const OpenedItem entered = openOwnTransfer(QStringLiteral("KA01MC2101"), QStringLiteral("OWN BUYER"));
+    EXPECT_EQ(entered.items.size(), 1) << entered.items.join(" | ").toStdString();
+    EXPECT_EQ(entered.car, "KA01MC2101");
+    EXPECT_TRUE(shown().contains(QStringLiteral("UPDATED RECEIPT NO : A1"))) << shown().toStdString();
+    EXPECT_EQ(stateOf(QStringLiteral("A1"), QStringLiteral("KA01MC2101")), "-") << shown().toStdString();
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    EXPECT_EQ(decideOn(QStringLiteral("A1"), true), "KA01MC2101");
+    EXPECT_EQ(stateOf(QStringLiteral("A1"), QStringLiteral("KA01MC2101")), "Y") << shown().toStdString();
+    EXPECT_EQ(value("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toString(), "OWN BUYER");
+    if (GetParam()) {
+        EXPECT_EQ(value("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01MA1004'").toString(), "HASSAN BUYER");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Transfers, SharedNumberWaitingEntry, ::testing::Bool(),
+                         SharedNumberWaitingEntry::name);

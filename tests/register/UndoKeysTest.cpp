@@ -294,6 +294,11 @@ TEST_F(UndoKeysTest, EachUndoTakesItsOwnRowsAndKeepsTheOthersOfTheVehicleAndTheN
                            "1", "KA05XX0001", {"HT><CANARA BANK><MG ROAD><HASSAN><573201><01-Jun-2024><1"},
                            "CLERK", kDay, true),
                        "success");
+             // One entry of a number and purpose waits at a time: the other
+             // vehicle's is decided (as the officer's approval leaves its
+             // queue row) before this one's is entered.
+             gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'Y' WHERE RCPT_NO = '1' AND "
+                                         "REGN_NO = 'KA05XX0001' AND PUR_CD = 50"));
              EXPECT_EQ(clsHypth().AddMultipleHypthWithOldVersion(
                            receipt, "KA01MB0011",
                            {"HT><VIJAYA BANK><MG ROAD><BENGALURU><560001><14-Jun-2024><1"}, "CLERK", kDay,

@@ -1,4 +1,5 @@
 #include "regentry/forms/frmOwnDet.h"
+#include "register/queue/ApprovalQueue.h"
 #include "register/queue/PendingText.h"
 
 #include "common/Main.h"
@@ -98,6 +99,10 @@ private:
 
 std::optional<frmOwnDet::PendingFields> frmOwnDet::readPendingEntry(int purCd)
 {
+    // The values kept under the number and purpose are another vehicle's
+    // while that vehicle's entry waits: this vehicle's item opens empty.
+    if (!ApprovalQueue::otherVehicleWaitingRefusal(cboRcptNo->currentText(), strRegnNo, purCd).isEmpty())
+        return std::nullopt;
     rsWork = ownDet::checked(objRegistration.getTempAproveDtl(cboRcptNo->currentText(), purCd));
     if (rsWork.eof())
         return std::nullopt;

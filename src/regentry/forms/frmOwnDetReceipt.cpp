@@ -19,11 +19,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QVariantMap>
 
 using ownDet::checked;
 
@@ -123,7 +125,17 @@ bool frmOwnDet::cboRcptNo_Validate()
         const QString flag = queue.text(QStringLiteral("VERIFIED_FLAG"));
         return flag != QLatin1String("Y") && flag != QLatin1String("R");
     };
-    QList<QPair<QString, int>> items;
+    // An item of the list: its text, purpose and, where the number holds
+    // lines of the purpose for several vehicles, the vehicle it opens.
+    struct ReceiptItem
+    {
+        QString text;
+        int purCd = 0;
+        QString vehicle;
+        QString description;
+    };
+    QList<ReceiptItem> items;
+    QHash<QString, std::pair<QString, QString>> transferDates; // vehicle: paid on, sold on
     QString refused;
     bool transfer = false;
     bool newRegistration = false;
@@ -143,10 +155,12 @@ bool frmOwnDet::cboRcptNo_Validate()
                 box(QStringLiteral("txtTransfer(12)"))->setText(m_transferPaidOn);
                 // The sale date the counter priced its late fee on (the last
                 // one, when the rest of it was paid on another date).
-                if (const auto priced =
-                        TransferSaleDate::ofReceipt(receipt, line.text(QStringLiteral("A_REG_NO")));
+                const QString vehicle = line.text(QStringLiteral("A_REG_NO")).trimmed();
+                if (const auto priced = TransferSaleDate::ofReceipt(receipt, vehicle);
                     priced && !priced->priced.isEmpty())
                     m_transferSoldOn = rt::formatDate(priced->priced.last());
+                // Each vehicle's transfer opens with its own dates.
+                transferDates.insert(vehicle, {m_transferPaidOn, m_transferSoldOn});
                 transfer = true;
             } else if (purCd == 50) {
                 intHypthAddPaid = paidCount(fees, objRegistration.getOneFee(0, 50));
@@ -160,7 +174,23 @@ bool frmOwnDet::cboRcptNo_Validate()
         // registration too, and then it stands alone on its receipt. A line
         // that nobody enters (the service fee the counter adds to every
         // receipt, a tax) is neither listed nor refused; a purpose the office
-        // numbered itself is listed like any other.
+        // numbered itself is listed like any other. Where the number holds
+        // lines of one purpose for several vehicles (another office's
+        // payment recorded under a number of this office too), each item
+        // names its vehicle, and the office where it is another's, and is
+        // listed while that vehicle's transaction is not decided for good.
+        QHash<int, QStringList> vehiclesOf;
+        QList<int> namedPurposes;
+        for (db::Recordset line = rsReceipt; !line.eof(); line.moveNext()) {
+            QStringList &vehicles = vehiclesOf[line.field(QStringLiteral("PUR_CD")).toInt()];
+            if (const QString vehicle = line.text(QStringLiteral("A_REG_NO")).trimmed();
+                !vehicles.contains(vehicle))
+                vehicles << vehicle;
+        }
+        const auto vehiclePending = [&receipt](const QString &vehicle, int purCd) {
+            const QStringList states = ApprovalQueue::otherOfficeStates(vehicle, purCd, receipt);
+            return !states.contains(QStringLiteral("Y")) && !states.contains(QStringLiteral("R"));
+        };
         for (db::Recordset line = rsReceipt; !line.eof(); line.moveNext()) {
             const int purCd = line.field(QStringLiteral("PUR_CD")).toInt();
             if ((newRegistration && purCd != 19) || !ApprovalQueue::isEnteredPurpose(purCd))
@@ -175,8 +205,34 @@ bool frmOwnDet::cboRcptNo_Validate()
             }
             const QString description = line.text(QStringLiteral("A_DESC"));
             if (gstrPurCdList.contains(QLatin1Char(',') + QString::number(purCd) + QLatin1Char(','))) {
-                if (pending(purCd))
-                    items.append({description, purCd});
+                if (vehiclesOf.value(purCd).size() > 1) {
+                    // Listed once for the purpose: this office's lines first,
+                    // then the other offices' payments, the one the number
+                    // typed names first.
+                    if (namedPurposes.contains(purCd))
+                        continue;
+                    namedPurposes << purCd;
+                    QList<std::pair<QString, QString>> named; // vehicle, its office where another's
+                    for (db::Recordset own = rsReceipt; !own.eof(); own.moveNext())
+                        if (own.field(QStringLiteral("PUR_CD")).toInt() == purCd &&
+                            own.text(QStringLiteral("OtherOffice")) == QLatin1String("N"))
+                            named.append({own.text(QStringLiteral("A_REG_NO")).trimmed(), QString()});
+                    for (db::Recordset paid = checked(objHypth.getAccount(receipt, purCd, true, true));
+                         !paid.eof(); paid.moveNext())
+                        named.append(
+                            {paid.text(QStringLiteral("VEH_NO")).trimmed(),
+                             QStringLiteral(" of ") + paid.text(QStringLiteral("OFF_NAME")).trimmed()});
+                    QStringList listed;
+                    for (const auto &[vehicle, office] : std::as_const(named)) {
+                        if (listed.contains(vehicle) || !vehiclePending(vehicle, purCd))
+                            continue;
+                        listed << vehicle;
+                        items.append({description + QStringLiteral(" - ") + vehicle + office, purCd, vehicle,
+                                      description});
+                    }
+                } else if (pending(purCd)) {
+                    items.append({description, purCd, QString(), description});
+                }
             } else {
                 refused += (refused.isEmpty() ? QStringLiteral("You are not Authorized for transaction ")
                                               : QStringLiteral(", ")) +
@@ -187,8 +243,18 @@ bool frmOwnDet::cboRcptNo_Validate()
     {
         // Filled without a choice, so that choosing a line below opens it.
         const QSignalBlocker quiet(cboTransaction);
-        for (const auto &[description, purCd] : items)
-            cboTransaction->addItem(transactionItem(description, purCd));
+        for (const ReceiptItem &item : std::as_const(items)) {
+            QVariantMap opens;
+            if (!item.vehicle.isEmpty()) {
+                opens.insert(QStringLiteral("vehicle"), item.vehicle);
+                opens.insert(QStringLiteral("description"), item.description);
+                if (const auto dates = transferDates.constFind(item.vehicle); dates != transferDates.cend()) {
+                    opens.insert(QStringLiteral("paidOn"), dates->first);
+                    opens.insert(QStringLiteral("soldOn"), dates->second);
+                }
+            }
+            cboTransaction->addItem(transactionItem(item.text, item.purCd), opens);
+        }
         cboTransaction->setCurrentIndex(-1);
     }
     if (cboTransaction->count() == 0) {
@@ -202,11 +268,26 @@ bool frmOwnDet::cboRcptNo_Validate()
         return false;
     }
     if (gblnApprovalMode && intVerifyPurCd > 0) {
-        for (int i = 0; i < cboTransaction->count(); ++i)
-            if (itemPurCd(cboTransaction->itemText(i)) == intVerifyPurCd) {
-                cboTransaction->setCurrentIndex(i);
+        // The item of the purpose; where the number holds it for several
+        // vehicles, the one whose vehicle's entry waits for the decision.
+        int decided = -1;
+        for (int i = 0; i < cboTransaction->count(); ++i) {
+            if (itemPurCd(cboTransaction->itemText(i)) != intVerifyPurCd)
+                continue;
+            if (decided < 0)
+                decided = i;
+            const QString vehicle =
+                cboTransaction->itemData(i).toMap().value(QStringLiteral("vehicle")).toString();
+            if (vehicle.isEmpty())
+                break;
+            const QStringList states = ApprovalQueue::otherOfficeStates(vehicle, intVerifyPurCd, receipt);
+            if (states.contains(QString()) || states.contains(QStringLiteral("N"))) {
+                decided = i;
                 break;
             }
+        }
+        if (decided >= 0)
+            cboTransaction->setCurrentIndex(decided);
         const int chosen = currentPurCd();
         if (transfer && chosen != 50 && chosen != 51 && chosen != 20) {
             for (int i = 0; i < cboTransaction->count(); ++i) {
@@ -266,6 +347,14 @@ void frmOwnDet::cboTransaction_Click()
         return;
     const int purCd = currentPurCd();
     const QString receipt = cboRcptNo->currentText();
+    // An item that names its vehicle opens that vehicle's line, with the
+    // dates of its own payment.
+    const QVariantMap opens = cboTransaction->currentData().toMap();
+    const QString itemVehicle = opens.value(QStringLiteral("vehicle")).toString();
+    if (opens.contains(QStringLiteral("paidOn"))) {
+        m_transferPaidOn = opens.value(QStringLiteral("paidOn")).toString();
+        m_transferSoldOn = opens.value(QStringLiteral("soldOn")).toString();
+    }
     emptyTransaction();
     // The officer decides the case as it is shown from here on.
     if (gblnApprovalMode)
@@ -290,6 +379,18 @@ void frmOwnDet::cboTransaction_Click()
 
     blnOtherOffice = false;
     rsReceipt = checked(objHypth.getAccount(receipt, purCd, true, false));
+    bool otherLine = false;
+    if (!itemVehicle.isEmpty()) {
+        while (!rsReceipt.eof() && rsReceipt.text(QStringLiteral("A_REG_NO")).trimmed() != itemVehicle)
+            rsReceipt.moveNext();
+        if (rsReceipt.eof()) {
+            otherLine = true;
+            rsReceipt = checked(objHypth.getAccount(receipt, purCd, true, true));
+            // Another office's payment: its vehicle is its VEH_NO.
+            while (!rsReceipt.eof() && rsReceipt.text(QStringLiteral("VEH_NO")).trimmed() != itemVehicle)
+                rsReceipt.moveNext();
+        }
+    }
     if (rsReceipt.eof()) {
         strRegnNo.clear();
     } else {
@@ -299,8 +400,8 @@ void frmOwnDet::cboTransaction_Click()
                         : rsReceipt.text(QStringLiteral("VEH_NO"));
         if (strRegnNo.isEmpty() && names.contains(QStringLiteral("VEH_NO"), Qt::CaseInsensitive))
             strRegnNo = rsReceipt.text(QStringLiteral("VEH_NO"));
-        blnOtherOffice = names.contains(QStringLiteral("OTH_OFF"), Qt::CaseInsensitive) &&
-                         rsReceipt.text(QStringLiteral("OTH_OFF")) == QLatin1String("Y");
+        blnOtherOffice = otherLine || (names.contains(QStringLiteral("OTH_OFF"), Qt::CaseInsensitive) &&
+                                       rsReceipt.text(QStringLiteral("OTH_OFF")) == QLatin1String("Y"));
     }
     if (strRegnNo.isEmpty()) {
         ui::information(QStringLiteral("Invalid receipt number."));
@@ -378,7 +479,13 @@ void frmOwnDet::dispatchPanel(int purCd, bool approval)
         FrameOwner(frame)->setVisible(false);
     const auto transactionTab = [this, approval](int frame) {
         SSTab1->setTabVisible(10, true);
-        SSTab1->setTabText(10, cboTransaction->currentText().section(QString(100, QLatin1Char(' ')), 0, 0));
+        // The panel is named by its transaction, without the vehicle an
+        // item names.
+        const QString described =
+            cboTransaction->currentData().toMap().value(QStringLiteral("description")).toString();
+        SSTab1->setTabText(10, described.isEmpty() ? cboTransaction->currentText().section(
+                                                         QString(100, QLatin1Char(' ')), 0, 0)
+                                                   : described);
         FrameOwner(frame)->setVisible(true);
         SSTab1->setCurrentIndex(10);
         if (!approval)

@@ -14,6 +14,7 @@
 #include "register/fees/TransferSaleDate.h"
 #include "register/postreg/ServiceTexts.h"
 #include "register/postreg/TaxStartsAfresh.h"
+#include "register/queue/ApprovalQueue.h"
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
 
@@ -105,6 +106,14 @@ bool frmOwnDet::saveChecks()
                 optVerified->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"), txtReason->text());
             !refusal.isEmpty())
             return stop(refusal, txtReason);
+    // Another vehicle's entry waiting under the number and purpose holds
+    // the queue until it is decided or disposed of: told before any
+    // question, the typed values kept.
+    if (!gblnApprovalMode && currentPurCd() > 0 && !strRegnNo.trimmed().isEmpty())
+        if (const QString refusal =
+                ApprovalQueue::otherVehicleWaitingRefusal(typedReceipt(), strRegnNo, currentPurCd());
+            !refusal.isEmpty())
+            return stop(refusal);
 
     // A box that holds no date cannot be compared: the step's own message
     // stops the save, so the operator corrects it.

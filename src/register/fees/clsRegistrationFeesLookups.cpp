@@ -36,8 +36,8 @@ db::Recordset clsRegistrationFees::getReceiptDetail(const QString &strRcptNo, in
 {
     QString own = QStringLiteral(
         "SELECT DISTINCT ACCOUNT.RECP_NO, ACCOUNT.RECP_DT, ACCOUNT.A_REG_NO, ACCOUNT.PUR_CD, ACCOUNT.FEES, "
-        "ACCOUNT.FLAG, TRANSACTION_MAST.A_DESC, 'N' AS OtherOffice FROM ACCOUNT, TRANSACTION_MAST "
-        "WHERE RECP_NO = ? AND ACCOUNT.PUR_CD = TRANSACTION_MAST.PUR_CD");
+        "ACCOUNT.FLAG, TRANSACTION_MAST.A_DESC, 'N' AS OtherOffice, '' AS OFF_NAME FROM ACCOUNT, "
+        "TRANSACTION_MAST WHERE RECP_NO = ? AND ACCOUNT.PUR_CD = TRANSACTION_MAST.PUR_CD");
     // The tax another office took stands in the tax ledger under its key:
     // it is no fee of a receipt of that number. Another office's receipt is
     // found by its number as people mean it.
@@ -46,8 +46,8 @@ db::Recordset clsRegistrationFees::getReceiptDetail(const QString &strRcptNo, in
         QStringLiteral(
             "SELECT DISTINCT OTH_OFF_PAYMENT.OFF_RCPT_NO AS RECP_NO, OTH_OFF_PAYMENT.OFF_RCPT_DT, "
             "OTH_OFF_PAYMENT.VEH_NO AS A_REG_NO, OTH_OFF_PAYMENT.PUR_CD, OTH_OFF_PAYMENT.OFF_RCPT_AMT, "
-            "OTH_OFF_PAYMENT.FLAG, TRANSACTION_MAST.A_DESC, 'Y' AS OtherOffice FROM OTH_OFF_PAYMENT, "
-            "TRANSACTION_MAST "
+            "OTH_OFF_PAYMENT.FLAG, TRANSACTION_MAST.A_DESC, 'Y' AS OtherOffice, OTH_OFF_PAYMENT.OFF_NAME "
+            "FROM OTH_OFF_PAYMENT, TRANSACTION_MAST "
             "WHERE %1 AND OTH_OFF_PAYMENT.PUR_CD = TRANSACTION_MAST.PUR_CD "
             "AND NOT (OTH_OFF_PAYMENT.PUR_CD = 58 AND OTH_OFF_PAYMENT.RECP_NO IS NOT NULL)")
             .arg(number.condition);

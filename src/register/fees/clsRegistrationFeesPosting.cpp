@@ -519,8 +519,12 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
             }
         }
         // A renewal waits for approval from the moment it is paid, in one
-        // queue row of the receipt however many renewal lines it holds.
-        if (std::ranges::find(p.lines.intFeeCodes, 20) != p.lines.intFeeCodes.end())
+        // queue row of the receipt however many renewal lines it holds. Where
+        // another vehicle's renewal entry waits under the same number (another
+        // office's payment), the fee is taken all the same and the renewal is
+        // queued at its own entry, once that one is decided.
+        if (std::ranges::find(p.lines.intFeeCodes, 20) != p.lines.intFeeCodes.end() &&
+            ApprovalQueue::otherVehicleWaitingRefusal(rcptNo, p.strVehNo, 20).isEmpty())
             ApprovalQueue::queueTransaction(rcptNo, p.strVehNo, 20);
         transaction.commit();
         return rcptNo;

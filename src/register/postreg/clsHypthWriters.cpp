@@ -198,6 +198,9 @@ QString clsHypth::AddMultipleHypthWithOldVersion(const QString &strRcptNo, const
         // those of any entry of the purpose.
         ApprovalQueue::requireEntryRight(kAddition);
         const QString today = rt::formatDate(WriterGuard::requireEntry(strUsrName, strOpDt));
+        if (const QString refusal = ApprovalQueue::otherVehicleWaitingRefusal(strRcptNo, strRegNo, kAddition);
+            !refusal.isEmpty())
+            return refusal;
         if (const QString refusal = ApprovalQueue::openForEntry(strRcptNo, kAddition); !refusal.isEmpty())
             return refusal;
         ApprovalQueue::useEntryFee(strRcptNo, strRegNo, kAddition);
@@ -282,6 +285,10 @@ QString clsHypth::RemoveMultipleHypthWithOldVersion(const QString &strRcptNo, co
         db::Transaction transaction(gCnn);
         ApprovalQueue::requireEntryRight(kTermination);
         const QString today = rt::formatDate(WriterGuard::requireEntry(strUsrName, strOpDt));
+        if (const QString refusal =
+                ApprovalQueue::otherVehicleWaitingRefusal(strRcptNo, strRegNo, kTermination);
+            !refusal.isEmpty())
+            return refusal;
         if (const QString refusal = ApprovalQueue::openForEntry(strRcptNo, kTermination); !refusal.isEmpty())
             return refusal;
         ApprovalQueue::useEntryFee(strRcptNo, strRegNo, kTermination);

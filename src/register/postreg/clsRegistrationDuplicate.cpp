@@ -87,6 +87,9 @@ QString clsRegistration::updateDuplicateCertificateWithOldVersion(
             // those of any entry of the purpose.
             requireEntryRight(intPurCd);
             const QString today = rt::formatDate(WriterGuard::requireEntry(strUserName, strOpDate));
+            if (const QString refusal = otherVehicleWaitingRefusal(strRcptNo, strVehNo, intPurCd);
+                !refusal.isEmpty())
+                return refusal;
             if (const QString refusal = openForEntry(strRcptNo, intPurCd); !refusal.isEmpty())
                 return refusal;
             useEntryFee(strRcptNo, strVehNo, intPurCd);

@@ -446,6 +446,8 @@ void ApprovalQueue::storeEntry(const QString &strRecpNo, const QString &strRegNo
                                bool, EntryFee fee)
 {
     requireEntryRight(intPurCd);
+    if (const QString refusal = otherVehicleWaitingRefusal(strRecpNo, strRegNo, intPurCd); !refusal.isEmpty())
+        throw db::DbError(refusal);
     if (const QString refusal = openForEntry(strRecpNo, intPurCd); !refusal.isEmpty())
         throw db::DbError(refusal);
     if (fee == EntryFee::Registration)
@@ -531,6 +533,42 @@ QString ApprovalQueue::openCaseRefusal(const QString &strRecpNo, const QString &
         return QStringLiteral("Error: Receipt %1 is already decided (%2).")
             .arg(strRecpNo.trimmed(), decisionOf(rows));
     return {};
+}
+
+QString ApprovalQueue::otherVehicleWaitingRefusal(const QString &strRecpNo, const QString &strRegNo,
+                                                  int intPurCd)
+{
+    const QString vehicle = strRegNo.trimmed();
+    db::Recordset waiting = gCnn.query(
+        QStringLiteral(
+            "SELECT REGN_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ? AND (VERIFIED_FLAG IS "
+            "NULL OR VERIFIED_FLAG = 'N')"),
+        {strRecpNo, intPurCd});
+    if (!RegisterSql::hasRow(waiting))
+        return {};
+    const QString other = waiting.text(QStringLiteral("REGN_NO")).trimmed();
+    if (other == vehicle)
+        return {};
+    // The office whose payment the waiting entry uses: another office that
+    // took that purpose of its vehicle under the number, or this one.
+    const ReceiptNumber::Match number = ReceiptNumber::matching(strRecpNo);
+    const db::Recordset paid = gCnn.query(
+        QStringLiteral(
+            "SELECT OFF_NAME FROM OTH_OFF_PAYMENT WHERE %1 AND VEH_NO = ? AND PUR_CD IN (?, ?) AND "
+            "NOT (PUR_CD = 58 AND RECP_NO IS NOT NULL)")
+            .arg(number.condition),
+        {number.value, other, intPurCd, intPurCd == 11 ? 0 : intPurCd});
+    const QString office =
+        RegisterSql::hasRow(paid) && !paid.text(QStringLiteral("OFF_NAME")).trimmed().isEmpty()
+            ? paid.text(QStringLiteral("OFF_NAME")).trimmed() + QStringLiteral("'s")
+            : QStringLiteral("this office's");
+    return QStringLiteral(
+               "Error: Receipt %1 cannot be entered for %2 now: the entry of %3 of vehicle %4 under %5 "
+               "receipt %1 waits for a decision, and one entry of a receipt number and purpose waits at a "
+               "time. The officer approves that entry at \"Approval - Registration/Tax/Fitness\", or the "
+               "administrator disposes of its line at \"Registration Admin - Dispose/Reject Receipt\"; "
+               "then save this entry again. Nothing was saved.")
+        .arg(strRecpNo.trimmed(), vehicle, FeeUse::purposeName(intPurCd), other, office);
 }
 
 bool ApprovalQueue::isQueued(const QString &strRecpNo, int intPurCd)
@@ -662,8 +700,10 @@ QString ApprovalQueue::decisionRefusal(int intPurCd, const QString &strUsrName)
 
 void ApprovalQueue::queueTransaction(const QString &strRcptNo, const QString &strRegNo, int intPurCd)
 {
-    // One waiting row of a number and purpose (its unique index): another
-    // office's entry of the same number waiting already holds it, as before.
+    // One waiting row of a number and purpose (its unique index): the
+    // vehicle's own is kept; another vehicle's refuses the caller's write.
+    if (const QString refusal = otherVehicleWaitingRefusal(strRcptNo, strRegNo, intPurCd); !refusal.isEmpty())
+        throw db::DbError(refusal);
     if (RegisterSql::anyRow(QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ? "
                                            "AND (VERIFIED_FLAG = 'N' OR VERIFIED_FLAG IS NULL)"),
                             {strRcptNo, intPurCd}))

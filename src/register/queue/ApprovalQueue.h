@@ -117,6 +117,20 @@ public:
     // only; a writer that acts for such a case calls it inside its own
     // transaction.
     static QString openCaseRefusal(const QString &strRecpNo, const QString &strRegNo, int intPurCd);
+    // The refusal of an entry of the vehicle's transaction of the purpose
+    // under the number while the entry of another vehicle under the same
+    // number and purpose waits (or was disapproved): the queue and the
+    // entered values hold one undecided entry of a number and purpose, so
+    // this one would be told saved with no queue row of its own and in the
+    // place of the other's values. Names the waiting entry (its office, this
+    // one's or the other office that took its payment, its number and
+    // vehicle) and the road that lifts it: the officer approves it at the
+    // approval screen, or the administrator disposes of its line. Empty
+    // otherwise. Every writer that stores an entry or queues a transaction
+    // calls it inside its transaction, and the entry screen before any
+    // question.
+    static QString otherVehicleWaitingRefusal(const QString &strRecpNo, const QString &strRegNo,
+                                              int intPurCd);
     // True when the transaction has a queue row in any state.
     static bool isQueued(const QString &strRecpNo, int intPurCd);
     // The condition (SQL, no bound values) that a queue row, of the table
@@ -176,7 +190,10 @@ public:
     // True when the transaction was entered before (it stands in the queue,
     // or its values wait): the fee line it used then is its own.
     static bool enteredBefore(const QString &strRecpNo, int intPurCd);
-    // Inserts a waiting queue row for a transaction.
+    // Inserts a waiting queue row for a transaction; nothing when the
+    // vehicle's row waits already. Refused (db::DbError, with
+    // otherVehicleWaitingRefusal's text) when another vehicle's row of the
+    // number and purpose waits: the caller never answers success without it.
     static void queueTransaction(const QString &strRcptNo, const QString &strRegNo, int intPurCd);
     // Approval: answers the entering clerk of the TEMP_APROVE row (empty when
     // there is none) and deletes the row.
