@@ -671,3 +671,32 @@ QString OtherOfficeReceipt::shown(const QString &receipt)
         return numberOf(receipt);
     return recorded.shown();
 }
+
+QString OtherOfficeReceipt::queueRowSql(const QString &vehicle, const QString &receipt,
+                                        const QString &purpose)
+{
+    // A real conflict only: this office's receipt of the number holds the
+    // line of the row's purpose for another vehicle and none for the row's
+    // own (a fitness test, 11, is the use of a fitness fee, 0 or 11, of the
+    // fee and fitness fee tables; a permit's purpose that of its permit fee
+    // lines, every line for a new permit, 901), and the row's vehicle paid
+    // that purpose at another office under the number as people mean it.
+    // The cheap look-ups by this office's receipt decide first; the other
+    // office's payment is found along its vehicle's index (the writers
+    // store VEH_NO trimmed).
+    const QString ownLine = QStringLiteral(
+        "EXISTS (SELECT 1 FROM ACCOUNT OWN_LINE WHERE OWN_LINE.RECP_NO = %2 AND (OWN_LINE.PUR_CD = %3 OR "
+        "(%3 IN (0, 11) AND OWN_LINE.PUR_CD IN (0, 11))) AND RTRIM(LTRIM(OWN_LINE.A_REG_NO)) %4 "
+        "RTRIM(LTRIM(%1))) OR EXISTS (SELECT 1 FROM FITNESS_FEE OWN_FIT WHERE %3 IN (0, 11) AND "
+        "OWN_FIT.RECP_NO = %2 AND RTRIM(LTRIM(OWN_FIT.F_REG_NO)) %4 RTRIM(LTRIM(%1))) OR EXISTS (SELECT 1 "
+        "FROM PMTFEE OWN_PMT WHERE OWN_PMT.RECP_NO = %2 AND (OWN_PMT.FEE_PUR = %3 OR %3 = 901) AND "
+        "RTRIM(LTRIM(OWN_PMT.VEH_NO)) %4 RTRIM(LTRIM(%1)))");
+    return QStringLiteral(
+               "((%1) AND NOT (%2) AND EXISTS (SELECT 1 FROM OTH_OFF_PAYMENT OTHER_PAID WHERE "
+               "OTHER_PAID.VEH_NO = RTRIM(LTRIM(%3)) AND OTHER_PAID.PUR_CD IN (%4, CASE WHEN %4 = 11 "
+               "THEN 0 ELSE %4 END) AND NOT (OTHER_PAID.PUR_CD = 58 AND OTHER_PAID.RECP_NO IS NOT "
+               "NULL) AND OTHER_PAID.%5 = %6(%7)))")
+        .arg(ownLine.arg(vehicle, receipt, purpose, QStringLiteral("<>")),
+             ownLine.arg(vehicle, receipt, purpose, QStringLiteral("=")), vehicle, purpose,
+             ReceiptNumber::foldedColumn(), QLatin1String(ReceiptNumber::foldedFunction()), receipt);
+}

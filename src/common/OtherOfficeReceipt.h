@@ -153,4 +153,13 @@ QString freeKey(db::Connection &connection, const QString &officeReceiptNo);
 // "MYS/55 of RTO MYSORE", any other receipt as it is.
 QString shown(const QString &receipt);
 
+// The condition that a queue row (its vehicle, receipt number and purpose
+// given as SQL expressions) is another office's payment recorded under a
+// number that is also this office's receipt: this office's receipt of the
+// number holds the line of the row's purpose for another vehicle and none
+// for the row's own, and the row's vehicle paid that purpose at another
+// office under that number as people mean it. Every reader of the queue,
+// the tests and the entries by receipt number leaves such rows out.
+QString queueRowSql(const QString &vehicle, const QString &receipt, const QString &purpose);
+
 } // namespace OtherOfficeReceipt

@@ -1,10 +1,10 @@
 #include "users/clsCheckUser.h"
 
 #include "common/Main.h"
+#include "common/OtherOfficeReceipt.h"
 #include "common/UserId.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
-#include "register/queue/ApprovalQueue.h"
 #include "users/PasswordDigest.h"
 
 #include "platform/db/DbError.h"
@@ -100,9 +100,9 @@ std::optional<EntryTable> entryTableOf(int purpose)
 QString ownFitnessTestOfNumber(const char *table)
 {
     const QString row = QLatin1String(table);
-    return QStringLiteral(" AND NOT ") + ApprovalQueue::otherOfficeSql(row + QStringLiteral(".F_REG_NO"),
-                                                                       row + QStringLiteral(".FEE_RCPT_NO"),
-                                                                       QStringLiteral("11"));
+    return QStringLiteral(" AND NOT ") + OtherOfficeReceipt::queueRowSql(row + QStringLiteral(".F_REG_NO"),
+                                                                         row + QStringLiteral(".FEE_RCPT_NO"),
+                                                                         QStringLiteral("11"));
 }
 
 // The condition on the rows of an entry table of a purpose that leaves out
