@@ -356,20 +356,30 @@ bool clsFitness::isTestTime(const QString &text)
 void clsFitness::requireApprovableTest(const QString &table, const QString &strRegNo,
                                        const QString &strRcptNo)
 {
-    // The earlier writer decides a test by its receipt alone.
+    // The earlier writer decides a test by its receipt alone; a vehicle given
+    // is compared as every writer stores it, trimmed, and a decision of a
+    // vehicle with no test of it under the receipt decides nothing (another
+    // office's test under the same number is not this one's).
+    const QString vehicle = strRegNo.trimmed();
     const db::Recordset test =
-        strRegNo.isEmpty()
+        vehicle.isEmpty()
             ? gCnn.query(
                   QStringLiteral("SELECT FIT_RESULT, FIT_CHK_DT, FIT_VALID_TO FROM %1 WHERE FEE_RCPT_NO = ?")
                       .arg(table),
                   {strRcptNo})
-            : gCnn.query(
-                  QStringLiteral("SELECT FIT_RESULT, FIT_CHK_DT, FIT_VALID_TO FROM %1 WHERE F_REG_NO = ? AND "
-                                 "FEE_RCPT_NO = ?")
-                      .arg(table),
-                  {strRegNo, strRcptNo});
-    if (test.eof())
-        return; // no test to approve: the decision's own check refuses or records it
+            : gCnn.query(QStringLiteral("SELECT FIT_RESULT, FIT_CHK_DT, FIT_VALID_TO FROM %1 WHERE "
+                                        "RTRIM(LTRIM(F_REG_NO)) = ? AND FEE_RCPT_NO = ?")
+                             .arg(table),
+                         {vehicle, strRcptNo});
+    if (test.eof()) {
+        if (vehicle.isEmpty())
+            return; // no test to approve: the decision's own check refuses or records it
+        throw db::DbError(
+            QStringLiteral("Error: No fitness test of %1 is entered under receipt %2, so none can be "
+                           "approved: enter the test at \"Transport - Fitness Data Entry\" first. Nothing "
+                           "was decided.")
+                .arg(vehicle, strRcptNo.trimmed()));
+    }
     const QDate tested = test.field(QStringLiteral("FIT_CHK_DT")).toDate();
     const QDate validTo = test.field(QStringLiteral("FIT_VALID_TO")).toDate();
     if (test.text(QStringLiteral("FIT_RESULT")).trimmed() == QLatin1String("P") && validTo.isValid() &&
@@ -638,11 +648,11 @@ void clsFitness::applyApprovedTest(const QString &strRegNo, const QString &strRc
                                    const db::Recordset &pending, bool oldVehicle)
 {
     // A pass approved gives the vehicle the validity its test stored.
-    requireApprovableTest(QStringLiteral("TEMP_APROVE_FITNESS"), strRegNo, strRcptNo);
     if (pending.eof())
         throw db::DbError(
             QStringLiteral("Error: no pending fitness inspection of vehicle %1 under receipt %2.")
                 .arg(strRegNo, strRcptNo));
+    requireApprovableTest(QStringLiteral("TEMP_APROVE_FITNESS"), strRegNo, strRcptNo);
     if (count(QStringLiteral("SELECT COUNT(*) FROM FITNESS_INFO WHERE F_REG_NO = ?"), {strRegNo}) == 0)
         gCnn.execute(QStringLiteral("INSERT INTO FITNESS_PAST (STATE_CD, RTO_CD, F_REG_NO, F_CHASI_NO, "
                                     "FIT_VALID_TO) SELECT STATE_CD, RTO_CD, REGN_NO, CHASI_NO, FIT_DT FROM "

@@ -169,6 +169,42 @@ TEST_F(DirectInspectionTest, EarlierWriterDecidesAndKeepsItsOwnTestBesideAnother
               1);
 }
 
+// A failed test under F001 is never approved by the earlier writer, however
+// the vehicle is spelled around it, and a vehicle with no test under the
+// number approves nothing (the queue row is found by the receipt alone).
+struct EarlierDecisionSpelling
+{
+    const char *asked;
+    bool storedPadded;
+};
+
+class EarlierWriterDecisionTest : public DirectInspectionTest,
+                                  public ::testing::WithParamInterface<EarlierDecisionSpelling>
+{
+};
+
+TEST_P(EarlierWriterDecisionTest, RefusesAFailedOrMissingTest)
+{
+    FitnessInspection f = inspection();
+    ASSERT_EQ(fitness.updateFitnessInfoOld(true, f, true, false, false, {}), QStringLiteral("success"));
+    f.strFitResult = QStringLiteral("F");
+    f.strFitValidity.clear();
+    ASSERT_EQ(fitness.updateFitnessInfoOld(false, f, false, false, false, {}), QStringLiteral("Corrected"));
+    if (GetParam().storedPadded)
+        database->exec(QStringLiteral("UPDATE FITNESS_INFO SET F_REG_NO = F_REG_NO || ' '"));
+    f.strVehNo = QLatin1String(GetParam().asked);
+    f.strUser = QStringLiteral("OFFICER");
+    ApprovalQueue::noteShownCase(QStringLiteral("F001"), 11);
+    const QString status = fitness.updateFitnessInfoOld(false, f, false, true, true, QStringLiteral("OK"));
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Error"))) << status.toStdString();
+    EXPECT_TRUE(value(QStringLiteral("SELECT VERIFIED_FLAG FROM VERIFY_DTLS")).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Spellings, EarlierWriterDecisionTest,
+                         ::testing::Values(EarlierDecisionSpelling{"KA01AB1234 ", false},
+                                           EarlierDecisionSpelling{"KA01AB1234", true},
+                                           EarlierDecisionSpelling{"KA01AB9999", false}));
+
 TEST_F(DirectInspectionTest, BacklogWriterKeepsEveryInspectionOfTheChassisInThePast)
 {
     FitnessInspection f = inspection();
