@@ -492,6 +492,8 @@ CREATE TABLE RD_TAX_CANCEL (
 );
 CREATE INDEX RD_TAX_CANCEL_RECP ON RD_TAX_CANCEL (RECP_NO);
 CREATE INDEX RD_TAX_CANCEL_DAY ON RD_TAX_CANCEL (RECP_DT, DEAL_CD);
+-- The next step's number is read from the highest along it.
+CREATE INDEX RD_TAX_CANCEL_SEQ ON RD_TAX_CANCEL (CANCEL_SEQ);
 
 -- Periods for which the road tax of a vehicle is cleared.
 CREATE TABLE TAX_CLEAR (

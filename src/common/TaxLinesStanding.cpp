@@ -50,10 +50,14 @@ QString TaxLinesStanding::cancelledOn(const QString &alias, const QVariant &from
 {
     const QString a = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
     params << from << to << from << to;
-    return QStringLiteral("(%1MOVED_TO IS NULL AND ((COALESCE(%1DRAFT_CASH, '') <> 'O' AND %1RECP_DT BETWEEN "
-                          "? AND ?) OR (%1DRAFT_CASH = 'O' AND COALESCE(%1CANCEL_DT, %1RECP_DT) BETWEEN ? "
-                          "AND ?)))")
-        .arg(a);
+    return QStringLiteral("(%2 AND ((COALESCE(%1DRAFT_CASH, '') <> 'O' AND %1RECP_DT BETWEEN ? AND ?) OR "
+                          "(%1DRAFT_CASH = 'O' AND COALESCE(%1CANCEL_DT, %1RECP_DT) BETWEEN ? AND ?)))")
+        .arg(a, cancelledLine(alias));
+}
+
+QString TaxLinesStanding::cancelledLine(const QString &alias)
+{
+    return QStringLiteral("%1MOVED_TO IS NULL").arg(alias.isEmpty() ? QString() : alias + QLatin1Char('.'));
 }
 
 QVariant TaxLinesStanding::nextStep()

@@ -31,6 +31,13 @@ QString source(const QString &table, const QVariant &asAt, QVariantList &params)
 // values are appended to params.
 QString cancelledOn(const QString &alias, const QVariant &from, const QVariant &to, QVariantList &params);
 
+// The condition on RD_TAX_CANCEL (aliased `alias`, empty for none) of a
+// cancelled line: a copy a cancellation kept, never the copy a correction
+// kept of the lines as they stood before it moved them to another vehicle
+// (MOVED_TO names that vehicle; step 0129 named it in an earlier release's
+// copies). Every reader that lists or counts cancelled lines asks it.
+QString cancelledLine(const QString &alias);
+
 // The number (CANCEL_SEQ) every row one correction or cancellation writes to
 // RD_TAX_CANCEL carries: higher than every earlier step's, so that the
 // copies of one key and day are read in the order they were made. Read

@@ -2,12 +2,19 @@
 // cancelled on a later day stays on the statements of the day it was
 // recorded, and stands as that later day's cancellation.
 #include "../taxengine/LedgerFixture.h"
+#include "common/OfficeSchema.h"
 #include "register/vehicle/clsCheck.h"
+#include "reports/forms/frmTR_ReceiptStatus.h"
+#include "sqltexts.h"
 #include "statements/AccountStatement.h"
 
 #include "platform/db/RegisterSql.h"
 
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QTreeWidget>
+
+#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -53,17 +60,43 @@ protected:
         return figures;
     }
     // MYS/77 of RTO MYSORE recorded on the 15th for KA01TX4201 beside a cash
-    // receipt T1 of 900 for KA01TX4203: the 15th's figures as printed then.
-    QStringList recordPaymentBesideCash()
+    // receipt T1 of 900 for KA01TX4203 (with two heads: 300 and 100 of
+    // additional tax beside): the 15th's figures as printed then.
+    QStringList recordPaymentBesideCash(bool twoHeads = false)
     {
-        EXPECT_EQ(tax::parseReceiptList(
-                      save({text(taxLine("KA01TX4201", 1200))}, "O", {},
-                           tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/77", "02-Jun-2024", 1200}))),
-                  QStringList{"MYS/77"});
+        QStringList paid{text(taxLine("KA01TX4201", 1200))};
         tax::CollectionLine cash = taxLine("KA01TX4203", 900);
-        cash.cashAmt = 900;
-        EXPECT_EQ(tax::parseReceiptList(save({text(cash)})), QStringList{"T1"});
+        cash.cashAmt = twoHeads ? 1000 : 900;
+        QStringList taken{text(cash)};
+        if (twoHeads) {
+            paid << text(taxLine("KA01TX4201", 300, 59));
+            taken << text(taxLine("KA01TX4203", 100, 59));
+        }
+        EXPECT_EQ(
+            tax::parseReceiptList(save(paid, "O", {},
+                                       tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/77", "02-Jun-2024",
+                                                                      twoHeads ? 1500.0 : 1200.0}))),
+            QStringList{"MYS/77"});
+        EXPECT_EQ(tax::parseReceiptList(save(taken)), QStringList{"T1"});
         return figuresOf("15-Jun-2024", "15-Jun-2024");
+    }
+    // The copies of RD_TAX_CANCEL as an earlier release left them (no step
+    // number, no vehicle moved to), brought forward by the upgrade's step;
+    // a second run of it changes nothing.
+    static void asAnEarlierReleaseLeftThem()
+    {
+        gCnn.execute("DROP INDEX RD_TAX_CANCEL_SEQ");
+        gCnn.execute("ALTER TABLE RD_TAX_CANCEL DROP COLUMN CANCEL_SEQ");
+        gCnn.execute("ALTER TABLE RD_TAX_CANCEL DROP COLUMN MOVED_TO");
+        const auto scripts = dbtexts::migrations();
+        const auto step = std::find_if(scripts.begin(), scripts.end(), [](const dbtexts::Migration &m) {
+            return QLatin1String(m.name).startsWith(QLatin1String("0129_"));
+        });
+        ASSERT_NE(step, scripts.end());
+        EXPECT_EQ(OfficeSchema::runMigration(gCnn, *step), QStringList());
+        const QString once = TestDatabase::everyRow();
+        EXPECT_EQ(OfficeSchema::runMigration(gCnn, *step), QStringList());
+        EXPECT_EQ(TestDatabase::everyRow(), once);
     }
 };
 
@@ -130,6 +163,29 @@ TEST_F(LaterDayCancellationTest, APaymentCorrectedThenCancelledOnLaterDaysIsRead
                            "day totals elsewhere 0"}));
 }
 
+// Road tax and additional tax of another office, recorded on the 15th and
+// cancelled on the 17th by an earlier release: brought forward, the two
+// copies are one step, and the 15th still reads both heads.
+TEST_F(LaterDayCancellationTest, AnEarlierReleasesCancellationOfTwoHeadsLeavesTheDayAsItWas)
+{
+    const QStringList recordedDay = recordPaymentBesideCash(true);
+    ASSERT_TRUE(recordedDay.contains("total 2500 cash 1000 elsewhere 1500 (1 recorded) cancelled: "))
+        << recordedDay.join('\n').toStdString();
+    ASSERT_TRUE(recordedDay.contains("day totals elsewhere 1500"));
+    {
+        const TestDatabase::AtCounter laterDay("CASH1", {"mnuTaxCalc", "mnuRcptCancel"}, QDate(2024, 6, 17));
+        ASSERT_EQ(fees.cancelReceipt("MYS/77/O", "KA01TX4201", "WRONG VEHICLE", false, false, "17-Jun-2024",
+                                     "CASH1"),
+                  "success");
+    }
+    asAnEarlierReleaseLeftThem();
+    EXPECT_EQ(figuresOf("15-Jun-2024", "15-Jun-2024").join('\n'), recordedDay.join('\n'));
+    const QStringList cancelledDay = figuresOf("17-Jun-2024", "17-Jun-2024");
+    EXPECT_EQ(cancelledDay.mid(cancelledDay.size() - 2),
+              (QStringList{"total 0 cash 0 elsewhere 0 (0 recorded) cancelled: MYS/77/O",
+                           "day totals elsewhere 0"}));
+}
+
 namespace {
 
 // A payment moved by corrections, each on its day of June, then read on
@@ -141,6 +197,8 @@ struct LaterDayCorrectionCase
     const char *recordedFor;                         // its vehicle when recorded on the 15th
     QList<std::pair<const char *, int>> corrections; // to the vehicle, on that day
     const char *standsFor;                           // its vehicle at the end of the 16th
+    bool twoHeads = false;                           // road tax and additional tax on each receipt
+    bool earlierRelease = false; // the corrections' copies as an earlier release left them
 };
 
 void PrintTo(const LaterDayCorrectionCase &c, std::ostream *os)
@@ -163,8 +221,9 @@ class LaterDayCorrectionTest : public LaterDayCancellationTest,
 TEST_P(LaterDayCorrectionTest, ReadsThePaymentAsItStoodAndNoCancellation)
 {
     const LaterDayCorrectionCase &c = GetParam();
-    const QStringList recorded = recordPaymentBesideCash();
-    ASSERT_TRUE(recorded.contains("total 2100 cash 900 elsewhere 1200 (1 recorded) cancelled: "))
+    const QStringList recorded = recordPaymentBesideCash(c.twoHeads);
+    ASSERT_TRUE(recorded.contains(c.twoHeads ? "total 2500 cash 1000 elsewhere 1500 (1 recorded) cancelled: "
+                                             : "total 2100 cash 900 elsewhere 1200 (1 recorded) cancelled: "))
         << recorded.join('\n').toStdString();
     const QString receipt = QLatin1String(c.receipt);
     const QString was = receipt + ' ' + QLatin1String(c.recordedFor) + ' ';
@@ -184,11 +243,42 @@ TEST_P(LaterDayCorrectionTest, ReadsThePaymentAsItStoodAndNoCancellation)
                 receipt + ' ' + QLatin1String(vehicle) + ' ');
     }
     across.replaceInStrings(was, receipt + ' ' + QLatin1String(c.standsFor) + ' ');
+    if (c.earlierRelease)
+        asAnEarlierReleaseLeftThem();
     EXPECT_EQ(figuresOf("15-Jun-2024", "15-Jun-2024").join('\n'), fifteenth.join('\n'));
     const QStringList sixteenth = figuresOf("16-Jun-2024", "16-Jun-2024");
     EXPECT_EQ(sixteenth.mid(sixteenth.size() - 2).join('\n'),
               "total 0 cash 0 elsewhere 0 (0 recorded) cancelled: \nday totals elsewhere 0");
     EXPECT_EQ(figuresOf("15-Jun-2024", "16-Jun-2024").join('\n'), across.join('\n'));
+
+    // Receipt status lists the lines standing under their vehicle now, each
+    // move on a row of its own, and nothing cancelled.
+    frmTR_ReceiptStatus status;
+    status.txtRcptNo->setText(receipt);
+    EXPECT_TRUE(status.validateControl(status.txtRcptNo));
+    QStringList moves, cancelled, totals;
+    for (int i = 0; i < status.lstRcptStatus->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *row = status.lstRcptStatus->topLevelItem(i);
+        if (row->text(4).startsWith("- Moved"))
+            moves << row->text(0) + row->text(2) + row->text(4);
+        if (row->text(4).contains("Cancelled"))
+            cancelled << row->text(4);
+        if (row->text(1).trimmed() == "GRAND TOTAL" || row->text(1).trimmed() == "CANCELLED")
+            totals << row->text(1).trimmed() + ' ' + row->text(2);
+    }
+    QStringList movedByHand;
+    const char *from = c.recordedFor;
+    for (const auto &[vehicle, day] : c.corrections) {
+        movedByHand << QStringLiteral("- Moved from %1 to %2 by CASH1 on %3-Jun-2024, Reason: WRONG VEHICLE")
+                           .arg(QLatin1String(from), QLatin1String(vehicle))
+                           .arg(day);
+        from = vehicle;
+    }
+    EXPECT_EQ(moves, movedByHand);
+    EXPECT_EQ(cancelled, QStringList());
+    const bool own = receipt == "T1";
+    EXPECT_EQ(totals, QStringList{QStringLiteral("GRAND TOTAL Rs. %1/-")
+                                      .arg(own ? (c.twoHeads ? 1000 : 900) : (c.twoHeads ? 1500 : 1200))});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,5 +297,32 @@ INSTANTIATE_TEST_SUITE_P(
         LaterDayCorrectionCase{
             "OtherOfficeMovedNextDayAndKept", "MYS/77/O", "KA01TX4201", {{"KA01TX4202", 16}}, "KA01TX4202"},
         LaterDayCorrectionCase{"OwnMovedOnItsDay", "T1", "KA01TX4203", {{"KA01TX4202", 15}}, "KA01TX4202"},
-        LaterDayCorrectionCase{"OwnMovedNextDay", "T1", "KA01TX4203", {{"KA01TX4202", 16}}, "KA01TX4202"}),
+        LaterDayCorrectionCase{"OwnMovedNextDay", "T1", "KA01TX4203", {{"KA01TX4202", 16}}, "KA01TX4202"},
+        LaterDayCorrectionCase{"OtherOfficeTwoHeadsThereAndBackNextDay",
+                               "MYS/77/O",
+                               "KA01TX4201",
+                               {{"KA01TX4202", 16}, {"KA01TX4201", 16}},
+                               "KA01TX4201",
+                               true},
+        LaterDayCorrectionCase{"OtherOfficeTwoHeadsMovedNextDayByAnEarlierRelease",
+                               "MYS/77/O",
+                               "KA01TX4201",
+                               {{"KA01TX4202", 16}},
+                               "KA01TX4202",
+                               true,
+                               true},
+        LaterDayCorrectionCase{"OtherOfficeTwoHeadsThereBackAndThereAgainByAnEarlierRelease",
+                               "MYS/77/O",
+                               "KA01TX4201",
+                               {{"KA01TX4202", 16}, {"KA01TX4201", 16}, {"KA01TX4202", 16}},
+                               "KA01TX4202",
+                               true,
+                               true},
+        LaterDayCorrectionCase{"OwnTwoHeadsMovedNextDayByAnEarlierRelease",
+                               "T1",
+                               "KA01TX4203",
+                               {{"KA01TX4202", 16}},
+                               "KA01TX4202",
+                               true,
+                               true}),
     [](const ::testing::TestParamInfo<LaterDayCorrectionCase> &row) { return std::string(row.param.id); });

@@ -2,6 +2,7 @@
 #include "register/vehicle/TaxPaidUpTo.h"
 
 #include "common/Main.h"
+#include "common/TaxLinesStanding.h"
 #include "common/globals.h"
 
 #include "register/fees/FitnessFees.h"
@@ -131,9 +132,21 @@ db::Recordset clsCheck::checkAllCancelled(const QString &strRcptNo) const
             "UNION ALL SELECT RECP_NO, VEH_NO, RECP_DT, FEE_PUR, AMOUNT, FINE, DL_CD, REASON, CAN_DT, "
             "CANCEL_CD, NULL, NULL, NULL, NULL FROM PMTFEE_CANCEL WHERE RECP_NO = ? "
             "UNION ALL SELECT RECP_NO, R_REG_NO, RECP_DT, PUR_CD, TAX_AMT, FINE, DEAL_CD, REASON, CANCEL_DT, "
-            "CANCEL_CD, TAX_FROM, TAX_UPTO, TAX_MODE, %1 FROM RD_TAX_CANCEL WHERE RECP_NO = ?")
-            .arg(termOf(QStringLiteral("RD_TAX_CANCEL"))),
+            "CANCEL_CD, TAX_FROM, TAX_UPTO, TAX_MODE, %1 FROM RD_TAX_CANCEL WHERE RECP_NO = ? AND %2")
+            .arg(termOf(QStringLiteral("RD_TAX_CANCEL")), TaxLinesStanding::cancelledLine(QString())),
         {strRcptNo, strRcptNo, strRcptNo, strRcptNo});
+}
+
+db::Recordset clsCheck::checkAllMoved(const QString &strRcptNo) const
+{
+    // The copies one correction kept (one a line) share its step's number.
+    return Main::openRecordset(
+        QStringLiteral("SELECT MIN(R_REG_NO) AS R_REG_NO, MIN(MOVED_TO) AS MOVED_TO, MIN(CANCEL_DT) AS "
+                       "CANCEL_DT, MIN(CANCEL_CD) AS CANCEL_CD, MIN(REASON) AS REASON FROM RD_TAX_CANCEL "
+                       "WHERE RECP_NO = ? AND NOT %1 GROUP BY COALESCE(CANCEL_SEQ, -rowid) ORDER BY "
+                       "MIN(CANCEL_DT), MIN(COALESCE(CANCEL_SEQ, rowid))")
+            .arg(TaxLinesStanding::cancelledLine(QString())),
+        {strRcptNo});
 }
 
 QString clsCheck::reCheckAccount(const QString &strRecptNo) const

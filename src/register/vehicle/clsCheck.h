@@ -33,7 +33,13 @@ public:
     // Every cancelled line of a receipt in checkAllFee's columns (no flag),
     // with the REASON, the CANCEL_DT and who cancelled it (CANCEL_CD, NULL
     // where the cancellation did not record it).
+    // A correction's copy of the tax lines it moved is no cancelled line.
     db::Recordset checkAllCancelled(const QString &strRcptNo) const;
+    // Every correction that moved a receipt's tax lines to another vehicle,
+    // one row per correction in the order they were made: the vehicle it
+    // moved them from (R_REG_NO) and to (MOVED_TO), CANCEL_DT, CANCEL_CD and
+    // the REASON it recorded.
+    db::Recordset checkAllMoved(const QString &strRcptNo) const;
     // "success", or the description of the purpose of a fee of the receipt already used.
     QString reCheckAccount(const QString &strRecptNo) const;
     // Permit fee lines: strCode "P" passenger or "G" goods, strAction "DUP", "REN" or "NEW".

@@ -87,6 +87,27 @@ QString cancelledText(const db::Recordset &line)
     return text;
 }
 
+// "- Moved from KA01TX4201 to KA01TX4202 by CASH1 on 16-Jun-2024, Reason:
+// WRONG VEHICLE", each part only where the correction recorded it; the
+// vehicle the reason names again is left out of it.
+QString movedText(const db::Recordset &move)
+{
+    const QString to = move.text(QStringLiteral("MOVED_TO")).trimmed();
+    QString text = QStringLiteral("- Moved from ") + move.text(QStringLiteral("R_REG_NO")).trimmed() +
+                   QStringLiteral(" to ") + to;
+    if (hasText(move.field(QStringLiteral("CANCEL_CD"))))
+        text += QStringLiteral(" by ") + move.text(QStringLiteral("CANCEL_CD")).trimmed();
+    if (hasText(move.field(QStringLiteral("CANCEL_DT"))))
+        text += QStringLiteral(" on ") + dateOrText(move.field(QStringLiteral("CANCEL_DT")));
+    QString reason = move.text(QStringLiteral("REASON")).trimmed();
+    const QString named = QStringLiteral(" (Reg.No Change ") + to + QLatin1Char(')');
+    if (reason.endsWith(named))
+        reason.chop(named.size());
+    if (!reason.trimmed().isEmpty())
+        text += QStringLiteral(", Reason: ") + reason.trimmed();
+    return text;
+}
+
 QString rejectedText(const ReceiptStatusReads::Decision &decision)
 {
     QString text = QStringLiteral("- Rejected / Disposed Off");
@@ -378,6 +399,10 @@ void frmTR_ReceiptStatus::showReceiptStatus()
     for (int serial = int(feeLines.size()) + 1; !cancelled.eof(); cancelled.moveNext(), ++serial)
         addLine(cancelled, serial, cancelled.field(QStringLiteral("PUR_CD")).toInt(), cancelledFees,
                 cancelledFines, cancelledText(cancelled));
+    // A correction moved the lines and cancelled nothing: each is told on a
+    // row of its own, with no number and no amount.
+    for (db::Recordset moved = objCheck.checkAllMoved(number); !moved.eof(); moved.moveNext())
+        new QTreeWidgetItem(lstRcptStatus, {QString(), QString(), QString(), QString(), movedText(moved)});
 
     // Second pass: the status of every line, a status row directly below its
     // line. The lines for disposal are handed to the dispose form only once
