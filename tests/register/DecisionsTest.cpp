@@ -2,6 +2,7 @@
 #include "RegisterWritersFixture.h"
 
 #include "common/Main.h"
+#include "common/ReceiptNumber.h"
 #include "platform/runtime/Dates.h"
 #include "register/postreg/clsHypth.h"
 #include "register/queue/ApprovalList.h"
@@ -544,6 +545,36 @@ TEST_F(DecisionsTest, ASmartCardConversionIsEnteredThenDecided)
                     return clsRegistration().enterConvPaperRCToSC(r1, kDecidedCar);
                 }).startsWith("Error: Receipt " + r1 + " is already decided (approved by OFFICER"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS"), 1);
+}
+
+// Another vehicle's smart card entry waits under the number (another
+// office's payment recorded under it): the cab's conversion is refused, its
+// fee left unused and nothing queued; once the other is approved it is
+// entered and waits.
+TEST_F(DecisionsTest, ASmartCardConversionWaitsForAnotherVehiclesUnderItsNumber)
+{
+    const QString r1 = payFee(88);
+    gCnn.execute(QStringLiteral("INSERT INTO OTH_OFF_PAYMENT (VEH_NO, OFF_NAME, OFF_RCPT_NO, OFF_RCPT_DT, "
+                                "OFF_RCPT_AMT, PUR_CD, FLAG, OFF_RCPT_FOLDED) VALUES ('KA13HS0009', 'RTO "
+                                "HASSAN', ?, '2024-06-10', 200, 88, 1, ?)"),
+                 {r1, ReceiptNumber::folded(r1)});
+    database->exec(QStringLiteral("INSERT INTO VERIFY_DTLS (RCPT_NO, REGN_NO, PUR_CD) VALUES ('%1', "
+                                  "'KA13HS0009', 88)")
+                       .arg(r1));
+    const QString refused = asClerk([&] { return clsRegistration().enterConvPaperRCToSC(r1, kDecidedCar); });
+    EXPECT_TRUE(refused.startsWith("Error: Receipt " + r1 + " cannot be entered for " + kDecidedCar))
+        << refused.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE REGN_NO = ?", {kDecidedCar}), 0);
+
+    ApprovalQueue::noteShownCase(r1, 88);
+    ASSERT_EQ(reg.updateConvPaperRCToSC("Y", "", "OFFICER", kDecisionDay, r1, QStringLiteral("KA13HS0009")),
+              "VerifySuccess");
+    ASSERT_EQ(asClerk([&] { return clsRegistration().enterConvPaperRCToSC(r1, kDecidedCar); }), "success");
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM VERIFY_DTLS WHERE REGN_NO = ? AND VERIFIED_FLAG IS NULL", {kDecidedCar}),
+        1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE FLAG = 1 AND RECP_NO = ?", {r1}), 1);
 }
 
 // A loan runs from a day that has come: every writer that takes financier

@@ -33,6 +33,11 @@ QString clsRegistration::enterConvPaperRCToSC(const QString &strRecpNo, const QS
     try {
         db::Transaction transaction(gCnn);
         requireEntryRight(kSmartCard);
+        // Another vehicle's entry waiting under the number refuses this one
+        // before the queue is asked whether the number is queued.
+        if (const QString refusal = otherVehicleWaitingRefusal(strRecpNo, strRegNo, kSmartCard);
+            !refusal.isEmpty())
+            return refusal;
         if (const QString refusal = openForEntry(strRecpNo, kSmartCard); !refusal.isEmpty())
             return refusal;
         // The conversion is entered once; its first entry uses the fee.
