@@ -1075,7 +1075,9 @@ CREATE INDEX ACCOUNT_FEE_PERIOD_REGN ON ACCOUNT_FEE_PERIOD (REGN_NO, PUR_CD);
 -- The day a fee line's late fee was worked from (a transfer's sale date, a
 -- change of address's date of entry into the state), as the counter priced
 -- it; a line that pays only the rest of a waiting transfer's late fee names
--- that transfer's receipt.
+-- that transfer's receipt and whose payment it was (OF_ELSEWHERE 0: this
+-- office's receipt; 1: another office's payment recorded here, OF_OFF_NAME
+-- its office as recorded; none on lines of earlier releases).
 CREATE TABLE ACCOUNT_LATE_FEE (
     STATE_CD    VARCHAR(2),
     RTO_CD      INTEGER,
@@ -1083,6 +1085,8 @@ CREATE TABLE ACCOUNT_LATE_FEE (
     PUR_CD      INTEGER NOT NULL,
     LATE_FROM   DATE NOT NULL,
     OF_RCPT_NO  VARCHAR(17),
+    OF_ELSEWHERE INTEGER,
+    OF_OFF_NAME VARCHAR(100),
     PRIMARY KEY (RECP_NO, PUR_CD)
 );
 CREATE INDEX ACCOUNT_LATE_FEE_OF ON ACCOUNT_LATE_FEE (OF_RCPT_NO);

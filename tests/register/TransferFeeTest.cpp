@@ -560,6 +560,31 @@ protected:
         return OtherOfficeFeeCancel::cancel(OtherOfficeFeeCancel::recordedUnder("HSN/7").first(),
                                             "WRONG VEHICLE", "CASHIER");
     }
+    void onDay(int days) const
+    {
+        rt::Clock::setFixed(QDateTime(paid.addDays(days), QTime(12, 0)));
+        TestDatabase::openCounters("CASHIER");
+    }
+    QString cancelRecorded(const QString &vehicle, const QString &office) const
+    {
+        database->actAs("CASHIER", "mnuRcptCancel");
+        gstrUserId = "CASHIER";
+        for (const OtherOfficeFeeCancel::Recorded &recorded : OtherOfficeFeeCancel::recordedUnder("HSN/7"))
+            if (recorded.vehicle == vehicle && recorded.office == office)
+                return OtherOfficeFeeCancel::cancel(recorded, "WRONG VEHICLE", "CASHIER");
+        return "none recorded";
+    }
+    qint64 lateFeeLinesPaise(const QString &vehicle) const
+    {
+        return qRound64(
+            database
+                ->scalar("SELECT COALESCE(SUM(A.FINE), 0) FROM ACCOUNT_LATE_FEE L JOIN ACCOUNT A ON "
+                         "A.RECP_NO = L.RECP_NO AND A.PUR_CD = L.PUR_CD WHERE L.OF_RCPT_NO IS NOT "
+                         "NULL AND A.A_REG_NO = ?",
+                         {vehicle})
+                .toDouble() *
+            100);
+    }
     QDate paid;
 };
 
@@ -624,14 +649,100 @@ TEST_F(WrongCarLateFeeTest, TheSameDayRefusalOfTheRightCarNamesTheReceiptOfTheRe
     EXPECT_EQ(recordHsn7("KA01MC2101", paid), "success");
 }
 
-// The receipt of the rest also took a change of address whose entry is made
-// against it: the cancellation does not take it, so neither the right car's
-// refusal nor the fees' own names it; both name the next day, which is walked.
-TEST_F(WrongCarLateFeeTest, TheRestInAReceiptNotCancelledTodayLeavesTheFeesToTheNextDay)
+// HASSAN's HSN/7, typed for the car by mistake, is cancelled the same day
+// and RTO MYSORE's HSN/7 recorded for it: the rest taken is MYSORE's (taken
+// once, to the late fee of 150), and MYSORE's fees, cancelled the same day,
+// name both receipts of the rest to cancel first; that road is walked and
+// the right car owes its whole late fee.
+TEST_F(WrongCarLateFeeTest, AWrongOfficeCancelledTheSameDayLeavesTheRestToTheRightOffice)
 {
+    const QDate sold = paid.addDays(-400);
     ASSERT_EQ(recordHsn7("KA01MA1001", paid), "success");
+    ASSERT_EQ(cancelRecorded("KA01MA1001", "RTO HASSAN"), "success");
+    ASSERT_EQ(recordHsn7("KA01MA1001", paid, "HSN/7", "RTO MYSORE"), "success");
+    const QString first = takeRest("KA01MA1001", 100, sold);
+    ASSERT_FALSE(first.startsWith("Error")) << first.toStdString();
+    for (const std::optional<TransferSaleDate::PricedTransfer> &mysore :
+         {TransferSaleDate::ofReceipt("HSN/7", "KA01MA1001"), TransferSaleDate::waiting("KA01MA1001")}) {
+        ASSERT_TRUE(mysore);
+        EXPECT_EQ(mysore->office, "RTO MYSORE");
+        EXPECT_EQ(mysore->finePaidPaise, 10000);
+        EXPECT_EQ(TransferSaleDate::owedPaise(*mysore, sold), 5000);
+    }
+    EXPECT_TRUE(takeRest("KA01MA1001", 150, sold).startsWith("Error"));
+    const QString second = takeRest("KA01MA1001", 50, sold);
+    ASSERT_FALSE(second.startsWith("Error")) << second.toStdString();
+    EXPECT_EQ(lateFeeLinesPaise("KA01MA1001"), 15000);
+
+    database->actAs("CASHIER", "mnuRcptCancel");
+    gstrUserId = "CASHIER";
+    EXPECT_EQ(cancelRecorded("KA01MA1001", "RTO MYSORE"),
+              QStringLiteral("Receipts No %1, %2 of this office took the rest of the late fee paid under "
+                             "Receipt No HSN/7 of RTO MYSORE for Registration No KA01MA1001 today: cancel "
+                             "Receipts No %1, %2 first (Cancellations - Fee-Receipt), then these fees.")
+                  .arg(first, second));
+    gstrUserId = "ADMIN";
+    for (const QString &receipt : {first, second})
+        ASSERT_EQ(clsRegistrationFees().cancelReceipt(receipt, "KA01MA1001", "WRONG VEHICLE", false, false,
+                                                      rt::formatDate(paid), gstrUserId),
+                  "success");
+    ASSERT_EQ(cancelRecorded("KA01MA1001", "RTO MYSORE"), "success");
+    ASSERT_EQ(recordHsn7("KA01MC2101", paid, "HSN/7", "RTO MYSORE"), "success");
+    const std::optional<TransferSaleDate::PricedTransfer> right =
+        TransferSaleDate::ofReceipt("HSN/7", "KA01MC2101");
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->finePaidPaise, 0);
+    EXPECT_EQ(TransferSaleDate::owedPaise(*right, sold), 15000);
+    ASSERT_FALSE(takeRest("KA01MC2101", 150, sold).startsWith("Error"));
+    EXPECT_EQ(lateFeeLinesPaise("KA01MC2101"), 15000);
+}
+
+// A line of the rest an earlier release took records no payment: it is
+// still credited by the payments that waited on its car under its number
+// when it was taken, here HASSAN's HSN/7, recorded again for the right car
+// under another spelling.
+TEST_F(WrongCarLateFeeTest, ALineOfAnEarlierReleaseIsCreditedToThePaymentThatWaited)
+{
+    const QDate sold = paid.addDays(-400);
+    ASSERT_EQ(recordHsn7("KA01MA1001", paid), "success");
+    const QString rest = takeRest("KA01MA1001", 100, sold);
+    ASSERT_FALSE(rest.startsWith("Error")) << rest.toStdString();
+    gCnn.execute("UPDATE ACCOUNT_LATE_FEE SET OF_ELSEWHERE = NULL, OF_OFF_NAME = NULL WHERE RECP_NO = ?",
+                 {rest});
+    EXPECT_EQ(TransferSaleDate::ofReceipt("HSN/7", "KA01MA1001")->finePaidPaise, 10000);
+    ASSERT_EQ(cancelHsn7NextDay(), "success");
+    ASSERT_EQ(recordHsn7("KA01MC2101", paid.addDays(1), "hsn-07", "R.T.O. Hassan"), "success");
+    const std::optional<TransferSaleDate::PricedTransfer> right =
+        TransferSaleDate::ofReceipt("hsn-07", "KA01MC2101");
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->finePaidPaise, 10000);
+    EXPECT_EQ(TransferSaleDate::owedPaise(*right, sold), 5000);
+}
+
+namespace {
+
+// With or without a receipt of the rest alone taken before it the same day,
+// which the cancellation would take.
+class WrongCarHeldRestTest : public WrongCarLateFeeTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+} // namespace
+
+// The receipt of the rest (or the second of two) also took a change of
+// address whose entry is made against it: the cancellation does not take
+// it, so neither the right car's refusal nor the fees' own names a receipt
+// to cancel first (the first one cancelled would leave the fees refused the
+// same day); both name the next day, which is walked, and the right car
+// reads the rest taken (100) as paid.
+TEST_P(WrongCarHeldRestTest, TheRestInAReceiptNotCancelledTodayLeavesTheFeesToTheNextDay)
+{
+    const QDate sold = paid.addDays(-400);
+    ASSERT_EQ(recordHsn7("KA01MA1001", paid), "success");
+    const QString free = GetParam() ? takeRest("KA01MA1001", 50, sold) : QString();
+    ASSERT_FALSE(free.startsWith("Error")) << free.toStdString();
     const double addressFee = database->scalar("SELECT A_FEES FROM ACTION WHERE A_CODE = 54").toDouble();
-    const QString rest = takeRest("KA01MA1001", 100, paid.addDays(-400), 54, addressFee);
+    const QString rest = takeRest("KA01MA1001", GetParam() ? 50 : 100, sold, 54, addressFee);
     ASSERT_FALSE(rest.startsWith("Error")) << rest.toStdString();
     FeeUse::useFee(rest, 54, "KA01MA1001");
     database->actAs("CASHIER", "mnuRcptCancel");
@@ -643,18 +754,33 @@ TEST_F(WrongCarLateFeeTest, TheRestInAReceiptNotCancelledTodayLeavesTheFeesToThe
                                  "the next day) and record it again"))
         << refused.toStdString();
     EXPECT_FALSE(refused.contains("Receipt No " + rest)) << refused.toStdString();
+    EXPECT_FALSE(refused.contains("cancel Receipt No")) << refused.toStdString();
     EXPECT_FALSE(refused.contains("other means")) << refused.toStdString();
     database->actAs("CASHIER", "mnuRcptCancel");
     gstrUserId = "CASHIER";
     const OtherOfficeFeeCancel::Recorded hsn7 = OtherOfficeFeeCancel::recordedUnder("HSN/7").first();
     const QString screen = OtherOfficeFeeCancel::refusal(hsn7);
+    EXPECT_TRUE(screen.contains(GetParam() ? "Receipts No " + free + ", " + rest + " of this office took"
+                                           : "Receipt No " + rest + " of this office took"))
+        << screen.toStdString();
+    EXPECT_TRUE(screen.contains(GetParam() ? "and Receipt No " + rest + " is not cancelled"
+                                           : QStringLiteral("and it is not cancelled")))
+        << screen.toStdString();
     EXPECT_TRUE(screen.contains("these fees are cancelled from the next day")) << screen.toStdString();
     EXPECT_FALSE(screen.contains("cancel Receipt No")) << screen.toStdString();
     EXPECT_EQ(OtherOfficeFeeCancel::cancel(hsn7, "WRONG VEHICLE", "CASHIER"), screen);
 
     ASSERT_EQ(cancelHsn7NextDay(), "success");
-    EXPECT_EQ(recordHsn7("KA01MC2101", paid.addDays(1)), "success");
+    ASSERT_EQ(recordHsn7("KA01MC2101", paid.addDays(1)), "success");
+    const std::optional<TransferSaleDate::PricedTransfer> right =
+        TransferSaleDate::ofReceipt("HSN/7", "KA01MC2101");
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->finePaidPaise, lateFeeLinesPaise("KA01MA1001"));
+    EXPECT_EQ(right->finePaidPaise, 10000);
+    EXPECT_EQ(TransferSaleDate::owedPaise(*right, sold), 5000);
 }
+
+INSTANTIATE_TEST_SUITE_P(OneOrTwoReceipts, WrongCarHeldRestTest, ::testing::Bool());
 
 namespace {
 
@@ -674,32 +800,6 @@ struct WrongCarCreditRow
 
 class WrongCarCreditTest : public WrongCarLateFeeTest, public ::testing::WithParamInterface<WrongCarCreditRow>
 {
-protected:
-    void onDay(int days) const
-    {
-        rt::Clock::setFixed(QDateTime(paid.addDays(days), QTime(12, 0)));
-        TestDatabase::openCounters("CASHIER");
-    }
-    QString cancelRecorded(const QString &vehicle, const QString &office) const
-    {
-        database->actAs("CASHIER", "mnuRcptCancel");
-        gstrUserId = "CASHIER";
-        for (const OtherOfficeFeeCancel::Recorded &recorded : OtherOfficeFeeCancel::recordedUnder("HSN/7"))
-            if (recorded.vehicle == vehicle && recorded.office == office)
-                return OtherOfficeFeeCancel::cancel(recorded, "WRONG VEHICLE", "CASHIER");
-        return "none recorded";
-    }
-    qint64 lateFeeLinesPaise(const QString &vehicle) const
-    {
-        return qRound64(
-            database
-                ->scalar("SELECT COALESCE(SUM(A.FINE), 0) FROM ACCOUNT_LATE_FEE L JOIN ACCOUNT A ON "
-                         "A.RECP_NO = L.RECP_NO AND A.PUR_CD = L.PUR_CD WHERE L.OF_RCPT_NO IS NOT "
-                         "NULL AND A.A_REG_NO = ?",
-                         {vehicle})
-                .toDouble() *
-            100);
-    }
 };
 
 } // namespace
@@ -766,6 +866,21 @@ namespace {
 class WrongCarOwnNumberTest : public TransferFeeTest
 {
 protected:
+    // HASSAN's E1001 on KA01MA1003 cancelled the same day, naming nothing
+    // to cancel first, and recorded for the right car.
+    void cancelHassansE1001AndRecordItForTheRightCar() const
+    {
+        database->actAs(QStringLiteral("CASHIER"), QStringLiteral("mnuRcptCancel"));
+        gstrUserId = QStringLiteral("CASHIER");
+        const QList<OtherOfficeFeeCancel::Recorded> recorded =
+            OtherOfficeFeeCancel::recordedUnder(QStringLiteral("E1001"));
+        ASSERT_EQ(recorded.size(), 1);
+        EXPECT_EQ(OtherOfficeFeeCancel::refusal(recorded.first()), QString());
+        ASSERT_EQ(OtherOfficeFeeCancel::cancel(recorded.first(), QStringLiteral("WRONG VEHICLE"),
+                                               QStringLiteral("CASHIER")),
+                  "success");
+        ASSERT_EQ(recordE1001Elsewhere(QStringLiteral("KA01MC2101"), paid.addDays(-2), 300), "success");
+    }
     QString recordE1001Elsewhere(const QString &vehicle, const QDate &paidThere, double fee) const
     {
         clsRegistrationFees::ManualPosting elsewhere;
@@ -812,16 +927,7 @@ TEST_P(WrongCarOwnNumberStateTest, AnotherOfficesNumberOfThisOfficesReceiptIsCan
         ASSERT_EQ(decide(QStringLiteral("E1001"), soldHere, QStringLiteral("Y")), "VerifySuccess");
     }
     ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paid.addDays(-2), 300), "success");
-    database->actAs(QStringLiteral("CASHIER"), QStringLiteral("mnuRcptCancel"));
-    gstrUserId = QStringLiteral("CASHIER");
-    const QList<OtherOfficeFeeCancel::Recorded> recorded =
-        OtherOfficeFeeCancel::recordedUnder(QStringLiteral("E1001"));
-    ASSERT_EQ(recorded.size(), 1);
-    EXPECT_EQ(OtherOfficeFeeCancel::refusal(recorded.first()), QString());
-    ASSERT_EQ(OtherOfficeFeeCancel::cancel(recorded.first(), QStringLiteral("WRONG VEHICLE"),
-                                           QStringLiteral("CASHIER")),
-              "success");
-    ASSERT_EQ(recordE1001Elsewhere(QStringLiteral("KA01MC2101"), paid.addDays(-2), 300), "success");
+    ASSERT_NO_FATAL_FAILURE(cancelHassansE1001AndRecordItForTheRightCar());
 
     const QDate sold = paid.addDays(-400);
     const std::optional<TransferSaleDate::PricedTransfer> right =
@@ -863,4 +969,68 @@ TEST_F(WrongCarOwnNumberTest, AnotherOfficesLaterTransferUnderTheNumberOwesItsOw
     ASSERT_FALSE(
         take(kTransferCar, 0, static_cast<double>(due) / 100.0, sold).startsWith(QLatin1String("Error")));
     EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000 + due);
+}
+
+// RTO HASSAN's E1001, paid there two days before this office's E1001 but
+// recorded here the day after, for the car of this office's waiting E1001:
+// the counter offers this office's E1001 and the rest it takes (1100) is
+// credited to it alone, so it is not asked again; HASSAN's fees are
+// cancelled the same day without naming it, and on the right car owe their
+// own late fee (150).
+TEST_F(WrongCarOwnNumberTest, ThisOfficesWaitingTransferKeepsTheRestBesideAnotherOfficesEarlierDated)
+{
+    const QDate soldHere = paid.addDays(-60);
+    rt::Clock::setFixed(QDateTime(paid.addDays(1), QTime(12, 0)));
+    TestDatabase::openCounters(QStringLiteral("CASHIER"));
+    ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paid.addDays(-2), 300), "success");
+    const std::optional<TransferSaleDate::PricedTransfer> offered = TransferSaleDate::waiting(kTransferCar);
+    ASSERT_TRUE(offered);
+    ASSERT_EQ(offered->office, QString());
+    ASSERT_FALSE(take(kTransferCar, 0, 1100, soldHere).startsWith(QLatin1String("Error")));
+    const std::optional<TransferSaleDate::PricedTransfer> own =
+        TransferSaleDate::ofReceipt(QStringLiteral("E1001"), kTransferCar);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->finePaidPaise, 110000);
+    EXPECT_EQ(TransferSaleDate::owedPaise(*own, soldHere), 0);
+    EXPECT_TRUE(take(kTransferCar, 0, 1100, soldHere).startsWith(QLatin1String("Error")));
+    EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000);
+
+    ASSERT_NO_FATAL_FAILURE(cancelHassansE1001AndRecordItForTheRightCar());
+    const std::optional<TransferSaleDate::PricedTransfer> right =
+        TransferSaleDate::ofReceipt(QStringLiteral("E1001"), QStringLiteral("KA01MC2101"));
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->finePaidPaise, 0);
+    EXPECT_EQ(TransferSaleDate::owedPaise(*right, paid.addDays(-400)), 15000);
+    gstrUserId = QStringLiteral("ADMIN");
+    EXPECT_EQ(clsRegistration().UpdateTransfer(
+                  QStringLiteral("E1001"), kTransferCar, TransferSaleDate::kTransfer, transferEntry(soldHere),
+                  gstrUserId, rt::formatDate(rt::Clock::today()), false, {}, {}, true),
+              "success");
+}
+
+// RTO HASSAN's E1001 of the car's next sale recorded the day this office's
+// E1001 was approved: the rest the counter takes for it is HASSAN's, taken
+// once to its late fee of 150; this office's approved E1001 keeps its 1100.
+TEST_F(WrongCarOwnNumberTest, AnotherOfficesTransferRecordedTheDayThisOfficesIsApprovedOwnsItsRest)
+{
+    const QDate soldHere = paid.addDays(-60);
+    ASSERT_FALSE(take(kTransferCar, 0, 1100, soldHere).startsWith(QLatin1String("Error")));
+    ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), soldHere), "success");
+    ASSERT_EQ(decide(QStringLiteral("E1001"), soldHere, QStringLiteral("Y")), "VerifySuccess");
+    ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paid, 300), "success");
+    const QDate sold = paid.addDays(-400);
+    ASSERT_FALSE(take(kTransferCar, 0, 100, sold).startsWith(QLatin1String("Error")));
+    const std::optional<TransferSaleDate::PricedTransfer> hassan = TransferSaleDate::waiting(kTransferCar);
+    ASSERT_TRUE(hassan);
+    EXPECT_EQ(hassan->office, QStringLiteral("RTO HASSAN"));
+    EXPECT_EQ(hassan->finePaidPaise, 10000);
+    EXPECT_EQ(TransferSaleDate::owedPaise(*hassan, sold), 5000);
+    EXPECT_TRUE(take(kTransferCar, 0, 150, sold).startsWith(QLatin1String("Error")));
+    ASSERT_FALSE(take(kTransferCar, 0, 50, sold).startsWith(QLatin1String("Error")));
+    EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000 + 15000);
+    const std::optional<TransferSaleDate::PricedTransfer> own =
+        TransferSaleDate::ofReceipt(QStringLiteral("E1001"), kTransferCar);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->office, QString());
+    EXPECT_EQ(own->finePaidPaise, 110000);
 }

@@ -97,15 +97,17 @@ QString otherOfficeFeeRestRefusal(const QString &receipt)
     return used.startsWith(QLatin1Char('!')) ? used.mid(1) : used;
 }
 
-// A receipt of this office that took the rest of the transfer's late fee
-// today: where the cancellation takes it now, it is first, since the fees
-// would leave it booked for a transfer recorded for no vehicle; where it
-// does not (refused set), the fees wait for the next day. One of an earlier
-// day stays, its late fee credited to the number for the vehicle it is
-// recorded for next. An empty receipt where none.
+// The receipts of this office that took the rest of the transfer's late fee
+// today, every one of them: where the cancellation takes each of them now,
+// they are cancelled first, since the fees would leave them booked for a
+// transfer recorded for no vehicle; where it refuses any of them (refused
+// names that one and why), the fees wait for the next day. One of an
+// earlier day stays, its late fee credited to the number for the vehicle it
+// is recorded for next. No receipts where none.
 struct OtherOfficeFeeRest
 {
-    QString receipt;
+    QStringList receipts;
+    QString refusedReceipt;
     QString refused;
 };
 
@@ -115,6 +117,7 @@ OtherOfficeFeeRest otherOfficeFeeRestToday(const OtherOfficeFeeCancel::Recorded 
     // that paid the rest of these fees' transfer (not of this office's own
     // receipt of the number, nor of another office's).
     const QString office = ReceiptNumber::foldedName(recorded.office);
+    OtherOfficeFeeRest found;
     for (db::Recordset rest = gCnn.query(
              QStringLiteral(
                  "SELECT A.RECP_NO, A.PUR_CD FROM ACCOUNT_LATE_FEE L, ACCOUNT A WHERE %1(L.OF_RCPT_NO) = "
@@ -125,12 +128,19 @@ OtherOfficeFeeRest otherOfficeFeeRestToday(const OtherOfficeFeeCancel::Recorded 
          RegisterSql::hasRow(rest); rest.moveNext()) {
         const std::optional<TransferSaleDate::RestOwner> owner = TransferSaleDate::restOwner(
             rest.text(QStringLiteral("RECP_NO")), rest.field(QStringLiteral("PUR_CD")).toInt());
-        if (owner && !owner->own && owner->office == office) {
-            const QString receipt = rest.text(QStringLiteral("RECP_NO")).trimmed();
-            return {receipt, otherOfficeFeeRestRefusal(receipt)};
-        }
+        if (!owner || owner->own || owner->office != office)
+            continue;
+        const QString receipt = rest.text(QStringLiteral("RECP_NO")).trimmed();
+        if (found.receipts.contains(receipt))
+            continue;
+        found.receipts << receipt;
+        if (found.refused.isEmpty())
+            if (const QString refused = otherOfficeFeeRestRefusal(receipt); !refused.isEmpty()) {
+                found.refusedReceipt = receipt;
+                found.refused = refused;
+            }
     }
-    return {};
+    return found;
 }
 
 // The states of the entries made here of the fees' purpose for the vehicle
@@ -191,18 +201,24 @@ QString OtherOfficeFeeCancel::refusal(const Recorded &recorded)
     if (const QString held = otherOfficeFeeHeld(recorded); !held.isEmpty())
         return held;
     const OtherOfficeFeeRest rest = otherOfficeFeeRestToday(recorded);
-    if (rest.receipt.isEmpty())
+    if (rest.receipts.isEmpty())
         return {};
+    const bool several = rest.receipts.size() > 1;
+    const QString took = several ? QStringLiteral("Receipts No %1 of this office took")
+                                 : QStringLiteral("Receipt No %1 of this office took");
+    const QString receipts = rest.receipts.join(QStringLiteral(", "));
     if (!rest.refused.isEmpty())
-        return QStringLiteral(
-                   "Receipt No %1 of this office took the rest of the late fee paid under Receipt No "
-                   "%2 for Registration No %3 today, and it is not cancelled (%4): these fees are "
-                   "cancelled from the next day (Cancellations - Fee-Receipt).")
-            .arg(rest.receipt, recorded.shown(), recorded.vehicle, rest.refused.trimmed());
-    return QStringLiteral("Receipt No %1 of this office took the rest of the late fee paid under Receipt No "
-                          "%2 for Registration No %3 today: cancel Receipt No %1 first "
-                          "(Cancellations - Fee-Receipt), then these fees.")
-        .arg(rest.receipt, recorded.shown(), recorded.vehicle);
+        return (took +
+                QStringLiteral(" the rest of the late fee paid under Receipt No %2 for Registration "
+                               "No %3 today, and %4 is not cancelled (%5): these fees are cancelled from "
+                               "the next day (Cancellations - Fee-Receipt)."))
+            .arg(receipts, recorded.shown(), recorded.vehicle,
+                 several ? QStringLiteral("Receipt No ") + rest.refusedReceipt : QStringLiteral("it"),
+                 rest.refused.trimmed());
+    return (took + QStringLiteral(" the rest of the late fee paid under Receipt No %2 for Registration No %3 "
+                                  "today: cancel %4 first (Cancellations - Fee-Receipt), then these fees."))
+        .arg(receipts, recorded.shown(), recorded.vehicle,
+             (several ? QStringLiteral("Receipts No ") : QStringLiteral("Receipt No ")) + receipts);
 }
 
 QString OtherOfficeFeeCancel::cancel(const Recorded &recorded, const QString &reason, const QString &user)
@@ -250,8 +266,8 @@ void OtherOfficeFeeCancel::install()
             const OtherOfficeFeeRest rest = otherOfficeFeeRestToday(recorded);
             if (!rest.refused.isEmpty())
                 hold.nextDay = true;
-            else if (!rest.receipt.isEmpty())
-                hold.first << rest.receipt;
+            else
+                hold.first << rest.receipts;
             return hold;
         });
 }

@@ -129,9 +129,9 @@ std::optional<RestOwner> restOwner(const QString &recpNo, int purCd)
 {
     const db::Recordset line = gCnn.query(
         QStringLiteral(
-            "SELECT L.OF_RCPT_NO, A.A_REG_NO, A.RECP_DT FROM ACCOUNT_LATE_FEE L, ACCOUNT A WHERE "
-            "L.RECP_NO = ? AND L.PUR_CD = ? AND L.OF_RCPT_NO IS NOT NULL AND A.RECP_NO = L.RECP_NO "
-            "AND A.PUR_CD = L.PUR_CD"),
+            "SELECT L.OF_RCPT_NO, L.OF_ELSEWHERE, L.OF_OFF_NAME, A.A_REG_NO, A.RECP_DT FROM "
+            "ACCOUNT_LATE_FEE L, ACCOUNT A WHERE L.RECP_NO = ? AND L.PUR_CD = ? AND L.OF_RCPT_NO IS NOT "
+            "NULL AND A.RECP_NO = L.RECP_NO AND A.PUR_CD = L.PUR_CD"),
         {recpNo.trimmed(), purCd});
     if (!RegisterSql::hasRow(line))
         return std::nullopt;
@@ -139,6 +139,14 @@ std::optional<RestOwner> restOwner(const QString &recpNo, int purCd)
     const QString vehicle = line.text(QStringLiteral("A_REG_NO")).trimmed();
     const QDate taken = line.field(QStringLiteral("RECP_DT")).toDate();
     const QString folded = ReceiptNumber::folded(number);
+    // The payment the counter priced the line for, as the writer recorded it.
+    if (const QVariant elsewhere = line.field(QStringLiteral("OF_ELSEWHERE")).value(); !elsewhere.isNull()) {
+        if (elsewhere.toInt() == 0)
+            return RestOwner{true, number, {}, vehicle};
+        const QString office = ReceiptNumber::foldedName(line.text(QStringLiteral("OF_OFF_NAME")));
+        return RestOwner{false, number, office, restStandsFor(folded, office, vehicle)};
+    }
+    // A line of an earlier release records none: judged as it was.
     // The payments that waited on the vehicle under the number that day:
     // this office's transfer receipt of the number as stored, paid by then;
     // another office's payment of the number as people mean it, recorded
@@ -419,12 +427,15 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
              paise::text(due - transfer->finePaidPaise), then, other);
 }
 
-void recordPriced(const QString &receipt, int purCd, const QDate &from, const QString &ofReceipt)
+void recordPriced(const QString &receipt, int purCd, const QDate &from, const PricedTransfer *restOf)
 {
-    gCnn.execute(QStringLiteral("INSERT INTO ACCOUNT_LATE_FEE (STATE_CD, RTO_CD, RECP_NO, PUR_CD, LATE_FROM, "
-                                "OF_RCPT_NO) VALUES (?, ?, ?, ?, ?, ?)"),
-                 {gstrStateCd, gintRtoCd, receipt, purCd, from,
-                  ofReceipt.isEmpty() ? QVariant() : QVariant(ofReceipt)});
+    const bool elsewhere = restOf && !restOf->office.isEmpty();
+    gCnn.execute(
+        QStringLiteral("INSERT INTO ACCOUNT_LATE_FEE (STATE_CD, RTO_CD, RECP_NO, PUR_CD, LATE_FROM, "
+                       "OF_RCPT_NO, OF_ELSEWHERE, OF_OFF_NAME) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        {gstrStateCd, gintRtoCd, receipt, purCd, from, restOf ? QVariant(restOf->receipt) : QVariant(),
+         restOf ? QVariant(elsewhere ? 1 : 0) : QVariant(),
+         elsewhere && !restOf->recordedOffice.isEmpty() ? QVariant(restOf->recordedOffice) : QVariant()});
 }
 
 } // namespace TransferSaleDate

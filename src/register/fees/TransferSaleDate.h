@@ -52,16 +52,19 @@ std::optional<PricedTransfer> ofReceipt(const QString &receipt, const QString &r
 // approval; none when no transfer fee of it waits.
 std::optional<PricedTransfer> waiting(const QString &regnNo);
 // Whose transfer payment the line of that receipt and purpose paid the rest
-// of the late fee of (none for another line): the payment that waited on
-// the line's vehicle under the number the line names when it was taken,
-// this office's receipt of that number or another office's payment of it as
-// people mean it (recorded here by then, not cancelled before), the latest
-// of them, this office's first on the same day. The line is credited once,
-// to that payment alone: this office's receipt on the line's vehicle, or
-// the other office's payment (its number and office as people mean them)
-// for the vehicle it stands recorded for now, the line's own first. A
-// payment stored with no office name is that of no named office. Two other
-// offices' payments recorded the same day cannot be told apart: none.
+// of the late fee of (none for another line): the payment the counter
+// priced it for when it took it (waiting(), the writer records it with the
+// line). The line is credited once, to that payment alone: this office's
+// receipt on the line's vehicle, or the other office's payment (its number
+// and office as people mean them) for the vehicle it stands recorded for
+// now, the line's own first. A payment stored with no office name is that
+// of no named office. A line of an earlier release, which records none, is
+// judged as it was: the payment that waited on the line's vehicle under the
+// number the line names when it was taken, this office's receipt of that
+// number or another office's payment of it as people mean it (recorded here
+// by then, not cancelled before), the latest of them, this office's first
+// on the same day; two other offices' payments recorded the same day cannot
+// be told apart: none.
 struct RestOwner
 {
     bool own = false; // this office's transfer receipt
@@ -116,8 +119,9 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
                 const QString &transferText, Step step = Step::Entry);
 
 // Stores, inside the fee writer's transaction, the date the line's late fee
-// was worked from, and the transfer receipt a line of the rest of a late
-// fee pays for.
-void recordPriced(const QString &receipt, int purCd, const QDate &from, const QString &ofReceipt = {});
+// was worked from, and, for a line of the rest of a late fee, the waiting
+// transfer the counter priced it for (its receipt, and whose payment it is).
+void recordPriced(const QString &receipt, int purCd, const QDate &from,
+                  const PricedTransfer *restOf = nullptr);
 
 } // namespace TransferSaleDate

@@ -479,8 +479,7 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
                 if (const std::optional<QDate> from = rt::parseDate(p.strLateFeeFrom[i].trimmed());
                     from && (code == TransferSaleDate::kTransfer || code == kChangeOfAddress)) {
                     const bool rest = code == TransferSaleDate::kTransfer && lateFeeOf;
-                    TransferSaleDate::recordPriced(rcptNo, code, *from,
-                                                   rest ? lateFeeOf->receipt : QString());
+                    TransferSaleDate::recordPriced(rcptNo, code, *from, rest ? &*lateFeeOf : nullptr);
                     if (rest)
                         gCnn.execute(
                             QStringLiteral("UPDATE ACCOUNT SET FLAG = 1 WHERE RECP_NO = ? AND PUR_CD = ?"),
