@@ -210,10 +210,11 @@ protected:
     // The clerk enters the test of a registered vehicle against its fee
     // receipt at "Transport - Fitness Data Entry": passed or failed, with
     // its remarks, made on the day given (else on the day the screen
-    // proposes, the fee's). What the screen said; what it showed first, when
-    // asked.
+    // proposes, the fee's). What the screen said; what it showed first, and
+    // the remarks it kept after Save, when asked.
     QStringList enterTest(const QString &receipt, bool passed, const QString &remarks = {},
-                          ShownTest *shownFirst = nullptr, const QDate &testedOn = {})
+                          ShownTest *shownFirst = nullptr, const QDate &testedOn = {},
+                          QString *remarksAfterSave = nullptr)
     {
         EXPECT_TRUE(logIn(QStringLiteral("CLERK")));
         messages.clear();
@@ -245,6 +246,8 @@ protected:
             // A failed test leaves check items unticked, as the screen starts them.
             pick(screen, "cboResult", passed ? "PASS" : "FAIL");
             click(screen, "cmdSave");
+            if (remarksAfterSave)
+                *remarksAfterSave = child<QPlainTextEdit>(screen, "txtRemarks")->toPlainText();
         });
         const QStringList told = messages.texts();
         logOff();

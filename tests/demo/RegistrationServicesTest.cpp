@@ -2843,30 +2843,38 @@ protected:
         });
         return seen;
     }
+    // HASSAN's transfer A1 of KA01MA1004 recorded and entered (waiting),
+    // then this office's A1 of KA01MC2101's transfer taken, priced on
+    // HASSAN's payment day.
+    void hassansEntryBesideThisOfficesA1()
+    {
+        const QDate hassanPaid = made.addDays(-2);
+        openTheOffice();
+        ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+        recordElsewhere(QStringLiteral("KA01MA1004"), QStringLiteral("A1"), TransferSaleDate::kTransfer, 300,
+                        hassanPaid);
+        logOff();
+        ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+        EXPECT_EQ(enterTransfer(QStringLiteral("A1"), QStringLiteral("HASSAN BUYER")), "KA01MA1004");
+        logOff();
+        ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+        qint64 total = 0;
+        ASSERT_EQ(payForVehicle(
+                      "KA01MC", "2101",
+                      [&](frmFee2 &fee) {
+                          ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("TRANSFER OF OWNERSHIP")));
+                          typeDate(fee.txtSaleDt, hassanPaid);
+                      },
+                      total),
+                  "A1");
+        logOff();
+    }
 };
 
 TEST_P(SharedNumberWaitingEntry, ThisOfficesEntryIsRefusedUntilTheOtherIsDecidedOrDisposedOf)
 {
     const QDate hassanPaid = made.addDays(-2);
-    openTheOffice();
-    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
-    recordElsewhere(QStringLiteral("KA01MA1004"), QStringLiteral("A1"), TransferSaleDate::kTransfer, 300,
-                    hassanPaid);
-    logOff();
-    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
-    EXPECT_EQ(enterTransfer(QStringLiteral("A1"), QStringLiteral("HASSAN BUYER")), "KA01MA1004");
-    logOff();
-    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
-    qint64 total = 0;
-    ASSERT_EQ(payForVehicle(
-                  "KA01MC", "2101",
-                  [&](frmFee2 &fee) {
-                      ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("TRANSFER OF OWNERSHIP")));
-                      typeDate(fee.txtSaleDt, hassanPaid);
-                  },
-                  total),
-              "A1");
-    logOff();
+    ASSERT_NO_FATAL_FAILURE(hassansEntryBesideThisOfficesA1());
 
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
     const OpenedItem refused = openOwnTransfer(QStringLiteral("KA01MC2101"), QStringLiteral("OWN BUYER"));
@@ -2917,6 +2925,35 @@ TEST_P(SharedNumberWaitingEntry, ThisOfficesEntryIsRefusedUntilTheOtherIsDecided
     EXPECT_EQ(value("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toString(), "OWN BUYER");
     if (GetParam()) {
         EXPECT_EQ(value("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01MA1004'").toString(), "HASSAN BUYER");
+    }
+}
+
+// This office's A1 of KA01MC2101's transfer, nothing of it entered, is
+// cancelled the same day beside HASSAN's waiting transfer entry of
+// KA01MA1004 under A1 (the entry's queue row names his car): his entry and
+// its waiting row stay, and are then approved or disposed of.
+TEST_P(SharedNumberWaitingEntry, ThisOfficesReceiptIsCancelledBesideTheOthersWaitingEntry)
+{
+    ASSERT_NO_FATAL_FAILURE(hassansEntryBesideThisOfficesA1());
+
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    cancelOnScreen(QStringLiteral("A1"));
+    EXPECT_FALSE(shown().contains(QStringLiteral("already entered against this receipt")))
+        << shown().toStdString();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = 'A1'"), 0) << shown().toStdString();
+    EXPECT_EQ(stateOf(QStringLiteral("A1"), QStringLiteral("KA01MA1004")), "-");
+    EXPECT_TRUE(value("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = 'A1' AND PUR_CD = 39")
+                    .toString()
+                    .startsWith(QStringLiteral("HASSAN BUYER")));
+    if (GetParam()) {
+        EXPECT_EQ(decideOn(QStringLiteral("A1"), true), "KA01MA1004");
+        EXPECT_EQ(stateOf(QStringLiteral("A1"), QStringLiteral("KA01MA1004")), "Y") << shown().toStdString();
+        EXPECT_EQ(value("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01MA1004'").toString(), "HASSAN BUYER");
+    } else {
+        logOff();
+        ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+        disposeLineOf(QStringLiteral("A1"), QStringLiteral("KA01MA1004"));
+        EXPECT_EQ(stateOf(QStringLiteral("A1"), QStringLiteral("KA01MA1004")), "R") << shown().toStdString();
     }
 }
 

@@ -2,7 +2,7 @@
 // for the same vehicle: the cancellation of this office's receipt and the
 // certificate of its test read only the queue rows that are their own; and
 // the vehicles earlier releases stored padded are trimmed by the upgrade.
-#include "DemoRoad.h"
+#include "FitnessDesks.h"
 
 #include "common/OfficeSchema.h"
 #include "common/ReceiptNumber.h"
@@ -24,7 +24,7 @@ namespace shared_number_rows {
 constexpr const char *kCab = "KA01TX2003";
 constexpr const char *kHassansCar = "KA01MA1004";
 
-class SharedNumberRows : public DemoRoad
+class SharedNumberRows : public FitnessDesks
 {
 protected:
     // The logged-in officer cancels the receipt at "Receipt Cancellation", answering Yes.
@@ -137,6 +137,43 @@ protected:
         return flag.isValid() ? flag.toString() : QStringLiteral("gone");
     }
 };
+
+// RTO HASSAN's test of KA01MA1004 waits under A1 when this office takes
+// KA01MC2101's fitness fee as A1. The cab's test is refused before any
+// question, with what was typed kept, naming HASSAN's test and the approval
+// that lifts it (no disposal: the Dispose/Reject screen does not take an
+// entered payment of another office's fitness fee). The approval list opens
+// HASSAN's car under A1 and approves it; then the cab's test is entered and
+// approved under A1.
+TEST_F(SharedNumberRows, AnotherCarsWaitingTestUnderTheNumberIsApprovedBeforeTheCabsIsEntered)
+{
+    openTheOffice();
+    ASSERT_EQ(takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101")).receipt, "A1");
+    hassansTest(QLatin1String(kHassansCar), QVariant());
+    QString kept;
+    const QStringList refused =
+        enterTest(QStringLiteral("A1"), true, QStringLiteral("BRAKES GOOD"), nullptr, {}, &kept);
+    ASSERT_EQ(refused.size(), 1) << refused.join(" | ").toStdString();
+    EXPECT_TRUE(
+        refused.first().startsWith(QStringLiteral("Error: Receipt A1 cannot be entered for KA01MC2101")))
+        << refused.first().toStdString();
+    for (const char *named : {"KA01MA1004", "RTO HASSAN's receipt A1", "Approval - Registration/Tax/Fitness"})
+        EXPECT_TRUE(refused.first().contains(QLatin1String(named))) << named;
+    EXPECT_FALSE(refused.first().contains(QStringLiteral("Dispose/Reject"))) << refused.first().toStdString();
+    EXPECT_EQ(kept, "BRAKES GOOD");
+    EXPECT_EQ(number("SELECT COUNT(*) FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = 'KA01MC2101'"), 0);
+    EXPECT_EQ(rowState("KA01MC2101", 11), "gone");
+
+    const QStringList hassans = approveTest(QStringLiteral("A1"));
+    EXPECT_EQ(rowState(kHassansCar, 11), "Y") << hassans.join(" | ").toStdString();
+    EXPECT_EQ(rowState("KA01MC2101", 11), "gone");
+
+    const QStringList entered = enterTest(QStringLiteral("A1"), true);
+    EXPECT_EQ(rowState("KA01MC2101", 11), "W") << entered.join(" | ").toStdString();
+    const QStringList cabs = approveTest(QStringLiteral("A1"));
+    EXPECT_EQ(rowState("KA01MC2101", 11), "Y") << cabs.join(" | ").toStdString();
+    EXPECT_EQ(rowState(kHassansCar, 11), "Y");
+}
 
 // This office's receipt A1 of the cab (its road tax taken on the Tax screen,
 // or its fitness fee) beside RTO HASSAN's payment A1 of the same cab for

@@ -153,6 +153,10 @@ public:
 
     // The approval decision's reason handed back to the approval list.
     QString strDisaproveReason;
+    // The vehicle whose test the approval list opens under the receipt: a
+    // number may hold this office's fee of one vehicle and another office's
+    // payment of another, whose test waits.
+    QString strDecidedVehicle;
 
     // The late-fitness penalty dialog, installed where the program's screens
     // are put together (the dialog belongs to the printouts' screens).

@@ -397,8 +397,17 @@ bool frmFitCommercial::getFitnessFeeDtls()
         ui::information(refusal);
         return false;
     }
+    // The decision opens the vehicle whose test waits under the number: this
+    // office's fee of another vehicle is passed over for the other office's
+    // payment of the vehicle the approval list names.
+    db::Recordset other = m_fitness.getFitnessFee(receipt, true);
+    const QString decided = gblnApprovalMode ? strDecidedVehicle.trimmed() : QString();
+    if (!decided.isEmpty())
+        while (!other.eof() && other.text(QStringLiteral("VEH_NO")).trimmed() != decided)
+            other.moveNext();
     const db::Recordset own = m_fitness.getFitnessFee(receipt, false);
-    if (!own.eof()) {
+    if (!own.eof() &&
+        (decided.isEmpty() || other.eof() || own.text(QStringLiteral("F_REG_NO")).trimmed() == decided)) {
         const QDate paid = own.field(QStringLiteral("RECP_DT")).toDate();
         setFitDate(paid);
         if (const QString regn = own.text(QStringLiteral("F_REG_NO")); !regn.isEmpty())
@@ -417,7 +426,6 @@ bool frmFitCommercial::getFitnessFeeDtls()
             selectClass(own.field(QStringLiteral("VH_CLASS")).toInt());
         return true;
     }
-    const db::Recordset other = m_fitness.getFitnessFee(receipt, true);
     if (other.eof()) {
         ui::information(QStringLiteral("No fee against receipt number entered."));
         return false;

@@ -284,6 +284,15 @@ void frmFitCommercial::saveClicked()
         ui::information(QStringLiteral("Shown values and entered values are same. Nothing changed."));
         return;
     }
+    // Another vehicle's test waiting under the number is told before the
+    // question, with what was typed kept; the writer refuses it as well.
+    if (!gblnApprovalMode && !mstrVehNo.isEmpty())
+        if (const QString refusal = ApprovalQueue::otherVehicleWaitingRefusal(txtRcptNo->text(), mstrVehNo,
+                                                                              FitnessColumns::kPurpose);
+            !refusal.isEmpty()) {
+            ui::information(refusal);
+            return;
+        }
     if (!ui::askYesNo(QStringLiteral("Please Confirm. Do you want to Save the data.")))
         return;
 

@@ -547,6 +547,7 @@ void frmAprovPending::openCase(const QString &receipt, const QString &regnNo, in
         gstrScreenMode = QStringLiteral("New Fitness");
         gstrFitnessScreen = QStringLiteral("New Fitness");
         frmFitCommercial screen(this);
+        screen.strDecidedVehicle = regnNo.trimmed();
         screen.txtRcptNo->setText(receipt);
         screen.txtRcptNo->setEnabled(false);
         // A refused receipt has been told; its half-loaded screen is not shown.

@@ -89,17 +89,27 @@ QString cancelReceiptOwnRowSql(const QString &row)
                                    row + QStringLiteral(".RCPT_NO"));
 }
 
-// An entry stored against the receipt (TEMP_APROVE keeps no vehicle) is its
-// own when one of its lines pays the entry's purpose, or when the queue
-// holds that purpose under the number for none but the receipt's own rows.
+// An entry stored against the receipt (TEMP_APROVE keeps no vehicle) is
+// judged by its queue row, which does: where the number and purpose hold an
+// undecided row (the entry's own, one waits at a time), the entry is the
+// receipt's when that row's vehicle and purpose are paid by its own lines,
+// so another office's waiting entry of another vehicle under the same
+// number is not this receipt's. With no such row, it is the receipt's when
+// one of its lines pays the entry's purpose, or when the queue holds that
+// purpose under the number for none but the receipt's own rows.
 QString cancelReceiptOwnEntrySql(const QString &table)
 {
-    return QStringLiteral(
-               "(%1 OR NOT EXISTS (SELECT Q.RCPT_NO FROM VERIFY_DTLS Q WHERE Q.RCPT_NO = %2.RECP_NO "
-               "AND Q.PUR_CD = %2.PUR_CD AND NOT %3))")
-        .arg(cancelReceiptOwnLineSql(QString(), table + QStringLiteral(".PUR_CD"),
+    const QString waiting =
+        QStringLiteral("SELECT Q.RCPT_NO FROM VERIFY_DTLS Q WHERE Q.RCPT_NO = %1.RECP_NO AND Q.PUR_CD = "
+                       "%1.PUR_CD AND (Q.VERIFIED_FLAG IS NULL OR Q.VERIFIED_FLAG = 'N')")
+            .arg(table);
+    return QStringLiteral("(EXISTS (%1 AND %2) OR (NOT EXISTS (%1) AND (%3 OR NOT EXISTS (SELECT Q.RCPT_NO "
+                          "FROM VERIFY_DTLS Q WHERE Q.RCPT_NO = %4.RECP_NO AND Q.PUR_CD = %4.PUR_CD AND NOT "
+                          "%2))))")
+        .arg(waiting, cancelReceiptOwnRowSql(QStringLiteral("Q")),
+             cancelReceiptOwnLineSql(QString(), table + QStringLiteral(".PUR_CD"),
                                      table + QStringLiteral(".RECP_NO")),
-             table, cancelReceiptOwnRowSql(QStringLiteral("Q")));
+             table);
 }
 
 // The tables of a receipt's lines with their cashier's column.
@@ -786,9 +796,8 @@ QString disposeOfOtherOfficePayments(const QString &receipt, const QString &vehi
             return QStringLiteral(
                 "Error: Some of The Transaction(s) have been Verified by some other user!!! Please "
                 "Re-enter the Receipt No.");
-        const bool transfer =
-            purpose == TransferSaleDate::kTransfer || purpose == TransferSaleDate::kTransferToFinancier;
-        if (!transfer && (!paid.field(QStringLiteral("FLAG")).isNull() || !states.isEmpty()))
+        if (!ApprovalQueue::disposedOfWhenEntered(int(purpose)) &&
+            (!paid.field(QStringLiteral("FLAG")).isNull() || !states.isEmpty()))
             return QStringLiteral("Error: Receipt %1 of %2 paid transaction %3 of vehicle %4, which is "
                                   "already entered here: only a payment not yet entered is disposed of.")
                 .arg(recorded, paid.text(QStringLiteral("OFF_NAME")).trimmed())

@@ -563,13 +563,27 @@ QString ApprovalQueue::otherVehicleWaitingRefusal(const QString &strRecpNo, cons
         RegisterSql::hasRow(paid) && !paid.text(QStringLiteral("OFF_NAME")).trimmed().isEmpty()
             ? paid.text(QStringLiteral("OFF_NAME")).trimmed() + QStringLiteral("'s")
             : QStringLiteral("this office's");
+    // The roads that lift it: the officer's decision, and the disposal of
+    // its line only where the Dispose/Reject screen takes that line (this
+    // office's receipt, or another office's payment of a purpose whose
+    // entered payment is disposed of).
+    const bool disposable = !RegisterSql::hasRow(paid) || disposedOfWhenEntered(intPurCd);
     return QStringLiteral(
                "Error: Receipt %1 cannot be entered for %2 now: the entry of %3 of vehicle %4 under %5 "
                "receipt %1 waits for a decision, and one entry of a receipt number and purpose waits at a "
-               "time. The officer approves that entry at \"Approval - Registration/Tax/Fitness\", or the "
-               "administrator disposes of its line at \"Registration Admin - Dispose/Reject Receipt\"; "
-               "then save this entry again. Nothing was saved.")
-        .arg(strRecpNo.trimmed(), vehicle, FeeUse::purposeName(intPurCd), other, office);
+               "time. The officer approves that entry at \"Approval - Registration/Tax/Fitness\" (typing "
+               "receipt %1 there opens vehicle %4)%6; then save this entry again. Nothing was saved.")
+        .arg(strRecpNo.trimmed(), vehicle, FeeUse::purposeName(intPurCd), other, office,
+             disposable ? QStringLiteral(", or the administrator disposes of its line at \"Registration "
+                                         "Admin - Dispose/Reject Receipt\"")
+                        : QString());
+}
+
+bool ApprovalQueue::disposedOfWhenEntered(int intPurCd)
+{
+    // Another office's payment already entered here is disposed of only for
+    // a transfer: the entry is taken back with it.
+    return intPurCd == 39 || intPurCd == 74;
 }
 
 bool ApprovalQueue::isQueued(const QString &strRecpNo, int intPurCd)

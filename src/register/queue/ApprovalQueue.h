@@ -117,6 +117,9 @@ public:
     // only; a writer that acts for such a case calls it inside its own
     // transaction.
     static QString openCaseRefusal(const QString &strRecpNo, const QString &strRegNo, int intPurCd);
+    // Whether the Dispose/Reject screen disposes of another office's payment
+    // of the purpose once it is entered here (the disposal's own rule).
+    static bool disposedOfWhenEntered(int intPurCd);
     // The refusal of an entry of the vehicle's transaction of the purpose
     // under the number while the entry of another vehicle under the same
     // number and purpose waits (or was disapproved): the queue and the
@@ -125,7 +128,8 @@ public:
     // place of the other's values. Names the waiting entry (its office, this
     // one's or the other office that took its payment, its number and
     // vehicle) and the road that lifts it: the officer approves it at the
-    // approval screen, or the administrator disposes of its line. Empty
+    // approval screen, or (where that screen takes the line) the
+    // administrator disposes of its line. Empty
     // otherwise. Every writer that stores an entry or queues a transaction
     // calls it inside its transaction, and the entry screen before any
     // question.
