@@ -745,10 +745,9 @@ TEST_P(WrongCarHeldRestTest, TheRestInAReceiptNotCancelledTodayLeavesTheFeesToTh
     const QString rest = takeRest("KA01MA1001", GetParam() ? 50 : 100, sold, 54, addressFee);
     ASSERT_FALSE(rest.startsWith("Error")) << rest.toStdString();
     FeeUse::useFee(rest, 54, "KA01MA1001");
-    database->actAs("CASHIER", "mnuRcptCancel");
-    gstrUserId = "CASHIER";
     ASSERT_FALSE(clsRegistrationFees::usedRefusal(rest).isEmpty());
 
+    // Asked by the cashier recording the fees, who has no right to cancel.
     const QString refused = recordHsn7("KA01MC2101", paid);
     EXPECT_TRUE(refused.contains("cancel its fees on the Receipt Cancellation screen (typed as HSN/7, from "
                                  "the next day) and record it again"))

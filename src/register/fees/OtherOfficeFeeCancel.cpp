@@ -82,19 +82,18 @@ QList<OtherOfficeFeeCancel::Recorded> OtherOfficeFeeCancel::recordedUnder(const 
 namespace {
 
 // What the receipt cancellation refuses of a receipt of this office now
-// (its lines used, a cashier's counter closed), asked without writing;
-// what holds the person asking holds every road alike and is left to it.
+// (its lines used, a cashier's counter closed), asked without writing: a
+// line used holds the receipt whoever asks; what holds the person asking
+// holds every road alike and is left to it.
 QString otherOfficeFeeRestRefusal(const QString &receipt)
 {
+    if (const QString used = clsRegistrationFees::usedRefusal(receipt); !used.isEmpty())
+        return used.startsWith(QLatin1Char('!')) ? used.mid(1) : used;
     const QString day = Main::getServerDate();
     const QString reason = QStringLiteral("rest of the late fee");
     if (!clsRegistrationFees::cancellationRefusal({}, gstrUserId, day, reason).isEmpty())
         return {};
-    if (const QString refused = clsRegistrationFees::cancellationRefusal({receipt}, gstrUserId, day, reason);
-        !refused.isEmpty())
-        return refused;
-    const QString used = clsRegistrationFees::usedRefusal(receipt);
-    return used.startsWith(QLatin1Char('!')) ? used.mid(1) : used;
+    return clsRegistrationFees::cancellationRefusal({receipt}, gstrUserId, day, reason);
 }
 
 // The receipts of this office that took the rest of the transfer's late fee
