@@ -403,27 +403,33 @@ void fitWrappingNow(QTreeView *list, int wrapped, WrappedColumn *cells)
 {
     QAbstractItemModel *model = list->model();
     cells->width = 0;
-    // The rows are plain text in the list's one font, so the row of the
-    // widest text asks for the most room (a text that repeats down a column
-    // is measured once).
+    // The rows are plain text in the list's one font, so the rows of the
+    // widest texts ask for the most room (a text that repeats down a column
+    // is measured once). A text's advance is rounded, and the list lays a
+    // text out a pixel wider than another of the same advance: every text
+    // within a character of the widest is measured through the delegate.
     const QFontMetrics metrics(list->font());
+    const int nearWidest = metrics.averageCharWidth();
     QHeaderView *header = list->header();
     int others = 0;
     for (int c = 0; c < model->columnCount(); ++c) {
-        QHash<QString, int> measured;
+        QHash<QString, int> advance;
+        QHash<QString, int> firstRow;
         int widest = -1;
-        int widestRow = -1;
         for (int i = 0; i < model->rowCount(); ++i) {
             const QString text = model->index(i, c).data().toString();
-            auto known = measured.constFind(text);
-            if (known == measured.cend())
-                known = measured.insert(text, metrics.horizontalAdvance(text));
-            if (*known > widest) {
-                widest = *known;
-                widestRow = i;
-            }
+            if (advance.contains(text))
+                continue;
+            const int width = metrics.horizontalAdvance(text);
+            advance.insert(text, width);
+            firstRow.insert(text, i);
+            widest = std::max(widest, width);
         }
-        const int contents = widestRow < 0 ? 0 : list->sizeHintForIndex(model->index(widestRow, c)).width();
+        int contents = 0;
+        for (auto text = advance.cbegin(); text != advance.cend(); ++text)
+            if (*text >= widest - nearWidest)
+                contents = std::max(
+                    contents, list->sizeHintForIndex(model->index(firstRow.value(text.key()), c)).width());
         const int wanted = std::max(contents, header->isHidden() ? 0 : header->sectionSizeHint(c));
         header->resizeSection(c, wanted);
         if (c != wrapped && !header->isSectionHidden(c))

@@ -52,8 +52,9 @@ void fitHeightToItems(QAbstractItemView *list);
 // wraps its text within it, so that the list never scrolls across and its
 // window never widens for it, an upright scroll bar that its rows bring
 // included (the columns are fitted again whenever the rows' width changes).
-// Called after each fill (the first call sets the list up to wrap). Only the row of each column's widest text
-// is measured through the list's delegate, so a long list is fitted quickly.
+// Called after each fill (the first call sets the list up to wrap). Only the rows of each column's widest
+// texts (within a character of the widest) are measured through the list's delegate, so a long list is fitted
+// quickly and its widest texts show whole.
 void fitColumnsWrapping(QTreeView *list, int wrapped);
 
 } // namespace ui
