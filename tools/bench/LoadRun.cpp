@@ -273,9 +273,10 @@ int workstation(const QString &office, int slot, int slices, qint64 deadline, qu
             case Job::Posting: {
                 // A surrendered certificate takes only its release fee: the
                 // counter posts the fees of the others.
-                const VehicleSample v = job == Job::Posting
-                                            ? samples.vehicleWhere([](const VehicleSample &s) { return !s.surrendered; })
-                                            : samples.vehicle();
+                const VehicleSample v =
+                    job == Job::Posting
+                        ? samples.vehicleWhere([](const VehicleSample &s) { return !s.surrendered; })
+                        : samples.vehicle();
                 const bool byDraft = job == Job::Posting && samples.uniform(5) == 0;
                 perform(job, [&] {
                     switch (job) {
@@ -328,6 +329,7 @@ int loadRun(const LoadOptions &options, QTextStream &out)
     // which the workstations share out; a workstation approves the cases it
     // enters during the load itself.
     qint64 lastStartingCase = 0;
+    openTodayIn(options.office);
     {
         RawDb db(options.office);
         start = LoadStart::of(db);

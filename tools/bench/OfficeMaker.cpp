@@ -1448,6 +1448,12 @@ void openTheDay(RawDb &db, qint64 today)
 
 } // namespace
 
+void openTodayIn(const QString &path)
+{
+    RawDb db(path);
+    openTheDay(db, rt::Clock::today().toJulianDay());
+}
+
 void makeOffice(const QString &path, const OfficeSize &size, QTextStream &out)
 {
     QElapsedTimer clock;

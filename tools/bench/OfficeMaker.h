@@ -33,5 +33,9 @@ inline const QString kOfficer = QStringLiteral("OFF1");
 // vehicle number, a receipt prefix or an instrument code both would use).
 // Throws BenchError or db::DbError.
 void makeOffice(const QString &path, const OfficeSize &size, QTextStream &out);
+// Begins today and opens both counters in the office, as its administrator
+// does each working morning: an office made on an earlier day is timed and
+// loaded as on the day it is run.
+void openTodayIn(const QString &path);
 
 } // namespace bench

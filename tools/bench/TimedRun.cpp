@@ -75,6 +75,7 @@ struct Result
 
 int timedRun(const RunOptions &options, QTextStream &out)
 {
+    openTodayIn(options.office);
     openWorkstation(options.office);
     RawDb db(options.office);
     Samples samples(db, 20240615);
