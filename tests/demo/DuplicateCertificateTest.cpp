@@ -5,6 +5,9 @@
 // printed by the clerk from "Print" > "Certificates" > "R.C. /Tax Card".
 #include "DemoRoad.h"
 
+#include "register/clsRegistration.h"
+#include "register/fees/clsRegistrationFees.h"
+
 TEST_F(DemoRoad, ADuplicateCertificateIsEnteredDecidedFromTheListAndPrinted)
 {
     ASSERT_EQ(value("SELECT A_REG_NO || ' ' || PUR_CD || ' ' || COALESCE(FLAG, 'unused') FROM ACCOUNT "
@@ -73,4 +76,87 @@ TEST_F(DemoRoad, ADuplicateCertificateIsEnteredDecidedFromTheListAndPrinted)
     EXPECT_EQ(value("SELECT PUR_CD || ' ' || REGN_NO || ' ' || DEAL_CD FROM RC_PRINT WHERE RECP_NO = 'D1002'")
                   .toString(),
               "29 KA01MA1002 CLERK");
+}
+
+// RTO HASSAN's payment D1002 of KA01MA1004's duplicate certificate is entered
+// and waits beside this office's D1002, KA01MA1002's fee of the same purpose.
+// The clerk's entry of KA01MA1002 is refused before any question, the reason
+// typed kept, naming HASSAN's entry and the approval that lifts it; the
+// approval list opens KA01MA1004 under D1002 and approves it; then
+// KA01MA1002's duplicate is entered.
+TEST_F(DemoRoad, AnotherOfficesWaitingDuplicateUnderTheNumberIsApprovedBeforeThisOfficesIsEntered)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    clsRegistrationFees::ManualPosting paid;
+    paid.strVehNo = QStringLiteral("KA01MA1004");
+    paid.strOthOffRcptNo = QStringLiteral("D1002");
+    paid.strOthOffRcptDt = rt::formatDate(made.addDays(-2));
+    paid.strOthOffname = QStringLiteral("RTO HASSAN");
+    paid.strUserName = QStringLiteral("CASHIER");
+    paid.strOpDate = rt::formatDate(rt::Clock::today());
+    paid.lines.intFeeCodes[0] = 29;
+    paid.lines.dblFees[0] = 100;
+    ASSERT_EQ(clsRegistrationFees().updateManualAccount(paid), "success");
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    ASSERT_EQ(clsRegistration().updateDuplicateCertificate(
+                  QStringLiteral("KA01MA1004"), QStringLiteral("D1002"),
+                  {QStringLiteral("TORN"), {}, {}, {}, {}}, 29, QStringLiteral("CLERK"),
+                  rt::formatDate(rt::Clock::today()), false, false, QString(), true),
+              "success");
+
+    const auto enterThisOffices = [this](QString *kept) {
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
+        work(QStringLiteral("mnuDupRC"), [kept](QWidget *screen) {
+            type(screen, "txtRcptNo", "D1002");
+            EXPECT_EQ(child<QLineEdit>(screen, "txtVehNo")->text(), "KA01MA1002");
+            pick(screen, "cboReason", "OTHER");
+            type(screen, "txtReason", "BURNT IN FIRE");
+            type(screen, "txtFinRefNo", "HDFC/77/2024");
+            click(screen, "cmdSave");
+            *kept = child<QLineEdit>(screen, "txtReason")->text();
+        });
+    };
+    QString kept;
+    enterThisOffices(&kept);
+    const QString refused = shown();
+    EXPECT_FALSE(refused.contains(QStringLiteral("Please Confirm"))) << refused.toStdString();
+    for (const char *named : {"Receipt D1002 cannot be entered for KA01MA1002", "KA01MA1004",
+                              "RTO HASSAN's receipt D1002", "Approval - Registration/Tax/Fitness"})
+        EXPECT_TRUE(refused.contains(QLatin1String(named))) << named << ": " << refused.toStdString();
+    EXPECT_EQ(kept, "BURNT IN FIRE") << refused.toStdString();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'D1002' AND REGN_NO = 'KA01MA1002'"),
+              0);
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    messages.clear();
+    messages.answer(ui::Answer::Yes);
+    QString shownCar;
+    work(QStringLiteral("mnuGrntAprov"), {[](QWidget *list) { type(list, "txtRcptNo", "D1002"); },
+                                          [&shownCar](QWidget *screen) {
+                                              shownCar = child<QLineEdit>(screen, "txtVehNo")->text();
+                                              tick(screen, "optVerified");
+                                              click(screen, "cmdSave");
+                                          },
+                                          [](QWidget *) {}});
+    EXPECT_EQ(shownCar, "KA01MA1004");
+    EXPECT_EQ(
+        value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'D1002' AND REGN_NO = 'KA01MA1004'")
+            .toString(),
+        "Y")
+        << shown().toStdString();
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enterThisOffices(&kept);
+    EXPECT_TRUE(shown().contains(
+        QStringLiteral("Receipt No D1002 For Duplicate Certificate Details Data Entry Recorded.")))
+        << shown().toStdString();
+    EXPECT_EQ(value("SELECT COALESCE(VERIFIED_FLAG, 'W') FROM VERIFY_DTLS WHERE RCPT_NO = 'D1002' AND "
+                    "REGN_NO = 'KA01MA1002'")
+                  .toString(),
+              "W");
 }

@@ -281,6 +281,17 @@ bool frmDupRC::loadTransaction()
     }
     const db::Recordset fee = m_hypth.getAccount(txtRcptNo->text(), purpose, true, false);
     txtVehNo->setText(fee.isOpen() && !fee.eof() ? fee.text(QStringLiteral("A_REG_NO")) : QString());
+    // The decision opens the vehicle the approval list names: this office's
+    // fee of another vehicle is passed over for the other office's payment
+    // of that vehicle under the number.
+    if (const QString decided = m_approvalMode ? strDecidedVehicle.trimmed() : QString();
+        !decided.isEmpty() && txtVehNo->text().trimmed() != decided)
+        for (db::Recordset other = m_hypth.getAccount(txtRcptNo->text(), purpose, true, true);
+             other.isOpen() && !other.eof(); other.moveNext())
+            if (other.text(QStringLiteral("VEH_NO")).trimmed() == decided) {
+                txtVehNo->setText(decided);
+                break;
+            }
     if (txtVehNo->text().isEmpty()) {
         ui::information(QStringLiteral("Invalid receipt number."));
         return fail();
@@ -424,6 +435,15 @@ void frmDupRC::saveClicked()
         ui::information(QStringLiteral("Shown values and entered values are same. Nothing changed."));
         return;
     }
+    // Another vehicle's entry waiting under the number is told before the
+    // question, with what was typed kept; the writer refuses it as well.
+    if (!m_approvalMode)
+        if (const QString refusal = ApprovalQueue::otherVehicleWaitingRefusal(
+                txtRcptNo->text(), txtVehNo->text(), selectedPurpose());
+            !refusal.isEmpty()) {
+            ui::information(refusal);
+            return;
+        }
     if (!ui::askYesNo(QStringLiteral("Please Confirm. Do you want to Save the data.")))
         return;
     const QString today = Main::getServerDate();

@@ -30,6 +30,10 @@ public:
     bool approvalMode() const { return m_approvalMode; }
     // The reason of the disapproval saved here, "" after an approval.
     const QString &disapproveReason() const { return m_disapproveReason; }
+    // The vehicle whose entry the approval list opens under the receipt: a
+    // number may hold this office's fee of one vehicle and another office's
+    // payment of another, whose entry waits.
+    QString strDecidedVehicle;
 
     QLineEdit *txtRcptNo;
     QComboBox *cboTransaction;

@@ -566,6 +566,7 @@ void frmAprovPending::openCase(const QString &receipt, const QString &regnNo, in
     case 72: {
         gstrPurCdList = framedAmong(strAllowedPurCds, {29, 72});
         frmDupRC screen(this);
+        screen.strDecidedVehicle = regnNo.trimmed();
         // A refused receipt has been told; its empty screen is not shown.
         if (screen.VerifyRcptNo(receipt, purCd))
             showScreen(screen);
