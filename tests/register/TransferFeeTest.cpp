@@ -1033,3 +1033,35 @@ TEST_F(WrongCarOwnNumberTest, AnotherOfficesTransferRecordedTheDayThisOfficesIsA
     EXPECT_EQ(own->office, QString());
     EXPECT_EQ(own->finePaidPaise, 110000);
 }
+
+// The rest taken for HASSAN's E1001 beside this office's E1001, entered or
+// approved, is judged by HASSAN's transfer, which has no entry: the
+// receipt is cancelled the same day, and so then are HASSAN's fees, which
+// are recorded for the right car.
+TEST_P(WrongCarOwnNumberStateTest, TheRestOfAnotherOfficesNumberIsJudgedByThatOfficesTransfer)
+{
+    const QDate soldHere = paid.addDays(-60);
+    ASSERT_FALSE(take(kTransferCar, 0, 1100, soldHere).startsWith(QLatin1String("Error")));
+    ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), soldHere), "success");
+    if (GetParam())
+        ASSERT_EQ(decide(QStringLiteral("E1001"), soldHere, QStringLiteral("Y")), "VerifySuccess");
+    else {
+        rt::Clock::setFixed(QDateTime(paid.addDays(1), QTime(12, 0)));
+        TestDatabase::openCounters(QStringLiteral("CASHIER"));
+    }
+    const QString today = rt::formatDate(rt::Clock::today());
+    ASSERT_EQ(recordE1001Elsewhere(kTransferCar, rt::Clock::today(), 300), "success");
+    const QDate sold = paid.addDays(-400);
+    const QString rest = take(kTransferCar, 0, 100, sold);
+    ASSERT_FALSE(rest.startsWith(QLatin1String("Error"))) << rest.toStdString();
+    EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000 + 10000);
+
+    database->actAs(QStringLiteral("ADMIN"), QStringLiteral("mnuRcptCancel"));
+    gstrUserId = QStringLiteral("ADMIN");
+    EXPECT_EQ(clsRegistrationFees().cancelReceipt(rest, kTransferCar, QStringLiteral("WRONG AMOUNT"), false,
+                                                  false, today, gstrUserId),
+              "success");
+    EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000);
+    ASSERT_NO_FATAL_FAILURE(cancelHassansE1001AndRecordItForTheRightCar());
+    EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000);
+}

@@ -218,6 +218,38 @@ std::optional<PricedTransfer> ofReceipt(const QString &receipt, const QString &r
         {kTransfer, receipt.trimmed(), regnNo.trimmed(), kTransfer, number.value, regnNo.trimmed()}));
 }
 
+std::optional<PricedTransfer> ofLine(const QString &recpNo, int purCd)
+{
+    const std::optional<RestOwner> owner = restOwner(recpNo, purCd);
+    if (!owner) {
+        // Credited to no payment that can be told: the number on the line's
+        // vehicle, as a line of an earlier release was judged.
+        const db::Recordset line = gCnn.query(
+            QStringLiteral("SELECT L.OF_RCPT_NO, A.A_REG_NO FROM ACCOUNT_LATE_FEE L, ACCOUNT A WHERE "
+                           "L.RECP_NO = ? AND L.PUR_CD = ? AND L.OF_RCPT_NO IS NOT NULL AND A.RECP_NO = "
+                           "L.RECP_NO AND A.PUR_CD = L.PUR_CD"),
+            {recpNo.trimmed(), purCd});
+        if (!RegisterSql::hasRow(line))
+            return std::nullopt;
+        return ofReceipt(line.text(QStringLiteral("OF_RCPT_NO")), line.text(QStringLiteral("A_REG_NO")));
+    }
+    if (owner->vehicle.isEmpty())
+        return std::nullopt;
+    if (owner->own)
+        return fromRow(gCnn.query(
+            kTransferLines.arg(QStringLiteral("A.RECP_NO = ? AND A.A_REG_NO = ?"), QStringLiteral("1 = 0")),
+            {kTransfer, owner->number.trimmed(), owner->vehicle, kTransfer}));
+    // Another office's payment: its number and office as people mean them.
+    for (db::Recordset rs = gCnn.query(
+             kTransferLines.arg(QStringLiteral("1 = 0"),
+                                QStringLiteral("O.OFF_RCPT_FOLDED = ? AND RTRIM(LTRIM(O.VEH_NO)) = ?")),
+             {kTransfer, kTransfer, ReceiptNumber::folded(owner->number), owner->vehicle});
+         RegisterSql::hasRow(rs); rs.moveNext())
+        if (ReceiptNumber::foldedName(rs.text(QStringLiteral("OFFICE"))) == owner->office)
+            return fromRow(rs);
+    return std::nullopt;
+}
+
 std::optional<PricedTransfer> waiting(const QString &regnNo)
 {
     // A transfer waits until it is decided: its fee not yet used by an

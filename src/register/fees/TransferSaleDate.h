@@ -74,6 +74,12 @@ struct RestOwner
 };
 std::optional<RestOwner> restOwner(const QString &recpNo, int purCd);
 
+// The transfer the line of that receipt and purpose paid the rest of the
+// late fee of: the payment restOwner() credits it to (this office's receipt
+// or another office's payment, never the other of the same number); none
+// for another line or a payment no longer recorded.
+std::optional<PricedTransfer> ofLine(const QString &recpNo, int purCd);
+
 // The transfer receipt whose late fee the line of that receipt and purpose
 // pays the rest of; empty for every other line.
 QString completes(const QString &receipt, int purCd);

@@ -413,21 +413,24 @@ QString clsRegistrationFees::lineUseRefusal(const QString &rcptNo)
     // the officer cancels it first, on its own reason and its own cashier's
     // counter.
     for (db::Recordset rest = gCnn.query(
-             QStringLiteral("SELECT L.OF_RCPT_NO, A.A_REG_NO FROM ACCOUNT A, ACCOUNT_LATE_FEE L WHERE "
+             QStringLiteral("SELECT L.OF_RCPT_NO, L.PUR_CD FROM ACCOUNT A, ACCOUNT_LATE_FEE L WHERE "
                             "A.RECP_NO = ? AND L.RECP_NO = A.RECP_NO AND L.PUR_CD = A.PUR_CD AND "
                             "L.OF_RCPT_NO IS NOT NULL"),
              {rcptNo});
          RegisterSql::hasRow(rest); rest.moveNext()) {
+        // Judged by the transfer the line is credited to, not by another
+        // payment of the same number.
         const QString transfer = rest.text(QStringLiteral("OF_RCPT_NO")).trimmed();
         const std::optional<TransferSaleDate::PricedTransfer> fee =
-            TransferSaleDate::ofReceipt(transfer, rest.text(QStringLiteral("A_REG_NO")));
+            TransferSaleDate::ofLine(rcptNo, rest.field(QStringLiteral("PUR_CD")).toInt());
         if ((fee && fee->entered) ||
-            RegisterSql::anyRow(
-                QStringLiteral("SELECT RECP_NO FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
-                {fee ? fee->receipt : transfer, TransferSaleDate::kTransfer}))
+            (fee && fee->office.isEmpty() &&
+             RegisterSql::anyRow(
+                 QStringLiteral("SELECT RECP_NO FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
+                 {fee->receipt, TransferSaleDate::kTransfer})))
             return QStringLiteral("Data of %1 is already entered against Receipt No %2, whose late fee this "
                                   "receipt pays the rest of")
-                       .arg(FeeUse::purposeName(TransferSaleDate::kTransfer), transfer) +
+                       .arg(FeeUse::purposeName(TransferSaleDate::kTransfer), fee->named()) +
                    cannot;
     }
     if (const db::Recordset rest = gCnn.query(
