@@ -331,20 +331,37 @@ public:
     // and the writer ask it alike.
     static QString exemptionRefusal(const QString &strRegNo);
     // A receipt a refusal names, and whether the Receipt Cancellation screen
-    // takes it now, by the cancellation's own rules of the day: another
-    // office's payment under its key on any day (typed as that office's
-    // number), any other receipt on the day it was taken only.
+    // takes it now, by the cancellation's own rules: another office's
+    // payment under its key on any day (typed as that office's number), any
+    // other receipt on the day it was taken only, and then only where none
+    // of its refusals holds it (cancellationJudged); the road names what
+    // goes first (a later period's receipt, a closed counter opened again).
     struct ReceiptCancellation
     {
         QString named;            // as named to the user, with the other office where recorded
         QString road;             // where and when it is cancelled now; empty when it cannot be
         bool otherOffice = false; // another office's payment (recorded again, not collected)
-        QString held;             // what refuses it even on its day (mergedNumberRefusal); else ""
+        QString held;             // what refuses it even on its day; else ""
         // The plain text where the road is closed (otherwise: another road
         // was offered before it).
         QString closedText(bool otherwise = false) const;
     };
     static ReceiptCancellation receiptCancellation(const QString &receipt);
+    // What the Receipt Cancellation screen refuses of a receipt its day lets
+    // it take (another office's payment, or this office's receipt of
+    // today), asked by the cancellation's own rules without writing: a
+    // service or an approval that used or relied on it, the receipts paid
+    // with the same Draft/Cheque, a later period of their tax; else the
+    // receipts of later periods it takes first (as stored, the latest
+    // first) and a cashier whose closed counter holds it. What holds the
+    // person asking (his right, his own counter) is left to that person.
+    struct CancellationJudged
+    {
+        QString refusal;       // what refuses it even after the roads below; else ""
+        QStringList first;     // receipts of later periods cancelled before it
+        QString closedCounter; // the cashier whose counter must be opened again; else ""
+    };
+    static CancellationJudged cancellationJudged(const QString &receipt);
     // Tax paid at another office that an earlier program recorded under the
     // number of this office's receipt, and the upgrade could not tell apart,
     // is neither cancelled with the receipt nor for it, on any day: the

@@ -352,7 +352,7 @@ void sortReceipts(QStringList &receipts)
 // those its instruments paid too (road tax and the other taxes), each one
 // refused as the receipt itself would be refused.
 ClsTaxSlab::CancelledWith companionsOf(const QString &rcptNo, const QString &day, const QString &user,
-                                       const QString &reason)
+                                       const QString &reason, bool laterPeriod = true)
 {
     ClsTaxSlab::CancelledWith with;
     const QString own = rcptNo.trimmed();
@@ -371,8 +371,11 @@ ClsTaxSlab::CancelledWith companionsOf(const QString &rcptNo, const QString &day
             if (receipt.trimmed() != own && !with.receipts.contains(receipt.trimmed()))
                 with.receipts << receipt.trimmed();
     }
-    // A later period of their vehicles' tax on another receipt goes first.
-    if (const QString later = clsRegistrationFees::laterPeriodRefusal(QStringList{own} + with.receipts);
+    // A later period of their vehicles' tax on another receipt goes first
+    // (unless the caller judges that itself).
+    if (const QString later = laterPeriod
+                                  ? clsRegistrationFees::laterPeriodRefusal(QStringList{own} + with.receipts)
+                                  : QString();
         !later.isEmpty()) {
         with.refused = later;
         return with;
@@ -914,6 +917,55 @@ OtherOfficeReceipt::CancellationHold ClsTaxSlab::otherOfficeCancellationRefusal(
     order.removeAll(own);
     hold.first = order;
     return hold;
+}
+
+ClsTaxSlab::CancellationJudged ClsTaxSlab::cancellationJudged(const QString &receipt)
+{
+    CancellationJudged judged;
+    const QString own = receipt.trimmed();
+    const auto plain = [](const QString &refusal) {
+        if (refusal.startsWith(QLatin1Char('!')))
+            return refusal.mid(1);
+        return refusal.startsWith(QLatin1String("Error: ")) ? refusal.mid(7) : refusal;
+    };
+    try {
+        // A service or an approval that used or relied on it, and the
+        // receipts of later periods, which the screen takes first.
+        const OtherOfficeReceipt::CancellationHold hold = otherOfficeCancellationRefusal(own);
+        if (!hold.refusal.isEmpty()) {
+            judged.refusal = plain(hold.refusal);
+            return judged;
+        }
+        judged.first = trimmed(hold.first);
+        // What holds the person asking holds every road alike and is left to
+        // that person.
+        const QString day = Main::getServerDate();
+        const QString reason = QStringLiteral("named by a refusal");
+        if (!clsRegistrationFees::cancellationRefusal({}, gstrUserId, day, reason).isEmpty())
+            return judged;
+        // The receipts paid with the same Draft/Cheque go with it, each
+        // refused as the receipt itself would be.
+        const CancelledWith with = companionsOf(own, day, gstrUserId, reason, false);
+        if (!with.refused.isEmpty()) {
+            judged.refusal = plain(with.refused);
+            return judged;
+        }
+        const QStringList going = QStringList{own} + with.receipts;
+        // A later period of those receipts' tax stays unless it is among
+        // the receipts the screen takes first.
+        for (const QString &later : clsRegistrationFees::laterPeriodReceipts(going))
+            if (!judged.first.contains(later.trimmed())) {
+                judged.refusal = clsRegistrationFees::laterPeriodRefusal(going, false);
+                return judged;
+            }
+        // The counter of every cashier whose line goes, the fees taken here
+        // for another office's tax included, must be open.
+        judged.closedCounter = clsRegistrationFees::closedCounterOf(
+            going + clsRegistrationFees::feeReceiptsFor(going, Main::serverDate()), Main::serverDate());
+    } catch (const db::DbError &error) {
+        judged.refusal = error.description();
+    }
+    return judged;
 }
 
 void ClsTaxSlab::installReceiptCancellation()

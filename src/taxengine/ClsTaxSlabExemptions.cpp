@@ -354,14 +354,42 @@ ClsTaxSlab::ReceiptCancellation ClsTaxSlab::receiptCancellation(const QString &r
     cancel.named = cancel.otherOffice ? elsewhere.shown().trimmed() : OtherOfficeReceipt::shown(receipt);
     // In the cancellation's own order: the day, then what it refuses on
     // every day.
+    QString road;
     if (OtherOfficeReceipt::cancelledOnAnyDay(receipt))
-        cancel.road = QStringLiteral("at \"Cancellations - Fee-Receipt\" (typed as %1, on any day)")
-                          .arg(elsewhere.officeRcptNo.trimmed());
+        road = QStringLiteral("at \"Cancellations - Fee-Receipt\" (typed as %1, on any day)")
+                   .arg(elsewhere.officeRcptNo.trimmed());
     else if (clsRegistrationFees::previousDateRefusal(receipt, Main::serverDate()).isEmpty()) {
         cancel.held = mergedNumberRefusal(receipt);
         if (cancel.held.isEmpty())
-            cancel.road = QStringLiteral("at \"Cancellations - Fee-Receipt\" on the day it was taken");
+            road = QStringLiteral("at \"Cancellations - Fee-Receipt\" on the day it was taken");
     }
+    if (road.isEmpty())
+        return cancel;
+    // Then what the screen refuses of it now, and what it asks first.
+    const CancellationJudged judged = cancellationJudged(receipt);
+    if (!judged.refusal.isEmpty()) {
+        cancel.held = QStringLiteral("Receipt %1 cannot be cancelled at \"Cancellations - Fee-Receipt\": %2")
+                          .arg(cancel.named, judged.refusal.trimmed());
+        return cancel;
+    }
+    QStringList before;
+    if (!judged.first.isEmpty()) {
+        // Each typed as the screen takes it.
+        QStringList typed;
+        for (const QString &later : judged.first) {
+            const OtherOfficeReceipt::Recorded other = OtherOfficeReceipt::byKey(later);
+            typed << (other.key.isEmpty() ? later : other.officeRcptNo.trimmed());
+        }
+        before << QStringLiteral("once Receipt No %1 of a later period of its tax %2 cancelled there first")
+                      .arg(typed.join(QStringLiteral(", then ")),
+                           typed.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+    }
+    if (!judged.closedCounter.isEmpty())
+        before << QStringLiteral("once the cash counter of %1 is opened again at \"Application - Open Cash "
+                                 "Counter\"")
+                      .arg(judged.closedCounter);
+    cancel.road =
+        before.isEmpty() ? road : road + QStringLiteral(", ") + before.join(QStringLiteral(" and "));
     return cancel;
 }
 

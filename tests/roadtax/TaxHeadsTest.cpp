@@ -33,6 +33,7 @@
 #include "taxengine/TaxArithmetic.h"
 #include "taxengine/TaxLedgerRecords.h"
 #include "taxengine/TaxLedgerSql.h"
+#include "users/clsCheckUser.h"
 
 #include "platform/db/Connection.h"
 #include "platform/report/Output.h"
@@ -1570,6 +1571,149 @@ TEST_F(TaxHeadsTest, AKeylessPaymentOfAnotherOfficeHoldingAClearanceIsNamedClose
         EXPECT_EQ(TaxPaidUpTo::of(v), QDate(2024, 6, 30));
     }
     on(kDay1);
+}
+
+// A receipt a refusal names is offered for its cancellation only as the
+// Receipt Cancellation screen takes it now, by the cancellation's own
+// refusals, asked without writing: one a conversion's approval relied on
+// is held (the office corrects it by other means); one behind a later
+// period of its tax is offered once the later receipt is cancelled first;
+// one whose cashier has closed his counter since, once another user opens
+// it again. The cancellation answers each as named, and each road is
+// walked to the receipt's cancellation.
+TEST_F(TaxHeadsTest, AReceiptNamedByARefusalIsOfferedAsTheCancellationTakesItNow)
+{
+    const QString screen = QStringLiteral("at \"Cancellations - Fee-Receipt\" on the day it was taken");
+    const auto cancel = [](const QString &r, const QString &v, const QString &user) {
+        gstrUserId = user;
+        return clsRegistrationFees().cancelReceipt(r, v, "WRONG", false, false, "15-Jun-2024", user);
+    };
+    enum class Kind { ReliedOn, LaterPeriod, CounterClosed };
+    const struct
+    {
+        const char *v;
+        Kind kind;
+    } cases[] = {{"KA01HD1401", Kind::ReliedOn},
+                 {"KA01HD1402", Kind::LaterPeriod},
+                 {"KA01HD1403", Kind::CounterClosed}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.v);
+        const QString v = QLatin1String(c.v);
+        on(kDay1);
+        registered({c.v, 101, "LGV", "Q", "Y", "N", 2});
+        const QString r = collectTax(v, "Q", "01-Apr-2023", "30-Jun-2024", 100, "CASHIER", "15-Jun-2024");
+        ASSERT_FALSE(r.isEmpty());
+        ASSERT_FALSE(
+            collectTax(v, "Q", "01-Apr-2023", "30-Jun-2024", 10, "CASHIER", "15-Jun-2024", 59).isEmpty());
+        QString asker = QStringLiteral("CASHIER");
+        QString later;
+        switch (c.kind) {
+        case Kind::ReliedOn: {
+            const QString service = enter(v, 49, conversion(102, "MGV", "Q"));
+            ASSERT_TRUE(decide(service, v, 49, conversion(102, "MGV", "Q")).startsWith("VerifySuccess"));
+            const QString relied =
+                QStringLiteral(
+                    "The conversion approved on 15-Jun-2024 (receipt %1) relied on the road tax of "
+                    "Receipt No %2, You can not Cancel this Receipt.")
+                    .arg(service, r);
+            TestDatabase::openCounters(asker, {QStringLiteral("mnuRcptCancel")});
+            const ClsTaxSlab::ReceiptCancellation named = ClsTaxSlab::receiptCancellation(r);
+            EXPECT_TRUE(named.road.isEmpty()) << named.road.toStdString();
+            EXPECT_EQ(named.closedText(),
+                      QStringLiteral("Receipt %1 cannot be cancelled at \"Cancellations - Fee-Receipt\": %2 "
+                                     "The office must correct it by other means.")
+                          .arg(r, relied));
+            EXPECT_EQ(cancel(r, v, asker), relied);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = ?", {r}), 1);
+            continue;
+        }
+        case Kind::LaterPeriod:
+            later = collectTax(v, "Q", "01-Jul-2024", "30-Sep-2024", 100, "CASHIER", "15-Jun-2024");
+            ASSERT_FALSE(later.isEmpty());
+            TestDatabase::openCounters(asker, {QStringLiteral("mnuRcptCancel")});
+            EXPECT_EQ(ClsTaxSlab::receiptCancellation(r).road,
+                      screen + QStringLiteral(", once Receipt No %1 of a later period of its tax is "
+                                              "cancelled there first")
+                                   .arg(later));
+            EXPECT_TRUE(
+                cancel(r, v, asker).startsWith(QStringLiteral("Receipt No %1 pays the road tax").arg(r)));
+            ASSERT_EQ(cancel(later, v, asker), "success");
+            break;
+        case Kind::CounterClosed:
+            // The cashier closes his counter; an officer holding the
+            // cancellation, his own counter open, is the one asking.
+            gstrUserId = QStringLiteral("CASHIER");
+            ASSERT_EQ(clsCheckUser().UpdateCashClose("CASHIER", "", "Y", {}, {}), "success");
+            asker = QStringLiteral("OFFICER");
+            TestDatabase::openCounters(asker, {QStringLiteral("mnuRcptCancel")});
+            EXPECT_EQ(ClsTaxSlab::receiptCancellation(r).road,
+                      screen + QStringLiteral(", once the cash counter of CASHIER is opened again at "
+                                              "\"Application - Open Cash Counter\""));
+            EXPECT_EQ(cancel(r, v, asker), "Error: The cash counter of CASHIER is closed; the receipt can be "
+                                           "cancelled once the counter is opened again.");
+            TestDatabase::grant(QStringLiteral("ADMIN"), QStringLiteral("mnuOpenCash"));
+            gstrUserId = QStringLiteral("ADMIN");
+            ASSERT_EQ(clsCheckUser().UpdateCashClose("CASHIER", "", "N", "REOPENED", "ADMIN"), "success");
+            break;
+        }
+        // The road walked: the receipt named is now offered plainly and cancelled.
+        gstrUserId = asker;
+        EXPECT_EQ(ClsTaxSlab::receiptCancellation(r).road, screen);
+        EXPECT_EQ(cancel(r, v, asker), "success");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = ?", {v}), 0);
+    }
+    on(kDay1);
+}
+
+// The exemption's end held by a payment behind a later period of its tax
+// names the road the cancellation takes: the later receipt cancelled
+// first, then the payment; walked, the exemption then ends as asked.
+TEST_F(TaxHeadsTest, AnExemptionsEndNamesTheLaterReceiptItsPaymentsCancellationTakesFirst)
+{
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClearance"));
+    const QString v = QStringLiteral("KA01HD1501");
+    ASSERT_NO_FATAL_FAILURE(roadTaxPaidToMarch("KA01HD1501"));
+    gstrUserId = QStringLiteral("CASHIER");
+    QString refusal;
+    ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Apr-2024", "31-May-2024", "COMMISSIONER", "P1",
+                                          "10-Jun-2024", "FLOOD", "CASHIER", "", &refusal),
+              1)
+        << refusal.toStdString();
+    atCounter(v, true);
+    const QString paid =
+        database->scalar("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ? AND TAX_FROM = '2024-04-01'", {v})
+            .toString()
+            .trimmed();
+    ASSERT_FALSE(paid.isEmpty());
+    const QString later = collectTax(v, "Q", "01-Jul-2024", "30-Sep-2024", 1200, "CASHIER", "15-Jun-2024");
+    ASSERT_FALSE(later.isEmpty());
+    TestDatabase::openCounters(QStringLiteral("CASHIER"), {QStringLiteral("mnuRcptCancel")});
+    gstrUserId = QStringLiteral("CASHIER");
+    EXPECT_EQ(ClsTaxSlab().updateTaxExemp(v, "01-Apr-2024", "30-Apr-2024", "14-Jun-2024", "RTO",
+                                          "15-Jun-2024", "CASHIER", &refusal),
+              -1);
+    EXPECT_EQ(refusal, QStringLiteral(
+                           "The exemption of vehicle %1 from 01-Apr-2024 cannot end on 30-Apr-2024: receipt "
+                           "%2 paid its road tax with the days from 01-May-2024 exempted, which would then "
+                           "be neither exempted nor paid. End the exemption on or after 31-May-2024, or "
+                           "first cancel receipt %2 at \"Cancellations - Fee-Receipt\" on the day it was "
+                           "taken, once Receipt No %3 of a later period of its tax is cancelled there "
+                           "first; the counter then asks the tax of those days.")
+                           .arg(v, paid, later));
+    const auto cancel = [&v](const QString &r) {
+        gstrUserId = QStringLiteral("CASHIER");
+        return clsRegistrationFees().cancelReceipt(r, v, "WRONG", false, false, "15-Jun-2024", "CASHIER");
+    };
+    ASSERT_EQ(cancel(later), "success");
+    ASSERT_EQ(cancel(paid), "success");
+    refusal.clear();
+    gstrUserId = QStringLiteral("CASHIER");
+    EXPECT_EQ(ClsTaxSlab().updateTaxExemp(v, "01-Apr-2024", "30-Apr-2024", "14-Jun-2024", "RTO",
+                                          "15-Jun-2024", "CASHIER", &refusal),
+              1)
+        << refusal.toStdString();
+    EXPECT_EQ(atCounter(v, false).from[0], QDate(2024, 4, 1));
 }
 
 // Whether a payment reckoned an exemption's days exempted is read from what

@@ -273,6 +273,10 @@ public:
     // `today`: it is of an earlier day. Another office's payment recorded
     // here is cancelled on any day. Empty when its day lets it go.
     static QString previousDateRefusal(const QString &rcptNo, const QDate &today);
+    // The first cashier (as shown) whose cash counter is closed on `today`
+    // and who issued a line of one of the receipts: a cancellation takes
+    // none of his lines back until the counter is opened again. "" when none.
+    static QString closedCounterOf(const QStringList &receipts, const QDate &today);
     // The receipts of this office's books that hold the fees taken for
     // recording tax paid at another office under the given receipts, and
     // are cancelled with that tax on `day`: those taken that day. The fees

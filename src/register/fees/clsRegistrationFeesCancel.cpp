@@ -142,30 +142,35 @@ QString clsRegistrationFees::cancellationRefusal(const QStringList &receipts, co
                                      {QStringLiteral("REASON"), reason, QStringLiteral("reason"), true});
         !refusal.isEmpty())
         return QStringLiteral("Error: ") + refusal;
-    // The cashier a ledger row names, in whatever form it was written there.
-    const auto closed = [&today](const QString &cashier) {
-        return WriterGuard::cashClosed(UserId::stored(cashier), today);
-    };
     if (WriterGuard::cashClosed(gstrUserId, today))
         return WriterGuard::cashClosedText();
     for (const QString &rcptNo : receipts) {
         if (const QString refusal = previousDateRefusal(rcptNo, today); !refusal.isEmpty())
             return refusal;
+        if (const QString cashier = closedCounterOf({rcptNo}, today); !cashier.isEmpty())
+            return QStringLiteral("Error: The cash counter of %1 is closed; the receipt can be "
+                                  "cancelled once the counter is opened again.")
+                .arg(cashier);
+    }
+    return {};
+}
+
+QString clsRegistrationFees::closedCounterOf(const QStringList &receipts, const QDate &today)
+{
+    for (const QString &rcptNo : receipts)
         for (const LineTable &lines : kReceiptLines) {
             const QString table = QLatin1String(lines.table);
+            // The cashier a ledger row names, in whatever form it was written there.
             for (db::Recordset issuers =
                      gCnn.query(QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE RECP_NO = ?")
                                     .arg(QLatin1String(lines.cashier), table),
                                 {rcptNo});
                  !issuers.eof(); issuers.moveNext()) {
                 const QString cashier = issuers.text(QLatin1String(lines.cashier));
-                if (!cashier.trimmed().isEmpty() && closed(cashier))
-                    return QStringLiteral("Error: The cash counter of %1 is closed; the receipt can be "
-                                          "cancelled once the counter is opened again.")
-                        .arg(UserId::shown(cashier));
+                if (!cashier.trimmed().isEmpty() && WriterGuard::cashClosed(UserId::stored(cashier), today))
+                    return UserId::shown(cashier);
             }
         }
-    }
     return {};
 }
 
