@@ -786,8 +786,10 @@ namespace {
 // HASSAN's fees recorded again the next day (after other recordings, each
 // cancelled the day after it was made) under a spelling of the number and of
 // the office, for the right car or the same car: credited where they name
-// HASSAN's HSN/7 as people mean it, not where another office's receipt has
-// the same number.
+// HASSAN's HSN/7 as people mean it, or where they are the same car's payment
+// recorded again under the office it was paid at (HASSAN's standing for no
+// car), not where another office's receipt of the same number is recorded
+// for another car.
 struct WrongCarCreditRow
 {
     const char *number;
@@ -850,10 +852,13 @@ INSTANTIATE_TEST_SUITE_P(
                                         "KA01MA1001",
                                         true,
                                         {{"KA01MC2101", "RTO HASSAN"}, {"KA01MA1002", "RTO HASSAN"}}},
-                      // A third office's receipt of the number on the wrong car,
-                      // or recorded there and cancelled before its own car.
-                      WrongCarCreditRow{"HSN/7", "RTO MYSORE", "KA01MA1001", false, {}},
-                      WrongCarCreditRow{"HSN 7", "RTO MYSORE", "KA01MA1001", false, {}},
+                      // The same car's payment recorded again under the office it
+                      // was truly paid at (HASSAN's name was the mistake): the
+                      // rest paid for the car is that payment's, counted once.
+                      WrongCarCreditRow{"HSN/7", "RTO MYSORE", "KA01MA1001", true, {}},
+                      WrongCarCreditRow{"HSN 7", "R.T.O. Mysore", "KA01MA1001", true, {}},
+                      // A third office's receipt of the number recorded on the
+                      // wrong car and cancelled before its own car.
                       WrongCarCreditRow{
                           "HSN/7", "RTO MYSORE", "KA01MC2101", false, {{"KA01MA1001", "RTO MYSORE"}}}));
 
@@ -968,6 +973,58 @@ TEST_F(WrongCarOwnNumberTest, AnotherOfficesLaterTransferUnderTheNumberOwesItsOw
     ASSERT_FALSE(
         take(kTransferCar, 0, static_cast<double>(due) / 100.0, sold).startsWith(QLatin1String("Error")));
     EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000 + due);
+}
+
+// RTO HASSAN's E1001 of the car's next sale (sold the day after this
+// office's E1001 of it was paid and approved) recorded a month later: its
+// entry and approval judge HASSAN's transfer, paid there four weeks on, so
+// its true sale date is taken once its late fee is paid, and only a sale
+// after HASSAN's transfer is refused as one after the transfer. The writer
+// judges it so too: its refusal, if any, is not of the sale date.
+TEST_F(WrongCarOwnNumberTest, AnotherOfficesTransferBesideThisOfficesIsJudgedByItsOwnFee)
+{
+    const QDate soldHere = paid.addDays(-60);
+    ASSERT_FALSE(take(kTransferCar, 0, 1100, soldHere).startsWith(QLatin1String("Error")));
+    ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), soldHere), "success");
+    ASSERT_EQ(decide(QStringLiteral("E1001"), soldHere, QStringLiteral("Y")), "VerifySuccess");
+    rt::Clock::setFixed(QDateTime(paid.addDays(30), QTime(12, 0)));
+    TestDatabase::openCounters(QStringLiteral("CASHIER"));
+    const QDate paidThere = paid.addDays(28);
+    ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paidThere, 2200), "success");
+    const QDate sold = paid.addDays(1);
+    const std::optional<TransferSaleDate::PricedTransfer> hassan = TransferSaleDate::waiting(kTransferCar);
+    ASSERT_TRUE(hassan);
+    const qint64 due = TransferSaleDate::owedPaise(*hassan, sold);
+    ASSERT_GT(due, 0);
+    ASSERT_FALSE(
+        take(kTransferCar, 0, static_cast<double>(due) / 100.0, sold).startsWith(QLatin1String("Error")));
+
+    const std::optional<TransferSaleDate::PricedTransfer> entered =
+        TransferSaleDate::ofEntry(QStringLiteral("E1001"), kTransferCar);
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->office, QStringLiteral("RTO HASSAN"));
+    EXPECT_EQ(entered->paidOn, paidThere);
+    EXPECT_EQ(entered->finePaidPaise, due);
+    for (const TransferSaleDate::Step step : {TransferSaleDate::Step::Entry, TransferSaleDate::Step::Approval}) {
+        EXPECT_EQ(TransferSaleDate::refusal(QStringLiteral("E1001"), kTransferCar, TransferSaleDate::kTransfer,
+                                            rt::formatDate(sold), rt::formatDate(paidThere), step),
+                  QString());
+        const QString after =
+            TransferSaleDate::refusal(QStringLiteral("E1001"), kTransferCar, TransferSaleDate::kTransfer,
+                                      rt::formatDate(paidThere.addDays(1)), rt::formatDate(paidThere), step);
+        EXPECT_TRUE(after.startsWith(QStringLiteral("The date the vehicle was sold, %1, is after the date of "
+                                                    "its transfer, %2:")
+                                         .arg(rt::formatDate(paidThere.addDays(1)), rt::formatDate(paidThere))))
+            << after.toStdString();
+    }
+    QStringList entry = transferEntry(sold);
+    entry[12] = rt::formatDate(paidThere);
+    gstrUserId = QStringLiteral("ADMIN");
+    const QString answer = clsRegistration().UpdateTransfer(
+        QStringLiteral("E1001"), kTransferCar, TransferSaleDate::kTransfer, entry, gstrUserId,
+        rt::formatDate(rt::Clock::today()), false, {}, {}, true);
+    EXPECT_FALSE(answer.contains(QStringLiteral("sold")) || answer.contains(QStringLiteral("Sale/Auction")))
+        << answer.toStdString();
 }
 
 // RTO HASSAN's E1001, paid there two days before this office's E1001 but

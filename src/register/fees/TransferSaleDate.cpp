@@ -58,6 +58,44 @@ QString restStandsFor(const QString &folded, const QString &office, const QStrin
     return first;
 }
 
+// The office (as people mean it) whose payment of the number, recorded for
+// the line's vehicle on or after the day `office`'s payment of it was last
+// cancelled, takes over the rest taken for that cancelled payment: the same
+// payment recorded again under the right office's name, so the late fee
+// paid here is counted once. None where `office`'s payment was never
+// cancelled, or no other office's, or two offices', payment stands so.
+std::optional<QString> restRecordedAgain(const QString &folded, const QString &office,
+                                         const QString &lineVehicle)
+{
+    QDate cancelled;
+    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT OFF_NAME, CANCEL_DT FROM OTH_OFF_PAYMENT_CANCEL "
+                                                      "WHERE OFF_RCPT_FOLDED = ? AND PUR_CD = ?"),
+                                       {folded, kTransfer});
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        const QDate on = rs.field(QStringLiteral("CANCEL_DT")).toDate();
+        if (ReceiptNumber::foldedName(rs.text(QStringLiteral("OFF_NAME"))) == office && on.isValid() &&
+            (!cancelled.isValid() || on > cancelled))
+            cancelled = on;
+    }
+    if (!cancelled.isValid())
+        return std::nullopt;
+    std::optional<QString> right;
+    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT OFF_NAME, OP_DT FROM OTH_OFF_PAYMENT WHERE "
+                                                      "OFF_RCPT_FOLDED = ? AND PUR_CD = ? AND "
+                                                      "RTRIM(LTRIM(VEH_NO)) = ?"),
+                                       {folded, kTransfer, lineVehicle});
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        const QString name = ReceiptNumber::foldedName(rs.text(QStringLiteral("OFF_NAME")));
+        const QDate on = rs.field(QStringLiteral("OP_DT")).toDate();
+        if (name == office || !on.isValid() || on < cancelled)
+            continue;
+        if (right && *right != name)
+            return std::nullopt;
+        right = name;
+    }
+    return right;
+}
+
 void addRestPaid(PricedTransfer &transfer)
 {
     const QString folded = ReceiptNumber::folded(transfer.receipt);
@@ -144,7 +182,14 @@ std::optional<RestOwner> restOwner(const QString &recpNo, int purCd)
         if (elsewhere.toInt() == 0)
             return RestOwner{true, number, {}, vehicle};
         const QString office = ReceiptNumber::foldedName(line.text(QStringLiteral("OF_OFF_NAME")));
-        return RestOwner{false, number, office, restStandsFor(folded, office, vehicle)};
+        if (const QString stands = restStandsFor(folded, office, vehicle); !stands.isEmpty())
+            return RestOwner{false, number, office, stands};
+        // That office's payment cancelled (recorded under a wrong office's
+        // name): the payment of the number recorded again for the line's
+        // vehicle since then, by the office the payment was truly made at.
+        if (const std::optional<QString> right = restRecordedAgain(folded, office, vehicle))
+            return RestOwner{false, number, *right, vehicle};
+        return RestOwner{false, number, office, {}};
     }
     // A line of an earlier release records none: judged as it was.
     // The payments that waited on the vehicle under the number that day:
@@ -196,8 +241,12 @@ std::optional<RestOwner> restOwner(const QString &recpNo, int purCd)
     if (!best || twoOffices)
         return std::nullopt;
     RestOwner owner{best->own, number, best->office, vehicle};
-    if (!owner.own)
+    if (!owner.own) {
         owner.vehicle = restStandsFor(folded, owner.office, vehicle);
+        if (owner.vehicle.isEmpty())
+            if (const std::optional<QString> right = restRecordedAgain(folded, owner.office, vehicle))
+                owner = RestOwner{false, number, *right, vehicle};
+    }
     return owner;
 }
 
@@ -250,7 +299,13 @@ std::optional<PricedTransfer> ofLine(const QString &recpNo, int purCd)
     return std::nullopt;
 }
 
-std::optional<PricedTransfer> waiting(const QString &regnNo)
+namespace {
+
+// The vehicle's transfer fees that wait for their entry or approval, in the
+// order the counter offers them (the latest paid first, this office's first
+// on the same day), the first that `wanted` takes.
+template <typename Wanted>
+std::optional<PricedTransfer> firstWaiting(const QString &regnNo, Wanted wanted)
 {
     // A transfer waits until it is decided: its fee not yet used by an
     // entry, or used by an entry the officer has not yet approved (nor
@@ -270,15 +325,40 @@ std::optional<PricedTransfer> waiting(const QString &regnNo)
                                            QStringLiteral("ORDER BY PAID_ON DESC, ELSEWHERE"),
                                        {kTransfer, vehicle, kTransfer, vehicle});
          RegisterSql::hasRow(rs); rs.moveNext()) {
-        if (rs.field(QStringLiteral("ELSEWHERE")).toInt() == 0 || rs.field(QStringLiteral("FLAG")).isNull())
+        const QString receipt = rs.text(QStringLiteral("RECEIPT"));
+        const bool elsewhere = rs.field(QStringLiteral("ELSEWHERE")).toInt() == 1;
+        if (!wanted(receipt, elsewhere))
+            continue;
+        if (!elsewhere || rs.field(QStringLiteral("FLAG")).isNull())
             return fromRow(rs);
-        const QStringList states =
-            ApprovalQueue::otherOfficeStates(vehicle, kTransfer, rs.text(QStringLiteral("RECEIPT")));
+        const QStringList states = ApprovalQueue::otherOfficeStates(vehicle, kTransfer, receipt);
         if (!states.isEmpty() && !states.contains(QStringLiteral("Y")) &&
             !states.contains(QStringLiteral("R")))
             return fromRow(rs);
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<PricedTransfer> waiting(const QString &regnNo)
+{
+    return firstWaiting(regnNo, [](const QString &, bool) { return true; });
+}
+
+std::optional<PricedTransfer> ofEntry(const QString &receipt, const QString &regnNo)
+{
+    // The number as the entry names it: this office's receipt as stored,
+    // another office's payment as people mean its number.
+    const QString typed = receipt.trimmed();
+    const QString folded = ReceiptNumber::folded(typed);
+    if (std::optional<PricedTransfer> open =
+            firstWaiting(regnNo, [&](const QString &number, bool elsewhere) {
+                return elsewhere ? !folded.isEmpty() && ReceiptNumber::folded(number) == folded
+                                 : number.trimmed() == typed;
+            }))
+        return open;
+    return ofReceipt(receipt, regnNo);
 }
 
 QString takingRefusal(const PricedTransfer &transfer, const QDate &sold, qint64 finePaise,
@@ -399,7 +479,7 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
             .arg(typeAgain);
     if (!sold)
         return {};
-    const std::optional<PricedTransfer> transfer = ofReceipt(receipt, regnNo);
+    const std::optional<PricedTransfer> transfer = ofEntry(receipt, regnNo);
     // The transfer is made on the day its fee is paid: the sale comes first.
     std::optional<QDate> transferred = rt::parseDate(transferText.trimmed());
     if (transfer && transfer->paidOn.isValid() && (!transferred || transfer->paidOn < *transferred))

@@ -51,13 +51,27 @@ std::optional<PricedTransfer> ofReceipt(const QString &receipt, const QString &r
 // The vehicle's transfer fee still waiting for its entry or, entered, for its
 // approval; none when no transfer fee of it waits.
 std::optional<PricedTransfer> waiting(const QString &regnNo);
+// The transfer the entry of the receipt for the vehicle (its first entry or
+// its correction) or its approval is for: the vehicle's transfer that waits
+// under that number (this office's receipt as stored, another office's
+// payment as people mean its number), the one the counter offers first
+// where two do; else the receipt's own (ofReceipt). Where this office's
+// E1001 and RTO HASSAN's E1001 stand for one car, the entry and approval of
+// HASSAN's waiting transfer judge HASSAN's fee, not this office's decided
+// one. The entry screen, refusal() and the writers read this one look-up.
+std::optional<PricedTransfer> ofEntry(const QString &receipt, const QString &regnNo);
 // Whose transfer payment the line of that receipt and purpose paid the rest
 // of the late fee of (none for another line): the payment the counter
 // priced it for when it took it (waiting(), the writer records it with the
 // line). The line is credited once, to that payment alone: this office's
 // receipt on the line's vehicle, or the other office's payment (its number
 // and office as people mean them) for the vehicle it stands recorded for
-// now, the line's own first. A payment stored with no office name is that
+// now, the line's own first. Where that office's payment stands recorded
+// for no vehicle, cancelled as recorded under a wrong office's name, the
+// line goes with the payment of the same number recorded again for its
+// vehicle since that cancellation by one other office (the right one): the
+// rest paid here is credited once, and the right office's payment is not
+// asked it again. A payment stored with no office name is that
 // of no named office. A line of an earlier release, which records none, is
 // judged as it was: the payment that waited on the line's vehicle under the
 // number the line names when it was taken, this office's receipt of that
