@@ -117,19 +117,11 @@ OtherOfficeFeeRest otherOfficeFeeRestToday(const OtherOfficeFeeCancel::Recorded 
     // receipt of the number, nor of another office's).
     const QString office = ReceiptNumber::foldedName(recorded.office);
     OtherOfficeFeeRest found;
-    for (db::Recordset rest = gCnn.query(
-             QStringLiteral(
-                 "SELECT A.RECP_NO, A.PUR_CD FROM ACCOUNT_LATE_FEE L, ACCOUNT A WHERE %1(L.OF_RCPT_NO) = "
-                 "? AND A.RECP_NO = L.RECP_NO AND A.PUR_CD = L.PUR_CD AND RTRIM(LTRIM(A.A_REG_NO)) "
-                 "= ? AND A.RECP_DT = ? ORDER BY A.RECP_NO")
-                 .arg(QLatin1String(ReceiptNumber::foldedFunction())),
-             {ReceiptNumber::folded(recorded.number), recorded.vehicle.trimmed(), Main::serverDate()});
-         RegisterSql::hasRow(rest); rest.moveNext()) {
-        const std::optional<TransferSaleDate::RestOwner> owner = TransferSaleDate::restOwner(
-            rest.text(QStringLiteral("RECP_NO")), rest.field(QStringLiteral("PUR_CD")).toInt());
-        if (!owner || owner->own || owner->office != office)
+    for (const TransferSaleDate::RestLine &line :
+         TransferSaleDate::restLines(recorded.number, recorded.vehicle, Main::serverDate())) {
+        if (!line.owner || line.owner->own || line.owner->office != office)
             continue;
-        const QString receipt = rest.text(QStringLiteral("RECP_NO")).trimmed();
+        const QString receipt = line.receipt.trimmed();
         if (found.receipts.contains(receipt))
             continue;
         found.receipts << receipt;

@@ -98,32 +98,19 @@ std::optional<QString> restRecordedAgain(const QString &folded, const QString &o
 
 void addRestPaid(PricedTransfer &transfer)
 {
-    const QString folded = ReceiptNumber::folded(transfer.receipt);
-    if (folded.isEmpty())
-        return;
     const QString vehicle = transfer.vehicle.trimmed();
-    for (db::Recordset rs = gCnn.query(
-             QStringLiteral(
-                 "SELECT L.RECP_NO, L.PUR_CD, L.LATE_FROM, A.FINE FROM ACCOUNT_LATE_FEE L, ACCOUNT A "
-                 "WHERE %1(L.OF_RCPT_NO) = ? AND A.RECP_NO = L.RECP_NO AND A.PUR_CD = L.PUR_CD "
-                 "ORDER BY A.RECP_DT, A.RECP_NO")
-                 .arg(QLatin1String(ReceiptNumber::foldedFunction())),
-             {folded});
-         RegisterSql::hasRow(rs); rs.moveNext()) {
-        const std::optional<RestOwner> owner =
-            restOwner(rs.text(QStringLiteral("RECP_NO")), rs.field(QStringLiteral("PUR_CD")).toInt());
-        if (!owner || owner->vehicle != vehicle)
+    for (const RestLine &line : restLines(transfer.receipt)) {
+        if (!line.owner || line.owner->vehicle != vehicle)
             continue;
         const bool paysThis =
             transfer.office.isEmpty()
-                ? owner->own && owner->number.trimmed() == transfer.receipt.trimmed()
-                : !owner->own && owner->office == ReceiptNumber::foldedName(transfer.recordedOffice);
+                ? line.owner->own && line.owner->number.trimmed() == transfer.receipt.trimmed()
+                : !line.owner->own && line.owner->office == ReceiptNumber::foldedName(transfer.recordedOffice);
         if (!paysThis)
             continue;
-        transfer.finePaidPaise += paise::of(rs.field(QStringLiteral("FINE")).value());
-        const QDate from = rs.field(QStringLiteral("LATE_FROM")).toDate();
-        if (from.isValid() && !transfer.priced.contains(from))
-            transfer.priced << from;
+        transfer.finePaidPaise += line.finePaise;
+        if (line.from.isValid() && !transfer.priced.contains(line.from))
+            transfer.priced << line.from;
     }
 }
 
@@ -248,6 +235,39 @@ std::optional<RestOwner> restOwner(const QString &recpNo, int purCd)
                 owner = RestOwner{false, number, *right, vehicle};
     }
     return owner;
+}
+
+QList<RestLine> restLines(const QString &number, const QString &vehicle, const QDate &takenOn)
+{
+    QList<RestLine> lines;
+    const QString folded = ReceiptNumber::folded(number);
+    if (folded.isEmpty())
+        return lines;
+    QString sql = QStringLiteral("SELECT L.RECP_NO, L.PUR_CD, L.LATE_FROM, A.FINE, A.RECP_DT FROM "
+                                 "ACCOUNT_LATE_FEE L, ACCOUNT A WHERE %1(L.OF_RCPT_NO) = ? AND A.RECP_NO = "
+                                 "L.RECP_NO AND A.PUR_CD = L.PUR_CD")
+                      .arg(QLatin1String(ReceiptNumber::foldedFunction()));
+    QVariantList values{folded};
+    if (!vehicle.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND RTRIM(LTRIM(A.A_REG_NO)) = ?");
+        values << vehicle.trimmed();
+    }
+    if (takenOn.isValid()) {
+        sql += QStringLiteral(" AND A.RECP_DT = ?");
+        values << takenOn;
+    }
+    for (db::Recordset rs = gCnn.query(sql + QStringLiteral(" ORDER BY A.RECP_DT, A.RECP_NO"), values);
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        RestLine line;
+        line.receipt = rs.text(QStringLiteral("RECP_NO"));
+        line.purCd = rs.field(QStringLiteral("PUR_CD")).toInt();
+        line.takenOn = rs.field(QStringLiteral("RECP_DT")).toDate();
+        line.finePaise = paise::of(rs.field(QStringLiteral("FINE")).value());
+        line.from = rs.field(QStringLiteral("LATE_FROM")).toDate();
+        line.owner = restOwner(line.receipt, line.purCd);
+        lines << line;
+    }
+    return lines;
 }
 
 QString PricedTransfer::named() const

@@ -88,6 +88,25 @@ struct RestOwner
 };
 std::optional<RestOwner> restOwner(const QString &recpNo, int purCd);
 
+// A line of this office that paid the rest of a transfer's late fee under a
+// number: its receipt and purpose, the day it was taken, its late fee in
+// paise, the sale date it was priced on, and the payment restOwner()
+// credits it to (none where none can be told).
+struct RestLine
+{
+    QString receipt;
+    int purCd = 0;
+    QDate takenOn;
+    qint64 finePaise = 0;
+    QDate from;
+    std::optional<RestOwner> owner;
+};
+// The lines that paid the rest of a late fee under the number as people
+// mean it, in the order they were taken; only those taken for `vehicle`
+// where one is given, and on `takenOn` where it is valid. Every reader of
+// the rest paid under a number reads it here.
+QList<RestLine> restLines(const QString &number, const QString &vehicle = {}, const QDate &takenOn = {});
+
 // The transfer the line of that receipt and purpose paid the rest of the
 // late fee of: the payment restOwner() credits it to (this office's receipt
 // or another office's payment, never the other of the same number); none
