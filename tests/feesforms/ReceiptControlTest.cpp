@@ -289,6 +289,37 @@ TEST_F(CancelTest, AReceiptPaidWithADraftOfOthersNamesThemAllBeforeItsQuestionAn
     EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_DRAFT_CANCEL WHERE DRAFT_NUM = '333555'"), 1);
 }
 
+// The question before a tax receipt's cancellation names each of its lines
+// as the receipt prints it: the head of each tax line with the period it
+// pays and its penalty, and the fee the counter took with the tax.
+TEST_F(CancelTest, ATaxReceiptsQuestionNamesEachHeadWithItsPeriod)
+{
+    addBook("AB", 1, 1, 100, "CASH1", "2024-06-01");
+    tax::CollectionLine road = quarterLine("KA01AB0021", 1500);
+    road.fine = 100;
+    tax::CollectionLine additional = quarterLine("KA01AB0021", 400, 59);
+    tax::CollectionLine special = quarterLine("KA01AB0021", 300, 97);
+    special.uptoDate = "31-Mar-2025";
+    tax::CollectionLine service = quarterLine("KA01AB0021", 50, 99);
+    QStringList lines;
+    for (tax::CollectionLine *line : {&road, &additional, &special, &service}) {
+        line->cashAmt = tax::lineTotal(*line);
+        lines << tax::formatCollectionLine(*line);
+    }
+    const QString answer = ClsTaxSlab().UpdateRoadTax(lines, "15-Jun-2024", gstrUserId, "C", {}, {});
+    ASSERT_EQ(tax::parseReceiptList(answer), QStringList{"AB1"}) << answer.toStdString();
+
+    cancel("AB1", ui::Answer::No);
+    const QString question = messages.lastText();
+    for (const char *line : {"\nRoad Tax (01-Apr-2024 - 30-Jun-2024) :  1500/-  Penalty : 100/-",
+                             "\nAdditional Tax (01-Apr-2024 - 30-Jun-2024) :  400/-  Penalty : 0/-",
+                             "\nSpecial Tax (01-Apr-2024 - 31-Mar-2025) :  300/-  Penalty : 0/-",
+                             "\nService Charge :  50/-  FINE : 0/-"})
+        EXPECT_TRUE(question.contains(QLatin1String(line))) << line << "\n" << question.toStdString();
+    EXPECT_TRUE(question.startsWith("You have chosen to Cancel 4 Transactions")) << question.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX") + count("SELECT COUNT(*) FROM ARD_TAX"), 3);
+}
+
 // A receipt of another office recorded here under the number of one of
 // this office's: the officer chooses which he cancels, and the other stays.
 TEST_F(CancelTest, AnEqualNumberOfAnotherOfficeIsChosenAndCancelledApart)

@@ -7,10 +7,12 @@
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 #include "postreg/forms/PostregControls.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 #include "taxengine/ClsTaxSlab.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Rehearsal.h"
+#include "platform/runtime/Dates.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 
@@ -22,6 +24,57 @@
 #include <cmath>
 
 using namespace PostregControls;
+
+namespace {
+
+// A line of the question: its head, as the receipt prints it, with its
+// period where it is a tax line.
+struct QuestionLine
+{
+    QString head;
+    QString fineLabel = QStringLiteral("FINE");
+};
+
+QuestionLine questionLine(const clsRegistrationFees &fees, const db::Recordset &line)
+{
+    QuestionLine shown;
+    const int purCd = line.field(QStringLiteral("PUR_CD")).toInt();
+    // The heads of the tax receipt, named as its paper names them; a fee
+    // line by its description, else by the paper's name of the fees the
+    // tax counter takes with the tax.
+    const bool taxLine = !line.field(QStringLiteral("TAX_MODE")).isNull();
+    const QString paper = purCd == 58   ? QStringLiteral("Road Tax")
+                          : purCd == 59 ? QStringLiteral("Additional Tax")
+                          : purCd == 97 ? QStringLiteral("Special Tax")
+                          : purCd == 98 ? QStringLiteral("Dealer Tax")
+                          : purCd == 83 ? QStringLiteral("Special Fee")
+                          : purCd == 99 ? QStringLiteral("Service Charge")
+                                        : QString();
+    if (taxLine && !paper.isEmpty())
+        shown.head = paper;
+    else
+        shown.head = fees.getFeeDesp(purCd, line.text(QStringLiteral("AC_TYPE")), 0).mid(5).trimmed();
+    if (shown.head.isEmpty())
+        shown.head = paper;
+    if (!taxLine)
+        return shown;
+    shown.fineLabel = QStringLiteral("Penalty");
+    // The period the line pays, its end as the papers print it (a one-time
+    // or life-time tax to the end of its term).
+    const QDate from = line.field(QStringLiteral("TAX_FROM")).toDate();
+    if (!from.isValid())
+        return shown;
+    const QDate term = line.field(QStringLiteral("TERM_END")).toDate();
+    const QDate upto = term.isValid() ? term : line.field(QStringLiteral("TAX_UPTO")).toDate();
+    shown.head += QStringLiteral(" (") + rt::formatDate(from) + QStringLiteral(" - ") +
+                  (upto == TaxPaidUpTo::lifeTime() ? QStringLiteral("Life Time")
+                   : upto.isValid()                ? rt::formatDate(upto)
+                                                   : QString()) +
+                  QStringLiteral(")");
+    return shown;
+}
+
+} // namespace
 
 frmCanRcpt::frmCanRcpt(QWidget *parent) : ui::Form(parent)
 {
@@ -265,11 +318,10 @@ void frmCanRcpt::cancelClicked()
         } else if (purCd == 60) {
             blnFancyRegnNo = true;
         }
-        const QString head =
-            objReg.getFeeDesp(purCd, lines.text(QStringLiteral("AC_TYPE")), 0).mid(5).trimmed();
-        question += QStringLiteral("\n") + head + QStringLiteral(" : ") +
-                    amountText(lines.field(QStringLiteral("FEES")).toDouble()) +
-                    QStringLiteral("/-  FINE :") +
+        const QuestionLine shown = questionLine(objReg, lines);
+        question += QStringLiteral("\n") + shown.head + QStringLiteral(" : ") +
+                    amountText(lines.field(QStringLiteral("FEES")).toDouble()) + QStringLiteral("/-  ") +
+                    shown.fineLabel + QStringLiteral(" :") +
                     amountText(lines.field(QStringLiteral("FINE")).toDouble()) + QStringLiteral("/-");
     }
     question.replace(QStringLiteral("VEHICLE"), vehicle, Qt::CaseSensitive);
