@@ -21,8 +21,12 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
+#include <QTimer>
+#include <QMessageBox>
 #include <QVBoxLayout>
 #include <functional>
+#include <initializer_list>
 #include <gtest/gtest.h>
 
 namespace {
@@ -178,6 +182,73 @@ TEST(FormChecks, TheControlACheckMovesTheFocusToIsCheckedWhenLeft)
         EXPECT_EQ(QApplication::focusWidget(), boxes[3]);
         EXPECT_EQ(checked, (QStringList{"look-up", "inspected"}));
     }
+}
+
+// A click on a button that leaves a box whose check tells a notice: the
+// notice's box takes the click's release, as a user's click gives it, and
+// the press still clicks the button, once, when the notice is answered. A
+// check that asks a question leaves the button to a press of its own.
+TEST(FormChecks, AClickLeavingABoxWhoseCheckToldANoticeClicksTheButtonOnce)
+{
+    ui::Form form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *told = new QLineEdit(&form);
+    auto *asked = new QLineEdit(&form);
+    auto *save = new QPushButton(QStringLiteral("Save"), &form);
+    for (QWidget *w : std::initializer_list<QWidget *>{told, asked, save})
+        layout->addWidget(w);
+    int saves = 0;
+    QObject::connect(save, &QPushButton::clicked, &form, [&] { ++saves; });
+    form.setValidateHandler(told, [] {
+        ui::information(QStringLiteral("The rest is taken in cash."));
+        return true;
+    });
+    form.setValidateHandler(asked, [] {
+        ui::askYesNo(QStringLiteral("Keep it?"));
+        return true;
+    });
+    ASSERT_TRUE(showActive(&form));
+    QWindow *window = form.windowHandle();
+    const QPoint at = save->mapTo(&form, save->rect().center());
+    QStringList shown;
+    // A user's click on Save: its release comes while the box is open (the
+    // box keeps it from the screen), then the box is answered.
+    const auto clickSave = [&] {
+        QTimer answer;
+        answer.setInterval(5);
+        QObject::connect(&answer, &QTimer::timeout, &form, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            shown << box->text();
+            QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+            box->defaultButton()->click();
+        });
+        answer.start();
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+        if (shown.isEmpty())
+            QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+    };
+
+    told->setFocus();
+    QApplication::processEvents();
+    clickSave();
+    EXPECT_EQ(shown, QStringList{"The rest is taken in cash."});
+    EXPECT_EQ(saves, 1) << "one click: the notice, then the button";
+    EXPECT_EQ(QApplication::focusWidget(), save);
+
+    shown.clear();
+    saves = 0;
+    asked->setFocus();
+    QApplication::processEvents();
+    clickSave();
+    EXPECT_EQ(shown, QStringList{"Keep it?"});
+    EXPECT_EQ(saves, 0) << "an answer may change the user's mind";
+    shown.clear();
+    clickSave();
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(saves, 1);
 }
 
 TEST_F(FormTest, EnterActsAsTabAfterTheKeyIsHandled)

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
@@ -33,6 +35,29 @@ bool isInputControl(const QWidget *w)
 }
 
 } // namespace
+
+namespace {
+QPointer<QWidget> gPressAfterNotice;
+} // namespace
+
+void parts::pressAfterNotice(QWidget *button)
+{
+    gPressAfterNotice = qobject_cast<QPushButton *>(button);
+    if (gPressAfterNotice)
+        QTimer::singleShot(0, gPressAfterNotice, [] { gPressAfterNotice = nullptr; });
+}
+
+bool parts::clicksAfterNotice(QObject *pressed)
+{
+    const QPointer<QWidget> button = gPressAfterNotice;
+    gPressAfterNotice = nullptr;
+    if (!button || button != pressed)
+        return false;
+    auto *push = static_cast<QPushButton *>(button.data());
+    if (push->isVisible() && push->isEnabled())
+        push->click();
+    return true;
+}
 
 bool Form::validateControl(QWidget *control)
 {
@@ -92,12 +117,18 @@ bool Form::allowFocusMove(QWidget *target)
         pending->isEnabled()) {
         const bool anotherKey = namesAnotherKey(pending);
         m_lookedUpKey.clear();
+        const ShownCount shownBefore = shownSoFar();
         if (!validateControl(pending))
             return false;
         // A button pressed while its key box named another record: the
         // press waits until the user has seen what that check did.
-        if (anotherKey)
+        if (anotherKey) {
             holdPress(target, m_lookedUpKey);
+        } else if (const ShownCount shown = shownSoFar();
+                   shown.notices != shownBefore.notices && shown.questions == shownBefore.questions) {
+            // The check only told something: the press goes on.
+            pressAfterNotice(target);
+        }
     }
     QWidget *moved = QApplication::focusWidget();
     m_pending =
@@ -113,6 +144,7 @@ bool Form::tabOn(bool forward)
     // A Tab carries no press: the control it reaches (an option button past
     // a locked box) takes the next click.
     m_heldPress = nullptr;
+    pressAfterNotice(nullptr);
     if (done)
         return true;
     // A check that put the focus into the next control itself (the box its

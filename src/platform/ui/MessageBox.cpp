@@ -1,4 +1,5 @@
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormParts.h"
 
 #include "platform/runtime/Error.h"
 #include "platform/ui/ProgressWindow.h"
@@ -12,6 +13,7 @@ namespace ui {
 
 namespace {
 ScriptedMessages *gScript = nullptr;
+parts::ShownCount gShown;
 
 // A box waiting for the user while a writer holds the office's write lock
 // would stop every other workstation's writers meanwhile: refused as the
@@ -99,6 +101,7 @@ Answer message(const QString &text, Icon icon, Buttons buttons, std::optional<An
     ProgressWindow::closeAll();
     const QList<Answer> set = buttonSet(buttons);
     const Answer fallback = defaultAnswer.value_or(set.first());
+    ++(set.size() == 1 ? gShown.notices : gShown.questions);
 
     if (gScript) {
         Answer answer = fallback;
@@ -173,6 +176,7 @@ std::optional<QString> inputBox(const QString &prompt, const QString &title, con
 {
     refuseUnderWriteLock(prompt);
     ProgressWindow::closeAll();
+    ++gShown.questions;
     if (gScript) {
         gScript->m_shown.append(
             Message{prompt, title, Icon::None, Buttons::OkCancel, Answer::Ok, Answer::Ok});
@@ -187,6 +191,11 @@ std::optional<QString> inputBox(const QString &prompt, const QString &title, con
     if (!ok)
         return std::nullopt;
     return text;
+}
+
+parts::ShownCount parts::shownSoFar()
+{
+    return gShown;
 }
 
 ScriptedMessages::ScriptedMessages() : m_previous(gScript)
