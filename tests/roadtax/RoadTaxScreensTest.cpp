@@ -1044,6 +1044,42 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheService
               above + 3400);
 }
 
+// Nothing looked up, every amount box shows 0, the service fee's too. The
+// cashier types the amount paid at another office and presses Save at once:
+// that one press tells that the service fee is taken here in cash, then asks
+// to save, and the collection is stored.
+TEST_F(RoadTaxScreenTest, OnePressOfSaveTellsTheFeeTakenInCashAndGoesOnToTheQuestion)
+{
+    auto screen = open();
+    for (const QLineEdit *box : {screen->txtServiceFee, screen->txtSpecialFee, screen->txtTotal[0],
+                                 screen->txtNetTotal, screen->txtCashAmt})
+        EXPECT_EQ(box->text(), "0") << box->objectName().toStdString();
+    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
+    ASSERT_TRUE(showActive(screen.get()));
+    screen->txtRegNo->setFocus(); // entering the number box opens the frame below it
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002"));
+    const double serviceFee = screen->txtServiceFee->text().toDouble();
+    ASSERT_GT(serviceFee, 0);
+    screen->CboDraftCash->setCurrentIndex(screen->CboDraftCash->findText("O:", Qt::MatchStartsWith));
+    screen->txtOffName->setText("RTO MYSURU");
+    screen->txtOffRcptNo->setText("MYS4203");
+    screen->txtOffRcptDt->setText("10-Jun-2024");
+    QTest::mouseClick(screen->txtOffRcptAmt, Qt::LeftButton);
+    QTest::keyClicks(screen->txtOffRcptAmt, QString::number(net(*screen) - serviceFee));
+    messages.clear();
+    messages.answer(ui::Answer::Ok);  // the fee taken in cash
+    messages.answer(ui::Answer::Yes); // Do you want to save?
+    messages.answer(ui::Answer::Yes); // paper set for the receipt
+    QTest::mouseClick(screen->btnSave, Qt::LeftButton);
+    const QStringList told = messages.texts();
+    ASSERT_GE(told.size(), 2) << told.join('|').toStdString();
+    EXPECT_EQ(told[0], QStringLiteral("The other office's receipt pays the tax only: the Service Fee (Rs.%1/-) is "
+                                      "taken here in CASH.")
+                           .arg(serviceFee));
+    EXPECT_TRUE(told[1].startsWith("For Registration No")) << told[1].toStdString();
+    EXPECT_EQ(taxReceipt("KA09TX2002"), "MYS4203/O") << told.join('|').toStdString();
+}
+
 TEST_F(RoadTaxScreenTest, CorrectedParticularsAreStoredWithTheCollectionAndOnlyWithIt)
 {
     exec("DELETE FROM TAX_PARAMETER WHERE PARAM_CD = 10000");

@@ -296,7 +296,8 @@ void frmRoadTax::computeTotals()
         serviceFee = mclsRegistration.getOneFee(0, roadtax::kServiceFee);
         txtServiceFee->setText(amountText(serviceFee));
     } else {
-        txtServiceFee->setText(QStringLiteral("00"));
+        // No fee is due: the box shows the zero every amount box of the screen shows.
+        txtServiceFee->setText(amountText(0));
     }
     // The total is written once, so the payment balance runs once.
     txtNetTotal->setText(amountText(net + serviceFee));
