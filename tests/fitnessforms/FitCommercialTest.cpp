@@ -546,6 +546,8 @@ TEST_F(FitCommercialTest, ARegisteredVehiclesTestIsEnteredAgainstItsFeeReceipt)
     EXPECT_FALSE(screen->txtChasisNo->isEnabled());
     EXPECT_FALSE(screen->cboVhClass->isEnabled());
     EXPECT_FALSE(screen->FrameQuery1->isHidden());
+    // Its own boxes show the receipt and the number: the approval's labels stay hidden.
+    EXPECT_TRUE(screen->lblCaseRcptNo->isHidden() && screen->lblCaseRegnNo->isHidden());
     EXPECT_EQ(screen->txtLastFitness->text(), QStringLiteral("01-Mar-2024"));
     choose(screen->cboOfficer, QStringLiteral("003"));
     choose(screen->cboResult, QStringLiteral("PASS"));
@@ -696,6 +698,12 @@ TEST_F(FitApprovalTest, ApprovalMovesThePendingTestLive)
     EXPECT_FALSE(screen->fmFit[0]->isEnabled());
     EXPECT_EQ(screen->txtChasisNo->text(), QStringLiteral("CH1234"));
     EXPECT_EQ(screen->txtFitnessValidUpto->text(), QStringLiteral("14-Jul-2024"));
+    // The officer sees the receipt and the vehicle of the test he decides.
+    for (const auto &[label, text] :
+         {std::pair{screen->lblCaseRcptNo, "F001"}, std::pair{screen->lblCaseRegnNo, "KA01AB1234"}}) {
+        EXPECT_TRUE(label->isVisible()) << text;
+        EXPECT_EQ(label->text(), QLatin1String(text));
+    }
 
     screen->txtReason->setPlainText(QStringLiteral("SEEN"));
     save();

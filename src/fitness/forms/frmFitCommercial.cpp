@@ -214,6 +214,21 @@ void frmFitCommercial::buildLayout()
         txtLastFitness->setEnabled(false);
         row->addWidget(lblLastFitness);
         row->addWidget(txtLastFitness);
+        // The officer sees which receipt and which vehicle he decides.
+        const auto caseValue = [this](const char *name, const QString &caption, QHBoxLayout *into) {
+            auto *captionLabel = new QLabel(caption, FrameQuery0);
+            auto *value = new QLabel(FrameQuery0);
+            value->setObjectName(QLatin1String(name));
+            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            captionLabel->setBuddy(value);
+            ui::captionFollows(captionLabel, value);
+            into->insertWidget(into->count() - 2, captionLabel);
+            into->insertWidget(into->count() - 2, value);
+            value->hide();
+            return value;
+        };
+        lblCaseRcptNo = caseValue("lblCaseRcptNo", QStringLiteral("Receipt No:"), row);
+        lblCaseRegnNo = caseValue("lblCaseRegnNo", QStringLiteral("Registration No:"), row);
         lblRcptNo->hide();
         txtRcptNo->hide();
         lblLastFitness->hide();
@@ -650,6 +665,8 @@ void frmFitCommercial::applyMode()
     if (gblnApprovalMode) {
         for (QWidget *frame : fmFit)
             frame->setEnabled(false);
+        lblCaseRcptNo->show();
+        lblCaseRegnNo->show();
         optVerified->show();
         optNotVerified->show();
         ui::setLocked(txtReason, false);

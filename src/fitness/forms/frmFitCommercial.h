@@ -69,6 +69,10 @@ public:
     QLineEdit *txtRegNo;
     QLabel *lblLastFitness;
     QLineEdit *txtLastFitness;
+    // On the approval screen: the receipt and the registration number of the
+    // test being decided, read-only.
+    QLabel *lblCaseRcptNo;
+    QLabel *lblCaseRegnNo;
 
     QTabWidget *SSTab1;
     QList<QWidget *> fmFit;

@@ -371,6 +371,10 @@ bool frmFitCommercial::receiptValidate()
         enableFrame(kAxle, false);
         enableFrame(kKit, false);
     }
+    if (gblnApprovalMode) {
+        lblCaseRcptNo->setText(receipt);
+        lblCaseRegnNo->setText(mstrVehNo.trimmed());
+    }
     mstrSnapshot = Main::getFormSnapshot(this);
     m_receiptShown = receipt;
     keyLoaded(m_chassisKeys);

@@ -99,6 +99,8 @@ void frmFitCommercial::clearInspection()
     lblNotice->clear();
     lblDisapprovedBy->clear();
     lblPenalty->clear();
+    lblCaseRcptNo->clear();
+    lblCaseRegnNo->clear();
     if (gstrFitnessScreen == QLatin1String("New Fitness") && !gblnApprovalMode) {
         fmVerify->hide();
         // A registered vehicle's particulars were shown locked under its
