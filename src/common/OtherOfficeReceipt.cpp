@@ -285,6 +285,21 @@ QString feeCancellationRoad(const OtherOfficeReceipt::Recorded &used)
 // what holds it, and that the office corrects it by other means.
 QString cancellationRoad(const OtherOfficeReceipt::Recorded &used)
 {
+    // A payment of several vehicles' tax at once goes with the lines of
+    // them all: its cancellation is no road for one of them.
+    QStringList paid;
+    for (db::Recordset rs =
+             gCnn.query(QStringLiteral("SELECT R_REG_NO FROM RD_TAX WHERE RECP_NO = ? UNION "
+                                       "SELECT R_REG_NO FROM ARD_TAX WHERE RECP_NO = ? ORDER BY 1"),
+                        {used.key, used.key});
+         !rs.eof(); rs.moveNext())
+        if (const QString v = rs.text(QStringLiteral("R_REG_NO")).trimmed(); !amongVehicles(v, paid))
+            paid << v;
+    if (paid.size() > 1)
+        return QStringLiteral("it paid the tax of Registration No %1 at once, and its cancellation on the "
+                              "Receipt Cancellation screen would take the tax of each of them: if it was "
+                              "recorded for them by mistake, the office must correct it by other means")
+            .arg(paid.join(QStringLiteral(", ")));
     const QString mistake = QStringLiteral("if it was recorded for Registration No ") + used.vehicle +
                             QStringLiteral(" by mistake, ");
     const OtherOfficeReceipt::CancellationRefusal rule = otherOfficeCancellationRule();
@@ -672,31 +687,72 @@ QString OtherOfficeReceipt::shown(const QString &receipt)
     return recorded.shown();
 }
 
+QString OtherOfficeReceipt::ownLineSql(const QString &vehicle, const QString &receipt, const QString &purpose,
+                                       LineFor lineFor)
+{
+    // The vehicle a line is compared with, as the writers may have stored
+    // it padded; none for a line of any vehicle.
+    const auto ofVehicle = [&](const char *column) {
+        if (lineFor == LineFor::AnyVehicle)
+            return QString();
+        return QStringLiteral(" AND RTRIM(LTRIM(%1)) %2 RTRIM(LTRIM(%3))")
+            .arg(QLatin1String(column),
+                 lineFor == LineFor::AnotherVehicle ? QStringLiteral("<>") : QStringLiteral("="), vehicle);
+    };
+    // A fitness fee line pays the vehicle's test unless the line is unused
+    // and the vehicle's fitness fee paid at another office under the number
+    // as people mean it was used (that office's test, recorded here under
+    // the same number). Asked only of the vehicle's own line: a line of
+    // another vehicle, or of any, is held whatever its use.
+    const auto usedByTheTest = [&](const char *flag) {
+        if (lineFor != LineFor::TheVehicle)
+            return QString();
+        return QStringLiteral(
+                   " AND (%1 = 1 OR NOT EXISTS (SELECT 1 FROM OTH_OFF_PAYMENT OTHER_TEST WHERE "
+                   "OTHER_TEST.VEH_NO = RTRIM(LTRIM(%2)) AND OTHER_TEST.PUR_CD = 0 AND OTHER_TEST.FLAG = 1 "
+                   "AND OTHER_TEST.%3 = %4(%5)))")
+            .arg(QLatin1String(flag), vehicle, ReceiptNumber::foldedColumn(),
+                 QLatin1String(ReceiptNumber::foldedFunction()), receipt);
+    };
+    // A fee line of the purpose; a fitness test (11) or fee (0) is the use
+    // of a fitness line (0 or 11) of the fee or the fitness fee table, and
+    // a test is also the inspection of the new vehicle a registration line
+    // (19) pays for; a permit's purpose is that of its permit fee lines,
+    // every line for a new permit (901). The cheap look-ups by the receipt
+    // decide first.
+    return QStringLiteral(
+               "(EXISTS (SELECT 1 FROM ACCOUNT OWN_LINE WHERE OWN_LINE.RECP_NO = %2%3 AND ((OWN_LINE.PUR_CD = "
+               "%1 AND %1 NOT IN (0, 11)) OR (%1 = 11 AND OWN_LINE.PUR_CD = 19) OR (%1 IN (0, 11) AND "
+               "OWN_LINE.PUR_CD IN (0, 11)%4))) OR EXISTS (SELECT 1 FROM FITNESS_FEE OWN_FIT WHERE %1 IN "
+               "(0, 11) AND OWN_FIT.RECP_NO = %2%5%6) OR EXISTS (SELECT 1 FROM PMTFEE OWN_PMT WHERE "
+               "OWN_PMT.RECP_NO = %2 AND (OWN_PMT.FEE_PUR = %1 OR %1 = 901)%7))")
+        .arg(purpose, receipt, ofVehicle("OWN_LINE.A_REG_NO"), usedByTheTest("OWN_LINE.FLAG"),
+             ofVehicle("OWN_FIT.F_REG_NO"), usedByTheTest("OWN_FIT.FLAG"), ofVehicle("OWN_PMT.VEH_NO"));
+}
+
+QString OtherOfficeReceipt::ownLinesHeldSql(const QString &receipt)
+{
+    return QStringLiteral("(EXISTS (SELECT 1 FROM ACCOUNT WHERE RECP_NO = %1) OR EXISTS (SELECT 1 FROM "
+                          "FITNESS_FEE WHERE RECP_NO = %1) OR EXISTS (SELECT 1 FROM PMTFEE WHERE RECP_NO = %1) "
+                          "OR EXISTS (SELECT 1 FROM RD_TAX WHERE RECP_NO = %1) OR EXISTS (SELECT 1 FROM "
+                          "ARD_TAX WHERE RECP_NO = %1))")
+        .arg(receipt);
+}
+
 QString OtherOfficeReceipt::queueRowSql(const QString &vehicle, const QString &receipt,
                                         const QString &purpose)
 {
-    // A real conflict only: this office's receipt of the number holds the
-    // line of the row's purpose for another vehicle and none for the row's
-    // own (a fitness test, 11, is the use of a fitness fee, 0 or 11, of the
-    // fee and fitness fee tables; a permit's purpose that of its permit fee
-    // lines, every line for a new permit, 901), and the row's vehicle paid
-    // that purpose at another office under the number as people mean it.
-    // The cheap look-ups by this office's receipt decide first; the other
-    // office's payment is found along its vehicle's index (the writers
-    // store VEH_NO trimmed).
-    const QString ownLine = QStringLiteral(
-        "EXISTS (SELECT 1 FROM ACCOUNT OWN_LINE WHERE OWN_LINE.RECP_NO = %2 AND (OWN_LINE.PUR_CD = %3 OR "
-        "(%3 IN (0, 11) AND OWN_LINE.PUR_CD IN (0, 11))) AND RTRIM(LTRIM(OWN_LINE.A_REG_NO)) %4 "
-        "RTRIM(LTRIM(%1))) OR EXISTS (SELECT 1 FROM FITNESS_FEE OWN_FIT WHERE %3 IN (0, 11) AND "
-        "OWN_FIT.RECP_NO = %2 AND RTRIM(LTRIM(OWN_FIT.F_REG_NO)) %4 RTRIM(LTRIM(%1))) OR EXISTS (SELECT 1 "
-        "FROM PMTFEE OWN_PMT WHERE OWN_PMT.RECP_NO = %2 AND (OWN_PMT.FEE_PUR = %3 OR %3 = 901) AND "
-        "RTRIM(LTRIM(OWN_PMT.VEH_NO)) %4 RTRIM(LTRIM(%1)))");
+    // A real conflict only: this office's receipt of the number holds a line
+    // of the row's purpose for another vehicle and none paying the row's
+    // own, and the row's vehicle paid that purpose at another office under
+    // the number as people mean it. That office's payment is found along its
+    // vehicle's index (the writers store VEH_NO trimmed).
     return QStringLiteral(
-               "((%1) AND NOT (%2) AND EXISTS (SELECT 1 FROM OTH_OFF_PAYMENT OTHER_PAID WHERE "
+               "(%1 AND NOT %2 AND EXISTS (SELECT 1 FROM OTH_OFF_PAYMENT OTHER_PAID WHERE "
                "OTHER_PAID.VEH_NO = RTRIM(LTRIM(%3)) AND OTHER_PAID.PUR_CD IN (%4, CASE WHEN %4 = 11 "
                "THEN 0 ELSE %4 END) AND NOT (OTHER_PAID.PUR_CD = 58 AND OTHER_PAID.RECP_NO IS NOT "
                "NULL) AND OTHER_PAID.%5 = %6(%7)))")
-        .arg(ownLine.arg(vehicle, receipt, purpose, QStringLiteral("<>")),
-             ownLine.arg(vehicle, receipt, purpose, QStringLiteral("=")), vehicle, purpose,
+        .arg(ownLineSql(vehicle, receipt, purpose, LineFor::AnotherVehicle),
+             ownLineSql(vehicle, receipt, purpose, LineFor::TheVehicle), vehicle, purpose,
              ReceiptNumber::foldedColumn(), QLatin1String(ReceiptNumber::foldedFunction()), receipt);
 }

@@ -153,13 +153,34 @@ QString freeKey(db::Connection &connection, const QString &officeReceiptNo);
 // "MYS/55 of RTO MYSORE", any other receipt as it is.
 QString shown(const QString &receipt);
 
+// Which vehicle's lines ownLineSql asks for: the vehicle given, another
+// vehicle than it, or any vehicle (the vehicle given is then not read).
+enum class LineFor { TheVehicle, AnotherVehicle, AnyVehicle };
+// The one rule of whether a queue row, a test or an entry (its vehicle,
+// receipt number and purpose given as SQL expressions) is this office's
+// receipt's own: one of the receipt's own lines pays that purpose for the
+// vehicle. A fee line of the purpose; for a fitness test (11) or fee (0)
+// the use of a fitness line (0 or 11, of the fee or the fitness fee table),
+// or for a test the inspection of the new vehicle a registration line (19)
+// pays for; for a permit's purpose its permit fee lines, every one for a new
+// permit (901). The vehicle's unused fitness line does not pay the test the
+// vehicle's fitness fee paid at another office under the same number (as
+// people mean it) was used by: that test is the other office's. With
+// AnotherVehicle or AnyVehicle, whether the receipt holds such a line,
+// whatever its use.
+QString ownLineSql(const QString &vehicle, const QString &receipt, const QString &purpose,
+                   LineFor lineFor = LineFor::TheVehicle);
+// The condition that this office's receipt (an SQL expression) holds any
+// line of its own (fee, fitness fee, permit fee or tax).
+QString ownLinesHeldSql(const QString &receipt);
+
 // The condition that a queue row (its vehicle, receipt number and purpose
 // given as SQL expressions) is another office's payment recorded under a
 // number that is also this office's receipt: this office's receipt of the
-// number holds the line of the row's purpose for another vehicle and none
-// for the row's own, and the row's vehicle paid that purpose at another
-// office under that number as people mean it. Every reader of the queue,
-// the tests and the entries by receipt number leaves such rows out.
+// number holds a line of the row's purpose for another vehicle and none
+// paying the row (ownLineSql), and the row's vehicle paid that purpose at
+// another office under that number as people mean it. Every reader of the
+// queue, the tests and the entries by receipt number leaves such rows out.
 QString queueRowSql(const QString &vehicle, const QString &receipt, const QString &purpose);
 
 } // namespace OtherOfficeReceipt

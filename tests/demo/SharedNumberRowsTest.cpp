@@ -69,17 +69,7 @@ protected:
     {
         QString receipt;
         messages.clear();
-        choose(QStringLiteral("mnuTaxCalc"), [&](QWidget *screen) {
-            auto *tax = qobject_cast<frmRoadTax *>(screen);
-            ASSERT_NE(tax, nullptr);
-            ASSERT_TRUE(pick(tax->cboMainLabel, QStringLiteral("Registration No")));
-            type(screen, "txtRegNoPrefix", series);
-            type(screen, "txtRegNo", digits);
-            messages.answer(ui::Answer::Yes);
-            messages.answer(ui::Answer::Yes);
-            click(screen, "btnSave");
-            receipt = tax->lblRcptNo->text().section(QLatin1Char(' '), -1);
-        });
+        atTheTaxCounter(series, digits, [&](frmRoadTax *tax) { receipt = collectInCash(tax); });
         return receipt;
     }
     // RTO HASSAN's payment A1 of the purpose recorded here for the vehicle
@@ -176,11 +166,11 @@ TEST_F(SharedNumberRows, AnotherCarsWaitingTestUnderTheNumberIsApprovedBeforeThe
 }
 
 // This office's receipt A1 of the cab (its road tax taken on the Tax screen,
-// or its fitness fee) beside RTO HASSAN's payment A1 of the same cab for
-// another purpose: his fitness test (waiting, approved, rejected) or his
-// transfer (entered and waiting, approved, disposed of). The cancellation of
-// A1 is taken and leaves HASSAN's rows as they were; his waiting test is then
-// decided from the approval list.
+// or its fitness fee, unused) beside RTO HASSAN's payment A1 of the same cab:
+// his fitness test (waiting, approved, rejected, as an earlier release left
+// them) or his transfer (entered and waiting, approved, disposed of). The
+// cancellation of A1 is taken and leaves HASSAN's rows as they were; his
+// waiting test is then decided from the approval list.
 struct SameCabCase
 {
     const char *receipt; // "tax" or "fitness"
@@ -250,8 +240,9 @@ INSTANTIATE_TEST_SUITE_P(EveryState, SameCabUnderOneNumber,
                          ::testing::Values(SameCabCase{"tax", 11, "W"}, SameCabCase{"tax", 11, "Y"},
                                            SameCabCase{"tax", 11, "R"}, SameCabCase{"tax", 39, "W"},
                                            SameCabCase{"tax", 39, "Y"}, SameCabCase{"tax", 39, "R"},
-                                           SameCabCase{"fitness", 39, "W"}, SameCabCase{"fitness", 39, "Y"},
-                                           SameCabCase{"fitness", 39, "R"}));
+                                           SameCabCase{"fitness", 11, "W"}, SameCabCase{"fitness", 11, "Y"},
+                                           SameCabCase{"fitness", 11, "R"}, SameCabCase{"fitness", 39, "W"},
+                                           SameCabCase{"fitness", 39, "Y"}, SameCabCase{"fitness", 39, "R"}));
 
 // Both tests under A1 approved (the cab's by this office's fitness fee, HASSAN's
 // of his car), each 200 days late, the approval's "Not Paid" remark on one of
@@ -355,5 +346,126 @@ TEST_F(SharedNumberRows, TheUpgradeTrimsTheVehiclesOfOtherOfficesPaymentsStoredP
             .toString(),
         QStringLiteral("KA01MA1004=-,KA01TX2003=") + FitnessFees::notPaidRemark(50));
 }
+
+// This office's fitness fee A1 of KA01MC2101, beside RTO HASSAN's fitness
+// test of the same car under his receipt A1 recorded here, made by the
+// writers in the order the desks allow it: HASSAN's fee recorded, his test
+// entered (failed, or passed and approved), and this office's fee taken on
+// the day the car may pay one again (the failed test's receipt past its days,
+// the approved validity ending within them). The cancellation of A1 on its
+// day takes this office's unused fee and leaves HASSAN's payment, test and
+// queue row as they were. This office's fee used by its own test, beside
+// HASSAN's payment not used yet, is still refused. (HASSAN's test waiting,
+// disapproved or closed beside this office's unused fee, which no counter
+// lets stand together, is in the table of SameCabUnderOneNumber.)
+struct BesideHassansTestCase
+{
+    const char *state; // HASSAN's test: F (failed), Y (approved); "own": this office's fee used by its test
+    bool onScreen;     // cancelled at "Receipt Cancellation", else by its writer
+};
+
+class BesideHassansTest : public SharedNumberRows, public ::testing::WithParamInterface<BesideHassansTestCase>
+{
+protected:
+    static constexpr const char *kCar = "KA01MC2101";
+    // The cashier records the fitness fee paid at the office under the
+    // number, the day before, for the car.
+    void recordFitnessFeeOf(const QString &office, const QString &number)
+    {
+        ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+        clsRegistrationFees::ManualPosting p;
+        p.strVehNo = QLatin1String(kCar);
+        p.strOthOffRcptNo = number;
+        p.strOthOffRcptDt = rt::formatDate(rt::Clock::today().addDays(-1));
+        p.strOthOffname = office;
+        p.strUserName = QStringLiteral("CASHIER");
+        p.strOpDate = rt::formatDate(rt::Clock::today());
+        p.lines.intFeeCodes[0] = FitnessFees::kFitnessFee;
+        p.lines.dblFees[0] = 600;
+        EXPECT_EQ(clsRegistrationFees().updateManualAccount(p), "success");
+        logOff();
+    }
+    // The car's queue row under A1: its state and decider, "" for none.
+    static QString hassansRow()
+    {
+        return value("SELECT COALESCE(VERIFIED_FLAG, 'W') || '/' || COALESCE(VERIFIED_BY, '-') FROM VERIFY_DTLS "
+                     "WHERE RCPT_NO = 'A1' AND REGN_NO = 'KA01MC2101' AND PUR_CD = 11")
+            .toString();
+    }
+    // HASSAN's test under A1, as stored: its table, result and day.
+    static QString hassansTestRows()
+    {
+        return value("SELECT GROUP_CONCAT(T, ',') FROM (SELECT 'P:' || FIT_RESULT || ':' || FIT_CHK_DT AS T FROM "
+                     "TEMP_APROVE_FITNESS WHERE FEE_RCPT_NO = 'A1' AND F_REG_NO = 'KA01MC2101' UNION ALL "
+                     "SELECT 'L:' || FIT_RESULT || ':' || FIT_CHK_DT FROM FITNESS_INFO WHERE FEE_RCPT_NO = "
+                     "'A1' AND F_REG_NO = 'KA01MC2101')")
+            .toString();
+    }
+};
+
+TEST_P(BesideHassansTest, ThisOfficesUnusedFeeIsCancelledAndHassansTestStays)
+{
+    const BesideHassansTestCase c = GetParam();
+    const QString state = QLatin1String(c.state);
+    const bool own = state == QLatin1String("own");
+    openTheOffice();
+    recordFitnessFeeOf(QStringLiteral("RTO HASSAN"), QStringLiteral("A1"));
+    QDate later = made.addDays(FitnessFees::kTestDays + 10);
+    if (own) {
+        later = made;
+    } else {
+        const bool passed = state == QLatin1String("Y");
+        const QStringList entered = enterTest(QStringLiteral("A1"), passed);
+        ASSERT_EQ(hassansTestRows().left(3), passed ? "P:P" : "P:F") << entered.join(" | ").toStdString();
+        if (passed) {
+            const QStringList approved = approveTest(QStringLiteral("A1"));
+            ASSERT_EQ(hassansRow().left(1), "Y") << approved.join(" | ").toStdString();
+            // The car is due again within the days a fee is taken before its validity ends.
+            later = value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate().addDays(-80);
+        }
+        openTheOfficeOn(later);
+    }
+    const FeeTaken fee = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+    ASSERT_EQ(fee.receipt, "A1") << fee.told.join(" | ").toStdString();
+    if (own) {
+        const QStringList entered = enterTest(QStringLiteral("A1"), true);
+        ASSERT_EQ(number("SELECT COUNT(*) FROM FITNESS_FEE WHERE RECP_NO = 'A1' AND FLAG = 1"), 1)
+            << entered.join(" | ").toStdString();
+    }
+    const QString rowBefore = hassansRow();
+    const QString testBefore = hassansTestRows();
+
+    QString told;
+    if (c.onScreen) {
+        ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+        cancelReceiptOnScreen(QStringLiteral("A1"));
+        told = shown();
+        logOff();
+    } else {
+        ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+        told = clsRegistrationFees().cancelReceipt(QStringLiteral("A1"), QLatin1String(kCar),
+                                                   QStringLiteral("WRONG HEAD"), false, false,
+                                                   rt::formatDate(later), QStringLiteral("OFFICER"), {});
+        logOff();
+    }
+    if (own) {
+        EXPECT_TRUE(told.contains(QStringLiteral("already entered against this receipt"))) << told.toStdString();
+        EXPECT_EQ(number("SELECT COUNT(*) FROM FITNESS_FEE WHERE RECP_NO = 'A1'"), 1);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'A1' AND FLAG IS NULL"), 1);
+    } else {
+        EXPECT_TRUE(told == QLatin1String("success") ||
+                    told.contains(QStringLiteral("Receipt number A1 has been cancelled.")))
+            << told.toStdString();
+        EXPECT_EQ(number("SELECT COUNT(*) FROM FITNESS_FEE WHERE RECP_NO = 'A1'"), 0);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM FITNESS_FEE_CANCEL WHERE RECP_NO = 'A1'"), 1);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'A1' AND FLAG = 1"), 1);
+    }
+    EXPECT_EQ(hassansRow(), rowBefore);
+    EXPECT_EQ(hassansTestRows(), testBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStateOfHassansTest, BesideHassansTest,
+                         ::testing::Values(BesideHassansTestCase{"F", true}, BesideHassansTestCase{"Y", false},
+                                           BesideHassansTestCase{"own", false}));
 
 } // namespace shared_number_rows

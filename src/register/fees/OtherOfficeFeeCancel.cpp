@@ -137,22 +137,16 @@ OtherOfficeFeeRest otherOfficeFeeRestToday(const OtherOfficeFeeCancel::Recorded 
 // The states of the entries made here of the fees' purpose for the vehicle
 // under the number as people mean it, leaving out this office's own
 // receipt's: a queue row under this office's receipt of the same number
-// that holds the purpose's line for the same vehicle is that receipt's entry.
+// whose line pays the purpose for the same vehicle is that receipt's entry.
 QStringList otherOfficeFeeEntryStates(const OtherOfficeFeeCancel::Recorded &recorded, int purpose)
 {
     QStringList states;
     const QString folded = ReceiptNumber::folded(recorded.number);
     for (db::Recordset rs = gCnn.query(
-             QStringLiteral(
-                 "SELECT V.RCPT_NO, V.VERIFIED_FLAG, CASE WHEN EXISTS (SELECT 1 FROM ACCOUNT OWN_LINE "
-                 "WHERE OWN_LINE.RECP_NO = V.RCPT_NO AND (OWN_LINE.PUR_CD = V.PUR_CD OR (V.PUR_CD IN "
-                 "(0, 11) AND OWN_LINE.PUR_CD IN (0, 11))) AND RTRIM(LTRIM(OWN_LINE.A_REG_NO)) = "
-                 "RTRIM(LTRIM(V.REGN_NO))) OR EXISTS (SELECT 1 FROM FITNESS_FEE OWN_FIT WHERE "
-                 "V.PUR_CD IN (0, 11) AND OWN_FIT.RECP_NO = V.RCPT_NO AND "
-                 "RTRIM(LTRIM(OWN_FIT.F_REG_NO)) = RTRIM(LTRIM(V.REGN_NO))) OR EXISTS (SELECT 1 FROM "
-                 "PMTFEE OWN_PMT WHERE OWN_PMT.RECP_NO = V.RCPT_NO AND (OWN_PMT.FEE_PUR = V.PUR_CD "
-                 "OR V.PUR_CD = 901) AND RTRIM(LTRIM(OWN_PMT.VEH_NO)) = RTRIM(LTRIM(V.REGN_NO))) "
-                 "THEN 1 ELSE 0 END AS OWN FROM VERIFY_DTLS V WHERE V.REGN_NO = ? AND V.PUR_CD = ?"),
+             QStringLiteral("SELECT V.RCPT_NO, V.VERIFIED_FLAG, CASE WHEN %1 THEN 1 ELSE 0 END AS OWN FROM "
+                            "VERIFY_DTLS V WHERE V.REGN_NO = ? AND V.PUR_CD = ?")
+                 .arg(OtherOfficeReceipt::ownLineSql(QStringLiteral("V.REGN_NO"), QStringLiteral("V.RCPT_NO"),
+                                                     QStringLiteral("V.PUR_CD"))),
              {recorded.vehicle.trimmed(), purpose});
          RegisterSql::hasRow(rs); rs.moveNext())
         if (rs.field(QStringLiteral("OWN")).toInt() == 0 &&

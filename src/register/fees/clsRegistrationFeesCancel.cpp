@@ -41,45 +41,19 @@ const QString kFitnessToPending = QStringLiteral(
 const QString kFitnessFeeVehicles =
     QStringLiteral("F_REG_NO IN (SELECT F_REG_NO FROM FITNESS_FEE WHERE RECP_NO = ?)");
 
-// The vehicles the receipt's own lines name (fee, fitness fee, permit fee
-// and tax lines; five bound values, the receipt): a number holding none of
-// them is another office's payment recorded under it.
-const QString kCancelReceiptLineVehicles =
-    QStringLiteral("SELECT A_REG_NO AS VEH FROM ACCOUNT WHERE RECP_NO = ? UNION "
-                   "SELECT F_REG_NO FROM FITNESS_FEE WHERE RECP_NO = ? UNION "
-                   "SELECT VEH_NO FROM PMTFEE WHERE RECP_NO = ? UNION "
-                   "SELECT R_REG_NO FROM RD_TAX WHERE RECP_NO = ? UNION "
-                   "SELECT R_REG_NO FROM ARD_TAX WHERE RECP_NO = ?");
-
-QVariantList cancelReceiptLineValues(const QString &rcptNo)
-{
-    return {rcptNo, rcptNo, rcptNo, rcptNo, rcptNo};
-}
-
 // The one rule of what a receipt's cancellation judges and deletes: a queue
 // row, test or entry is the receipt's when one of its own lines pays its
-// purpose for its vehicle (a fee line of the purpose; a fitness test, 11, the
-// use of a fitness fee line, 0 or 11, of the fee or fitness fee tables, or
-// the inspection of the new vehicle a registration line, 19, pays for; a
-// permit's purpose its permit fee lines', every line for a new permit, 901).
-// Another office's payment queued under the same number for a purpose none
-// of its lines pays is another's, whatever its vehicle. The vehicle, purpose
-// and receipt are SQL expressions (no bound values); an empty vehicle
-// matches a line of any vehicle.
+// purpose for its vehicle (OtherOfficeReceipt::ownLineSql). Another office's
+// payment queued under the same number for a purpose none of its lines pays,
+// or its test that used its own fitness fee of the vehicle beside this
+// receipt's unused one, is another's. The vehicle, purpose and receipt are
+// SQL expressions (no bound values); an empty vehicle matches a line of any
+// vehicle.
 QString cancelReceiptOwnLineSql(const QString &vehicle, const QString &purpose, const QString &receipt)
 {
-    const auto ofVehicle = [&vehicle](const char *column) {
-        return vehicle.isEmpty() ? QString()
-                                 : QStringLiteral(" AND RTRIM(LTRIM(%1)) = RTRIM(LTRIM(%2))")
-                                       .arg(QLatin1String(column), vehicle);
-    };
-    return QStringLiteral(
-               "(EXISTS (SELECT 1 FROM ACCOUNT OWN_LINE WHERE OWN_LINE.RECP_NO = %2 AND (OWN_LINE.PUR_CD = "
-               "%1 OR (%1 = 11 AND OWN_LINE.PUR_CD IN (0, 11, 19)))%3) OR EXISTS (SELECT 1 FROM FITNESS_FEE "
-               "OWN_FIT WHERE %1 IN (0, 11) AND OWN_FIT.RECP_NO = %2%4) OR EXISTS (SELECT 1 FROM PMTFEE "
-               "OWN_PMT WHERE OWN_PMT.RECP_NO = %2 AND (OWN_PMT.FEE_PUR = %1 OR %1 = 901)%5))")
-        .arg(purpose, receipt, ofVehicle("OWN_LINE.A_REG_NO"), ofVehicle("OWN_FIT.F_REG_NO"),
-             ofVehicle("OWN_PMT.VEH_NO"));
+    return OtherOfficeReceipt::ownLineSql(vehicle, receipt, purpose,
+                                          vehicle.isEmpty() ? OtherOfficeReceipt::LineFor::AnyVehicle
+                                                            : OtherOfficeReceipt::LineFor::TheVehicle);
 }
 
 // The receipt's own queue rows, of the table or alias given.
@@ -347,8 +321,8 @@ QString clsRegistrationFees::usedRefusal(const QString &rcptNo, bool *focusNumbe
     // first found; a number holding no line here (another office's payment
     // of a new registration recorded under it) is judged by all its rows.
     const bool hasOwnLines = RegisterSql::anyRow(
-        QStringLiteral("SELECT OWN_LINE.VEH FROM (%1) OWN_LINE").arg(kCancelReceiptLineVehicles),
-        cancelReceiptLineValues(rcptNo));
+        QStringLiteral("SELECT 1 WHERE ") + OtherOfficeReceipt::ownLinesHeldSql(QStringLiteral("?")),
+        {rcptNo, rcptNo, rcptNo, rcptNo, rcptNo});
     QString approvedSql =
         QStringLiteral("SELECT A.PUR_CD, B.VH_CLASS FROM VERIFY_DTLS A LEFT JOIN OWNER B ON "
                        "A.REGN_NO = B.REGN_NO WHERE A.RCPT_NO = ? AND A.VERIFIED_FLAG = 'Y'");
@@ -466,14 +440,17 @@ QString clsRegistrationFees::lineUseRefusal(const QString &rcptNo)
         " AND NOT EXISTS (SELECT A.RECP_NO FROM ACCOUNT A WHERE A.RECP_NO = ? AND A.PUR_CD = 19 "
         "AND RTRIM(LTRIM(A.A_REG_NO)) = RTRIM(LTRIM(%1)))");
     if (const db::Recordset test = gCnn.query(
-            QStringLiteral("SELECT F_REG_NO, FIT_RESULT, FIT_CHK_DT FROM TEMP_APROVE_FITNESS WHERE %1 AND "
-                           "FEE_RCPT_NO = ?%2 UNION ALL SELECT F_REG_NO, FIT_RESULT, FIT_CHK_DT FROM "
-                           "FITNESS_INFO WHERE FEE_RCPT_NO = ?%2 AND %3")
-                .arg(kFitnessFeeVehicles, notRegistered.arg(QStringLiteral("F_REG_NO")),
+            QStringLiteral("SELECT F_REG_NO, FIT_RESULT, FIT_CHK_DT FROM TEMP_APROVE_FITNESS WHERE "
+                           "FEE_RCPT_NO = ?%1 AND %2 UNION ALL SELECT F_REG_NO, FIT_RESULT, FIT_CHK_DT FROM "
+                           "FITNESS_INFO WHERE FEE_RCPT_NO = ?%1 AND %3")
+                .arg(notRegistered.arg(QStringLiteral("F_REG_NO")),
+                     cancelReceiptOwnLineSql(QStringLiteral("TEMP_APROVE_FITNESS.F_REG_NO"),
+                                             QString::number(FitnessFees::kFitness),
+                                             QStringLiteral("TEMP_APROVE_FITNESS.FEE_RCPT_NO")),
                      cancelReceiptOwnLineSql(QStringLiteral("FITNESS_INFO.F_REG_NO"),
                                              QString::number(FitnessFees::kFitness),
                                              QStringLiteral("FITNESS_INFO.FEE_RCPT_NO"))),
-            {rcptNo, rcptNo, rcptNo, rcptNo, rcptNo});
+            {rcptNo, rcptNo, rcptNo, rcptNo});
         !test.eof()) {
         const QString result = test.text(QStringLiteral("FIT_RESULT")).trimmed();
         const QDate tested = test.field(QStringLiteral("FIT_CHK_DT")).toDate();
@@ -577,10 +554,15 @@ void clsRegistrationFees::undoNewVehicle(const QString &regnNo, const QString &r
 
 void clsRegistrationFees::dropPendingInspection(const QString &rcptNo) const
 {
-    // A vehicle has one pending test, and its axle, trailer and kit rows are that test's.
+    // A vehicle has one pending test, and its axle, trailer and kit rows are
+    // that test's; another office's test of the vehicle under the same number
+    // is not this receipt's (read before the fee is marked used).
     for (db::Recordset pending = gCnn.query(
-             QStringLiteral("SELECT F_REG_NO FROM TEMP_APROVE_FITNESS WHERE %1 AND FEE_RCPT_NO = ?")
-                 .arg(kFitnessFeeVehicles),
+             QStringLiteral("SELECT F_REG_NO FROM TEMP_APROVE_FITNESS WHERE %1 AND FEE_RCPT_NO = ? AND %2")
+                 .arg(kFitnessFeeVehicles,
+                      cancelReceiptOwnLineSql(QStringLiteral("TEMP_APROVE_FITNESS.F_REG_NO"),
+                                              QString::number(FitnessFees::kFitness),
+                                              QStringLiteral("TEMP_APROVE_FITNESS.FEE_RCPT_NO"))),
              {rcptNo, rcptNo});
          !pending.eof(); pending.moveNext()) {
         const QString vehicle = pending.text(QStringLiteral("F_REG_NO"));
@@ -1018,8 +1000,8 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
         // The test entered against it, waiting or failed, is dropped with the other entries: no
         // pending test stays under a receipt whose test is disposed of.
         if (purposes.contains(11)) {
-            gCnn.execute(QStringLiteral("UPDATE FITNESS_FEE SET FLAG = 1 WHERE RECP_NO = ?"), {r});
             dropPendingInspection(r);
+            gCnn.execute(QStringLiteral("UPDATE FITNESS_FEE SET FLAG = 1 WHERE RECP_NO = ?"), {r});
         }
         // The approved inspection is found while its queue row still carries
         // the receipt; it waits again under the vehicle's number.
