@@ -1,4 +1,5 @@
 #include "UsersFixture.h"
+#include "common/ReceiptNumber.h"
 #include "users/clsCheckUser.h"
 
 TEST_F(UsersTest, WhoEnteredAndWhoApproved)
@@ -57,4 +58,23 @@ TEST_F(UsersTest, WhoEnteredAndWhoApproved)
                       users.getDealCdForTransaction(receipt.key(), purpose, QStringLiteral("E")))
                 << receipt.key().toStdString() << " " << purpose;
     }
+}
+
+// RTO HASSAN's fitness test of KA01MA1004, recorded here under his receipt A1
+// and approved first, beside this office's fitness fee A1 of KA01MC2101 and
+// its test approved after: who approved A1's test is the officer of this
+// office's own row, not of the first row under the number.
+TEST_F(UsersTest, WhoApprovedReadsThisOfficesRowNotAnotherOfficesUnderTheSameNumber)
+{
+    database->exec("INSERT INTO FITNESS_FEE (F_REG_NO, RECP_NO, RECP_DT, FEES, FINE, FLAG) VALUES "
+                   "('KA01MC2101', 'A1', '2024-06-11', 600, 0, 1)");
+    database->exec("INSERT INTO OTH_OFF_PAYMENT (VEH_NO, OFF_NAME, OFF_RCPT_NO, OFF_RCPT_DT, OFF_RCPT_AMT, "
+                   "PUR_CD, FLAG, OFF_RCPT_FOLDED) VALUES ('KA01MA1004', 'RTO HASSAN', 'A1', '2024-06-05', "
+                   "600, 0, 1, ?)",
+                   {ReceiptNumber::folded(QStringLiteral("A1"))});
+    database->exec("INSERT INTO VERIFY_DTLS (RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON) "
+                   "VALUES ('A1', 'KA01MA1004', 11, 'Y', 'OFFICER2', '2024-06-10'), ('A1', 'KA01MC2101', 11, "
+                   "'Y', 'OFFICER1', '2024-06-12')");
+    EXPECT_EQ(clsCheckUser().getDealCdForTransaction(QStringLiteral("A1"), 11, QStringLiteral("A")),
+              "OFFICER1 on 12-Jun-2024");
 }
