@@ -538,6 +538,50 @@ protected:
             << shown().toStdString();
         logOff();
     }
+    // "Tax" > "Road Tax - Collection" with the vehicle of series and digits
+    // looked up by its registration number; work goes on with the screen.
+    void atTheTaxCounter(const QString &series, const QString &digits,
+                         const std::function<void(frmRoadTax *)> &work)
+    {
+        choose(QStringLiteral("mnuTaxCalc"), [&](QWidget *screen) {
+            auto *tax = qobject_cast<frmRoadTax *>(screen);
+            ASSERT_NE(tax, nullptr);
+            ASSERT_TRUE(pick(tax->cboMainLabel, QStringLiteral("Registration No")));
+            type(screen, "txtRegNoPrefix", series);
+            type(screen, "txtRegNo", digits);
+            work(tax);
+        });
+    }
+    // Saves in cash what the tax counter shows: Yes to the save and to the
+    // paper set for the receipt. Answers the last receipt number shown.
+    QString collectInCash(frmRoadTax *tax)
+    {
+        messages.answer(ui::Answer::Yes); // Do you want to save?
+        messages.answer(ui::Answer::Yes); // paper set for the receipt
+        click(tax, "btnSave");
+        return tax->lblRcptNo->text().section(QLatin1Char(' '), -1);
+    }
+    // The vehicle's road tax paid at another office, recorded at the tax
+    // counter ("O:"): that office's receipt number and date, and the amount
+    // the counter shows due as its amount; the cashier answers Yes to all.
+    void recordTaxPaidElsewhere(const QString &series, const QString &digits, const QString &office,
+                                const QString &number, const QDate &paidOn)
+    {
+        messages.clear();
+        atTheTaxCounter(series, digits, [&](frmRoadTax *tax) {
+            const QString total = tax->txtNetTotal->text();
+            tax->CboDraftCash->setCurrentIndex(tax->CboDraftCash->findText("O:", Qt::MatchStartsWith));
+            tax->txtOffName->setText(office);
+            tax->txtOffRcptNo->setText(number);
+            tax->txtOffRcptDt->setText(rt::formatDate(paidOn));
+            tax->txtOffRcptAmt->setText(total);
+            tax->validateControl(tax->txtOffRcptAmt);
+            messages.answer(ui::Answer::Yes); // the fee taken here in cash
+            messages.answer(ui::Answer::Yes); // Do you want to save?
+            messages.answer(ui::Answer::Yes); // paper set for the receipt
+            click(tax, "btnSave");
+        });
+    }
     // The text of the last printout of a report (its PDF read back), empty
     // when none was printed.
     QString printed(const QString &reportName) const

@@ -262,25 +262,7 @@ class ReceiptStatusInForce : public DemoRoad
 protected:
     void recordCarrierTaxPaidElsewhere(const QString &office, const QString &typed)
     {
-        messages.clear();
-        choose(QStringLiteral("mnuTaxCalc"), [&](QWidget *screen) {
-            auto *tax = qobject_cast<frmRoadTax *>(screen);
-            ASSERT_NE(tax, nullptr);
-            ASSERT_TRUE(pick(tax->cboMainLabel, QStringLiteral("Registration No")));
-            type(screen, "txtRegNoPrefix", "KA01TX");
-            type(screen, "txtRegNo", "2002");
-            const QString total = tax->txtNetTotal->text();
-            tax->CboDraftCash->setCurrentIndex(tax->CboDraftCash->findText("O:", Qt::MatchStartsWith));
-            tax->txtOffName->setText(office);
-            tax->txtOffRcptNo->setText(typed);
-            tax->txtOffRcptDt->setText(rt::formatDate(made.addDays(-1)));
-            tax->txtOffRcptAmt->setText(total);
-            tax->validateControl(tax->txtOffRcptAmt);
-            messages.answer(ui::Answer::Yes);
-            messages.answer(ui::Answer::Yes);
-            messages.answer(ui::Answer::Yes);
-            click(screen, "btnSave");
-        });
+        recordTaxPaidElsewhere(QStringLiteral("KA01TX"), QStringLiteral("2002"), office, typed, made.addDays(-1));
     }
     // The receipt status of a number as typed: its header and its rows, and
     // whether its list of lines scrolls across.

@@ -131,15 +131,12 @@ protected:
         messages.clear();
         qint64 asked = 0;
         QString receipt;
-        atTheTaxCounter("KA01MA", digits, [&](frmRoadTax *tax) {
+        atTheTaxCounter(QStringLiteral("KA01MA"), digits, [&](frmRoadTax *tax) {
             EXPECT_EQ(tax->cboTaxMode->currentText(), "Yearly") << shown().toStdString();
             EXPECT_EQ(tax->txtDateFm->text(), rt::formatDate(paidUpto.addDays(1)));
             asked = tax->txtTotal[0]->text().toLongLong();
             EXPECT_GT(asked, 0) << shown().toStdString();
-            messages.answer(ui::Answer::Yes); // Do you want to save?
-            messages.answer(ui::Answer::Yes); // paper set for the receipt
-            click(tax, "btnSave");
-            receipt = tax->lblRcptNo->text().section(QLatin1Char(' '), -1);
+            receipt = collectInCash(tax);
         });
         EXPECT_FALSE(receipt.isEmpty()) << shown().toStdString();
         // The road tax the counter showed is the road tax the ledger holds.
@@ -161,20 +158,12 @@ protected:
     {
         AskedTax asked;
         messages.clear();
-        choose(QStringLiteral("mnuTaxCalc"), [&](QWidget *screen) {
-            auto *tax = qobject_cast<frmRoadTax *>(screen);
-            ASSERT_NE(tax, nullptr);
-            ASSERT_TRUE(pick(tax->cboMainLabel, QStringLiteral("Registration No")));
-            type(screen, "txtRegNoPrefix", series);
-            type(screen, "txtRegNo", digits);
+        atTheTaxCounter(series, digits, [&](frmRoadTax *tax) {
             asked.mode = tax->cboTaxMode->currentText();
             asked.from = tax->txtDateFm->text();
             asked.fine = tax->txtFine[0]->text().toLongLong();
             asked.total = tax->txtTotal[0]->text().toLongLong();
-            messages.answer(ui::Answer::Yes); // Do you want to save?
-            messages.answer(ui::Answer::Yes); // paper set for the receipt
-            click(screen, "btnSave");
-            asked.receipt = tax->lblRcptNo->text().section(QLatin1Char(' '), -1);
+            asked.receipt = collectInCash(tax);
         });
         return asked;
     }
@@ -191,20 +180,6 @@ protected:
         });
         return capture->jobs().size() > before ? printed(QStringLiteral("rptRCPrint")).simplified()
                                                : QString();
-    }
-    // "Road Tax - Collection" with the vehicle of series and digits looked
-    // up by its registration number; work goes on with the screen.
-    void atTheTaxCounter(const char *series, const QString &digits,
-                         const std::function<void(frmRoadTax *)> &work)
-    {
-        choose(QStringLiteral("mnuTaxCalc"), [&](QWidget *screen) {
-            auto *tax = qobject_cast<frmRoadTax *>(screen);
-            ASSERT_NE(tax, nullptr);
-            ASSERT_TRUE(pick(tax->cboMainLabel, QStringLiteral("Registration No")));
-            type(screen, "txtRegNoPrefix", QLatin1String(series));
-            type(screen, "txtRegNo", digits);
-            work(tax);
-        });
     }
     // The clerk's entry at "Cancellation of RC" of the surrender (with its
     // application for a tax exemption), or of the release, of a vehicle
@@ -994,7 +969,7 @@ TEST_F(RegistrationServices, ASurrenderedCarrierOwingTaxPaysItAndIsReleased)
             qint64 total = 0;
             if (visit > 0)
                 messages.answer(ui::Answer::Yes); // already paid today: take the next period?
-            atTheTaxCounter(vehicle.left(6).toLatin1().constData(), vehicle.right(4), [&](frmRoadTax *tax) {
+            atTheTaxCounter(vehicle.left(6), vehicle.right(4), [&](frmRoadTax *tax) {
                 EXPECT_FALSE(shown().contains(QStringLiteral("Further Transaction Not Allowed")))
                     << shown().toStdString();
                 from = tax->txtDateFm->text();
@@ -2036,25 +2011,8 @@ protected:
     // The cab's road tax paid at RTO HASSAN under HSN/7, recorded at the tax counter.
     void cabTaxPaidElsewhere(const QDate &paidOn)
     {
-        messages.clear();
-        choose(QStringLiteral("mnuTaxCalc"), [&](QWidget *screen) {
-            auto *tax = qobject_cast<frmRoadTax *>(screen);
-            ASSERT_NE(tax, nullptr);
-            ASSERT_TRUE(pick(tax->cboMainLabel, QStringLiteral("Registration No")));
-            type(screen, "txtRegNoPrefix", "KA01TX");
-            type(screen, "txtRegNo", "2003");
-            const QString total = tax->txtNetTotal->text();
-            tax->CboDraftCash->setCurrentIndex(tax->CboDraftCash->findText("O:", Qt::MatchStartsWith));
-            tax->txtOffName->setText("RTO HASSAN");
-            tax->txtOffRcptNo->setText("HSN/7");
-            tax->txtOffRcptDt->setText(rt::formatDate(paidOn));
-            tax->txtOffRcptAmt->setText(total);
-            tax->validateControl(tax->txtOffRcptAmt);
-            messages.answer(ui::Answer::Yes);
-            messages.answer(ui::Answer::Yes);
-            messages.answer(ui::Answer::Yes);
-            click(screen, "btnSave");
-        });
+        recordTaxPaidElsewhere(QStringLiteral("KA01TX"), QStringLiteral("2003"), QStringLiteral("RTO HASSAN"),
+                               QStringLiteral("HSN/7"), paidOn);
         ASSERT_EQ(
             number("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE VEH_NO = 'KA01TX2003' AND PUR_CD = 58 AND "
                    "RECP_NO IS NOT NULL"),
