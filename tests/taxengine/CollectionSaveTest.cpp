@@ -401,6 +401,25 @@ TEST_F(CollectionSaveTest, AnotherOfficesReceiptPaysOnceAndNeverWithoutItsAmount
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 1);
 }
 
+// Another office's receipt that paid two vehicles' tax at once, typed for a
+// third, is refused without advising its cancellation, which would take the
+// tax of both: the refusal says so.
+TEST_F(CollectionSaveTest, AnotherOfficesReceiptOfTwoVehiclesIsNotAdvisedCancelledForAThird)
+{
+    addAllBook("T", 1, 100);
+    const QString office = tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/60", "02-Jun-2024", 1000});
+    ASSERT_EQ(
+        tax::parseReceiptList(save({text(taxLine("A", 500)), text(taxLine("B", 500))}, "O", {}, office)),
+        (QStringList{"MYS/60", "MYS/60"}));
+    EXPECT_EQ(
+        refusal(save({text(taxLine("C", 500))}, "O", {}, office, "CASH2")),
+        "Other Office Receipt No MYS/60 of RTO MYSORE is already used for Registration No A. It paid the "
+        "tax of Registration No A, B at once, and its cancellation on the Receipt Cancellation screen "
+        "would take the tax of each of them: if it was recorded for them by mistake, the office must "
+        "correct it by other means.");
+    EXPECT_EQ(rows("RD_TAX", "R_REG_NO = 'C'"), 0);
+}
+
 // One other office's receipt pays once, however its number or its office is
 // spelled: the number as people mean it from the same office is refused as
 // used; from another office it is recorded, under a key of its own, only
