@@ -80,8 +80,9 @@ TEST_F(DemoRoad, ADuplicateCertificateIsEnteredDecidedFromTheListAndPrinted)
 
 // RTO HASSAN's payment D1002 of KA01MA1004's duplicate certificate is entered
 // and waits beside this office's D1002, KA01MA1002's fee of the same purpose.
-// The clerk's entry of KA01MA1002 is refused before any question, the reason
-// typed kept, naming HASSAN's entry and the approval that lifts it; the
+// The clerk's entry of KA01MA1002 opens with none of HASSAN's entered reason
+// and is refused before any question, the reason typed kept, naming HASSAN's
+// entry and the approval that lifts it; the
 // approval list opens KA01MA1004 under D1002 and approves it; then
 // KA01MA1002's duplicate is entered.
 TEST_F(DemoRoad, AnotherOfficesWaitingDuplicateUnderTheNumberIsApprovedBeforeThisOfficesIsEntered)
@@ -112,6 +113,8 @@ TEST_F(DemoRoad, AnotherOfficesWaitingDuplicateUnderTheNumberIsApprovedBeforeThi
         work(QStringLiteral("mnuDupRC"), [kept](QWidget *screen) {
             type(screen, "txtRcptNo", "D1002");
             EXPECT_EQ(child<QLineEdit>(screen, "txtVehNo")->text(), "KA01MA1002");
+            // Nothing of HASSAN's waiting entry is shown for this office's car.
+            EXPECT_EQ(child<QLineEdit>(screen, "txtReason")->text(), "");
             pick(screen, "cboReason", "OTHER");
             type(screen, "txtReason", "BURNT IN FIRE");
             type(screen, "txtFinRefNo", "HDFC/77/2024");

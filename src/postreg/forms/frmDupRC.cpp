@@ -344,7 +344,7 @@ void frmDupRC::emptyTransaction()
 void frmDupRC::loadDuplicateDetails(int purpose)
 {
     const db::Recordset row =
-        m_registration.getDuplicateCertificateDtl(txtRcptNo->text(), purpose, QString());
+        m_registration.getDuplicateCertificateDtl(txtRcptNo->text(), purpose, txtVehNo->text());
     m_rowExists = row.isOpen() && !row.eof();
     if (!m_rowExists) {
         m_entryStored = loadPendingEntry(purpose);
@@ -369,7 +369,9 @@ void frmDupRC::loadDuplicateDetails(int purpose)
 
 bool frmDupRC::loadPendingEntry(int purpose)
 {
-    const db::Recordset pending = m_registration.getTempAproveDtl(txtRcptNo->text(), purpose);
+    // The entry of the vehicle shown, not another office's waiting under the same number.
+    const db::Recordset pending =
+        m_registration.getTempAproveDtl(txtRcptNo->text(), purpose, txtVehNo->text());
     if (!pending.isOpen() || pending.eof())
         return false;
     QStringList fields = PendingText::split(pending.text(QStringLiteral("DESP")));

@@ -139,7 +139,13 @@ db::Recordset clsRegistration::getDuplicateCertificateDtl(const QString &strRcpt
         return Main::openRecordset(
             QStringLiteral("SELECT * FROM DUP_CERTIFICATE WHERE REGN_NO = ? AND PUR_CD = ?"),
             {strRegnNo, intPurCd});
+    if (strRegnNo.trimmed().isEmpty())
+        return Main::openRecordset(
+            QStringLiteral("SELECT * FROM DUP_CERTIFICATE WHERE RCPT_NO = ? AND PUR_CD = ?"),
+            {strRcptNo, intPurCd});
+    // Of the vehicle's receipt: another office's entry under the same number is not its own.
     return Main::openRecordset(
-        QStringLiteral("SELECT * FROM DUP_CERTIFICATE WHERE RCPT_NO = ? AND PUR_CD = ?"),
-        {strRcptNo, intPurCd});
+        QStringLiteral("SELECT * FROM DUP_CERTIFICATE WHERE RCPT_NO = ? AND PUR_CD = ? AND "
+                       "RTRIM(LTRIM(REGN_NO)) = ?"),
+        {strRcptNo, intPurCd, strRegnNo.trimmed()});
 }

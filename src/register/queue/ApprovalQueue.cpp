@@ -225,10 +225,19 @@ db::Recordset ApprovalQueue::getNewOwnerVeriFyDtls(const QString &strRcptNo, con
         {strRcptNo, strVehNo});
 }
 
-db::Recordset ApprovalQueue::getTempAproveDtl(const QString &strRcptNo, int intPurCd) const
+db::Recordset ApprovalQueue::getTempAproveDtl(const QString &strRcptNo, int intPurCd,
+                                              const QString &strRegnNo) const
 {
-    return Main::openRecordset(QStringLiteral("SELECT * FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?"),
-                               {strRcptNo, intPurCd});
+    const QString select = QStringLiteral("SELECT * FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = ?");
+    if (strRegnNo.trimmed().isEmpty())
+        return Main::openRecordset(select, {strRcptNo, intPurCd});
+    // TEMP_APROVE keeps no vehicle: the entry is the one whose queue row waits.
+    return Main::openRecordset(
+        select +
+            QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM VERIFY_DTLS Q WHERE Q.RCPT_NO = "
+                           "TEMP_APROVE.RECP_NO AND Q.PUR_CD = TEMP_APROVE.PUR_CD AND (Q.VERIFIED_FLAG IS "
+                           "NULL OR Q.VERIFIED_FLAG = 'N') AND RTRIM(LTRIM(Q.REGN_NO)) <> ?)"),
+        {strRcptNo, intPurCd, strRegnNo.trimmed()});
 }
 
 QString ApprovalQueue::listTransactionsSql(const db::SqlDialect &dialect, bool withReceipt, bool withPurposes)

@@ -28,8 +28,12 @@ public:
     db::Recordset PendingTransaction(const QString &strRegnNo, int intPurCd) const;
     // The rows of a new registration (purpose 19).
     db::Recordset getNewOwnerVeriFyDtls(const QString &strRcptNo, const QString &strVehNo) const;
-    // The entered values of one transaction.
-    db::Recordset getTempAproveDtl(const QString &strRcptNo, int intPurCd) const;
+    // The entered values of one transaction; of the vehicle when given: an
+    // entry kept under the number and purpose while another vehicle's queue
+    // row of them waits (another office's payment recorded under the same
+    // number) is that vehicle's, not this one's.
+    db::Recordset getTempAproveDtl(const QString &strRcptNo, int intPurCd,
+                                   const QString &strRegnNo = QString()) const;
     // The approval list: waiting and disapproved transactions whose purpose's
     // section is in strSubCodeType (",0,1,2,") and, when strPurCd is given,
     // whose purpose is in that comma-framed list; of one receipt when given.
