@@ -721,21 +721,22 @@ QString OtherOfficeReceipt::ownLineSql(const QString &vehicle, const QString &re
     // every line for a new permit (901). The cheap look-ups by the receipt
     // decide first.
     return QStringLiteral(
-               "(EXISTS (SELECT 1 FROM ACCOUNT OWN_LINE WHERE OWN_LINE.RECP_NO = %2%3 AND ((OWN_LINE.PUR_CD = "
-               "%1 AND %1 NOT IN (0, 11)) OR (%1 = 11 AND OWN_LINE.PUR_CD = 19) OR (%1 IN (0, 11) AND "
-               "OWN_LINE.PUR_CD IN (0, 11)%4))) OR EXISTS (SELECT 1 FROM FITNESS_FEE OWN_FIT WHERE %1 IN "
-               "(0, 11) AND OWN_FIT.RECP_NO = %2%5%6) OR EXISTS (SELECT 1 FROM PMTFEE OWN_PMT WHERE "
-               "OWN_PMT.RECP_NO = %2 AND (OWN_PMT.FEE_PUR = %1 OR %1 = 901)%7))")
+               "(EXISTS (SELECT 1 FROM ACCOUNT OWN_LINE WHERE OWN_LINE.RECP_NO = %2%3 AND "
+               "((OWN_LINE.PUR_CD = %1 AND %1 NOT IN (0, 11)) OR (%1 = 11 AND OWN_LINE.PUR_CD = 19) OR "
+               "(%1 IN (0, 11) AND OWN_LINE.PUR_CD IN (0, 11)%4))) OR EXISTS (SELECT 1 FROM FITNESS_FEE "
+               "OWN_FIT WHERE %1 IN (0, 11) AND OWN_FIT.RECP_NO = %2%5%6) OR EXISTS (SELECT 1 FROM PMTFEE "
+               "OWN_PMT WHERE OWN_PMT.RECP_NO = %2 AND (OWN_PMT.FEE_PUR = %1 OR %1 = 901)%7))")
         .arg(purpose, receipt, ofVehicle("OWN_LINE.A_REG_NO"), usedByTheTest("OWN_LINE.FLAG"),
              ofVehicle("OWN_FIT.F_REG_NO"), usedByTheTest("OWN_FIT.FLAG"), ofVehicle("OWN_PMT.VEH_NO"));
 }
 
 QString OtherOfficeReceipt::ownLinesHeldSql(const QString &receipt)
 {
-    return QStringLiteral("(EXISTS (SELECT 1 FROM ACCOUNT WHERE RECP_NO = %1) OR EXISTS (SELECT 1 FROM "
-                          "FITNESS_FEE WHERE RECP_NO = %1) OR EXISTS (SELECT 1 FROM PMTFEE WHERE RECP_NO = %1) "
-                          "OR EXISTS (SELECT 1 FROM RD_TAX WHERE RECP_NO = %1) OR EXISTS (SELECT 1 FROM "
-                          "ARD_TAX WHERE RECP_NO = %1))")
+    return QStringLiteral(
+               "(EXISTS (SELECT 1 FROM ACCOUNT WHERE RECP_NO = %1) OR EXISTS (SELECT 1 FROM "
+               "FITNESS_FEE WHERE RECP_NO = %1) OR EXISTS (SELECT 1 FROM PMTFEE WHERE RECP_NO = %1) "
+               "OR EXISTS (SELECT 1 FROM RD_TAX WHERE RECP_NO = %1) OR EXISTS (SELECT 1 FROM "
+               "ARD_TAX WHERE RECP_NO = %1))")
         .arg(receipt);
 }
 

@@ -614,13 +614,12 @@ QString clsCheckUser::getDealCdForTransaction(const QString &strRcptNo, int intP
         // The approval of the purpose asked for, not of whichever row of the
         // receipt comes first, nor of another office's payment recorded under
         // the same number for another vehicle.
-        rs = Main::openRecordset(
-            QStringLiteral(
-                "SELECT VERIFIED_BY, VERIFIED_ON FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ? AND NOT ") +
-                OtherOfficeReceipt::queueRowSql(QStringLiteral("VERIFY_DTLS.REGN_NO"),
-                                                QStringLiteral("VERIFY_DTLS.RCPT_NO"),
-                                                QStringLiteral("VERIFY_DTLS.PUR_CD")),
-            {strRcptNo, intPurCd});
+        rs = Main::openRecordset(QStringLiteral("SELECT VERIFIED_BY, VERIFIED_ON FROM VERIFY_DTLS WHERE "
+                                                "RCPT_NO = ? AND PUR_CD = ? AND NOT ") +
+                                     OtherOfficeReceipt::queueRowSql(QStringLiteral("VERIFY_DTLS.REGN_NO"),
+                                                                     QStringLiteral("VERIFY_DTLS.RCPT_NO"),
+                                                                     QStringLiteral("VERIFY_DTLS.PUR_CD")),
+                                 {strRcptNo, intPurCd});
     }
     if (!rs.isOpen() || rs.eof())
         return {};

@@ -388,17 +388,18 @@ protected:
     // The car's queue row under A1: its state and decider, "" for none.
     static QString hassansRow()
     {
-        return value("SELECT COALESCE(VERIFIED_FLAG, 'W') || '/' || COALESCE(VERIFIED_BY, '-') FROM VERIFY_DTLS "
-                     "WHERE RCPT_NO = 'A1' AND REGN_NO = 'KA01MC2101' AND PUR_CD = 11")
+        return value("SELECT COALESCE(VERIFIED_FLAG, 'W') || '/' || COALESCE(VERIFIED_BY, '-') FROM "
+                     "VERIFY_DTLS WHERE RCPT_NO = 'A1' AND REGN_NO = 'KA01MC2101' AND PUR_CD = 11")
             .toString();
     }
     // HASSAN's test under A1, as stored: its table, result and day.
     static QString hassansTestRows()
     {
-        return value("SELECT GROUP_CONCAT(T, ',') FROM (SELECT 'P:' || FIT_RESULT || ':' || FIT_CHK_DT AS T FROM "
-                     "TEMP_APROVE_FITNESS WHERE FEE_RCPT_NO = 'A1' AND F_REG_NO = 'KA01MC2101' UNION ALL "
-                     "SELECT 'L:' || FIT_RESULT || ':' || FIT_CHK_DT FROM FITNESS_INFO WHERE FEE_RCPT_NO = "
-                     "'A1' AND F_REG_NO = 'KA01MC2101')")
+        return value(
+                   "SELECT GROUP_CONCAT(T, ',') FROM (SELECT 'P:' || FIT_RESULT || ':' || FIT_CHK_DT AS T "
+                   "FROM TEMP_APROVE_FITNESS WHERE FEE_RCPT_NO = 'A1' AND F_REG_NO = 'KA01MC2101' UNION ALL "
+                   "SELECT 'L:' || FIT_RESULT || ':' || FIT_CHK_DT FROM FITNESS_INFO WHERE FEE_RCPT_NO = "
+                   "'A1' AND F_REG_NO = 'KA01MC2101')")
             .toString();
     }
 };
@@ -449,9 +450,11 @@ TEST_P(BesideHassansTest, ThisOfficesUnusedFeeIsCancelledAndHassansTestStays)
         logOff();
     }
     if (own) {
-        EXPECT_TRUE(told.contains(QStringLiteral("already entered against this receipt"))) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("already entered against this receipt")))
+            << told.toStdString();
         EXPECT_EQ(number("SELECT COUNT(*) FROM FITNESS_FEE WHERE RECP_NO = 'A1'"), 1);
-        EXPECT_EQ(number("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'A1' AND FLAG IS NULL"), 1);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'A1' AND FLAG IS NULL"),
+                  1);
     } else {
         EXPECT_TRUE(told == QLatin1String("success") ||
                     told.contains(QStringLiteral("Receipt number A1 has been cancelled.")))
@@ -465,7 +468,8 @@ TEST_P(BesideHassansTest, ThisOfficesUnusedFeeIsCancelledAndHassansTestStays)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStateOfHassansTest, BesideHassansTest,
-                         ::testing::Values(BesideHassansTestCase{"F", true}, BesideHassansTestCase{"Y", false},
+                         ::testing::Values(BesideHassansTestCase{"F", true},
+                                           BesideHassansTestCase{"Y", false},
                                            BesideHassansTestCase{"own", false}));
 
 } // namespace shared_number_rows

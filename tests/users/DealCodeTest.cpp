@@ -72,9 +72,10 @@ TEST_F(UsersTest, WhoApprovedReadsThisOfficesRowNotAnotherOfficesUnderTheSameNum
                    "PUR_CD, FLAG, OFF_RCPT_FOLDED) VALUES ('KA01MA1004', 'RTO HASSAN', 'A1', '2024-06-05', "
                    "600, 0, 1, ?)",
                    {ReceiptNumber::folded(QStringLiteral("A1"))});
-    database->exec("INSERT INTO VERIFY_DTLS (RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON) "
-                   "VALUES ('A1', 'KA01MA1004', 11, 'Y', 'OFFICER2', '2024-06-10'), ('A1', 'KA01MC2101', 11, "
-                   "'Y', 'OFFICER1', '2024-06-12')");
+    database->exec(
+        "INSERT INTO VERIFY_DTLS (RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON) "
+        "VALUES ('A1', 'KA01MA1004', 11, 'Y', 'OFFICER2', '2024-06-10'), ('A1', 'KA01MC2101', 11, "
+        "'Y', 'OFFICER1', '2024-06-12')");
     EXPECT_EQ(clsCheckUser().getDealCdForTransaction(QStringLiteral("A1"), 11, QStringLiteral("A")),
               "OFFICER1 on 12-Jun-2024");
 }

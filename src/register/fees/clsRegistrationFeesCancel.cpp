@@ -320,9 +320,9 @@ QString clsRegistrationFees::usedRefusal(const QString &rcptNo, bool *focusNumbe
     // Every approved transaction of the receipt's own vehicles, not only the
     // first found; a number holding no line here (another office's payment
     // of a new registration recorded under it) is judged by all its rows.
-    const bool hasOwnLines = RegisterSql::anyRow(
-        QStringLiteral("SELECT 1 WHERE ") + OtherOfficeReceipt::ownLinesHeldSql(QStringLiteral("?")),
-        {rcptNo, rcptNo, rcptNo, rcptNo, rcptNo});
+    const bool hasOwnLines = RegisterSql::anyRow(QStringLiteral("SELECT 1 WHERE ") +
+                                                     OtherOfficeReceipt::ownLinesHeldSql(QStringLiteral("?")),
+                                                 {rcptNo, rcptNo, rcptNo, rcptNo, rcptNo});
     QString approvedSql =
         QStringLiteral("SELECT A.PUR_CD, B.VH_CLASS FROM VERIFY_DTLS A LEFT JOIN OWNER B ON "
                        "A.REGN_NO = B.REGN_NO WHERE A.RCPT_NO = ? AND A.VERIFIED_FLAG = 'Y'");
