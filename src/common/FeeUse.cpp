@@ -227,12 +227,19 @@ void useFitnessFee(const QString &receipt, const QString &vehicle)
 
 bool isFitnessFeeUsed(const QString &receipt, const QString &vehicle)
 {
-    return lineUsed(testFeeTables(), receipt, vehicle);
+    // Another office's payment recorded under this office's number: this
+    // office's line of the vehicle left unused beside it is not the fee its
+    // test was entered under.
+    for (const Lines &lines : testFeeTables())
+        if (lineUsed({lines}, receipt, vehicle))
+            return true;
+    return false;
 }
 
 void settleFitnessFee(const QString &receipt, const QString &vehicle)
 {
-    markOneLine(testFeeTables(), receipt, vehicle);
+    if (!isFitnessFeeUsed(receipt, vehicle))
+        markOneLine(testFeeTables(), receipt, vehicle);
 }
 
 namespace {

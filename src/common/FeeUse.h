@@ -79,10 +79,14 @@ QString permitFeeName(const PermitFee &fee);
 // useFee.
 constexpr int kNewVehicleFitness = 11;
 void useFitnessFee(const QString &receipt, const QString &vehicle);
+// True when a line of the vehicle under the receipt is used, in any of
+// those tables: the fee its test was entered under (another office's
+// payment under the same number used, this office's line beside it not).
 bool isFitnessFeeUsed(const QString &receipt, const QString &vehicle);
-// A decided test has used its fee, whichever program stored it: the line
-// useFitnessFee would use is marked used where it is not yet; nothing
-// happens when the receipt holds no such line of the vehicle.
+// A decided test has used its fee, whichever program stored it: unless the
+// fee its entry used is marked used already (isFitnessFeeUsed), the line
+// useFitnessFee would use is marked used; nothing happens when the receipt
+// holds no such line of the vehicle.
 void settleFitnessFee(const QString &receipt, const QString &vehicle);
 
 // "Receipt R1 holds no unused fee for Change of Address of KA01AB1234."

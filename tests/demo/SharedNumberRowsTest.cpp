@@ -472,4 +472,75 @@ INSTANTIATE_TEST_SUITE_P(EachStateOfHassansTest, BesideHassansTest,
                                            BesideHassansTestCase{"Y", false},
                                            BesideHassansTestCase{"own", false}));
 
+// HASSAN's fitness test of KA01MC2101, his fee A1 recorded and the test
+// entered by the desks, waits beside this office's fitness fee A1 of the
+// same car left unused, as an earlier release let them stand together (no
+// counter takes a fee while the car's test waits). The correction of his
+// test and its approval use his payment, the fee the test was entered
+// under: this office's A1 stays unused and is cancelled on its day, his
+// approved test staying as it was.
+TEST_F(BesideHassansTest, HassansWaitingTestIsApprovedOnHisPaymentAndThisOfficesFeeStaysUnused)
+{
+    openTheOffice();
+    recordFitnessFeeOf(QStringLiteral("RTO HASSAN"), QStringLiteral("A1"));
+    const QStringList entered = enterTest(QStringLiteral("A1"), true);
+    ASSERT_EQ(hassansRow(), "W/-") << entered.join(" | ").toStdString();
+    gCnn.execute(QStringLiteral("INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, VH_CLASS, FEES, FINE, "
+                                "RECP_NO, RECP_DT, DEAL_CD, FEE_VALID_UPTO) SELECT ?, ?, REGN_NO, VH_CLASS, "
+                                "600, 0, 'A1', ?, 'CASHIER', ? FROM OWNER WHERE REGN_NO = ?"),
+                 {gstrStateCd, gintRtoCd, made, made.addMonths(6), QLatin1String(kCar)});
+    const auto ownFeeFlag = [] {
+        return value("SELECT COALESCE(FLAG, 0) FROM FITNESS_FEE WHERE RECP_NO = 'A1'").toInt();
+    };
+
+    const QStringList corrected = enterTest(QStringLiteral("A1"), true, QStringLiteral("BRAKES RESET"));
+    EXPECT_TRUE(corrected.join(" | ").contains(QStringLiteral("stored"))) << corrected.join(" | ").toStdString();
+    EXPECT_EQ(ownFeeFlag(), 0);
+    const QStringList approved = approveTest(QStringLiteral("A1"));
+    ASSERT_EQ(hassansRow(), "Y/OFFICER") << approved.join(" | ").toStdString();
+    EXPECT_EQ(ownFeeFlag(), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE OFF_RCPT_NO = 'A1' AND FLAG = 1"), 1);
+
+    const QString testBefore = hassansTestRows();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    cancelReceiptOnScreen(QStringLiteral("A1"));
+    logOff();
+    EXPECT_TRUE(shown().contains(QStringLiteral("Receipt number A1 has been cancelled."))) << shown().toStdString();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM FITNESS_FEE_CANCEL WHERE RECP_NO = 'A1'"), 1);
+    EXPECT_EQ(hassansRow(), "Y/OFFICER");
+    EXPECT_EQ(hassansTestRows(), testBefore);
+}
+
+// HASSAN's test of KA01MC2101 approved under his A1, and this office's
+// fitness fee A1 of the car taken when it falls due again: the
+// administrator disposes of this office's A1 at "Dispose/Reject Receipt".
+// Its unused fee is disposed of, marked used; HASSAN's approved test, his
+// queue row and the car's fitness validity stay as they were.
+TEST_F(BesideHassansTest, DisposingThisOfficesFeeLeavesHassansApprovedTest)
+{
+    openTheOffice();
+    recordFitnessFeeOf(QStringLiteral("RTO HASSAN"), QStringLiteral("A1"));
+    enterTest(QStringLiteral("A1"), true);
+    const QStringList approved = approveTest(QStringLiteral("A1"));
+    ASSERT_EQ(hassansRow(), "Y/OFFICER") << approved.join(" | ").toStdString();
+    const QDate validTo = value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate();
+    openTheOfficeOn(validTo.addDays(-80));
+    const FeeTaken fee = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+    ASSERT_EQ(fee.receipt, "A1") << fee.told.join(" | ").toStdString();
+    const QString testBefore = hassansTestRows();
+
+    const Disposal d = disposeOf(QStringLiteral("A1"), QStringLiteral("PAID IN ERROR"));
+    EXPECT_EQ(d.disposable, QList<int>{11}) << d.told.join(" | ").toStdString();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM FITNESS_FEE WHERE RECP_NO = 'A1' AND FLAG = 1"), 1)
+        << d.told.join(" | ").toStdString();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'A1' AND REGN_NO = 'KA01MC2101' AND "
+                     "PUR_CD = 11 AND VERIFIED_FLAG = 'R'"),
+              1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'A1' AND REGN_NO = 'KA01MC2101' AND "
+                     "PUR_CD = 11 AND VERIFIED_FLAG = 'Y' AND VERIFIED_BY = 'OFFICER'"),
+              1);
+    EXPECT_EQ(hassansTestRows(), testBefore);
+    EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate(), validTo);
+}
+
 } // namespace shared_number_rows

@@ -63,6 +63,18 @@ QString cancelReceiptOwnRowSql(const QString &row)
                                    row + QStringLiteral(".RCPT_NO"));
 }
 
+// Another office's fitness test queued under the number for the vehicle
+// whose fitness fee the receipt took, beside it unused (ownLineSql): not
+// the receipt's row, of the table or alias given.
+QString anotherOfficesTestRowSql(const QString &row)
+{
+    return QStringLiteral("(%1.PUR_CD = %2 AND EXISTS (SELECT 1 FROM FITNESS_FEE BESIDE WHERE BESIDE.RECP_NO = "
+                          "%1.RCPT_NO AND RTRIM(LTRIM(BESIDE.F_REG_NO)) = RTRIM(LTRIM(%1.REGN_NO))) AND NOT %3)")
+        .arg(row)
+        .arg(FitnessFees::kFitness)
+        .arg(cancelReceiptOwnRowSql(row));
+}
+
 // An entry stored against the receipt (TEMP_APROVE keeps no vehicle) is
 // judged by its queue row, which does: where the number and purpose hold an
 // undecided row (the entry's own, one waits at a time), the entry is the
@@ -856,12 +868,16 @@ QString clsRegistrationFees::disposeOfDecidedFitnessLine(const QString &rcptNo, 
 {
     settled = false;
     const QVariantList keys{rcptNo, regnNo.trimmed(), FitnessFees::kFitness};
-    // Final decisions first: approved, then closed.
+    // Final decisions first: approved, then closed; of the receipt's own
+    // test, not of another office's test of the vehicle under the number.
     const db::Recordset decided = gCnn.query(
         QStringLiteral(
             "SELECT VERIFIED_FLAG, VERIFIED_BY, VERIFIED_ON FROM VERIFY_DTLS WHERE RCPT_NO = ? AND "
-            "RTRIM(LTRIM(REGN_NO)) = ? AND PUR_CD = ? AND VERIFIED_FLAG IN ('Y', 'R') ORDER BY "
-            "VERIFIED_FLAG DESC"),
+            "RTRIM(LTRIM(REGN_NO)) = ? AND PUR_CD = ? AND VERIFIED_FLAG IN ('Y', 'R') AND %1 ORDER BY "
+            "VERIFIED_FLAG DESC")
+            .arg(cancelReceiptOwnLineSql(QStringLiteral("VERIFY_DTLS.REGN_NO"),
+                                         QStringLiteral("VERIFY_DTLS.PUR_CD"),
+                                         QStringLiteral("VERIFY_DTLS.RCPT_NO"))),
         keys);
     if (decided.eof())
         return {};
@@ -968,8 +984,9 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
         // A transaction another user has approved or disposed of in the
         // meantime is not disposed of; a disapproved one still waits, and may be.
         // Another office's payment recorded under the same number is not this receipt's.
-        const QString ownRows = QStringLiteral("RCPT_NO = ? AND PUR_CD IN (%1) AND NOT %2")
-                                    .arg(in, ApprovalQueue::otherOfficeRowSql(QStringLiteral("VERIFY_DTLS")));
+        const QString ownRows = QStringLiteral("RCPT_NO = ? AND PUR_CD IN (%1) AND NOT %2 AND NOT %3")
+                                    .arg(in, ApprovalQueue::otherOfficeRowSql(QStringLiteral("VERIFY_DTLS")),
+                                         anotherOfficesTestRowSql(QStringLiteral("VERIFY_DTLS")));
         if (!gCnn.query(QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE %1 AND NOT %2%3")
                             .arg(ownRows, ApprovalQueue::openForDecision(),
                                  undoVehicle ? QStringLiteral(" AND NOT ") + approvedHere : QString()),
@@ -999,12 +1016,12 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
         // The fitness fee (purpose 11) counts as used like the other fee lines; its money stays booked.
         // The test entered against it, waiting or failed, is dropped with the other entries: no
         // pending test stays under a receipt whose test is disposed of.
-        if (purposes.contains(11)) {
+        if (purposes.contains(11))
             dropPendingInspection(r);
-            gCnn.execute(QStringLiteral("UPDATE FITNESS_FEE SET FLAG = 1 WHERE RECP_NO = ?"), {r});
-        }
         // The approved inspection is found while its queue row still carries
-        // the receipt; it waits again under the vehicle's number.
+        // the receipt, and before the fee is marked used (another office's
+        // test of the vehicle under the same number stays as it was); it
+        // waits again under the vehicle's number.
         if (undoVehicle || purposes.contains(11))
             revertApprovedInspection(undoVehicle ? newVehicle : v, r);
         // The chosen transactions' waiting rows go before the vehicle's rows
@@ -1013,6 +1030,8 @@ QString clsRegistrationFees::RejectReceiptTransactions(const QString &strRcptNo,
         gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE %1%2")
                          .arg(ownRows, undoVehicle ? QStringLiteral(" AND PUR_CD <> 11") : QString()),
                      receiptAndPurposes);
+        if (purposes.contains(11))
+            gCnn.execute(QStringLiteral("UPDATE FITNESS_FEE SET FLAG = 1 WHERE RECP_NO = ?"), {r});
         if (undoVehicle)
             undoNewVehicle(newVehicle, r, QStringLiteral("Receipt Disposed/Rejected"), strUserCd, today);
         // The new vehicle's agreements entered on this receipt go; one added
