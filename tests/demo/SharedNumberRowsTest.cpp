@@ -494,7 +494,8 @@ TEST_F(BesideHassansTest, HassansWaitingTestIsApprovedOnHisPaymentAndThisOffices
     };
 
     const QStringList corrected = enterTest(QStringLiteral("A1"), true, QStringLiteral("BRAKES RESET"));
-    EXPECT_TRUE(corrected.join(" | ").contains(QStringLiteral("stored"))) << corrected.join(" | ").toStdString();
+    EXPECT_TRUE(corrected.join(" | ").contains(QStringLiteral("stored")))
+        << corrected.join(" | ").toStdString();
     EXPECT_EQ(ownFeeFlag(), 0);
     const QStringList approved = approveTest(QStringLiteral("A1"));
     ASSERT_EQ(hassansRow(), "Y/OFFICER") << approved.join(" | ").toStdString();
@@ -505,7 +506,8 @@ TEST_F(BesideHassansTest, HassansWaitingTestIsApprovedOnHisPaymentAndThisOffices
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
     cancelReceiptOnScreen(QStringLiteral("A1"));
     logOff();
-    EXPECT_TRUE(shown().contains(QStringLiteral("Receipt number A1 has been cancelled."))) << shown().toStdString();
+    EXPECT_TRUE(shown().contains(QStringLiteral("Receipt number A1 has been cancelled.")))
+        << shown().toStdString();
     EXPECT_EQ(number("SELECT COUNT(*) FROM FITNESS_FEE_CANCEL WHERE RECP_NO = 'A1'"), 1);
     EXPECT_EQ(hassansRow(), "Y/OFFICER");
     EXPECT_EQ(hassansTestRows(), testBefore);

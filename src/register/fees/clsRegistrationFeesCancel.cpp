@@ -68,8 +68,9 @@ QString cancelReceiptOwnRowSql(const QString &row)
 // the receipt's row, of the table or alias given.
 QString anotherOfficesTestRowSql(const QString &row)
 {
-    return QStringLiteral("(%1.PUR_CD = %2 AND EXISTS (SELECT 1 FROM FITNESS_FEE BESIDE WHERE BESIDE.RECP_NO = "
-                          "%1.RCPT_NO AND RTRIM(LTRIM(BESIDE.F_REG_NO)) = RTRIM(LTRIM(%1.REGN_NO))) AND NOT %3)")
+    return QStringLiteral(
+               "(%1.PUR_CD = %2 AND EXISTS (SELECT 1 FROM FITNESS_FEE BESIDE WHERE BESIDE.RECP_NO = "
+               "%1.RCPT_NO AND RTRIM(LTRIM(BESIDE.F_REG_NO)) = RTRIM(LTRIM(%1.REGN_NO))) AND NOT %3)")
         .arg(row)
         .arg(FitnessFees::kFitness)
         .arg(cancelReceiptOwnRowSql(row));
