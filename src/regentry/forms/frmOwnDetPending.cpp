@@ -103,7 +103,7 @@ std::optional<frmOwnDet::PendingFields> frmOwnDet::readPendingEntry(int purCd)
     // while that vehicle's entry waits: this vehicle's item opens empty.
     if (!ApprovalQueue::otherVehicleWaitingRefusal(cboRcptNo->currentText(), strRegnNo, purCd).isEmpty())
         return std::nullopt;
-    rsWork = ownDet::checked(objRegistration.getTempAproveDtl(cboRcptNo->currentText(), purCd));
+    rsWork = ownDet::checked(objRegistration.getTempAproveDtl(cboRcptNo->currentText(), purCd, strRegnNo));
     if (rsWork.eof())
         return std::nullopt;
     const QString stored = rsWork.text(QStringLiteral("DESP"));
