@@ -367,6 +367,28 @@ TEST_F(FitCommercialTest, NonTransportEntryStoresTheRegisterRowAndTheInspection)
     EXPECT_EQ(count(QStringLiteral("TEMP_APROVE_FITNESS")), 0);
 }
 
+// A month still to come typed beside this year: the year box's check
+// empties the month and tells so. A click on Save that left the year box
+// stops at that notice, so that the inspector sees the emptied month before
+// anything is asked or stored; his next click asks to save.
+TEST_F(FitCommercialTest, AClickOnSaveStopsWhereTheCheckLeftEmptiedTheMonth)
+{
+    open(2);
+    enterCar();
+    screen->txtManuMonth->setText(QStringLiteral("12")); // today is 15-Jun-2024
+    QTest::mouseClick(screen->txtManufYr, Qt::LeftButton);
+    messages.clear();
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
+                                    "Manufacturing Month Should Be Less Than Or Equal To Current Month.")});
+    EXPECT_EQ(screen->txtManuMonth->text(), QString());
+    EXPECT_EQ(count(QStringLiteral("PVT_MVI_CHK")), 0);
+    messages.clear();
+    messages.answer(ui::Answer::No);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Please Confirm. Do you want to Save the data.")});
+}
+
 TEST_F(FitCommercialTest, NonTransportInspectionReopensWithItsResultOnlyAndTheRegisterRowStays)
 {
     open(2);
@@ -789,6 +811,15 @@ TEST_F(FitApprovalTest, ABacklogInspectionIsDecidedUnderTheVehiclesNumber)
     EXPECT_EQ(gstrScreenMode, QStringLiteral("New Fitness"));
     ASSERT_TRUE(showActive(screen.get()));
     EXPECT_EQ(screen->txtRemarks->toPlainText(), QStringLiteral("BACKLOG"));
+    // It has no receipt: the number it waits under is shown once, as the vehicle's.
+    EXPECT_TRUE(screen->lblCaseRcptNo->isHidden() && screen->lblCaseRcptNo->text().isEmpty());
+    for (const QLabel *caption : screen->findChildren<QLabel *>()) {
+        if (caption->buddy() == screen->lblCaseRcptNo) {
+            EXPECT_TRUE(caption->isHidden()) << caption->text().toStdString();
+        }
+    }
+    EXPECT_TRUE(screen->lblCaseRegnNo->isVisible());
+    EXPECT_EQ(screen->lblCaseRegnNo->text(), QStringLiteral("KA01  0007"));
     EXPECT_TRUE(screen->cboVhClass->currentText().startsWith(QStringLiteral("GOODS CARRIER")));
     QTest::mouseClick(screen->optVerified, Qt::LeftButton);
     save();

@@ -184,6 +184,32 @@ TEST(FormChecks, TheControlACheckMovesTheFocusToIsCheckedWhenLeft)
     }
 }
 
+// A user's click on a button of a shown form: the release comes while a
+// box the press opened is open (the box keeps it from the screen), then the
+// box is answered. What the boxes said, in order.
+QStringList clickAnsweringBoxes(ui::Form &form, QPushButton *button, Qt::MouseButton mouse = Qt::LeftButton)
+{
+    QWindow *window = form.windowHandle();
+    const QPoint at = button->mapTo(&form, button->rect().center());
+    QStringList shown;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, &form, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        shown << box->text();
+        QTest::mouseRelease(window, mouse, {}, at);
+        box->defaultButton()->click();
+    });
+    answer.start();
+    QTest::mousePress(window, mouse, {}, at);
+    if (shown.isEmpty())
+        QTest::mouseRelease(window, mouse, {}, at);
+    QApplication::processEvents();
+    return shown;
+}
+
 // A click on a button that leaves a box whose check tells a notice: the
 // notice's box takes the click's release, as a user's click gives it, and
 // the press still clicks the button, once, when the notice is answered. A
@@ -208,47 +234,103 @@ TEST(FormChecks, AClickLeavingABoxWhoseCheckToldANoticeClicksTheButtonOnce)
         return true;
     });
     ASSERT_TRUE(showActive(&form));
-    QWindow *window = form.windowHandle();
-    const QPoint at = save->mapTo(&form, save->rect().center());
-    QStringList shown;
-    // A user's click on Save: its release comes while the box is open (the
-    // box keeps it from the screen), then the box is answered.
-    const auto clickSave = [&] {
-        QTimer answer;
-        answer.setInterval(5);
-        QObject::connect(&answer, &QTimer::timeout, &form, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            shown << box->text();
-            QTest::mouseRelease(window, Qt::LeftButton, {}, at);
-            box->defaultButton()->click();
-        });
-        answer.start();
-        QTest::mousePress(window, Qt::LeftButton, {}, at);
-        if (shown.isEmpty())
-            QTest::mouseRelease(window, Qt::LeftButton, {}, at);
-        QApplication::processEvents();
-    };
 
     told->setFocus();
     QApplication::processEvents();
-    clickSave();
-    EXPECT_EQ(shown, QStringList{"The rest is taken in cash."});
+    EXPECT_EQ(clickAnsweringBoxes(form, save), QStringList{"The rest is taken in cash."});
     EXPECT_EQ(saves, 1) << "one click: the notice, then the button";
     EXPECT_EQ(QApplication::focusWidget(), save);
 
-    shown.clear();
     saves = 0;
     asked->setFocus();
     QApplication::processEvents();
-    clickSave();
-    EXPECT_EQ(shown, QStringList{"Keep it?"});
+    EXPECT_EQ(clickAnsweringBoxes(form, save), QStringList{"Keep it?"});
     EXPECT_EQ(saves, 0) << "an answer may change the user's mind";
-    shown.clear();
-    clickSave();
-    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(clickAnsweringBoxes(form, save).isEmpty());
     EXPECT_EQ(saves, 1);
+}
+
+// The press goes on after a notice only as a press of the left button, and
+// only where the check told and nothing more: a check that warned of
+// something to mend, or changed what the user typed, chose or ticked (and
+// told so), leaves the button to the next click, once the user has seen it.
+// A figure the check put into a read-only box is no such change.
+TEST(FormChecks, APressGoesOnAfterANoticeOnlyAsALeftClickOfACheckThatOnlyTold)
+{
+    struct Boxes
+    {
+        QLineEdit *month, *figure;
+        QComboBox *choice;
+        QCheckBox *tick;
+    };
+    const QString notice = QStringLiteral("Told.");
+    const struct
+    {
+        const char *name;
+        Qt::MouseButton mouse;
+        std::function<void(Boxes &)> check;
+        bool clicks;
+    } cases[]{
+        {"a right click", Qt::RightButton, [&](Boxes &) { ui::information(notice); }, false},
+        {"a middle click", Qt::MiddleButton, [&](Boxes &) { ui::information(notice); }, false},
+        {"a warning", Qt::LeftButton, [&](Boxes &) { ui::exclamation(notice); }, false},
+        {"a box emptied", Qt::LeftButton,
+         [&](Boxes &b) {
+             b.month->clear();
+             ui::information(notice);
+         },
+         false},
+        {"another choice", Qt::LeftButton,
+         [&](Boxes &b) {
+             b.choice->setCurrentIndex(0);
+             ui::information(notice);
+         },
+         false},
+        {"a tick taken off", Qt::LeftButton,
+         [&](Boxes &b) {
+             b.tick->setChecked(false);
+             ui::information(notice);
+         },
+         false},
+        {"a figure worked out", Qt::LeftButton,
+         [&](Boxes &b) {
+             b.figure->setText(QStringLiteral("2775"));
+             ui::information(notice);
+         },
+         true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::Form form;
+        auto *layout = new QVBoxLayout(&form);
+        auto *left = new QLineEdit(&form);
+        Boxes boxes{new QLineEdit(QStringLiteral("12"), &form), new QLineEdit(QStringLiteral("0"), &form),
+                    new QComboBox(&form), new QCheckBox(&form)};
+        boxes.figure->setReadOnly(true);
+        boxes.choice->addItems({QStringLiteral("PASS"), QStringLiteral("FAIL")});
+        boxes.choice->setCurrentIndex(1);
+        boxes.tick->setChecked(true);
+        auto *save = new QPushButton(QStringLiteral("Save"), &form);
+        for (QWidget *w : std::initializer_list<QWidget *>{left, boxes.month, boxes.figure, boxes.choice,
+                                                           boxes.tick, save})
+            layout->addWidget(w);
+        int saves = 0;
+        QObject::connect(save, &QPushButton::clicked, &form, [&] { ++saves; });
+        form.setValidateHandler(left, [&] {
+            c.check(boxes);
+            return true;
+        });
+        ASSERT_TRUE(showActive(&form));
+        left->setFocus();
+        QApplication::processEvents();
+
+        EXPECT_EQ(clickAnsweringBoxes(form, save, c.mouse), QStringList{notice});
+        EXPECT_EQ(saves, c.clicks ? 1 : 0);
+        if (!c.clicks) {
+            EXPECT_TRUE(clickAnsweringBoxes(form, save).isEmpty());
+            EXPECT_EQ(saves, 1) << "the next click presses the button";
+        }
+    }
 }
 
 TEST_F(FormTest, EnterActsAsTabAfterTheKeyIsHandled)

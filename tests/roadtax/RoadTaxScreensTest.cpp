@@ -1080,6 +1080,55 @@ TEST_F(RoadTaxScreenTest, OnePressOfSaveTellsTheFeeTakenInCashAndGoesOnToTheQues
     EXPECT_EQ(taxReceipt("KA09TX2002"), "MYS4203/O") << told.join('|').toStdString();
 }
 
+// The same press of Save after another office's amount, where it must not
+// go on: a right or a middle click tells the fee's notice and does nothing
+// more; an amount below the tax is told once, as a warning, and the press
+// stops there (the save would refuse it in the same words). Nothing is
+// stored, and the next left click reaches Save, which refuses the short
+// amount itself.
+TEST_F(RoadTaxScreenTest, APressOfSaveStopsAtTheAmountsNoticeWhenNoLeftClickOrTheAmountIsShort)
+{
+    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
+    const struct
+    {
+        const char *name;
+        Qt::MouseButton mouse;
+        double below;
+    } cases[]{{"right click", Qt::RightButton, 0}, {"middle click", Qt::MiddleButton, 0}, {"short", Qt::LeftButton, 1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = open();
+        ASSERT_TRUE(showActive(screen.get()));
+        screen->txtRegNo->setFocus();
+        ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002"));
+        const double serviceFee = screen->txtServiceFee->text().toDouble();
+        const double due = net(*screen) - serviceFee;
+        screen->CboDraftCash->setCurrentIndex(screen->CboDraftCash->findText("O:", Qt::MatchStartsWith));
+        screen->txtOffName->setText("RTO MYSURU");
+        screen->txtOffRcptNo->setText("MYS4203");
+        screen->txtOffRcptDt->setText("10-Jun-2024");
+        QTest::mouseClick(screen->txtOffRcptAmt, Qt::LeftButton);
+        QTest::keyClicks(screen->txtOffRcptAmt, QString::number(due - c.below));
+        messages.clear();
+        messages.answer(ui::Answer::Ok);
+        messages.answer(ui::Answer::No); // a question reached would not save
+        QTest::mouseClick(screen->btnSave, c.mouse);
+        ASSERT_EQ(messages.shown().size(), 1) << messages.texts().join('|').toStdString();
+        if (c.below > 0) {
+            EXPECT_EQ(messages.lastText(), tax::otherOfficeShortMessage(due - c.below, due));
+            EXPECT_EQ(messages.shown().front().icon, ui::Icon::Exclamation);
+            messages.clear();
+            QTest::mouseClick(screen->btnSave, Qt::LeftButton);
+            EXPECT_EQ(messages.texts(), QStringList{tax::otherOfficeShortMessage(due - c.below, due)});
+        } else {
+            EXPECT_TRUE(messages.lastText().startsWith("The other office's receipt pays the tax only"))
+                << messages.lastText().toStdString();
+        }
+        EXPECT_EQ(taxReceipt("KA09TX2002"), "");
+        EXPECT_EQ(count("OTH_OFF_PAYMENT"), 0);
+    }
+}
+
 TEST_F(RoadTaxScreenTest, CorrectedParticularsAreStoredWithTheCollectionAndOnlyWithIt)
 {
     exec("DELETE FROM TAX_PARAMETER WHERE PARAM_CD = 10000");

@@ -372,7 +372,10 @@ bool frmFitCommercial::receiptValidate()
         enableFrame(kKit, false);
     }
     if (gblnApprovalMode) {
-        lblCaseRcptNo->setText(receipt);
+        // A backlog test has no receipt: the number it waits under is the
+        // vehicle's own, shown once, as the registration number.
+        lblCaseRcptNo->setText(backlog ? QString() : receipt);
+        lblCaseRcptNo->setVisible(!backlog);
         lblCaseRegnNo->setText(mstrVehNo.trimmed());
     }
     mstrSnapshot = Main::getFormSnapshot(this);

@@ -366,7 +366,8 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         // the control left refused, the click must not act either.
         if (m_heldPress && ownsControl(watched) && pressIsHeld(watched))
             return true;
-        if (event->type() == QEvent::MouseButtonPress && ownsControl(watched) && clicksAfterNotice(watched))
+        if (event->type() == QEvent::MouseButtonPress && ownsControl(watched) &&
+            clicksAfterNotice(watched, static_cast<QMouseEvent *>(event)))
             return true;
         if (m_refusedTarget && ownsControl(watched)) {
             QWidget *target = static_cast<QWidget *>(watched);

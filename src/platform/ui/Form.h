@@ -376,6 +376,8 @@ private:
     void guardTextInput();
     void guardTextInput(QWidget *control);
     void trackTypedEdits(QWidget *control);
+    // The values of the controls that take input now (see ShownValues).
+    ShownValues openValues() const;
     void typedBy(bool user, QWidget *control);
     // What of a text pasted over the characters start..end of a box goes
     // in; none, after saying why, when it cannot go in whole.
@@ -478,7 +480,8 @@ private:
     // them (they are emptied).
     bool mayLookUpShownKey(int group);
     // The press of the button (a click, its key) being made does not act;
-    // lookedUp: the key its look-up loaded first (said when the press comes).
+    // lookedUp: the key its look-up loaded first (said when the press comes;
+    // empty when the check told already why it stopped).
     void holdPress(QWidget *button, const QString &lookedUp);
     QString m_heldLookUp;
     // The key the last look-up loaded (a press asks what its check loaded).

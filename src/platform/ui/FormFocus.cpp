@@ -4,6 +4,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormParts.h"
+#include "platform/ui/ShownValues.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -47,16 +48,23 @@ void parts::pressAfterNotice(QWidget *button)
         QTimer::singleShot(0, gPressAfterNotice, [] { gPressAfterNotice = nullptr; });
 }
 
-bool parts::clicksAfterNotice(QObject *pressed)
+bool parts::clicksAfterNotice(QObject *pressed, const QMouseEvent *press)
 {
     const QPointer<QWidget> button = gPressAfterNotice;
     gPressAfterNotice = nullptr;
-    if (!button || button != pressed)
+    if (!button || button != pressed || press->button() != Qt::LeftButton)
         return false;
     auto *push = static_cast<QPushButton *>(button.data());
     if (push->isVisible() && push->isEnabled())
         push->click();
     return true;
+}
+
+ShownValues Form::openValues() const
+{
+    QList<QWidget *> open = controls(this);
+    open.removeIf([](const QWidget *control) { return isClosed(control); });
+    return ShownValues(open);
 }
 
 bool Form::validateControl(QWidget *control)
@@ -118,16 +126,25 @@ bool Form::allowFocusMove(QWidget *target)
         const bool anotherKey = namesAnotherKey(pending);
         m_lookedUpKey.clear();
         const ShownCount shownBefore = shownSoFar();
+        // What the user may change on the screen, as it stands before the
+        // check (only a button's press can go on after a notice).
+        const ShownValues open = qobject_cast<QPushButton *>(target) ? openValues() : ShownValues();
         if (!validateControl(pending))
             return false;
         // A button pressed while its key box named another record: the
         // press waits until the user has seen what that check did.
+        const ShownCount shown = shownSoFar();
+        const bool told = shown.notices != shownBefore.notices || shown.warnings != shownBefore.warnings;
         if (anotherKey) {
             holdPress(target, m_lookedUpKey);
-        } else if (const ShownCount shown = shownSoFar();
-                   shown.notices != shownBefore.notices && shown.questions == shownBefore.questions) {
-            // The check only told something: the press goes on.
-            pressAfterNotice(target);
+        } else if (told && shown.questions == shownBefore.questions) {
+            // The check only told something: the press goes on. One that
+            // warned, or changed what the user typed, chose or ticked (and
+            // told so), holds the press: the user sees it, then presses again.
+            if (shown.warnings == shownBefore.warnings && !open.changed())
+                pressAfterNotice(target);
+            else
+                holdPress(target, QString());
         }
     }
     QWidget *moved = QApplication::focusWidget();

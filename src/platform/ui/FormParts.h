@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 
 namespace ui::parts {
@@ -101,24 +102,28 @@ inline QWidget *ownerOfPart(QWidget *w)
 }
 
 // How many boxes the message service has shown so far, scripted ones
-// included: notices (a box with OK alone) and questions (any other box, and
-// the input box). Two counts tell whether a step told or asked anything.
+// included: notices (a box with OK alone), warnings (a box with OK alone and
+// the exclamation or the critical sign: something to mend before going on)
+// and questions (any other box, and the input box). The counts tell whether
+// a step told, warned or asked anything.
 struct ShownCount
 {
     quint64 notices = 0;
+    quint64 warnings = 0;
     quint64 questions = 0;
 };
 ShownCount shownSoFar();
 
 // The push button a click was moving the focus to when the check of the
-// control left told a notice and asked nothing: the notice's box took the
-// click's release, so the press clicks the button itself once the notice is
-// answered. Set for one turn of the event loop; nullptr forgets it (a Tab
-// carries no press).
+// control left told a notice, warned of nothing, asked nothing and changed
+// no value of the screen: the notice's box took the click's release, so the
+// press clicks the button itself once the notice is answered. Set for one
+// turn of the event loop; nullptr forgets it (a Tab carries no press).
 void pressAfterNotice(QWidget *button);
-// Whether the press of a control is that click: the button is clicked now
-// (once, whether the box let the release through or not) and the press is
-// taken. Forgotten once asked.
-bool clicksAfterNotice(QObject *pressed);
+// Whether the press of a control is that click: a press of the left button
+// clicks the button now (once, whether the box let the release through or
+// not) and is taken. Another button's press is no click: it goes to the
+// control as it came. Forgotten once asked.
+bool clicksAfterNotice(QObject *pressed, const QMouseEvent *press);
 
 } // namespace ui::parts

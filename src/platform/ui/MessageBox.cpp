@@ -101,7 +101,9 @@ Answer message(const QString &text, Icon icon, Buttons buttons, std::optional<An
     ProgressWindow::closeAll();
     const QList<Answer> set = buttonSet(buttons);
     const Answer fallback = defaultAnswer.value_or(set.first());
-    ++(set.size() == 1 ? gShown.notices : gShown.questions);
+    ++(set.size() > 1                                        ? gShown.questions
+       : icon == Icon::Exclamation || icon == Icon::Critical ? gShown.warnings
+                                                             : gShown.notices);
 
     if (gScript) {
         Answer answer = fallback;

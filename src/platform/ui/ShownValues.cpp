@@ -6,6 +6,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,6 +38,8 @@ QVariant valueOf(const QWidget *control)
         return combo->currentText();
     if (const auto *button = qobject_cast<const QAbstractButton *>(control))
         return button->isChecked();
+    if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(control))
+        return spin->text();
     if (const auto *plain = qobject_cast<const QPlainTextEdit *>(control))
         return plain->toPlainText();
     if (const auto *text = qobject_cast<const QTextEdit *>(control))

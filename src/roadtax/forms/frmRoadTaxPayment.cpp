@@ -261,11 +261,12 @@ void frmRoadTax::paymentBalance()
         return;
     if (kind == QLatin1String("O")) {
         // Another office's amount below the tax: the save refuses it, and
-        // says so in the same words. Its receipt pays the tax only: the fees
-        // are taken here in cash, and an amount above the tax is told, and
-        // kept with that office's receipt as it states it.
+        // says so in the same words; told here as a warning, a click on Save
+        // that left the amount stops at it. Its receipt pays the tax only:
+        // the fees are taken here in cash, and an amount above the tax is
+        // told, and kept with that office's receipt as it states it.
         if (figures.shortfall > 0) {
-            ui::information(tax::otherOfficeShortMessage(total, total + figures.shortfall));
+            ui::exclamation(tax::otherOfficeShortMessage(total, total + figures.shortfall));
             return;
         }
         QStringList told;
