@@ -5,6 +5,7 @@
 #include "DecisionRace.h"
 #include "DemoOfficeFixture.h"
 #include "common/FeeUse.h"
+#include "common/ReceiptNumber.h"
 #include "register/clsRegistration.h"
 #include "register/fees/OtherOfficeFeeCancel.h"
 #include "register/fees/TransferSaleDate.h"
@@ -697,6 +698,50 @@ TEST_F(WrongCarLateFeeTest, AWrongOfficeCancelledTheSameDayLeavesTheRestToTheRig
     EXPECT_EQ(lateFeeLinesPaise("KA01MC2101"), 15000);
 }
 
+// HASSAN's HSN/7 took 100 of its rest on KA01MA1001; cancelled the next day
+// and recorded again there as RTO MYSORE's, which read the 100 as paid and
+// took the 50 left; the day after, MYSORE's is found to be KA01MC2101's,
+// cancelled and recorded for it. Both lines follow MYSORE's payment to
+// KA01MC2101, which owes nothing more of its late fee of 150 (300 sold 400
+// days before): the 150 taken on KA01MA1001 is that late fee, once.
+TEST_F(WrongCarLateFeeTest, TheRestMovedToTheRightOfficeFollowsItsPaymentToTheRightCar)
+{
+    const QDate sold = paid.addDays(-400);
+    ASSERT_EQ(recordHsn7("KA01MA1001", paid), "success");
+    const QString first = takeRest("KA01MA1001", 100, sold);
+    ASSERT_FALSE(first.startsWith("Error")) << first.toStdString();
+    ASSERT_EQ(cancelHsn7NextDay(), "success");
+    ASSERT_EQ(recordHsn7("KA01MA1001", paid.addDays(1), "HSN/7", "RTO MYSORE"), "success");
+    EXPECT_EQ(TransferSaleDate::ofReceipt("HSN/7", "KA01MA1001")->finePaidPaise, 10000);
+    const QString second = takeRest("KA01MA1001", 50, sold);
+    ASSERT_FALSE(second.startsWith("Error")) << second.toStdString();
+
+    onDay(2);
+    ASSERT_EQ(cancelRecorded("KA01MA1001", "RTO MYSORE"), "success");
+    ASSERT_EQ(recordHsn7("KA01MC2101", paid.addDays(2), "HSN/7", "RTO MYSORE"), "success");
+    for (const std::optional<TransferSaleDate::PricedTransfer> &right :
+         {TransferSaleDate::ofReceipt("HSN/7", "KA01MC2101"), TransferSaleDate::waiting("KA01MC2101")}) {
+        ASSERT_TRUE(right);
+        EXPECT_EQ(right->office, "RTO MYSORE");
+        EXPECT_EQ(TransferSaleDate::lateFeePaise("KA01MC2101", right->fee, sold, right->paidOn), 15000);
+        EXPECT_EQ(right->finePaidPaise, 15000);
+        EXPECT_EQ(TransferSaleDate::owedPaise(*right, sold), 0);
+    }
+    const QList<TransferSaleDate::RestLine> lines = TransferSaleDate::restLines("HSN/7");
+    ASSERT_EQ(lines.size(), 2);
+    for (const TransferSaleDate::RestLine &line : lines) {
+        ASSERT_TRUE(line.owner) << line.receipt.toStdString();
+        EXPECT_EQ(line.owner->office, ReceiptNumber::foldedName("RTO MYSORE"));
+        EXPECT_EQ(line.owner->vehicle, "KA01MC2101");
+    }
+    EXPECT_TRUE(takeRest("KA01MC2101", 100, sold).startsWith("Error"));
+    EXPECT_EQ(TransferSaleDate::refusal("HSN/7", "KA01MC2101", TransferSaleDate::kTransfer,
+                                        rt::formatDate(sold), rt::formatDate(paid.addDays(-2))),
+              QString());
+    EXPECT_EQ(lateFeeLinesPaise("KA01MA1001"), 15000);
+    EXPECT_EQ(lateFeeLinesPaise("KA01MC2101"), 0);
+}
+
 // A line of the rest an earlier release took records no payment: it is
 // still credited by the payments that waited on its car under its number
 // when it was taken, here HASSAN's HSN/7, recorded again for the right car
@@ -857,10 +902,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // rest paid for the car is that payment's, counted once.
                       WrongCarCreditRow{"HSN/7", "RTO MYSORE", "KA01MA1001", true, {}},
                       WrongCarCreditRow{"HSN 7", "R.T.O. Mysore", "KA01MA1001", true, {}},
-                      // A third office's receipt of the number recorded on the
-                      // wrong car and cancelled before its own car.
+                      // The same car's payment recorded again under the office
+                      // it was paid at, then moved to its right car: the rest
+                      // goes with it there.
                       WrongCarCreditRow{
-                          "HSN/7", "RTO MYSORE", "KA01MC2101", false, {{"KA01MA1001", "RTO MYSORE"}}}));
+                          "HSN/7", "RTO MYSORE", "KA01MC2101", true, {{"KA01MA1001", "RTO MYSORE"}}}));
 
 namespace {
 
@@ -884,6 +930,16 @@ protected:
                                                QStringLiteral("CASHIER")),
                   "success");
         ASSERT_EQ(recordE1001Elsewhere(QStringLiteral("KA01MC2101"), paid.addDays(-2), 300), "success");
+    }
+    // HASSAN's E1001 moved to its right car reads none of this office's
+    // late fee as paid: it owes its own (150, sold 400 days before).
+    void expectHassansOnTheRightCarOwesItsOwnLateFee() const
+    {
+        const std::optional<TransferSaleDate::PricedTransfer> right =
+            TransferSaleDate::ofReceipt(QStringLiteral("E1001"), QStringLiteral("KA01MC2101"));
+        ASSERT_TRUE(right);
+        EXPECT_EQ(right->finePaidPaise, 0);
+        EXPECT_EQ(TransferSaleDate::owedPaise(*right, paid.addDays(-400)), 15000);
     }
     QString recordE1001Elsewhere(const QString &vehicle, const QDate &paidThere, double fee) const
     {
@@ -1005,16 +1061,19 @@ TEST_F(WrongCarOwnNumberTest, AnotherOfficesTransferBesideThisOfficesIsJudgedByI
     EXPECT_EQ(entered->office, QStringLiteral("RTO HASSAN"));
     EXPECT_EQ(entered->paidOn, paidThere);
     EXPECT_EQ(entered->finePaidPaise, due);
-    for (const TransferSaleDate::Step step : {TransferSaleDate::Step::Entry, TransferSaleDate::Step::Approval}) {
-        EXPECT_EQ(TransferSaleDate::refusal(QStringLiteral("E1001"), kTransferCar, TransferSaleDate::kTransfer,
-                                            rt::formatDate(sold), rt::formatDate(paidThere), step),
+    for (const TransferSaleDate::Step step :
+         {TransferSaleDate::Step::Entry, TransferSaleDate::Step::Approval}) {
+        EXPECT_EQ(TransferSaleDate::refusal(QStringLiteral("E1001"), kTransferCar,
+                                            TransferSaleDate::kTransfer, rt::formatDate(sold),
+                                            rt::formatDate(paidThere), step),
                   QString());
         const QString after =
             TransferSaleDate::refusal(QStringLiteral("E1001"), kTransferCar, TransferSaleDate::kTransfer,
                                       rt::formatDate(paidThere.addDays(1)), rt::formatDate(paidThere), step);
-        EXPECT_TRUE(after.startsWith(QStringLiteral("The date the vehicle was sold, %1, is after the date of "
-                                                    "its transfer, %2:")
-                                         .arg(rt::formatDate(paidThere.addDays(1)), rt::formatDate(paidThere))))
+        EXPECT_TRUE(
+            after.startsWith(QStringLiteral("The date the vehicle was sold, %1, is after the date of "
+                                            "its transfer, %2:")
+                                 .arg(rt::formatDate(paidThere.addDays(1)), rt::formatDate(paidThere))))
             << after.toStdString();
     }
     QStringList entry = transferEntry(sold);
@@ -1026,6 +1085,78 @@ TEST_F(WrongCarOwnNumberTest, AnotherOfficesTransferBesideThisOfficesIsJudgedByI
     EXPECT_FALSE(answer.contains(QStringLiteral("sold")) || answer.contains(QStringLiteral("Sale/Auction")))
         << answer.toStdString();
 }
+
+namespace {
+
+// This office's E1001 waiting for its entry, or entered and waiting for its
+// approval, when RTO HASSAN's E1001 is recorded for the same car.
+class WrongCarOwnNumberStepTest : public WrongCarOwnNumberTest,
+                                  public ::testing::WithParamInterface<TransferSaleDate::Step>
+{
+};
+
+} // namespace
+
+// RTO HASSAN's E1001 recorded for KA01MA1003 by mistake the day after this
+// office's E1001 of it took its late fee (1100), his receipt dated that day,
+// so the counter offers his first: the entry and the approval of this
+// office's E1001 judge its own fee, paid in full for its sale date, and ask
+// nothing more. HASSAN's, moved to the right car, reads nothing paid: the
+// car's late-fee lines hold 1100 alone, none credited to HASSAN.
+TEST_P(WrongCarOwnNumberStepTest, ThisOfficesWaitingTransferIsJudgedByItsOwnFeeBesideAnotherOfficesLaterDated)
+{
+    const bool approval = GetParam() == TransferSaleDate::Step::Approval;
+    const QDate soldHere = paid.addDays(-60);
+    ASSERT_FALSE(take(kTransferCar, 0, 1100, soldHere).startsWith(QLatin1String("Error")));
+    if (approval) {
+        ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), soldHere), "success");
+    }
+    rt::Clock::setFixed(QDateTime(paid.addDays(1), QTime(12, 0)));
+    TestDatabase::openCounters(QStringLiteral("CASHIER"));
+    ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paid.addDays(1), 300), "success");
+    ASSERT_EQ(TransferSaleDate::waiting(kTransferCar)->office, QStringLiteral("RTO HASSAN"));
+
+    std::vector<TransferSaleDate::Step> steps{TransferSaleDate::Step::Entry};
+    if (approval)
+        steps.push_back(TransferSaleDate::Step::Approval);
+    for (const TransferSaleDate::Step step : steps) {
+        const std::optional<TransferSaleDate::PricedTransfer> judged =
+            TransferSaleDate::ofEntry(QStringLiteral("E1001"), kTransferCar, step);
+        ASSERT_TRUE(judged);
+        EXPECT_EQ(judged->office, QString());
+        EXPECT_EQ(judged->paidOn, paid);
+        EXPECT_EQ(judged->finePaidPaise, 110000);
+        EXPECT_EQ(TransferSaleDate::refusal(QStringLiteral("E1001"), kTransferCar,
+                                            TransferSaleDate::kTransfer, rt::formatDate(soldHere),
+                                            rt::formatDate(paid), step),
+                  QString());
+    }
+    // The writers, today.
+    gstrUserId = QStringLiteral("ADMIN");
+    const QString today = rt::formatDate(rt::Clock::today());
+    if (!approval) {
+        ASSERT_EQ(clsRegistration().UpdateTransfer(QStringLiteral("E1001"), kTransferCar,
+                                                   TransferSaleDate::kTransfer, transferEntry(soldHere),
+                                                   gstrUserId, today, false, {}, {}, true),
+                  "success");
+    }
+    ApprovalQueue::noteShownCase(QStringLiteral("E1001"), TransferSaleDate::kTransfer);
+    ASSERT_EQ(clsRegistration().UpdateTransfer(QStringLiteral("E1001"), kTransferCar,
+                                               TransferSaleDate::kTransfer, transferEntry(soldHere),
+                                               gstrUserId, today, true, QStringLiteral("Y"), {}, false),
+              "VerifySuccess");
+    EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000);
+
+    ASSERT_NO_FATAL_FAILURE(cancelHassansE1001AndRecordItForTheRightCar());
+    expectHassansOnTheRightCarOwesItsOwnLateFee();
+    EXPECT_EQ(database->scalar(QStringLiteral("SELECT COUNT(*) FROM ACCOUNT_LATE_FEE WHERE OF_ELSEWHERE = 1"))
+                  .toLongLong(),
+              0);
+    EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000);
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryOrApproval, WrongCarOwnNumberStepTest,
+                         ::testing::Values(TransferSaleDate::Step::Entry, TransferSaleDate::Step::Approval));
 
 // RTO HASSAN's E1001, paid there two days before this office's E1001 but
 // recorded here the day after, for the car of this office's waiting E1001:
@@ -1052,11 +1183,7 @@ TEST_F(WrongCarOwnNumberTest, ThisOfficesWaitingTransferKeepsTheRestBesideAnothe
     EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000);
 
     ASSERT_NO_FATAL_FAILURE(cancelHassansE1001AndRecordItForTheRightCar());
-    const std::optional<TransferSaleDate::PricedTransfer> right =
-        TransferSaleDate::ofReceipt(QStringLiteral("E1001"), QStringLiteral("KA01MC2101"));
-    ASSERT_TRUE(right);
-    EXPECT_EQ(right->finePaidPaise, 0);
-    EXPECT_EQ(TransferSaleDate::owedPaise(*right, paid.addDays(-400)), 15000);
+    expectHassansOnTheRightCarOwesItsOwnLateFee();
     gstrUserId = QStringLiteral("ADMIN");
     EXPECT_EQ(clsRegistration().UpdateTransfer(
                   QStringLiteral("E1001"), kTransferCar, TransferSaleDate::kTransfer, transferEntry(soldHere),

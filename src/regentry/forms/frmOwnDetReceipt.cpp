@@ -156,7 +156,9 @@ bool frmOwnDet::cboRcptNo_Validate()
                 // The sale date the counter priced its late fee on (the last
                 // one, when the rest of it was paid on another date).
                 const QString vehicle = line.text(QStringLiteral("A_REG_NO")).trimmed();
-                if (const auto priced = TransferSaleDate::ofEntry(receipt, vehicle);
+                if (const auto priced = TransferSaleDate::ofEntry(
+                        receipt, vehicle,
+                        gblnApprovalMode ? TransferSaleDate::Step::Approval : TransferSaleDate::Step::Entry);
                     priced && !priced->priced.isEmpty())
                     m_transferSoldOn = rt::formatDate(priced->priced.last());
                 // Each vehicle's transfer opens with its own dates.

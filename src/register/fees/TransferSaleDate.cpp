@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace TransferSaleDate {
 
@@ -58,42 +59,83 @@ QString restStandsFor(const QString &folded, const QString &office, const QStrin
     return first;
 }
 
-// The office (as people mean it) whose payment of the number, recorded for
-// the line's vehicle on or after the day `office`'s payment of it was last
-// cancelled, takes over the rest taken for that cancelled payment: the same
-// payment recorded again under the right office's name, so the late fee
-// paid here is counted once. None where `office`'s payment was never
-// cancelled, or no other office's, or two offices', payment stands so.
-std::optional<QString> restRecordedAgain(const QString &folded, const QString &office,
-                                         const QString &lineVehicle)
+// The last day `office`'s payment of the number (as people mean them) was
+// cancelled, on whichever vehicle; none where it never was.
+QDate lastCancelled(const QString &folded, const QString &office)
 {
     QDate cancelled;
-    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT OFF_NAME, CANCEL_DT FROM OTH_OFF_PAYMENT_CANCEL "
-                                                      "WHERE OFF_RCPT_FOLDED = ? AND PUR_CD = ?"),
-                                       {folded, kTransfer});
+    for (db::Recordset rs =
+             gCnn.query(QStringLiteral("SELECT OFF_NAME, CANCEL_DT FROM OTH_OFF_PAYMENT_CANCEL "
+                                       "WHERE OFF_RCPT_FOLDED = ? AND PUR_CD = ?"),
+                        {folded, kTransfer});
          RegisterSql::hasRow(rs); rs.moveNext()) {
         const QDate on = rs.field(QStringLiteral("CANCEL_DT")).toDate();
         if (ReceiptNumber::foldedName(rs.text(QStringLiteral("OFF_NAME"))) == office && on.isValid() &&
             (!cancelled.isValid() || on > cancelled))
             cancelled = on;
     }
-    if (!cancelled.isValid())
-        return std::nullopt;
-    std::optional<QString> right;
-    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT OFF_NAME, OP_DT FROM OTH_OFF_PAYMENT WHERE "
-                                                      "OFF_RCPT_FOLDED = ? AND PUR_CD = ? AND "
-                                                      "RTRIM(LTRIM(VEH_NO)) = ?"),
-                                       {folded, kTransfer, lineVehicle});
-         RegisterSql::hasRow(rs); rs.moveNext()) {
-        const QString name = ReceiptNumber::foldedName(rs.text(QStringLiteral("OFF_NAME")));
-        const QDate on = rs.field(QStringLiteral("OP_DT")).toDate();
-        if (name == office || !on.isValid() || on < cancelled)
-            continue;
-        if (right && *right != name)
+    return cancelled;
+}
+
+// Where the rest taken for `office`'s payment of the number goes once that
+// payment stands recorded for no vehicle, cancelled as recorded under a
+// wrong office's name: to the payment of the number recorded for the line's
+// vehicle on or after that cancellation by another office (the same payment
+// under the name of the office it was paid at), the first so recorded (one
+// since cancelled before another recorded the same day); and on with that
+// payment, the chain of recordings, as a line taken for it directly would
+// go: to the vehicle it stands recorded for now (moved to its right car),
+// else, cancelled in turn, to the next office's recording for the line's
+// vehicle. The money is credited once, to the payment that holds it now.
+// The office (as people mean it) and the vehicle; none where no payment was
+// recorded again, or two offices' first on one day (which cannot be told).
+std::optional<std::pair<QString, QString>> restRecordedAgain(const QString &folded, const QString &office,
+                                                             const QString &lineVehicle)
+{
+    struct Recording
+    {
+        QString office;
+        QDate on;
+        bool held = false;
+    };
+    QList<Recording> recordings;
+    for (db::Recordset rs =
+             gCnn.query(QStringLiteral("SELECT OFF_NAME, OP_DT, 1 AS HELD FROM OTH_OFF_PAYMENT "
+                                       "WHERE OFF_RCPT_FOLDED = ? AND PUR_CD = ? AND "
+                                       "RTRIM(LTRIM(VEH_NO)) = ? UNION ALL SELECT OFF_NAME, "
+                                       "OP_DT, 0 FROM OTH_OFF_PAYMENT_CANCEL WHERE "
+                                       "OFF_RCPT_FOLDED = ? AND PUR_CD = ? AND "
+                                       "RTRIM(LTRIM(VEH_NO)) = ?"),
+                        {folded, kTransfer, lineVehicle, folded, kTransfer, lineVehicle});
+         RegisterSql::hasRow(rs); rs.moveNext())
+        if (const QDate on = rs.field(QStringLiteral("OP_DT")).toDate(); on.isValid())
+            recordings << Recording{ReceiptNumber::foldedName(rs.text(QStringLiteral("OFF_NAME"))), on,
+                                    rs.field(QStringLiteral("HELD")).toInt() == 1};
+    // A recording of the day since cancelled came before the one held.
+    const auto earlier = [](const Recording &a, const Recording &b) {
+        return a.on != b.on ? a.on < b.on : !a.held && b.held;
+    };
+    QStringList passed{office};
+    for (QDate cancelled = lastCancelled(folded, office); cancelled.isValid();) {
+        std::optional<Recording> next;
+        bool twoOffices = false;
+        for (const Recording &recording : recordings) {
+            if (recording.on < cancelled || passed.contains(recording.office))
+                continue;
+            if (!next || earlier(recording, *next)) {
+                next = recording;
+                twoOffices = false;
+            } else if (!earlier(*next, recording) && recording.office != next->office)
+                twoOffices = true;
+        }
+        if (!next || twoOffices)
             return std::nullopt;
-        right = name;
+        if (const QString stands = restStandsFor(folded, next->office, lineVehicle); !stands.isEmpty())
+            return std::pair{next->office, stands};
+        passed << next->office;
+        cancelled = lastCancelled(folded, next->office);
     }
-    return right;
+    return std::nullopt;
 }
 
 void addRestPaid(PricedTransfer &transfer)
@@ -105,7 +147,8 @@ void addRestPaid(PricedTransfer &transfer)
         const bool paysThis =
             transfer.office.isEmpty()
                 ? line.owner->own && line.owner->number.trimmed() == transfer.receipt.trimmed()
-                : !line.owner->own && line.owner->office == ReceiptNumber::foldedName(transfer.recordedOffice);
+                : !line.owner->own &&
+                      line.owner->office == ReceiptNumber::foldedName(transfer.recordedOffice);
         if (!paysThis)
             continue;
         transfer.finePaidPaise += line.finePaise;
@@ -173,9 +216,10 @@ std::optional<RestOwner> restOwner(const QString &recpNo, int purCd)
             return RestOwner{false, number, office, stands};
         // That office's payment cancelled (recorded under a wrong office's
         // name): the payment of the number recorded again for the line's
-        // vehicle since then, by the office the payment was truly made at.
-        if (const std::optional<QString> right = restRecordedAgain(folded, office, vehicle))
-            return RestOwner{false, number, *right, vehicle};
+        // vehicle since then, by the office the payment was truly made at,
+        // wherever it stands now.
+        if (const auto right = restRecordedAgain(folded, office, vehicle))
+            return RestOwner{false, number, right->first, right->second};
         return RestOwner{false, number, office, {}};
     }
     // A line of an earlier release records none: judged as it was.
@@ -231,8 +275,8 @@ std::optional<RestOwner> restOwner(const QString &recpNo, int purCd)
     if (!owner.own) {
         owner.vehicle = restStandsFor(folded, owner.office, vehicle);
         if (owner.vehicle.isEmpty())
-            if (const std::optional<QString> right = restRecordedAgain(folded, owner.office, vehicle))
-                owner = RestOwner{false, number, *right, vehicle};
+            if (const auto right = restRecordedAgain(folded, owner.office, vehicle))
+                owner = RestOwner{false, number, right->first, right->second};
     }
     return owner;
 }
@@ -323,9 +367,10 @@ namespace {
 
 // The vehicle's transfer fees that wait for their entry or approval, in the
 // order the counter offers them (the latest paid first, this office's first
-// on the same day), the first that `wanted` takes.
-template <typename Wanted>
-std::optional<PricedTransfer> firstWaiting(const QString &regnNo, Wanted wanted)
+// on the same day), the first that `wanted` takes: it is asked the fee's
+// number, whether it is another office's payment, and whether an entry has
+// used it.
+template <typename Wanted> std::optional<PricedTransfer> firstWaiting(const QString &regnNo, Wanted wanted)
 {
     // A transfer waits until it is decided: its fee not yet used by an
     // entry, or used by an entry the officer has not yet approved (nor
@@ -347,7 +392,7 @@ std::optional<PricedTransfer> firstWaiting(const QString &regnNo, Wanted wanted)
          RegisterSql::hasRow(rs); rs.moveNext()) {
         const QString receipt = rs.text(QStringLiteral("RECEIPT"));
         const bool elsewhere = rs.field(QStringLiteral("ELSEWHERE")).toInt() == 1;
-        if (!wanted(receipt, elsewhere))
+        if (!wanted(receipt, elsewhere, !rs.field(QStringLiteral("FLAG")).isNull()))
             continue;
         if (!elsewhere || rs.field(QStringLiteral("FLAG")).isNull())
             return fromRow(rs);
@@ -363,21 +408,36 @@ std::optional<PricedTransfer> firstWaiting(const QString &regnNo, Wanted wanted)
 
 std::optional<PricedTransfer> waiting(const QString &regnNo)
 {
-    return firstWaiting(regnNo, [](const QString &, bool) { return true; });
+    return firstWaiting(regnNo, [](const QString &, bool, bool) { return true; });
 }
 
-std::optional<PricedTransfer> ofEntry(const QString &receipt, const QString &regnNo)
+std::optional<PricedTransfer> ofEntry(const QString &receipt, const QString &regnNo, Step step)
 {
     // The number as the entry names it: this office's receipt as stored,
     // another office's payment as people mean its number.
     const QString typed = receipt.trimmed();
     const QString folded = ReceiptNumber::folded(typed);
-    if (std::optional<PricedTransfer> open =
-            firstWaiting(regnNo, [&](const QString &number, bool elsewhere) {
-                return elsewhere ? !folded.isEmpty() && ReceiptNumber::folded(number) == folded
-                                 : number.trimmed() == typed;
-            }))
-        return open;
+    const auto named = [&](const QString &number, bool elsewhere) {
+        return elsewhere ? !folded.isEmpty() && ReceiptNumber::folded(number) == folded
+                         : number.trimmed() == typed;
+    };
+    // The approval decides the entry waiting in the queue: the transfer
+    // whose fee that entry used, this office's first.
+    if (step == Step::Approval)
+        for (const bool elsewhere : {false, true})
+            if (std::optional<PricedTransfer> entered =
+                    firstWaiting(regnNo, [&](const QString &number, bool other, bool used) {
+                        return used && other == elsewhere && named(number, other);
+                    }))
+                return entered;
+    // This office's own transfer of the vehicle under the number while it
+    // waits; another office's payment of the number once it does not.
+    for (const bool elsewhere : {false, true})
+        if (std::optional<PricedTransfer> open =
+                firstWaiting(regnNo, [&](const QString &number, bool other, bool) {
+                    return other == elsewhere && named(number, other);
+                }))
+            return open;
     return ofReceipt(receipt, regnNo);
 }
 
@@ -499,7 +559,7 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
             .arg(typeAgain);
     if (!sold)
         return {};
-    const std::optional<PricedTransfer> transfer = ofEntry(receipt, regnNo);
+    const std::optional<PricedTransfer> transfer = ofEntry(receipt, regnNo, step);
     // The transfer is made on the day its fee is paid: the sale comes first.
     std::optional<QDate> transferred = rt::parseDate(transferText.trimmed());
     if (transfer && transfer->paidOn.isValid() && (!transferred || transfer->paidOn < *transferred))

@@ -51,15 +51,22 @@ std::optional<PricedTransfer> ofReceipt(const QString &receipt, const QString &r
 // The vehicle's transfer fee still waiting for its entry or, entered, for its
 // approval; none when no transfer fee of it waits.
 std::optional<PricedTransfer> waiting(const QString &regnNo);
+// Where the sale date is given: the transfer's entry (its first entry or
+// the correction of it) or its approval.
+enum class Step { Entry, Approval };
 // The transfer the entry of the receipt for the vehicle (its first entry or
-// its correction) or its approval is for: the vehicle's transfer that waits
-// under that number (this office's receipt as stored, another office's
-// payment as people mean its number), the one the counter offers first
-// where two do; else the receipt's own (ofReceipt). Where this office's
-// E1001 and RTO HASSAN's E1001 stand for one car, the entry and approval of
-// HASSAN's waiting transfer judge HASSAN's fee, not this office's decided
-// one. The entry screen, refusal() and the writers read this one look-up.
-std::optional<PricedTransfer> ofEntry(const QString &receipt, const QString &regnNo);
+// its correction) or its approval is for. At the entry: this office's own
+// transfer of the vehicle under that number (its receipt as stored) while
+// it waits; else another office's payment of the number (as people mean it)
+// waiting for the vehicle; else the receipt's own (ofReceipt). At the
+// approval: the transfer whose fee the waiting entry used (this office's
+// first), else as at the entry. Where this office's waiting E1001 and RTO
+// HASSAN's E1001 recorded by mistake stand for one car, the entry and the
+// approval of this office's E1001 judge this office's fee, whichever the
+// counter offers first; once this office's E1001 is approved, the entry and
+// approval of HASSAN's judge HASSAN's fee. The entry screen, refusal() and
+// the writers read this one look-up.
+std::optional<PricedTransfer> ofEntry(const QString &receipt, const QString &regnNo, Step step = Step::Entry);
 // Whose transfer payment the line of that receipt and purpose paid the rest
 // of the late fee of (none for another line): the payment the counter
 // priced it for when it took it (waiting(), the writer records it with the
@@ -69,9 +76,12 @@ std::optional<PricedTransfer> ofEntry(const QString &receipt, const QString &reg
 // now, the line's own first. Where that office's payment stands recorded
 // for no vehicle, cancelled as recorded under a wrong office's name, the
 // line goes with the payment of the same number recorded again for its
-// vehicle since that cancellation by one other office (the right one): the
-// rest paid here is credited once, and the right office's payment is not
-// asked it again. A payment stored with no office name is that
+// vehicle since that cancellation by another office (the right one), and
+// follows that payment on as a line taken for it would: to the car it is
+// moved to, or, cancelled in turn, to the next office's recording for the
+// line's vehicle. The rest paid here is credited once, and the payment
+// that holds it now is not asked it again; where two offices recorded the
+// number first on one day, none can be told. A payment stored with no office name is that
 // of no named office. A line of an earlier release, which records none, is
 // judged as it was: the payment that waited on the line's vehicle under the
 // number the line names when it was taken, this office's receipt of that
@@ -145,9 +155,6 @@ QString waitingText(const PricedTransfer &transfer, const QString &line);
 // The writer's refusal of a second transfer fee while that one waits.
 QString secondFeeRefusal(const PricedTransfer &transfer);
 
-// Where the sale date is given: the transfer's entry (its first entry or
-// the correction of it) or its approval.
-enum class Step { Entry, Approval };
 // Why the transfer entered under the receipt may not hold that sale date
 // and transfer date (the panel's texts); empty when it may. A transfer of
 // ownership holds a sale date; one to a financier may not. Names the road

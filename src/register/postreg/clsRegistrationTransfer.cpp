@@ -51,45 +51,59 @@ QString clsRegistration::UpdateTransfer(const QString &strRecpNo, const QString 
         }
     }
 
-    return ServiceWriter::decide(
-        strRecpNo, strRegNo, intPurCd, v, strVerifyFlag, strVerifyComments, strUsrName, strOpDt,
-        [&](const QString &clerk) -> QString {
-            if (const QString refusal = saleRefusal(); !refusal.isEmpty())
-                return refusal;
-            const auto entered = [&v, intPurCd](const char *table, const char *column) {
-                return ServiceTexts::valueOf(intPurCd, v, table, column);
-            };
-            const auto old = [&entered](const char *column) { return entered("P_OWNER", column); };
-            // The outgoing owner's ownership ends the day before the transfer,
-            // never before it began.
-            const auto ownUpto = ServiceTexts::periodEnd(old("TRNSF_DT"), old("OWN_FROM"));
-            if (!ownUpto)
-                return QStringLiteral("Error: The transfer date or the date from which the previous owner "
-                                      "held the vehicle is not a date.");
-            // The copy is taken before the register row changes: it keeps the
-            // outgoing owner and his serial number.
-            if (gCnn.execute(
-                    QStringLiteral(
-                        "INSERT INTO P_OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, F_NAME, ADD1, ADD2, "
-                        "CITY, PINCODE, PADD1, PADD2, PCITY, PPINCODE, OWNER_CD, OWNER_CTG, OWNER_SR, "
-                        "OWN_FROM, OWN_UPTO, SALE_DT, TRNSF_DT, PAN_NO, SALE_AMT, REASON, DEAL_CD, "
-                        "OP_DT, RCPT_NO, GARAGE_ADD) SELECT STATE_CD, RTO_CD, REGN_NO, O_NAME, F_NAME, "
-                        "ADD1, ADD2, CITY, PINCODE, PADD1, PADD2, PCITY, PPINCODE, OWNER_CD, NULL, "
-                        "OWNER_SR, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GARAGE_ADD FROM OWNER WHERE REGN_NO = ?"),
-                    {dateValue(old("OWN_FROM")), *ownUpto, dateValue(old("SALE_DT")),
-                     dateValue(old("TRNSF_DT")), entered("OWNER", "PAN_NO"), rt::val(old("SALE_AMT")),
-                     old("REASON"), clerk, dateValue(strOpDt), strRecpNo, strRegNo}) < 1)
-                return ServiceWriter::notRegistered(strRegNo);
-            // The new owner: every value the entry stores in the register.
-            ColumnValues owner;
-            for (const ServiceTexts::Field &f : ServiceTexts::fieldsOf(intPurCd))
-                if (QLatin1String(f.table) == QLatin1String("OWNER"))
-                    owner.add(QLatin1String(f.column),
-                              f.number ? QVariant(qint64(rt::val(v[f.field]))) : QVariant(v[f.field]));
-            owner.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {strRegNo},
-                         MasterTables::requireRowCodes);
-            return {};
-        });
+    // The approval judges the sale date against the transfer whose entry
+    // waits in the queue: read before that queue row is decided, inside the
+    // decision's transaction, and told after the decision's own refusals.
+    QString refusal;
+    const auto apply = [&](const QString &clerk) -> QString {
+        if (!refusal.isEmpty())
+            return refusal;
+        const auto entered = [&v, intPurCd](const char *table, const char *column) {
+            return ServiceTexts::valueOf(intPurCd, v, table, column);
+        };
+        const auto old = [&entered](const char *column) { return entered("P_OWNER", column); };
+        // The outgoing owner's ownership ends the day before the transfer,
+        // never before it began.
+        const auto ownUpto = ServiceTexts::periodEnd(old("TRNSF_DT"), old("OWN_FROM"));
+        if (!ownUpto)
+            return QStringLiteral("Error: The transfer date or the date from which the previous owner "
+                                  "held the vehicle is not a date.");
+        // The copy is taken before the register row changes: it keeps the
+        // outgoing owner and his serial number.
+        if (gCnn.execute(
+                QStringLiteral(
+                    "INSERT INTO P_OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, F_NAME, ADD1, ADD2, "
+                    "CITY, PINCODE, PADD1, PADD2, PCITY, PPINCODE, OWNER_CD, OWNER_CTG, OWNER_SR, "
+                    "OWN_FROM, OWN_UPTO, SALE_DT, TRNSF_DT, PAN_NO, SALE_AMT, REASON, DEAL_CD, "
+                    "OP_DT, RCPT_NO, GARAGE_ADD) SELECT STATE_CD, RTO_CD, REGN_NO, O_NAME, F_NAME, "
+                    "ADD1, ADD2, CITY, PINCODE, PADD1, PADD2, PCITY, PPINCODE, OWNER_CD, NULL, "
+                    "OWNER_SR, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GARAGE_ADD FROM OWNER WHERE REGN_NO = ?"),
+                {dateValue(old("OWN_FROM")), *ownUpto, dateValue(old("SALE_DT")), dateValue(old("TRNSF_DT")),
+                 entered("OWNER", "PAN_NO"), rt::val(old("SALE_AMT")), old("REASON"), clerk,
+                 dateValue(strOpDt), strRecpNo, strRegNo}) < 1)
+            return ServiceWriter::notRegistered(strRegNo);
+        // The new owner: every value the entry stores in the register.
+        ColumnValues owner;
+        for (const ServiceTexts::Field &f : ServiceTexts::fieldsOf(intPurCd))
+            if (QLatin1String(f.table) == QLatin1String("OWNER"))
+                owner.add(QLatin1String(f.column),
+                          f.number ? QVariant(qint64(rt::val(v[f.field]))) : QVariant(v[f.field]));
+        owner.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {strRegNo},
+                     MasterTables::requireRowCodes);
+        return {};
+    };
+    try {
+        db::Transaction transaction(gCnn);
+        if (strVerifyFlag == QLatin1String("Y"))
+            refusal = saleRefusal();
+        const QString answer = ServiceWriter::decide(strRecpNo, strRegNo, intPurCd, v, strVerifyFlag,
+                                                     strVerifyComments, strUsrName, strOpDt, apply);
+        if (answer == QLatin1String("VerifySuccess"))
+            transaction.commit();
+        return answer;
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
 }
 
 QString clsRegistration::getFromDatePrevOwner(const QString &strVehNo) const
