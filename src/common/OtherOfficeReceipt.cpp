@@ -688,7 +688,7 @@ QString OtherOfficeReceipt::shown(const QString &receipt)
 }
 
 QString OtherOfficeReceipt::ownLineSql(const QString &vehicle, const QString &receipt, const QString &purpose,
-                                       LineFor lineFor)
+                                       LineFor lineFor, const QString &madeOn)
 {
     // The vehicle a line is compared with, as the writers may have stored
     // it padded; none for a line of any vehicle.
@@ -699,20 +699,26 @@ QString OtherOfficeReceipt::ownLineSql(const QString &vehicle, const QString &re
             .arg(QLatin1String(column),
                  lineFor == LineFor::AnotherVehicle ? QStringLiteral("<>") : QStringLiteral("="), vehicle);
     };
-    // A fitness fee line pays the vehicle's test unless the line is unused
-    // and the vehicle's fitness fee paid at another office under the number
-    // as people mean it was used (that office's test, recorded here under
-    // the same number). Asked only of the vehicle's own line: a line of
-    // another vehicle, or of any, is held whatever its use.
-    const auto usedByTheTest = [&](const char *flag) {
+    // A fitness fee line pays the vehicle's test unless the vehicle's
+    // fitness fee paid at another office under the number as people mean it
+    // was used (that office's test, recorded here under the same number) and
+    // the line is unused, or the row was made before the line was paid (the
+    // other office's test or decision, when this office's fee of the number
+    // came later and was used since). Asked only of the vehicle's own line:
+    // a line of another vehicle, or of any, is held whatever its use.
+    const auto usedByTheTest = [&](const char *line) {
         if (lineFor != LineFor::TheVehicle)
             return QString();
+        const QString madeSince =
+            madeOn.isEmpty()
+                ? QString()
+                : QStringLiteral(" AND (%1 IS NULL OR %1 >= %2.RECP_DT)").arg(madeOn, QLatin1String(line));
         return QStringLiteral(
-                   " AND (%1 = 1 OR NOT EXISTS (SELECT 1 FROM OTH_OFF_PAYMENT OTHER_TEST WHERE "
+                   " AND ((%1.FLAG = 1%6) OR NOT EXISTS (SELECT 1 FROM OTH_OFF_PAYMENT OTHER_TEST WHERE "
                    "OTHER_TEST.VEH_NO = RTRIM(LTRIM(%2)) AND OTHER_TEST.PUR_CD = 0 AND OTHER_TEST.FLAG = 1 "
                    "AND OTHER_TEST.%3 = %4(%5)))")
-            .arg(QLatin1String(flag), vehicle, ReceiptNumber::foldedColumn(),
-                 QLatin1String(ReceiptNumber::foldedFunction()), receipt);
+            .arg(QLatin1String(line), vehicle, ReceiptNumber::foldedColumn(),
+                 QLatin1String(ReceiptNumber::foldedFunction()), receipt, madeSince);
     };
     // A fee line of the purpose; a fitness test (11) or fee (0) is the use
     // of a fitness line (0 or 11) of the fee or the fitness fee table, and
@@ -726,8 +732,8 @@ QString OtherOfficeReceipt::ownLineSql(const QString &vehicle, const QString &re
                "(%1 IN (0, 11) AND OWN_LINE.PUR_CD IN (0, 11)%4))) OR EXISTS (SELECT 1 FROM FITNESS_FEE "
                "OWN_FIT WHERE %1 IN (0, 11) AND OWN_FIT.RECP_NO = %2%5%6) OR EXISTS (SELECT 1 FROM PMTFEE "
                "OWN_PMT WHERE OWN_PMT.RECP_NO = %2 AND (OWN_PMT.FEE_PUR = %1 OR %1 = 901)%7))")
-        .arg(purpose, receipt, ofVehicle("OWN_LINE.A_REG_NO"), usedByTheTest("OWN_LINE.FLAG"),
-             ofVehicle("OWN_FIT.F_REG_NO"), usedByTheTest("OWN_FIT.FLAG"), ofVehicle("OWN_PMT.VEH_NO"));
+        .arg(purpose, receipt, ofVehicle("OWN_LINE.A_REG_NO"), usedByTheTest("OWN_LINE"),
+             ofVehicle("OWN_FIT.F_REG_NO"), usedByTheTest("OWN_FIT"), ofVehicle("OWN_PMT.VEH_NO"));
 }
 
 QString OtherOfficeReceipt::ownLinesHeldSql(const QString &receipt)
@@ -741,19 +747,20 @@ QString OtherOfficeReceipt::ownLinesHeldSql(const QString &receipt)
 }
 
 QString OtherOfficeReceipt::queueRowSql(const QString &vehicle, const QString &receipt,
-                                        const QString &purpose)
+                                        const QString &purpose, const QString &madeOn)
 {
     // A real conflict only: this office's receipt of the number holds a line
-    // of the row's purpose for another vehicle and none paying the row's
-    // own, and the row's vehicle paid that purpose at another office under
-    // the number as people mean it. That office's payment is found along its
-    // vehicle's index (the writers store VEH_NO trimmed).
+    // of the row's purpose (for another vehicle, or the row's own vehicle's
+    // fitness line beside that vehicle's test paid elsewhere) and none paying
+    // the row, and the row's vehicle paid that purpose at another office
+    // under the number as people mean it. That office's payment is found
+    // along its vehicle's index (the writers store VEH_NO trimmed).
     return QStringLiteral(
                "(%1 AND NOT %2 AND EXISTS (SELECT 1 FROM OTH_OFF_PAYMENT OTHER_PAID WHERE "
                "OTHER_PAID.VEH_NO = RTRIM(LTRIM(%3)) AND OTHER_PAID.PUR_CD IN (%4, CASE WHEN %4 = 11 "
                "THEN 0 ELSE %4 END) AND NOT (OTHER_PAID.PUR_CD = 58 AND OTHER_PAID.RECP_NO IS NOT "
                "NULL) AND OTHER_PAID.%5 = %6(%7)))")
-        .arg(ownLineSql(vehicle, receipt, purpose, LineFor::AnotherVehicle),
-             ownLineSql(vehicle, receipt, purpose, LineFor::TheVehicle), vehicle, purpose,
+        .arg(ownLineSql(vehicle, receipt, purpose, LineFor::AnyVehicle),
+             ownLineSql(vehicle, receipt, purpose, LineFor::TheVehicle, madeOn), vehicle, purpose,
              ReceiptNumber::foldedColumn(), QLatin1String(ReceiptNumber::foldedFunction()), receipt);
 }

@@ -165,11 +165,14 @@ enum class LineFor { TheVehicle, AnotherVehicle, AnyVehicle };
 // pays for; for a permit's purpose its permit fee lines, every one for a new
 // permit (901). The vehicle's unused fitness line does not pay the test the
 // vehicle's fitness fee paid at another office under the same number (as
-// people mean it) was used by: that test is the other office's. With
-// AnotherVehicle or AnyVehicle, whether the receipt holds such a line,
-// whatever its use.
+// people mean it) was used by: that test is the other office's. Nor, when
+// the day the row was made is given (`madeOn`, an SQL expression: a test's
+// entry day, a decision's day; NULL for a row still waiting), does the used
+// line pay a row made before the line was paid: that office's test or
+// decision came first. With AnotherVehicle or AnyVehicle, whether the
+// receipt holds such a line, whatever its use.
 QString ownLineSql(const QString &vehicle, const QString &receipt, const QString &purpose,
-                   LineFor lineFor = LineFor::TheVehicle);
+                   LineFor lineFor = LineFor::TheVehicle, const QString &madeOn = {});
 // The condition that this office's receipt (an SQL expression) holds any
 // line of its own (fee, fitness fee, permit fee or tax).
 QString ownLinesHeldSql(const QString &receipt);
@@ -177,10 +180,13 @@ QString ownLinesHeldSql(const QString &receipt);
 // The condition that a queue row (its vehicle, receipt number and purpose
 // given as SQL expressions) is another office's payment recorded under a
 // number that is also this office's receipt: this office's receipt of the
-// number holds a line of the row's purpose for another vehicle and none
-// paying the row (ownLineSql), and the row's vehicle paid that purpose at
-// another office under that number as people mean it. Every reader of the
-// queue, the tests and the entries by receipt number leaves such rows out.
-QString queueRowSql(const QString &vehicle, const QString &receipt, const QString &purpose);
+// number holds a line of the row's purpose (for another vehicle, or the
+// row's own vehicle's fitness line beside its test paid elsewhere) and none
+// paying the row (ownLineSql, with the row's day `madeOn` when given), and
+// the row's vehicle paid that purpose at another office under that number
+// as people mean it. Every reader of the queue, the tests and the entries by
+// receipt number leaves such rows out.
+QString queueRowSql(const QString &vehicle, const QString &receipt, const QString &purpose,
+                    const QString &madeOn = {});
 
 } // namespace OtherOfficeReceipt

@@ -11,6 +11,8 @@
 #include "fees/forms/frmFee1.h"
 #include "fees/forms/frmFee2.h"
 #include "fitness/forms/frmFitCommercial.h"
+#include "register/fees/FitnessFees.h"
+#include "register/fees/clsRegistrationFees.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,6 +20,23 @@
 class FitnessDesks : public DemoRoad
 {
 protected:
+    // The cashier records the fitness fee of the car paid at the office
+    // under the number, the day before (600).
+    void recordFitnessFeeOf(const QString &car, const QString &office, const QString &number)
+    {
+        ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+        clsRegistrationFees::ManualPosting p;
+        p.strVehNo = car;
+        p.strOthOffRcptNo = number;
+        p.strOthOffRcptDt = rt::formatDate(rt::Clock::today().addDays(-1));
+        p.strOthOffname = office;
+        p.strUserName = QStringLiteral("CASHIER");
+        p.strOpDate = rt::formatDate(rt::Clock::today());
+        p.lines.intFeeCodes[0] = FitnessFees::kFitnessFee;
+        p.lines.dblFees[0] = 600;
+        EXPECT_EQ(clsRegistrationFees().updateManualAccount(p), "success");
+        logOff();
+    }
     // What a fee counter showed for its fitness line and took.
     struct FeeTaken
     {

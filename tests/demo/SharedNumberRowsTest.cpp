@@ -368,23 +368,6 @@ class BesideHassansTest : public SharedNumberRows, public ::testing::WithParamIn
 {
 protected:
     static constexpr const char *kCar = "KA01MC2101";
-    // The cashier records the fitness fee paid at the office under the
-    // number, the day before, for the car.
-    void recordFitnessFeeOf(const QString &office, const QString &number)
-    {
-        ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
-        clsRegistrationFees::ManualPosting p;
-        p.strVehNo = QLatin1String(kCar);
-        p.strOthOffRcptNo = number;
-        p.strOthOffRcptDt = rt::formatDate(rt::Clock::today().addDays(-1));
-        p.strOthOffname = office;
-        p.strUserName = QStringLiteral("CASHIER");
-        p.strOpDate = rt::formatDate(rt::Clock::today());
-        p.lines.intFeeCodes[0] = FitnessFees::kFitnessFee;
-        p.lines.dblFees[0] = 600;
-        EXPECT_EQ(clsRegistrationFees().updateManualAccount(p), "success");
-        logOff();
-    }
     // The car's queue row under A1: its state and decider, "" for none.
     static QString hassansRow()
     {
@@ -410,7 +393,7 @@ TEST_P(BesideHassansTest, ThisOfficesUnusedFeeIsCancelledAndHassansTestStays)
     const QString state = QLatin1String(c.state);
     const bool own = state == QLatin1String("own");
     openTheOffice();
-    recordFitnessFeeOf(QStringLiteral("RTO HASSAN"), QStringLiteral("A1"));
+    recordFitnessFeeOf(QLatin1String(kCar), QStringLiteral("RTO HASSAN"), QStringLiteral("A1"));
     QDate later = made.addDays(FitnessFees::kTestDays + 10);
     if (own) {
         later = made;
@@ -482,7 +465,7 @@ INSTANTIATE_TEST_SUITE_P(EachStateOfHassansTest, BesideHassansTest,
 TEST_F(BesideHassansTest, HassansWaitingTestIsApprovedOnHisPaymentAndThisOfficesFeeStaysUnused)
 {
     openTheOffice();
-    recordFitnessFeeOf(QStringLiteral("RTO HASSAN"), QStringLiteral("A1"));
+    recordFitnessFeeOf(QLatin1String(kCar), QStringLiteral("RTO HASSAN"), QStringLiteral("A1"));
     const QStringList entered = enterTest(QStringLiteral("A1"), true);
     ASSERT_EQ(hassansRow(), "W/-") << entered.join(" | ").toStdString();
     gCnn.execute(QStringLiteral("INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, VH_CLASS, FEES, FINE, "
@@ -521,7 +504,7 @@ TEST_F(BesideHassansTest, HassansWaitingTestIsApprovedOnHisPaymentAndThisOffices
 TEST_F(BesideHassansTest, DisposingThisOfficesFeeLeavesHassansApprovedTest)
 {
     openTheOffice();
-    recordFitnessFeeOf(QStringLiteral("RTO HASSAN"), QStringLiteral("A1"));
+    recordFitnessFeeOf(QLatin1String(kCar), QStringLiteral("RTO HASSAN"), QStringLiteral("A1"));
     enterTest(QStringLiteral("A1"), true);
     const QStringList approved = approveTest(QStringLiteral("A1"));
     ASSERT_EQ(hassansRow(), "Y/OFFICER") << approved.join(" | ").toStdString();

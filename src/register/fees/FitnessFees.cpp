@@ -1,4 +1,5 @@
 #include "register/fees/FitnessFees.h"
+#include "common/OtherOfficeReceipt.h"
 #include "common/ReceiptNumber.h"
 #include "register/queue/ApprovalQueue.h"
 
@@ -43,25 +44,39 @@ bool receiptExpired(const QDate &paid, const QDate &today)
     return paid.isValid() && rt::daysBetween(paid, today) >= kTestDays;
 }
 
-std::optional<FeeReceipt> feeReceipt(const QString &receipt, const QString &regnNo)
+namespace {
+
+// The fitness fee of the vehicle under the number: this office's line first,
+// else the payment recorded from another office; or the other way round,
+// for a test that other office's payment paid.
+std::optional<FeeReceipt> paymentOf(const QString &receipt, const QString &regnNo, bool elsewhereFirst)
 {
     const QString vehicle = regnNo.trimmed();
     if (receipt.trimmed().isEmpty() || vehicle.isEmpty())
         return std::nullopt;
     const ReceiptNumber::Match number = ReceiptNumber::matching(receipt);
-    for (const auto &[lookUp, value] :
-         {std::pair{QStringLiteral("SELECT RECP_DT FROM FITNESS_FEE WHERE RECP_NO = ? AND "
-                                   "RTRIM(LTRIM(F_REG_NO)) = ?"),
-                    QVariant(receipt)},
-          std::pair{QStringLiteral("SELECT OFF_RCPT_DT FROM OTH_OFF_PAYMENT WHERE %1 AND PUR_CD = 0 AND "
-                                   "RTRIM(LTRIM(VEH_NO)) = ?")
-                        .arg(number.condition),
-                    number.value}}) {
+    std::pair<QString, QVariant> lookUps[] = {
+        {QStringLiteral("SELECT RECP_DT FROM FITNESS_FEE WHERE RECP_NO = ? AND RTRIM(LTRIM(F_REG_NO)) = ?"),
+         QVariant(receipt)},
+        {QStringLiteral("SELECT OFF_RCPT_DT FROM OTH_OFF_PAYMENT WHERE %1 AND PUR_CD = 0 AND "
+                        "RTRIM(LTRIM(VEH_NO)) = ?")
+             .arg(number.condition),
+         number.value}};
+    if (elsewhereFirst)
+        std::swap(lookUps[0], lookUps[1]);
+    for (const auto &[lookUp, value] : lookUps) {
         const db::Recordset rs = gCnn.query(lookUp, {value, vehicle});
         if (RegisterSql::hasRow(rs))
             return FeeReceipt{receipt, rs.field(0).toDate(), vehicle};
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<FeeReceipt> feeReceipt(const QString &receipt, const QString &regnNo)
+{
+    return paymentOf(receipt, regnNo, false);
 }
 
 bool receiptPastItsDays(const QString &receipt, const QString &regnNo, const QDate &today)
@@ -131,17 +146,25 @@ QString notFailedSql(const QString &resultColumn)
 std::optional<LastTest> lastTest(const QString &regnNo)
 {
     for (const char *table : {"TEMP_APROVE_FITNESS", "FITNESS_INFO"}) {
-        const db::Recordset rs =
-            gCnn.query(QStringLiteral("SELECT FIT_RESULT, FEE_RCPT_NO, FIT_CHK_DT FROM %1 WHERE F_REG_NO = ?")
-                           .arg(QLatin1String(table)),
-                       {regnNo});
+        // The fee the test used: this office's line of the number when it
+        // pays the test, else another office's payment recorded under it.
+        const QString row = QLatin1String(table);
+        const db::Recordset rs = gCnn.query(
+            QStringLiteral(
+                "SELECT FIT_RESULT, FEE_RCPT_NO, FIT_CHK_DT, CASE WHEN %2 THEN 1 ELSE 0 END AS OWN "
+                "FROM %1 WHERE F_REG_NO = ?")
+                .arg(row, OtherOfficeReceipt::ownLineSql(
+                              row + QStringLiteral(".F_REG_NO"), row + QStringLiteral(".FEE_RCPT_NO"),
+                              QString::number(kFitness), OtherOfficeReceipt::LineFor::TheVehicle,
+                              row + QStringLiteral(".OP_DT"))),
+            {regnNo});
         if (!RegisterSql::hasRow(rs))
             continue;
         LastTest test;
         test.failed = rs.text(QStringLiteral("FIT_RESULT")).trimmed().toUpper() == QLatin1String("F");
         test.receipt = rs.text(QStringLiteral("FEE_RCPT_NO"));
         test.tested = rs.field(QStringLiteral("FIT_CHK_DT")).toDate();
-        test.fee = feeReceipt(test.receipt, regnNo);
+        test.fee = paymentOf(test.receipt, regnNo, rs.field(QStringLiteral("OWN")).toInt() == 0);
         return test;
     }
     return std::nullopt;
