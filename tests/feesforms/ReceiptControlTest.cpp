@@ -1,3 +1,4 @@
+#include "CounterWriters.h"
 #include "FeeRecordsFixture.h"
 #include "FitnessEntries.h"
 #include "TaxOrders.h"
@@ -318,6 +319,21 @@ TEST_F(CancelTest, ATaxReceiptsQuestionNamesEachHeadWithItsPeriod)
         EXPECT_TRUE(question.contains(QLatin1String(line))) << line << "\n" << question.toStdString();
     EXPECT_TRUE(question.startsWith("You have chosen to Cancel 4 Transactions")) << question.toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX") + count("SELECT COUNT(*) FROM ARD_TAX"), 3);
+}
+
+// A balance the counter collected on an authority's order is named in the
+// question as its paper marks it, apart from the quarter's own tax.
+TEST_F(CancelTest, ABalancesQuestionMarksItsLineAsTheBalance)
+{
+    addBook("AB", 1, 1, 100, "CASH1", "2024-06-01");
+    orderBalance("KA01AB0031", "01-Apr-2024", "30-Jun-2024", 500, 20);
+    ASSERT_EQ(collectBalance("KA01AB0031", "01-Apr-2024", "30-Jun-2024", 500, 20, "CASH1", "15-Jun-2024"),
+              "AB1");
+    cancel("AB1", ui::Answer::No);
+    EXPECT_TRUE(messages.lastText().contains(
+        "\nRoad Tax (01-Apr-2024 - 30-Jun-2024) (Balance/Arrear Tax) :  500/-  Penalty : 20/-"))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO = 'AB1'"), 1);
 }
 
 // A receipt of another office recorded here under the number of one of

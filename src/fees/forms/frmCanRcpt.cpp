@@ -71,6 +71,9 @@ QuestionLine questionLine(const clsRegistrationFees &fees, const db::Recordset &
                    : upto.isValid()                ? rt::formatDate(upto)
                                                    : QString()) +
                   QStringLiteral(")");
+    // A balance or arrear the counter collected is marked as its paper marks it.
+    if (line.text(QStringLiteral("TAX_MODE")).trimmed() == QLatin1String("B"))
+        shown.head += QStringLiteral(" (Balance/Arrear Tax)");
     return shown;
 }
 
