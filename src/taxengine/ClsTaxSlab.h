@@ -349,17 +349,19 @@ public:
     static ReceiptCancellation receiptCancellation(const QString &receipt);
     // What the Receipt Cancellation screen refuses of a receipt its day lets
     // it take (another office's payment, or this office's receipt of
-    // today), asked by the cancellation's own rules without writing: a
-    // service or an approval that used or relied on it, the receipts paid
-    // with the same Draft/Cheque, a later period of their tax; else the
-    // receipts of later periods it takes first (as stored, the latest
-    // first) and a cashier whose closed counter holds it. What holds the
-    // person asking (his right, his own counter) is left to that person.
+    // today), asked by the cancellation's own rules without writing, as for
+    // whoever holds the cancellation, whoever asks: a service or an
+    // approval that used or relied on it or a receipt paid with the same
+    // Draft/Cheque, such a receipt of an earlier day, a later period of
+    // their tax on a receipt the screen would not take; else the receipts
+    // of later periods of each of them it takes first (as stored, the
+    // latest first) and the cashiers whose closed counters hold them. What
+    // holds the person asking (his right, his own counter) is left to him.
     struct CancellationJudged
     {
-        QString refusal;       // what refuses it even after the roads below; else ""
-        QStringList first;     // receipts of later periods cancelled before it
-        QString closedCounter; // the cashier whose counter must be opened again; else ""
+        QString refusal;            // what refuses it even after the roads below; else ""
+        QStringList first;          // receipts of later periods cancelled before it
+        QStringList closedCounters; // the cashiers whose counters must be opened again
     };
     static CancellationJudged cancellationJudged(const QString &receipt);
     // Tax paid at another office that an earlier program recorded under the

@@ -348,11 +348,32 @@ void sortReceipts(QStringList &receipts)
               [&check](QString a, QString b) { return check.getFullRcptNo(a) < check.getFullRcptNo(b); });
 }
 
+// What holds the receipts paid with the same Draft/Cheque, sorted by the
+// road that lifts it: a refusal no road at the screen lifts (an instrument
+// that also paid a fee receipt, a receipt of an earlier day, one a service
+// used or an approval relied on) and the cashiers whose closed counters
+// must be opened again. What holds the person asking is none of it.
+struct CompanionHolds
+{
+    QString held;
+    QStringList closedCounters;
+};
+
+// A refusal as it reads inside a sentence.
+QString plainRefusal(const QString &refusal)
+{
+    if (refusal.startsWith(QLatin1Char('!')))
+        return refusal.mid(1);
+    return refusal.startsWith(QLatin1String("Error: ")) ? refusal.mid(7) : refusal;
+}
+
 // Every other receipt that the cancellation of the receipt takes with it,
 // those its instruments paid too (road tax and the other taxes), each one
-// refused as the receipt itself would be refused.
+// refused as the receipt itself would be refused: `refused` is what the
+// screen says first. Where `holds` is given, every companion is judged and
+// what holds them is put there by the road that lifts it.
 ClsTaxSlab::CancelledWith companionsOf(const QString &rcptNo, const QString &day, const QString &user,
-                                       const QString &reason, bool laterPeriod = true)
+                                       const QString &reason, CompanionHolds *holds = nullptr)
 {
     ClsTaxSlab::CancelledWith with;
     const QString own = rcptNo.trimmed();
@@ -363,6 +384,8 @@ ClsTaxSlab::CancelledWith companionsOf(const QString &rcptNo, const QString &day
             // Not found on that day: nothing of this pass goes.
             if (!status.outcome.startsWith(QLatin1String("Can't find the receipt"))) {
                 with.refused = status.outcome;
+                if (holds)
+                    holds->held = plainRefusal(status.outcome);
                 return with;
             }
             continue;
@@ -372,29 +395,36 @@ ClsTaxSlab::CancelledWith companionsOf(const QString &rcptNo, const QString &day
                 with.receipts << receipt.trimmed();
     }
     // A later period of their vehicles' tax on another receipt goes first
-    // (unless the caller judges that itself).
-    if (const QString later = laterPeriod
-                                  ? clsRegistrationFees::laterPeriodRefusal(QStringList{own} + with.receipts)
-                                  : QString();
-        !later.isEmpty()) {
-        with.refused = later;
-        return with;
-    }
-    if (with.receipts.isEmpty())
+    // (the screen names it; the judge follows its chain itself).
+    with.refused = clsRegistrationFees::laterPeriodRefusal(QStringList{own} + with.receipts);
+    if (with.receipts.isEmpty() || (!with.refused.isEmpty() && !holds))
         return with;
     sortReceipts(with.receipts);
     const QString along = QStringLiteral("Receipt No %1 was paid with the same Draft/Cheque and is cancelled "
                                          "with Receipt No %2: ");
+    // The person asking (his right, his own counter), then each receipt in
+    // turn: its day, its cashier's counter, a service that used it.
+    const QString asker = clsRegistrationFees::cancellationRefusal({}, user, day, reason);
+    const QDate today = Main::serverDate();
     for (const QString &receipt : std::as_const(with.receipts)) {
-        QString refusal = clsRegistrationFees::cancellationRefusal({receipt}, user, day, reason);
-        if (refusal.isEmpty())
-            refusal = clsRegistrationFees::usedRefusal(receipt);
-        if (!refusal.isEmpty()) {
-            with.refused =
-                along.arg(receipt, own) + (refusal.startsWith(QLatin1Char('!')) ? refusal.mid(1) : refusal);
-            return with;
-        }
+        const QString earlier = clsRegistrationFees::previousDateRefusal(receipt, today);
+        const QString cashier = clsRegistrationFees::closedCounterOf({receipt}, today);
+        const QString used = clsRegistrationFees::usedRefusal(receipt);
+        for (const QString &refusal :
+             {asker, earlier,
+              cashier.isEmpty() ? QString() : clsRegistrationFees::closedCounterRefusal(cashier), used})
+            if (with.refused.isEmpty() && !refusal.isEmpty())
+                with.refused = along.arg(receipt, own) + plainRefusal(refusal);
+        if (!holds)
+            continue;
+        for (const QString &refusal : {earlier, used})
+            if (holds->held.isEmpty() && !refusal.isEmpty())
+                holds->held = along.arg(receipt, own) + plainRefusal(refusal);
+        if (!cashier.isEmpty() && !holds->closedCounters.contains(cashier))
+            holds->closedCounters << cashier;
     }
+    if (!with.refused.isEmpty())
+        return with;
     QStringList all = with.receipts;
     all << own;
     sortReceipts(all);
@@ -895,6 +925,31 @@ QString laterReceiptChain(const QString &receipt, QStringList &order, int depth)
 
 } // namespace
 
+namespace {
+
+// The receipts of later periods of the tax of every receipt that goes,
+// which the screen takes first (each after those that go before it), or
+// the refusal of the first of them the screen would not take now.
+OtherOfficeReceipt::CancellationHold laterPeriodsFirst(const QStringList &going)
+{
+    OtherOfficeReceipt::CancellationHold hold;
+    if (clsRegistrationFees::laterPeriodReceipts(going).isEmpty())
+        return hold;
+    QStringList order = going;
+    for (const QString &receipt : going)
+        if (const QString refusal = laterReceiptChain(receipt, order, 0); !refusal.isEmpty()) {
+            hold.refusal =
+                clsRegistrationFees::laterPeriodRefusal(going, false) + QStringLiteral(" ") + refusal;
+            return hold;
+        }
+    for (const QString &receipt : going)
+        order.removeAll(receipt);
+    hold.first = order;
+    return hold;
+}
+
+} // namespace
+
 OtherOfficeReceipt::CancellationHold ClsTaxSlab::otherOfficeCancellationRefusal(const QString &key)
 {
     // What the cancellation of the receipt on a later day asks of it besides
@@ -907,61 +962,46 @@ OtherOfficeReceipt::CancellationHold ClsTaxSlab::otherOfficeCancellationRefusal(
         hold.refusal = used;
         return hold;
     }
-    if (clsRegistrationFees::laterPeriodReceipts({own}).isEmpty())
-        return hold;
-    QStringList order{own};
-    if (const QString refusal = laterReceiptChain(own, order, 0); !refusal.isEmpty()) {
-        hold.refusal = clsRegistrationFees::laterPeriodRefusal({own}, false) + QStringLiteral(" ") + refusal;
-        return hold;
-    }
-    order.removeAll(own);
-    hold.first = order;
-    return hold;
+    return laterPeriodsFirst({own});
 }
 
 ClsTaxSlab::CancellationJudged ClsTaxSlab::cancellationJudged(const QString &receipt)
 {
     CancellationJudged judged;
     const QString own = receipt.trimmed();
-    const auto plain = [](const QString &refusal) {
-        if (refusal.startsWith(QLatin1Char('!')))
-            return refusal.mid(1);
-        return refusal.startsWith(QLatin1String("Error: ")) ? refusal.mid(7) : refusal;
-    };
     try {
-        // A service or an approval that used or relied on it, and the
-        // receipts of later periods, which the screen takes first.
-        const OtherOfficeReceipt::CancellationHold hold = otherOfficeCancellationRefusal(own);
-        if (!hold.refusal.isEmpty()) {
-            judged.refusal = plain(hold.refusal);
+        // A service or an approval that used or relied on it.
+        if (const QString used = clsRegistrationFees::usedRefusal(own); !used.isEmpty()) {
+            judged.refusal = plainRefusal(used);
             return judged;
         }
-        judged.first = trimmed(hold.first);
-        // What holds the person asking holds every road alike and is left to
-        // that person.
-        const QString day = Main::getServerDate();
-        const QString reason = QStringLiteral("named by a refusal");
-        if (!clsRegistrationFees::cancellationRefusal({}, gstrUserId, day, reason).isEmpty())
-            return judged;
         // The receipts paid with the same Draft/Cheque go with it, each
-        // refused as the receipt itself would be.
-        const CancelledWith with = companionsOf(own, day, gstrUserId, reason, false);
-        if (!with.refused.isEmpty()) {
-            judged.refusal = plain(with.refused);
+        // judged as the screen judges it for whoever holds the right.
+        const QString day = Main::getServerDate();
+        CompanionHolds holds;
+        const CancelledWith with =
+            companionsOf(own, day, gstrUserId, QStringLiteral("named by a refusal"), &holds);
+        if (!holds.held.isEmpty()) {
+            judged.refusal = holds.held;
             return judged;
         }
         const QStringList going = QStringList{own} + with.receipts;
-        // A later period of those receipts' tax stays unless it is among
-        // the receipts the screen takes first.
-        for (const QString &later : clsRegistrationFees::laterPeriodReceipts(going))
-            if (!judged.first.contains(later.trimmed())) {
-                judged.refusal = clsRegistrationFees::laterPeriodRefusal(going, false);
-                return judged;
-            }
-        // The counter of every cashier whose line goes, the fees taken here
-        // for another office's tax included, must be open.
-        judged.closedCounter = clsRegistrationFees::closedCounterOf(
-            going + clsRegistrationFees::feeReceiptsFor(going, Main::serverDate()), Main::serverDate());
+        // The later periods of their tax, which the screen takes first.
+        const OtherOfficeReceipt::CancellationHold later = laterPeriodsFirst(going);
+        if (!later.refusal.isEmpty()) {
+            judged.refusal = plainRefusal(later.refusal);
+            return judged;
+        }
+        judged.first = trimmed(later.first);
+        // The counter of every cashier whose line goes (the fees taken here
+        // for another office's tax included) or is cancelled first must be
+        // open.
+        judged.closedCounters = holds.closedCounters;
+        const QDate today = Main::serverDate();
+        for (const QString &r : going + clsRegistrationFees::feeReceiptsFor(going, today) + judged.first)
+            if (const QString cashier = clsRegistrationFees::closedCounterOf({r}, today);
+                !cashier.isEmpty() && !judged.closedCounters.contains(cashier))
+                judged.closedCounters << cashier;
     } catch (const db::DbError &error) {
         judged.refusal = error.description();
     }

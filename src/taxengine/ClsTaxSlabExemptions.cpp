@@ -384,10 +384,13 @@ ClsTaxSlab::ReceiptCancellation ClsTaxSlab::receiptCancellation(const QString &r
                       .arg(typed.join(QStringLiteral(", then ")),
                            typed.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
     }
-    if (!judged.closedCounter.isEmpty())
-        before << QStringLiteral("once the cash counter of %1 is opened again at \"Application - Open Cash "
+    if (!judged.closedCounters.isEmpty())
+        before << QStringLiteral("once the cash %1 of %2 %3 opened again at \"Application - Open Cash "
                                  "Counter\"")
-                      .arg(judged.closedCounter);
+                      .arg(judged.closedCounters.size() == 1 ? QStringLiteral("counter")
+                                                             : QStringLiteral("counters"),
+                           judged.closedCounters.join(QStringLiteral(", ")),
+                           judged.closedCounters.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
     cancel.road =
         before.isEmpty() ? road : road + QStringLiteral(", ") + before.join(QStringLiteral(" and "));
     return cancel;

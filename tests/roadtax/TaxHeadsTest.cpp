@@ -1716,6 +1716,134 @@ TEST_F(TaxHeadsTest, AnExemptionsEndNamesTheLaterReceiptItsPaymentsCancellationT
     EXPECT_EQ(atCounter(v, false).from[0], QDate(2024, 4, 1));
 }
 
+// Receipts paid with one Draft/Cheque are named for a refusal's road as
+// the Receipt Cancellation screen takes them, for whoever holds the
+// cancellation, whoever asks (the officer holding it, or the exemption
+// officer who does not): the cashier's counter closed since is a counter to
+// open again, a later quarter of the other vehicle's tax a receipt to
+// cancel first, and a payment a conversion relied on holds both for good.
+// The screen refuses each alike, and each road named is walked to the
+// cancellation of both receipts.
+TEST_F(TaxHeadsTest, ReceiptsPaidWithOneDraftAreNamedAsTheCancellationTakesThemWhoeverAsks)
+{
+    const QString screen = QStringLiteral("at \"Cancellations - Fee-Receipt\" on the day it was taken");
+    const auto cancel = [](const QString &r, const QString &v, const QStringList &with = {}) {
+        gstrUserId = QStringLiteral("OFFICER");
+        return clsRegistrationFees().cancelReceipt(r, v, "WRONG", false, false, "15-Jun-2024", "OFFICER",
+                                                   with);
+    };
+    enum class Kind { CounterClosed, LaterPeriod, ReliedOn };
+    const struct
+    {
+        const char *v1, *v2, *draft;
+        Kind kind;
+    } cases[] = {{"KA01HD2001", "KA01HD2002", "555701", Kind::CounterClosed},
+                 {"KA01HD2101", "KA01HD2102", "555702", Kind::LaterPeriod},
+                 {"KA01HD2201", "KA01HD2202", "555703", Kind::ReliedOn}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.v1);
+        const QString v1 = QLatin1String(c.v1), v2 = QLatin1String(c.v2);
+        on(kDay1);
+        registered({c.v1, 101, "LGV", "Q", "Y", "N", 2});
+        registered({c.v2, 101, "LGV", "Q", "Y", "N", 2});
+        QStringList lines;
+        for (const QString &v : {v1, v2}) {
+            tax::CollectionLine line;
+            line.regNo = v;
+            line.purCd = 58;
+            line.taxMode = QStringLiteral("Q");
+            line.fromDate = QStringLiteral("01-Apr-2023");
+            line.uptoDate = QStringLiteral("30-Jun-2024");
+            line.tax = 100;
+            lines << tax::formatCollectionLine(line);
+        }
+        gstrUserId = QStringLiteral("CASHIER");
+        const QString saved = ClsTaxSlab().UpdateRoadTax(
+            lines, "15-Jun-2024", "CASHIER", "D",
+            {tax::formatDraftItem({"D", c.draft, "10-Jun-2024", 200, "SBI", "MAIN"})}, {});
+        ASSERT_EQ(tax::parseReceiptList(saved).size(), 2) << saved.toStdString();
+        const auto receiptOf = [this](const QString &v) {
+            return database->scalar("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ?", {v}).toString().trimmed();
+        };
+        const QString first = receiptOf(v1), second = receiptOf(v2);
+        const QString along = QStringLiteral("Receipt No %1 was paid with the same Draft/Cheque and is "
+                                             "cancelled with Receipt No %2: ")
+                                  .arg(first, second);
+        QString road = screen, refused, later;
+        switch (c.kind) {
+        case Kind::CounterClosed:
+            gstrUserId = QStringLiteral("CASHIER");
+            ASSERT_EQ(clsCheckUser().UpdateCashClose("CASHIER", "", "Y", {}, {}), "success");
+            road += QStringLiteral(", once the cash counter of CASHIER is opened again at \"Application - "
+                                   "Open Cash Counter\"");
+            refused = along + QStringLiteral("The cash counter of CASHIER is closed; the receipt can be "
+                                             "cancelled once the counter is opened again.");
+            break;
+        case Kind::LaterPeriod:
+            later = collectTax(v1, "Q", "01-Jul-2024", "30-Sep-2024", 100, "CASHIER", "15-Jun-2024");
+            ASSERT_FALSE(later.isEmpty());
+            road += QStringLiteral(", once Receipt No %1 of a later period of its tax is cancelled there first")
+                        .arg(later);
+            refused = QStringLiteral("Receipt No %1 pays the road tax of Registration No %2 for 01-Apr-2023 to "
+                                     "30-Jun-2024, and a later period of it stands on Receipt No %3: cancelled "
+                                     "before it, this period would be left unpaid. Cancel Receipt No %3 first.")
+                          .arg(first, v1, later);
+            break;
+        case Kind::ReliedOn: {
+            ASSERT_FALSE(
+                collectTax(v1, "Q", "01-Apr-2023", "30-Jun-2024", 10, "CASHIER", "15-Jun-2024", 59).isEmpty());
+            const QString service = enter(v1, 49, conversion(102, "MGV", "Q"));
+            ASSERT_TRUE(decide(service, v1, 49, conversion(102, "MGV", "Q")).startsWith("VerifySuccess"));
+            road.clear();
+            refused = along + QStringLiteral("The conversion approved on 15-Jun-2024 (receipt %1) relied on "
+                                             "the road tax of Receipt No %2, You can not Cancel this Receipt.")
+                                  .arg(service, first);
+            break;
+        }
+        }
+        TestDatabase::openCounters(QStringLiteral("EXEMPT"), {QStringLiteral("mnuTaxExem")});
+        TestDatabase::openCounters(QStringLiteral("OFFICER"), {QStringLiteral("mnuRcptCancel")});
+        for (const char *asker : {"EXEMPT", "OFFICER"}) {
+            SCOPED_TRACE(asker);
+            gstrUserId = QLatin1String(asker);
+            const qint64 before = database->scalar("SELECT total_changes()").toLongLong();
+            const ClsTaxSlab::ReceiptCancellation named = ClsTaxSlab::receiptCancellation(second);
+            EXPECT_EQ(database->scalar("SELECT total_changes()").toLongLong(), before);
+            EXPECT_EQ(named.road, road);
+            if (road.isEmpty()) {
+                EXPECT_EQ(named.closedText(),
+                          QStringLiteral("Receipt %1 cannot be cancelled at \"Cancellations - Fee-Receipt\": "
+                                         "%2 The office must correct it by other means.")
+                              .arg(second, refused));
+            }
+        }
+        // The screen's own refusal, before its question, and its writer's.
+        gstrUserId = QStringLiteral("OFFICER");
+        EXPECT_EQ(ClsTaxSlab().receiptsCancelledWith(second, "15-Jun-2024", "OFFICER", "WRONG").refused,
+                  refused);
+        EXPECT_NE(cancel(second, v2, {first}), "success");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE RECP_NO IN (?, ?)", {first, second}), 2);
+        // The road walked.
+        switch (c.kind) {
+        case Kind::CounterClosed:
+            TestDatabase::grant(QStringLiteral("ADMIN"), QStringLiteral("mnuOpenCash"));
+            gstrUserId = QStringLiteral("ADMIN");
+            ASSERT_EQ(clsCheckUser().UpdateCashClose("CASHIER", "", "N", "REOPENED", "ADMIN"), "success");
+            break;
+        case Kind::LaterPeriod:
+            ASSERT_EQ(cancel(later, v1), "success");
+            break;
+        case Kind::ReliedOn:
+            continue;
+        }
+        gstrUserId = QStringLiteral("EXEMPT");
+        EXPECT_EQ(ClsTaxSlab::receiptCancellation(second).road, screen);
+        EXPECT_EQ(cancel(second, v2, {first}), "success");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO IN (?, ?)", {v1, v2}), 0);
+    }
+    on(kDay1);
+}
+
 // Whether a payment reckoned an exemption's days exempted is read from what
 // it stored (its break-up's amount exempted), not from the day: a quarter
 // paid in full on the morning the exemption was entered does not hold the

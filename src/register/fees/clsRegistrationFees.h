@@ -277,6 +277,8 @@ public:
     // and who issued a line of one of the receipts: a cancellation takes
     // none of his lines back until the counter is opened again. "" when none.
     static QString closedCounterOf(const QStringList &receipts, const QDate &today);
+    // The refusal of a receipt one of whose lines that cashier issued.
+    static QString closedCounterRefusal(const QString &cashier);
     // The receipts of this office's books that hold the fees taken for
     // recording tax paid at another office under the given receipts, and
     // are cancelled with that tax on `day`: those taken that day. The fees

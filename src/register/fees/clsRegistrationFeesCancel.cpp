@@ -135,11 +135,16 @@ QString clsRegistrationFees::cancellationRefusal(const QStringList &receipts, co
         if (const QString refusal = previousDateRefusal(rcptNo, today); !refusal.isEmpty())
             return refusal;
         if (const QString cashier = closedCounterOf({rcptNo}, today); !cashier.isEmpty())
-            return QStringLiteral("Error: The cash counter of %1 is closed; the receipt can be "
-                                  "cancelled once the counter is opened again.")
-                .arg(cashier);
+            return closedCounterRefusal(cashier);
     }
     return {};
+}
+
+QString clsRegistrationFees::closedCounterRefusal(const QString &cashier)
+{
+    return QStringLiteral("Error: The cash counter of %1 is closed; the receipt can be cancelled once the "
+                          "counter is opened again.")
+        .arg(cashier);
 }
 
 QString clsRegistrationFees::closedCounterOf(const QStringList &receipts, const QDate &today)
