@@ -742,6 +742,34 @@ TEST_F(WrongCarLateFeeTest, TheRestMovedToTheRightOfficeFollowsItsPaymentToTheRi
     EXPECT_EQ(lateFeeLinesPaise("KA01MC2101"), 0);
 }
 
+// Two recordings of HSN/7 for the car made on one day and both cancelled
+// (RTO MYSORE's the same day, RTO MANDYA's three days later): the rest taken
+// for HASSAN's goes along them in the order they were cancelled to RTO
+// BELUR's recorded after, which reads it paid: the counter takes only the
+// 50 left of the late fee of 150 (300 sold 400 days before).
+TEST_F(WrongCarLateFeeTest, TheRestGoesOnPastTwoRecordingsOfOneDayCancelledOnDifferentDays)
+{
+    const QDate sold = paid.addDays(-400);
+    ASSERT_EQ(recordHsn7("KA01MA1001", paid), "success");
+    ASSERT_FALSE(takeRest("KA01MA1001", 100, sold).startsWith("Error"));
+    onDay(1);
+    ASSERT_EQ(cancelRecorded("KA01MA1001", "RTO HASSAN"), "success");
+    ASSERT_EQ(recordHsn7("KA01MA1001", paid.addDays(1), "HSN/7", "RTO MYSORE"), "success");
+    ASSERT_EQ(cancelRecorded("KA01MA1001", "RTO MYSORE"), "success");
+    ASSERT_EQ(recordHsn7("KA01MA1001", paid.addDays(1), "HSN/7", "RTO MANDYA"), "success");
+    EXPECT_EQ(TransferSaleDate::ofReceipt("HSN/7", "KA01MA1001")->finePaidPaise, 10000);
+    onDay(4);
+    ASSERT_EQ(cancelRecorded("KA01MA1001", "RTO MANDYA"), "success");
+    ASSERT_EQ(recordHsn7("KA01MA1001", paid.addDays(4), "HSN/7", "RTO BELUR"), "success");
+    const std::optional<TransferSaleDate::PricedTransfer> belur = TransferSaleDate::ofReceipt("HSN/7", "KA01MA1001");
+    ASSERT_TRUE(belur);
+    EXPECT_EQ(belur->office, "RTO BELUR");
+    EXPECT_EQ(belur->finePaidPaise, 10000);
+    EXPECT_TRUE(takeRest("KA01MA1001", 150, sold).startsWith("Error"));
+    ASSERT_FALSE(takeRest("KA01MA1001", 50, sold).startsWith("Error"));
+    EXPECT_EQ(lateFeeLinesPaise("KA01MA1001"), 15000);
+}
+
 // A line of the rest an earlier release took records no payment: it is
 // still credited by the payments that waited on its car under its number
 // when it was taken, here HASSAN's HSN/7, recorded again for the right car
@@ -1114,7 +1142,7 @@ TEST_P(WrongCarOwnNumberStepTest, ThisOfficesWaitingTransferIsJudgedByItsOwnFeeB
     rt::Clock::setFixed(QDateTime(paid.addDays(1), QTime(12, 0)));
     TestDatabase::openCounters(QStringLiteral("CASHIER"));
     ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paid.addDays(1), 300), "success");
-    ASSERT_EQ(TransferSaleDate::waiting(kTransferCar)->office, QStringLiteral("RTO HASSAN"));
+    ASSERT_EQ(TransferSaleDate::waiting(kTransferCar)->office, QString());
 
     std::vector<TransferSaleDate::Step> steps{TransferSaleDate::Step::Entry};
     if (approval)
@@ -1153,6 +1181,38 @@ TEST_P(WrongCarOwnNumberStepTest, ThisOfficesWaitingTransferIsJudgedByItsOwnFeeB
                   .toLongLong(),
               0);
     EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000);
+}
+
+// RTO HASSAN's E1001 recorded by mistake, dated the day after, for the car
+// of this office's E1001 before its late fee is paid: the entry asks the
+// 1100 at the fee counter, the counter offers this office's E1001 and takes
+// it for it, and the entry then goes through; HASSAN's, moved to its right
+// car, reads none of it.
+TEST_F(WrongCarOwnNumberTest, TheRestTheEntryAsksIsTakenForThisOfficesTransferBesideAnotherOfficesLaterDated)
+{
+    const QDate soldHere = paid.addDays(-60);
+    rt::Clock::setFixed(QDateTime(paid.addDays(1), QTime(12, 0)));
+    TestDatabase::openCounters(QStringLiteral("CASHIER"));
+    ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paid.addDays(1), 300), "success");
+    const auto entryRefusal = [&] {
+        return TransferSaleDate::refusal(QStringLiteral("E1001"), kTransferCar, TransferSaleDate::kTransfer,
+                                         rt::formatDate(soldHere), rt::formatDate(paid));
+    };
+    EXPECT_TRUE(entryRefusal().contains(QStringLiteral("Rs. 1100 still owed at \"Fee - Registered Vehicles\"")))
+        << entryRefusal().toStdString();
+    const std::optional<TransferSaleDate::PricedTransfer> offered = TransferSaleDate::waiting(kTransferCar);
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->office, QString());
+    ASSERT_FALSE(take(kTransferCar, 0, 1100, soldHere).startsWith(QLatin1String("Error")));
+    EXPECT_EQ(entryRefusal(), QString());
+    gstrUserId = QStringLiteral("ADMIN");
+    EXPECT_EQ(clsRegistration().UpdateTransfer(QStringLiteral("E1001"), kTransferCar, TransferSaleDate::kTransfer,
+                                               transferEntry(soldHere), gstrUserId,
+                                               rt::formatDate(rt::Clock::today()), false, {}, {}, true),
+              "success");
+    EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000);
+    ASSERT_NO_FATAL_FAILURE(cancelHassansE1001AndRecordItForTheRightCar());
+    expectHassansOnTheRightCarOwesItsOwnLateFee();
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryOrApproval, WrongCarOwnNumberStepTest,
@@ -1218,10 +1278,11 @@ TEST_F(WrongCarOwnNumberTest, AnotherOfficesTransferRecordedTheDayThisOfficesIsA
     EXPECT_EQ(own->finePaidPaise, 110000);
 }
 
-// The rest taken for HASSAN's E1001 beside this office's E1001, entered or
-// approved, is judged by HASSAN's transfer, which has no entry: the
-// receipt is cancelled the same day, and so then are HASSAN's fees, which
-// are recorded for the right car.
+// The rest taken for HASSAN's E1001 beside this office's approved E1001 is
+// judged by HASSAN's transfer, which has no entry: the receipt is cancelled
+// the same day, and so then are HASSAN's fees, which are recorded for the
+// right car. While this office's E1001 waits for its approval, the counter
+// offers it, not HASSAN's: no rest is taken for HASSAN's beside it.
 TEST_P(WrongCarOwnNumberStateTest, TheRestOfAnotherOfficesNumberIsJudgedByThatOfficesTransfer)
 {
     const QDate soldHere = paid.addDays(-60);
@@ -1235,6 +1296,15 @@ TEST_P(WrongCarOwnNumberStateTest, TheRestOfAnotherOfficesNumberIsJudgedByThatOf
     }
     const QString today = rt::formatDate(rt::Clock::today());
     ASSERT_EQ(recordE1001Elsewhere(kTransferCar, rt::Clock::today(), 300), "success");
+    if (!GetParam()) {
+        const std::optional<TransferSaleDate::PricedTransfer> offered = TransferSaleDate::waiting(kTransferCar);
+        ASSERT_TRUE(offered);
+        EXPECT_EQ(offered->office, QString());
+        EXPECT_EQ(TransferSaleDate::owedPaise(*offered, soldHere), 0);
+        EXPECT_TRUE(take(kTransferCar, 0, 100, paid.addDays(-400)).startsWith(QLatin1String("Error")));
+        EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000);
+        return;
+    }
     const QDate sold = paid.addDays(-400);
     const QString rest = take(kTransferCar, 0, 100, sold);
     ASSERT_FALSE(rest.startsWith(QLatin1String("Error"))) << rest.toStdString();

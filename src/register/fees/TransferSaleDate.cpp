@@ -97,23 +97,31 @@ std::optional<std::pair<QString, QString>> restRecordedAgain(const QString &fold
         QString office;
         QDate on;
         bool held = false;
+        QDate cancelledOn; // of a recording since cancelled
     };
     QList<Recording> recordings;
     for (db::Recordset rs =
-             gCnn.query(QStringLiteral("SELECT OFF_NAME, OP_DT, 1 AS HELD FROM OTH_OFF_PAYMENT "
-                                       "WHERE OFF_RCPT_FOLDED = ? AND PUR_CD = ? AND "
+             gCnn.query(QStringLiteral("SELECT OFF_NAME, OP_DT, 1 AS HELD, NULL AS CANCEL_DT FROM "
+                                       "OTH_OFF_PAYMENT WHERE OFF_RCPT_FOLDED = ? AND PUR_CD = ? AND "
                                        "RTRIM(LTRIM(VEH_NO)) = ? UNION ALL SELECT OFF_NAME, "
-                                       "OP_DT, 0 FROM OTH_OFF_PAYMENT_CANCEL WHERE "
+                                       "OP_DT, 0, CANCEL_DT FROM OTH_OFF_PAYMENT_CANCEL WHERE "
                                        "OFF_RCPT_FOLDED = ? AND PUR_CD = ? AND "
                                        "RTRIM(LTRIM(VEH_NO)) = ?"),
                         {folded, kTransfer, lineVehicle, folded, kTransfer, lineVehicle});
          RegisterSql::hasRow(rs); rs.moveNext())
         if (const QDate on = rs.field(QStringLiteral("OP_DT")).toDate(); on.isValid())
             recordings << Recording{ReceiptNumber::foldedName(rs.text(QStringLiteral("OFF_NAME"))), on,
-                                    rs.field(QStringLiteral("HELD")).toInt() == 1};
-    // A recording of the day since cancelled came before the one held.
+                                    rs.field(QStringLiteral("HELD")).toInt() == 1,
+                                    rs.field(QStringLiteral("CANCEL_DT")).toDate()};
+    // A recording of the day since cancelled came before the one held, and
+    // of two cancelled, the one cancelled first: the counter holds one
+    // recording of a number at a time.
     const auto earlier = [](const Recording &a, const Recording &b) {
-        return a.on != b.on ? a.on < b.on : !a.held && b.held;
+        if (a.on != b.on)
+            return a.on < b.on;
+        if (a.held != b.held)
+            return !a.held;
+        return !a.held && a.cancelledOn.isValid() && b.cancelledOn.isValid() && a.cancelledOn < b.cancelledOn;
     };
     QStringList passed{office};
     for (QDate cancelled = lastCancelled(folded, office); cancelled.isValid();) {
@@ -408,7 +416,18 @@ template <typename Wanted> std::optional<PricedTransfer> firstWaiting(const QStr
 
 std::optional<PricedTransfer> waiting(const QString &regnNo)
 {
-    return firstWaiting(regnNo, [](const QString &, bool, bool) { return true; });
+    std::optional<PricedTransfer> first = firstWaiting(regnNo, [](const QString &, bool, bool) { return true; });
+    // Another office's payment recorded for the vehicle under the number of
+    // this office's transfer of it that waits too: the entry of that number
+    // is this office's (ofEntry), and so is the rest the counter takes.
+    if (first && !first->office.isEmpty())
+        if (std::optional<PricedTransfer> own =
+                firstWaiting(regnNo, [folded = ReceiptNumber::folded(first->receipt)](
+                                         const QString &number, bool elsewhere, bool) {
+                    return !elsewhere && ReceiptNumber::folded(number) == folded;
+                }))
+            return own;
+    return first;
 }
 
 std::optional<PricedTransfer> ofEntry(const QString &receipt, const QString &regnNo, Step step)
