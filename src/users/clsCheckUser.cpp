@@ -96,13 +96,15 @@ std::optional<EntryTable> entryTableOf(int purpose)
 
 // The condition that a fitness test of the table is this office's test
 // under its fee receipt: another office's payment may be recorded under the
-// same number, and its test is not this receipt's.
+// same number, and its test (entered before this office's fee of the number
+// was paid) is not this receipt's.
 QString ownFitnessTestOfNumber(const char *table)
 {
     const QString row = QLatin1String(table);
     return QStringLiteral(" AND NOT ") + OtherOfficeReceipt::queueRowSql(row + QStringLiteral(".F_REG_NO"),
                                                                          row + QStringLiteral(".FEE_RCPT_NO"),
-                                                                         QStringLiteral("11"));
+                                                                         QStringLiteral("11"),
+                                                                         row + QStringLiteral(".OP_DT"));
 }
 
 // The condition on the rows of an entry table of a purpose that leaves out
@@ -614,12 +616,13 @@ QString clsCheckUser::getDealCdForTransaction(const QString &strRcptNo, int intP
         // The approval of the purpose asked for, not of whichever row of the
         // receipt comes first, nor of another office's payment recorded under
         // the same number for another vehicle.
-        rs = Main::openRecordset(QStringLiteral("SELECT VERIFIED_BY, VERIFIED_ON FROM VERIFY_DTLS WHERE "
-                                                "RCPT_NO = ? AND PUR_CD = ? AND NOT ") +
-                                     OtherOfficeReceipt::queueRowSql(QStringLiteral("VERIFY_DTLS.REGN_NO"),
-                                                                     QStringLiteral("VERIFY_DTLS.RCPT_NO"),
-                                                                     QStringLiteral("VERIFY_DTLS.PUR_CD")),
-                                 {strRcptNo, intPurCd});
+        rs = Main::openRecordset(
+            QStringLiteral("SELECT VERIFIED_BY, VERIFIED_ON FROM VERIFY_DTLS WHERE "
+                           "RCPT_NO = ? AND PUR_CD = ? AND NOT ") +
+                OtherOfficeReceipt::queueRowSql(
+                    QStringLiteral("VERIFY_DTLS.REGN_NO"), QStringLiteral("VERIFY_DTLS.RCPT_NO"),
+                    QStringLiteral("VERIFY_DTLS.PUR_CD"), QStringLiteral("VERIFY_DTLS.VERIFIED_ON")),
+            {strRcptNo, intPurCd});
     }
     if (!rs.isOpen() || rs.eof())
         return {};

@@ -7,6 +7,8 @@
 
 #include "register/fees/FitnessFees.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "reports/ReceiptStatusReads.h"
+#include "users/clsCheckUser.h"
 
 namespace own_test_beside_hassans {
 
@@ -86,5 +88,31 @@ TEST_F(OwnTestBesideHassans, DisposingOwnFeeBesideHassansFailedTestLeavesTheCoun
     const QStringList approved = approveTest(next.receipt);
     EXPECT_GT(fitnessUpTo(), later) << approved.join(" | ").toStdString();
 }
+
+// This office's fee A1 disposed of beside HASSAN's test, approved or failed:
+// the readers of A1's transaction (receipt status, who entered and who
+// approved it) name A1's disposal alone, never HASSAN's
+// test or his officer's decision, made before A1 was paid.
+class DisposedBesideHassans : public OwnTestBesideHassans, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(DisposedBesideHassans, ReadersOfTheDisposedOwnFeeLeaveHassansDecisionOut)
+{
+    hassansTestThenOwnFee(GetParam());
+    const Disposal d = disposeOf(QStringLiteral("A1"), QStringLiteral("PAID IN ERROR"));
+    ASSERT_TRUE(d.told.join(" | ").contains(QStringLiteral("Successfully Disposed Off")))
+        << d.told.join(" | ").toStdString();
+    ReceiptStatusReads reads(QStringLiteral("A1"), {11});
+    ASSERT_NE(reads.decision(11), nullptr);
+    EXPECT_EQ(reads.decision(11)->flag, "R");
+    EXPECT_EQ(clsCheckUser().getDealCdForTransaction("A1", 11, "A").section(' ', 0, 0), "ADMIN");
+    EXPECT_EQ(clsCheckUser().getDealCdForTransaction("A1", 11, "E"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(HassansTest, DisposedBesideHassans, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool> &param) {
+                             return param.param ? "Approved" : "Failed";
+                         });
 
 } // namespace own_test_beside_hassans

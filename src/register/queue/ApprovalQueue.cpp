@@ -607,15 +607,18 @@ bool ApprovalQueue::isQueued(const QString &strRecpNo, int intPurCd)
         {strRecpNo, intPurCd});
 }
 
-QString ApprovalQueue::otherOfficeSql(const QString &vehicle, const QString &receipt, const QString &purpose)
+QString ApprovalQueue::otherOfficeSql(const QString &vehicle, const QString &receipt, const QString &purpose,
+                                      const QString &madeOn)
 {
-    return OtherOfficeReceipt::queueRowSql(vehicle, receipt, purpose);
+    return OtherOfficeReceipt::queueRowSql(vehicle, receipt, purpose, madeOn);
 }
 
 QString ApprovalQueue::otherOfficeRowSql(const QString &row)
 {
+    // A decided row is dated by its decision: one decided before this
+    // office's fitness fee of the number was paid is not that fee's.
     return otherOfficeSql(row + QStringLiteral(".REGN_NO"), row + QStringLiteral(".RCPT_NO"),
-                          row + QStringLiteral(".PUR_CD"));
+                          row + QStringLiteral(".PUR_CD"), row + QStringLiteral(".VERIFIED_ON"));
 }
 
 QString ApprovalQueue::transactionRowsSql(const QString &row, bool withVehicle)

@@ -156,7 +156,9 @@ public:
     // The same condition of a vehicle, a receipt number and a purpose given
     // as SQL expressions (a fitness test of FITNESS_INFO: its vehicle, its
     // fee receipt and 11).
-    static QString otherOfficeSql(const QString &vehicle, const QString &receipt, const QString &purpose);
+    // The day the row was made (`madeOn`, an SQL expression) may be given.
+    static QString otherOfficeSql(const QString &vehicle, const QString &receipt, const QString &purpose,
+                                  const QString &madeOn = {});
     // The condition on the queue rows (of the table or alias `row`) of a
     // transaction, its receipt and purpose bound in this order: of the
     // vehicle when one is given (bound third), otherwise this office's
