@@ -742,12 +742,22 @@ TEST_F(WrongCarLateFeeTest, TheRestMovedToTheRightOfficeFollowsItsPaymentToTheRi
     EXPECT_EQ(lateFeeLinesPaise("KA01MC2101"), 0);
 }
 
+namespace {
+
+// The day RTO MANDYA's recording of HSN/7 is cancelled (that of RTO MYSORE's
+// made the same day being the first).
+class TwoRecordingsOfOneDayTest : public WrongCarLateFeeTest, public ::testing::WithParamInterface<int>
+{
+};
+
+} // namespace
+
 // Two recordings of HSN/7 for the car made on one day and both cancelled
-// (RTO MYSORE's the same day, RTO MANDYA's three days later): the rest taken
-// for HASSAN's goes along them in the order they were cancelled to RTO
-// BELUR's recorded after, which reads it paid: the counter takes only the
-// 50 left of the late fee of 150 (300 sold 400 days before).
-TEST_F(WrongCarLateFeeTest, TheRestGoesOnPastTwoRecordingsOfOneDayCancelledOnDifferentDays)
+// (RTO MYSORE's the same day, RTO MANDYA's that day or three days later):
+// the rest taken for HASSAN's goes past them to RTO BELUR's recorded after,
+// whichever of the two came first, and BELUR's reads it paid: the counter
+// takes only the 50 left of the late fee of 150 (300 sold 400 days before).
+TEST_P(TwoRecordingsOfOneDayTest, TheRestGoesOnPastBothToTheRecordingThatHoldsIt)
 {
     const QDate sold = paid.addDays(-400);
     ASSERT_EQ(recordHsn7("KA01MA1001", paid), "success");
@@ -758,9 +768,10 @@ TEST_F(WrongCarLateFeeTest, TheRestGoesOnPastTwoRecordingsOfOneDayCancelledOnDif
     ASSERT_EQ(cancelRecorded("KA01MA1001", "RTO MYSORE"), "success");
     ASSERT_EQ(recordHsn7("KA01MA1001", paid.addDays(1), "HSN/7", "RTO MANDYA"), "success");
     EXPECT_EQ(TransferSaleDate::ofReceipt("HSN/7", "KA01MA1001")->finePaidPaise, 10000);
-    onDay(4);
+    onDay(GetParam());
     ASSERT_EQ(cancelRecorded("KA01MA1001", "RTO MANDYA"), "success");
-    ASSERT_EQ(recordHsn7("KA01MA1001", paid.addDays(4), "HSN/7", "RTO BELUR"), "success");
+    onDay(GetParam() + 1);
+    ASSERT_EQ(recordHsn7("KA01MA1001", paid.addDays(GetParam() + 1), "HSN/7", "RTO BELUR"), "success");
     const std::optional<TransferSaleDate::PricedTransfer> belur = TransferSaleDate::ofReceipt("HSN/7", "KA01MA1001");
     ASSERT_TRUE(belur);
     EXPECT_EQ(belur->office, "RTO BELUR");
@@ -769,6 +780,8 @@ TEST_F(WrongCarLateFeeTest, TheRestGoesOnPastTwoRecordingsOfOneDayCancelledOnDif
     ASSERT_FALSE(takeRest("KA01MA1001", 50, sold).startsWith("Error"));
     EXPECT_EQ(lateFeeLinesPaise("KA01MA1001"), 15000);
 }
+
+INSTANTIATE_TEST_SUITE_P(MandyasCancelledOnDay, TwoRecordingsOfOneDayTest, ::testing::Values(1, 4));
 
 // A line of the rest an earlier release took records no payment: it is
 // still credited by the payments that waited on its car under its number
@@ -969,11 +982,12 @@ protected:
         EXPECT_EQ(right->finePaidPaise, 0);
         EXPECT_EQ(TransferSaleDate::owedPaise(*right, paid.addDays(-400)), 15000);
     }
-    QString recordE1001Elsewhere(const QString &vehicle, const QDate &paidThere, double fee) const
+    QString recordE1001Elsewhere(const QString &vehicle, const QDate &paidThere, double fee,
+                                 const QString &number = QStringLiteral("E1001")) const
     {
         clsRegistrationFees::ManualPosting elsewhere;
         elsewhere.strVehNo = vehicle;
-        elsewhere.strOthOffRcptNo = QStringLiteral("E1001");
+        elsewhere.strOthOffRcptNo = number;
         elsewhere.strOthOffRcptDt = rt::formatDate(paidThere);
         elsewhere.strOthOffname = QStringLiteral("RTO HASSAN");
         elsewhere.strUserName = QStringLiteral("CASHIER");
@@ -1213,6 +1227,41 @@ TEST_F(WrongCarOwnNumberTest, TheRestTheEntryAsksIsTakenForThisOfficesTransferBe
     EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000);
     ASSERT_NO_FATAL_FAILURE(cancelHassansE1001AndRecordItForTheRightCar());
     expectHassansOnTheRightCarOwesItsOwnLateFee();
+}
+
+// RTO HASSAN's "E 1001" (the same number as people mean it) recorded the
+// same day for the car of this office's E1001, which waits for its entry:
+// the entry of
+// HASSAN's owes its late fee, but the counter takes the rest for this
+// office's E1001 while it waits, so HASSAN's entry is refused naming E1001
+// to approve first. The road walked: E1001 entered and approved, then
+// HASSAN's rest (150) taken and credited to it, and its entry passes; E1001
+// keeps its 1100.
+TEST_F(WrongCarOwnNumberTest, AnotherOfficesEntryOfTheSameNumberWaitsForThisOfficesTransferToBeDecided)
+{
+    const QDate soldHere = paid.addDays(-60);
+    ASSERT_FALSE(take(kTransferCar, 0, 1100, soldHere).startsWith(QLatin1String("Error")));
+    ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paid, 300, QStringLiteral("E 1001")), "success");
+    const QDate sold = paid.addDays(-400);
+    const auto hassansEntry = [&] {
+        return TransferSaleDate::refusal(QStringLiteral("E 1001"), kTransferCar, TransferSaleDate::kTransfer,
+                                         rt::formatDate(sold), rt::formatDate(paid));
+    };
+    EXPECT_TRUE(hassansEntry().contains(
+        QStringLiteral("receipt E1001 is approved at \"Approval - Registration/Tax/Fitness\"")))
+        << hassansEntry().toStdString();
+    EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000);
+
+    ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), soldHere), "success");
+    ASSERT_EQ(decide(QStringLiteral("E1001"), soldHere, QStringLiteral("Y")), "VerifySuccess");
+    const std::optional<TransferSaleDate::PricedTransfer> offered = TransferSaleDate::waiting(kTransferCar);
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->office, QStringLiteral("RTO HASSAN"));
+    EXPECT_TRUE(hassansEntry().contains(QStringLiteral("Rs. 150 still owed"))) << hassansEntry().toStdString();
+    ASSERT_FALSE(take(kTransferCar, 0, 150, sold).startsWith(QLatin1String("Error")));
+    EXPECT_EQ(hassansEntry(), QString());
+    EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000 + 15000);
+    EXPECT_EQ(TransferSaleDate::ofReceipt(QStringLiteral("E1001"), kTransferCar)->finePaidPaise, 110000);
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryOrApproval, WrongCarOwnNumberStepTest,

@@ -88,7 +88,8 @@ QDate lastCancelled(const QString &folded, const QString &office)
 // else, cancelled in turn, to the next office's recording for the line's
 // vehicle. The money is credited once, to the payment that holds it now.
 // The office (as people mean it) and the vehicle; none where no payment was
-// recorded again, or two offices' first on one day (which cannot be told).
+// recorded again, or where two offices' recordings of one day that cannot
+// be told apart leave one of them holding it.
 std::optional<std::pair<QString, QString>> restRecordedAgain(const QString &folded, const QString &office,
                                                              const QString &lineVehicle)
 {
@@ -125,23 +126,38 @@ std::optional<std::pair<QString, QString>> restRecordedAgain(const QString &fold
     };
     QStringList passed{office};
     for (QDate cancelled = lastCancelled(folded, office); cancelled.isValid();) {
-        std::optional<Recording> next;
-        bool twoOffices = false;
+        // The first recordings since, one an office.
+        QList<Recording> first;
         for (const Recording &recording : recordings) {
             if (recording.on < cancelled || passed.contains(recording.office))
                 continue;
-            if (!next || earlier(recording, *next)) {
-                next = recording;
-                twoOffices = false;
-            } else if (!earlier(*next, recording) && recording.office != next->office)
-                twoOffices = true;
+            if (first.isEmpty() || earlier(recording, first.front()))
+                first = {recording};
+            else if (!earlier(first.front(), recording) &&
+                     std::none_of(first.cbegin(), first.cend(),
+                                  [&](const Recording &r) { return r.office == recording.office; }))
+                first << recording;
         }
-        if (!next || twoOffices)
+        if (first.isEmpty())
             return std::nullopt;
-        if (const QString stands = restStandsFor(folded, next->office, lineVehicle); !stands.isEmpty())
-            return std::pair{next->office, stands};
-        passed << next->office;
-        cancelled = lastCancelled(folded, next->office);
+        if (first.size() == 1) {
+            if (const QString stands = restStandsFor(folded, first.front().office, lineVehicle); !stands.isEmpty())
+                return std::pair{first.front().office, stands};
+            passed << first.front().office;
+            cancelled = lastCancelled(folded, first.front().office);
+            continue;
+        }
+        // Two offices' recordings of one day that cannot be told apart: the
+        // rest goes past them where each was cancelled and holds it nowhere
+        // now; one that holds it cannot be told from the other.
+        QDate last;
+        for (const Recording &recording : std::as_const(first)) {
+            if (recording.held || !restStandsFor(folded, recording.office, lineVehicle).isEmpty())
+                return std::nullopt;
+            passed << recording.office;
+            last = std::max(last, lastCancelled(folded, recording.office));
+        }
+        cancelled = last;
     }
     return std::nullopt;
 }
@@ -596,6 +612,22 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
     const qint64 due = lateFeePaise(transfer->vehicle, transfer->fee, *sold, transfer->paidOn);
     if (due <= transfer->finePaidPaise)
         return {};
+    // The counter takes the rest for the transfer of the vehicle it offers
+    // first (this office's, where another office's payment of the same
+    // number waits beside it): until that one is decided, the rest asked
+    // here cannot be paid to this transfer.
+    if (const std::optional<PricedTransfer> offered = waiting(transfer->vehicle);
+        offered && (ReceiptNumber::folded(offered->receipt) != ReceiptNumber::folded(transfer->receipt) ||
+                    ReceiptNumber::foldedName(offered->office) != ReceiptNumber::foldedName(transfer->office)))
+        return QStringLiteral("The sale date %1 owes a late fee of Rs. %2 for receipt %3 (late fee paid Rs. %4), "
+                              "but the cashier takes the rest of a transfer's late fee of Registration No %5 for "
+                              "receipt %6 while it waits for its %7: receipt %6 is approved at \"Approval - "
+                              "Registration/Tax/Fitness\" (or disposed of at \"Dispose/Reject Receipt\") first, "
+                              "or, where receipt %3 was recorded for the wrong vehicle, its recording is cancelled "
+                              "at \"Cancellations - Fee-Receipt\".")
+            .arg(rt::formatDate(*sold), paise::text(due), transfer->named(), paise::text(transfer->finePaidPaise),
+                 transfer->vehicle, offered->named(),
+                 offered->entered ? QStringLiteral("approval") : QStringLiteral("entry"));
     QList<QDate> paidFor;
     for (const QDate &date : transfer->priced)
         if (date != *sold && owedPaise(*transfer, date) == 0)

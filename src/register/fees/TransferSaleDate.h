@@ -49,7 +49,11 @@ struct PricedTransfer
 // payment recorded here) of the vehicle; none when the receipt holds none.
 std::optional<PricedTransfer> ofReceipt(const QString &receipt, const QString &regnNo);
 // The vehicle's transfer fee still waiting for its entry or, entered, for its
-// approval; none when no transfer fee of it waits.
+// approval, the one the fee counter takes the rest of a late fee for: this
+// office's where another office's payment of the same number (as people
+// mean it) waits beside it; none when no transfer fee of it waits. The
+// entry of another transfer of the vehicle is refused while the rest it
+// owes would be taken for this one (refusal()).
 std::optional<PricedTransfer> waiting(const QString &regnNo);
 // Where the sale date is given: the transfer's entry (its first entry or
 // the correction of it) or its approval.
@@ -80,9 +84,10 @@ std::optional<PricedTransfer> ofEntry(const QString &receipt, const QString &reg
 // follows that payment on as a line taken for it would: to the car it is
 // moved to, or, cancelled in turn, to the next office's recording for the
 // line's vehicle. The rest paid here is credited once, and the payment
-// that holds it now is not asked it again; where two offices recorded the
-// number first on one day, none can be told. A payment stored with no office name is that
-// of no named office. A line of an earlier release, which records none, is
+// that holds it now is not asked it again; two offices' recordings of one
+// day, both cancelled, are passed whichever came first, and where one of
+// them holds it none can be told. A payment stored with no office name is
+// that of no named office. A line of an earlier release, which records none, is
 // judged as it was: the payment that waited on the line's vehicle under the
 // number the line names when it was taken, this office's receipt of that
 // number or another office's payment of it as people mean it (recorded here
