@@ -860,8 +860,9 @@ QString laterReceiptCancelRefusal(const QString &receipt)
 
 // Why the cancellation of the later receipt, judged for the vehicle alone,
 // would take another vehicle's tax: a receipt paid with the same
-// Draft/Cheque (that cancellation takes it along) that pays another vehicle.
-QString sharedInstrumentVehicleRefusal(const QString &later, const QString &vehicle)
+// Draft/Cheque (that cancellation takes it along) that pays another vehicle,
+// unless that receipt is among those that go anyway (`going`).
+QString sharedInstrumentVehicleRefusal(const QString &later, const QString &vehicle, const QStringList &going)
 {
     const QString day = rt::formatDate(Main::serverDate());
     for (const bool roadTax : {true, false}) {
@@ -870,7 +871,7 @@ QString sharedInstrumentVehicleRefusal(const QString &later, const QString &vehi
         if (status.outcome != kSuccess)
             continue;
         for (const QString &along : status.receipts) {
-            if (along.trimmed() == later.trimmed())
+            if (along.trimmed() == later.trimmed() || going.contains(along.trimmed()))
                 continue;
             const QStringList others = clsRegistrationFees::otherVehiclesOf(along, vehicle);
             if (others.isEmpty())
@@ -894,8 +895,9 @@ QString sharedInstrumentVehicleRefusal(const QString &later, const QString &vehi
 
 // Puts the receipts of later periods that go before `receipt` into `order`
 // (each after those that go before it), answering the refusal of the first
-// the screen would not take now.
-QString laterReceiptChain(const QString &receipt, QStringList &order, int depth)
+// the screen would not take now. A receipt of `going` (those cancelled and
+// the later periods of their tax) may be taken along.
+QString laterReceiptChain(const QString &receipt, QStringList &order, int depth, const QStringList &going)
 {
     const QString vehicle = clsRegistrationFees::laterPeriodVehicleOf(receipt);
     for (const QString &later : clsRegistrationFees::laterPeriodReceipts({receipt})) {
@@ -909,10 +911,10 @@ QString laterReceiptChain(const QString &receipt, QStringList &order, int depth)
                        "Receipt No %1 cannot be cancelled for Registration No %2 alone: it also pays "
                        "the tax of Registration No %3, whose lines its cancellation would take")
                 .arg(OtherOfficeReceipt::shown(later), vehicle, others.join(QStringLiteral(", ")));
-        if (const QString refusal = sharedInstrumentVehicleRefusal(later, vehicle); !refusal.isEmpty())
+        if (const QString refusal = sharedInstrumentVehicleRefusal(later, vehicle, going); !refusal.isEmpty())
             return refusal;
         if (depth < 64)
-            if (const QString refusal = laterReceiptChain(later, order, depth + 1); !refusal.isEmpty())
+            if (const QString refusal = laterReceiptChain(later, order, depth + 1, going); !refusal.isEmpty())
                 return refusal;
         if (const QString refusal = laterReceiptCancelRefusal(later); !refusal.isEmpty())
             return QStringLiteral("Receipt No %1 cannot be cancelled: %2")
@@ -935,9 +937,20 @@ OtherOfficeReceipt::CancellationHold laterPeriodsFirst(const QStringList &going)
     OtherOfficeReceipt::CancellationHold hold;
     if (clsRegistrationFees::laterPeriodReceipts(going).isEmpty())
         return hold;
+    // What goes anyway: the receipts and every later period of their tax,
+    // which one receipt's cancellation may take along with another's.
+    QStringList along = trimmed(going);
+    for (QStringList step = along; !step.isEmpty() && along.size() < 256;) {
+        QStringList next;
+        for (const QString &later : trimmed(clsRegistrationFees::laterPeriodReceipts(step)))
+            if (!along.contains(later))
+                next << later;
+        along << next;
+        step = next;
+    }
     QStringList order = going;
     for (const QString &receipt : going)
-        if (const QString refusal = laterReceiptChain(receipt, order, 0); !refusal.isEmpty()) {
+        if (const QString refusal = laterReceiptChain(receipt, order, 0, along); !refusal.isEmpty()) {
             hold.refusal =
                 clsRegistrationFees::laterPeriodRefusal(going, false) + QStringLiteral(" ") + refusal;
             return hold;

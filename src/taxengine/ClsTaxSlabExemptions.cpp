@@ -411,8 +411,9 @@ QString ClsTaxSlab::mergedNumberRefusal(const QString &receipt)
 QString ClsTaxSlab::ReceiptCancellation::closedText(bool otherwise) const
 {
     if (!held.isEmpty())
-        return held + (otherwise ? QStringLiteral(" Otherwise the office must correct it by other means.")
-                                 : QStringLiteral(" The office must correct it by other means."));
+        return held + (held.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) +
+               (otherwise ? QStringLiteral(" Otherwise the office must correct it by other means.")
+                          : QStringLiteral(" The office must correct it by other means."));
     return QStringLiteral("Receipt %1 is of a previous day and cannot be cancelled at \"Cancellations - "
                           "Fee-Receipt\" now: %2the office must correct it by other means.")
         .arg(named, otherwise ? QStringLiteral("otherwise ") : QString());

@@ -1844,6 +1844,63 @@ TEST_F(TaxHeadsTest, ReceiptsPaidWithOneDraftAreNamedAsTheCancellationTakesThemW
     on(kDay1);
 }
 
+// Two vehicles' quarters paid together with one draft, and their next
+// quarters together with another: the first quarter's receipt of either is
+// named with both later receipts to cancel first (the one takes the other
+// along, and both go anyway), no longer refused as taking the other
+// vehicle's tax; the road walked cancels all four.
+TEST_F(TaxHeadsTest, TwoVehiclesPaidTogetherTwiceAreNamedWithTheirLaterQuartersFirst)
+{
+    const QStringList vehicles{QStringLiteral("KA01HD2301"), QStringLiteral("KA01HD2302")};
+    for (const QString &v : vehicles)
+        registered({v.toLatin1().constData(), 101, "LGV", "Q", "Y", "N", 2});
+    const auto paidTogether = [&](const char *from, const char *upto, const char *draft) {
+        QStringList lines;
+        for (const QString &v : vehicles) {
+            tax::CollectionLine line;
+            line.regNo = v;
+            line.purCd = 58;
+            line.taxMode = QStringLiteral("Q");
+            line.fromDate = QLatin1String(from);
+            line.uptoDate = QLatin1String(upto);
+            line.tax = 100;
+            lines << tax::formatCollectionLine(line);
+        }
+        gstrUserId = QStringLiteral("CASHIER");
+        const QString saved = ClsTaxSlab().UpdateRoadTax(
+            lines, "15-Jun-2024", "CASHIER", "D",
+            {tax::formatDraftItem({"D", draft, "10-Jun-2024", 200, "SBI", "MAIN"})}, {});
+        EXPECT_EQ(tax::parseReceiptList(saved).size(), 2) << saved.toStdString();
+        QStringList receipts;
+        for (const QString &v : vehicles)
+            receipts << database
+                            ->scalar("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ? AND TAX_FROM = ?",
+                                     {v, *rt::parseDate(QLatin1String(from))})
+                            .toString()
+                            .trimmed();
+        return receipts;
+    };
+    const QStringList first = paidTogether("01-Apr-2023", "30-Jun-2024", "555801");
+    const QStringList later = paidTogether("01-Jul-2024", "30-Sep-2024", "555802");
+    TestDatabase::openCounters(QStringLiteral("OFFICER"), {QStringLiteral("mnuRcptCancel")});
+    gstrUserId = QStringLiteral("OFFICER");
+    const QString road = ClsTaxSlab::receiptCancellation(first[1]).road;
+    EXPECT_TRUE(road.startsWith(QStringLiteral("at \"Cancellations - Fee-Receipt\" on the day it was taken, once "
+                                               "Receipt No ")))
+        << road.toStdString();
+    for (const QString &r : later)
+        EXPECT_TRUE(road.contains(r)) << road.toStdString();
+    const auto cancel = [](const QString &r, const QString &v) {
+        gstrUserId = QStringLiteral("OFFICER");
+        const QStringList with =
+            ClsTaxSlab().receiptsCancelledWith(r, "15-Jun-2024", "OFFICER", "WRONG").receipts;
+        return clsRegistrationFees().cancelReceipt(r, v, "WRONG", false, false, "15-Jun-2024", "OFFICER", with);
+    };
+    EXPECT_EQ(cancel(later[0], vehicles[0]), "success");
+    EXPECT_EQ(cancel(first[1], vehicles[1]), "success");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO IN (?, ?)", {vehicles[0], vehicles[1]}), 0);
+}
+
 // Whether a payment reckoned an exemption's days exempted is read from what
 // it stored (its break-up's amount exempted), not from the day: a quarter
 // paid in full on the morning the exemption was entered does not hold the
