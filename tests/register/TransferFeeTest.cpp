@@ -783,6 +783,29 @@ TEST_P(TwoRecordingsOfOneDayTest, TheRestGoesOnPastBothToTheRecordingThatHoldsIt
 
 INSTANTIATE_TEST_SUITE_P(MandyasCancelledOnDay, TwoRecordingsOfOneDayTest, ::testing::Values(1, 4));
 
+// RTO MYSORE's and RTO MANDYA's recordings of HSN/7 made and cancelled on one
+// day, then MYSORE's made again the next day for the car: it holds the
+// payment now and reads the 100 taken for HASSAN's as paid.
+TEST_F(WrongCarLateFeeTest, TheRestGoesToTheOneOfTwoRecordingsOfOneDayThatHoldsThePaymentNow)
+{
+    const QDate sold = paid.addDays(-400);
+    ASSERT_EQ(recordHsn7("KA01MA1001", paid), "success");
+    ASSERT_FALSE(takeRest("KA01MA1001", 100, sold).startsWith("Error"));
+    onDay(1);
+    ASSERT_EQ(cancelRecorded("KA01MA1001", "RTO HASSAN"), "success");
+    for (const char *office : {"RTO MYSORE", "RTO MANDYA"}) {
+        ASSERT_EQ(recordHsn7("KA01MA1001", paid.addDays(1), "HSN/7", QLatin1String(office)), "success");
+        ASSERT_EQ(cancelRecorded("KA01MA1001", QLatin1String(office)), "success");
+    }
+    onDay(2);
+    ASSERT_EQ(recordHsn7("KA01MA1001", paid.addDays(2), "HSN/7", "RTO MYSORE"), "success");
+    const std::optional<TransferSaleDate::PricedTransfer> mysore = TransferSaleDate::ofReceipt("HSN/7", "KA01MA1001");
+    ASSERT_TRUE(mysore);
+    EXPECT_EQ(mysore->finePaidPaise, 10000);
+    EXPECT_TRUE(takeRest("KA01MA1001", 150, sold).startsWith("Error"));
+    EXPECT_EQ(lateFeeLinesPaise("KA01MA1001"), 10000);
+}
+
 // A line of the rest an earlier release took records no payment: it is
 // still credited by the payments that waited on its car under its number
 // when it was taken, here HASSAN's HSN/7, recorded again for the right car
@@ -1262,6 +1285,20 @@ TEST_F(WrongCarOwnNumberTest, AnotherOfficesEntryOfTheSameNumberWaitsForThisOffi
     EXPECT_EQ(hassansEntry(), QString());
     EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000 + 15000);
     EXPECT_EQ(TransferSaleDate::ofReceipt(QStringLiteral("E1001"), kTransferCar)->finePaidPaise, 110000);
+    // HASSAN's entered, then disapproved: it waits, read by its own queue
+    // row, not by this office's approved E1001, and the counter takes no
+    // second transfer fee of the car meanwhile.
+    ASSERT_EQ(enterAndJudge(QStringLiteral("E 1001"), sold), "success");
+    for (const char *step : {"entered", "disapproved"}) {
+        SCOPED_TRACE(step);
+        if (QLatin1String(step) == QLatin1String("disapproved")) {
+            ASSERT_EQ(decide(QStringLiteral("E 1001"), sold, QStringLiteral("N")), "VerifySuccess");
+        }
+        const std::optional<TransferSaleDate::PricedTransfer> waits = TransferSaleDate::waiting(kTransferCar);
+        ASSERT_TRUE(waits);
+        EXPECT_EQ(waits->office, QStringLiteral("RTO HASSAN"));
+        EXPECT_TRUE(take(kTransferCar, 2200, 0, paid).startsWith(QLatin1String("Error")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryOrApproval, WrongCarOwnNumberStepTest,

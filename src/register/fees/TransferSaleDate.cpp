@@ -148,15 +148,21 @@ std::optional<std::pair<QString, QString>> restRecordedAgain(const QString &fold
             continue;
         }
         // Two offices' recordings of one day that cannot be told apart: the
-        // rest goes past them where each was cancelled and holds it nowhere
-        // now; one that holds it cannot be told from the other.
+        // rest goes to the one of them that holds the payment now, or past
+        // them all where none does; two that hold it cannot be told apart.
+        std::optional<std::pair<QString, QString>> holder;
         QDate last;
         for (const Recording &recording : std::as_const(first)) {
-            if (recording.held || !restStandsFor(folded, recording.office, lineVehicle).isEmpty())
-                return std::nullopt;
+            if (const QString stands = restStandsFor(folded, recording.office, lineVehicle); !stands.isEmpty()) {
+                if (holder)
+                    return std::nullopt;
+                holder = std::pair{recording.office, stands};
+            }
             passed << recording.office;
             last = std::max(last, lastCancelled(folded, recording.office));
         }
+        if (holder)
+            return holder;
         cancelled = last;
     }
     return std::nullopt;
@@ -420,7 +426,7 @@ template <typename Wanted> std::optional<PricedTransfer> firstWaiting(const QStr
             continue;
         if (!elsewhere || rs.field(QStringLiteral("FLAG")).isNull())
             return fromRow(rs);
-        const QStringList states = ApprovalQueue::otherOfficeStates(vehicle, kTransfer, receipt);
+        const QStringList states = ApprovalQueue::otherOfficeStates(vehicle, kTransfer, receipt, false);
         if (!states.isEmpty() && !states.contains(QStringLiteral("Y")) &&
             !states.contains(QStringLiteral("R")))
             return fromRow(rs);
@@ -613,12 +619,12 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
     if (due <= transfer->finePaidPaise)
         return {};
     // The counter takes the rest for the transfer of the vehicle it offers
-    // first (this office's, where another office's payment of the same
-    // number waits beside it): until that one is decided, the rest asked
-    // here cannot be paid to this transfer.
+    // first, this office's where another office's payment of the same number
+    // waits beside it: until this office's is decided, the rest asked here
+    // for that other office's payment cannot be paid to it.
     if (const std::optional<PricedTransfer> offered = waiting(transfer->vehicle);
-        offered && (ReceiptNumber::folded(offered->receipt) != ReceiptNumber::folded(transfer->receipt) ||
-                    ReceiptNumber::foldedName(offered->office) != ReceiptNumber::foldedName(transfer->office)))
+        offered && ReceiptNumber::folded(offered->receipt) == ReceiptNumber::folded(transfer->receipt) &&
+        ReceiptNumber::foldedName(offered->office) != ReceiptNumber::foldedName(transfer->office))
         return QStringLiteral("The sale date %1 owes a late fee of Rs. %2 for receipt %3 (late fee paid Rs. %4), "
                               "but the cashier takes the rest of a transfer's late fee of Registration No %5 for "
                               "receipt %6 while it waits for its %7: receipt %6 is approved at \"Approval - "

@@ -343,7 +343,8 @@ QString ApprovalQueue::updtTransVerifyDet(const QString &strRcptNo, const QStrin
     }
 }
 
-QStringList ApprovalQueue::otherOfficeStates(const QString &regnNo, int purCd, const QString &number)
+QStringList ApprovalQueue::otherOfficeStates(const QString &regnNo, int purCd, const QString &number,
+                                             bool ownRowsToo)
 {
     // A vehicle holds few queue rows of one purpose: their numbers are
     // folded here, as the database has no function for it.
@@ -351,8 +352,16 @@ QStringList ApprovalQueue::otherOfficeStates(const QString &regnNo, int purCd, c
     QStringList states;
     if (folded.isEmpty())
         return states;
+    const QString ownRowsLeftOut =
+        ownRowsToo ? QString()
+                   : QStringLiteral(" AND NOT ") +
+                         OtherOfficeReceipt::ownLineSql(
+                             QStringLiteral("VERIFY_DTLS.REGN_NO"), QStringLiteral("VERIFY_DTLS.RCPT_NO"),
+                             QStringLiteral("VERIFY_DTLS.PUR_CD"), OtherOfficeReceipt::LineFor::TheVehicle,
+                             QStringLiteral("VERIFY_DTLS.VERIFIED_ON"));
     for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT RCPT_NO, VERIFIED_FLAG FROM VERIFY_DTLS WHERE "
-                                                      "REGN_NO = ? AND PUR_CD = ?"),
+                                                      "REGN_NO = ? AND PUR_CD = ?") +
+                                           ownRowsLeftOut,
                                        {regnNo.trimmed(), purCd});
          RegisterSql::hasRow(rs); rs.moveNext())
         if (ReceiptNumber::folded(rs.text(QStringLiteral("RCPT_NO"))) == folded)

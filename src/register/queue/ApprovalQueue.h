@@ -168,8 +168,11 @@ public:
     // vehicle's transaction of the purpose entered under another office's
     // receipt, found by its number as people mean it: the entry keeps the
     // number as the clerk typed it ("HSN 007" for the payment recorded as
-    // "HSN/7"). None when no entry names that receipt.
-    static QStringList otherOfficeStates(const QString &regnNo, int purCd, const QString &number);
+    // "HSN/7"). None when no entry names that receipt. Without ownRowsToo,
+    // this office's own row of a receipt whose number is the same as people
+    // mean it ("E1001" beside another office's "E 1001") is left out.
+    static QStringList otherOfficeStates(const QString &regnNo, int purCd, const QString &number,
+                                         bool ownRowsToo = true);
     // The number typed for the entry, its correction or its approval, as
     // the waiting entry of another office's payment names it: a payment
     // recorded as "HSN/9" and entered as "HSN 9" is found under "HSN/9",
