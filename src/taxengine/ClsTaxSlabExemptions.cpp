@@ -380,9 +380,23 @@ ClsTaxSlab::ReceiptCancellation ClsTaxSlab::receiptCancellation(const QString &r
             const OtherOfficeReceipt::Recorded other = OtherOfficeReceipt::byKey(later);
             typed << (other.key.isEmpty() ? later : other.officeRcptNo.trimmed());
         }
-        before << QStringLiteral("once Receipt No %1 of a later period of its tax %2 cancelled there first")
-                      .arg(typed.join(QStringLiteral(", then ")),
-                           typed.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+        // One vehicle's later periods go latest first; several vehicles'
+        // in an order the screen names as it takes them (one cancelled may
+        // take another's along).
+        QStringList vehicles;
+        for (const QString &later : judged.first)
+            for (const QString &v : clsRegistrationFees::otherVehiclesOf(later, {}))
+                if (!vehicles.contains(v))
+                    vehicles << v;
+        if (vehicles.size() <= 1)
+            before << QStringLiteral(
+                          "once Receipt No %1 of a later period of its tax %2 cancelled there first")
+                          .arg(typed.join(QStringLiteral(", then ")),
+                               typed.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+        else
+            before << QStringLiteral("once the receipts of later periods of their tax, Receipt No %1, are "
+                                     "cancelled there first, in the order the screen names them")
+                          .arg(typed.join(QStringLiteral(", ")));
     }
     if (!judged.closedCounters.isEmpty())
         before << QStringLiteral("once the cash %1 of %2 %3 opened again at \"Application - Open Cash "

@@ -1271,7 +1271,7 @@ TEST_F(WrongCarOwnNumberTest, AnotherOfficesEntryOfTheSameNumberWaitsForThisOffi
                                          rt::formatDate(sold), rt::formatDate(paid));
     };
     EXPECT_TRUE(hassansEntry().contains(
-        QStringLiteral("receipt E1001 is approved at \"Approval - Registration/Tax/Fitness\"")))
+        QStringLiteral("receipt E1001 is decided first at \"Approval - Registration/Tax/Fitness\"")))
         << hassansEntry().toStdString();
     EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000);
 
@@ -1300,6 +1300,60 @@ TEST_F(WrongCarOwnNumberTest, AnotherOfficesEntryOfTheSameNumberWaitsForThisOffi
         EXPECT_TRUE(take(kTransferCar, 2200, 0, paid).startsWith(QLatin1String("Error")));
     }
 }
+
+// RTO HASSAN's HSN/9, another transfer of the car recorded beside this
+// office's waiting E1001: its entry owes its late fee, which the counter
+// would take for E1001; the entry is refused naming E1001 to decide first,
+// and nothing is credited to the wrong transfer.
+TEST_F(WrongCarOwnNumberTest, AnotherTransfersEntryBesideThisOfficesWaitingOneIsRefusedBeforeAskingItsRest)
+{
+    ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paid, 300, QStringLiteral("HSN/9")), "success");
+    const QString refused =
+        TransferSaleDate::refusal(QStringLiteral("HSN/9"), kTransferCar, TransferSaleDate::kTransfer,
+                                  rt::formatDate(paid.addDays(-400)), rt::formatDate(paid));
+    EXPECT_TRUE(refused.contains(QStringLiteral("for receipt E1001 while it waits for its entry: receipt E1001 is "
+                                                "decided first")))
+        << refused.toStdString();
+    EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 0);
+}
+
+namespace {
+
+// HASSAN's "E 1001" beside this office's approved E1001: recorded only, or
+// entered too.
+class SpelledAlikeBesideApprovedTest : public WrongCarOwnNumberTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+} // namespace
+
+// Another office's payment spelled alike ("E 1001") recorded for the car of
+// this office's approved E1001 is disposed of at "Dispose/Reject Receipt",
+// the road the counter's refusal of a second transfer fee names: this
+// office's approval is not read as that payment's decision.
+TEST_P(SpelledAlikeBesideApprovedTest, TheOtherOfficesPaymentIsDisposedOf)
+{
+    const QDate soldHere = paid.addDays(-60);
+    ASSERT_FALSE(take(kTransferCar, 0, 1100, soldHere).startsWith(QLatin1String("Error")));
+    ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), soldHere), "success");
+    ASSERT_EQ(decide(QStringLiteral("E1001"), soldHere, QStringLiteral("Y")), "VerifySuccess");
+    ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paid, 300, QStringLiteral("E 1001")), "success");
+    if (GetParam()) {
+        const QDate sold = paid.addDays(-400);
+        ASSERT_FALSE(take(kTransferCar, 0, 150, sold).startsWith(QLatin1String("Error")));
+        ASSERT_EQ(enterAndJudge(QStringLiteral("E 1001"), sold), "success");
+    }
+    EXPECT_TRUE(take(kTransferCar, 2200, 0, paid).contains(QStringLiteral("Dispose/Reject Receipt")));
+    TestDatabase::actAs(QStringLiteral("ADMIN"), QStringLiteral("mnuDisposeRcpt"));
+    gstrUserId = QStringLiteral("ADMIN");
+    EXPECT_EQ(clsRegistrationFees().RejectOtherOfficePayment(QStringLiteral("E 1001"), kTransferCar,
+                                                             QStringLiteral("39"), QStringLiteral("WRONG CAR"),
+                                                             gstrUserId),
+              "success");
+    EXPECT_FALSE(TransferSaleDate::waiting(kTransferCar));
+}
+
+INSTANTIATE_TEST_SUITE_P(RecordedOrEntered, SpelledAlikeBesideApprovedTest, ::testing::Bool());
 
 INSTANTIATE_TEST_SUITE_P(EntryOrApproval, WrongCarOwnNumberStepTest,
                          ::testing::Values(TransferSaleDate::Step::Entry, TransferSaleDate::Step::Approval));

@@ -1886,10 +1886,12 @@ TEST_F(TaxHeadsTest, TwoVehiclesPaidTogetherTwiceAreNamedWithTheirLaterQuartersF
     gstrUserId = QStringLiteral("OFFICER");
     const QString road = ClsTaxSlab::receiptCancellation(first[1]).road;
     EXPECT_TRUE(road.startsWith(QStringLiteral("at \"Cancellations - Fee-Receipt\" on the day it was taken, once "
-                                               "Receipt No ")))
+                                               "the receipts of later periods of their tax, Receipt No ")))
         << road.toStdString();
     for (const QString &r : later)
         EXPECT_TRUE(road.contains(r)) << road.toStdString();
+    EXPECT_TRUE(road.endsWith(QStringLiteral("cancelled there first, in the order the screen names them")))
+        << road.toStdString();
     const auto cancel = [](const QString &r, const QString &v) {
         gstrUserId = QStringLiteral("OFFICER");
         const QStringList with =

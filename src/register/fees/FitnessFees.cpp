@@ -220,7 +220,7 @@ qint64 feesCounted(const QString &regnNo, const QDate &today)
              QVariantList{regnNo} + window);
          RegisterSql::hasRow(elsewhere); elsewhere.moveNext()) {
         const QStringList states =
-            ApprovalQueue::otherOfficeStates(regnNo, kFitness, elsewhere.field(0).toString());
+            ApprovalQueue::otherOfficeStates(regnNo, kFitness, elsewhere.field(0).toString(), false);
         if (!states.contains(QStringLiteral("Y")) && !states.contains(QStringLiteral("R")))
             ++counted;
     }

@@ -508,7 +508,8 @@ QString waitingText(const PricedTransfer &transfer, const QString &line)
     // A disapproved transfer still waits: its entry corrected and approved,
     // or its receipt disposed of, lifts it.
     const QStringList states =
-        ApprovalQueue::otherOfficeStates(transfer.vehicle, kTransfer, transfer.receipt);
+        ApprovalQueue::otherOfficeStates(transfer.vehicle, kTransfer, transfer.receipt,
+                                          transfer.office.isEmpty());
     const bool disapproved =
         transfer.entered && states.contains(QStringLiteral("N")) && !states.contains(QString());
     const QString state = disapproved        ? QStringLiteral("entered and disapproved")
@@ -619,16 +620,16 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
     if (due <= transfer->finePaidPaise)
         return {};
     // The counter takes the rest for the transfer of the vehicle it offers
-    // first, this office's where another office's payment of the same number
-    // waits beside it: until this office's is decided, the rest asked here
-    // for that other office's payment cannot be paid to it.
+    // first (this office's where another office's payment of the same number
+    // waits beside it): until that one is decided, the rest asked here for
+    // another transfer cannot be paid to it.
     if (const std::optional<PricedTransfer> offered = waiting(transfer->vehicle);
-        offered && ReceiptNumber::folded(offered->receipt) == ReceiptNumber::folded(transfer->receipt) &&
-        ReceiptNumber::foldedName(offered->office) != ReceiptNumber::foldedName(transfer->office))
+        offered && (ReceiptNumber::folded(offered->receipt) != ReceiptNumber::folded(transfer->receipt) ||
+                    ReceiptNumber::foldedName(offered->office) != ReceiptNumber::foldedName(transfer->office)))
         return QStringLiteral("The sale date %1 owes a late fee of Rs. %2 for receipt %3 (late fee paid Rs. %4), "
                               "but the cashier takes the rest of a transfer's late fee of Registration No %5 for "
-                              "receipt %6 while it waits for its %7: receipt %6 is approved at \"Approval - "
-                              "Registration/Tax/Fitness\" (or disposed of at \"Dispose/Reject Receipt\") first, "
+                              "receipt %6 while it waits for its %7: receipt %6 is decided first at \"Approval - "
+                              "Registration/Tax/Fitness\" (or disposed of at \"Dispose/Reject Receipt\"), "
                               "or, where receipt %3 was recorded for the wrong vehicle, its recording is cancelled "
                               "at \"Cancellations - Fee-Receipt\".")
             .arg(rt::formatDate(*sold), paise::text(due), transfer->named(), paise::text(transfer->finePaidPaise),

@@ -799,7 +799,7 @@ QString disposeOfOtherOfficePayments(const QString &receipt, const QString &vehi
                 .arg(purpose)
                 .arg(vehicle.trimmed());
         const QString recorded = paid.text(QStringLiteral("OFF_RCPT_NO")).trimmed();
-        const QStringList states = ApprovalQueue::otherOfficeStates(vehicle, int(purpose), recorded);
+        const QStringList states = ApprovalQueue::otherOfficeStates(vehicle, int(purpose), recorded, false);
         if (states.contains(QStringLiteral("Y")) || states.contains(QStringLiteral("R")))
             return QStringLiteral(
                 "Error: Some of The Transaction(s) have been Verified by some other user!!! Please "

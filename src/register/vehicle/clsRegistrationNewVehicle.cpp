@@ -49,7 +49,7 @@ bool clsRegistration::chkOwnerFitness(const QString &strChasisNo, bool blnNewVeh
                      {strChasisNo});
                  !answer && hasRow(paid); paid.moveNext())
                 answer = !ApprovalQueue::otherOfficeStates(paid.text(QStringLiteral("REGN_NO")), 19,
-                                                           paid.text(QStringLiteral("OFF_RCPT_NO")))
+                                                           paid.text(QStringLiteral("OFF_RCPT_NO")), false)
                               .contains(QStringLiteral("R"));
         } catch (const db::DbError &) {
             answer = true;

@@ -604,7 +604,7 @@ void frmTR_ReceiptStatus::showOtherOfficeFees(const QString &number, bool beside
         const int purCd = paid.field(QStringLiteral("PUR_CD")).toInt();
         const QString vehicle = paid.text(QStringLiteral("VEH_NO")).trimmed();
         const QString recorded = paid.text(QStringLiteral("OFF_RCPT_NO")).trimmed();
-        const QStringList states = ApprovalQueue::otherOfficeStates(vehicle, purCd, recorded);
+        const QStringList states = ApprovalQueue::otherOfficeStates(vehicle, purCd, recorded, false);
         const bool unused = paid.field(QStringLiteral("FLAG")).isNull();
         const bool transfer = purCd == 39 || purCd == 74;
         QString status;
