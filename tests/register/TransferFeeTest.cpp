@@ -1351,9 +1351,35 @@ TEST_P(SpelledAlikeBesideApprovedTest, TheOtherOfficesPaymentIsDisposedOf)
                                                              gstrUserId),
               "success");
     EXPECT_FALSE(TransferSaleDate::waiting(kTransferCar));
+    EXPECT_EQ(database->scalar(QStringLiteral("SELECT COALESCE(GROUP_CONCAT(RCPT_NO || ':' || VERIFIED_FLAG), '') "
+                                              "FROM VERIFY_DTLS WHERE RCPT_NO = 'E1001'"))
+                  .toString(),
+              QStringLiteral("E1001:Y"))
+        << "this office's approval stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(RecordedOrEntered, SpelledAlikeBesideApprovedTest, ::testing::Bool());
+
+// HASSAN's "E 1001" disposed of beside this office's E1001 entered and
+// waiting for its approval: this office's entry stays and is approved.
+TEST_F(WrongCarOwnNumberTest, DisposingAnotherOfficesPaymentSpelledAlikeKeepsThisOfficesWaitingEntry)
+{
+    const QDate soldHere = paid.addDays(-60);
+    ASSERT_FALSE(take(kTransferCar, 0, 1100, soldHere).startsWith(QLatin1String("Error")));
+    ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), soldHere), "success");
+    ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paid, 300, QStringLiteral("E 1001")), "success");
+    TestDatabase::actAs(QStringLiteral("ADMIN"), QStringLiteral("mnuDisposeRcpt"));
+    gstrUserId = QStringLiteral("ADMIN");
+    ASSERT_EQ(clsRegistrationFees().RejectOtherOfficePayment(QStringLiteral("E 1001"), kTransferCar,
+                                                             QStringLiteral("39"), QStringLiteral("WRONG CAR"),
+                                                             gstrUserId),
+              "success");
+    EXPECT_EQ(database->scalar(QStringLiteral("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = 'E1001'")).toInt(),
+              1);
+    EXPECT_EQ(decide(QStringLiteral("E1001"), soldHere, QStringLiteral("Y")), "VerifySuccess");
+    const std::optional<TransferSaleDate::PricedTransfer> left = TransferSaleDate::waiting(kTransferCar);
+    EXPECT_FALSE(left) << left->named().toStdString();
+}
 
 INSTANTIATE_TEST_SUITE_P(EntryOrApproval, WrongCarOwnNumberStepTest,
                          ::testing::Values(TransferSaleDate::Step::Entry, TransferSaleDate::Step::Approval));

@@ -814,12 +814,14 @@ QString disposeOfOtherOfficePayments(const QString &receipt, const QString &vehi
         gCnn.execute(
             QStringLiteral("UPDATE OTH_OFF_PAYMENT SET FLAG = 1 WHERE %1 AND PUR_CD = ?").arg(payment),
             {number.value, vehicle.trimmed(), purpose});
-        // The entry names the payment as the clerk typed it.
+        // The entry names the payment as the clerk typed it; this office's
+        // own entry of a receipt spelled alike stays.
         const QString folded = ReceiptNumber::folded(recorded);
         QStringList typed;
         for (db::Recordset rs = gCnn.query(
-                 QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ?"),
-                 {vehicle.trimmed(), purpose});
+                 QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ?") +
+                     ApprovalQueue::ownRowsLeftOutSql(),
+                 {vehicle.trimmed(), purpose, recorded});
              RegisterSql::hasRow(rs); rs.moveNext())
             if (ReceiptNumber::folded(rs.text(QStringLiteral("RCPT_NO"))) == folded)
                 typed << rs.text(QStringLiteral("RCPT_NO"));

@@ -343,6 +343,18 @@ QString ApprovalQueue::updtTransVerifyDet(const QString &strRcptNo, const QStrin
     }
 }
 
+QString ApprovalQueue::ownRowsLeftOutSql()
+{
+    // A row spelled as the number recorded cannot be told from this
+    // office's own and is kept.
+    return QStringLiteral(" AND (VERIFY_DTLS.RCPT_NO = ? OR NOT ") +
+           OtherOfficeReceipt::ownLineSql(
+               QStringLiteral("VERIFY_DTLS.REGN_NO"), QStringLiteral("VERIFY_DTLS.RCPT_NO"),
+               QStringLiteral("VERIFY_DTLS.PUR_CD"), OtherOfficeReceipt::LineFor::TheVehicle,
+               QStringLiteral("VERIFY_DTLS.VERIFIED_ON")) +
+           QLatin1Char(')');
+}
+
 QStringList ApprovalQueue::otherOfficeStates(const QString &regnNo, int purCd, const QString &number,
                                              bool ownRowsToo)
 {
@@ -352,17 +364,12 @@ QStringList ApprovalQueue::otherOfficeStates(const QString &regnNo, int purCd, c
     QStringList states;
     if (folded.isEmpty())
         return states;
-    const QString ownRowsLeftOut =
-        ownRowsToo ? QString()
-                   : QStringLiteral(" AND NOT ") +
-                         OtherOfficeReceipt::ownLineSql(
-                             QStringLiteral("VERIFY_DTLS.REGN_NO"), QStringLiteral("VERIFY_DTLS.RCPT_NO"),
-                             QStringLiteral("VERIFY_DTLS.PUR_CD"), OtherOfficeReceipt::LineFor::TheVehicle,
-                             QStringLiteral("VERIFY_DTLS.VERIFIED_ON"));
-    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT RCPT_NO, VERIFIED_FLAG FROM VERIFY_DTLS WHERE "
-                                                      "REGN_NO = ? AND PUR_CD = ?") +
-                                           ownRowsLeftOut,
-                                       {regnNo.trimmed(), purCd});
+    for (db::Recordset rs =
+             gCnn.query(QStringLiteral("SELECT RCPT_NO, VERIFIED_FLAG FROM VERIFY_DTLS WHERE REGN_NO = ? AND "
+                                       "PUR_CD = ?") +
+                            (ownRowsToo ? QString() : ownRowsLeftOutSql()),
+                        ownRowsToo ? QVariantList{regnNo.trimmed(), purCd}
+                                   : QVariantList{regnNo.trimmed(), purCd, number.trimmed()});
          RegisterSql::hasRow(rs); rs.moveNext())
         if (ReceiptNumber::folded(rs.text(QStringLiteral("RCPT_NO"))) == folded)
             states << rs.text(QStringLiteral("VERIFIED_FLAG")).trimmed();

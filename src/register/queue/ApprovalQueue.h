@@ -170,9 +170,14 @@ public:
     // number as the clerk typed it ("HSN 007" for the payment recorded as
     // "HSN/7"). None when no entry names that receipt. Without ownRowsToo,
     // this office's own row of a receipt whose number is the same as people
-    // mean it ("E1001" beside another office's "E 1001") is left out.
+    // mean it ("E1001" beside another office's "E 1001") is left out
+    // (ownRowsLeftOutSql).
     static QStringList otherOfficeStates(const QString &regnNo, int purCd, const QString &number,
                                          bool ownRowsToo = true);
+    // The condition (" AND ...") on VERIFY_DTLS that leaves out this office's
+    // own rows of a receipt spelled otherwise than the other office's number
+    // bound to it (a row spelled as that number cannot be told apart).
+    static QString ownRowsLeftOutSql();
     // The number typed for the entry, its correction or its approval, as
     // the waiting entry of another office's payment names it: a payment
     // recorded as "HSN/9" and entered as "HSN 9" is found under "HSN/9",
