@@ -745,8 +745,15 @@ TEST_F(WrongCarLateFeeTest, TheRestMovedToTheRightOfficeFollowsItsPaymentToTheRi
 namespace {
 
 // The day RTO MANDYA's recording of HSN/7 is cancelled (that of RTO MYSORE's
-// made the same day being the first).
-class TwoRecordingsOfOneDayTest : public WrongCarLateFeeTest, public ::testing::WithParamInterface<int>
+// made the same day being the first), and the office whose recording is
+// made the day after.
+struct TwoRecordingsCase
+{
+    int mandyaCancelled;
+    const char *next;
+};
+
+class TwoRecordingsOfOneDayTest : public WrongCarLateFeeTest, public ::testing::WithParamInterface<TwoRecordingsCase>
 {
 };
 
@@ -754,10 +761,11 @@ class TwoRecordingsOfOneDayTest : public WrongCarLateFeeTest, public ::testing::
 
 // Two recordings of HSN/7 for the car made on one day and both cancelled
 // (RTO MYSORE's the same day, RTO MANDYA's that day or three days later):
-// the rest taken for HASSAN's goes past them to RTO BELUR's recorded after,
-// whichever of the two came first, and BELUR's reads it paid: the counter
-// takes only the 50 left of the late fee of 150 (300 sold 400 days before).
-TEST_P(TwoRecordingsOfOneDayTest, TheRestGoesOnPastBothToTheRecordingThatHoldsIt)
+// the rest taken for HASSAN's goes past them, whichever came first, to the
+// recording made after (RTO BELUR's, or MYSORE's made again), which reads it
+// paid: the counter takes only the 50 left of the late fee of 150 (300 sold
+// 400 days before).
+TEST_P(TwoRecordingsOfOneDayTest, TheRestGoesToTheRecordingThatHoldsThePaymentNow)
 {
     const QDate sold = paid.addDays(-400);
     ASSERT_EQ(recordHsn7("KA01MA1001", paid), "success");
@@ -768,43 +776,24 @@ TEST_P(TwoRecordingsOfOneDayTest, TheRestGoesOnPastBothToTheRecordingThatHoldsIt
     ASSERT_EQ(cancelRecorded("KA01MA1001", "RTO MYSORE"), "success");
     ASSERT_EQ(recordHsn7("KA01MA1001", paid.addDays(1), "HSN/7", "RTO MANDYA"), "success");
     EXPECT_EQ(TransferSaleDate::ofReceipt("HSN/7", "KA01MA1001")->finePaidPaise, 10000);
-    onDay(GetParam());
+    const int day = GetParam().mandyaCancelled;
+    onDay(day);
     ASSERT_EQ(cancelRecorded("KA01MA1001", "RTO MANDYA"), "success");
-    onDay(GetParam() + 1);
-    ASSERT_EQ(recordHsn7("KA01MA1001", paid.addDays(GetParam() + 1), "HSN/7", "RTO BELUR"), "success");
-    const std::optional<TransferSaleDate::PricedTransfer> belur = TransferSaleDate::ofReceipt("HSN/7", "KA01MA1001");
-    ASSERT_TRUE(belur);
-    EXPECT_EQ(belur->office, "RTO BELUR");
-    EXPECT_EQ(belur->finePaidPaise, 10000);
+    onDay(day + 1);
+    const QString next = QLatin1String(GetParam().next);
+    ASSERT_EQ(recordHsn7("KA01MA1001", paid.addDays(day + 1), "HSN/7", next), "success");
+    const std::optional<TransferSaleDate::PricedTransfer> holder = TransferSaleDate::ofReceipt("HSN/7", "KA01MA1001");
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->office, next);
+    EXPECT_EQ(holder->finePaidPaise, 10000);
     EXPECT_TRUE(takeRest("KA01MA1001", 150, sold).startsWith("Error"));
     ASSERT_FALSE(takeRest("KA01MA1001", 50, sold).startsWith("Error"));
     EXPECT_EQ(lateFeeLinesPaise("KA01MA1001"), 15000);
 }
 
-INSTANTIATE_TEST_SUITE_P(MandyasCancelledOnDay, TwoRecordingsOfOneDayTest, ::testing::Values(1, 4));
-
-// RTO MYSORE's and RTO MANDYA's recordings of HSN/7 made and cancelled on one
-// day, then MYSORE's made again the next day for the car: it holds the
-// payment now and reads the 100 taken for HASSAN's as paid.
-TEST_F(WrongCarLateFeeTest, TheRestGoesToTheOneOfTwoRecordingsOfOneDayThatHoldsThePaymentNow)
-{
-    const QDate sold = paid.addDays(-400);
-    ASSERT_EQ(recordHsn7("KA01MA1001", paid), "success");
-    ASSERT_FALSE(takeRest("KA01MA1001", 100, sold).startsWith("Error"));
-    onDay(1);
-    ASSERT_EQ(cancelRecorded("KA01MA1001", "RTO HASSAN"), "success");
-    for (const char *office : {"RTO MYSORE", "RTO MANDYA"}) {
-        ASSERT_EQ(recordHsn7("KA01MA1001", paid.addDays(1), "HSN/7", QLatin1String(office)), "success");
-        ASSERT_EQ(cancelRecorded("KA01MA1001", QLatin1String(office)), "success");
-    }
-    onDay(2);
-    ASSERT_EQ(recordHsn7("KA01MA1001", paid.addDays(2), "HSN/7", "RTO MYSORE"), "success");
-    const std::optional<TransferSaleDate::PricedTransfer> mysore = TransferSaleDate::ofReceipt("HSN/7", "KA01MA1001");
-    ASSERT_TRUE(mysore);
-    EXPECT_EQ(mysore->finePaidPaise, 10000);
-    EXPECT_TRUE(takeRest("KA01MA1001", 150, sold).startsWith("Error"));
-    EXPECT_EQ(lateFeeLinesPaise("KA01MA1001"), 10000);
-}
+INSTANTIATE_TEST_SUITE_P(MandyasCancellationAndTheNext, TwoRecordingsOfOneDayTest,
+                         ::testing::Values(TwoRecordingsCase{1, "RTO BELUR"}, TwoRecordingsCase{4, "RTO BELUR"},
+                                           TwoRecordingsCase{1, "RTO MYSORE"}));
 
 // A line of the rest an earlier release took records no payment: it is
 // still credited by the payments that waited on its car under its number
