@@ -994,6 +994,15 @@ protected:
         EXPECT_EQ(right->finePaidPaise, 0);
         EXPECT_EQ(TransferSaleDate::owedPaise(*right, paid.addDays(-400)), 15000);
     }
+    // The administrator disposes of RTO HASSAN's transfer payment recorded
+    // under the number at "Dispose/Reject Receipt".
+    static QString disposeOfElsewhere(const QString &number)
+    {
+        TestDatabase::actAs(QStringLiteral("ADMIN"), QStringLiteral("mnuDisposeRcpt"));
+        gstrUserId = QStringLiteral("ADMIN");
+        return clsRegistrationFees().RejectOtherOfficePayment(number, kTransferCar, QStringLiteral("39"),
+                                                              QStringLiteral("WRONG CAR"), gstrUserId);
+    }
     QString recordE1001Elsewhere(const QString &vehicle, const QDate &paidThere, double fee,
                                  const QString &number = QStringLiteral("E1001")) const
     {
@@ -1333,12 +1342,7 @@ TEST_P(SpelledAlikeBesideApprovedTest, TheOtherOfficesPaymentIsDisposedOf)
         ASSERT_EQ(enterAndJudge(QStringLiteral("E 1001"), sold), "success");
     }
     EXPECT_TRUE(take(kTransferCar, 2200, 0, paid).contains(QStringLiteral("Dispose/Reject Receipt")));
-    TestDatabase::actAs(QStringLiteral("ADMIN"), QStringLiteral("mnuDisposeRcpt"));
-    gstrUserId = QStringLiteral("ADMIN");
-    EXPECT_EQ(clsRegistrationFees().RejectOtherOfficePayment(QStringLiteral("E 1001"), kTransferCar,
-                                                             QStringLiteral("39"), QStringLiteral("WRONG CAR"),
-                                                             gstrUserId),
-              "success");
+    EXPECT_EQ(disposeOfElsewhere(QStringLiteral("E 1001")), "success");
     EXPECT_FALSE(TransferSaleDate::waiting(kTransferCar));
     EXPECT_EQ(database->scalar(QStringLiteral("SELECT COALESCE(GROUP_CONCAT(RCPT_NO || ':' || VERIFIED_FLAG), '') "
                                               "FROM VERIFY_DTLS WHERE RCPT_NO = 'E1001'"))
@@ -1357,12 +1361,7 @@ TEST_F(WrongCarOwnNumberTest, DisposingAnotherOfficesPaymentSpelledAlikeKeepsThi
     ASSERT_FALSE(take(kTransferCar, 0, 1100, soldHere).startsWith(QLatin1String("Error")));
     ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), soldHere), "success");
     ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paid, 300, QStringLiteral("E 1001")), "success");
-    TestDatabase::actAs(QStringLiteral("ADMIN"), QStringLiteral("mnuDisposeRcpt"));
-    gstrUserId = QStringLiteral("ADMIN");
-    ASSERT_EQ(clsRegistrationFees().RejectOtherOfficePayment(QStringLiteral("E 1001"), kTransferCar,
-                                                             QStringLiteral("39"), QStringLiteral("WRONG CAR"),
-                                                             gstrUserId),
-              "success");
+    ASSERT_EQ(disposeOfElsewhere(QStringLiteral("E 1001")), "success");
     EXPECT_EQ(database->scalar(QStringLiteral("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = 'E1001'")).toInt(),
               1);
     EXPECT_EQ(decide(QStringLiteral("E1001"), soldHere, QStringLiteral("Y")), "VerifySuccess");

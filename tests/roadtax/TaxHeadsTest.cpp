@@ -117,6 +117,38 @@ protected:
         const char *category, *taxOpt, *ataxOpt, *ac;
         int seats;
     };
+    // The vehicles' quarterly road tax of the period (100 each) taken at the
+    // counter on 15-Jun-2024 with one draft: their receipts, in the
+    // vehicles' order.
+    QStringList paidWithOneDraft(const QStringList &vehicles, const char *from, const char *upto,
+                                 const char *draft)
+    {
+        QStringList lines;
+        for (const QString &v : vehicles) {
+            tax::CollectionLine line;
+            line.regNo = v;
+            line.purCd = 58;
+            line.taxMode = QStringLiteral("Q");
+            line.fromDate = QLatin1String(from);
+            line.uptoDate = QLatin1String(upto);
+            line.tax = 100;
+            lines << tax::formatCollectionLine(line);
+        }
+        gstrUserId = QStringLiteral("CASHIER");
+        const QString saved = ClsTaxSlab().UpdateRoadTax(
+            lines, "15-Jun-2024", "CASHIER", "D",
+            {tax::formatDraftItem({"D", draft, "10-Jun-2024", 100.0 * double(vehicles.size()), "SBI", "MAIN"})},
+            {});
+        EXPECT_EQ(tax::parseReceiptList(saved).size(), vehicles.size()) << saved.toStdString();
+        QStringList receipts;
+        for (const QString &v : vehicles)
+            receipts << database
+                            ->scalar("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ? AND TAX_FROM = ?",
+                                     {v, *rt::parseDate(QLatin1String(from))})
+                            .toString()
+                            .trimmed();
+        return receipts;
+    }
     void registered(const Vehicle &v)
     {
         database->exec(
@@ -1746,26 +1778,9 @@ TEST_F(TaxHeadsTest, ReceiptsPaidWithOneDraftAreNamedAsTheCancellationTakesThemW
         on(kDay1);
         registered({c.v1, 101, "LGV", "Q", "Y", "N", 2});
         registered({c.v2, 101, "LGV", "Q", "Y", "N", 2});
-        QStringList lines;
-        for (const QString &v : {v1, v2}) {
-            tax::CollectionLine line;
-            line.regNo = v;
-            line.purCd = 58;
-            line.taxMode = QStringLiteral("Q");
-            line.fromDate = QStringLiteral("01-Apr-2023");
-            line.uptoDate = QStringLiteral("30-Jun-2024");
-            line.tax = 100;
-            lines << tax::formatCollectionLine(line);
-        }
-        gstrUserId = QStringLiteral("CASHIER");
-        const QString saved = ClsTaxSlab().UpdateRoadTax(
-            lines, "15-Jun-2024", "CASHIER", "D",
-            {tax::formatDraftItem({"D", c.draft, "10-Jun-2024", 200, "SBI", "MAIN"})}, {});
-        ASSERT_EQ(tax::parseReceiptList(saved).size(), 2) << saved.toStdString();
-        const auto receiptOf = [this](const QString &v) {
-            return database->scalar("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ?", {v}).toString().trimmed();
-        };
-        const QString first = receiptOf(v1), second = receiptOf(v2);
+        const QStringList paid = paidWithOneDraft({v1, v2}, "01-Apr-2023", "30-Jun-2024", c.draft);
+        ASSERT_EQ(paid.size(), 2);
+        const QString first = paid[0], second = paid[1];
         const QString along = QStringLiteral("Receipt No %1 was paid with the same Draft/Cheque and is "
                                              "cancelled with Receipt No %2: ")
                                   .arg(first, second);
@@ -1854,34 +1869,8 @@ TEST_F(TaxHeadsTest, TwoVehiclesPaidTogetherTwiceAreNamedWithTheirLaterQuartersF
     const QStringList vehicles{QStringLiteral("KA01HD2301"), QStringLiteral("KA01HD2302")};
     for (const QString &v : vehicles)
         registered({v.toLatin1().constData(), 101, "LGV", "Q", "Y", "N", 2});
-    const auto paidTogether = [&](const char *from, const char *upto, const char *draft) {
-        QStringList lines;
-        for (const QString &v : vehicles) {
-            tax::CollectionLine line;
-            line.regNo = v;
-            line.purCd = 58;
-            line.taxMode = QStringLiteral("Q");
-            line.fromDate = QLatin1String(from);
-            line.uptoDate = QLatin1String(upto);
-            line.tax = 100;
-            lines << tax::formatCollectionLine(line);
-        }
-        gstrUserId = QStringLiteral("CASHIER");
-        const QString saved = ClsTaxSlab().UpdateRoadTax(
-            lines, "15-Jun-2024", "CASHIER", "D",
-            {tax::formatDraftItem({"D", draft, "10-Jun-2024", 200, "SBI", "MAIN"})}, {});
-        EXPECT_EQ(tax::parseReceiptList(saved).size(), 2) << saved.toStdString();
-        QStringList receipts;
-        for (const QString &v : vehicles)
-            receipts << database
-                            ->scalar("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ? AND TAX_FROM = ?",
-                                     {v, *rt::parseDate(QLatin1String(from))})
-                            .toString()
-                            .trimmed();
-        return receipts;
-    };
-    const QStringList first = paidTogether("01-Apr-2023", "30-Jun-2024", "555801");
-    const QStringList later = paidTogether("01-Jul-2024", "30-Sep-2024", "555802");
+    const QStringList first = paidWithOneDraft(vehicles, "01-Apr-2023", "30-Jun-2024", "555801");
+    const QStringList later = paidWithOneDraft(vehicles, "01-Jul-2024", "30-Sep-2024", "555802");
     TestDatabase::openCounters(QStringLiteral("OFFICER"), {QStringLiteral("mnuRcptCancel")});
     gstrUserId = QStringLiteral("OFFICER");
     const QString road = ClsTaxSlab::receiptCancellation(first[1]).road;

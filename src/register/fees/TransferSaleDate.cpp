@@ -140,16 +140,9 @@ std::optional<std::pair<QString, QString>> restRecordedAgain(const QString &fold
         }
         if (first.isEmpty())
             return std::nullopt;
-        if (first.size() == 1) {
-            if (const QString stands = restStandsFor(folded, first.front().office, lineVehicle); !stands.isEmpty())
-                return std::pair{first.front().office, stands};
-            passed << first.front().office;
-            cancelled = lastCancelled(folded, first.front().office);
-            continue;
-        }
-        // Two offices' recordings of one day that cannot be told apart: the
-        // rest goes to the one of them that holds the payment now, or past
-        // them all where none does; two that hold it cannot be told apart.
+        // The rest goes to the one of them that holds the payment now, or
+        // past them all (cancelled) where none does; two offices' recordings
+        // of one day that both hold it cannot be told apart.
         std::optional<std::pair<QString, QString>> holder;
         QDate last;
         for (const Recording &recording : std::as_const(first)) {
