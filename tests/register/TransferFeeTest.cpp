@@ -1253,7 +1253,7 @@ TEST_F(WrongCarOwnNumberTest, TheRestTheEntryAsksIsTakenForThisOfficesTransferBe
 // RTO HASSAN's "E 1001" (the same number as people mean it) recorded the
 // same day for the car of this office's E1001, which waits for its entry:
 // the entry of
-// HASSAN's owes its late fee, but the counter takes the rest for this
+// HASSAN's (its sale a day after E1001's) owes its late fee, but the counter takes the rest for this
 // office's E1001 while it waits, so HASSAN's entry is refused naming E1001
 // to approve first. The road walked: E1001 entered and approved, then
 // HASSAN's rest (150) taken and credited to it, and its entry passes; E1001
@@ -1263,7 +1263,7 @@ TEST_F(WrongCarOwnNumberTest, AnotherOfficesEntryOfTheSameNumberWaitsForThisOffi
     const QDate soldHere = paid.addDays(-60);
     ASSERT_FALSE(take(kTransferCar, 0, 1100, soldHere).startsWith(QLatin1String("Error")));
     ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paid, 300, QStringLiteral("E 1001")), "success");
-    const QDate sold = paid.addDays(-400);
+    const QDate sold = paid.addDays(-59);
     const auto hassansEntry = [&] {
         return TransferSaleDate::refusal(QStringLiteral("E 1001"), kTransferCar, TransferSaleDate::kTransfer,
                                          rt::formatDate(sold), rt::formatDate(paid));
@@ -1337,7 +1337,7 @@ TEST_P(SpelledAlikeBesideApprovedTest, TheOtherOfficesPaymentIsDisposedOf)
     ASSERT_EQ(decide(QStringLiteral("E1001"), soldHere, QStringLiteral("Y")), "VerifySuccess");
     ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paid, 300, QStringLiteral("E 1001")), "success");
     if (GetParam()) {
-        const QDate sold = paid.addDays(-400);
+        const QDate sold = paid.addDays(-59);
         ASSERT_FALSE(take(kTransferCar, 0, 150, sold).startsWith(QLatin1String("Error")));
         ASSERT_EQ(enterAndJudge(QStringLiteral("E 1001"), sold), "success");
     }
@@ -1472,4 +1472,125 @@ TEST_P(WrongCarOwnNumberStateTest, TheRestOfAnotherOfficesNumberIsJudgedByThatOf
     EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000);
     ASSERT_NO_FATAL_FAILURE(cancelHassansE1001AndRecordItForTheRightCar());
     EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000);
+}
+
+namespace {
+
+// Two sales of KA01MA1003: this office's E1001, sold the day it was paid,
+// and RTO HASSAN's HSN/9 of its next sale to RAVI KUMAR, sold two days on
+// and paid there the day after.
+class TwoSalesTest : public WrongCarOwnNumberTest
+{
+protected:
+    void recordTheNextSale()
+    {
+        rt::Clock::setFixed(QDateTime(paid.addDays(5), QTime(12, 0)));
+        TestDatabase::openCounters(QStringLiteral("CASHIER"));
+        ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paid.addDays(3), 2200, QStringLiteral("HSN/9")), "success");
+    }
+    QStringList nextSale() const
+    {
+        QStringList entry = transferEntry(paid.addDays(2));
+        entry[0] = QStringLiteral("RAVI KUMAR");
+        entry[12] = rt::formatDate(paid.addDays(3));
+        return entry;
+    }
+    QString nextSaleSaved(bool approval)
+    {
+        gstrUserId = QStringLiteral("ADMIN");
+        if (approval)
+            ApprovalQueue::noteShownCase(QStringLiteral("HSN/9"), TransferSaleDate::kTransfer);
+        return clsRegistration().UpdateTransfer(QStringLiteral("HSN/9"), kTransferCar, TransferSaleDate::kTransfer,
+                                                nextSale(), gstrUserId, rt::formatDate(rt::Clock::today()),
+                                                approval, approval ? QStringLiteral("Y") : QString(), {}, !approval);
+    }
+    // E1001's entry and decision on the day the clock shows.
+    QString e1001Saved(bool approval, const QString &flag = QStringLiteral("Y"))
+    {
+        gstrUserId = QStringLiteral("ADMIN");
+        if (approval)
+            ApprovalQueue::noteShownCase(QStringLiteral("E1001"), TransferSaleDate::kTransfer);
+        return clsRegistration().UpdateTransfer(
+            QStringLiteral("E1001"), kTransferCar, TransferSaleDate::kTransfer, transferEntry(paid), gstrUserId,
+            rt::formatDate(rt::Clock::today()), approval, approval ? flag : QString(),
+            flag == QLatin1String("N") ? QStringLiteral("SOLD BEFORE") : QString(), !approval);
+    }
+    QString owner() const
+    {
+        return database->scalar(QStringLiteral("SELECT O_NAME FROM OWNER WHERE REGN_NO = ?"), {kTransferCar})
+            .toString();
+    }
+};
+
+} // namespace
+
+// Both entered: the later sale's approval waits for the earlier one, named
+// with the road that lifts it; approved in their order the car ends with
+// the last buyer, each sale in its history.
+TEST_F(TwoSalesTest, TheLaterSaleIsApprovedOnlyAfterTheEarlierOne)
+{
+    ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), paid), "success");
+    ASSERT_NO_FATAL_FAILURE(recordTheNextSale());
+    ASSERT_EQ(nextSaleSaved(false), "success");
+    const QString before = owner();
+
+    const QString refused = nextSaleSaved(true);
+    EXPECT_EQ(refused, QStringLiteral("The transfer of Registration No KA01MA1003 entered under receipt E1001 sold "
+                                      "it on %1, before this transfer's sale of %2: receipt E1001 is approved "
+                                      "first at \"Approval - Registration/Tax/Fitness\" (or, where that sale is "
+                                      "not to be recorded, disposed of at \"Dispose/Reject Receipt\"), then this "
+                                      "one.")
+                           .arg(rt::formatDate(paid), rt::formatDate(paid.addDays(2))));
+    EXPECT_EQ(owner(), before);
+
+    ASSERT_EQ(e1001Saved(true), "VerifySuccess");
+    EXPECT_EQ(owner(), QStringLiteral("ASHOK HEGDE"));
+    ASSERT_EQ(nextSaleSaved(true), "VerifySuccess");
+    EXPECT_EQ(owner(), QStringLiteral("RAVI KUMAR"));
+    EXPECT_EQ(database->scalar(QStringLiteral("SELECT COUNT(*) FROM P_OWNER WHERE REGN_NO = ?"), {kTransferCar})
+                  .toLongLong(),
+              2);
+}
+
+// The later sale approved before the earlier one was entered: the earlier
+// sale is refused at its entry and at its approval (entered by an earlier
+// release), as it would hand the car back to its first buyer; its receipt
+// disposed of, the car stays with the last buyer and takes its next fee.
+TEST_F(TwoSalesTest, ASaleBeforeThePresentOwnersIsNotRecordedAfterIt)
+{
+    ASSERT_NO_FATAL_FAILURE(recordTheNextSale());
+    ASSERT_EQ(nextSaleSaved(false), "success");
+    ASSERT_EQ(nextSaleSaved(true), "VerifySuccess");
+    ASSERT_EQ(owner(), QStringLiteral("RAVI KUMAR"));
+
+    const QString handedBack =
+        QStringLiteral("Registration No KA01MA1003 passed to its present owner by the sale of %1 (receipt HSN/9, "
+                       "approved): this transfer, of %2, came before it and would hand the vehicle back to an "
+                       "earlier buyer. ")
+            .arg(rt::formatDate(paid.addDays(2)), rt::formatDate(paid));
+    const QString entry = e1001Saved(false);
+    EXPECT_TRUE(entry.startsWith(handedBack + QStringLiteral("Enter the day the vehicle was sold.")))
+        << entry.toStdString();
+    EXPECT_TRUE(entry.endsWith(
+        QStringLiteral("(or, where this sale is not to be recorded, receipt E1001 is disposed of at "
+                       "\"Dispose/Reject Receipt\".)")))
+        << entry.toStdString();
+    gstrUserId = QStringLiteral("ADMIN");
+    ASSERT_EQ(ServiceWriter::enter(QStringLiteral("E1001"), kTransferCar, TransferSaleDate::kTransfer,
+                                   transferEntry(paid), gstrUserId, rt::formatDate(rt::Clock::today()), true),
+              "success");
+    EXPECT_TRUE(e1001Saved(true).startsWith(handedBack)) << e1001Saved(true).toStdString();
+    EXPECT_EQ(owner(), QStringLiteral("RAVI KUMAR"));
+
+    ASSERT_EQ(e1001Saved(true, QStringLiteral("N")), "VerifySuccess");
+    database->actAs("ADMIN", "mnuDisposeRcpt");
+    gstrUserId = QStringLiteral("ADMIN");
+    ASSERT_EQ(clsRegistrationFees().RejectReceiptTransactions(QStringLiteral("E1001"), kTransferCar,
+                                                              QStringLiteral("39"), QStringLiteral("SOLD ON"),
+                                                              gstrUserId, true),
+              "success");
+    EXPECT_FALSE(TransferSaleDate::waiting(kTransferCar));
+    const QString next = take(kTransferCar, 2200, 0, rt::Clock::today());
+    EXPECT_FALSE(next.startsWith(QLatin1String("Error"))) << next.toStdString();
+    EXPECT_EQ(owner(), QStringLiteral("RAVI KUMAR"));
 }

@@ -5,6 +5,7 @@
 #include "common/Paise.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "register/postreg/ServiceTexts.h"
 #include "register/queue/ApprovalQueue.h"
 
 #include "platform/db/RegisterSql.h"
@@ -570,6 +571,88 @@ double owed(const PricedTransfer &transfer, const QDate &sold)
     return paise::rupees(owedPaise(transfer, sold));
 }
 
+namespace {
+
+// The day a transfer's entry or record passed the vehicle on: its sale (or
+// succession, or auction) date, else its transfer date.
+std::optional<QDate> passedOn(const QString &saleText, const QString &transferText)
+{
+    if (const std::optional<QDate> sold = rt::parseDate(saleText.trimmed()))
+        return sold;
+    return rt::parseDate(transferText.trimmed());
+}
+
+// Sales of one vehicle are approved in the order they were made: the
+// approval of one passes the vehicle to its buyer, so a sale made before
+// the one that gave the vehicle its present owner would hand it back, and
+// an earlier sale still waiting would do so once approved after it.
+QString orderRefusal(const QString &receipt, const QString &regnNo, int purCd, const QDate &day, Step step,
+                     const QString &typeAgain)
+{
+    const QString vehicle = regnNo.trimmed();
+    // The sale that made the present owner: the latest a transfer approved.
+    QDate latest;
+    QString latestReceipt;
+    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT SALE_DT, TRNSF_DT, RCPT_NO FROM P_OWNER "
+                                                      "WHERE RTRIM(LTRIM(REGN_NO)) = ?"),
+                                       {vehicle});
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        QDate on = rs.field(QStringLiteral("SALE_DT")).toDate();
+        if (!on.isValid())
+            on = rs.field(QStringLiteral("TRNSF_DT")).toDate();
+        if (on.isValid() && (!latest.isValid() || on > latest)) {
+            latest = on;
+            latestReceipt = rs.text(QStringLiteral("RCPT_NO")).trimmed();
+        }
+    }
+    const QString dispose =
+        QStringLiteral("or, where this sale is not to be recorded, receipt %1 is disposed of "
+                       "at \"Dispose/Reject Receipt\"")
+            .arg(receipt.trimmed());
+    if (latest.isValid() && day < latest)
+        return QStringLiteral("Registration No %1 passed to its present owner by the sale of %2 (receipt %3, "
+                              "approved): this transfer, of %4, came before it and would hand the vehicle "
+                              "back to an earlier buyer. %5 (%6.)")
+            .arg(vehicle, rt::formatDate(latest),
+                 latestReceipt.isEmpty() ? QStringLiteral("-") : latestReceipt, rt::formatDate(day),
+                 typeAgain, dispose);
+    if (step != Step::Approval)
+        return {};
+    // An earlier sale of the vehicle entered and still to be decided
+    // (waiting, or disapproved for its correction) is approved first.
+    QDate earliest;
+    QString earlier;
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral("SELECT V.RCPT_NO, V.PUR_CD, T.DESP FROM VERIFY_DTLS V JOIN TEMP_APROVE T ON "
+                            "T.RECP_NO = V.RCPT_NO AND T.PUR_CD = V.PUR_CD WHERE RTRIM(LTRIM(V.REGN_NO)) = ? "
+                            "AND V.PUR_CD IN (?, ?) AND (V.VERIFIED_FLAG IS NULL OR V.VERIFIED_FLAG = 'N')"),
+             {vehicle, kTransfer, kTransferToFinancier});
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        const QString other = rs.text(QStringLiteral("RCPT_NO")).trimmed();
+        const int otherPurpose = rs.field(QStringLiteral("PUR_CD")).toInt();
+        if (other == receipt.trimmed() && otherPurpose == purCd)
+            continue;
+        const QStringList values = ServiceTexts::fieldsOfText(otherPurpose, rs.text(QStringLiteral("DESP")));
+        const std::optional<QDate> on =
+            passedOn(ServiceTexts::valueOf(otherPurpose, values, "P_OWNER", "SALE_DT"),
+                     ServiceTexts::valueOf(otherPurpose, values, "P_OWNER", "TRNSF_DT"));
+        if (on && *on < day && (!earliest.isValid() || *on < earliest)) {
+            earliest = *on;
+            earlier = other;
+        }
+    }
+    if (!earliest.isValid())
+        return {};
+    return QStringLiteral(
+               "The transfer of Registration No %1 entered under receipt %2 sold it on %3, before "
+               "this transfer's sale of %4: receipt %2 is approved first at \"Approval - "
+               "Registration/Tax/Fitness\" (or, where that sale is not to be recorded, disposed of "
+               "at \"Dispose/Reject Receipt\"), then this one.")
+        .arg(vehicle, earlier, rt::formatDate(earliest), rt::formatDate(day));
+}
+
+} // namespace
+
 QString refusal(const QString &receipt, const QString &regnNo, int purCd, const QString &saleText,
                 const QString &transferText, Step step)
 {
@@ -592,6 +675,10 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
                    "The Sale/Auction Date of the transfer is empty or is no date: the transfer's late "
                    "fee is priced on it and the register keeps it. %1")
             .arg(typeAgain);
+    if (const std::optional<QDate> day = passedOn(saleText, transferText))
+        if (const QString order = orderRefusal(receipt, regnNo, purCd, *day, step, typeAgain);
+            !order.isEmpty())
+            return order;
     if (!sold)
         return {};
     const std::optional<PricedTransfer> transfer = ofEntry(receipt, regnNo, step);
