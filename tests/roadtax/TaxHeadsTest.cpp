@@ -422,6 +422,17 @@ TEST_F(TaxHeadsTest, AnApprovalWaitsExactlyForWhatTheCounterChargesAndTheCounter
           "road tax counter before the alteration is approved."},
          false,
          {55, alter(52, "LMV", "5", "", "N"), ""}},
+        {"a cab (097) whose special tax was never collected, its air conditioning taken out",
+         {"KA01HD0011", 52, "LMV", "Y", "Y", "Y", 4},
+         "31-Mar-2024",
+         "",
+         97,
+         "Y",
+         {55, alter(52, "LMV", "", "", "N"),
+          "Error: The special tax of vehicle KA01HD0011 is not cleared for any period and is owed from "
+          "01-Apr-2024: collect its tax at the road tax counter before the alteration is approved."},
+         false,
+         {55, alter(52, "LMV", "5", "", "N"), ""}},
         {"an auto (058) in arrears converted to a car on yearly tax, then to a jeep",
          {"KA01HD0010", 51, "LMV", "Q", "N", "N", 3},
          "31-Mar-2024",
@@ -481,6 +492,44 @@ TEST_F(TaxHeadsTest, AnApprovalWaitsExactlyForWhatTheCounterChargesAndTheCounter
             EXPECT_FALSE(after.owedBefore(day).has_value());
             EXPECT_EQ(decide(receipt, v, approval.purCd, approval.writer()).left(13), "VerifySuccess");
         }
+    }
+}
+
+// A cab whose special tax (097) was never collected, nothing paid at all:
+// taking out its air conditioning waits for the special tax the counter
+// asks from its first tax day, or, where that day cannot be told (no
+// purchase date), for a payment that fixes where it starts; the counter
+// takes it and the alteration passes, the special tax asked no more.
+TEST_F(TaxHeadsTest, ASpecialTaxNeverCollectedHoldsTheRemovalOfTheAirConditioning)
+{
+    const struct
+    {
+        const char *number;
+        bool untold;
+        const char *refusal;
+    } cases[] = {
+        {"KA01HD0012", false,
+         "Error: The special tax of vehicle KA01HD0012 is not cleared for any period and is owed from "
+         "01-Apr-2023: collect its tax at the road tax counter before the alteration is approved."},
+        {"KA01HD0013", true,
+         "Error: The special tax of vehicle KA01HD0013 is not cleared for any period, and the day it is owed "
+         "from cannot be told: collect its tax at the road tax counter, which asks the day it is pending "
+         "from, before the alteration is approved."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        const QString v = QLatin1String(c.number);
+        registered({c.number, 52, "LMV", "Y", "Y", "Y", 4});
+        if (c.untold)
+            database->exec("UPDATE OWNER SET REGN_DT = '2020-01-15', PURCHASE_DT = NULL WHERE REGN_NO = ?", {v});
+        const QString receipt = enter(v, 55, alteration(52, "LMV", "", "", "N"));
+        EXPECT_EQ(decide(receipt, v, 55, alteration(52, "LMV", "", "", "N")), c.refusal);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM ATAX_CLEAR WHERE REGN_NO = ?", {v}), 0);
+        atCounter(v, true);
+        EXPECT_TRUE(tax::ledger::paidUpTo(v, 97).isValid());
+        EXPECT_EQ(decide(receipt, v, 55, alteration(52, "LMV", "", "", "N")), "VerifySuccess");
+        const Asked after = atCounter(v, false);
+        EXPECT_EQ(after.total[2], 0);
     }
 }
 

@@ -71,8 +71,20 @@ QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &w
         // covers, while the counter charges it: a head the counter does not
         // ask (a life-time or one-time tax, the option "E" or "N", no slab
         // of it for the class, no air conditioning) is owed nothing,
-        // whatever clearance or start row of it stands.
-        for (const int head : headsCleared(regnNo, otherHeadsOf(heads))) {
+        // whatever clearance or start row of it stands. A head charged only
+        // until the counter's list is chosen: a choice that leaves nothing
+        // owed is recorded in the register by the counter's Save.
+        const auto withChoice = [&](QString refusal, int head, const QDate &owed) {
+            if (TaxHeads::chargedUntilChosen(regnNo, head, owed, before))
+                refusal +=
+                    QStringLiteral(" Its fuel or ownership type is not recorded in the register: choose "
+                                   "it there; where the choice leaves nothing to collect, Save records "
+                                   "it in the register and the %1 is approved.")
+                        .arg(what);
+            return refusal;
+        };
+        const QList<int> cleared = headsCleared(regnNo, otherHeadsOf(heads));
+        for (const int head : cleared) {
             const QDate paid = TaxPaidUpTo::ofPurpose(kOtherClear, regnNo, head);
             if (!paid.isValid() || paid >= before)
                 continue;
@@ -80,20 +92,41 @@ QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &w
                 TaxPaidUpTo::firstDayOwed(TaxPaidUpTo::exemptionsOf(regnNo), paid.addDays(1), before);
             if (!owed.isValid() || !TaxHeads::charged(regnNo, head, owed, before))
                 continue;
-            QString refusal =
+            return withChoice(
                 QStringLiteral("Error: The %1 of vehicle %2 is owed from %3: collect its tax at "
                                "the road tax counter before the %4 is approved.")
-                    .arg(TaxPaidUpTo::periodHead(head), regnNo.trimmed(), rt::formatDate(owed), what);
-            // A head charged only until the counter's list is chosen: a choice
-            // that leaves nothing owed is recorded in the register by the
-            // counter's Save.
-            if (TaxHeads::chargedUntilChosen(regnNo, head, owed, before))
-                refusal +=
-                    QStringLiteral(" Its fuel or ownership type is not recorded in the register: choose "
-                                   "it there; where the choice leaves nothing to collect, Save records it "
-                                   "in the register and the %1 is approved.")
-                        .arg(what);
-            return refusal;
+                    .arg(TaxPaidUpTo::periodHead(head), regnNo.trimmed(), rt::formatDate(owed), what),
+                head, owed);
+        }
+        // A head never collected is asked by the counter from the day it
+        // asks the road tax from (the day after its paid-up day, or the
+        // vehicle's first tax day): owed from then while the counter
+        // charges it, or, where that day cannot be told, until a payment
+        // fixes it.
+        for (const int head : otherHeadsOf(heads)) {
+            if (cleared.contains(head))
+                continue;
+            const QDate start = TaxPaidUpTo::startOwed(regnNo);
+            if (!start.isValid()) {
+                if (!TaxHeads::charged(regnNo, head, before, before))
+                    continue;
+                return QStringLiteral(
+                           "Error: The %1 of vehicle %2 is not cleared for any period, and the day "
+                           "it is owed from cannot be told: collect its tax at the road tax counter, "
+                           "which asks the day it is pending from, before the %3 is approved.")
+                    .arg(TaxPaidUpTo::periodHead(head), regnNo.trimmed(), what);
+            }
+            if (start > before)
+                continue;
+            const QDate owed = TaxPaidUpTo::firstDayOwed(TaxPaidUpTo::exemptionsOf(regnNo), start, before);
+            if (!owed.isValid() || !TaxHeads::charged(regnNo, head, owed, before))
+                continue;
+            return withChoice(
+                QStringLiteral("Error: The %1 of vehicle %2 is not cleared for any period and is "
+                               "owed from %3: collect its tax at the road tax counter before the "
+                               "%4 is approved.")
+                    .arg(TaxPaidUpTo::periodHead(head), regnNo.trimmed(), rt::formatDate(owed), what),
+                head, owed);
         }
         return {};
     }
