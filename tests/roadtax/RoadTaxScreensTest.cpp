@@ -1080,6 +1080,27 @@ TEST_F(RoadTaxScreenTest, OnePressOfSaveTellsTheFeeTakenInCashAndGoesOnToTheQues
     EXPECT_EQ(taxReceipt("KA09TX2002"), "MYS4203/O") << told.join('|').toStdString();
 }
 
+// Clear after another office's receipt was typed tells nothing of it: no
+// tax is due on the emptied screen and nothing was recorded.
+TEST_F(RoadTaxScreenTest, ClearAfterAnotherOfficesAmountTellsNothingRecorded)
+{
+    auto screen = open();
+    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
+    ASSERT_TRUE(showActive(screen.get()));
+    screen->txtRegNo->setFocus();
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002"));
+    screen->CboDraftCash->setCurrentIndex(screen->CboDraftCash->findText("O:", Qt::MatchStartsWith));
+    screen->txtOffName->setText("RTO MYSURU");
+    screen->txtOffRcptNo->setText("MYS4203");
+    screen->txtOffRcptDt->setText("10-Jun-2024");
+    screen->txtOffRcptAmt->setText(QString::number(net(*screen)));
+    screen->validateControl(screen->txtOffRcptAmt);
+    messages.clear();
+    QTest::mouseClick(screen->btnClear, Qt::LeftButton);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(taxReceipt("KA09TX2002"), QString());
+}
+
 // The same press of Save after another office's amount, where it must not
 // go on: a right or a middle click tells the fee's notice and does nothing
 // more; an amount below the tax is told once, as a warning, and the press

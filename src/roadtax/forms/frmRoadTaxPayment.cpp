@@ -260,6 +260,10 @@ void frmRoadTax::paymentBalance()
     if (total <= 0)
         return;
     if (kind == QLatin1String("O")) {
+        // With no vehicle on the screen (cleared, or not yet looked up) no
+        // tax is due: nothing is recorded, so nothing is told.
+        if (!mblnVehicleFound && rt::val(txtPrvUtilizeAmt->text()) <= 0)
+            return;
         // Another office's amount below the tax: the save refuses it, and
         // says so in the same words; told here as a warning, a click on Save
         // that left the amount stops at it. Its receipt pays the tax only:
