@@ -1269,7 +1269,8 @@ TEST_F(WrongCarOwnNumberTest, AnotherOfficesEntryOfTheSameNumberWaitsForThisOffi
                                          rt::formatDate(sold), rt::formatDate(paid));
     };
     EXPECT_TRUE(hassansEntry().contains(
-        QStringLiteral("receipt E1001 is decided first at \"Approval - Registration/Tax/Fitness\"")))
+        QStringLiteral("receipt E1001 is entered at \"Transaction Data Entry(New)\" and approved at \"Approval - "
+                       "Registration/Tax/Fitness\" first")))
         << hassansEntry().toStdString();
     EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000);
 
@@ -1299,20 +1300,58 @@ TEST_F(WrongCarOwnNumberTest, AnotherOfficesEntryOfTheSameNumberWaitsForThisOffi
     }
 }
 
-// RTO HASSAN's HSN/9, another transfer of the car recorded beside this
-// office's waiting E1001: its entry owes its late fee, which the counter
-// would take for E1001; the entry is refused naming E1001 to decide first,
-// and nothing is credited to the wrong transfer.
+// RTO HASSAN's HSN/9, another transfer of the car (sold the day after this
+// office's E1001 sale) recorded beside this office's waiting E1001: its
+// entry owes its late fee (150), which the counter would take for E1001;
+// the entry is refused naming the road that ends E1001's wait as E1001
+// stands (its entry, its approval, or its correction once disapproved),
+// and nothing is credited to the wrong transfer. The disapproved one's
+// road is walked: E1001 corrected and approved, HSN/9's rest is taken for
+// HSN/9 and its entry passes.
 TEST_F(WrongCarOwnNumberTest, AnotherTransfersEntryBesideThisOfficesWaitingOneIsRefusedBeforeAskingItsRest)
 {
-    ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paid, 300, QStringLiteral("HSN/9")), "success");
-    const QString refused =
-        TransferSaleDate::refusal(QStringLiteral("HSN/9"), kTransferCar, TransferSaleDate::kTransfer,
-                                  rt::formatDate(paid.addDays(-400)), rt::formatDate(paid));
-    EXPECT_TRUE(refused.contains(QStringLiteral("for receipt E1001 while it waits for its entry: receipt E1001 is "
-                                                "decided first")))
-        << refused.toStdString();
-    EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 0);
+    const QDate soldHere = paid.addDays(-60);
+    const QDate soldThere = paid.addDays(-59);
+    const struct
+    {
+        const char *state;
+        const char *road;
+    } cases[] = {
+        {"entry", "is entered at \"Transaction Data Entry(New)\" and approved at \"Approval - "
+                  "Registration/Tax/Fitness\" first"},
+        {"approval", "is approved at \"Approval - Registration/Tax/Fitness\" first"},
+        {"correction", "is corrected at \"Transaction Data Entry(New)\" and approved at \"Approval - "
+                       "Registration/Tax/Fitness\" first"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.state);
+        freshOffice();
+        ASSERT_FALSE(take(kTransferCar, 0, 1100, soldHere).startsWith(QLatin1String("Error")));
+        if (QLatin1String(c.state) != QLatin1String("entry")) {
+            ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), soldHere), "success");
+        }
+        if (QLatin1String(c.state) == QLatin1String("correction")) {
+            ASSERT_EQ(decide(QStringLiteral("E1001"), soldHere, QStringLiteral("N")), "VerifySuccess");
+        }
+        ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paid, 300, QStringLiteral("HSN/9")), "success");
+        const auto hassansEntry = [&] {
+            return TransferSaleDate::refusal(QStringLiteral("HSN/9"), kTransferCar, TransferSaleDate::kTransfer,
+                                             rt::formatDate(soldThere), rt::formatDate(paid));
+        };
+        const QString refused = hassansEntry();
+        EXPECT_TRUE(refused.contains(QStringLiteral("for receipt E1001 while it waits for its %1: receipt E1001 %2")
+                                         .arg(QLatin1String(c.state), QLatin1String(c.road))))
+            << refused.toStdString();
+        EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000);
+        if (QLatin1String(c.state) != QLatin1String("correction"))
+            continue;
+        ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), soldHere), "success");
+        ASSERT_EQ(decide(QStringLiteral("E1001"), soldHere, QStringLiteral("Y")), "VerifySuccess");
+        EXPECT_TRUE(hassansEntry().contains(QStringLiteral("Rs. 150 still owed"))) << hassansEntry().toStdString();
+        ASSERT_FALSE(take(kTransferCar, 0, 150, soldThere).startsWith(QLatin1String("Error")));
+        EXPECT_EQ(hassansEntry(), QString());
+        EXPECT_EQ(TransferSaleDate::ofReceipt(QStringLiteral("HSN/9"), kTransferCar)->finePaidPaise, 15000);
+    }
 }
 
 namespace {

@@ -497,7 +497,18 @@ QString takingRefusal(const PricedTransfer &transfer, const QDate &sold, qint64 
         .arg(paise::text(owedNow), transfer.named(), rt::formatDate(sold), paid, paise::text(finePaise));
 }
 
-QString waitingText(const PricedTransfer &transfer, const QString &line)
+namespace {
+
+// How a waiting transfer stands and the screens' road that ends its wait:
+// entered and disapproved (corrected and approved), entered (approved), or
+// not yet entered (entered and approved).
+struct WaitingRoad
+{
+    QString state;
+    QString road;
+    QString step; // what it waits for: its entry, approval or correction
+};
+WaitingRoad waitingRoad(const PricedTransfer &transfer)
 {
     // A disapproved transfer still waits: its entry corrected and approved,
     // or its receipt disposed of, lifts it.
@@ -506,15 +517,26 @@ QString waitingText(const PricedTransfer &transfer, const QString &line)
                                           transfer.office.isEmpty());
     const bool disapproved =
         transfer.entered && states.contains(QStringLiteral("N")) && !states.contains(QString());
-    const QString state = disapproved        ? QStringLiteral("entered and disapproved")
-                          : transfer.entered ? QStringLiteral("entered, not yet approved")
-                                             : QStringLiteral("not yet entered");
-    const QString road = disapproved ? QStringLiteral("is corrected at \"Transaction Data Entry(New)\" and "
-                                                      "approved at \"Approval - Registration/Tax/Fitness\"")
-                         : transfer.entered
-                             ? QStringLiteral("is approved at \"Approval - Registration/Tax/Fitness\"")
-                             : QStringLiteral("is entered at \"Transaction Data Entry(New)\" and approved "
-                                              "at \"Approval - Registration/Tax/Fitness\"");
+    if (disapproved)
+        return {QStringLiteral("entered and disapproved"),
+                QStringLiteral("is corrected at \"Transaction Data Entry(New)\" and approved at \"Approval - "
+                               "Registration/Tax/Fitness\""),
+                QStringLiteral("correction")};
+    if (transfer.entered)
+        return {QStringLiteral("entered, not yet approved"),
+                QStringLiteral("is approved at \"Approval - Registration/Tax/Fitness\""),
+                QStringLiteral("approval")};
+    return {QStringLiteral("not yet entered"),
+            QStringLiteral("is entered at \"Transaction Data Entry(New)\" and approved at \"Approval - "
+                           "Registration/Tax/Fitness\""),
+            QStringLiteral("entry")};
+}
+
+} // namespace
+
+QString waitingText(const PricedTransfer &transfer, const QString &line)
+{
+    const WaitingRoad waits = waitingRoad(transfer);
     const QString paid = transfer.office.isEmpty() ? QStringLiteral("Receipt %1 of %2")
                                                    : QStringLiteral("Receipt %1, paid on %2,");
     return (paid + QStringLiteral(
@@ -522,8 +544,8 @@ QString waitingText(const PricedTransfer &transfer, const QString &line)
                        "is taken while it waits. %5 A new transfer fee is taken once the transfer of "
                        "receipt %1 %6, or once receipt %1 is disposed of at Registration > Administration > "
                        "\"Dispose/Reject Receipt\"."))
-        .arg(transfer.named(), rt::formatDate(transfer.paidOn), transfer.vehicle.trimmed(), state, line,
-             road);
+        .arg(transfer.named(), rt::formatDate(transfer.paidOn), transfer.vehicle.trimmed(), waits.state, line,
+             waits.road);
 }
 
 QString secondFeeRefusal(const PricedTransfer &transfer)
@@ -708,13 +730,12 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
                     ReceiptNumber::foldedName(offered->office) != ReceiptNumber::foldedName(transfer->office)))
         return QStringLiteral("The sale date %1 owes a late fee of Rs. %2 for receipt %3 (late fee paid Rs. %4), "
                               "but the cashier takes the rest of a transfer's late fee of Registration No %5 for "
-                              "receipt %6 while it waits for its %7: receipt %6 is decided first at \"Approval - "
-                              "Registration/Tax/Fitness\" (or disposed of at \"Dispose/Reject Receipt\"), "
+                              "receipt %6 while it waits for its %7: receipt %6 %8 first (or is disposed of at "
+                              "\"Dispose/Reject Receipt\"), "
                               "or, where receipt %3 was recorded for the wrong vehicle, its recording is cancelled "
                               "at \"Cancellations - Fee-Receipt\".")
             .arg(rt::formatDate(*sold), paise::text(due), transfer->named(), paise::text(transfer->finePaidPaise),
-                 transfer->vehicle, offered->named(),
-                 offered->entered ? QStringLiteral("approval") : QStringLiteral("entry"));
+                 transfer->vehicle, offered->named(), waitingRoad(*offered).step, waitingRoad(*offered).road);
     QList<QDate> paidFor;
     for (const QDate &date : transfer->priced)
         if (date != *sold && owedPaise(*transfer, date) == 0)
