@@ -305,14 +305,12 @@ QList<HeadBehind> headsBehind(const QString &regNo, const QDate &roadFrom)
     const QString vehicle = regNo.trimmed();
     if (vehicle.isEmpty() || !roadFrom.isValid())
         return behind;
-    std::optional<std::vector<TaxPaidUpTo::Exemption>> exemptions;
     for (const int head : TaxHeads::kOtherHeads) {
         const QDate paid = tax::ledger::paidUpTo(vehicle, head);
         if (!paid.isValid() || paid.addDays(1) >= roadFrom)
             continue;
-        if (!exemptions)
-            exemptions = TaxPaidUpTo::exemptionsOf(vehicle);
-        const QDate owed = TaxPaidUpTo::firstDayOwed(*exemptions, paid.addDays(1), roadFrom.addDays(-1));
+        const QDate owed = TaxPaidUpTo::firstDayOwed(TaxPaidUpTo::exemptionsOf(vehicle, head),
+                                                     paid.addDays(1), roadFrom.addDays(-1));
         if (owed.isValid() && TaxHeads::charged(vehicle, head, owed, roadFrom.addDays(-1)))
             behind << HeadBehind{head, owed};
     }

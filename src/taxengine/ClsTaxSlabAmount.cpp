@@ -139,9 +139,8 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
     // A vehicle exempted from its tax pays none for the days its exemptions
     // cover, of its road tax and of its additional tax alike: they are read
     // once for every sub-period.
-    const bool exemptible = (v.taxType == 58 || v.taxType == 59) && !regNo.isEmpty();
     const std::vector<TaxPaidUpTo::Exemption> exemptions =
-        exemptible ? TaxPaidUpTo::exemptionsOf(regNo) : std::vector<TaxPaidUpTo::Exemption>{};
+        regNo.isEmpty() ? std::vector<TaxPaidUpTo::Exemption>{} : TaxPaidUpTo::exemptionsOf(regNo, v.taxType);
     const bool periodic = tax::isPeriodicMode(request.taxMode);
     tax::SlabAmounts totals;
     double totalPenalty = 0;
@@ -166,7 +165,7 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
         // rest falls due: the rest of a period whose start was exempted is due
         // from the day the exemption ends, and late only from then.
         ExemptedPart exempted{0, 0, period.start};
-        if (exemptible && amounts.tax > 0) {
+        if (!exemptions.empty() && amounts.tax > 0) {
             exempted = periodic
                            ? exemptedDaysShare(exemptions, period.start, period.end, amounts.tax)
                            : exemptedWholeTax(exemptions, period.start, request.paymentDate, amounts.tax);

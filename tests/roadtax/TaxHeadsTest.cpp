@@ -690,6 +690,38 @@ TEST_F(TaxHeadsTest, AVehicleWhoseFirstTaxDayCannotBeToldWaitsForAPaymentThatFix
     EXPECT_EQ(decide(service, v, 49, conversion(12, "LMV", "Y")).left(13), "VerifySuccess");
 }
 
+// A cab on quarterly tax, its road and special tax paid to 31-Mar-2024 and
+// exempted from 01-Apr-2024 to 14-Jun-2024: the exemption takes the road
+// tax of those days off, not the special tax, which the counter asks from
+// 01-Apr-2024. Taking out its air conditioning waits for it as the counter
+// asks it, and passes once the counter has taken it.
+TEST_F(TaxHeadsTest, TheSpecialTaxOfExemptedDaysIsOwedAsTheCounterAsksIt)
+{
+    const QString v = QStringLiteral("KA01HD0303");
+    registered({"KA01HD0303", 52, "LMV", "Q", "Y", "Y", 4});
+    ASSERT_FALSE(collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 100, "CASHIER", "10-Jun-2024").isEmpty());
+    ASSERT_FALSE(collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 10, "CASHIER", "10-Jun-2024", 97).isEmpty());
+    {
+        TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
+        QString refusal;
+        ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Apr-2024", "14-Jun-2024", "COMMISSIONER", "EX1",
+                                              "01-Apr-2024", "", "ADMIN", "10-Jun-2024", &refusal),
+                  1)
+            << refusal.toStdString();
+    }
+    on(kDay1);
+    const Asked asked = atCounter(v, false);
+    EXPECT_EQ(asked.from[2], QDate(2024, 4, 1));
+    EXPECT_GT(asked.total[2], 0);
+    const QString receipt = enter(v, 55, alteration(52, "LMV", "", "", "N"));
+    EXPECT_EQ(decide(receipt, v, 55, alteration(52, "LMV", "", "", "N")),
+              "Error: The special tax of vehicle KA01HD0303 is owed from 01-Apr-2024: collect its tax at the "
+              "road tax counter before the alteration is approved.");
+    atCounter(v, true);
+    EXPECT_FALSE(atCounter(v, false).owedBefore(kDay1).has_value());
+    EXPECT_EQ(decide(receipt, v, 55, alteration(52, "LMV", "", "", "N")), "VerifySuccess");
+}
+
 // A car on life-time tax converted to a jeep: the approval voids the
 // life-time tax paid under the car's class. The vehicle's tax statement
 // marks that payment as its receipt's papers do, and leaves a payment that

@@ -68,7 +68,7 @@ QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &w
     if (!heads.contains(kRoadTax) || !TaxPaidUpTo::owesOn(regnNo, before)) {
         // An additional or special tax started afresh with it is collected
         // first as well, for a day before the approval that no exemption
-        // covers, while the counter charges it: a head the counter does not
+        // of the head covers, while the counter charges it: a head the counter does not
         // ask (a life-time or one-time tax, the option "E" or "N", no slab
         // of it for the class, no air conditioning) is owed nothing,
         // whatever clearance or start row of it stands. A head charged only
@@ -89,7 +89,7 @@ QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &w
             if (!paid.isValid() || paid >= before)
                 continue;
             const QDate owed =
-                TaxPaidUpTo::firstDayOwed(TaxPaidUpTo::exemptionsOf(regnNo), paid.addDays(1), before);
+                TaxPaidUpTo::firstDayOwed(TaxPaidUpTo::exemptionsOf(regnNo, head), paid.addDays(1), before);
             if (!owed.isValid() || !TaxHeads::charged(regnNo, head, owed, before))
                 continue;
             return withChoice(
@@ -118,7 +118,8 @@ QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &w
             }
             if (start > before)
                 continue;
-            const QDate owed = TaxPaidUpTo::firstDayOwed(TaxPaidUpTo::exemptionsOf(regnNo), start, before);
+            const QDate owed =
+                TaxPaidUpTo::firstDayOwed(TaxPaidUpTo::exemptionsOf(regnNo, head), start, before);
             if (!owed.isValid() || !TaxHeads::charged(regnNo, head, owed, before))
                 continue;
             return withChoice(

@@ -320,8 +320,8 @@ QString periodStartRefusal(const QString &clearTable, const QString &regnNo, int
     // The period runs on from there: the common case reads nothing more.
     if (!start.isValid() || from <= start)
         return {};
-    // An exemption covers every head of its days alike.
-    const QDate owed = firstDayOwed(exemptionsOf(regnNo), start, from.addDays(-1));
+    // An exemption covers the heads it takes off (exemptionCovers).
+    const QDate owed = firstDayOwed(exemptionsOf(regnNo, purCd), start, from.addDays(-1));
     if (!owed.isValid())
         return {};
     return QStringLiteral("The %5 of Registration No %1 is owed from %2: a period from %3 would leave %2 to "
@@ -382,6 +382,16 @@ std::vector<Exemption> exemptionsOf(const QString &regnNo)
         if (const QDate from = rs.field(QStringLiteral("EXEM_FR")).toDate(); from.isValid())
             exemptions.push_back({from, rs.field(QStringLiteral("EXEM_END")).toDate()});
     return exemptions;
+}
+
+bool exemptionCovers(int purCd)
+{
+    return purCd == kRoadTax || purCd == 59;
+}
+
+std::vector<Exemption> exemptionsOf(const QString &regnNo, int purCd)
+{
+    return exemptionCovers(purCd) ? exemptionsOf(regnNo) : std::vector<Exemption>{};
 }
 
 namespace {

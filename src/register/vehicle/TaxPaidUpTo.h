@@ -178,6 +178,14 @@ struct Exemption
 // judges tax paid read them (cleared ones too, with the end they were given).
 // Throws db::DbError.
 std::vector<Exemption> exemptionsOf(const QString &regnNo);
+// Whether an exemption takes a head's tax off for its days: the road tax
+// (58) and the additional tax (59); the special tax (97) is charged over
+// exempted days as over any other. The computation charges so, and every
+// judge of a head's days owed reads this one rule.
+bool exemptionCovers(int purCd);
+// The vehicle's exemptions of a head's days: exemptionsOf() for a head an
+// exemption covers, none for another.
+std::vector<Exemption> exemptionsOf(const QString &regnNo, int purCd);
 
 // The days from first to last (both counted) that one of the exemptions
 // covers, each day once however many cover it.
