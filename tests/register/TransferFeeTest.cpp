@@ -1516,11 +1516,12 @@ TEST_P(WrongCarOwnNumberStateTest, TheRestOfAnotherOfficesNumberIsJudgedByThatOf
 namespace {
 
 // Two sales of KA01MA1003: this office's E1001, sold the day it was paid,
-// and RTO HASSAN's HSN/9 of its next sale to RAVI KUMAR, sold two days on
-// and paid there the day after.
-class TwoSalesTest : public WrongCarOwnNumberTest
+// and RTO HASSAN's HSN/9 of its next sale to RAVI KUMAR, paid there three
+// days on and sold two days on, or (true) the same day as E1001's sale.
+class TwoSalesTest : public WrongCarOwnNumberTest, public ::testing::WithParamInterface<bool>
 {
 protected:
+    QDate nextSold() const { return GetParam() ? paid : paid.addDays(2); }
     void recordTheNextSale()
     {
         rt::Clock::setFixed(QDateTime(paid.addDays(5), QTime(12, 0)));
@@ -1529,7 +1530,7 @@ protected:
     }
     QStringList nextSale() const
     {
-        QStringList entry = transferEntry(paid.addDays(2));
+        QStringList entry = transferEntry(nextSold());
         entry[0] = QStringLiteral("RAVI KUMAR");
         entry[12] = rt::formatDate(paid.addDays(3));
         return entry;
@@ -1543,16 +1544,15 @@ protected:
                                                 nextSale(), gstrUserId, rt::formatDate(rt::Clock::today()),
                                                 approval, approval ? QStringLiteral("Y") : QString(), {}, !approval);
     }
-    // E1001's entry and decision on the day the clock shows.
-    QString e1001Saved(bool approval, const QString &flag = QStringLiteral("Y"))
+    // E1001's decision on the day the clock shows.
+    QString e1001Decided()
     {
         gstrUserId = QStringLiteral("ADMIN");
-        if (approval)
-            ApprovalQueue::noteShownCase(QStringLiteral("E1001"), TransferSaleDate::kTransfer);
-        return clsRegistration().UpdateTransfer(
-            QStringLiteral("E1001"), kTransferCar, TransferSaleDate::kTransfer, transferEntry(paid), gstrUserId,
-            rt::formatDate(rt::Clock::today()), approval, approval ? flag : QString(),
-            flag == QLatin1String("N") ? QStringLiteral("SOLD BEFORE") : QString(), !approval);
+        ApprovalQueue::noteShownCase(QStringLiteral("E1001"), TransferSaleDate::kTransfer);
+        return clsRegistration().UpdateTransfer(QStringLiteral("E1001"), kTransferCar, TransferSaleDate::kTransfer,
+                                                transferEntry(paid), gstrUserId,
+                                                rt::formatDate(rt::Clock::today()), true, QStringLiteral("Y"), {},
+                                                false);
     }
     QString owner() const
     {
@@ -1563,26 +1563,29 @@ protected:
 
 } // namespace
 
-// Both entered: the later sale's approval waits for the earlier one, named
-// with the road that lifts it; approved in their order the car ends with
-// the last buyer, each sale in its history.
-TEST_F(TwoSalesTest, TheLaterSaleIsApprovedOnlyAfterTheEarlierOne)
+// Both entered: the later sale's approval waits for the earlier one (of the
+// same day, the one transferred first), named with the road that lifts it;
+// approved in their order the car ends with the last buyer, each sale in
+// its history.
+TEST_P(TwoSalesTest, TheLaterSaleIsApprovedOnlyAfterTheEarlierOne)
 {
     ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), paid), "success");
     ASSERT_NO_FATAL_FAILURE(recordTheNextSale());
     ASSERT_EQ(nextSaleSaved(false), "success");
     const QString before = owner();
 
-    const QString refused = nextSaleSaved(true);
-    EXPECT_EQ(refused, QStringLiteral("The transfer of Registration No KA01MA1003 entered under receipt E1001 sold "
-                                      "it on %1, before this transfer's sale of %2: receipt E1001 is approved "
-                                      "first at \"Approval - Registration/Tax/Fitness\" (or, where that sale is "
-                                      "not to be recorded, disposed of at \"Dispose/Reject Receipt\"), then this "
-                                      "one.")
-                           .arg(rt::formatDate(paid), rt::formatDate(paid.addDays(2))));
+    const QString sameDay = GetParam() ? QStringLiteral(" and was transferred on %1, before this transfer's %2")
+                                             .arg(rt::formatDate(paid), rt::formatDate(paid.addDays(3)))
+                                       : QString();
+    EXPECT_EQ(nextSaleSaved(true),
+              QStringLiteral("The transfer of Registration No KA01MA1003 entered under receipt E1001 sold it on %1%3, "
+                             "before this transfer's sale of %2: receipt E1001 is approved first at \"Approval - "
+                             "Registration/Tax/Fitness\" (or, where that sale is not to be recorded, disposed of at "
+                             "\"Dispose/Reject Receipt\"), then this one.")
+                  .arg(rt::formatDate(paid), rt::formatDate(nextSold()), sameDay));
     EXPECT_EQ(owner(), before);
 
-    ASSERT_EQ(e1001Saved(true), "VerifySuccess");
+    ASSERT_EQ(e1001Decided(), "VerifySuccess");
     EXPECT_EQ(owner(), QStringLiteral("ASHOK HEGDE"));
     ASSERT_EQ(nextSaleSaved(true), "VerifySuccess");
     EXPECT_EQ(owner(), QStringLiteral("RAVI KUMAR"));
@@ -1591,45 +1594,4 @@ TEST_F(TwoSalesTest, TheLaterSaleIsApprovedOnlyAfterTheEarlierOne)
               2);
 }
 
-// The later sale approved before the earlier one was entered: the earlier
-// sale is refused at its entry and at its approval (entered by an earlier
-// release), as it would hand the car back to its first buyer; its receipt
-// disposed of, the car stays with the last buyer and takes its next fee.
-TEST_F(TwoSalesTest, ASaleBeforeThePresentOwnersIsNotRecordedAfterIt)
-{
-    ASSERT_NO_FATAL_FAILURE(recordTheNextSale());
-    ASSERT_EQ(nextSaleSaved(false), "success");
-    ASSERT_EQ(nextSaleSaved(true), "VerifySuccess");
-    ASSERT_EQ(owner(), QStringLiteral("RAVI KUMAR"));
-
-    const QString handedBack =
-        QStringLiteral("Registration No KA01MA1003 passed to its present owner by the sale of %1 (receipt HSN/9, "
-                       "approved): this transfer, of %2, came before it and would hand the vehicle back to an "
-                       "earlier buyer. ")
-            .arg(rt::formatDate(paid.addDays(2)), rt::formatDate(paid));
-    const QString entry = e1001Saved(false);
-    EXPECT_TRUE(entry.startsWith(handedBack + QStringLiteral("Enter the day the vehicle was sold.")))
-        << entry.toStdString();
-    EXPECT_TRUE(entry.endsWith(
-        QStringLiteral("(or, where this sale is not to be recorded, receipt E1001 is disposed of at "
-                       "\"Dispose/Reject Receipt\".)")))
-        << entry.toStdString();
-    gstrUserId = QStringLiteral("ADMIN");
-    ASSERT_EQ(ServiceWriter::enter(QStringLiteral("E1001"), kTransferCar, TransferSaleDate::kTransfer,
-                                   transferEntry(paid), gstrUserId, rt::formatDate(rt::Clock::today()), true),
-              "success");
-    EXPECT_TRUE(e1001Saved(true).startsWith(handedBack)) << e1001Saved(true).toStdString();
-    EXPECT_EQ(owner(), QStringLiteral("RAVI KUMAR"));
-
-    ASSERT_EQ(e1001Saved(true, QStringLiteral("N")), "VerifySuccess");
-    database->actAs("ADMIN", "mnuDisposeRcpt");
-    gstrUserId = QStringLiteral("ADMIN");
-    ASSERT_EQ(clsRegistrationFees().RejectReceiptTransactions(QStringLiteral("E1001"), kTransferCar,
-                                                              QStringLiteral("39"), QStringLiteral("SOLD ON"),
-                                                              gstrUserId, true),
-              "success");
-    EXPECT_FALSE(TransferSaleDate::waiting(kTransferCar));
-    const QString next = take(kTransferCar, 2200, 0, rt::Clock::today());
-    EXPECT_FALSE(next.startsWith(QLatin1String("Error"))) << next.toStdString();
-    EXPECT_EQ(owner(), QStringLiteral("RAVI KUMAR"));
-}
+INSTANTIATE_TEST_SUITE_P(LaterDayOrSameDay, TwoSalesTest, ::testing::Bool());

@@ -605,44 +605,17 @@ std::optional<QDate> passedOn(const QString &saleText, const QString &transferTe
 }
 
 // Sales of one vehicle are approved in the order they were made: the
-// approval of one passes the vehicle to its buyer, so a sale made before
-// the one that gave the vehicle its present owner would hand it back, and
-// an earlier sale still waiting would do so once approved after it.
-QString orderRefusal(const QString &receipt, const QString &regnNo, int purCd, const QDate &day, Step step,
-                     const QString &typeAgain)
+// approval of one passes the vehicle to its buyer, so an earlier sale still
+// waiting, approved after it, would hand the vehicle back to an earlier
+// buyer. Sales of one day are ordered by their transfer dates.
+QString orderRefusal(const QString &receipt, const QString &regnNo, int purCd, const QDate &day,
+                     const std::optional<QDate> &transferred)
 {
     const QString vehicle = regnNo.trimmed();
-    // The sale that made the present owner: the latest a transfer approved.
-    QDate latest;
-    QString latestReceipt;
-    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT SALE_DT, TRNSF_DT, RCPT_NO FROM P_OWNER "
-                                                      "WHERE RTRIM(LTRIM(REGN_NO)) = ?"),
-                                       {vehicle});
-         RegisterSql::hasRow(rs); rs.moveNext()) {
-        QDate on = rs.field(QStringLiteral("SALE_DT")).toDate();
-        if (!on.isValid())
-            on = rs.field(QStringLiteral("TRNSF_DT")).toDate();
-        if (on.isValid() && (!latest.isValid() || on > latest)) {
-            latest = on;
-            latestReceipt = rs.text(QStringLiteral("RCPT_NO")).trimmed();
-        }
-    }
-    const QString dispose =
-        QStringLiteral("or, where this sale is not to be recorded, receipt %1 is disposed of "
-                       "at \"Dispose/Reject Receipt\"")
-            .arg(receipt.trimmed());
-    if (latest.isValid() && day < latest)
-        return QStringLiteral("Registration No %1 passed to its present owner by the sale of %2 (receipt %3, "
-                              "approved): this transfer, of %4, came before it and would hand the vehicle "
-                              "back to an earlier buyer. %5 (%6.)")
-            .arg(vehicle, rt::formatDate(latest),
-                 latestReceipt.isEmpty() ? QStringLiteral("-") : latestReceipt, rt::formatDate(day),
-                 typeAgain, dispose);
-    if (step != Step::Approval)
-        return {};
     // An earlier sale of the vehicle entered and still to be decided
     // (waiting, or disapproved for its correction) is approved first.
     QDate earliest;
+    std::optional<QDate> earliestTransfer;
     QString earlier;
     for (db::Recordset rs = gCnn.query(
              QStringLiteral("SELECT V.RCPT_NO, V.PUR_CD, T.DESP FROM VERIFY_DTLS V JOIN TEMP_APROVE T ON "
@@ -655,22 +628,36 @@ QString orderRefusal(const QString &receipt, const QString &regnNo, int purCd, c
         if (other == receipt.trimmed() && otherPurpose == purCd)
             continue;
         const QStringList values = ServiceTexts::fieldsOfText(otherPurpose, rs.text(QStringLiteral("DESP")));
+        const QString otherTransfer = ServiceTexts::valueOf(otherPurpose, values, "P_OWNER", "TRNSF_DT");
         const std::optional<QDate> on =
-            passedOn(ServiceTexts::valueOf(otherPurpose, values, "P_OWNER", "SALE_DT"),
-                     ServiceTexts::valueOf(otherPurpose, values, "P_OWNER", "TRNSF_DT"));
-        if (on && *on < day && (!earliest.isValid() || *on < earliest)) {
+            passedOn(ServiceTexts::valueOf(otherPurpose, values, "P_OWNER", "SALE_DT"), otherTransfer);
+        const std::optional<QDate> onTransfer = rt::parseDate(otherTransfer.trimmed());
+        if (!on)
+            continue;
+        const bool before =
+            *on < day || (*on == day && onTransfer && transferred && *onTransfer < *transferred);
+        const bool first =
+            !earliest.isValid() || *on < earliest ||
+            (*on == earliest && onTransfer && (!earliestTransfer || *onTransfer < *earliestTransfer));
+        if (before && first) {
             earliest = *on;
+            earliestTransfer = onTransfer;
             earlier = other;
         }
     }
     if (!earliest.isValid())
         return {};
+    const QString transferText =
+        earliest == day && earliestTransfer && transferred
+            ? QStringLiteral(" and was transferred on %1, before this transfer's %2")
+                  .arg(rt::formatDate(*earliestTransfer), rt::formatDate(*transferred))
+            : QString();
     return QStringLiteral(
-               "The transfer of Registration No %1 entered under receipt %2 sold it on %3, before "
+               "The transfer of Registration No %1 entered under receipt %2 sold it on %3%5, before "
                "this transfer's sale of %4: receipt %2 is approved first at \"Approval - "
                "Registration/Tax/Fitness\" (or, where that sale is not to be recorded, disposed of "
                "at \"Dispose/Reject Receipt\"), then this one.")
-        .arg(vehicle, earlier, rt::formatDate(earliest), rt::formatDate(day));
+        .arg(vehicle, earlier, rt::formatDate(earliest), rt::formatDate(day), transferText);
 }
 
 } // namespace
@@ -697,8 +684,9 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
                    "The Sale/Auction Date of the transfer is empty or is no date: the transfer's late "
                    "fee is priced on it and the register keeps it. %1")
             .arg(typeAgain);
-    if (const std::optional<QDate> day = passedOn(saleText, transferText))
-        if (const QString order = orderRefusal(receipt, regnNo, purCd, *day, step, typeAgain);
+    if (const std::optional<QDate> day = passedOn(saleText, transferText); day && step == Step::Approval)
+        if (const QString order =
+                orderRefusal(receipt, regnNo, purCd, *day, rt::parseDate(transferText.trimmed()));
             !order.isEmpty())
             return order;
     if (!sold)

@@ -164,10 +164,9 @@ QString secondFeeRefusal(const PricedTransfer &transfer);
 // and transfer date (the panel's texts); empty when it may. A transfer of
 // ownership holds a sale date; one to a financier may not. Names the road
 // that lifts it on the step it is given at. Sales of one vehicle pass in
-// the order they were made: a sale before the one that gave the vehicle its
-// present owner is refused at the entry and the approval, and a sale is
-// approved only once no earlier sale of the vehicle waits entered (its
-// approval or its receipt's disposal lifts it). Reads only: the entry screen
+// the order they were made: a sale is approved only once no earlier sale of
+// the vehicle (of one day, transferred earlier) waits entered; its approval
+// or its receipt's disposal lifts it. Reads only: the entry screen
 // asks it before its question, the entry's and the approval's writers
 // inside their transactions.
 QString refusal(const QString &receipt, const QString &regnNo, int purCd, const QString &saleText,
