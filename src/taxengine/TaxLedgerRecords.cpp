@@ -199,7 +199,7 @@ QString otherOfficeAboveMessage(double amount, double taxDue)
     return QStringLiteral("The amount paid at the other office (Rs.") + shown(amount) +
            QStringLiteral("/-) is Rs.") + shown(amount - taxDue) +
            QStringLiteral("/- above the tax due (Rs.") + shown(taxDue) +
-           QStringLiteral("/-): the receipt is recorded as that office gave it, and the Rs.") +
+           QStringLiteral("/-): once saved, the receipt is recorded as that office gave it, and the Rs.") +
            shown(amount - taxDue) + QStringLiteral("/- stays with it, neither refunded nor set off here.");
 }
 

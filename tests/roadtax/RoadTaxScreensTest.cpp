@@ -1023,7 +1023,8 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheService
     EXPECT_EQ(messages.lastText(), tax::otherOfficeAboveMessage(above + 3400, above) + "\r\n" + restInCash);
     EXPECT_TRUE(messages.lastText().startsWith(
         QStringLiteral(
-            "The amount paid at the other office (Rs.%1/-) is Rs.3400/- above the tax due (Rs.%2/-)")
+            "The amount paid at the other office (Rs.%1/-) is Rs.3400/- above the tax due (Rs.%2/-): once saved, "
+            "the receipt is recorded as that office gave it")
             .arg(above + 3400)
             .arg(above)));
     saveAndPrint();
