@@ -1595,3 +1595,55 @@ TEST_P(TwoSalesTest, TheLaterSaleIsApprovedOnlyAfterTheEarlierOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(LaterDayOrSameDay, TwoSalesTest, ::testing::Bool());
+
+// RTO HASSAN's HSN/9, the car's earlier sale (paid there ten days before
+// this office's E1001), entered and then disapproved for its sale date,
+// beside E1001 of the later sale, entered too. E1001's approval waits for
+// HSN/9's, so the counter offers HSN/9 for the rest of a late fee: HSN/9's
+// correction to its true sale date is refused naming the Rs. 150 the
+// cashier takes for it, the counter takes it for HSN/9, and the two are
+// then approved in their order, the car with E1001's buyer.
+TEST_F(WrongCarOwnNumberTest, AnEarlierSaleDisapprovedForItsDateTakesItsRestBeforeTheLaterIsApproved)
+{
+    const QDate paidThere = paid.addDays(-10);
+    const QDate trulySold = paidThere.addDays(-60);
+    ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paidThere, 300, QStringLiteral("HSN/9")), "success");
+    const auto earlierSale = [&](const QDate &sold) {
+        QStringList entry = transferEntry(sold);
+        entry[0] = QStringLiteral("RAVI KUMAR");
+        entry[12] = rt::formatDate(paidThere);
+        return entry;
+    };
+    const auto saved = [&](const QString &receipt, const QStringList &entry, bool approval, const char *flag,
+                           bool first) {
+        gstrUserId = QStringLiteral("ADMIN");
+        if (approval)
+            ApprovalQueue::noteShownCase(receipt, TransferSaleDate::kTransfer);
+        return clsRegistration().UpdateTransfer(
+            receipt, kTransferCar, TransferSaleDate::kTransfer, entry, gstrUserId, rt::formatDate(paid), approval,
+            QLatin1String(flag), approval && QLatin1String(flag) == QLatin1String("N") ? "WRONG SALE DATE" : "",
+            first);
+    };
+    ASSERT_EQ(saved(QStringLiteral("HSN/9"), earlierSale(paidThere), false, "", true), "success");
+    ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), paid), "success");
+    ASSERT_EQ(saved(QStringLiteral("HSN/9"), earlierSale(paidThere), true, "N", false), "VerifySuccess");
+    EXPECT_TRUE(decide(QStringLiteral("E1001"), paid, QStringLiteral("Y")).contains("receipt HSN/9 is approved first"));
+
+    const std::optional<TransferSaleDate::PricedTransfer> offered = TransferSaleDate::waiting(kTransferCar);
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->office, QStringLiteral("RTO HASSAN"));
+    const QString refused = saved(QStringLiteral("HSN/9"), earlierSale(trulySold), false, "", false);
+    EXPECT_TRUE(refused.contains(QStringLiteral("the cashier takes the Rs. 150 still owed"))) << refused.toStdString();
+    ASSERT_FALSE(take(kTransferCar, 0, 150, trulySold).startsWith(QLatin1String("Error")));
+    EXPECT_EQ(TransferSaleDate::ofReceipt(QStringLiteral("HSN/9"), kTransferCar)->finePaidPaise, 15000);
+    ASSERT_EQ(saved(QStringLiteral("HSN/9"), earlierSale(trulySold), false, "", false), "success");
+    ASSERT_EQ(saved(QStringLiteral("HSN/9"), earlierSale(trulySold), true, "Y", false), "VerifySuccess");
+    ASSERT_EQ(decide(QStringLiteral("E1001"), paid, QStringLiteral("Y")), "VerifySuccess");
+    EXPECT_EQ(database->scalar(QStringLiteral("SELECT O_NAME FROM OWNER WHERE REGN_NO = ?"), {kTransferCar})
+                  .toString(),
+              QStringLiteral("ASHOK HEGDE"));
+    EXPECT_EQ(database->scalar(QStringLiteral("SELECT SALE_DT FROM P_OWNER WHERE REGN_NO = ? AND RCPT_NO = ?"),
+                               {kTransferCar, QStringLiteral("HSN/9")})
+                  .toDate(),
+              trulySold);
+}
