@@ -90,6 +90,24 @@ protected:
                  "VALUES ('KA', 1, ?, '2023-01-01', ?, 'OLD', ?, 58)",
                  {regnNo, clearTo, QString::fromLatin1(taxOpt)});
     }
+    // KA09TX2002 looked up on an active screen to be paid by RTO MYSURU's
+    // receipt MYS4203 (mode "O:"), its amount still to be typed; none where
+    // the look-up failed.
+    std::unique_ptr<frmRoadTax> paidByMysuru()
+    {
+        auto screen = open();
+        vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
+        if (!showActive(screen.get()))
+            return nullptr;
+        screen->txtRegNo->setFocus();
+        if (!lookUp(*screen, "KA09TX", "2002"))
+            return nullptr;
+        screen->CboDraftCash->setCurrentIndex(screen->CboDraftCash->findText("O:", Qt::MatchStartsWith));
+        screen->txtOffName->setText("RTO MYSURU");
+        screen->txtOffRcptNo->setText("MYS4203");
+        screen->txtOffRcptDt->setText("10-Jun-2024");
+        return screen;
+    }
     std::unique_ptr<frmRoadTax> open(bool assessment = false)
     {
         auto screen = std::make_unique<frmRoadTax>(nullptr, assessment);
@@ -1085,20 +1103,33 @@ TEST_F(RoadTaxScreenTest, OnePressOfSaveTellsTheFeeTakenInCashAndGoesOnToTheQues
 // tax is due on the emptied screen and nothing was recorded.
 TEST_F(RoadTaxScreenTest, ClearAfterAnotherOfficesAmountTellsNothingRecorded)
 {
-    auto screen = open();
-    vehicle("KA09TX2002", 101, "Q", QDate(2023, 12, 31));
-    ASSERT_TRUE(showActive(screen.get()));
-    screen->txtRegNo->setFocus();
-    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2002"));
-    screen->CboDraftCash->setCurrentIndex(screen->CboDraftCash->findText("O:", Qt::MatchStartsWith));
-    screen->txtOffName->setText("RTO MYSURU");
-    screen->txtOffRcptNo->setText("MYS4203");
-    screen->txtOffRcptDt->setText("10-Jun-2024");
+    const std::unique_ptr<frmRoadTax> screen = paidByMysuru();
+    ASSERT_TRUE(screen);
     screen->txtOffRcptAmt->setText(QString::number(net(*screen)));
     screen->validateControl(screen->txtOffRcptAmt);
     messages.clear();
     QTest::mouseClick(screen->btnClear, Qt::LeftButton);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(taxReceipt("KA09TX2002"), QString());
+}
+
+// Tab from another office's amount goes on to Save, and its check tells
+// the amount above the tax and fills the figures; Clear and Exit come after.
+TEST_F(RoadTaxScreenTest, TabFromAnotherOfficesAmountChecksItOnTheWayToSave)
+{
+    const std::unique_ptr<frmRoadTax> screen = paidByMysuru();
+    ASSERT_TRUE(screen);
+    const double serviceFee = screen->txtServiceFee->text().toDouble();
+    const double tax = net(*screen) - serviceFee;
+    QTest::mouseClick(screen->txtOffRcptAmt, Qt::LeftButton);
+    QTest::keyClicks(screen->txtOffRcptAmt, QString::number(tax + 100));
+    messages.clear();
+    messages.answer(ui::Answer::Ok);
+    QTest::keyClick(screen->txtOffRcptAmt, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), screen->btnSave);
+    EXPECT_TRUE(messages.texts().join('|').contains(tax::otherOfficeAboveMessage(tax + 100, tax)))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(screen->txtDraftRemainingAmt->text().toDouble(), 100);
     EXPECT_EQ(taxReceipt("KA09TX2002"), QString());
 }
 

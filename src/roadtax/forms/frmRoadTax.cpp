@@ -85,6 +85,10 @@ frmRoadTax::frmRoadTax(QWidget *parent, bool assessment) : ui::Form(parent), bln
     for (QPushButton *button : {btnClear, btnExit})
         ui::setCausesValidation(button, false);
     setCancelButton(btnExit);
+    // Tab from the last box of the payment goes on to Save, whose press
+    // checks what was typed there, before Clear and Exit, which check nothing.
+    QWidget::setTabOrder(btnSave, btnClear);
+    QWidget::setTabOrder(btnClear, btnExit);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btnClear);
     buttons->addWidget(btnExit);
