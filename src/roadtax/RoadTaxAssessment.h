@@ -139,7 +139,8 @@ bool chargesAdditionalTax(const QString &mode);
 
 // A head other than the road tax that the vehicle owes from a day before the
 // road tax's next period starts: its own paid-up day is behind, the counter
-// charges it (TaxHeads::charged) and no exemption covers the days between.
+// charges it (TaxHeads::charged) and no exemption of the head covers the days
+// between (TaxPaidUpTo::exemptionCovers).
 // The counter lets the cashier collect such heads alone, each from its first
 // day owed, without buying a further period of the road tax.
 struct HeadBehind

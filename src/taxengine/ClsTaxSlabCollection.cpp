@@ -323,7 +323,7 @@ std::vector<tax::ledger::ExemptedDays> tax::ledger::exemptedDaysOf(const QString
 void tax::ledger::recordExemptedDays(const QString &rcptNo, int purCd, const QString &regNo, double exempted,
                                      const QDate &from, const QDate &to)
 {
-    if (rt::cLng(exempted) <= 0 || (purCd != 58 && purCd != 59 && purCd != 97))
+    if (rt::cLng(exempted) <= 0 || !TaxPaidUpTo::exemptionCovers(purCd))
         return;
     for (const ExemptedDays &days : exemptedDaysOf(regNo, from, to))
         gCnn.execute(

@@ -248,7 +248,7 @@ QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &ex
             others.push_back(exemption);
     std::vector<TaxPaidUpTo::Exemption> withIt = others;
     withIt.push_back({exemptedFrom, oldEnd});
-    // The heads an exemption covers (road, additional and special tax) of
+    // The heads an exemption covers (road and additional tax) of
     // each receipt still standing that was taken while the exemption stood
     // (on or after the day it was entered: a payment taken before paid those
     // days in full; an exemption with no day entered bounds nothing). Each
@@ -265,7 +265,7 @@ QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &ex
                      "SELECT t.RECP_NO, t.PUR_CD, t.TAX_FROM, t.TAX_UPTO, t.TAX_MODE, t.RECP_DT, (SELECT "
                      "SUM(p.TAX) FROM %3 p WHERE p.RECP_NO = t.RECP_NO AND p.PUR_CD = t.PUR_CD) AS PAID_TAX, "
                      "(SELECT SUM(p.EXEMPTED) FROM %3 p WHERE p.RECP_NO = t.RECP_NO AND p.PUR_CD = t.PUR_CD) "
-                     "AS PAID_EXEMPTED FROM %1 t WHERE t.R_REG_NO = ? AND t.PUR_CD IN (58, 59, 97) AND %2 "
+                     "AS PAID_EXEMPTED FROM %1 t WHERE t.R_REG_NO = ? AND t.PUR_CD IN (58, 59) AND %2 "
                      "AND (? IS NULL OR t.RECP_DT >= ?)")
                      .arg(QLatin1String(table), TaxPaidUpTo::lineStands(), QLatin1String(breakUps));
         values << strRegNo << entered << entered;

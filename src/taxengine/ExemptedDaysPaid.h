@@ -24,7 +24,7 @@ struct ExemptedDays
 std::vector<ExemptedDays> exemptedDaysOf(const QString &regNo, const QDate &from, const QDate &to);
 
 // Records, inside the caller's transaction, the days a tax line of a head an
-// exemption covers (road, additional or special tax) took off, where it took
+// exemption covers (road or additional tax, TaxPaidUpTo::exemptionCovers) took off, where it took
 // any off (an amount exempted): the parts exemptedDaysOf() gives for the
 // line's period, one row each. Throws db::DbError.
 void recordExemptedDays(const QString &rcptNo, int purCd, const QString &regNo, double exempted,

@@ -690,36 +690,73 @@ TEST_F(TaxHeadsTest, AVehicleWhoseFirstTaxDayCannotBeToldWaitsForAPaymentThatFix
     EXPECT_EQ(decide(service, v, 49, conversion(12, "LMV", "Y")).left(13), "VerifySuccess");
 }
 
-// A cab on quarterly tax, its road and special tax paid to 31-Mar-2024 and
-// exempted from 01-Apr-2024 to 14-Jun-2024: the exemption takes the road
-// tax of those days off, not the special tax, which the counter asks from
-// 01-Apr-2024. Taking out its air conditioning waits for it as the counter
-// asks it, and passes once the counter has taken it.
+// A cab on quarterly tax, its road tax paid to 31-Mar-2024 and its special
+// tax paid to the same day or never collected, exempted from 01-Apr-2024 to
+// 14-Jun-2024: the exemption takes the road tax of those days off, not the
+// special tax, which the counter asks from 01-Apr-2024. A period of it
+// booked from the day after the exemption is refused, taking out its air
+// conditioning waits for it as the counter asks it, and passes once the
+// counter has taken it.
 TEST_F(TaxHeadsTest, TheSpecialTaxOfExemptedDaysIsOwedAsTheCounterAsksIt)
 {
-    const QString v = QStringLiteral("KA01HD0303");
-    registered({"KA01HD0303", 52, "LMV", "Q", "Y", "Y", 4});
-    ASSERT_FALSE(collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 100, "CASHIER", "10-Jun-2024").isEmpty());
-    ASSERT_FALSE(collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 10, "CASHIER", "10-Jun-2024", 97).isEmpty());
+    const struct
     {
-        TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
-        QString refusal;
-        ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Apr-2024", "14-Jun-2024", "COMMISSIONER", "EX1",
-                                              "01-Apr-2024", "", "ADMIN", "10-Jun-2024", &refusal),
-                  1)
-            << refusal.toStdString();
+        const char *number;
+        bool collected;
+        const char *refusal;
+    } cases[] = {
+        {"KA01HD0303", true,
+         "Error: The special tax of vehicle KA01HD0303 is owed from 01-Apr-2024: collect its tax at the "
+         "road tax counter before the alteration is approved."},
+        {"KA01HD0304", false,
+         "Error: The special tax of vehicle KA01HD0304 is not cleared for any period and is owed from "
+         "01-Apr-2024: collect its tax at the road tax counter before the alteration is approved."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        on(kDay1);
+        const QString v = QLatin1String(c.number);
+        registered({c.number, 52, "LMV", "Q", "Y", "Y", 4});
+        ASSERT_FALSE(collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 100, "CASHIER", "10-Jun-2024").isEmpty());
+        if (c.collected) {
+            ASSERT_FALSE(
+                collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 10, "CASHIER", "10-Jun-2024", 97).isEmpty());
+        }
+        {
+            TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
+            QString refusal;
+            ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Apr-2024", "14-Jun-2024", "COMMISSIONER", "EX1",
+                                                  "01-Apr-2024", "", "ADMIN", "10-Jun-2024", &refusal),
+                      1)
+                << refusal.toStdString();
+        }
+        on(kDay1);
+        const Asked asked = atCounter(v, false);
+        EXPECT_EQ(asked.from[2], QDate(2024, 4, 1));
+        EXPECT_GT(asked.total[2], 0);
+        {
+            tax::CollectionLine line;
+            line.regNo = v;
+            line.purCd = 97;
+            line.taxMode = QStringLiteral("Q");
+            line.fromDate = QStringLiteral("15-Jun-2024");
+            line.uptoDate = QStringLiteral("30-Sep-2024");
+            line.tax = 10;
+            line.cashAmt = 10;
+            const TestDatabase::AtCounter counter(QStringLiteral("CASHIER"), {QStringLiteral("mnuTaxCalc")}, kDay1);
+            EXPECT_TRUE(ClsTaxSlab()
+                            .UpdateRoadTax({tax::formatCollectionLine(line)}, "15-Jun-2024", "CASHIER", "C", {}, {})
+                            .startsWith(QStringLiteral("Error: Refused: The special tax of Registration No %1 is "
+                                                       "owed from 01-Apr-2024")
+                                            .arg(v)));
+        }
+        EXPECT_EQ(tax::ledger::paidUpTo(v, 97), c.collected ? QDate(2024, 3, 31) : QDate());
+        const QString receipt = enter(v, 55, alteration(52, "LMV", "", "", "N"));
+        EXPECT_EQ(decide(receipt, v, 55, alteration(52, "LMV", "", "", "N")), c.refusal);
+        atCounter(v, true);
+        EXPECT_FALSE(atCounter(v, false).owedBefore(kDay1).has_value());
+        EXPECT_EQ(decide(receipt, v, 55, alteration(52, "LMV", "", "", "N")), "VerifySuccess");
     }
-    on(kDay1);
-    const Asked asked = atCounter(v, false);
-    EXPECT_EQ(asked.from[2], QDate(2024, 4, 1));
-    EXPECT_GT(asked.total[2], 0);
-    const QString receipt = enter(v, 55, alteration(52, "LMV", "", "", "N"));
-    EXPECT_EQ(decide(receipt, v, 55, alteration(52, "LMV", "", "", "N")),
-              "Error: The special tax of vehicle KA01HD0303 is owed from 01-Apr-2024: collect its tax at the "
-              "road tax counter before the alteration is approved.");
-    atCounter(v, true);
-    EXPECT_FALSE(atCounter(v, false).owedBefore(kDay1).has_value());
-    EXPECT_EQ(decide(receipt, v, 55, alteration(52, "LMV", "", "", "N")), "VerifySuccess");
 }
 
 // A car on life-time tax converted to a jeep: the approval voids the

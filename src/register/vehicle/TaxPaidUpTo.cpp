@@ -313,10 +313,11 @@ QString periodStartRefusal(const QString &clearTable, const QString &regnNo, int
     // The first day the head is owed from, its exemptions aside: the day
     // after its own paid-up day. A vehicle never cleared owes its road tax
     // from its first tax day; a head other than the road tax never collected
-    // yet is asked with the road tax, from where that runs.
+    // yet is asked with the road tax, from the day the counter asks that
+    // from (startOwed).
     const QDate start = paidUpTo.isValid()  ? paidUpTo.addDays(1)
                         : purCd == kRoadTax ? firstTaxDay(regnNo)
-                                            : QDate();
+                                            : startOwed(regnNo);
     // The period runs on from there: the common case reads nothing more.
     if (!start.isValid() || from <= start)
         return {};
