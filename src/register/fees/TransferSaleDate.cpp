@@ -389,105 +389,6 @@ std::optional<PricedTransfer> ofLine(const QString &recpNo, int purCd)
 
 namespace {
 
-// The day a transfer's entry or record passed the vehicle on: its sale (or
-// succession, or auction) date, else its transfer date.
-std::optional<QDate> passedOn(const QString &saleText, const QString &transferText)
-{
-    if (const std::optional<QDate> sold = rt::parseDate(saleText.trimmed()))
-        return sold;
-    return rt::parseDate(transferText.trimmed());
-}
-
-// A sale of the vehicle entered and still to be decided (waiting, or
-// disapproved for its correction): its receipt as the entry names it, its
-// purpose, the day it passed the vehicle on and its transfer date.
-struct EnteredSale
-{
-    QString receipt;
-    int purCd = 0;
-    QDate day;
-    std::optional<QDate> transferred;
-};
-QList<EnteredSale> enteredSales(const QString &regnNo)
-{
-    QList<EnteredSale> sales;
-    for (db::Recordset rs = gCnn.query(
-             QStringLiteral("SELECT V.RCPT_NO, V.PUR_CD, T.DESP FROM VERIFY_DTLS V JOIN TEMP_APROVE T ON "
-                            "T.RECP_NO = V.RCPT_NO AND T.PUR_CD = V.PUR_CD WHERE V.REGN_NO = ? "
-                            "AND V.PUR_CD IN (?, ?) AND (V.VERIFIED_FLAG IS NULL OR V.VERIFIED_FLAG = 'N')"),
-             {regnNo.trimmed(), kTransfer, kTransferToFinancier});
-         RegisterSql::hasRow(rs); rs.moveNext()) {
-        const int purCd = rs.field(QStringLiteral("PUR_CD")).toInt();
-        const QStringList values = ServiceTexts::fieldsOfText(purCd, rs.text(QStringLiteral("DESP")));
-        const QString transferText = ServiceTexts::valueOf(purCd, values, "P_OWNER", "TRNSF_DT");
-        if (const std::optional<QDate> day =
-                passedOn(ServiceTexts::valueOf(purCd, values, "P_OWNER", "SALE_DT"), transferText))
-            sales << EnteredSale{rs.text(QStringLiteral("RCPT_NO")).trimmed(), purCd, *day,
-                                 rt::parseDate(transferText.trimmed())};
-    }
-    return sales;
-}
-
-// The earliest of the sales made before the day (of one day, transferred
-// before), other than the one entered under the receipt for the purpose;
-// none when none is.
-std::optional<EnteredSale> earlierSale(const QList<EnteredSale> &sales, const QString &receipt, int purCd,
-                                       const QDate &day, const std::optional<QDate> &transferred)
-{
-    const auto before = [](const EnteredSale &a, const QDate &d, const std::optional<QDate> &t) {
-        return a.day < d || (a.day == d && a.transferred && t && *a.transferred < *t);
-    };
-    std::optional<EnteredSale> earliest;
-    for (const EnteredSale &sale : sales) {
-        if (sale.receipt == receipt.trimmed() && sale.purCd == purCd)
-            continue;
-        if (before(sale, day, transferred) &&
-            (!earliest || before(sale, earliest->day, earliest->transferred)))
-            earliest = sale;
-    }
-    return earliest;
-}
-
-// Whether the transfer fee of the number (another office's payment as
-// people mean it), entered, waits behind an earlier sale of the vehicle
-// entered too: its approval waits for that sale's (orderRefusal), so the
-// rest of a late fee goes to that one first.
-bool heldByEarlierSale(const QList<EnteredSale> &sales, const QString &number, bool elsewhere)
-{
-    for (const EnteredSale &sale : sales) {
-        const bool named = elsewhere ? ReceiptNumber::folded(sale.receipt) == ReceiptNumber::folded(number)
-                                     : sale.receipt == number.trimmed();
-        if (named && sale.purCd == kTransfer)
-            return earlierSale(sales, sale.receipt, sale.purCd, sale.day, sale.transferred).has_value();
-    }
-    return false;
-}
-
-// Sales of one vehicle are approved in the order they were made: the
-// approval of one passes the vehicle to its buyer, so an earlier sale still
-// waiting, approved after it, would hand the vehicle back to an earlier
-// buyer. Sales of one day are ordered by their transfer dates.
-QString orderRefusal(const QString &receipt, const QString &regnNo, int purCd, const QDate &day,
-                     const std::optional<QDate> &transferred)
-{
-    const std::optional<EnteredSale> earlier =
-        earlierSale(enteredSales(regnNo), receipt, purCd, day, transferred);
-    if (!earlier)
-        return {};
-    const QString transferText =
-        earlier->day == day && earlier->transferred && transferred
-            ? QStringLiteral(" and was transferred on %1, before this transfer's %2")
-                  .arg(rt::formatDate(*earlier->transferred), rt::formatDate(*transferred))
-            : QString();
-    return QStringLiteral(
-               "The transfer of Registration No %1 entered under receipt %2 sold it on %3%5, before "
-               "this transfer's sale of %4: receipt %2 is approved first at \"Approval - "
-               "Registration/Tax/Fitness\" (or, where that sale is not to be recorded, disposed of "
-               "at \"Dispose/Reject Receipt\"), then this one.")
-        .arg(regnNo.trimmed(), earlier->receipt, rt::formatDate(earlier->day), rt::formatDate(day),
-             transferText);
-}
-
 // The vehicle's transfer fees that wait for their entry or approval, in the
 // order the counter offers them (the latest paid first, this office's first
 // on the same day), the first that `wanted` takes: it is asked the fee's
@@ -531,16 +432,7 @@ template <typename Wanted> std::optional<PricedTransfer> firstWaiting(const QStr
 
 std::optional<PricedTransfer> waiting(const QString &regnNo)
 {
-    // A transfer entered behind an earlier sale of the vehicle entered too
-    // waits for that one's approval: the earlier is offered first, so the
-    // rest of its late fee, asked at its correction, goes to it.
-    const QList<EnteredSale> sales = enteredSales(regnNo);
-    const auto free = [&sales](const QString &number, bool elsewhere, bool used) {
-        return !used || !heldByEarlierSale(sales, number, elsewhere);
-    };
-    std::optional<PricedTransfer> first = firstWaiting(regnNo, free);
-    if (!first)
-        first = firstWaiting(regnNo, [](const QString &, bool, bool) { return true; });
+    std::optional<PricedTransfer> first = firstWaiting(regnNo, [](const QString &, bool, bool) { return true; });
     // Another office's payment recorded for the vehicle under the number of
     // this office's transfer of it that waits too: the entry of that number
     // is this office's (ofEntry), and so is the rest the counter takes.
@@ -700,6 +592,75 @@ double owed(const PricedTransfer &transfer, const QDate &sold)
 {
     return paise::rupees(owedPaise(transfer, sold));
 }
+
+namespace {
+
+// The day a transfer's entry or record passed the vehicle on: its sale (or
+// succession, or auction) date, else its transfer date.
+std::optional<QDate> passedOn(const QString &saleText, const QString &transferText)
+{
+    if (const std::optional<QDate> sold = rt::parseDate(saleText.trimmed()))
+        return sold;
+    return rt::parseDate(transferText.trimmed());
+}
+
+// Sales of one vehicle are approved in the order they were made: the
+// approval of one passes the vehicle to its buyer, so an earlier sale still
+// waiting, approved after it, would hand the vehicle back to an earlier
+// buyer. Sales of one day are ordered by their transfer dates.
+QString orderRefusal(const QString &receipt, const QString &regnNo, int purCd, const QDate &day,
+                     const std::optional<QDate> &transferred)
+{
+    const QString vehicle = regnNo.trimmed();
+    // An earlier sale of the vehicle entered and still to be decided
+    // (waiting, or disapproved for its correction) is approved first.
+    QDate earliest;
+    std::optional<QDate> earliestTransfer;
+    QString earlier;
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral("SELECT V.RCPT_NO, V.PUR_CD, T.DESP FROM VERIFY_DTLS V JOIN TEMP_APROVE T ON "
+                            "T.RECP_NO = V.RCPT_NO AND T.PUR_CD = V.PUR_CD WHERE RTRIM(LTRIM(V.REGN_NO)) = ? "
+                            "AND V.PUR_CD IN (?, ?) AND (V.VERIFIED_FLAG IS NULL OR V.VERIFIED_FLAG = 'N')"),
+             {vehicle, kTransfer, kTransferToFinancier});
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        const QString other = rs.text(QStringLiteral("RCPT_NO")).trimmed();
+        const int otherPurpose = rs.field(QStringLiteral("PUR_CD")).toInt();
+        if (other == receipt.trimmed() && otherPurpose == purCd)
+            continue;
+        const QStringList values = ServiceTexts::fieldsOfText(otherPurpose, rs.text(QStringLiteral("DESP")));
+        const QString otherTransfer = ServiceTexts::valueOf(otherPurpose, values, "P_OWNER", "TRNSF_DT");
+        const std::optional<QDate> on =
+            passedOn(ServiceTexts::valueOf(otherPurpose, values, "P_OWNER", "SALE_DT"), otherTransfer);
+        const std::optional<QDate> onTransfer = rt::parseDate(otherTransfer.trimmed());
+        if (!on)
+            continue;
+        const bool before =
+            *on < day || (*on == day && onTransfer && transferred && *onTransfer < *transferred);
+        const bool first =
+            !earliest.isValid() || *on < earliest ||
+            (*on == earliest && onTransfer && (!earliestTransfer || *onTransfer < *earliestTransfer));
+        if (before && first) {
+            earliest = *on;
+            earliestTransfer = onTransfer;
+            earlier = other;
+        }
+    }
+    if (!earliest.isValid())
+        return {};
+    const QString transferText =
+        earliest == day && earliestTransfer && transferred
+            ? QStringLiteral(" and was transferred on %1, before this transfer's %2")
+                  .arg(rt::formatDate(*earliestTransfer), rt::formatDate(*transferred))
+            : QString();
+    return QStringLiteral(
+               "The transfer of Registration No %1 entered under receipt %2 sold it on %3%5, before "
+               "this transfer's sale of %4: receipt %2 is approved first at \"Approval - "
+               "Registration/Tax/Fitness\" (or, where that sale is not to be recorded, disposed of "
+               "at \"Dispose/Reject Receipt\"), then this one.")
+        .arg(vehicle, earlier, rt::formatDate(earliest), rt::formatDate(day), transferText);
+}
+
+} // namespace
 
 QString refusal(const QString &receipt, const QString &regnNo, int purCd, const QString &saleText,
                 const QString &transferText, Step step)
