@@ -619,7 +619,7 @@ QString orderRefusal(const QString &receipt, const QString &regnNo, int purCd, c
     QString earlier;
     for (db::Recordset rs = gCnn.query(
              QStringLiteral("SELECT V.RCPT_NO, V.PUR_CD, T.DESP FROM VERIFY_DTLS V JOIN TEMP_APROVE T ON "
-                            "T.RECP_NO = V.RCPT_NO AND T.PUR_CD = V.PUR_CD WHERE RTRIM(LTRIM(V.REGN_NO)) = ? "
+                            "T.RECP_NO = V.RCPT_NO AND T.PUR_CD = V.PUR_CD WHERE V.REGN_NO = ? "
                             "AND V.PUR_CD IN (?, ?) AND (V.VERIFIED_FLAG IS NULL OR V.VERIFIED_FLAG = 'N')"),
              {vehicle, kTransfer, kTransferToFinancier});
          RegisterSql::hasRow(rs); rs.moveNext()) {
