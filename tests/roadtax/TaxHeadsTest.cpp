@@ -734,22 +734,11 @@ TEST_F(TaxHeadsTest, TheSpecialTaxOfExemptedDaysIsOwedAsTheCounterAsksIt)
         const Asked asked = atCounter(v, false);
         EXPECT_EQ(asked.from[2], QDate(2024, 4, 1));
         EXPECT_GT(asked.total[2], 0);
-        {
-            tax::CollectionLine line;
-            line.regNo = v;
-            line.purCd = 97;
-            line.taxMode = QStringLiteral("Q");
-            line.fromDate = QStringLiteral("15-Jun-2024");
-            line.uptoDate = QStringLiteral("30-Sep-2024");
-            line.tax = 10;
-            line.cashAmt = 10;
-            const TestDatabase::AtCounter counter(QStringLiteral("CASHIER"), {QStringLiteral("mnuTaxCalc")}, kDay1);
-            EXPECT_TRUE(ClsTaxSlab()
-                            .UpdateRoadTax({tax::formatCollectionLine(line)}, "15-Jun-2024", "CASHIER", "C", {}, {})
-                            .startsWith(QStringLiteral("Error: Refused: The special tax of Registration No %1 is "
-                                                       "owed from 01-Apr-2024")
-                                            .arg(v)));
-        }
+        EXPECT_TRUE(collectLineAnswer(taxLine(v, "Q", "15-Jun-2024", "30-Sep-2024", 10, 97), "CASHIER",
+                                      "15-Jun-2024")
+                        .startsWith(QStringLiteral("Error: Refused: The special tax of Registration No %1 is owed "
+                                                   "from 01-Apr-2024")
+                                        .arg(v)));
         EXPECT_EQ(tax::ledger::paidUpTo(v, 97), c.collected ? QDate(2024, 3, 31) : QDate());
         const QString receipt = enter(v, 55, alteration(52, "LMV", "", "", "N"));
         EXPECT_EQ(decide(receipt, v, 55, alteration(52, "LMV", "", "", "N")), c.refusal);

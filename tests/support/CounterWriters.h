@@ -74,13 +74,18 @@ inline void payFeesUnder(const QString &receipt, const QString &vehNo, const QLi
 // One line of a collection paid in cash at the tax counter through the
 // ledger's writer, on the cashier's current book on the day given. Answers
 // the tax receipt (a failure is reported).
-inline QString collectLine(tax::CollectionLine line, const QString &cashier, const QString &date)
+// The writer's answer as it gives it (the receipt list, or its refusal).
+inline QString collectLineAnswer(tax::CollectionLine line, const QString &cashier, const QString &date)
 {
     line.cashAmt = tax::lineTotal(line);
     // The test's own user is logged in again afterwards.
     const TestDatabase::AtCounter counter(cashier, {QStringLiteral("mnuTaxCalc")}, *rt::parseDate(date));
-    const QString answer = ClsTaxSlab().UpdateRoadTax({tax::formatCollectionLine(line)}, date, cashier,
-                                                      QStringLiteral("C"), {}, QString());
+    return ClsTaxSlab().UpdateRoadTax({tax::formatCollectionLine(line)}, date, cashier, QStringLiteral("C"),
+                                      {}, QString());
+}
+inline QString collectLine(const tax::CollectionLine &line, const QString &cashier, const QString &date)
+{
+    const QString answer = collectLineAnswer(line, cashier, date);
     const QStringList receipts =
         answer.startsWith(QLatin1String("Error")) ? QStringList() : tax::parseReceiptList(answer);
     EXPECT_EQ(receipts.size(), 1) << answer.toStdString();
@@ -90,8 +95,9 @@ inline QString collectLine(tax::CollectionLine line, const QString &cashier, con
 // A vehicle's road tax (or the tax of another head) paid in cash at the tax
 // counter through the ledger's writer: one line of the mode and period
 // given. Answers the tax receipt.
-inline QString collectTax(const QString &vehNo, const QString &mode, const QString &from, const QString &upto,
-                          double amount, const QString &cashier, const QString &date, int purCd = 58)
+// One tax line of the mode and period given, as the counter sends it.
+inline tax::CollectionLine taxLine(const QString &vehNo, const QString &mode, const QString &from,
+                                   const QString &upto, double amount, int purCd = 58)
 {
     tax::CollectionLine line;
     line.regNo = vehNo;
@@ -100,7 +106,12 @@ inline QString collectTax(const QString &vehNo, const QString &mode, const QStri
     line.fromDate = from;
     line.uptoDate = upto;
     line.tax = amount;
-    return collectLine(line, cashier, date);
+    return line;
+}
+inline QString collectTax(const QString &vehNo, const QString &mode, const QString &from, const QString &upto,
+                          double amount, const QString &cashier, const QString &date, int purCd = 58)
+{
+    return collectLine(taxLine(vehNo, mode, from, upto, amount, purCd), cashier, date);
 }
 
 // An authority's order leaving a vehicle's road tax of a period open as a
