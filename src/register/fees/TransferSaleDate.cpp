@@ -612,6 +612,12 @@ QString orderRefusal(const QString &receipt, const QString &regnNo, int purCd, c
                      const std::optional<QDate> &transferred)
 {
     const QString vehicle = regnNo.trimmed();
+    // A sale before another: of an earlier day, or of the same day and
+    // transferred earlier.
+    const auto before = [](const QDate &a, const std::optional<QDate> &aTransfer, const QDate &b,
+                           const std::optional<QDate> &bTransfer) {
+        return a < b || (a == b && aTransfer && bTransfer && *aTransfer < *bTransfer);
+    };
     // An earlier sale of the vehicle entered and still to be decided
     // (waiting, or disapproved for its correction) is approved first.
     QDate earliest;
@@ -634,12 +640,8 @@ QString orderRefusal(const QString &receipt, const QString &regnNo, int purCd, c
         const std::optional<QDate> onTransfer = rt::parseDate(otherTransfer.trimmed());
         if (!on)
             continue;
-        const bool before =
-            *on < day || (*on == day && onTransfer && transferred && *onTransfer < *transferred);
-        const bool first =
-            !earliest.isValid() || *on < earliest ||
-            (*on == earliest && onTransfer && (!earliestTransfer || *onTransfer < *earliestTransfer));
-        if (before && first) {
+        if (before(*on, onTransfer, day, transferred) &&
+            (!earliest.isValid() || before(*on, onTransfer, earliest, earliestTransfer))) {
             earliest = *on;
             earliestTransfer = onTransfer;
             earlier = other;
@@ -715,7 +717,8 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
     // another transfer cannot be paid to it.
     if (const std::optional<PricedTransfer> offered = waiting(transfer->vehicle);
         offered && (ReceiptNumber::folded(offered->receipt) != ReceiptNumber::folded(transfer->receipt) ||
-                    ReceiptNumber::foldedName(offered->office) != ReceiptNumber::foldedName(transfer->office)))
+                    ReceiptNumber::foldedName(offered->office) != ReceiptNumber::foldedName(transfer->office))) {
+        const WaitingRoad waits = waitingRoad(*offered);
         return QStringLiteral("The sale date %1 owes a late fee of Rs. %2 for receipt %3 (late fee paid Rs. %4), "
                               "but the cashier takes the rest of a transfer's late fee of Registration No %5 for "
                               "receipt %6 while it waits for its %7: receipt %6 %8 first (or is disposed of at "
@@ -723,7 +726,8 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
                               "or, where receipt %3 was recorded for the wrong vehicle, its recording is cancelled "
                               "at \"Cancellations - Fee-Receipt\".")
             .arg(rt::formatDate(*sold), paise::text(due), transfer->named(), paise::text(transfer->finePaidPaise),
-                 transfer->vehicle, offered->named(), waitingRoad(*offered).step, waitingRoad(*offered).road);
+                 transfer->vehicle, offered->named(), waits.step, waits.road);
+    }
     QList<QDate> paidFor;
     for (const QDate &date : transfer->priced)
         if (date != *sold && owedPaise(*transfer, date) == 0)
