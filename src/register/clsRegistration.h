@@ -136,6 +136,18 @@ public:
     // fee of the vehicle, FeeUse::useFee), "Owner Backlog" the backlog
     // approval; any other mode is refused.
     QString updateOwnerDet(const OwnerDetails &details) const;
+    // What the administrator's correction of the register may change while a
+    // transaction of the vehicle waits for approval (or for the correction of
+    // its disapproval): nothing, but the purchase date of a registered
+    // vehicle whose register holds none, which tells the day its tax is owed
+    // from (an approval may wait for it). changedColumns as in
+    // OwnerDetails; none asks what the screen may open for. The refusal,
+    // or the empty text when the correction may go on. Throws db::DbError.
+    static QString waitingCaseRefusal(const QString &regnNo,
+                                      const std::optional<QStringList> &changedColumns);
+    // Whether a case of the vehicle waits and the register holds no purchase
+    // date that the correction may record meanwhile (waitingCaseRefusal).
+    static bool purchaseDateOpenWhileWaiting(const QString &regnNo);
     // The characters of ARTOOTH, which holds the reporting office as "RA-"
     // and its name; a longer strRtoOth is refused by the save, never cut.
     static constexpr int kOtherOfficeLength = 50;

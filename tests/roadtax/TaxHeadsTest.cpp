@@ -513,8 +513,9 @@ TEST_F(TaxHeadsTest, ASpecialTaxNeverCollectedHoldsTheRemovalOfTheAirConditionin
          "01-Apr-2023: collect its tax at the road tax counter before the alteration is approved."},
         {"KA01HD0013", true,
          "Error: The special tax of vehicle KA01HD0013 is not cleared for any period, and the day it is owed "
-         "from cannot be told: collect its tax at the road tax counter, which asks the day it is pending "
-         "from, before the alteration is approved."},
+         "from cannot be told: record its purchase date at \"Change Registration Data\", or collect its tax "
+         "at the road tax counter, which asks the day it is pending from, before the alteration is "
+         "approved."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.number);
@@ -668,8 +669,8 @@ TEST_F(TaxHeadsTest, AVehicleWhoseFirstTaxDayCannotBeToldWaitsForAPaymentThatFix
     EXPECT_EQ(
         decide(service, v, 49, conversion(12, "LMV", "Y")),
         "Error: The road tax of vehicle KA01HD0301 is not cleared for any period, and the day it is owed "
-        "from cannot be told: collect its tax at the road tax counter, which asks the day it is pending "
-        "from, before the conversion is approved.");
+        "from cannot be told: record its purchase date at \"Change Registration Data\", or collect its tax "
+        "at the road tax counter, which asks the day it is pending from, before the conversion is approved.");
     EXPECT_FALSE(TaxPaidUpTo::of(v).isValid()) << "nothing written";
 
     // The counter asks the day, today proposed; the cashier types the day the papers show.
@@ -686,6 +687,92 @@ TEST_F(TaxHeadsTest, AVehicleWhoseFirstTaxDayCannotBeToldWaitsForAPaymentThatFix
     EXPECT_EQ(database->scalar("SELECT MIN(TAX_FROM) FROM RD_TAX WHERE R_REG_NO = ?", {v}).toDate(),
               QDate(2020, 1, 15))
         << messages.texts().join('|').toStdString();
+    EXPECT_FALSE(TaxPaidUpTo::owesOn(v, kDay1.addDays(-1)));
+    EXPECT_EQ(decide(service, v, 49, conversion(12, "LMV", "Y")).left(13), "VerifySuccess");
+}
+
+// A car registered on 01-Jun-2024 without a purchase date, exempted from
+// that day with no end: the day its tax is owed from cannot be told, and
+// the counter, asked from the day its papers show, finds nothing due and
+// saves nothing. Its conversion's refusal names the register's correction
+// as well: the purchase date recorded at "Change Registration Data" while
+// the conversion waits, the car owes nothing and the conversion passes.
+TEST_F(TaxHeadsTest, AVehicleExemptedFromItsFirstDayIsClearedByItsPurchaseDateRecorded)
+{
+    const QString v = QStringLiteral("KA01HD0302");
+    registered({"KA01HD0302", 7, "LMV", "Y", "N", "N", 4});
+    database->exec("UPDATE OWNER SET REGN_DT = '2024-06-01', PURCHASE_DT = NULL WHERE REGN_NO = ?", {v});
+    {
+        TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
+        QString refusal;
+        ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Jun-2024", {}, "COMMISSIONER", "EX2", "01-Jun-2024", "",
+                                              "ADMIN", "10-Jun-2024", &refusal),
+                  1)
+            << refusal.toStdString();
+    }
+    on(kDay1);
+    const QString service = enter(v, 49, conversion(12, "LMV", "Y"));
+    const QString refused =
+        "Error: The road tax of vehicle KA01HD0302 is not cleared for any period, and the day it is owed "
+        "from cannot be told: record its purchase date at \"Change Registration Data\", or collect its tax "
+        "at the road tax counter, which asks the day it is pending from, before the conversion is approved.";
+    EXPECT_EQ(decide(service, v, 49, conversion(12, "LMV", "Y")), refused);
+
+    // The counter, asked from the day the papers show, has nothing to take.
+    {
+        ui::ScriptedMessages messages;
+        messages.answerInput(QStringLiteral("01-Jun-2024"));
+        for (int i = 0; i < 4; ++i)
+            messages.answer(ui::Answer::Yes);
+        frmRoadTax counter(nullptr, false);
+        lookUp(counter, v);
+        if (counter.btnSave->isEnabled())
+            counter.btnSave_Click();
+        EXPECT_FALSE(TaxPaidUpTo::of(v).isValid()) << messages.texts().join('|').toStdString();
+    }
+    EXPECT_EQ(decide(service, v, 49, conversion(12, "LMV", "Y")), refused);
+
+    // The administrator records the purchase date while the conversion waits.
+    TestDatabase::grant(QStringLiteral("CLERK"), "mnuChgRegData");
+    gstrUserId = QStringLiteral("CLERK");
+    gblnApprovalMode = false;
+    gstrScreenMode = QStringLiteral("Owner Admin");
+    {
+        ui::ScriptedMessages messages;
+        frmOwnDet screen;
+        screen.txtRegNoPrefix->setText(v.left(6));
+        screen.txtRegNo->setText(v.right(4));
+        ASSERT_TRUE(screen.txtRegNo_Validate()) << messages.texts().join('|').toStdString();
+        EXPECT_EQ(messages.lastText(), "Some Transaction is Pending for Approval for Registration Number "
+                                       "KA01HD0302\r\n\r\nOnly its Purchase Date, which the register does "
+                                       "not hold, may be recorded until that transaction is decided.");
+        // Another change beside it waits for the decision; what was typed stays.
+        QLineEdit *colour = screen.box(QStringLiteral("txtColor"));
+        const QString stored = colour->text();
+        colour->setText(QStringLiteral("RED"));
+        screen.box(QStringLiteral("txtPurchaseDt"))->setText(QStringLiteral("01-Jun-2024"));
+        screen.txtAdminReason->setText(QStringLiteral("AS THE INVOICE SHOWS"));
+        messages.answer(ui::Answer::Yes);
+        screen.cmdSave->click();
+        EXPECT_TRUE(messages.lastText().endsWith("Only its Purchase Date, which the register does not hold, may "
+                                                 "be recorded until that transaction is decided: take back the "
+                                                 "other changes, or save them once it is decided."))
+            << messages.texts().join('|').toStdString();
+        EXPECT_TRUE(database->scalar("SELECT PURCHASE_DT FROM OWNER WHERE REGN_NO = ?", {v}).isNull());
+        EXPECT_EQ(colour->text(), "RED");
+        // The writer's own check answers so too, whatever a screen sent.
+        EXPECT_TRUE(clsRegistration::waitingCaseRefusal(
+                        v, QStringList{QStringLiteral("OWNER.PURCHASE_DT"), QStringLiteral("OWNER.COLOR")})
+                        .endsWith("once it is decided."));
+        colour->setText(stored);
+        messages.answer(ui::Answer::Yes);
+        screen.cmdSave->click();
+        EXPECT_EQ(database->scalar("SELECT PURCHASE_DT FROM OWNER WHERE REGN_NO = ?", {v}).toDate(),
+                  QDate(2024, 6, 1))
+            << messages.texts().join('|').toStdString();
+    }
+    gstrScreenMode.clear();
+    EXPECT_EQ(TaxPaidUpTo::firstTaxDay(v), QDate(2024, 6, 1));
     EXPECT_FALSE(TaxPaidUpTo::owesOn(v, kDay1.addDays(-1)));
     EXPECT_EQ(decide(service, v, 49, conversion(12, "LMV", "Y")).left(13), "VerifySuccess");
 }

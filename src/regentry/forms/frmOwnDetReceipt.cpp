@@ -11,6 +11,7 @@
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/TransactionAllowed.h"
 
+#include "platform/db/DbError.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/MessageBox.h"
@@ -684,13 +685,26 @@ bool frmOwnDet::txtRegNo_Validate()
         if (!Main::passOrTell(Main::chkTransactionAllowed(strRegnNo, objCheck, false, true, false, false,
                                                           true, true, false)))
             return false;
-        rsWork = checked(objRegistration.PendingTransaction(strRegnNo, 0));
-        if (!rsWork.eof()) {
-            ui::message(QStringLiteral("Some Transaction is Pending for Approval for Registration Number ") +
-                            strRegnNo + QStringLiteral("\r\n\r\nFirst approve that transactions."),
-                        ui::Icon::None);
+        // While a transaction of the vehicle waits, the register is corrected
+        // only where it holds no purchase date: that date alone is recorded.
+        QString waiting;
+        bool purchaseDateOnly = false;
+        try {
+            waiting = clsRegistration::waitingCaseRefusal(strRegnNo, std::nullopt);
+            purchaseDateOnly = waiting.isEmpty() && clsRegistration::purchaseDateOpenWhileWaiting(strRegnNo);
+        } catch (const db::DbError &error) {
+            waiting = error.description();
+        }
+        if (!waiting.isEmpty()) {
+            ui::message(waiting, ui::Icon::None);
             return false;
         }
+        if (purchaseDateOnly)
+            ui::message(QStringLiteral("Some Transaction is Pending for Approval for Registration Number ") +
+                            strRegnNo +
+                            QStringLiteral("\r\n\r\nOnly its Purchase Date, which the register does not "
+                                           "hold, may be recorded until that transaction is decided."),
+                        ui::Icon::None);
     }
     const bool found = loadOwnerDetails();
     if (!found &&

@@ -18,6 +18,7 @@
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
 
+#include "platform/db/DbError.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Separators.h"
@@ -624,6 +625,17 @@ void frmOwnDet::saveTransaction(int purCd)
             return;
         }
         shown = OwnDetChange::displayText(changeText);
+        // A case of the vehicle that waits meanwhile allows its purchase date alone.
+        QString waiting;
+        try {
+            waiting = clsRegistration::waitingCaseRefusal(strRegnNo, changedColumns);
+        } catch (const db::DbError &error) {
+            waiting = error.description();
+        }
+        if (!waiting.isEmpty()) {
+            ui::information(waiting);
+            return;
+        }
     }
     if (gblnApprovalMode && optVerified->isChecked())
         if (const QString ended = taxEndedByApproval(purCd); !ended.isEmpty())

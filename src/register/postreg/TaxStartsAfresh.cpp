@@ -112,8 +112,9 @@ QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &w
                     continue;
                 return QStringLiteral(
                            "Error: The %1 of vehicle %2 is not cleared for any period, and the day "
-                           "it is owed from cannot be told: collect its tax at the road tax counter, "
-                           "which asks the day it is pending from, before the %3 is approved.")
+                           "it is owed from cannot be told: record its purchase date at \"Change "
+                           "Registration Data\", or collect its tax at the road tax counter, which asks "
+                           "the day it is pending from, before the %3 is approved.")
                     .arg(TaxPaidUpTo::periodHead(head), regnNo.trimmed(), what);
             }
             if (start > before)
@@ -135,8 +136,9 @@ QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &w
     if (!paidUpto.isValid() && !TaxPaidUpTo::firstTaxDay(regnNo).isValid())
         return QStringLiteral(
                    "Error: The road tax of vehicle %1 is not cleared for any period, and the day it "
-                   "is owed from cannot be told: collect its tax at the road tax counter, which "
-                   "asks the day it is pending from, before the %2 is approved.")
+                   "is owed from cannot be told: record its purchase date at \"Change Registration "
+                   "Data\", or collect its tax at the road tax counter, which asks the day it is "
+                   "pending from, before the %2 is approved.")
             .arg(regnNo.trimmed(), what);
     if (!paidUpto.isValid())
         return QStringLiteral("Error: The road tax of vehicle %1 is not cleared for any period: collect its "

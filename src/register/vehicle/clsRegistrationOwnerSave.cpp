@@ -58,6 +58,49 @@ QString at(const QStringList &list, int i)
 
 } // namespace
 
+namespace {
+
+// The purposes of the vehicle's transactions waiting for a decision, or for
+// the correction of a disapproval.
+QList<int> waitingPurposes(const QString &regnNo)
+{
+    QList<int> purposes;
+    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT PUR_CD FROM VERIFY_DTLS WHERE REGN_NO = ? AND "
+                                                      "(VERIFIED_FLAG IS NULL OR (VERIFIED_FLAG <> 'Y' AND "
+                                                      "VERIFIED_FLAG <> 'R'))"),
+                                       {regnNo});
+         !rs.eof(); rs.moveNext())
+        purposes << rs.field(0).toInt();
+    return purposes;
+}
+
+} // namespace
+
+bool clsRegistration::purchaseDateOpenWhileWaiting(const QString &regnNo)
+{
+    const QList<int> waiting = waitingPurposes(regnNo);
+    // The registration itself waiting is decided on the register as entered.
+    return !waiting.isEmpty() && !waiting.contains(kNewRegistration) &&
+           anyRow(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ? AND PURCHASE_DT IS NULL"),
+                  {regnNo});
+}
+
+QString clsRegistration::waitingCaseRefusal(const QString &regnNo,
+                                            const std::optional<QStringList> &changedColumns)
+{
+    if (waitingPurposes(regnNo).isEmpty())
+        return {};
+    const QString head = QStringLiteral("Some Transaction is Pending for Approval for Registration Number ") +
+                         regnNo + QStringLiteral("\r\n\r\n");
+    if (!purchaseDateOpenWhileWaiting(regnNo))
+        return head + QStringLiteral("First approve that transactions.");
+    if (!changedColumns || *changedColumns == QStringList{QStringLiteral("OWNER.PURCHASE_DT")})
+        return {};
+    return head + QStringLiteral("Only its Purchase Date, which the register does not hold, may be recorded "
+                                 "until that transaction is decided: take back the other changes, or save "
+                                 "them once it is decided.");
+}
+
 QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
 {
     const QString &regnNo = d.strRegnNo;
@@ -105,9 +148,12 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
         // the screen believed: the administrator's correction, the entry of
         // a new registration; the approval of a backlog entry is checked with
         // its decision below.
-        if (mode == QLatin1String("Owner Admin"))
+        if (mode == QLatin1String("Owner Admin")) {
             WriterGuard::requireRight({QStringLiteral("mnuChgRegData")});
-        else if (mode == QLatin1String("New Owner"))
+            // A waiting case is decided on the register as its officer sees it.
+            if (const QString refusal = waitingCaseRefusal(regnNo, d.strChangedColumns); !refusal.isEmpty())
+                return QStringLiteral("Error: ") + refusal;
+        } else if (mode == QLatin1String("New Owner"))
             ApprovalQueue::requireEntryRight(kNewRegistration);
         else if (mode != QLatin1String("Owner Backlog"))
             return QStringLiteral("Error: The owner details are not saved in mode \"%1\".").arg(mode);
