@@ -7,6 +7,8 @@
 #include "common/globals.h"
 #include "fees/forms/frmFee2.h"
 #include "register/clsRegistration.h"
+#include "register/fees/clsRegistrationFees.h"
+#include "register/queue/ApprovalQueue.h"
 #include "register/queue/BacklogText.h"
 
 #include "platform/report/Output.h"
@@ -638,6 +640,90 @@ TEST_F(FeeCollectionTest, AScreenFilledBeforeAnotherCounterTookTheRestOfALateFee
     priceTransfer(paid.addDays(-60));
     EXPECT_EQ(fine(0), "0");
     EXPECT_EQ(count("SELECT SUM(FINE) FROM ACCOUNT WHERE A_REG_NO = 'KA01MA1003' AND PUR_CD = 39"), 1100);
+}
+
+// The rest of a late fee priced on the counter's screen for E1001 (entered,
+// disapproved for its sale date), while the clerk enters RTO HASSAN's
+// earlier sale of the car (HSN/9, recorded here, paid ten days before):
+// E1001 now waits behind that sale, and the rest would go to HSN/9. The save
+// is refused before any question, naming both and the look-up again, and
+// nothing is taken; looked up again, the screen prices it for HSN/9.
+TEST_F(FeeCollectionTest, ARestPricedForATransferThatAnEntryMeanwhileSetBehindAnotherIsRefused)
+{
+    const QDate paid = database->scalar("SELECT RECP_DT FROM ACCOUNT WHERE RECP_NO = 'E1001'").toDate();
+    rt::Clock::setFixed(QDateTime(paid, QTime(12, 0)));
+    TestDatabase::openCounters(QStringLiteral("ADMIN"));
+    const QString car = QStringLiteral("KA01MA1003");
+    clsRegistrationFees::ManualPosting elsewhere;
+    elsewhere.strVehNo = car;
+    elsewhere.strOthOffRcptNo = QStringLiteral("HSN/9");
+    elsewhere.strOthOffRcptDt = rt::formatDate(paid.addDays(-10));
+    elsewhere.strOthOffname = QStringLiteral("RTO HASSAN");
+    elsewhere.strUserName = gstrUserId;
+    elsewhere.strOpDate = rt::formatDate(paid);
+    elsewhere.lines.intFeeCodes[0] = 39;
+    elsewhere.lines.dblFees[0] = 2200;
+    ASSERT_EQ(clsRegistrationFees().updateManualAccount(elsewhere), "success");
+    const auto transfer = [&](const QString &receipt, const QDate &sold, bool approval, const QString &flag,
+                              bool first) {
+        QStringList entry(19);
+        entry[0] = QStringLiteral("ASHOK HEGDE");
+        entry[1] = QStringLiteral("V HEGDE");
+        entry[2] = QStringLiteral("7 HILL ROAD");
+        entry[4] = QStringLiteral("BENGALURU");
+        entry[5] = QStringLiteral("560011");
+        entry[11] = QStringLiteral("2");
+        entry[12] = rt::formatDate(sold);
+        entry[13] = rt::formatDate(sold);
+        entry[15] = QStringLiteral("SALE");
+        entry[16] = QStringLiteral("01-Jul-2018");
+        entry[18] = QStringLiteral("1");
+        if (approval)
+            ApprovalQueue::noteShownCase(receipt, 39);
+        return clsRegistration().UpdateTransfer(receipt, car, 39, entry, gstrUserId, rt::formatDate(paid),
+                                                approval, flag, flag == QLatin1String("N") ? "SALE DATE" : "",
+                                                first);
+    };
+    ASSERT_EQ(transfer(QStringLiteral("E1001"), paid, false, {}, true), "success");
+    ASSERT_EQ(transfer(QStringLiteral("E1001"), paid, true, QStringLiteral("N"), false), "VerifySuccess");
+
+    ASSERT_TRUE(lookUp("KA01MA", "1003")) << messages.texts().join('|').toStdString();
+    ASSERT_TRUE(choose(0, 39));
+    screen->txtSaleDt->setText(rt::formatDate(paid.addDays(-60)));
+    ASSERT_TRUE(screen->validateControl(screen->txtSaleDt)) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(fine(0), "1100");
+    // Meanwhile the clerk enters HASSAN's sale, made before E1001's.
+    ASSERT_EQ(transfer(QStringLiteral("HSN/9"), paid.addDays(-10), false, {}, true), "success");
+
+    messages.clear();
+    messages.answer(ui::Answer::Yes);
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    ASSERT_FALSE(messages.texts().isEmpty());
+    EXPECT_EQ(messages.texts().first(),
+              "Following error occured:\nError: The rest of the late fee was priced for the transfer of receipt "
+              "E1001, but the transfer of vehicle KA01MA1003 it goes to now is that of receipt HSN/9 of RTO "
+              "HASSAN: look the vehicle up again at \"Fee - Registered Vehicles\". Nothing was saved.");
+    EXPECT_FALSE(messages.texts().join('|').contains("You have to pay")) << "no question before it";
+    EXPECT_EQ(fine(0), "1100");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01MA1003' AND PUR_CD = 39 AND FINE > 0"),
+              0);
+
+    screen->cmdClear->click();
+    ASSERT_TRUE(lookUp("KA01MA", "1003")) << messages.texts().join('|').toStdString();
+    ASSERT_TRUE(choose(0, 39));
+    screen->txtSaleDt->setText(rt::formatDate(paid.addDays(-60)));
+    ASSERT_TRUE(screen->validateControl(screen->txtSaleDt)) << messages.texts().join('|').toStdString();
+    messages.clear();
+    for (int i = 0; i < 4; ++i)
+        messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(database->scalar("SELECT L.OF_RCPT_NO FROM ACCOUNT_LATE_FEE L JOIN ACCOUNT A ON A.RECP_NO = "
+                               "L.RECP_NO AND A.PUR_CD = L.PUR_CD WHERE A.A_REG_NO = 'KA01MA1003' AND "
+                               "L.OF_RCPT_NO IS NOT NULL")
+                  .toString(),
+              "HSN/9")
+        << messages.texts().join('|').toStdString();
 }
 
 } // namespace

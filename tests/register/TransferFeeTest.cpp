@@ -1595,3 +1595,93 @@ TEST_P(TwoSalesTest, TheLaterSaleIsApprovedOnlyAfterTheEarlierOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(LaterDayOrSameDay, TwoSalesTest, ::testing::Bool());
+
+// RTO HASSAN's payment of the car's earlier sale (paid there ten days
+// before this office's E1001), entered and then disapproved for its sale
+// date, beside E1001 of the later sale, entered too or not yet (priced on
+// its own day). E1001 waits behind HASSAN's sale, so the counter offers
+// HASSAN's payment for the rest of a late fee, also where its number is
+// spelled like E1001 ("E 1001"): a rest line a screen priced for E1001 is
+// refused as priced for another transfer; the correction to the true sale
+// date is refused naming the Rs. 150 the cashier takes for HASSAN's, the
+// counter takes it for that payment, and the two sales are then approved in
+// their order, the car with E1001's buyer.
+class EarlierSaleRestTest : public WrongCarOwnNumberTest,
+                            public ::testing::WithParamInterface<std::pair<const char *, bool>>
+{
+};
+
+TEST_P(EarlierSaleRestTest, AnEarlierSaleDisapprovedForItsDateTakesItsRestBeforeTheLaterIsApproved)
+{
+    const QString number = QLatin1String(GetParam().first);
+    const bool laterEntered = GetParam().second;
+    const QDate paidThere = paid.addDays(-10);
+    const QDate trulySold = paidThere.addDays(-60);
+    ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paidThere, 300, number), "success");
+    const auto earlierSale = [&](const QDate &sold) {
+        QStringList entry = transferEntry(sold);
+        entry[0] = QStringLiteral("RAVI KUMAR");
+        entry[12] = rt::formatDate(paidThere);
+        return entry;
+    };
+    const auto saved = [&](const QString &receipt, const QStringList &entry, bool approval, const char *flag,
+                           bool first) {
+        gstrUserId = QStringLiteral("ADMIN");
+        if (approval)
+            ApprovalQueue::noteShownCase(receipt, TransferSaleDate::kTransfer);
+        return clsRegistration().UpdateTransfer(
+            receipt, kTransferCar, TransferSaleDate::kTransfer, entry, gstrUserId, rt::formatDate(paid), approval,
+            QLatin1String(flag), approval && QLatin1String(flag) == QLatin1String("N") ? "WRONG SALE DATE" : "",
+            first);
+    };
+    ASSERT_EQ(saved(number, earlierSale(paidThere), false, "", true), "success");
+    if (laterEntered) {
+        ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), paid), "success");
+    }
+    ASSERT_EQ(saved(number, earlierSale(paidThere), true, "N", false), "VerifySuccess");
+    if (laterEntered) {
+        const QString waits = decide(QStringLiteral("E1001"), paid, QStringLiteral("Y"));
+        EXPECT_TRUE(waits.contains("disapproved: receipt " + number + " is corrected at \"Transaction Data "
+                                   "Entry(New)\" and approved at \"Approval - Registration/Tax/Fitness\" first"))
+            << waits.toStdString();
+    }
+
+    const std::optional<TransferSaleDate::PricedTransfer> offered = TransferSaleDate::waiting(kTransferCar);
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->office, QStringLiteral("RTO HASSAN"));
+    EXPECT_EQ(offered->receipt.trimmed(), number);
+    // A screen that priced the rest for E1001 before is refused, nothing taken.
+    clsRegistrationFees::AccountPosting stale = transferLine(kTransferCar, 0, 150, trulySold);
+    stale.strRestFor = QStringLiteral("E1001");
+    gstrUserId = QStringLiteral("CASHIER");
+    EXPECT_EQ(clsRegistrationFees().updateAccount(stale),
+              QStringLiteral("Error: The rest of the late fee was priced for the transfer of receipt E1001, but "
+                             "the transfer of vehicle %1 it goes to now is that of receipt %2: look the vehicle "
+                             "up again at \"Fee - Registered Vehicles\". Nothing was saved.")
+                  .arg(kTransferCar, offered->named()));
+    const QString refused = saved(number, earlierSale(trulySold), false, "", false);
+    EXPECT_TRUE(refused.contains(QStringLiteral("the cashier takes the Rs. 150 still owed"))) << refused.toStdString();
+    clsRegistrationFees::AccountPosting rest = transferLine(kTransferCar, 0, 150, trulySold);
+    rest.strRestFor = offered->named();
+    gstrUserId = QStringLiteral("CASHIER");
+    ASSERT_FALSE(clsRegistrationFees().updateAccount(rest).startsWith(QLatin1String("Error")));
+    EXPECT_EQ(TransferSaleDate::waiting(kTransferCar)->finePaidPaise, 15000);
+    EXPECT_EQ(TransferSaleDate::ofReceipt(QStringLiteral("E1001"), kTransferCar)->finePaidPaise, 0);
+    ASSERT_EQ(saved(number, earlierSale(trulySold), false, "", false), "success");
+    ASSERT_EQ(saved(number, earlierSale(trulySold), true, "Y", false), "VerifySuccess");
+    if (!laterEntered) {
+        ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), paid), "success");
+    }
+    ASSERT_EQ(decide(QStringLiteral("E1001"), paid, QStringLiteral("Y")), "VerifySuccess");
+    EXPECT_EQ(database->scalar(QStringLiteral("SELECT O_NAME FROM OWNER WHERE REGN_NO = ?"), {kTransferCar})
+                  .toString(),
+              QStringLiteral("ASHOK HEGDE"));
+    EXPECT_EQ(database->scalar(QStringLiteral("SELECT SALE_DT FROM P_OWNER WHERE REGN_NO = ? AND RCPT_NO = ?"),
+                               {kTransferCar, number})
+                  .toDate(),
+              trulySold);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnteredOrPricedLater, EarlierSaleRestTest,
+                         ::testing::Values(std::pair{"HSN/9", true}, std::pair{"E 1001", true},
+                                           std::pair{"HSN/9", false}));

@@ -288,6 +288,7 @@ void frmFee2::saveClicked()
     posting.dblCashAmt = cashPart;
     posting.applicant.strFitCatg = cboCatg->currentText();
     posting.strCRRNo = txtCRRNo->text().trimmed();
+    posting.strRestFor = m_waitingTransfer ? m_waitingTransfer->named() : QString();
     // And whatever else the writer would refuse now.
     if (const QString refused = db::rehearse(gCnn, [&] { return objReg.updateAccount(posting); });
         refused.startsWith(QLatin1String("Error"))) {

@@ -147,7 +147,8 @@ std::optional<std::pair<QString, QString>> restRecordedAgain(const QString &fold
         std::optional<std::pair<QString, QString>> holder;
         QDate last;
         for (const Recording &recording : std::as_const(first)) {
-            if (const QString stands = restStandsFor(folded, recording.office, lineVehicle); !stands.isEmpty()) {
+            if (const QString stands = restStandsFor(folded, recording.office, lineVehicle);
+                !stands.isEmpty()) {
                 if (holder)
                     return std::nullopt;
                 holder = std::pair{recording.office, stands};
@@ -389,11 +390,138 @@ std::optional<PricedTransfer> ofLine(const QString &recpNo, int purCd)
 
 namespace {
 
+// The day a transfer's entry or record passed the vehicle on: its sale (or
+// succession, or auction) date, else its transfer date.
+std::optional<QDate> passedOn(const QString &saleText, const QString &transferText)
+{
+    if (const std::optional<QDate> sold = rt::parseDate(saleText.trimmed()))
+        return sold;
+    return rt::parseDate(transferText.trimmed());
+}
+
+// A sale of the vehicle entered and still to be decided (waiting, or
+// disapproved for its correction): its receipt as the entry names it, its
+// purpose, the day it passed the vehicle on, its transfer date, whether it
+// is the entry of another office's payment, whether that day is its sale
+// date (else its transfer date), and whether it was disapproved (its
+// correction awaited).
+struct EnteredSale
+{
+    QString receipt;
+    int purCd = 0;
+    QDate day;
+    std::optional<QDate> transferred;
+    bool elsewhere = false;
+    bool saleDated = true;
+    bool disapproved = false;
+};
+QList<EnteredSale> enteredSales(const QString &regnNo)
+{
+    QList<EnteredSale> sales;
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral(
+                 "SELECT V.RCPT_NO, V.PUR_CD, V.VERIFIED_FLAG, T.DESP, CASE WHEN %1 THEN 1 ELSE 0 END AS "
+                 "ELSEWHERE FROM VERIFY_DTLS V JOIN TEMP_APROVE T ON T.RECP_NO = V.RCPT_NO AND "
+                 "T.PUR_CD = V.PUR_CD WHERE V.REGN_NO = ? AND V.PUR_CD IN (?, ?) AND "
+                 "(V.VERIFIED_FLAG IS NULL OR V.VERIFIED_FLAG = 'N')")
+                 .arg(ApprovalQueue::otherOfficeRowSql(QStringLiteral("V"))),
+             {regnNo.trimmed(), kTransfer, kTransferToFinancier});
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        const int purCd = rs.field(QStringLiteral("PUR_CD")).toInt();
+        const QStringList values = ServiceTexts::fieldsOfText(purCd, rs.text(QStringLiteral("DESP")));
+        const QString transferText = ServiceTexts::valueOf(purCd, values, "P_OWNER", "TRNSF_DT");
+        const QString saleText = ServiceTexts::valueOf(purCd, values, "P_OWNER", "SALE_DT");
+        if (const std::optional<QDate> day = passedOn(saleText, transferText))
+            sales << EnteredSale{rs.text(QStringLiteral("RCPT_NO")).trimmed(),
+                                 purCd,
+                                 *day,
+                                 rt::parseDate(transferText.trimmed()),
+                                 rs.field(QStringLiteral("ELSEWHERE")).toInt() == 1,
+                                 rt::parseDate(saleText.trimmed()).has_value(),
+                                 rs.text(QStringLiteral("VERIFIED_FLAG")) == QLatin1String("N")};
+    }
+    return sales;
+}
+
+// The earliest of the sales made before the day (of one day, transferred
+// before), other than the one entered under the receipt for the purpose;
+// none when none is.
+std::optional<EnteredSale> earlierSale(const QList<EnteredSale> &sales, const QString &receipt, int purCd,
+                                       const QDate &day, const std::optional<QDate> &transferred)
+{
+    const auto before = [](const EnteredSale &a, const QDate &d, const std::optional<QDate> &t) {
+        return a.day < d || (a.day == d && a.transferred && t && *a.transferred < *t);
+    };
+    std::optional<EnteredSale> earliest;
+    for (const EnteredSale &sale : sales) {
+        if (sale.receipt == receipt.trimmed() && sale.purCd == purCd)
+            continue;
+        if (before(sale, day, transferred) &&
+            (!earliest || before(sale, earliest->day, earliest->transferred)))
+            earliest = sale;
+    }
+    return earliest;
+}
+
+// Whether the transfer fee of the number (this office's receipt, or another
+// office's payment as people mean its number) waits behind an earlier sale
+// of the vehicle entered: entered, its approval waits for that sale's
+// (orderRefusal); not yet entered, the sale date the counter priced it on
+// comes after that sale's. The rest of a late fee goes to that one first.
+bool heldByEarlierSale(const QList<EnteredSale> &sales, const QString &number, bool elsewhere, bool used,
+                       const std::optional<QDate> &pricedOn)
+{
+    if (!used)
+        return pricedOn && earlierSale(sales, {}, 0, *pricedOn, std::nullopt).has_value();
+    for (const EnteredSale &sale : sales) {
+        if (sale.elsewhere != elsewhere || sale.purCd != kTransfer)
+            continue;
+        const bool named = elsewhere ? ReceiptNumber::folded(sale.receipt) == ReceiptNumber::folded(number)
+                                     : sale.receipt == number.trimmed();
+        if (named)
+            return earlierSale(sales, sale.receipt, sale.purCd, sale.day, sale.transferred).has_value();
+    }
+    return false;
+}
+
+// Sales of one vehicle are approved in the order they were made: the
+// approval of one passes the vehicle to its buyer, so an earlier sale still
+// waiting, approved after it, would hand the vehicle back to an earlier
+// buyer. Sales of one day are ordered by their transfer dates.
+QString orderRefusal(const QString &receipt, const QString &regnNo, int purCd, const QDate &day,
+                     const std::optional<QDate> &transferred)
+{
+    const std::optional<EnteredSale> earlier =
+        earlierSale(enteredSales(regnNo), receipt, purCd, day, transferred);
+    if (!earlier)
+        return {};
+    const QString transferText =
+        earlier->day == day && earlier->transferred && transferred
+            ? QStringLiteral(" and was transferred on %1, before this transfer's %2")
+                  .arg(rt::formatDate(*earlier->transferred), rt::formatDate(*transferred))
+            : QString();
+    // The road of the earlier one as it stands: disapproved, its correction first.
+    const QString road = earlier->disapproved
+                             ? QStringLiteral("disapproved: receipt %1 is corrected at \"Transaction Data "
+                                              "Entry(New)\" and approved at \"Approval - "
+                                              "Registration/Tax/Fitness\" first")
+                             : QStringLiteral("receipt %1 is approved first at \"Approval - "
+                                              "Registration/Tax/Fitness\"");
+    return QStringLiteral(
+               "The transfer of Registration No %1 entered under receipt %2 %6 it on %3%5, before "
+               "this transfer's sale of %4: %7 (or, where that sale is not to be recorded, disposed "
+               "of at \"Dispose/Reject Receipt\"), then this one.")
+        .arg(regnNo.trimmed(), earlier->receipt, rt::formatDate(earlier->day), rt::formatDate(day),
+             transferText, earlier->saleDated ? QStringLiteral("sold") : QStringLiteral("transferred"),
+             road.arg(earlier->receipt));
+}
+
 // The vehicle's transfer fees that wait for their entry or approval, in the
 // order the counter offers them (the latest paid first, this office's first
 // on the same day), the first that `wanted` takes: it is asked the fee's
-// number, whether it is another office's payment, and whether an entry has
-// used it.
+// number, whether it is another office's payment, whether an entry has used
+// it, and the sale date the counter priced this office's fee on (none for
+// another office's payment, or a fee taken before the counter kept it).
 template <typename Wanted> std::optional<PricedTransfer> firstWaiting(const QString &regnNo, Wanted wanted)
 {
     // A transfer waits until it is decided: its fee not yet used by an
@@ -416,7 +544,9 @@ template <typename Wanted> std::optional<PricedTransfer> firstWaiting(const QStr
          RegisterSql::hasRow(rs); rs.moveNext()) {
         const QString receipt = rs.text(QStringLiteral("RECEIPT"));
         const bool elsewhere = rs.field(QStringLiteral("ELSEWHERE")).toInt() == 1;
-        if (!wanted(receipt, elsewhere, !rs.field(QStringLiteral("FLAG")).isNull()))
+        const QDate pricedOn = rs.field(QStringLiteral("LATE_FROM")).toDate();
+        if (!wanted(receipt, elsewhere, !rs.field(QStringLiteral("FLAG")).isNull(),
+                    pricedOn.isValid() ? std::optional<QDate>(pricedOn) : std::nullopt))
             continue;
         if (!elsewhere || rs.field(QStringLiteral("FLAG")).isNull())
             return fromRow(rs);
@@ -432,15 +562,34 @@ template <typename Wanted> std::optional<PricedTransfer> firstWaiting(const QStr
 
 std::optional<PricedTransfer> waiting(const QString &regnNo)
 {
-    std::optional<PricedTransfer> first = firstWaiting(regnNo, [](const QString &, bool, bool) { return true; });
+    // A transfer held behind an earlier sale of the vehicle entered (its
+    // approval waits for that one's) is passed over: the earlier is offered
+    // first, so the rest of its late fee, asked at its correction, goes to it.
+    const QList<EnteredSale> sales = enteredSales(regnNo);
+    const auto free = [&sales](const QString &number, bool elsewhere, bool used,
+                               const std::optional<QDate> &pricedOn) {
+        return !heldByEarlierSale(sales, number, elsewhere, used, pricedOn);
+    };
+    std::optional<PricedTransfer> first = firstWaiting(regnNo, free);
+    // Where every one is held (sales entered out of their order), the latest paid.
+    const bool anyFree = first.has_value();
+    const auto offered = [&](const QString &number, bool elsewhere, bool used,
+                             const std::optional<QDate> &pricedOn) {
+        return !anyFree || free(number, elsewhere, used, pricedOn);
+    };
+    if (!first)
+        first = firstWaiting(regnNo, offered);
     // Another office's payment recorded for the vehicle under the number of
-    // this office's transfer of it that waits too: the entry of that number
-    // is this office's (ofEntry), and so is the rest the counter takes.
+    // this office's transfer of it that waits too (and is not held): the
+    // entry of that number is this office's (ofEntry), and so is the rest
+    // the counter takes.
     if (first && !first->office.isEmpty())
         if (std::optional<PricedTransfer> own =
-                firstWaiting(regnNo, [folded = ReceiptNumber::folded(first->receipt)](
-                                         const QString &number, bool elsewhere, bool) {
-                    return !elsewhere && ReceiptNumber::folded(number) == folded;
+                firstWaiting(regnNo, [&, folded = ReceiptNumber::folded(first->receipt)](
+                                         const QString &number, bool elsewhere, bool used,
+                                         const std::optional<QDate> &pricedOn) {
+                    return !elsewhere && ReceiptNumber::folded(number) == folded &&
+                           offered(number, elsewhere, used, pricedOn);
                 }))
             return own;
     return first;
@@ -460,16 +609,16 @@ std::optional<PricedTransfer> ofEntry(const QString &receipt, const QString &reg
     // whose fee that entry used, this office's first.
     if (step == Step::Approval)
         for (const bool elsewhere : {false, true})
-            if (std::optional<PricedTransfer> entered =
-                    firstWaiting(regnNo, [&](const QString &number, bool other, bool used) {
+            if (std::optional<PricedTransfer> entered = firstWaiting(
+                    regnNo, [&](const QString &number, bool other, bool used, const std::optional<QDate> &) {
                         return used && other == elsewhere && named(number, other);
                     }))
                 return entered;
     // This office's own transfer of the vehicle under the number while it
     // waits; another office's payment of the number once it does not.
     for (const bool elsewhere : {false, true})
-        if (std::optional<PricedTransfer> open =
-                firstWaiting(regnNo, [&](const QString &number, bool other, bool) {
+        if (std::optional<PricedTransfer> open = firstWaiting(
+                regnNo, [&](const QString &number, bool other, bool, const std::optional<QDate> &) {
                     return other == elsewhere && named(number, other);
                 }))
             return open;
@@ -512,9 +661,8 @@ WaitingRoad waitingRoad(const PricedTransfer &transfer)
 {
     // A disapproved transfer still waits: its entry corrected and approved,
     // or its receipt disposed of, lifts it.
-    const QStringList states =
-        ApprovalQueue::otherOfficeStates(transfer.vehicle, kTransfer, transfer.receipt,
-                                          transfer.office.isEmpty());
+    const QStringList states = ApprovalQueue::otherOfficeStates(transfer.vehicle, kTransfer, transfer.receipt,
+                                                                transfer.office.isEmpty());
     const bool disapproved =
         transfer.entered && states.contains(QStringLiteral("N")) && !states.contains(QString());
     if (disapproved)
@@ -593,77 +741,6 @@ double owed(const PricedTransfer &transfer, const QDate &sold)
     return paise::rupees(owedPaise(transfer, sold));
 }
 
-namespace {
-
-// The day a transfer's entry or record passed the vehicle on: its sale (or
-// succession, or auction) date, else its transfer date.
-std::optional<QDate> passedOn(const QString &saleText, const QString &transferText)
-{
-    if (const std::optional<QDate> sold = rt::parseDate(saleText.trimmed()))
-        return sold;
-    return rt::parseDate(transferText.trimmed());
-}
-
-// Sales of one vehicle are approved in the order they were made: the
-// approval of one passes the vehicle to its buyer, so an earlier sale still
-// waiting, approved after it, would hand the vehicle back to an earlier
-// buyer. Sales of one day are ordered by their transfer dates.
-QString orderRefusal(const QString &receipt, const QString &regnNo, int purCd, const QDate &day,
-                     const std::optional<QDate> &transferred)
-{
-    const QString vehicle = regnNo.trimmed();
-    // A sale before another: of an earlier day, or of the same day and
-    // transferred earlier.
-    const auto before = [](const QDate &a, const std::optional<QDate> &aTransfer, const QDate &b,
-                           const std::optional<QDate> &bTransfer) {
-        return a < b || (a == b && aTransfer && bTransfer && *aTransfer < *bTransfer);
-    };
-    // An earlier sale of the vehicle entered and still to be decided
-    // (waiting, or disapproved for its correction) is approved first.
-    QDate earliest;
-    std::optional<QDate> earliestTransfer;
-    QString earlier;
-    for (db::Recordset rs = gCnn.query(
-             QStringLiteral("SELECT V.RCPT_NO, V.PUR_CD, T.DESP FROM VERIFY_DTLS V JOIN TEMP_APROVE T ON "
-                            "T.RECP_NO = V.RCPT_NO AND T.PUR_CD = V.PUR_CD WHERE V.REGN_NO = ? "
-                            "AND V.PUR_CD IN (?, ?) AND (V.VERIFIED_FLAG IS NULL OR V.VERIFIED_FLAG = 'N')"),
-             {vehicle, kTransfer, kTransferToFinancier});
-         RegisterSql::hasRow(rs); rs.moveNext()) {
-        const QString other = rs.text(QStringLiteral("RCPT_NO")).trimmed();
-        const int otherPurpose = rs.field(QStringLiteral("PUR_CD")).toInt();
-        if (other == receipt.trimmed() && otherPurpose == purCd)
-            continue;
-        const QStringList values = ServiceTexts::fieldsOfText(otherPurpose, rs.text(QStringLiteral("DESP")));
-        const QString otherTransfer = ServiceTexts::valueOf(otherPurpose, values, "P_OWNER", "TRNSF_DT");
-        const std::optional<QDate> on =
-            passedOn(ServiceTexts::valueOf(otherPurpose, values, "P_OWNER", "SALE_DT"), otherTransfer);
-        const std::optional<QDate> onTransfer = rt::parseDate(otherTransfer.trimmed());
-        if (!on)
-            continue;
-        if (before(*on, onTransfer, day, transferred) &&
-            (!earliest.isValid() || before(*on, onTransfer, earliest, earliestTransfer))) {
-            earliest = *on;
-            earliestTransfer = onTransfer;
-            earlier = other;
-        }
-    }
-    if (!earliest.isValid())
-        return {};
-    const QString transferText =
-        earliest == day && earliestTransfer && transferred
-            ? QStringLiteral(" and was transferred on %1, before this transfer's %2")
-                  .arg(rt::formatDate(*earliestTransfer), rt::formatDate(*transferred))
-            : QString();
-    return QStringLiteral(
-               "The transfer of Registration No %1 entered under receipt %2 sold it on %3%5, before "
-               "this transfer's sale of %4: receipt %2 is approved first at \"Approval - "
-               "Registration/Tax/Fitness\" (or, where that sale is not to be recorded, disposed of "
-               "at \"Dispose/Reject Receipt\"), then this one.")
-        .arg(vehicle, earlier, rt::formatDate(earliest), rt::formatDate(day), transferText);
-}
-
-} // namespace
-
 QString refusal(const QString &receipt, const QString &regnNo, int purCd, const QString &saleText,
                 const QString &transferText, Step step)
 {
@@ -716,17 +793,20 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
     // waits beside it): until that one is decided, the rest asked here for
     // another transfer cannot be paid to it.
     if (const std::optional<PricedTransfer> offered = waiting(transfer->vehicle);
-        offered && (ReceiptNumber::folded(offered->receipt) != ReceiptNumber::folded(transfer->receipt) ||
-                    ReceiptNumber::foldedName(offered->office) != ReceiptNumber::foldedName(transfer->office))) {
+        offered &&
+        (ReceiptNumber::folded(offered->receipt) != ReceiptNumber::folded(transfer->receipt) ||
+         ReceiptNumber::foldedName(offered->office) != ReceiptNumber::foldedName(transfer->office))) {
         const WaitingRoad waits = waitingRoad(*offered);
-        return QStringLiteral("The sale date %1 owes a late fee of Rs. %2 for receipt %3 (late fee paid Rs. %4), "
-                              "but the cashier takes the rest of a transfer's late fee of Registration No %5 for "
-                              "receipt %6 while it waits for its %7: receipt %6 %8 first (or is disposed of at "
-                              "\"Dispose/Reject Receipt\"), "
-                              "or, where receipt %3 was recorded for the wrong vehicle, its recording is cancelled "
-                              "at \"Cancellations - Fee-Receipt\".")
-            .arg(rt::formatDate(*sold), paise::text(due), transfer->named(), paise::text(transfer->finePaidPaise),
-                 transfer->vehicle, offered->named(), waits.step, waits.road);
+        return QStringLiteral(
+                   "The sale date %1 owes a late fee of Rs. %2 for receipt %3 (late fee paid Rs. %4), "
+                   "but the cashier takes the rest of a transfer's late fee of Registration No %5 for "
+                   "receipt %6 while it waits for its %7: receipt %6 %8 first (or is disposed of at "
+                   "\"Dispose/Reject Receipt\"), "
+                   "or, where receipt %3 was recorded for the wrong vehicle, its recording is cancelled "
+                   "at \"Cancellations - Fee-Receipt\".")
+            .arg(rt::formatDate(*sold), paise::text(due), transfer->named(),
+                 paise::text(transfer->finePaidPaise), transfer->vehicle, offered->named(), waits.step,
+                 waits.road);
     }
     QList<QDate> paidFor;
     for (const QDate &date : transfer->priced)

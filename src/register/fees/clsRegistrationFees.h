@@ -191,6 +191,11 @@ public:
         double dblCashAmt = 0;
         ApplicantDtls applicant;
         QString strCRRNo;
+        // The transfer the screen priced a late fee's rest for, as people are
+        // told of it (PricedTransfer::named()): a rest line is refused when
+        // another transfer of the vehicle is the one it would go to now. Not
+        // given, the line goes to the transfer that waits.
+        std::optional<QString> strRestFor;
     };
     // The receipt number, "Error: NoBook", or "Error: " + the database's description.
     QString updateAccount(const AccountPosting &posting) const;
