@@ -666,18 +666,10 @@ TEST_F(FeeCollectionTest, ARestPricedForATransferThatAnEntryMeanwhileSetBehindAn
     ASSERT_EQ(clsRegistrationFees().updateManualAccount(elsewhere), "success");
     const auto transfer = [&](const QString &receipt, const QDate &sold, bool approval, const QString &flag,
                               bool first) {
-        QStringList entry(19);
-        entry[0] = QStringLiteral("ASHOK HEGDE");
-        entry[1] = QStringLiteral("V HEGDE");
-        entry[2] = QStringLiteral("7 HILL ROAD");
-        entry[4] = QStringLiteral("BENGALURU");
-        entry[5] = QStringLiteral("560011");
-        entry[11] = QStringLiteral("2");
+        QStringList entry = transferTo(QStringLiteral("1"));
         entry[12] = rt::formatDate(sold);
         entry[13] = rt::formatDate(sold);
-        entry[15] = QStringLiteral("SALE");
         entry[16] = QStringLiteral("01-Jul-2018");
-        entry[18] = QStringLiteral("1");
         if (approval)
             ApprovalQueue::noteShownCase(receipt, 39);
         return clsRegistration().UpdateTransfer(receipt, car, 39, entry, gstrUserId, rt::formatDate(paid),
