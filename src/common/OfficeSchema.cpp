@@ -80,6 +80,18 @@ QStringList writeUserKeys(db::Connection &connection)
     return {};
 }
 
+// The clearances an earlier release's alteration moved where a later
+// alteration moved its start aside, restored; then what those vehicles were
+// charged twice, by the pairing script of 0106.
+QStringList movedAlterationsRestored(db::Connection &connection)
+{
+    QString pairs;
+    for (const dbtexts::Migration &m : dbtexts::migrations())
+        if (qstrcmp(m.name, "0106_tax_charged_twice.sql") == 0)
+            pairs = QString::fromUtf8(m.sql);
+    return TaxRestartUpgrade::movedUntaxedAlterationsRestored(connection, pairs);
+}
+
 constexpr ProgramStep kProgramSteps[] = {
     {"0056_user_id_full_fold.sql", &writeUserKeys},
     // The twins the key found and the script kept, and the users whose ids
@@ -121,6 +133,9 @@ constexpr ProgramStep kProgramSteps[] = {
     // Numbers changed by other means before the office's triggers cleared
     // their folded form: folded once, and the payments made one named.
     {"0127_other_office_numbers_changed_by_other_means.sql", &OtherOfficeUpgrade::correctedNumbersFolded},
+    // The same restore of an alteration whose start a later alteration moved
+    // aside, and what the vehicle was charged twice: named.
+    {"0132_tax_start_of_untaxed_alterations_moved_aside.sql", &movedAlterationsRestored},
 };
 
 QStringList runProgramSteps(db::Connection &connection, const char *scriptName)

@@ -1,5 +1,7 @@
 #include "common/TaxRestartUpgrade.h"
 
+#include "common/OfficeSchema.h"
+
 #include "platform/db/Connection.h"
 #include "platform/runtime/Dates.h"
 
@@ -110,18 +112,41 @@ void installJudgedAlike(JudgedAlike judge)
     judgedAlikeSlot() = judge;
 }
 
-QStringList untaxedAlterationsRestored(db::Connection &connection)
+namespace {
+
+// Restores, for each start its step listed in the temporary table (START_ID,
+// REGN_NO, DAY, RCPT_NO, HIST_ID), judged by the tax engine's judge, the
+// clearances its alteration moved where it changed nothing the tax is judged
+// by, and removes the start (from TAX_CLEAR, or from history where the step
+// listed starts standing there, latest first, each once no later start of
+// its vehicle stands); names each, and adds the vehicle to *restored.
+QStringList restoreUntaxed(db::Connection &connection, const QString &table, bool inHistory,
+                           QStringList *restored)
 {
-    if (!tempTableExists(connection, QStringLiteral("UNTAXED_ALTERATIONS")))
-        return {};
     QStringList lines;
     const JudgedAlike judge = judgedAlikeSlot();
-    for (db::Recordset rs =
-             connection.query(QStringLiteral("SELECT START_ID, REGN_NO, DAY, RCPT_NO, HIST_ID FROM "
-                                             "temp.UNTAXED_ALTERATIONS ORDER BY REGN_NO"));
+    const QString startTable = inHistory ? QStringLiteral("TAX_CLEAR_HIST") : QStringLiteral("TAX_CLEAR");
+    for (db::Recordset rs = connection.query(
+             QStringLiteral("SELECT START_ID, REGN_NO, DAY, RCPT_NO, HIST_ID FROM temp.%1 ORDER BY %2")
+                 .arg(table, inHistory ? QStringLiteral("REGN_NO, DAY DESC") : QStringLiteral("REGN_NO")));
          judge && !rs.eof(); rs.moveNext()) {
         const QString regnNo = rs.text(QStringLiteral("REGN_NO"));
         const QDate day = rs.field(QStringLiteral("DAY")).toDate();
+        const QString isoDay = day.toString(Qt::ISODate);
+        const QVariant startId = rs.value(QStringLiteral("START_ID"));
+        // A start moved aside waits for every later start of its vehicle:
+        // one still standing (a conversion, an alteration that changed its
+        // tax) ended what this one would give back.
+        if (inHistory &&
+            !connection
+                 .query(
+                     QStringLiteral("SELECT 1 FROM TAX_CLEAR WHERE REGN_NO = ? AND REMARK LIKE 'Road tax "
+                                    "starts afresh: %' AND date(CLEAR_TO) >= ? UNION ALL SELECT 1 FROM "
+                                    "TAX_CLEAR_HIST WHERE REGN_NO = ? AND rowid <> ? AND REMARK LIKE 'Road "
+                                    "tax starts afresh: %' AND date(CLEAR_TO) >= ?"),
+                     {regnNo, isoDay, regnNo, startId, isoDay})
+                 .eof())
+            continue;
         const QVariantMap after =
             rowOf(connection, QStringLiteral("SELECT * FROM OWNER WHERE REGN_NO = ?"), {regnNo});
         // The row before the alteration: the register's, with what the
@@ -139,30 +164,31 @@ QStringList untaxedAlterationsRestored(db::Connection &connection)
         if (after.isEmpty() || !judge(connection, before, after, day))
             continue;
         // The clearances the alteration moved: paid by its day, and ended by
-        // no earlier start.
+        // no earlier start (its own, in history, aside).
         const QString moved = QStringLiteral(
             "FROM TAX_CLEAR_HIST h WHERE h.REGN_NO = ? AND COALESCE(h.PUR_CD, 58) NOT IN (59, 97) AND "
             "COALESCE(h.REMARK, '') NOT LIKE 'Road tax starts "
             "afresh: %' AND date(COALESCE(h.ISS_DT, h.OP_DT, h.CLEAR_FR)) <= ? AND NOT EXISTS (SELECT 1 FROM "
             "TAX_CLEAR_HIST p WHERE p.REGN_NO = h.REGN_NO AND p.REMARK LIKE 'Road tax starts afresh: %' AND "
-            "p.CLEAR_TO >= h.CLEAR_FR)");
-        const QString isoDay = day.toString(Qt::ISODate);
+            "p.CLEAR_TO >= h.CLEAR_FR AND p.rowid <> ?)");
+        const QVariant ownStart = inHistory ? startId : QVariant(-1);
         QStringList receipts;
         for (db::Recordset r = connection.query(QStringLiteral("SELECT DISTINCT h.TCR_NO ") + moved +
                                                     QStringLiteral(" ORDER BY 1"),
-                                                {regnNo, isoDay});
+                                                {regnNo, isoDay, ownStart});
              !r.eof(); r.moveNext())
             receipts << r.text(QStringLiteral("TCR_NO")).trimmed();
         connection.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS UNTAXED_MOVED (ID INTEGER)"));
         connection.execute(QStringLiteral("DELETE FROM temp.UNTAXED_MOVED"));
         connection.execute(QStringLiteral("INSERT INTO temp.UNTAXED_MOVED (ID) SELECT h.rowid ") + moved,
-                           {regnNo, isoDay});
+                           {regnNo, isoDay, ownStart});
         connection.execute(QStringLiteral("INSERT INTO TAX_CLEAR SELECT * FROM TAX_CLEAR_HIST WHERE rowid IN "
                                           "(SELECT ID FROM temp.UNTAXED_MOVED)"));
         connection.execute(
             QStringLiteral("DELETE FROM TAX_CLEAR_HIST WHERE rowid IN (SELECT ID FROM temp.UNTAXED_MOVED)"));
-        connection.execute(QStringLiteral("DELETE FROM TAX_CLEAR WHERE rowid = ?"),
-                           {rs.value(QStringLiteral("START_ID"))});
+        connection.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(startTable), {startId});
+        if (restored != nullptr && !restored->contains(regnNo))
+            *restored << regnNo;
         lines << QStringLiteral(
                      "Registration No %1, its alteration approved on %2 (receipt %3): it changed "
                      "nothing its road tax is judged by; the road tax is not started afresh by it, "
@@ -175,13 +201,46 @@ QStringList untaxedAlterationsRestored(db::Connection &connection)
                                     .arg(receipts.join(QStringLiteral(", "))));
     }
     connection.execute(QStringLiteral("DROP TABLE IF EXISTS temp.UNTAXED_MOVED"));
-    connection.execute(QStringLiteral("DROP TABLE IF EXISTS temp.UNTAXED_ALTERATIONS"));
+    connection.execute(QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(table));
     if (lines.isEmpty())
         return {};
     lines.prepend(
         QStringLiteral("Road tax started afresh by an earlier release on an alteration that changed "
                        "nothing the tax is judged by (the clearances stand as before it):"));
     return lines;
+}
+
+} // namespace
+
+QStringList untaxedAlterationsRestored(db::Connection &connection)
+{
+    if (!tempTableExists(connection, QStringLiteral("UNTAXED_ALTERATIONS")))
+        return {};
+    return restoreUntaxed(connection, QStringLiteral("UNTAXED_ALTERATIONS"), false, nullptr);
+}
+
+QStringList movedUntaxedAlterationsRestored(db::Connection &connection, const QString &pairsScript)
+{
+    if (!tempTableExists(connection, QStringLiteral("UNTAXED_ALTERATIONS_MOVED")))
+        return {};
+    QStringList restored;
+    QStringList lines =
+        restoreUntaxed(connection, QStringLiteral("UNTAXED_ALTERATIONS_MOVED"), true, &restored);
+    if (restored.isEmpty())
+        return lines;
+    // What the vehicles given back their clearances were charged twice.
+    OfficeSchema::runScript(connection, pairsScript);
+    connection.execute(
+        QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS UNTAXED_RESTORED (REGN_NO VARCHAR(20))"));
+    connection.execute(QStringLiteral("DELETE FROM temp.UNTAXED_RESTORED"));
+    for (const QString &regnNo : std::as_const(restored))
+        connection.execute(QStringLiteral("INSERT INTO temp.UNTAXED_RESTORED (REGN_NO) VALUES (?)"),
+                           {regnNo});
+    connection.execute(
+        QStringLiteral("DELETE FROM temp.TAX_CHARGED_TWICE WHERE REGN_NO NOT IN (SELECT REGN_NO "
+                       "FROM temp.UNTAXED_RESTORED)"));
+    connection.execute(QStringLiteral("DROP TABLE IF EXISTS temp.UNTAXED_RESTORED"));
+    return lines + chargedTwiceNamed(connection);
 }
 
 namespace {

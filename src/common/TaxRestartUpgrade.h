@@ -44,6 +44,17 @@ void installJudgedAlike(JudgedAlike judge);
 // nothing was restored (nor when no judge is installed).
 QStringList untaxedAlterationsRestored(db::Connection &connection);
 
+// The same restore where a later alteration moved the start aside: the
+// step 0132 lists in UNTAXED_ALTERATIONS_MOVED each start of an alteration
+// standing in history (TAX_CLEAR_HIST), its vehicle not converted since.
+// Latest first, each is judged once no later start of its vehicle stands
+// (a later alteration's start restored just before is gone); where nothing
+// its tax is judged by changed, the clearances it moved stand again and its
+// start is removed. Then the pairs of payments the script pairsScript (0106's)
+// lists for the vehicles restored are named (chargedTwiceNamed). Answers the
+// note's lines; none when nothing was restored.
+QStringList movedUntaxedAlterationsRestored(db::Connection &connection, const QString &pairsScript);
+
 // Two payments of one tax of a vehicle that an earlier release took for the
 // same days, both standing (0106 lists each pair in its connection's
 // temporary table TAX_CHARGED_TWICE, each payment for its term): the note

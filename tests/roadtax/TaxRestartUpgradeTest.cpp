@@ -73,6 +73,41 @@ protected:
             "PUR_CD, REMARK) VALUES ('KA', 1, ?, '2024-06-14', '2024-06-14', ?, '2024-06-15', 58, ?)",
             {v, rcpt, QStringLiteral("Road tax starts afresh: %1, receipt %2").arg(what, rcpt)});
     }
+    // What an earlier release made of the demo car KA01MA1001 (life-time
+    // tax R1001, Rs.44980): its colour alone altered on 15-Jun-2024 (AL1001),
+    // its clearances moved to history and its tax started afresh, then its
+    // life-time tax charged again at the counter; the second receipt.
+    QString colourAlteredAndChargedAgain()
+    {
+        const QString car = QStringLiteral("KA01MA1001");
+        const db::Recordset before =
+            gCnn.query("SELECT VH_CLASS, SEAT_CAP, COLOR FROM OWNER WHERE REGN_NO = ?", {car});
+        EXPECT_FALSE(before.eof());
+        EXPECT_EQ(count("SELECT SUM(TAX_AMT) FROM RD_TAX WHERE RECP_NO = 'R1001'"), 44980);
+        database->exec(
+            "INSERT INTO VEH_ALTER_HIST (STATE_CD, RTO_CD, REGN_NO, VH_CLASS, COLOR, SEAT_CAP, RCPT_NO, "
+            "OP_DT) VALUES ('KA', 1, ?, ?, ?, ?, 'AL1001', '2024-06-15')",
+            {car, before.value("VH_CLASS"), before.value("COLOR"), before.value("SEAT_CAP")});
+        database->exec("UPDATE OWNER SET COLOR = 'BLACK' WHERE REGN_NO = ?", {car});
+        database->exec("INSERT INTO TAX_CLEAR_HIST SELECT * FROM TAX_CLEAR WHERE REGN_NO = ?", {car});
+        database->exec("DELETE FROM TAX_CLEAR WHERE REGN_NO = ?", {car});
+        earlierStart(car, "alteration", "AL1001");
+        EXPECT_EQ(paid("KA01MA1001"), "14-Jun-2024");
+        // The counter then charged its life-time tax again, read as that release read it.
+        tax::CollectionLine again;
+        again.regNo = car;
+        again.purCd = 58;
+        again.taxMode = QStringLiteral("L");
+        again.fromDate = QStringLiteral("15-Jun-2024");
+        again.uptoDate = QStringLiteral("14-Jul-2024");
+        again.tax = 33735;
+        again.cashAmt = 33735;
+        const TestDatabase::AtCounter counter(QStringLiteral("CASHIER"), {QStringLiteral("mnuTaxCalc")});
+        const QStringList receipts = tax::parseReceiptList(ClsTaxSlab().UpdateRoadTax(
+            {tax::formatCollectionLine(again)}, "15-Jun-2024", gstrUserId, "C", {}, {}));
+        EXPECT_EQ(receipts.size(), 1);
+        return receipts.value(0).trimmed();
+    }
     // What an earlier release left: per vehicle, with the earlier upgrade's
     // starts or without.
     void leave(bool earlierUpgrade)
@@ -172,37 +207,7 @@ TEST_F(TaxRestartUpgradeTest, EarlierReleasesConversionsAndAlterationsAreRepaire
 TEST_F(TaxRestartUpgradeTest, AnOfficeOfAnEarlierReleaseIsToldWhatItChargedTwice)
 {
     const QString car = QStringLiteral("KA01MA1001");
-    const db::Recordset before =
-        gCnn.query("SELECT VH_CLASS, SEAT_CAP, COLOR FROM OWNER WHERE REGN_NO = ?", {car});
-    ASSERT_FALSE(before.eof());
-    ASSERT_EQ(count("SELECT SUM(TAX_AMT) FROM RD_TAX WHERE RECP_NO = 'R1001'"), 44980);
-    // The alteration of its colour, and what that release made of its tax.
-    database->exec(
-        "INSERT INTO VEH_ALTER_HIST (STATE_CD, RTO_CD, REGN_NO, VH_CLASS, COLOR, SEAT_CAP, RCPT_NO, "
-        "OP_DT) VALUES ('KA', 1, ?, ?, ?, ?, 'AL1001', '2024-06-15')",
-        {car, before.value("VH_CLASS"), before.value("COLOR"), before.value("SEAT_CAP")});
-    database->exec("UPDATE OWNER SET COLOR = 'BLACK' WHERE REGN_NO = ?", {car});
-    database->exec("INSERT INTO TAX_CLEAR_HIST SELECT * FROM TAX_CLEAR WHERE REGN_NO = ?", {car});
-    database->exec("DELETE FROM TAX_CLEAR WHERE REGN_NO = ?", {car});
-    earlierStart(car, "alteration", "AL1001");
-    ASSERT_EQ(paid("KA01MA1001"), "14-Jun-2024");
-    // The counter then charged its life-time tax again, read as that release read it.
-    tax::CollectionLine again;
-    again.regNo = car;
-    again.purCd = 58;
-    again.taxMode = QStringLiteral("L");
-    again.fromDate = QStringLiteral("15-Jun-2024");
-    again.uptoDate = QStringLiteral("14-Jul-2024");
-    again.tax = 33735;
-    again.cashAmt = 33735;
-    QString second;
-    {
-        const TestDatabase::AtCounter counter(QStringLiteral("CASHIER"), {QStringLiteral("mnuTaxCalc")});
-        const QStringList receipts = tax::parseReceiptList(ClsTaxSlab().UpdateRoadTax(
-            {tax::formatCollectionLine(again)}, "15-Jun-2024", gstrUserId, "C", {}, {}));
-        ASSERT_EQ(receipts.size(), 1);
-        second = receipts.first().trimmed();
-    }
+    const QString second = colourAlteredAndChargedAgain();
     // The auto: converted from class 7, its moved year paid to 31-Mar-2023,
     // the earlier step's start, then a quarter paid.
     owner("KA01UP0201", 51, "Q", 3);
@@ -245,5 +250,55 @@ TEST_F(TaxRestartUpgradeTest, AnOfficeOfAnEarlierReleaseIsToldWhatItChargedTwice
     const QString after = TestDatabase::everyRow();
     EXPECT_TRUE(run({"0085_", "0086_", "0087_", "0105_"}).isEmpty());
     EXPECT_EQ(run({"0106_"}).filter("both pay for"), twice);
+    EXPECT_TRUE(TestDatabase::everyRow() == after);
+}
+
+// The same car altered once more under that release, on 20-Jun-2024, its
+// colour again (AL1002): every clearance moved to history again, the first
+// alteration's start and the second payment among them, and a new start.
+// The steps of the earlier upgrade give back the second payment alone; the
+// step that follows gives back what the first alteration moved (R1001),
+// removes its start and names both payments; run again, it changes nothing.
+TEST_F(TaxRestartUpgradeTest, ACarChargedTwiceAndAlteredAgainIsToldWhatItWasChargedTwice)
+{
+    const QString car = QStringLiteral("KA01MA1001");
+    const QString second = colourAlteredAndChargedAgain();
+    const db::Recordset before = gCnn.query("SELECT VH_CLASS, SEAT_CAP FROM OWNER WHERE REGN_NO = ?", {car});
+    database->exec(
+        "INSERT INTO VEH_ALTER_HIST (STATE_CD, RTO_CD, REGN_NO, VH_CLASS, COLOR, SEAT_CAP, RCPT_NO, OP_DT) "
+        "VALUES ('KA', 1, ?, ?, 'BLACK', ?, 'AL1002', '2024-06-20')",
+        {car, before.value("VH_CLASS"), before.value("SEAT_CAP")});
+    database->exec("UPDATE OWNER SET COLOR = 'BLUE' WHERE REGN_NO = ?", {car});
+    database->exec("INSERT INTO TAX_CLEAR_HIST SELECT * FROM TAX_CLEAR WHERE REGN_NO = ?", {car});
+    database->exec("DELETE FROM TAX_CLEAR WHERE REGN_NO = ?", {car});
+    database->exec(
+        "INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, OP_DT, PUR_CD, "
+        "REMARK) VALUES ('KA', 1, ?, '2024-06-19', '2024-06-19', 'AL1002', '2024-06-20', 58, 'Road "
+        "tax starts afresh: alteration, receipt AL1002')",
+        {car});
+
+    const QStringList earlier = run({"0085_", "0086_", "0087_", "0105_", "0106_"});
+    EXPECT_TRUE(earlier.filter("both pay for").isEmpty()) << earlier.join('\n').toStdString();
+    EXPECT_EQ(paid("KA01MA1001"), "Life Time");
+    const QStringList notes = run({"0132_"});
+    const QString told = notes.join('\n');
+    EXPECT_TRUE(notes.contains(
+        "Registration No KA01MA1001, its alteration approved on 15-Jun-2024 (receipt AL1001): it changed "
+        "nothing its road tax is judged by; the road tax is not started afresh by it, and the clearances it "
+        "had moved to history stand again (receipt R1001)."))
+        << told.toStdString();
+    EXPECT_EQ(notes.filter("both pay for"),
+              QStringList{"Registration No KA01MA1001, road tax: receipt R1001 of 15-Jan-2020 (Rs.44980, "
+                          "life-time tax from 15-Jan-2020) and receipt " +
+                          second +
+                          " of 15-Jun-2024 (Rs.33735, life-time tax from 15-Jun-2024) both pay for the "
+                          "vehicle's life from 15-Jun-2024."})
+        << told.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_CLEAR_HIST WHERE REGN_NO = 'KA01MA1001' AND REMARK LIKE 'Road "
+                    "tax starts afresh: %'"),
+              0);
+    EXPECT_EQ(paid("KA01MA1001"), "Life Time");
+    const QString after = TestDatabase::everyRow();
+    EXPECT_TRUE(run({"0132_"}).isEmpty());
     EXPECT_TRUE(TestDatabase::everyRow() == after);
 }
