@@ -12,6 +12,7 @@
 #include "CounterWriters.h"
 #include "DemoOfficeFixture.h"
 #include "QtPrinters.h"
+#include "RegisterRecords.h"
 #include "ScreenTest.h"
 #include "TaxFixture.h"
 #include "TestDatabase.h"
@@ -754,9 +755,11 @@ TEST_F(TaxHeadsTest, AVehicleExemptedFromItsFirstDayIsClearedByItsPurchaseDateRe
         screen.txtAdminReason->setText(QStringLiteral("AS THE INVOICE SHOWS"));
         messages.answer(ui::Answer::Yes);
         screen.cmdSave->click();
-        EXPECT_TRUE(messages.lastText().endsWith("Only its Purchase Date, which the register does not hold, may "
-                                                 "be recorded until that transaction is decided: take back the "
-                                                 "other changes, or save them once it is decided."))
+        EXPECT_EQ(messages.lastText(),
+                  "Some Transaction is Pending for Approval for Registration Number KA01HD0302\r\n\r\nOnly its "
+                  "Purchase Date, which the register does not hold, may be recorded until that transaction is "
+                  "decided: take back the other changes, or save them once it is decided.\r\n\r\n"
+                  "[Color:WHITE to RED]\r\n[Purchase_Dt: to 01-Jun-2024]")
             << messages.texts().join('|').toStdString();
         EXPECT_TRUE(database->scalar("SELECT PURCHASE_DT FROM OWNER WHERE REGN_NO = ?", {v}).isNull());
         EXPECT_EQ(colour->text(), "RED");
@@ -775,6 +778,82 @@ TEST_F(TaxHeadsTest, AVehicleExemptedFromItsFirstDayIsClearedByItsPurchaseDateRe
     EXPECT_EQ(TaxPaidUpTo::firstTaxDay(v), QDate(2024, 6, 1));
     EXPECT_FALSE(TaxPaidUpTo::owesOn(v, kDay1.addDays(-1)));
     EXPECT_EQ(decide(service, v, 49, conversion(12, "LMV", "Y")).left(13), "VerifySuccess");
+}
+
+// While a case waits, the register's correction records a purchase date
+// only where that date tells where the tax starts: a vehicle registered in
+// another state (its tax here starts when it came into this state) is
+// refused the look-up as before and its refusal names the counter alone. A
+// purchase date after the registration is refused by the writer whatever a
+// screen sent, and a new insurance typed beside it waits for the decision:
+// nothing is written.
+TEST_F(TaxHeadsTest, WhileACaseWaitsTheRegisterTakesThePurchaseDateAloneWhereItTellsTheTaxStart)
+{
+    const auto lookedUp = [](const QString &v, frmOwnDet &screen) {
+        TestDatabase::grant(QStringLiteral("CLERK"), "mnuChgRegData");
+        gstrUserId = QStringLiteral("CLERK");
+        gblnApprovalMode = false;
+        gstrScreenMode = QStringLiteral("Owner Admin");
+        screen.txtRegNoPrefix->setText(v.left(6));
+        screen.txtRegNo->setText(v.right(4));
+        return screen.txtRegNo_Validate();
+    };
+    // Registered in another state.
+    const QString other = QStringLiteral("KA01HD0305");
+    registered({"KA01HD0305", 7, "LMV", "Y", "N", "N", 4});
+    database->exec("UPDATE OWNER SET REGN_TYPE = 'O', PURCHASE_DT = NULL WHERE REGN_NO = ?", {other});
+    const QString otherService = enter(other, 49, conversion(12, "LMV", "Y"));
+    EXPECT_EQ(decide(otherService, other, 49, conversion(12, "LMV", "Y")),
+              "Error: The road tax of vehicle KA01HD0305 is not cleared for any period, and the day it is owed "
+              "from cannot be told: collect its tax at the road tax counter, which asks the day it is pending "
+              "from, before the conversion is approved.");
+    {
+        ui::ScriptedMessages messages;
+        frmOwnDet screen;
+        EXPECT_FALSE(lookedUp(other, screen));
+        EXPECT_EQ(messages.lastText(), "Some Transaction is Pending for Approval for Registration Number "
+                                       "KA01HD0305\r\n\r\nFirst approve that transactions.");
+    }
+
+    // Registered here, its insurance lapsed.
+    const QString v = QStringLiteral("KA01HD0306");
+    registered({"KA01HD0306", 7, "LMV", "Y", "N", "N", 4});
+    database->exec("UPDATE OWNER SET PURCHASE_DT = NULL WHERE REGN_NO = ?", {v});
+    database->exec("UPDATE VEHINS SET INS_TO = '2024-01-31' WHERE REGN_NO = ?", {v});
+    enter(v, 49, conversion(12, "LMV", "Y"));
+    const qint64 covers = count("SELECT COUNT(*) FROM VEHINS WHERE REGN_NO = ?", {v});
+    {
+        ui::ScriptedMessages messages;
+        frmOwnDet screen;
+        ASSERT_TRUE(lookedUp(v, screen)) << messages.texts().join('|').toStdString();
+        ASSERT_FALSE(screen.FrameOwner(30)->isHidden());
+        QComboBox *company = screen.combo(QStringLiteral("cboInsuranceCmpny(1)"));
+        ASSERT_GT(company->count(), 0);
+        company->setCurrentIndex(0);
+        screen.box(QStringLiteral("txtInsuranceFrom(1)"))->setText(QStringLiteral("01-Jun-2024"));
+        screen.box(QStringLiteral("txtInsuranceDtUpto(1)"))->setText(QStringLiteral("31-May-2025"));
+        screen.box(QStringLiteral("txtCoverNoteNo(1)"))->setText(QStringLiteral("CN9002"));
+        screen.box(QStringLiteral("txtPurchaseDt"))->setText(QStringLiteral("01-Apr-2023"));
+        screen.txtAdminReason->setText(QStringLiteral("AS THE INVOICE SHOWS"));
+        messages.answer(ui::Answer::Yes);
+        screen.cmdSave->click();
+        EXPECT_TRUE(messages.lastText().endsWith("[New Insurance]")) << messages.texts().join('|').toStdString();
+        EXPECT_FALSE(messages.texts().join('|').contains("Updated New Insurance Details"));
+    }
+    gstrScreenMode.clear();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VEHINS WHERE REGN_NO = ?", {v}), covers);
+    EXPECT_TRUE(database->scalar("SELECT PURCHASE_DT FROM OWNER WHERE REGN_NO = ?", {v}).isNull());
+    // The writer, sent a purchase date after the registration.
+    clsRegistration::OwnerDetails d = ownerDetails(v, QStringLiteral("Owner Admin"));
+    d.strOwnerDtl[39] = QStringLiteral("01-Jan-2030");
+    d.strFound = QStringLiteral("|blnFoundOwner|");
+    d.strChangedColumns = {QStringLiteral("OWNER.PURCHASE_DT")};
+    d.strDealCd = QStringLiteral("CLERK");
+    d.strOpDt = rt::formatDate(Main::serverDate());
+    gstrUserId = QStringLiteral("CLERK");
+    EXPECT_EQ(clsRegistration().updateOwnerDet(d),
+              "Error: Purchase Date should not be greater then Registration Date.");
+    EXPECT_TRUE(database->scalar("SELECT PURCHASE_DT FROM OWNER WHERE REGN_NO = ?", {v}).isNull());
 }
 
 // A cab on quarterly tax, its road tax paid to 31-Mar-2024 and its special

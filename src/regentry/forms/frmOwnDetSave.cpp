@@ -598,8 +598,23 @@ void frmOwnDet::saveTransaction(int purCd)
 {
     // A new insurance for an expired one is written at once and kept whatever follows.
     QComboBox *newCompany = combo(QStringLiteral("cboInsuranceCmpny(1)"));
-    if (FrameOwner(30) != nullptr && !FrameOwner(30)->isHidden() && newCompany != nullptr &&
-        newCompany->currentIndex() >= 0) {
+    const bool newInsurance = FrameOwner(30) != nullptr && !FrameOwner(30)->isHidden() &&
+                              newCompany != nullptr && newCompany->currentIndex() >= 0;
+    // The correction of a vehicle whose case waits records its purchase date
+    // alone: a new insurance waits for the decision too.
+    if (newInsurance && gstrScreenMode == kAdmin) {
+        QString waiting;
+        try {
+            waiting = clsRegistration::waitingCaseRefusal(strRegnNo, QStringList{QStringLiteral("VEHINS")});
+        } catch (const db::DbError &error) {
+            waiting = error.description();
+        }
+        if (!waiting.isEmpty()) {
+            ui::information(waiting + kCrLf + kCrLf + QStringLiteral("[New Insurance]"));
+            return;
+        }
+    }
+    if (newInsurance) {
         const QString result = objRegistration.updateInsurance(
             strRegnNo, newCompany->currentText().left(2),
             int(rt::val(controlText(QStringLiteral("cboInsuranceType(1)")).left(1))),
@@ -633,7 +648,7 @@ void frmOwnDet::saveTransaction(int purCd)
             waiting = error.description();
         }
         if (!waiting.isEmpty()) {
-            ui::information(waiting);
+            ui::information(waiting + kCrLf + kCrLf + shown.trimmed());
             return;
         }
     }

@@ -61,6 +61,18 @@ QString serviceOf(const QString &remark)
     return what.isEmpty() ? QStringLiteral("service") : what;
 }
 
+// The roads that tell where the tax of a vehicle never cleared starts, where
+// the program cannot tell it: a payment from the day the counter asks it is
+// pending from, or, where its purchase date would tell it, that date recorded.
+QString untoldRoads(const QString &regnNo)
+{
+    const QString counter =
+        QStringLiteral("collect its tax at the road tax counter, which asks the day it is pending from,");
+    return TaxPaidUpTo::purchaseDateWouldTell(regnNo)
+               ? QStringLiteral("record its purchase date at \"Change Registration Data\", or ") + counter
+               : counter;
+}
+
 // Why the approval must wait on the day, as apply() answers it; empty when it may go on.
 QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &what, const Heads &heads)
 {
@@ -110,12 +122,9 @@ QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &w
             if (!start.isValid()) {
                 if (!TaxHeads::charged(regnNo, head, before, before))
                     continue;
-                return QStringLiteral(
-                           "Error: The %1 of vehicle %2 is not cleared for any period, and the day "
-                           "it is owed from cannot be told: record its purchase date at \"Change "
-                           "Registration Data\", or collect its tax at the road tax counter, which asks "
-                           "the day it is pending from, before the %3 is approved.")
-                    .arg(TaxPaidUpTo::periodHead(head), regnNo.trimmed(), what);
+                return QStringLiteral("Error: The %1 of vehicle %2 is not cleared for any period, and the "
+                                      "day it is owed from cannot be told: %3 before the %4 is approved.")
+                    .arg(TaxPaidUpTo::periodHead(head), regnNo.trimmed(), untoldRoads(regnNo), what);
             }
             if (start > before)
                 continue;
@@ -134,12 +143,9 @@ QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &w
     }
     const QDate paidUpto = TaxPaidUpTo::of(regnNo);
     if (!paidUpto.isValid() && !TaxPaidUpTo::firstTaxDay(regnNo).isValid())
-        return QStringLiteral(
-                   "Error: The road tax of vehicle %1 is not cleared for any period, and the day it "
-                   "is owed from cannot be told: record its purchase date at \"Change Registration "
-                   "Data\", or collect its tax at the road tax counter, which asks the day it is "
-                   "pending from, before the %2 is approved.")
-            .arg(regnNo.trimmed(), what);
+        return QStringLiteral("Error: The road tax of vehicle %1 is not cleared for any period, and the day "
+                              "it is owed from cannot be told: %2 before the %3 is approved.")
+            .arg(regnNo.trimmed(), untoldRoads(regnNo), what);
     if (!paidUpto.isValid())
         return QStringLiteral("Error: The road tax of vehicle %1 is not cleared for any period: collect its "
                               "tax before the %2 is approved.")

@@ -4,6 +4,7 @@
 #include "common/globals.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 
 #include <algorithm>
@@ -345,6 +346,15 @@ QDate firstTaxDay(const QString &regnNo)
     const QString day = firstTaxDayCase(values);
     values << regnNo;
     return dayOf(QStringLiteral("SELECT %1 %2").arg(day, kRegisterRow.arg(QStringLiteral("?"))), values);
+}
+
+bool purchaseDateWouldTell(const QString &regnNo)
+{
+    return RegisterSql::hasRow(gCnn.query(
+        QStringLiteral(
+            "SELECT REGN_NO FROM OWNER WHERE REGN_NO = ? AND PURCHASE_DT IS NULL AND REGN_DT IS NOT "
+            "NULL AND COALESCE(REGN_TYPE, ' ') <> 'O'"),
+        {regnNo.trimmed()}));
 }
 
 QDate startOwed(const QString &regnNo, const QDate &otherwise)

@@ -157,6 +157,12 @@ QDate ofReceipt(const QString &rcptNo);
 // the counter cannot tell.
 QDate firstTaxDay(const QString &regnNo);
 
+// Whether the purchase date, which the vehicle's register row lacks, would
+// tell its first tax day once recorded: a vehicle registered on a day the
+// register holds, not in another state (whose tax here starts on the day it
+// came into this state, which no purchase date tells).
+bool purchaseDateWouldTell(const QString &regnNo);
+
 // The first day the road-tax counter asks the vehicle's road tax from: the
 // day after its paid-up day (lifeTime() for a life-time tax paid); for a
 // vehicle never cleared, its first tax day, or otherwise, where the counter

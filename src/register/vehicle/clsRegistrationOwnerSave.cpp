@@ -13,6 +13,7 @@
 #include "register/postreg/clsHypth.h"
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 
 #include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
@@ -81,8 +82,7 @@ bool clsRegistration::purchaseDateOpenWhileWaiting(const QString &regnNo)
     const QList<int> waiting = waitingPurposes(regnNo);
     // The registration itself waiting is decided on the register as entered.
     return !waiting.isEmpty() && !waiting.contains(kNewRegistration) &&
-           anyRow(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ? AND PURCHASE_DT IS NULL"),
-                  {regnNo});
+           TaxPaidUpTo::purchaseDateWouldTell(regnNo);
 }
 
 QString clsRegistration::waitingCaseRefusal(const QString &regnNo,
@@ -153,6 +153,24 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             // A waiting case is decided on the register as its officer sees it.
             if (const QString refusal = waitingCaseRefusal(regnNo, d.strChangedColumns); !refusal.isEmpty())
                 return QStringLiteral("Error: ") + refusal;
+            // The purchase date recorded while a case waits tells where the
+            // vehicle's tax starts: never after its registration or today.
+            if (changed(QStringLiteral("OWNER"), QStringLiteral("PURCHASE_DT")) &&
+                purchaseDateOpenWhileWaiting(regnNo)) {
+                const auto column =
+                    std::find_if(ownerColumns.begin(), ownerColumns.end(), [](const Column &c) {
+                        return QLatin1String(c.column) == QLatin1String("PURCHASE_DT");
+                    });
+                const QDate bought = column == ownerColumns.end()
+                                         ? QDate()
+                                         : owner.value(std::distance(ownerColumns.begin(), column)).toDate();
+                const db::Recordset registered =
+                    gCnn.query(QStringLiteral("SELECT REGN_DT FROM OWNER WHERE REGN_NO = ?"), {regnNo});
+                if (!bought.isValid() || bought > Main::serverDate() ||
+                    (hasRow(registered) && bought > registered.field(0).toDate()))
+                    return QStringLiteral(
+                        "Error: Purchase Date should not be greater then Registration Date.");
+            }
         } else if (mode == QLatin1String("New Owner"))
             ApprovalQueue::requireEntryRight(kNewRegistration);
         else if (mode != QLatin1String("Owner Backlog"))
