@@ -642,13 +642,14 @@ TEST_F(FeeCollectionTest, AScreenFilledBeforeAnotherCounterTookTheRestOfALateFee
     EXPECT_EQ(count("SELECT SUM(FINE) FROM ACCOUNT WHERE A_REG_NO = 'KA01MA1003' AND PUR_CD = 39"), 1100);
 }
 
-// The rest of a late fee priced on the counter's screen for E1001 (entered,
-// disapproved for its sale date), while the clerk enters RTO HASSAN's
-// earlier sale of the car (HSN/9, recorded here, paid ten days before):
-// E1001 now waits behind that sale, and the rest would go to HSN/9. The save
-// is refused before any question, naming both and the look-up again, and
-// nothing is taken; looked up again, the screen prices it for HSN/9.
-TEST_F(FeeCollectionTest, ARestPricedForATransferThatAnEntryMeanwhileSetBehindAnotherIsRefused)
+// Two transfers of KA01MA1003 wait: this office's E1001 and RTO HASSAN's
+// HSN/9 (recorded here, paid ten days before). Choosing the transfer line,
+// the cashier is asked whose late fee's rest it takes and chooses E1001; the
+// sale date prices E1001's rest. Meanwhile E1001 is entered and approved:
+// the save is refused before any question, naming the look-up again, and
+// nothing is taken. Looked up again, HSN/9 alone waits, the line is
+// HASSAN's without a question, and the rest is credited to HSN/9.
+TEST_F(FeeCollectionTest, TheCashierChoosesWhoseRestTheLineTakesAndATransferDecidedMeanwhileIsRefused)
 {
     const QDate paid = database->scalar("SELECT RECP_DT FROM ACCOUNT WHERE RECP_NO = 'E1001'").toDate();
     rt::Clock::setFixed(QDateTime(paid, QTime(12, 0)));
@@ -664,55 +665,66 @@ TEST_F(FeeCollectionTest, ARestPricedForATransferThatAnEntryMeanwhileSetBehindAn
     elsewhere.lines.intFeeCodes[0] = 39;
     elsewhere.lines.dblFees[0] = 2200;
     ASSERT_EQ(clsRegistrationFees().updateManualAccount(elsewhere), "success");
-    const auto transfer = [&](const QString &receipt, const QDate &sold, bool approval, const QString &flag,
-                              bool first) {
-        QStringList entry = transferTo(QStringLiteral("1"));
-        entry[12] = rt::formatDate(sold);
-        entry[13] = rt::formatDate(sold);
-        entry[16] = QStringLiteral("01-Jul-2018");
-        if (approval)
-            ApprovalQueue::noteShownCase(receipt, 39);
-        return clsRegistration().UpdateTransfer(receipt, car, 39, entry, gstrUserId, rt::formatDate(paid),
-                                                approval, flag, flag == QLatin1String("N") ? "SALE DATE" : "",
-                                                first);
+    const QString sold = rt::formatDate(paid.addDays(-60));
+    const auto priceTransfer = [&] {
+        EXPECT_TRUE(lookUp("KA01MA", "1003")) << messages.texts().join('|').toStdString();
+        EXPECT_TRUE(choose(0, 39));
+        screen->txtSaleDt->setText(sold);
+        EXPECT_TRUE(screen->validateControl(screen->txtSaleDt)) << messages.texts().join('|').toStdString();
     };
-    ASSERT_EQ(transfer(QStringLiteral("E1001"), paid, false, {}, true), "success");
-    ASSERT_EQ(transfer(QStringLiteral("E1001"), paid, true, QStringLiteral("N"), false), "VerifySuccess");
 
-    ASSERT_TRUE(lookUp("KA01MA", "1003")) << messages.texts().join('|').toStdString();
-    ASSERT_TRUE(choose(0, 39));
-    screen->txtSaleDt->setText(rt::formatDate(paid.addDays(-60)));
-    ASSERT_TRUE(screen->validateControl(screen->txtSaleDt)) << messages.texts().join('|').toStdString();
+    messages.clear();
+    messages.answerInput(QStringLiteral("1"));
+    priceTransfer();
+    ASSERT_FALSE(messages.shown().isEmpty());
+    EXPECT_EQ(messages.shown().first().title, "Transfer of Ownership");
+    EXPECT_EQ(
+        messages.shown().first().text,
+        QStringLiteral("Transfers of vehicle KA01MA1003 wait for their entry or approval:\r\n1. Receipt "
+                       "E1001, paid on %1\r\n2. Receipt HSN/9 of RTO HASSAN, paid on %2\r\n\r\nType the "
+                       "number of the transfer whose late fee's rest this line takes:")
+            .arg(rt::formatDate(paid), rt::formatDate(paid.addDays(-10))));
     EXPECT_EQ(fine(0), "1100");
-    // Meanwhile the clerk enters HASSAN's sale, made before E1001's.
-    ASSERT_EQ(transfer(QStringLiteral("HSN/9"), paid.addDays(-10), false, {}, true), "success");
+    // Meanwhile the clerk enters E1001 sold on its day, and the officer approves it.
+    QStringList entry = transferTo(QStringLiteral("1"));
+    entry[12] = rt::formatDate(paid);
+    entry[13] = rt::formatDate(paid);
+    entry[16] = QStringLiteral("01-Jul-2018");
+    ASSERT_EQ(clsRegistration().UpdateTransfer("E1001", car, 39, entry, gstrUserId, rt::formatDate(paid),
+                                               false, {}, {}, true),
+              "success");
+    ApprovalQueue::noteShownCase(QStringLiteral("E1001"), 39);
+    ASSERT_EQ(clsRegistration().UpdateTransfer("E1001", car, 39, entry, gstrUserId, rt::formatDate(paid),
+                                               true, QStringLiteral("Y"), {}, false),
+              "VerifySuccess");
 
     messages.clear();
     messages.answer(ui::Answer::Yes);
     messages.answer(ui::Answer::Yes);
     QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
     ASSERT_FALSE(messages.texts().isEmpty());
-    EXPECT_EQ(messages.texts().first(),
-              "Following error occured:\nError: The rest of the late fee was priced for the transfer of receipt "
-              "E1001, but the transfer of vehicle KA01MA1003 it goes to now is that of receipt HSN/9 of RTO "
-              "HASSAN: look the vehicle up again at \"Fee - Registered Vehicles\". Nothing was saved.");
+    EXPECT_EQ(
+        messages.texts().first(),
+        "Following error occured:\nError: The rest of the late fee was priced for the transfer of receipt "
+        "E1001, which no longer waits for its entry or approval: look the vehicle up again at \"Fee - "
+        "Registered Vehicles\". Nothing was saved.");
     EXPECT_FALSE(messages.texts().join('|').contains("You have to pay")) << "no question before it";
     EXPECT_EQ(fine(0), "1100");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01MA1003' AND PUR_CD = 39 AND FINE > 0"),
-              0);
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01MA1003' AND PUR_CD = 39 AND FINE > 0"), 0);
 
     screen->cmdClear->click();
-    ASSERT_TRUE(lookUp("KA01MA", "1003")) << messages.texts().join('|').toStdString();
-    ASSERT_TRUE(choose(0, 39));
-    screen->txtSaleDt->setText(rt::formatDate(paid.addDays(-60)));
-    ASSERT_TRUE(screen->validateControl(screen->txtSaleDt)) << messages.texts().join('|').toStdString();
+    messages.clear();
+    priceTransfer();
+    EXPECT_FALSE(messages.texts().join('|').contains("Type the number")) << "one transfer waits";
     messages.clear();
     for (int i = 0; i < 4; ++i)
         messages.answer(ui::Answer::Yes);
     QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
-    EXPECT_EQ(database->scalar("SELECT L.OF_RCPT_NO FROM ACCOUNT_LATE_FEE L JOIN ACCOUNT A ON A.RECP_NO = "
-                               "L.RECP_NO AND A.PUR_CD = L.PUR_CD WHERE A.A_REG_NO = 'KA01MA1003' AND "
-                               "L.OF_RCPT_NO IS NOT NULL")
+    EXPECT_EQ(database
+                  ->scalar("SELECT L.OF_RCPT_NO FROM ACCOUNT_LATE_FEE L JOIN ACCOUNT A ON A.RECP_NO = "
+                           "L.RECP_NO AND A.PUR_CD = L.PUR_CD WHERE A.A_REG_NO = 'KA01MA1003' AND "
+                           "L.OF_RCPT_NO IS NOT NULL")
                   .toString(),
               "HSN/9")
         << messages.texts().join('|').toStdString();

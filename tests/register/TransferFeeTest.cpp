@@ -1250,108 +1250,67 @@ TEST_F(WrongCarOwnNumberTest, TheRestTheEntryAsksIsTakenForThisOfficesTransferBe
     expectHassansOnTheRightCarOwesItsOwnLateFee();
 }
 
-// RTO HASSAN's "E 1001" (the same number as people mean it) recorded the
-// same day for the car of this office's E1001, which waits for its entry:
-// the entry of
-// HASSAN's (its sale a day after E1001's) owes its late fee, but the counter takes the rest for this
-// office's E1001 while it waits, so HASSAN's entry is refused naming E1001
-// to approve first. The road walked: E1001 entered and approved, then
-// HASSAN's rest (150) taken and credited to it, and its entry passes; E1001
-// keeps its 1100.
-TEST_F(WrongCarOwnNumberTest, AnotherOfficesEntryOfTheSameNumberWaitsForThisOfficesTransferToBeDecided)
-{
-    const QDate soldHere = paid.addDays(-60);
-    ASSERT_FALSE(take(kTransferCar, 0, 1100, soldHere).startsWith(QLatin1String("Error")));
-    ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paid, 300, QStringLiteral("E 1001")), "success");
-    const QDate sold = paid.addDays(-59);
-    const auto hassansEntry = [&] {
-        return TransferSaleDate::refusal(QStringLiteral("E 1001"), kTransferCar, TransferSaleDate::kTransfer,
-                                         rt::formatDate(sold), rt::formatDate(paid));
-    };
-    EXPECT_TRUE(hassansEntry().contains(
-        QStringLiteral("receipt E1001 is entered at \"Transaction Data Entry(New)\" and approved at \"Approval - "
-                       "Registration/Tax/Fitness\" first")))
-        << hassansEntry().toStdString();
-    EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000);
-
-    ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), soldHere), "success");
-    ASSERT_EQ(decide(QStringLiteral("E1001"), soldHere, QStringLiteral("Y")), "VerifySuccess");
-    const std::optional<TransferSaleDate::PricedTransfer> offered = TransferSaleDate::waiting(kTransferCar);
-    ASSERT_TRUE(offered);
-    EXPECT_EQ(offered->office, QStringLiteral("RTO HASSAN"));
-    EXPECT_TRUE(hassansEntry().contains(QStringLiteral("Rs. 150 still owed"))) << hassansEntry().toStdString();
-    ASSERT_FALSE(take(kTransferCar, 0, 150, sold).startsWith(QLatin1String("Error")));
-    EXPECT_EQ(hassansEntry(), QString());
-    EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000 + 15000);
-    EXPECT_EQ(TransferSaleDate::ofReceipt(QStringLiteral("E1001"), kTransferCar)->finePaidPaise, 110000);
-    // HASSAN's entered, then disapproved: it waits, read by its own queue
-    // row, not by this office's approved E1001, and the counter takes no
-    // second transfer fee of the car meanwhile.
-    ASSERT_EQ(enterAndJudge(QStringLiteral("E 1001"), sold), "success");
-    for (const char *step : {"entered", "disapproved"}) {
-        SCOPED_TRACE(step);
-        if (QLatin1String(step) == QLatin1String("disapproved")) {
-            ASSERT_EQ(decide(QStringLiteral("E 1001"), sold, QStringLiteral("N")), "VerifySuccess");
-        }
-        const std::optional<TransferSaleDate::PricedTransfer> waits = TransferSaleDate::waiting(kTransferCar);
-        ASSERT_TRUE(waits);
-        EXPECT_EQ(waits->office, QStringLiteral("RTO HASSAN"));
-        EXPECT_TRUE(take(kTransferCar, 2200, 0, paid).startsWith(QLatin1String("Error")));
-    }
-}
-
-// RTO HASSAN's HSN/9, another transfer of the car (sold the day after this
-// office's E1001 sale) recorded beside this office's waiting E1001: its
-// entry owes its late fee (150), which the counter would take for E1001;
-// the entry is refused naming the road that ends E1001's wait as E1001
-// stands (its entry, its approval, or its correction once disapproved),
-// and nothing is credited to the wrong transfer. The disapproved one's
-// road is walked: E1001 corrected and approved, HSN/9's rest is taken for
-// HSN/9 and its entry passes.
-TEST_F(WrongCarOwnNumberTest, AnotherTransfersEntryBesideThisOfficesWaitingOneIsRefusedBeforeAskingItsRest)
+// Another transfer of the car recorded from RTO HASSAN (sold the day after
+// this office's E1001 sale), as "HSN/9" or as "E 1001" (E1001 as people mean
+// it), beside this office's E1001, which waits for its entry, its approval or,
+// disapproved, its correction: the entry of HASSAN's owes its late fee (150),
+// and its refusal names the cashier's line for that receipt, since two
+// transfers wait. The cashier takes it choosing HASSAN's; it is credited to
+// HASSAN's alone (E1001 keeps its 1100), and HASSAN's entry passes. A line
+// priced for a transfer that no longer waits is refused.
+TEST_F(WrongCarOwnNumberTest, AnotherTransfersRestBesideThisOfficesWaitingOneIsTakenForItAsTheCashierChooses)
 {
     const QDate soldHere = paid.addDays(-60);
     const QDate soldThere = paid.addDays(-59);
-    const struct
-    {
-        const char *state;
-        const char *road;
-    } cases[] = {
-        {"entry", "is entered at \"Transaction Data Entry(New)\" and approved at \"Approval - "
-                  "Registration/Tax/Fitness\" first"},
-        {"approval", "is approved at \"Approval - Registration/Tax/Fitness\" first"},
-        {"correction", "is corrected at \"Transaction Data Entry(New)\" and approved at \"Approval - "
-                       "Registration/Tax/Fitness\" first"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.state);
-        freshOffice();
-        ASSERT_FALSE(take(kTransferCar, 0, 1100, soldHere).startsWith(QLatin1String("Error")));
-        if (QLatin1String(c.state) != QLatin1String("entry")) {
-            ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), soldHere), "success");
+    for (const char *number : {"HSN/9", "E 1001"})
+        for (const char *state : {"entry", "approval", "correction"}) {
+            SCOPED_TRACE(std::string(number) + " " + state);
+            freshOffice();
+            ASSERT_FALSE(take(kTransferCar, 0, 1100, soldHere).startsWith(QLatin1String("Error")));
+            if (QLatin1String(state) != QLatin1String("entry")) {
+                ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), soldHere), "success");
+            }
+            if (QLatin1String(state) == QLatin1String("correction")) {
+                ASSERT_EQ(decide(QStringLiteral("E1001"), soldHere, QStringLiteral("N")), "VerifySuccess");
+            }
+            const QString hassans = QLatin1String(number);
+            ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paid, 300, hassans), "success");
+            const auto hassansEntry = [&] {
+                return TransferSaleDate::refusal(hassans, kTransferCar, TransferSaleDate::kTransfer,
+                                                 rt::formatDate(soldThere), rt::formatDate(paid));
+            };
+            const QString named = hassans + QStringLiteral(" of RTO HASSAN");
+            EXPECT_TRUE(hassansEntry().contains(
+                QStringLiteral("the cashier takes the Rs. 150 still owed at \"Fee - Registered Vehicles\" "
+                               "(Transfer of Ownership for receipt %1, with the Sale/Auction Date %2)")
+                    .arg(named, rt::formatDate(soldThere))))
+                << hassansEntry().toStdString();
+            const QList<TransferSaleDate::PricedTransfer> waiting =
+                TransferSaleDate::allWaiting(kTransferCar);
+            ASSERT_EQ(waiting.size(), 2);
+            EXPECT_EQ(waiting[1].named(), named);
+
+            clsRegistrationFees::AccountPosting gone = transferLine(kTransferCar, 0, 150, soldThere);
+            gone.strRestFor = QStringLiteral("E9999");
+            gstrUserId = QStringLiteral("CASHIER");
+            EXPECT_EQ(
+                clsRegistrationFees().updateAccount(gone),
+                "Error: The rest of the late fee was priced for the transfer of receipt E9999, which no "
+                "longer waits for its entry or approval: look the vehicle up again at \"Fee - Registered "
+                "Vehicles\". Nothing was saved.");
+            clsRegistrationFees::AccountPosting rest = transferLine(kTransferCar, 0, 150, soldThere);
+            rest.strRestFor = named;
+            gstrUserId = QStringLiteral("CASHIER");
+            ASSERT_FALSE(clsRegistrationFees().updateAccount(rest).startsWith(QLatin1String("Error")));
+            EXPECT_EQ(hassansEntry(), QString());
+            EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000 + 15000);
+            EXPECT_EQ(TransferSaleDate::ofReceipt(QStringLiteral("E1001"), kTransferCar)->finePaidPaise,
+                      110000);
+            EXPECT_EQ(TransferSaleDate::waitingNamed(kTransferCar, named)->finePaidPaise, 15000);
+            ASSERT_EQ(enterAndJudge(hassans, soldThere), "success");
+            // No second transfer fee of the car is taken meanwhile.
+            EXPECT_TRUE(take(kTransferCar, 2200, 0, paid).startsWith(QLatin1String("Error")));
         }
-        if (QLatin1String(c.state) == QLatin1String("correction")) {
-            ASSERT_EQ(decide(QStringLiteral("E1001"), soldHere, QStringLiteral("N")), "VerifySuccess");
-        }
-        ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paid, 300, QStringLiteral("HSN/9")), "success");
-        const auto hassansEntry = [&] {
-            return TransferSaleDate::refusal(QStringLiteral("HSN/9"), kTransferCar, TransferSaleDate::kTransfer,
-                                             rt::formatDate(soldThere), rt::formatDate(paid));
-        };
-        const QString refused = hassansEntry();
-        EXPECT_TRUE(refused.contains(QStringLiteral("for receipt E1001 while it waits for its %1: receipt E1001 %2")
-                                         .arg(QLatin1String(c.state), QLatin1String(c.road))))
-            << refused.toStdString();
-        EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000);
-        if (QLatin1String(c.state) != QLatin1String("correction"))
-            continue;
-        ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), soldHere), "success");
-        ASSERT_EQ(decide(QStringLiteral("E1001"), soldHere, QStringLiteral("Y")), "VerifySuccess");
-        EXPECT_TRUE(hassansEntry().contains(QStringLiteral("Rs. 150 still owed"))) << hassansEntry().toStdString();
-        ASSERT_FALSE(take(kTransferCar, 0, 150, soldThere).startsWith(QLatin1String("Error")));
-        EXPECT_EQ(hassansEntry(), QString());
-        EXPECT_EQ(TransferSaleDate::ofReceipt(QStringLiteral("HSN/9"), kTransferCar)->finePaidPaise, 15000);
-    }
 }
 
 namespace {
@@ -1596,92 +1555,136 @@ TEST_P(TwoSalesTest, TheLaterSaleIsApprovedOnlyAfterTheEarlierOne)
 
 INSTANTIATE_TEST_SUITE_P(LaterDayOrSameDay, TwoSalesTest, ::testing::Bool());
 
-// RTO HASSAN's payment of the car's earlier sale (paid there ten days
-// before this office's E1001), entered and then disapproved for its sale
-// date, beside E1001 of the later sale, entered too or not yet (priced on
-// its own day). E1001 waits behind HASSAN's sale, so the counter offers
-// HASSAN's payment for the rest of a late fee, also where its number is
-// spelled like E1001 ("E 1001"): a rest line a screen priced for E1001 is
-// refused as priced for another transfer; the correction to the true sale
-// date is refused naming the Rs. 150 the cashier takes for HASSAN's, the
-// counter takes it for that payment, and the two sales are then approved in
-// their order, the car with E1001's buyer.
-class EarlierSaleRestTest : public WrongCarOwnNumberTest,
-                            public ::testing::WithParamInterface<std::pair<const char *, bool>>
+// Two sales of the car waiting together, whatever their receipts' order:
+// the rest of a late fee is taken for the sale whose entry asks it, as the
+// cashier chooses it, and the sales are then approved in the order they were
+// made, the car with the last buyer.
+// - RTO HASSAN's payment of the earlier sale (paid there ten days before
+//   E1001), entered and disapproved for its date, beside this office's E1001
+//   of the later sale, entered too or not yet, also where HASSAN's number is
+//   spelled like E1001 ("E 1001"): HASSAN's correction to its true date asks
+//   Rs. 150 for HASSAN's receipt, the counter takes it for HASSAN's, and
+//   HASSAN's sale is approved first; the car goes to E1001's buyer.
+// - E1001's own sale the earlier (sixty days before its fee), beside
+//   HASSAN's later sale (paid there five days after E1001's fee), E1001
+//   entered and disapproved for its date: E1001's correction asks its rest
+//   (Rs. 1100) for E1001 though HASSAN's is the latest paid; E1001 is
+//   approved first and the car goes to HASSAN's buyer.
+// - E1001's sale made a hundred days before its fee, not yet entered, beside
+//   HASSAN's later sale entered first: E1001's entry asks its rest for
+//   E1001; once taken and entered, HASSAN's approval waits for E1001's, and
+//   the car goes to HASSAN's buyer.
+struct TwoWaitingSales
+{
+    const char *name;
+    const char *hassans; // HASSAN's number
+    int hassanPaid;      // days from E1001's fee
+    int hassanSold;      // HASSAN's sale, days from E1001's fee
+    bool hassanEarlier;  // HASSAN's sale is the earlier one
+    bool e1001Entered;   // E1001 entered before the rest is asked
+    int e1001Sold;       // E1001's true sale, days from its fee
+};
+
+class TwoWaitingSalesTest : public WrongCarOwnNumberTest,
+                            public ::testing::WithParamInterface<TwoWaitingSales>
 {
 };
 
-TEST_P(EarlierSaleRestTest, AnEarlierSaleDisapprovedForItsDateTakesItsRestBeforeTheLaterIsApproved)
+TEST_P(TwoWaitingSalesTest, TheRestGoesToTheSaleThatAsksItAndTheSalesAreApprovedInOrder)
 {
-    const QString number = QLatin1String(GetParam().first);
-    const bool laterEntered = GetParam().second;
-    const QDate paidThere = paid.addDays(-10);
-    const QDate trulySold = paidThere.addDays(-60);
-    ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paidThere, 300, number), "success");
-    const auto earlierSale = [&](const QDate &sold) {
+    const TwoWaitingSales c = GetParam();
+    const QString hassans = QLatin1String(c.hassans);
+    const QString hassansNamed = hassans + QStringLiteral(" of RTO HASSAN");
+    const QDate hassanPaid = paid.addDays(c.hassanPaid);
+    const QDate hassanSold = paid.addDays(c.hassanSold);
+    const QDate e1001Sold = paid.addDays(c.e1001Sold);
+    rt::Clock::setFixed(QDateTime(std::max(paid, hassanPaid), QTime(12, 0)));
+    TestDatabase::openCounters(QStringLiteral("CASHIER"));
+    ASSERT_EQ(recordE1001Elsewhere(kTransferCar, hassanPaid, 300, hassans), "success");
+    const auto sale = [&](const QString &receipt, const QDate &sold, const QDate &transferred, bool approval,
+                          const char *flag, bool first) {
         QStringList entry = transferEntry(sold);
-        entry[0] = QStringLiteral("RAVI KUMAR");
-        entry[12] = rt::formatDate(paidThere);
-        return entry;
-    };
-    const auto saved = [&](const QString &receipt, const QStringList &entry, bool approval, const char *flag,
-                           bool first) {
+        if (receipt == hassans)
+            entry[0] = QStringLiteral("RAVI KUMAR");
+        entry[12] = rt::formatDate(transferred);
         gstrUserId = QStringLiteral("ADMIN");
         if (approval)
             ApprovalQueue::noteShownCase(receipt, TransferSaleDate::kTransfer);
         return clsRegistration().UpdateTransfer(
-            receipt, kTransferCar, TransferSaleDate::kTransfer, entry, gstrUserId, rt::formatDate(paid), approval,
-            QLatin1String(flag), approval && QLatin1String(flag) == QLatin1String("N") ? "WRONG SALE DATE" : "",
-            first);
+            receipt, kTransferCar, TransferSaleDate::kTransfer, entry, gstrUserId,
+            rt::formatDate(rt::Clock::today()), approval, QLatin1String(flag),
+            approval && QLatin1String(flag) == QLatin1String("N") ? "WRONG SALE DATE" : "", first);
     };
-    ASSERT_EQ(saved(number, earlierSale(paidThere), false, "", true), "success");
-    if (laterEntered) {
-        ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), paid), "success");
-    }
-    ASSERT_EQ(saved(number, earlierSale(paidThere), true, "N", false), "VerifySuccess");
-    if (laterEntered) {
-        const QString waits = decide(QStringLiteral("E1001"), paid, QStringLiteral("Y"));
-        EXPECT_TRUE(waits.contains("disapproved: receipt " + number + " is corrected at \"Transaction Data "
-                                   "Entry(New)\" and approved at \"Approval - Registration/Tax/Fitness\" first"))
-            << waits.toStdString();
-    }
+    const auto hassanSale = [&](const QDate &sold, bool approval, const char *flag, bool first) {
+        return sale(hassans, sold, hassanPaid, approval, flag, first);
+    };
+    const auto e1001Sale = [&](const QDate &sold, bool approval, const char *flag, bool first) {
+        return sale(QStringLiteral("E1001"), sold, paid, approval, flag, first);
+    };
+    // The cashier's line for the receipt he chooses: the rest the entry asks.
+    const auto restTakenFor = [&](const QString &named, double fine, const QDate &sold) {
+        clsRegistrationFees::AccountPosting rest = transferLine(kTransferCar, 0, fine, sold);
+        rest.strRestFor = named;
+        gstrUserId = QStringLiteral("CASHIER");
+        return clsRegistrationFees().updateAccount(rest);
+    };
 
-    const std::optional<TransferSaleDate::PricedTransfer> offered = TransferSaleDate::waiting(kTransferCar);
-    ASSERT_TRUE(offered);
-    EXPECT_EQ(offered->office, QStringLiteral("RTO HASSAN"));
-    EXPECT_EQ(offered->receipt.trimmed(), number);
-    // A screen that priced the rest for E1001 before is refused, nothing taken.
-    clsRegistrationFees::AccountPosting stale = transferLine(kTransferCar, 0, 150, trulySold);
-    stale.strRestFor = QStringLiteral("E1001");
-    gstrUserId = QStringLiteral("CASHIER");
-    EXPECT_EQ(clsRegistrationFees().updateAccount(stale),
-              QStringLiteral("Error: The rest of the late fee was priced for the transfer of receipt E1001, but "
-                             "the transfer of vehicle %1 it goes to now is that of receipt %2: look the vehicle "
-                             "up again at \"Fee - Registered Vehicles\". Nothing was saved.")
-                  .arg(kTransferCar, offered->named()));
-    const QString refused = saved(number, earlierSale(trulySold), false, "", false);
-    EXPECT_TRUE(refused.contains(QStringLiteral("the cashier takes the Rs. 150 still owed"))) << refused.toStdString();
-    clsRegistrationFees::AccountPosting rest = transferLine(kTransferCar, 0, 150, trulySold);
-    rest.strRestFor = offered->named();
-    gstrUserId = QStringLiteral("CASHIER");
-    ASSERT_FALSE(clsRegistrationFees().updateAccount(rest).startsWith(QLatin1String("Error")));
-    EXPECT_EQ(TransferSaleDate::waiting(kTransferCar)->finePaidPaise, 15000);
-    EXPECT_EQ(TransferSaleDate::ofReceipt(QStringLiteral("E1001"), kTransferCar)->finePaidPaise, 0);
-    ASSERT_EQ(saved(number, earlierSale(trulySold), false, "", false), "success");
-    ASSERT_EQ(saved(number, earlierSale(trulySold), true, "Y", false), "VerifySuccess");
-    if (!laterEntered) {
-        ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), paid), "success");
+    qint64 restPaise = 0;
+    if (c.hassanEarlier) {
+        // HASSAN's entered on the day it was paid, then disapproved for its date.
+        ASSERT_EQ(hassanSale(hassanPaid, false, "", true), "success");
+        if (c.e1001Entered) {
+            ASSERT_EQ(e1001Sale(paid, false, "", true), "success");
+        }
+        ASSERT_EQ(hassanSale(hassanPaid, true, "N", false), "VerifySuccess");
+        if (c.e1001Entered) {
+            EXPECT_TRUE(e1001Sale(paid, true, "Y", false)
+                            .contains("disapproved: receipt " + hassans +
+                                      " is corrected at \"Transaction Data Entry(New)\""));
+        }
+        const QString refused = hassanSale(hassanSold, false, "", false);
+        EXPECT_TRUE(refused.contains("(Transfer of Ownership for receipt " + hassansNamed))
+            << refused.toStdString();
+        ASSERT_FALSE(restTakenFor(hassansNamed, 150, hassanSold).startsWith(QLatin1String("Error")));
+        EXPECT_EQ(TransferSaleDate::ofReceipt(QStringLiteral("E1001"), kTransferCar)->finePaidPaise, 0);
+        ASSERT_EQ(hassanSale(hassanSold, false, "", false), "success");
+        ASSERT_EQ(hassanSale(hassanSold, true, "Y", false), "VerifySuccess");
+        if (!c.e1001Entered) {
+            ASSERT_EQ(e1001Sale(paid, false, "", true), "success");
+        }
+        ASSERT_EQ(e1001Sale(paid, true, "Y", false), "VerifySuccess");
+    } else {
+        if (c.e1001Entered) {
+            ASSERT_EQ(e1001Sale(paid, false, "", true), "success");
+            ASSERT_EQ(e1001Sale(paid, true, "N", false), "VerifySuccess");
+        }
+        ASSERT_EQ(hassanSale(hassanSold, false, "", true), "success");
+        const QString refused = e1001Sale(e1001Sold, false, "", !c.e1001Entered);
+        EXPECT_TRUE(refused.contains("(Transfer of Ownership for receipt E1001,")) << refused.toStdString();
+        const qint64 owed =
+            TransferSaleDate::owedPaise(*TransferSaleDate::ofReceipt("E1001", kTransferCar), e1001Sold);
+        ASSERT_GT(owed, 0);
+        ASSERT_FALSE(restTakenFor(QStringLiteral("E1001"), double(owed) / 100, e1001Sold)
+                         .startsWith(QLatin1String("Error")));
+        restPaise = owed;
+        ASSERT_EQ(e1001Sale(e1001Sold, false, "", !c.e1001Entered), "success");
+        EXPECT_TRUE(hassanSale(hassanSold, true, "Y", false).contains("receipt E1001 is approved first"));
+        ASSERT_EQ(e1001Sale(e1001Sold, true, "Y", false), "VerifySuccess");
+        ASSERT_EQ(hassanSale(hassanSold, true, "Y", false), "VerifySuccess");
     }
-    ASSERT_EQ(decide(QStringLiteral("E1001"), paid, QStringLiteral("Y")), "VerifySuccess");
     EXPECT_EQ(database->scalar(QStringLiteral("SELECT O_NAME FROM OWNER WHERE REGN_NO = ?"), {kTransferCar})
                   .toString(),
-              QStringLiteral("ASHOK HEGDE"));
-    EXPECT_EQ(database->scalar(QStringLiteral("SELECT SALE_DT FROM P_OWNER WHERE REGN_NO = ? AND RCPT_NO = ?"),
-                               {kTransferCar, number})
-                  .toDate(),
-              trulySold);
+              c.hassanEarlier ? QStringLiteral("ASHOK HEGDE") : QStringLiteral("RAVI KUMAR"));
+    // The one rest line stands once, credited to the sale that asked it.
+    EXPECT_EQ(lateFeeLinesPaise(kTransferCar), c.hassanEarlier ? 15000 : restPaise);
 }
 
-INSTANTIATE_TEST_SUITE_P(EnteredOrPricedLater, EarlierSaleRestTest,
-                         ::testing::Values(std::pair{"HSN/9", true}, std::pair{"E 1001", true},
-                                           std::pair{"HSN/9", false}));
+INSTANTIATE_TEST_SUITE_P(
+    OfEitherOrder, TwoWaitingSalesTest,
+    ::testing::Values(
+        TwoWaitingSales{"HassanEarlierDisapprovedBesideE1001Entered", "HSN/9", -10, -70, true, true, 0},
+        TwoWaitingSales{"SpelledAlikeEarlierDisapproved", "E 1001", -10, -70, true, true, 0},
+        TwoWaitingSales{"HassanEarlierDisapprovedE1001NotEntered", "HSN/9", -10, -70, true, false, 0},
+        TwoWaitingSales{"E1001EarlierDisapprovedBesideHassanPaidLater", "HSN/9", 5, -2, false, true, -60},
+        TwoWaitingSales{"E1001EarlierNotEnteredBesideHassanEntered", "HSN/9", -10, -10, false, false, -100}),
+    [](const ::testing::TestParamInfo<TwoWaitingSales> &param) { return std::string(param.param.name); });

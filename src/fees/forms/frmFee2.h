@@ -111,6 +111,9 @@ private:
     bool periodLeft(int line);
     // Asks the CRR number an exempted fee needs; false when none was given.
     bool askCRRNo();
+    // Where more than one transfer of the vehicle waits, the cashier chooses
+    // whose late fee's rest the transfer line takes; false when he declines.
+    bool chooseWaitingTransfer();
     bool dateLeft(QLineEdit *box, int purCd, const QString &message);
     bool saleDateLeft();
     bool entryDateLeft();

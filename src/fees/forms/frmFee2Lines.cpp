@@ -181,6 +181,10 @@ void frmFee2::feeChosen(int line)
         if (p == TransferSaleDate::kTransfer && m_waitingTransfer) {
             // No second transfer fee while one waits for its entry or approval: the line
             // takes the rest of that transfer's late fee on the sale date typed.
+            if (!chooseWaitingTransfer()) {
+                refuse(-1);
+                return;
+            }
             amount = 0;
             ui::information(TransferSaleDate::waitingText(
                 *m_waitingTransfer,
@@ -495,5 +499,34 @@ void frmFee2::fineFollowsDate(QLineEdit *box, int purCd, int line)
                                       : QStringLiteral("an empty %1").arg(ui::boxCaption(box))))
             m_lineValues[n].take();
         m_fineDate[n] = date;
+    }
+}
+
+bool frmFee2::chooseWaitingTransfer()
+{
+    const QList<TransferSaleDate::PricedTransfer> waiting = TransferSaleDate::allWaiting(strVehNo);
+    if (waiting.size() < 2)
+        return true;
+    QString list;
+    for (qsizetype i = 0; i < waiting.size(); ++i)
+        list += QStringLiteral("%1. Receipt %2, paid on %3\r\n")
+                    .arg(i + 1)
+                    .arg(waiting[i].named(), rt::formatDate(waiting[i].paidOn));
+    for (;;) {
+        const std::optional<QString> answer = ui::inputBox(
+            QStringLiteral(
+                "Transfers of vehicle %1 wait for their entry or approval:\r\n%2\r\nType the number "
+                "of the transfer whose late fee's rest this line takes:")
+                .arg(strVehNo.trimmed(), list),
+            QStringLiteral("Transfer of Ownership"), QStringLiteral("1"));
+        if (!answer)
+            return false;
+        bool ok = false;
+        const int chosen = answer->trimmed().toInt(&ok);
+        if (ok && chosen >= 1 && chosen <= waiting.size()) {
+            m_waitingTransfer = waiting[chosen - 1];
+            return true;
+        }
+        ui::information(QStringLiteral("Type a number from 1 to %1.").arg(waiting.size()));
     }
 }

@@ -401,17 +401,15 @@ std::optional<QDate> passedOn(const QString &saleText, const QString &transferTe
 
 // A sale of the vehicle entered and still to be decided (waiting, or
 // disapproved for its correction): its receipt as the entry names it, its
-// purpose, the day it passed the vehicle on, its transfer date, whether it
-// is the entry of another office's payment, whether that day is its sale
-// date (else its transfer date), and whether it was disapproved (its
-// correction awaited).
+// purpose, the day it passed the vehicle on, its transfer date, whether
+// that day is its sale date (else its transfer date), and whether it was
+// disapproved (its correction awaited).
 struct EnteredSale
 {
     QString receipt;
     int purCd = 0;
     QDate day;
     std::optional<QDate> transferred;
-    bool elsewhere = false;
     bool saleDated = true;
     bool disapproved = false;
 };
@@ -420,11 +418,9 @@ QList<EnteredSale> enteredSales(const QString &regnNo)
     QList<EnteredSale> sales;
     for (db::Recordset rs = gCnn.query(
              QStringLiteral(
-                 "SELECT V.RCPT_NO, V.PUR_CD, V.VERIFIED_FLAG, T.DESP, CASE WHEN %1 THEN 1 ELSE 0 END AS "
-                 "ELSEWHERE FROM VERIFY_DTLS V JOIN TEMP_APROVE T ON T.RECP_NO = V.RCPT_NO AND "
-                 "T.PUR_CD = V.PUR_CD WHERE V.REGN_NO = ? AND V.PUR_CD IN (?, ?) AND "
-                 "(V.VERIFIED_FLAG IS NULL OR V.VERIFIED_FLAG = 'N')")
-                 .arg(ApprovalQueue::otherOfficeRowSql(QStringLiteral("V"))),
+                 "SELECT V.RCPT_NO, V.PUR_CD, V.VERIFIED_FLAG, T.DESP FROM VERIFY_DTLS V JOIN TEMP_APROVE "
+                 "T ON T.RECP_NO = V.RCPT_NO AND T.PUR_CD = V.PUR_CD WHERE V.REGN_NO = ? AND V.PUR_CD IN "
+                 "(?, ?) AND (V.VERIFIED_FLAG IS NULL OR V.VERIFIED_FLAG = 'N')"),
              {regnNo.trimmed(), kTransfer, kTransferToFinancier});
          RegisterSql::hasRow(rs); rs.moveNext()) {
         const int purCd = rs.field(QStringLiteral("PUR_CD")).toInt();
@@ -436,7 +432,6 @@ QList<EnteredSale> enteredSales(const QString &regnNo)
                                  purCd,
                                  *day,
                                  rt::parseDate(transferText.trimmed()),
-                                 rs.field(QStringLiteral("ELSEWHERE")).toInt() == 1,
                                  rt::parseDate(saleText.trimmed()).has_value(),
                                  rs.text(QStringLiteral("VERIFIED_FLAG")) == QLatin1String("N")};
     }
@@ -461,27 +456,6 @@ std::optional<EnteredSale> earlierSale(const QList<EnteredSale> &sales, const QS
             earliest = sale;
     }
     return earliest;
-}
-
-// Whether the transfer fee of the number (this office's receipt, or another
-// office's payment as people mean its number) waits behind an earlier sale
-// of the vehicle entered: entered, its approval waits for that sale's
-// (orderRefusal); not yet entered, the sale date the counter priced it on
-// comes after that sale's. The rest of a late fee goes to that one first.
-bool heldByEarlierSale(const QList<EnteredSale> &sales, const QString &number, bool elsewhere, bool used,
-                       const std::optional<QDate> &pricedOn)
-{
-    if (!used)
-        return pricedOn && earlierSale(sales, {}, 0, *pricedOn, std::nullopt).has_value();
-    for (const EnteredSale &sale : sales) {
-        if (sale.elsewhere != elsewhere || sale.purCd != kTransfer)
-            continue;
-        const bool named = elsewhere ? ReceiptNumber::folded(sale.receipt) == ReceiptNumber::folded(number)
-                                     : sale.receipt == number.trimmed();
-        if (named)
-            return earlierSale(sales, sale.receipt, sale.purCd, sale.day, sale.transferred).has_value();
-    }
-    return false;
 }
 
 // Sales of one vehicle are approved in the order they were made: the
@@ -518,12 +492,13 @@ QString orderRefusal(const QString &receipt, const QString &regnNo, int purCd, c
 
 // The vehicle's transfer fees that wait for their entry or approval, in the
 // order the counter offers them (the latest paid first, this office's first
-// on the same day), the first that `wanted` takes: it is asked the fee's
-// number, whether it is another office's payment, whether an entry has used
-// it, and the sale date the counter priced this office's fee on (none for
-// another office's payment, or a fee taken before the counter kept it).
-template <typename Wanted> std::optional<PricedTransfer> firstWaiting(const QString &regnNo, Wanted wanted)
+// on the same day), those that `wanted` takes (the first alone where
+// firstOnly): it is asked the fee's number, whether it is another office's
+// payment, and whether an entry has used it.
+template <typename Wanted>
+QList<PricedTransfer> waitingOnes(const QString &regnNo, Wanted wanted, bool firstOnly)
 {
+    QList<PricedTransfer> found;
     // A transfer waits until it is decided: its fee not yet used by an
     // entry, or used by an entry the officer has not yet approved (nor
     // rejected). The entry's correction to an earlier sale date sends the
@@ -544,55 +519,70 @@ template <typename Wanted> std::optional<PricedTransfer> firstWaiting(const QStr
          RegisterSql::hasRow(rs); rs.moveNext()) {
         const QString receipt = rs.text(QStringLiteral("RECEIPT"));
         const bool elsewhere = rs.field(QStringLiteral("ELSEWHERE")).toInt() == 1;
-        const QDate pricedOn = rs.field(QStringLiteral("LATE_FROM")).toDate();
-        if (!wanted(receipt, elsewhere, !rs.field(QStringLiteral("FLAG")).isNull(),
-                    pricedOn.isValid() ? std::optional<QDate>(pricedOn) : std::nullopt))
+        if (!wanted(receipt, elsewhere, !rs.field(QStringLiteral("FLAG")).isNull()))
             continue;
-        if (!elsewhere || rs.field(QStringLiteral("FLAG")).isNull())
-            return fromRow(rs);
-        const QStringList states = ApprovalQueue::otherOfficeStates(vehicle, kTransfer, receipt, false);
-        if (!states.isEmpty() && !states.contains(QStringLiteral("Y")) &&
-            !states.contains(QStringLiteral("R")))
-            return fromRow(rs);
+        bool waits = !elsewhere || rs.field(QStringLiteral("FLAG")).isNull();
+        if (!waits) {
+            const QStringList states = ApprovalQueue::otherOfficeStates(vehicle, kTransfer, receipt, false);
+            waits = !states.isEmpty() && !states.contains(QStringLiteral("Y")) &&
+                    !states.contains(QStringLiteral("R"));
+        }
+        if (!waits)
+            continue;
+        if (const std::optional<PricedTransfer> transfer = fromRow(rs)) {
+            found << *transfer;
+            if (firstOnly)
+                break;
+        }
     }
-    return std::nullopt;
+    return found;
+}
+
+template <typename Wanted> std::optional<PricedTransfer> firstWaiting(const QString &regnNo, Wanted wanted)
+{
+    const QList<PricedTransfer> first = waitingOnes(regnNo, wanted, true);
+    return first.isEmpty() ? std::nullopt : std::optional<PricedTransfer>(first.first());
 }
 
 } // namespace
 
 std::optional<PricedTransfer> waiting(const QString &regnNo)
 {
-    // A transfer held behind an earlier sale of the vehicle entered (its
-    // approval waits for that one's) is passed over: the earlier is offered
-    // first, so the rest of its late fee, asked at its correction, goes to it.
-    const QList<EnteredSale> sales = enteredSales(regnNo);
-    const auto free = [&sales](const QString &number, bool elsewhere, bool used,
-                               const std::optional<QDate> &pricedOn) {
-        return !heldByEarlierSale(sales, number, elsewhere, used, pricedOn);
-    };
-    std::optional<PricedTransfer> first = firstWaiting(regnNo, free);
-    // Where every one is held (sales entered out of their order), the latest paid.
-    const bool anyFree = first.has_value();
-    const auto offered = [&](const QString &number, bool elsewhere, bool used,
-                             const std::optional<QDate> &pricedOn) {
-        return !anyFree || free(number, elsewhere, used, pricedOn);
-    };
-    if (!first)
-        first = firstWaiting(regnNo, offered);
+    std::optional<PricedTransfer> first =
+        firstWaiting(regnNo, [](const QString &, bool, bool) { return true; });
     // Another office's payment recorded for the vehicle under the number of
-    // this office's transfer of it that waits too (and is not held): the
-    // entry of that number is this office's (ofEntry), and so is the rest
-    // the counter takes.
+    // this office's transfer of it that waits too: the entry of that number
+    // is this office's (ofEntry), and so is the rest the counter takes.
     if (first && !first->office.isEmpty())
         if (std::optional<PricedTransfer> own =
-                firstWaiting(regnNo, [&, folded = ReceiptNumber::folded(first->receipt)](
-                                         const QString &number, bool elsewhere, bool used,
-                                         const std::optional<QDate> &pricedOn) {
-                    return !elsewhere && ReceiptNumber::folded(number) == folded &&
-                           offered(number, elsewhere, used, pricedOn);
+                firstWaiting(regnNo, [folded = ReceiptNumber::folded(first->receipt)](const QString &number,
+                                                                                      bool elsewhere, bool) {
+                    return !elsewhere && ReceiptNumber::folded(number) == folded;
                 }))
             return own;
     return first;
+}
+
+QList<PricedTransfer> allWaiting(const QString &regnNo)
+{
+    QList<PricedTransfer> offered = waitingOnes(
+        regnNo, [](const QString &, bool, bool) { return true; }, false);
+    // The one waiting() offers first.
+    if (const std::optional<PricedTransfer> first = waiting(regnNo))
+        for (qsizetype i = 0; i < offered.size(); ++i)
+            if (offered[i].named() == first->named()) {
+                offered.move(i, 0);
+                break;
+            }
+    return offered;
+}
+
+std::optional<PricedTransfer> waitingNamed(const QString &regnNo, const QString &named)
+{
+    for (const PricedTransfer &t : allWaiting(regnNo))
+        if (t.named() == named)
+            return t;
+    return std::nullopt;
 }
 
 std::optional<PricedTransfer> ofEntry(const QString &receipt, const QString &regnNo, Step step)
@@ -609,16 +599,16 @@ std::optional<PricedTransfer> ofEntry(const QString &receipt, const QString &reg
     // whose fee that entry used, this office's first.
     if (step == Step::Approval)
         for (const bool elsewhere : {false, true})
-            if (std::optional<PricedTransfer> entered = firstWaiting(
-                    regnNo, [&](const QString &number, bool other, bool used, const std::optional<QDate> &) {
+            if (std::optional<PricedTransfer> entered =
+                    firstWaiting(regnNo, [&](const QString &number, bool other, bool used) {
                         return used && other == elsewhere && named(number, other);
                     }))
                 return entered;
     // This office's own transfer of the vehicle under the number while it
     // waits; another office's payment of the number once it does not.
     for (const bool elsewhere : {false, true})
-        if (std::optional<PricedTransfer> open = firstWaiting(
-                regnNo, [&](const QString &number, bool other, bool, const std::optional<QDate> &) {
+        if (std::optional<PricedTransfer> open =
+                firstWaiting(regnNo, [&](const QString &number, bool other, bool) {
                     return other == elsewhere && named(number, other);
                 }))
             return open;
@@ -655,7 +645,6 @@ struct WaitingRoad
 {
     QString state;
     QString road;
-    QString step; // what it waits for: its entry, approval or correction
 };
 WaitingRoad waitingRoad(const PricedTransfer &transfer)
 {
@@ -668,16 +657,13 @@ WaitingRoad waitingRoad(const PricedTransfer &transfer)
     if (disapproved)
         return {QStringLiteral("entered and disapproved"),
                 QStringLiteral("is corrected at \"Transaction Data Entry(New)\" and approved at \"Approval - "
-                               "Registration/Tax/Fitness\""),
-                QStringLiteral("correction")};
+                               "Registration/Tax/Fitness\"")};
     if (transfer.entered)
         return {QStringLiteral("entered, not yet approved"),
-                QStringLiteral("is approved at \"Approval - Registration/Tax/Fitness\""),
-                QStringLiteral("approval")};
+                QStringLiteral("is approved at \"Approval - Registration/Tax/Fitness\"")};
     return {QStringLiteral("not yet entered"),
             QStringLiteral("is entered at \"Transaction Data Entry(New)\" and approved at \"Approval - "
-                           "Registration/Tax/Fitness\""),
-            QStringLiteral("entry")};
+                           "Registration/Tax/Fitness\"")};
 }
 
 } // namespace
@@ -788,26 +774,6 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
     const qint64 due = lateFeePaise(transfer->vehicle, transfer->fee, *sold, transfer->paidOn);
     if (due <= transfer->finePaidPaise)
         return {};
-    // The counter takes the rest for the transfer of the vehicle it offers
-    // first (this office's where another office's payment of the same number
-    // waits beside it): until that one is decided, the rest asked here for
-    // another transfer cannot be paid to it.
-    if (const std::optional<PricedTransfer> offered = waiting(transfer->vehicle);
-        offered &&
-        (ReceiptNumber::folded(offered->receipt) != ReceiptNumber::folded(transfer->receipt) ||
-         ReceiptNumber::foldedName(offered->office) != ReceiptNumber::foldedName(transfer->office))) {
-        const WaitingRoad waits = waitingRoad(*offered);
-        return QStringLiteral(
-                   "The sale date %1 owes a late fee of Rs. %2 for receipt %3 (late fee paid Rs. %4), "
-                   "but the cashier takes the rest of a transfer's late fee of Registration No %5 for "
-                   "receipt %6 while it waits for its %7: receipt %6 %8 first (or is disposed of at "
-                   "\"Dispose/Reject Receipt\"), "
-                   "or, where receipt %3 was recorded for the wrong vehicle, its recording is cancelled "
-                   "at \"Cancellations - Fee-Receipt\".")
-            .arg(rt::formatDate(*sold), paise::text(due), transfer->named(),
-                 paise::text(transfer->finePaidPaise), transfer->vehicle, offered->named(), waits.step,
-                 waits.road);
-    }
     QList<QDate> paidFor;
     for (const QDate &date : transfer->priced)
         if (date != *sold && owedPaise(*transfer, date) == 0)
@@ -843,11 +809,15 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
                                         : QStringLiteral("the transfer is entered"),
                              paidDates);
     }
+    // Where other transfers of the vehicle wait too, the cashier chooses this one there.
+    const QString line = allWaiting(transfer->vehicle).size() > 1
+                             ? QStringLiteral("Transfer of Ownership for receipt %1").arg(transfer->named())
+                             : QStringLiteral("Transfer of Ownership");
     return QStringLiteral("%1 (late fee paid Rs. %2). The sale date %3 owes a late fee of Rs. %4: the "
-                          "cashier takes the Rs. %5 still owed at \"Fee - Registered Vehicles\" (Transfer "
-                          "of Ownership, with the Sale/Auction Date %3) %6%7.")
+                          "cashier takes the Rs. %5 still owed at \"Fee - Registered Vehicles\" (%8, with "
+                          "the Sale/Auction Date %3) %6%7.")
         .arg(priced, paise::text(transfer->finePaidPaise), rt::formatDate(*sold), paise::text(due),
-             paise::text(due - transfer->finePaidPaise), then, other);
+             paise::text(due - transfer->finePaidPaise), then, other, line);
 }
 
 void recordPriced(const QString &receipt, int purCd, const QDate &from, const PricedTransfer *restOf)

@@ -49,12 +49,18 @@ struct PricedTransfer
 // payment recorded here) of the vehicle; none when the receipt holds none.
 std::optional<PricedTransfer> ofReceipt(const QString &receipt, const QString &regnNo);
 // The vehicle's transfer fee still waiting for its entry or, entered, for its
-// approval, the one the fee counter takes the rest of a late fee for: this
-// office's where another office's payment of the same number (as people
-// mean it) waits beside it; none when no transfer fee of it waits. The
-// entry of another transfer of the vehicle is refused while the rest it
-// owes would be taken for this one (refusal()).
+// approval, the one the fee counter offers first to take the rest of a late
+// fee for (the latest paid): this office's where another office's payment of
+// the same number (as people mean it) waits beside it; none when no transfer
+// fee of it waits.
 std::optional<PricedTransfer> waiting(const QString &regnNo);
+// Every transfer fee of the vehicle that waits for its entry or approval,
+// waiting()'s first: where more than one waits, the cashier chooses whose
+// late fee's rest the counter takes, and the line is credited to that one.
+QList<PricedTransfer> allWaiting(const QString &regnNo);
+// The transfer among allWaiting() as people are told of it
+// (PricedTransfer::named()); none when it no longer waits.
+std::optional<PricedTransfer> waitingNamed(const QString &regnNo, const QString &named);
 // Where the sale date is given: the transfer's entry (its first entry or
 // the correction of it) or its approval.
 enum class Step { Entry, Approval };

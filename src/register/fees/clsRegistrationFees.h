@@ -191,10 +191,11 @@ public:
         double dblCashAmt = 0;
         ApplicantDtls applicant;
         QString strCRRNo;
-        // The transfer the screen priced a late fee's rest for, as people are
-        // told of it (PricedTransfer::named()): a rest line is refused when
-        // another transfer of the vehicle is the one it would go to now. Not
-        // given, the line goes to the transfer that waits.
+        // The transfer the cashier chose and the screen priced a late fee's
+        // rest for, as people are told of it (PricedTransfer::named()): the
+        // rest lines go to it, and are refused once it no longer waits. Not
+        // given (or empty), they go to the one the counter offers first
+        // (TransferSaleDate::waiting).
         std::optional<QString> strRestFor;
     };
     // The receipt number, "Error: NoBook", or "Error: " + the database's description.

@@ -204,15 +204,18 @@ requireTransferLines(const clsRegistrationFees::AccountPosting &p, const QDate &
                 QStringLiteral("No transfer fee of vehicle %1 waits for its entry or approval: the "
                                "late fee of a transfer is taken with its fee. Nothing was saved.")
                     .arg(p.strVehNo.trimmed()));
-        // The rest goes to the transfer the cashier's screen priced it for:
-        // an entry or decision since its look-up may have set another first.
-        if (p.strRestFor && *p.strRestFor != waiting->named())
-            throw db::DbError(
-                QStringLiteral(
-                    "The rest of the late fee was priced for the transfer of receipt %1, but the "
-                    "transfer of vehicle %2 it goes to now is that of receipt %3: look the vehicle "
-                    "up again at \"Fee - Registered Vehicles\". Nothing was saved.")
-                    .arg(*p.strRestFor, p.strVehNo.trimmed(), waiting->named()));
+        // The rest goes to the transfer the cashier chose and the screen
+        // priced it for, while it still waits.
+        if (p.strRestFor && !p.strRestFor->isEmpty() && *p.strRestFor != waiting->named()) {
+            waiting = TransferSaleDate::waitingNamed(p.strVehNo, *p.strRestFor);
+            if (!waiting)
+                throw db::DbError(
+                    QStringLiteral(
+                        "The rest of the late fee was priced for the transfer of receipt %1, which "
+                        "no longer waits for its entry or approval: look the vehicle up again at "
+                        "\"Fee - Registered Vehicles\". Nothing was saved.")
+                        .arg(*p.strRestFor));
+        }
         if (*sold > waiting->paidOn)
             throw db::DbError(
                 QStringLiteral("The Sale/Auction Date %1 is after the day of the transfer of "
