@@ -210,6 +210,51 @@ QStringList restoreUntaxed(db::Connection &connection, const QString &table, boo
     return lines;
 }
 
+// A vehicle whose road tax stands on no clearance while a start of a
+// conversion or an alteration stands in history: an earlier step removed the
+// start of a later alteration that changed nothing taxed and gave back only
+// the payments it had moved, leaving the start it had moved aside (nothing
+// paid between) in history, so the vehicle read as never cleared. The latest
+// such start stands again; each vehicle is named.
+QStringList orphanedStartsRestored(db::Connection &connection)
+{
+    const QString start =
+        QStringLiteral("REMARK LIKE 'Road tax starts afresh: %' AND COALESCE(PUR_CD, 58) = 58");
+    QStringList lines;
+    for (db::Recordset rs = connection.query(
+             QStringLiteral(
+                 "SELECT h.rowid AS ID, h.REGN_NO, h.TCR_NO, h.CLEAR_TO, h.REMARK FROM TAX_CLEAR_HIST h "
+                 "WHERE h.%1 "
+                 "AND EXISTS (SELECT 1 FROM OWNER o WHERE o.REGN_NO = h.REGN_NO) AND NOT EXISTS (SELECT 1 "
+                 "FROM "
+                 "TAX_CLEAR c WHERE c.REGN_NO = h.REGN_NO AND COALESCE(c.PUR_CD, 58) = 58) AND NOT EXISTS "
+                 "(SELECT 1 FROM TAX_CLEAR_HIST l WHERE l.REGN_NO = h.REGN_NO AND l.%1 AND (l.CLEAR_TO > "
+                 "h.CLEAR_TO OR (l.CLEAR_TO = h.CLEAR_TO AND l.rowid > h.rowid))) ORDER BY h.REGN_NO")
+                 .arg(start));
+         !rs.eof(); rs.moveNext()) {
+        const QVariant id = rs.value(QStringLiteral("ID"));
+        connection.execute(
+            QStringLiteral("INSERT INTO TAX_CLEAR SELECT * FROM TAX_CLEAR_HIST WHERE rowid = ?"), {id});
+        connection.execute(
+            QStringLiteral("UPDATE TAX_CLEAR SET MOVED_BY = NULL WHERE rowid = last_insert_rowid()"));
+        connection.execute(QStringLiteral("DELETE FROM TAX_CLEAR_HIST WHERE rowid = ?"), {id});
+        const QString what = rs.text(QStringLiteral("REMARK"))
+                                 .section(QLatin1Char(':'), 1)
+                                 .section(QLatin1Char(','), 0, 0)
+                                 .trimmed();
+        lines << QStringLiteral(
+                     "Registration No %1: the start its %2 (receipt %3) gave its road tax, which an "
+                     "earlier upgrade step left in history when it gave back what a later alteration "
+                     "had moved, stands again: its road tax is read as paid up to %4, and the counter "
+                     "asks it from the day after.")
+                     .arg(rs.text(QStringLiteral("REGN_NO")).trimmed(),
+                          what.isEmpty() ? QStringLiteral("service") : what,
+                          rs.text(QStringLiteral("TCR_NO")).trimmed(),
+                          rt::formatDate(rs.field(QStringLiteral("CLEAR_TO")).toDate()));
+    }
+    return lines;
+}
+
 } // namespace
 
 QStringList untaxedAlterationsRestored(db::Connection &connection)
@@ -226,6 +271,7 @@ QStringList movedUntaxedAlterationsRestored(db::Connection &connection, const QS
     QStringList restored;
     QStringList lines =
         restoreUntaxed(connection, QStringLiteral("UNTAXED_ALTERATIONS_MOVED"), true, &restored);
+    lines << orphanedStartsRestored(connection);
     if (restored.isEmpty())
         return lines;
     // What the vehicles given back their clearances were charged twice.

@@ -673,6 +673,14 @@ TEST_F(FeeCollectionTest, TheCashierChoosesWhoseRestTheLineTakesAndATransferDeci
         EXPECT_TRUE(screen->validateControl(screen->txtSaleDt)) << messages.texts().join('|').toStdString();
     };
 
+    // Nothing proposed: an empty answer names no transfer, and the line goes.
+    messages.clear();
+    messages.answerInput(QString());
+    EXPECT_TRUE(lookUp("KA01MA", "1003")) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(choose(0, 39));
+    EXPECT_EQ(messages.lastText(), "Type a number from 1 to 2: choose the Transfer of Ownership line again.");
+    EXPECT_EQ(screen->cboFee1[0]->currentIndex(), -1);
+    screen->cmdClear->click();
     messages.clear();
     messages.answerInput(QStringLiteral("1"));
     priceTransfer();

@@ -843,9 +843,9 @@ TEST_F(TaxHeadsTest, WhileACaseWaitsTheRegisterTakesThePurchaseDateAloneWhereItT
     gstrScreenMode.clear();
     EXPECT_EQ(count("SELECT COUNT(*) FROM VEHINS WHERE REGN_NO = ?", {v}), covers);
     EXPECT_TRUE(database->scalar("SELECT PURCHASE_DT FROM OWNER WHERE REGN_NO = ?", {v}).isNull());
-    // The writer, sent a purchase date after the registration.
+    // The writer, sent a purchase date after the registration (01-Apr-2023).
     clsRegistration::OwnerDetails d = ownerDetails(v, QStringLiteral("Owner Admin"));
-    d.strOwnerDtl[39] = QStringLiteral("01-Jan-2030");
+    d.strOwnerDtl[39] = QStringLiteral("01-Jun-2024");
     d.strFound = QStringLiteral("|blnFoundOwner|");
     d.strChangedColumns = {QStringLiteral("OWNER.PURCHASE_DT")};
     d.strDealCd = QStringLiteral("CLERK");

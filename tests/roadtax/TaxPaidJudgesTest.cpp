@@ -274,6 +274,21 @@ TEST_F(TaxPaidJudgesTest, EveryJudgeOfTaxPaidReadsOneVehicleAlike)
                  << refusal.toStdString();
          },
          {"15-Jun-2024", false, false, true, true, "", false}},
+        // Registered in another state: its tax here runs from the day it came
+        // into this state, which a purchase date recorded does not tell.
+        {"never cleared, registered in another state, a purchase date recorded, exempted today",
+         "KA01JG0011",
+         [&](const QString &v) {
+             registered(v, 7, "Y", {2020, 1, 15}, {2020, 1, 10}, "LMV");
+             database->exec("UPDATE OWNER SET REGN_TYPE = 'O' WHERE REGN_NO = ?", {v});
+             TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
+             QString refusal;
+             ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Jun-2024", {}, "COMMISSIONER", "EX1", "01-Jun-2024",
+                                                   "", "ADMIN", kToday, &refusal),
+                       1)
+                 << refusal.toStdString();
+         },
+         {"15-Jun-2024", false, false, true, true, "", false}},
         {"paid ahead, then converted to a car on yearly tax", "KA01JG0003",
          [&](const QString &v) {
              registered(v, 51, "Q", {2024, 4, 1}, {2024, 4, 1}, autos);

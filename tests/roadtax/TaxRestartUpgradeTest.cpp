@@ -146,7 +146,7 @@ protected:
                 earlierStart(v, "conversion", QStringLiteral("R1") + QLatin1String(v).right(3));
         }
     }
-    static QString paid(const char *v) { return TaxPaidUpTo::shown(TaxPaidUpTo::of(v)); }
+    static QString paid(const QString &v) { return TaxPaidUpTo::shown(TaxPaidUpTo::of(v)); }
 };
 
 } // namespace
@@ -301,4 +301,53 @@ TEST_F(TaxRestartUpgradeTest, ACarChargedTwiceAndAlteredAgainIsToldWhatItWasChar
     const QString after = TestDatabase::everyRow();
     EXPECT_TRUE(run({"0132_"}).isEmpty());
     EXPECT_TRUE(TestDatabase::everyRow() == after);
+}
+
+// An auto whose seats were altered (its tax started afresh, its quarter
+// moved to history) or which was converted, then whose colour alone was
+// altered under the earlier release, nothing paid between: that release
+// moved the first start to history with the rest. The earlier steps remove
+// the colour's start and give back nothing (the first start ended the
+// quarter), so the auto read as never cleared and the counter asked from its
+// registration; the step that follows stands the first start again, and the
+// auto reads paid up to the day before it.
+TEST_F(TaxRestartUpgradeTest, AStartAnEarlierStepLeftInHistoryStandsAgain)
+{
+    for (const char *what : {"alteration", "conversion"}) {
+        SCOPED_TRACE(what);
+        for (const char *table : {"OWNER", "TAX_CLEAR", "TAX_CLEAR_HIST", "VEH_CONV", "VEH_ALTER_HIST"})
+            database->exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        const QString v = QStringLiteral("KA01UP0301");
+        owner(v, 51, "Q", 4);
+        moved(v, "Q", "2024-04-01", "2024-06-30", "A0301");
+        const QString first = QStringLiteral("R") + v;
+        if (QLatin1String(what) == QLatin1String("alteration"))
+            altered(v, 51, "RED", 3);
+        else
+            conversion(v, 7, "2024-06-15", first);
+        earlierStart(v, what, first);
+        // The colour altered on 20-Jun-2024: every clearance moved, a new start.
+        database->exec("INSERT INTO VEH_ALTER_HIST (STATE_CD, RTO_CD, REGN_NO, VH_CLASS, COLOR, SEAT_CAP, RCPT_NO, "
+                       "OP_DT) VALUES ('KA', 1, ?, 51, 'BLUE', 4, 'AL0301', '2024-06-20')",
+                       {v});
+        database->exec("INSERT INTO TAX_CLEAR_HIST SELECT * FROM TAX_CLEAR WHERE REGN_NO = ?", {v});
+        database->exec("DELETE FROM TAX_CLEAR WHERE REGN_NO = ?", {v});
+        database->exec("INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, OP_DT, "
+                       "PUR_CD, REMARK) VALUES ('KA', 1, ?, '2024-06-19', '2024-06-19', 'AL0301', '2024-06-20', "
+                       "58, 'Road tax starts afresh: alteration, receipt AL0301')",
+                       {v});
+        const QStringList earlier = run({"0085_", "0086_", "0087_", "0105_", "0106_"});
+        EXPECT_EQ(paid(v), QString()) << "left never cleared: " << earlier.join('\n').toStdString();
+        const QStringList notes = run({"0132_"});
+        EXPECT_EQ(notes, QStringList{QStringLiteral(
+                             "Registration No KA01UP0301: the start its %1 (receipt RKA01UP0301) gave its road "
+                             "tax, which an earlier upgrade step left in history when it gave back what a later "
+                             "alteration had moved, stands again: its road tax is read as paid up to 14-Jun-2024, "
+                             "and the counter asks it from the day after.")
+                                         .arg(QLatin1String(what))});
+        EXPECT_EQ(paid(v), "14-Jun-2024");
+        const QString after = TestDatabase::everyRow();
+        EXPECT_TRUE(run({"0132_"}).isEmpty());
+        EXPECT_TRUE(TestDatabase::everyRow() == after);
+    }
 }

@@ -512,21 +512,21 @@ bool frmFee2::chooseWaitingTransfer()
         list += QStringLiteral("%1. Receipt %2, paid on %3\r\n")
                     .arg(i + 1)
                     .arg(waiting[i].named(), rt::formatDate(waiting[i].paidOn));
-    for (;;) {
-        const std::optional<QString> answer = ui::inputBox(
-            QStringLiteral(
-                "Transfers of vehicle %1 wait for their entry or approval:\r\n%2\r\nType the number "
-                "of the transfer whose late fee's rest this line takes:")
-                .arg(strVehNo.trimmed(), list),
-            QStringLiteral("Transfer of Ownership"), QStringLiteral("1"));
-        if (!answer)
-            return false;
-        bool ok = false;
-        const int chosen = answer->trimmed().toInt(&ok);
-        if (ok && chosen >= 1 && chosen <= waiting.size()) {
-            m_waitingTransfer = waiting[chosen - 1];
-            return true;
-        }
-        ui::information(QStringLiteral("Type a number from 1 to %1.").arg(waiting.size()));
+    // Nothing is proposed: the cashier names the transfer the entry's refusal named.
+    const std::optional<QString> answer = ui::inputBox(
+        QStringLiteral("Transfers of vehicle %1 wait for their entry or approval:\r\n%2\r\nType the number of the "
+                       "transfer whose late fee's rest this line takes:")
+            .arg(strVehNo.trimmed(), list),
+        QStringLiteral("Transfer of Ownership"), QString());
+    if (!answer)
+        return false;
+    bool ok = false;
+    const int chosen = answer->trimmed().toInt(&ok);
+    if (!ok || chosen < 1 || chosen > waiting.size()) {
+        ui::information(QStringLiteral("Type a number from 1 to %1: choose the Transfer of Ownership line again.")
+                            .arg(waiting.size()));
+        return false;
     }
+    m_waitingTransfer = waiting[chosen - 1];
+    return true;
 }

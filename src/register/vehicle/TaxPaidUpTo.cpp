@@ -141,12 +141,16 @@ QString paidRows(const QString &regnExpr, const Vehicle &cleared, const Vehicle 
 
 // The first tax day of the register row aliased f (its temporary
 // registration elsewhere aliased m); binds the days allowed after purchase.
+// A vehicle registered in another state owes here from the day it came into
+// this state, which neither its registration there nor its purchase tells:
+// the counter asks the day its tax is pending from.
 QString firstTaxDayCase(QVariantList &values)
 {
     const db::SqlDialect &sql = gCnn.dialect();
     values << gintHolidays + 7;
     return QStringLiteral("CASE WHEN f.REGN_TYPE = 'T' AND m.TMP_REGN_VALID IS NOT NULL THEN (CASE WHEN "
-                          "m.TMP_REGN_VALID < f.REGN_DT THEN %1 ELSE f.REGN_DT END) WHEN f.PURCHASE_DT IS "
+                          "m.TMP_REGN_VALID < f.REGN_DT THEN %1 ELSE f.REGN_DT END) WHEN f.REGN_TYPE = 'O' "
+                          "THEN NULL WHEN f.PURCHASE_DT IS "
                           "NOT NULL AND f.REGN_DT IS NOT NULL THEN (CASE WHEN f.REGN_DT <= %2 THEN f.REGN_DT "
                           "ELSE f.PURCHASE_DT END) END")
         .arg(sql.dayAfter(QStringLiteral("m.TMP_REGN_VALID")),

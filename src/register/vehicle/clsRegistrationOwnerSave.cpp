@@ -166,8 +166,11 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                                          : owner.value(std::distance(ownerColumns.begin(), column)).toDate();
                 const db::Recordset registered =
                     gCnn.query(QStringLiteral("SELECT REGN_DT FROM OWNER WHERE REGN_NO = ?"), {regnNo});
-                if (!bought.isValid() || bought > Main::serverDate() ||
-                    (hasRow(registered) && bought > registered.field(0).toDate()))
+                if (!bought.isValid())
+                    return QStringLiteral("Error: Purchase Date is not a date.");
+                if (bought > Main::serverDate())
+                    return QStringLiteral("Error: Purchase Date should not be greater then Today Date.");
+                if (hasRow(registered) && bought > registered.field(0).toDate())
                     return QStringLiteral(
                         "Error: Purchase Date should not be greater then Registration Date.");
             }
