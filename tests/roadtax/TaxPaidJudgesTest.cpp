@@ -234,6 +234,15 @@ TEST_F(TaxPaidJudgesTest, EveryJudgeOfTaxPaidReadsOneVehicleAlike)
         orderBalance(v, "01-Apr-2024", "30-Sep-2024", 1500, 300);
         ASSERT_FALSE(collectBalance(v, "01-Apr-2024", "30-Sep-2024", 1500, 300, "CASHIER", kToday).isEmpty());
     };
+    // An exemption of the vehicle from 01-Jun-2024, with no end.
+    const auto exemptedFromJune = [&](const QString &v) {
+        TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
+        QString refusal;
+        ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Jun-2024", {}, "COMMISSIONER", "EX1", "01-Jun-2024", "",
+                                              "ADMIN", kToday, &refusal),
+                  1)
+            << refusal.toStdString();
+    };
     const struct Case
     {
         const char *name;
@@ -250,12 +259,7 @@ TEST_F(TaxPaidJudgesTest, EveryJudgeOfTaxPaidReadsOneVehicleAlike)
         {"never cleared, exempted today (from 01-Jun-2024, open)", "KA01JG0002",
          [&](const QString &v) {
              registered(v, 7, "Y", {2020, 1, 15}, {2020, 1, 10}, "LMV");
-             TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
-             QString refusal;
-             ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Jun-2024", {}, "COMMISSIONER", "EX1", "01-Jun-2024",
-                                                   "", "ADMIN", kToday, &refusal),
-                       1)
-                 << refusal.toStdString();
+             exemptedFromJune(v);
          },
          neverCleared},
         // Without a purchase date its first tax day cannot be told: today's
@@ -266,12 +270,7 @@ TEST_F(TaxPaidJudgesTest, EveryJudgeOfTaxPaidReadsOneVehicleAlike)
          [&](const QString &v) {
              registered(v, 7, "Y", {2020, 1, 15}, {2020, 1, 10}, "LMV");
              database->exec("UPDATE OWNER SET PURCHASE_DT = NULL WHERE REGN_NO = ?", {v});
-             TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
-             QString refusal;
-             ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Jun-2024", {}, "COMMISSIONER", "EX1", "01-Jun-2024",
-                                                   "", "ADMIN", kToday, &refusal),
-                       1)
-                 << refusal.toStdString();
+             exemptedFromJune(v);
          },
          {"15-Jun-2024", false, false, true, true, "", false}},
         // Registered in another state: its tax here runs from the day it came
@@ -281,12 +280,7 @@ TEST_F(TaxPaidJudgesTest, EveryJudgeOfTaxPaidReadsOneVehicleAlike)
          [&](const QString &v) {
              registered(v, 7, "Y", {2020, 1, 15}, {2020, 1, 10}, "LMV");
              database->exec("UPDATE OWNER SET REGN_TYPE = 'O' WHERE REGN_NO = ?", {v});
-             TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
-             QString refusal;
-             ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Jun-2024", {}, "COMMISSIONER", "EX1", "01-Jun-2024",
-                                                   "", "ADMIN", kToday, &refusal),
-                       1)
-                 << refusal.toStdString();
+             exemptedFromJune(v);
          },
          {"15-Jun-2024", false, false, true, true, "", false}},
         {"paid ahead, then converted to a car on yearly tax", "KA01JG0003",
