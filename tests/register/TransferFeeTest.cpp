@@ -1645,6 +1645,11 @@ TEST_P(TwoWaitingSalesTest, TheRestGoesToTheSaleThatAsksItAndTheSalesAreApproved
         const QString refused = hassanSale(hassanSold, false, "", false);
         EXPECT_TRUE(refused.contains("(Transfer of Ownership for receipt " + hassansNamed))
             << refused.toStdString();
+        // A sale after HASSAN's transfer is no sale of it: refused, naming its office.
+        EXPECT_EQ(restTakenFor(hassansNamed, 150, hassanPaid.addDays(1)),
+                  QStringLiteral("Error: The Sale/Auction Date %1 is after the day of the transfer of receipt %2, "
+                                 "%3. Nothing was saved.")
+                      .arg(rt::formatDate(hassanPaid.addDays(1)), hassansNamed, rt::formatDate(hassanPaid)));
         ASSERT_FALSE(restTakenFor(hassansNamed, 150, hassanSold).startsWith(QLatin1String("Error")));
         EXPECT_EQ(TransferSaleDate::ofReceipt(QStringLiteral("E1001"), kTransferCar)->finePaidPaise, 0);
         ASSERT_EQ(hassanSale(hassanSold, false, "", false), "success");

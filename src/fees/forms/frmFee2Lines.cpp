@@ -459,7 +459,7 @@ bool frmFee2::dateLeft(QLineEdit *box, int purCd, const QString &message)
         if (purCd == TransferSaleDate::kTransfer && m_waitingTransfer && *date > m_waitingTransfer->paidOn) {
             ui::information(QStringLiteral("Sale/Auction Date should be between Registration date and %1, "
                                            "the day of the transfer of receipt %2.")
-                                .arg(rt::formatDate(m_waitingTransfer->paidOn), m_waitingTransfer->receipt));
+                                .arg(rt::formatDate(m_waitingTransfer->paidOn), m_waitingTransfer->named()));
             return false;
         }
     }

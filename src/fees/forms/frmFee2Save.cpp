@@ -238,7 +238,7 @@ void frmFee2::saveClicked()
             ui::information(QStringLiteral("Nothing more is owed of the late fee of the transfer of receipt "
                                            "%1 for the Sale/Auction Date %2: the clerk enters the transfer "
                                            "under receipt %1 with that date.")
-                                .arg(m_waitingTransfer->receipt, txtSaleDt->text()));
+                                .arg(m_waitingTransfer->named(), txtSaleDt->text()));
             return;
         }
         if (amount == 0 && purCd != 93 && purCd != 1 && !isLateFeeRest(i) && !m_penaltyLine[size_t(i)]) {

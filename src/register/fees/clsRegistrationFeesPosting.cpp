@@ -220,7 +220,7 @@ requireTransferLines(const clsRegistrationFees::AccountPosting &p, const QDate &
             throw db::DbError(
                 QStringLiteral("The Sale/Auction Date %1 is after the day of the transfer of "
                                "receipt %2, %3. Nothing was saved.")
-                    .arg(rt::formatDate(*sold), waiting->receipt, rt::formatDate(waiting->paidOn)));
+                    .arg(rt::formatDate(*sold), waiting->named(), rt::formatDate(waiting->paidOn)));
         const qint64 finePaise = paise::of(p.lines.dblFines[i]);
         if (const QString refusal =
                 TransferSaleDate::takingRefusal(*waiting, *sold, finePaise, restTakenPaise);
