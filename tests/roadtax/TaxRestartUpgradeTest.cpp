@@ -108,6 +108,24 @@ protected:
         EXPECT_EQ(receipts.size(), 1);
         return receipts.value(0).trimmed();
     }
+    // The upgrade's notes of that car once its first payment stands again:
+    // the alteration given back, and both payments of its life named.
+    static void expectCarGivenBackAndToldChargedTwice(const QStringList &notes, const QString &second)
+    {
+        const QString told = notes.join('\n');
+        EXPECT_TRUE(notes.contains(
+            "Registration No KA01MA1001, its alteration approved on 15-Jun-2024 (receipt AL1001): it changed "
+            "nothing its road tax is judged by; the road tax is not started afresh by it, and the clearances "
+            "it had moved to history stand again (receipt R1001)."))
+            << told.toStdString();
+        EXPECT_EQ(notes.filter("both pay for"),
+                  QStringList{"Registration No KA01MA1001, road tax: receipt R1001 of 15-Jan-2020 (Rs.44980, "
+                              "life-time tax from 15-Jan-2020) and receipt " +
+                              second +
+                              " of 15-Jun-2024 (Rs.33735, life-time tax from 15-Jun-2024) both pay for the "
+                              "vehicle's life from 15-Jun-2024."})
+            << told.toStdString();
+    }
     // What an earlier release left: per vehicle, with the earlier upgrade's
     // starts or without.
     void leave(bool earlierUpgrade)
@@ -222,19 +240,7 @@ TEST_F(TaxRestartUpgradeTest, AnOfficeOfAnEarlierReleaseIsToldWhatItChargedTwice
     const QStringList notes = run({"0085_", "0086_", "0087_", "0105_", "0106_"});
     const QString told = notes.join('\n');
     EXPECT_EQ(paid("KA01MA1001"), "Life Time");
-    EXPECT_TRUE(notes.contains(
-        "Registration No KA01MA1001, its alteration approved on 15-Jun-2024 (receipt AL1001): it changed "
-        "nothing its road tax is judged by; the road tax is not started afresh by it, and the clearances it "
-        "had moved to history stand again (receipt R1001)."))
-        << told.toStdString();
-    const QStringList twice = notes.filter("both pay for");
-    EXPECT_EQ(twice,
-              QStringList{"Registration No KA01MA1001, road tax: receipt R1001 of 15-Jan-2020 (Rs.44980, "
-                          "life-time tax from 15-Jan-2020) and receipt " +
-                          second +
-                          " of 15-Jun-2024 (Rs.33735, life-time tax from 15-Jun-2024) both pay for the "
-                          "vehicle's life from 15-Jun-2024."})
-        << told.toStdString();
+    expectCarGivenBackAndToldChargedTwice(notes, second);
     EXPECT_TRUE(told.contains(
         "Registration No KA01UP0201, its conversion approved on 15-Jun-2024 (receipt R0201): an earlier "
         "upgrade read its road tax as paid up to the day before the conversion, but it was paid only up to "
@@ -249,7 +255,7 @@ TEST_F(TaxRestartUpgradeTest, AnOfficeOfAnEarlierReleaseIsToldWhatItChargedTwice
     // both stand are named again.
     const QString after = TestDatabase::everyRow();
     EXPECT_TRUE(run({"0085_", "0086_", "0087_", "0105_"}).isEmpty());
-    EXPECT_EQ(run({"0106_"}).filter("both pay for"), twice);
+    EXPECT_EQ(run({"0106_"}).filter("both pay for"), notes.filter("both pay for"));
     EXPECT_TRUE(TestDatabase::everyRow() == after);
 }
 
@@ -281,19 +287,7 @@ TEST_F(TaxRestartUpgradeTest, ACarChargedTwiceAndAlteredAgainIsToldWhatItWasChar
     EXPECT_TRUE(earlier.filter("both pay for").isEmpty()) << earlier.join('\n').toStdString();
     EXPECT_EQ(paid("KA01MA1001"), "Life Time");
     const QStringList notes = run({"0132_"});
-    const QString told = notes.join('\n');
-    EXPECT_TRUE(notes.contains(
-        "Registration No KA01MA1001, its alteration approved on 15-Jun-2024 (receipt AL1001): it changed "
-        "nothing its road tax is judged by; the road tax is not started afresh by it, and the clearances it "
-        "had moved to history stand again (receipt R1001)."))
-        << told.toStdString();
-    EXPECT_EQ(notes.filter("both pay for"),
-              QStringList{"Registration No KA01MA1001, road tax: receipt R1001 of 15-Jan-2020 (Rs.44980, "
-                          "life-time tax from 15-Jan-2020) and receipt " +
-                          second +
-                          " of 15-Jun-2024 (Rs.33735, life-time tax from 15-Jun-2024) both pay for the "
-                          "vehicle's life from 15-Jun-2024."})
-        << told.toStdString();
+    expectCarGivenBackAndToldChargedTwice(notes, second);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_CLEAR_HIST WHERE REGN_NO = 'KA01MA1001' AND REMARK LIKE 'Road "
                     "tax starts afresh: %'"),
               0);
