@@ -55,7 +55,9 @@ const std::array<StatePart, 5> &stateParts()
 
 // The register's particulars the counter's charge reads (its class, dates,
 // ownership type, fuel, capacities, weights, engine, sale amount, tax
-// options and air conditioning; counterVehicle, TaxHeads), as one text; then
+// options and air conditioning; counterVehicle, TaxHeads) and those its
+// first tax day is read from (the registration's type, the day it came into
+// this state, a temporary registration's validity), as one text; then
 // one text for each trailer it draws (the weights its charge counts,
 // attachedTrailers) and for each of its permits (the route length, the trips
 // and the codes counterVehicle and the counter's look-up read). A vehicle
@@ -63,9 +65,12 @@ const std::array<StatePart, 5> &stateParts()
 QStringList registerParticulars(const QString &vehicle)
 {
     const db::Recordset rs = gCnn.query(
-        QStringLiteral("SELECT VH_CLASS, REGN_DT, PURCHASE_DT, OWNER_CD, FUEL, PVT_COM, SEAT_CAP, STAND_CAP, "
-                       "UNLD_WT, LD_WT, HP, CUBIC_CAP, SALE_AMT, FLOOR_AREA, TAX_OPT, ATAX_OPT, AC_FITTED "
-                       "FROM OWNER WHERE REGN_NO = ?"),
+        QStringLiteral(
+            "SELECT o.VH_CLASS, o.REGN_DT, o.PURCHASE_DT, o.OWNER_CD, o.FUEL, o.PVT_COM, o.SEAT_CAP, "
+            "o.STAND_CAP, o.UNLD_WT, o.LD_WT, o.HP, o.CUBIC_CAP, o.SALE_AMT, o.FLOOR_AREA, o.TAX_OPT, "
+            "o.ATAX_OPT, o.AC_FITTED, o.REGN_TYPE, s.ENTRY_DT, m.TMP_REGN_VALID FROM OWNER o LEFT "
+            "OUTER JOIN OTHER_STAT_VEH s ON s.NEW_REGN_NO = o.REGN_NO LEFT OUTER JOIN TMP_REGN_DTL m "
+            "ON m.REGN_NO = o.REGN_NO WHERE o.REGN_NO = ?"),
         {vehicle});
     if (rs.eof())
         return {QString()};
@@ -75,7 +80,7 @@ QStringList registerParticulars(const QString &vehicle)
             values << row.field(i).value().toString().trimmed();
         return values.join(QLatin1Char('|'));
     };
-    QStringList texts{joined(rs, 17)};
+    QStringList texts{joined(rs, 20)};
     for (db::Recordset trailers =
              gCnn.query(QStringLiteral("SELECT 'T', UL_WT, LD_WT FROM TRAILER WHERE REGN_NO = ?"), {vehicle});
          !trailers.eof(); trailers.moveNext())

@@ -1367,3 +1367,64 @@ TEST_F(OwnDetSaveTest, AnotherOfficesTransferIsEnteredAsWrittenAndCorrectedOnceT
     auto own = enter(QStringLiteral("E1001-KA01MA1003"), TransferSaleDate::kTransfer);
     EXPECT_EQ(own->cboRcptNo->currentText(), "E1001");
 }
+
+// This office's receipt that paid the rest of E1001's late fee is no
+// transfer of its own: the entry sends the clerk to E1001. RTO HASSAN's
+// transfer payment of another car, numbered there as that receipt is here,
+// is entered under the number like any other office's payment.
+TEST_F(OwnDetSaveTest, AnotherOfficesTransferNumberedLikeARestReceiptIsEnteredUnderIt)
+{
+    const QDate paid = value("SELECT RECP_DT FROM ACCOUNT WHERE RECP_NO = 'E1001' AND PUR_CD = 39").toDate();
+    ASSERT_EQ(paid, Main::serverDate());
+    clsRegistrationFees::AccountPosting rest;
+    rest.strVehNo = QStringLiteral("KA01MA1003");
+    rest.strRcptDt = today();
+    rest.strUserName = QStringLiteral("CASHIER");
+    rest.strPayMode = QStringLiteral("C");
+    rest.lines.intFeeCodes[0] = TransferSaleDate::kTransfer;
+    rest.lines.dblFines[0] = 1100;
+    rest.strLateFeeFrom[0] = rt::formatDate(paid.addDays(-60));
+    rest.dblCashAmt = 1100;
+    TestDatabase::openCounters(rest.strUserName);
+    gstrUserId = rest.strUserName;
+    const QString restReceipt = clsRegistrationFees().updateAccount(rest);
+    ASSERT_FALSE(restReceipt.startsWith("Error")) << restReceipt.toStdString();
+    const QString sentOn = QStringLiteral("Receipt %1 pays the rest of the late fee of the transfer of receipt "
+                                          "E1001: the transfer is entered under receipt E1001")
+                               .arg(restReceipt);
+    gstrUserId = QStringLiteral("ADMIN");
+    messages.clear();
+    clerk();
+    {
+        frmOwnDet alone;
+        alone.cboRcptNo->setEditText(restReceipt);
+        EXPECT_FALSE(alone.cboRcptNo_Validate());
+        EXPECT_EQ(alone.cboTransaction->count(), 0);
+        EXPECT_EQ(messages.texts(), QStringList{sentOn});
+    }
+
+    clsRegistrationFees::ManualPosting elsewhere;
+    elsewhere.strVehNo = QStringLiteral("KA01MA1001");
+    elsewhere.strOthOffRcptNo = restReceipt;
+    elsewhere.strOthOffRcptDt = today();
+    elsewhere.strOthOffname = QStringLiteral("RTO HASSAN");
+    elsewhere.strUserName = QStringLiteral("CASHIER");
+    elsewhere.strOpDate = today();
+    elsewhere.lines.intFeeCodes[0] = TransferSaleDate::kTransfer;
+    elsewhere.lines.dblFees[0] = 2200;
+    gstrUserId = elsewhere.strUserName;
+    ASSERT_EQ(clsRegistrationFees().updateManualAccount(elsewhere), "success");
+    gstrUserId = QStringLiteral("ADMIN");
+    messages.clear();
+    auto screen = enter(restReceipt, TransferSaleDate::kTransfer);
+    EXPECT_EQ(screen->cboTransaction->count(), 1);
+    EXPECT_TRUE(screen->cboTransaction->currentText().contains("KA01MA1001 of RTO HASSAN"))
+        << screen->cboTransaction->currentText().toStdString();
+    fillTransfer(*screen);
+    save(*screen);
+    EXPECT_TRUE(messages.texts().join('|').contains("UPDATED RECEIPT NO : " + restReceipt))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT REGN_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 39", {restReceipt}).toString(),
+              "KA01MA1001");
+    EXPECT_TRUE(TransferSaleDate::waiting(QStringLiteral("KA01MA1001"))->entered);
+}

@@ -1693,3 +1693,46 @@ INSTANTIATE_TEST_SUITE_P(
         TwoWaitingSales{"E1001EarlierDisapprovedBesideHassanPaidLater", "HSN/9", 5, -2, false, true, -60},
         TwoWaitingSales{"E1001EarlierNotEnteredBesideHassanEntered", "HSN/9", -10, -10, false, false, -100}),
     [](const ::testing::TestParamInfo<TwoWaitingSales> &param) { return std::string(param.param.name); });
+
+// RTO HASSAN's payment of the car recorded under this office's own number
+// E1001 beside E1001 waiting: the rest the cashier takes for HASSAN's is
+// HASSAN's, and E1001, which holds no rest of its own, is cancelled on its
+// day, before HASSAN's sale is entered or after; the rest line stays
+// credited to HASSAN's payment, whose entry it holds.
+class RestOfASpelledAlikePaymentTest : public WrongCarOwnNumberTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(RestOfASpelledAlikePaymentTest, LeavesThisOfficesReceiptFreeToBeCancelled)
+{
+    const bool hassansEntered = GetParam();
+    const QString hassans = QStringLiteral("E1001 of RTO HASSAN");
+    const QDate soldThere = paid.addDays(-59);
+    ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paid, 300), "success");
+    ASSERT_EQ(TransferSaleDate::allWaiting(kTransferCar).size(), 2);
+    clsRegistrationFees::AccountPosting rest = transferLine(kTransferCar, 0, 150, soldThere);
+    rest.strRestFor = hassans;
+    gstrUserId = QStringLiteral("CASHIER");
+    const QString restReceipt = clsRegistrationFees().updateAccount(rest);
+    ASSERT_FALSE(restReceipt.startsWith(QLatin1String("Error"))) << restReceipt.toStdString();
+    if (hassansEntered) {
+        // The spelling that reaches HASSAN's entry while E1001 waits.
+        QStringList entry = transferEntry(soldThere);
+        entry[0] = QStringLiteral("RAVI KUMAR");
+        gstrUserId = QStringLiteral("ADMIN");
+        ASSERT_EQ(clsRegistration().UpdateTransfer(QStringLiteral("E 1001"), kTransferCar,
+                                                   TransferSaleDate::kTransfer, entry, gstrUserId,
+                                                   rt::formatDate(paid), false, {}, {}, true),
+                  "success");
+        EXPECT_TRUE(cancel(restReceipt).contains("already entered against Receipt No " + hassans));
+    }
+
+    EXPECT_EQ(cancel(QStringLiteral("E1001")), "success");
+    EXPECT_EQ(TransferSaleDate::waitingNamed(kTransferCar, hassans)->finePaidPaise, 15000);
+    EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 15000);
+}
+
+INSTANTIATE_TEST_SUITE_P(HassansSale, RestOfASpelledAlikePaymentTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &param) {
+                             return std::string(param.param ? "Entered" : "NotEntered");
+                         });

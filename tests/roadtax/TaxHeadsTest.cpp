@@ -290,6 +290,18 @@ protected:
 
     QTemporaryDir printouts;
     std::optional<report::OutputCapture> capture;
+    // "Change Registration Data" looked up on the vehicle by the clerk
+    // granted it; answers the look-up.
+    static bool correctionLookedUp(const QString &v, frmOwnDet &screen)
+    {
+        TestDatabase::grant(QStringLiteral("CLERK"), "mnuChgRegData");
+        gstrUserId = QStringLiteral("CLERK");
+        gblnApprovalMode = false;
+        gstrScreenMode = QStringLiteral("Owner Admin");
+        screen.txtRegNoPrefix->setText(v.left(6));
+        screen.txtRegNo->setText(v.right(4));
+        return screen.txtRegNo_Validate();
+    }
 };
 
 // What a case's approval is expected to answer: "" approved, else its refusal.
@@ -734,32 +746,26 @@ TEST_F(TaxHeadsTest, AVehicleExemptedFromItsFirstDayIsClearedByItsPurchaseDateRe
     EXPECT_EQ(decide(service, v, 49, conversion(12, "LMV", "Y")), refused);
 
     // The administrator records the purchase date while the conversion waits.
-    TestDatabase::grant(QStringLiteral("CLERK"), "mnuChgRegData");
-    gstrUserId = QStringLiteral("CLERK");
-    gblnApprovalMode = false;
-    gstrScreenMode = QStringLiteral("Owner Admin");
     {
         ui::ScriptedMessages messages;
         frmOwnDet screen;
-        screen.txtRegNoPrefix->setText(v.left(6));
-        screen.txtRegNo->setText(v.right(4));
-        ASSERT_TRUE(screen.txtRegNo_Validate()) << messages.texts().join('|').toStdString();
+        ASSERT_TRUE(correctionLookedUp(v, screen)) << messages.texts().join('|').toStdString();
         EXPECT_EQ(messages.lastText(), "Some Transaction is Pending for Approval for Registration Number "
-                                       "KA01HD0302\r\n\r\nOnly its Purchase Date, which the register does "
-                                       "not hold, may be recorded until that transaction is decided.");
+                                       "KA01HD0302\r\n\r\nOnly its Purchase Date, which tells where its road "
+                                       "tax starts, may be recorded until that transaction is decided.");
         // Another change beside it waits for the decision; what was typed stays.
         QLineEdit *colour = screen.box(QStringLiteral("txtColor"));
         const QString stored = colour->text();
         colour->setText(QStringLiteral("RED"));
-        screen.box(QStringLiteral("txtPurchaseDt"))->setText(QStringLiteral("01-Jun-2024"));
+        screen.box(QStringLiteral("txtPurchaseDt"))->setText(QStringLiteral("01-Jun-2014"));
         screen.txtAdminReason->setText(QStringLiteral("AS THE INVOICE SHOWS"));
         messages.answer(ui::Answer::Yes);
         screen.cmdSave->click();
         EXPECT_EQ(messages.lastText(),
                   "Some Transaction is Pending for Approval for Registration Number KA01HD0302\r\n\r\nOnly its "
-                  "Purchase Date, which the register does not hold, may be recorded until that transaction is "
+                  "Purchase Date, which tells where its road tax starts, may be recorded until that transaction is "
                   "decided: take back the other changes, or save them once it is decided.\r\n\r\n"
-                  "[Color:WHITE to RED]\r\n[Purchase_Dt: to 01-Jun-2024]")
+                  "[Color:WHITE to RED]\r\n[Purchase_Dt: to 01-Jun-2014]")
             << messages.texts().join('|').toStdString();
         EXPECT_TRUE(database->scalar("SELECT PURCHASE_DT FROM OWNER WHERE REGN_NO = ?", {v}).isNull());
         EXPECT_EQ(colour->text(), "RED");
@@ -768,6 +774,23 @@ TEST_F(TaxHeadsTest, AVehicleExemptedFromItsFirstDayIsClearedByItsPurchaseDateRe
                         v, QStringList{QStringLiteral("OWNER.PURCHASE_DT"), QStringLiteral("OWNER.COLOR")})
                         .endsWith("once it is decided."));
         colour->setText(stored);
+        messages.answer(ui::Answer::Yes);
+        screen.cmdSave->click();
+        EXPECT_EQ(database->scalar("SELECT PURCHASE_DT FROM OWNER WHERE REGN_NO = ?", {v}).toDate(),
+                  QDate(2014, 6, 1))
+            << messages.texts().join('|').toStdString();
+    }
+    // Typed ten years wrong, the car owes from 2014: the conversion waits,
+    // and the date is corrected while it waits, as it was recorded.
+    EXPECT_EQ(TaxPaidUpTo::firstTaxDay(v), QDate(2014, 6, 1));
+    EXPECT_TRUE(TaxPaidUpTo::owesOn(v, kDay1.addDays(-1)));
+    EXPECT_TRUE(decide(service, v, 49, conversion(12, "LMV", "Y")).startsWith("Error: "));
+    {
+        ui::ScriptedMessages messages;
+        frmOwnDet screen;
+        ASSERT_TRUE(correctionLookedUp(v, screen)) << messages.texts().join('|').toStdString();
+        screen.box(QStringLiteral("txtPurchaseDt"))->setText(QStringLiteral("01-Jun-2024"));
+        screen.txtAdminReason->setText(QStringLiteral("TYPED WRONG"));
         messages.answer(ui::Answer::Yes);
         screen.cmdSave->click();
         EXPECT_EQ(database->scalar("SELECT PURCHASE_DT FROM OWNER WHERE REGN_NO = ?", {v}).toDate(),
@@ -789,15 +812,6 @@ TEST_F(TaxHeadsTest, AVehicleExemptedFromItsFirstDayIsClearedByItsPurchaseDateRe
 // nothing is written.
 TEST_F(TaxHeadsTest, WhileACaseWaitsTheRegisterTakesThePurchaseDateAloneWhereItTellsTheTaxStart)
 {
-    const auto lookedUp = [](const QString &v, frmOwnDet &screen) {
-        TestDatabase::grant(QStringLiteral("CLERK"), "mnuChgRegData");
-        gstrUserId = QStringLiteral("CLERK");
-        gblnApprovalMode = false;
-        gstrScreenMode = QStringLiteral("Owner Admin");
-        screen.txtRegNoPrefix->setText(v.left(6));
-        screen.txtRegNo->setText(v.right(4));
-        return screen.txtRegNo_Validate();
-    };
     // Registered in another state.
     const QString other = QStringLiteral("KA01HD0305");
     registered({"KA01HD0305", 7, "LMV", "Y", "N", "N", 4});
@@ -810,10 +824,33 @@ TEST_F(TaxHeadsTest, WhileACaseWaitsTheRegisterTakesThePurchaseDateAloneWhereItT
     {
         ui::ScriptedMessages messages;
         frmOwnDet screen;
-        EXPECT_FALSE(lookedUp(other, screen));
+        EXPECT_FALSE(correctionLookedUp(other, screen));
         EXPECT_EQ(messages.lastText(), "Some Transaction is Pending for Approval for Registration Number "
                                        "KA01HD0305\r\n\r\nFirst approve that transactions.");
     }
+
+    // Registered in another state, the day it came into this state recorded
+    // and exempted from it: its tax here starts that day, every judge reads
+    // it clear, and its conversion passes.
+    const QString entered = QStringLiteral("KA01HD0307");
+    registered({"KA01HD0307", 7, "LMV", "Y", "N", "N", 4});
+    database->exec("UPDATE OWNER SET REGN_TYPE = 'O', PURCHASE_DT = NULL WHERE REGN_NO = ?", {entered});
+    database->exec("INSERT INTO OTHER_STAT_VEH (STATE_CD, RTO_CD, NEW_REGN_NO, OLD_REGN_NO, ENTRY_DT) VALUES "
+                   "('KA', 1, ?, 'MH12XY0001', '2024-06-01')",
+                   {entered});
+    {
+        TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
+        QString refusal;
+        ASSERT_EQ(ClsTaxSlab().insertTaxExemp(entered, "01-Jun-2024", {}, "COMMISSIONER", "EX7", "01-Jun-2024",
+                                              "", "ADMIN", "10-Jun-2024", &refusal),
+                  1)
+            << refusal.toStdString();
+    }
+    EXPECT_EQ(TaxPaidUpTo::firstTaxDay(entered), QDate(2024, 6, 1));
+    EXPECT_FALSE(TaxPaidUpTo::owesOn(entered, kDay1.addDays(-1)));
+    EXPECT_TRUE(clsCheck().chkTaxClear(entered, "15-Jun-2024"));
+    const QString enteredService = enter(entered, 49, conversion(12, "LMV", "Y"));
+    EXPECT_EQ(decide(enteredService, entered, 49, conversion(12, "LMV", "Y")).left(13), "VerifySuccess");
 
     // Registered here, its insurance lapsed.
     const QString v = QStringLiteral("KA01HD0306");
@@ -825,7 +862,7 @@ TEST_F(TaxHeadsTest, WhileACaseWaitsTheRegisterTakesThePurchaseDateAloneWhereItT
     {
         ui::ScriptedMessages messages;
         frmOwnDet screen;
-        ASSERT_TRUE(lookedUp(v, screen)) << messages.texts().join('|').toStdString();
+        ASSERT_TRUE(correctionLookedUp(v, screen)) << messages.texts().join('|').toStdString();
         ASSERT_FALSE(screen.FrameOwner(30)->isHidden());
         QComboBox *company = screen.combo(QStringLiteral("cboInsuranceCmpny(1)"));
         ASSERT_GT(company->count(), 0);

@@ -1,5 +1,7 @@
 #include "regentry/forms/frmOwnDet.h"
 
+#include <QSet>
+
 #include "common/Main.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/ScreenUtilities.h"
@@ -140,13 +142,22 @@ bool frmOwnDet::cboRcptNo_Validate()
     QString refused;
     bool transfer = false;
     bool newRegistration = false;
+    // This office's line of the rest of a transfer's late fee: no transfer
+    // of its own; the transfer it completes, else empty. Another office's
+    // payment recorded under the same number is a transfer like any other.
+    const auto completedTransfer = [&receipt](const db::Recordset &line) {
+        const int purCd = line.field(QStringLiteral("PUR_CD")).toInt();
+        if ((purCd != 39 && purCd != 74) || line.text(QStringLiteral("OtherOffice")) != QLatin1String("N"))
+            return QString();
+        return TransferSaleDate::completes(receipt, purCd);
+    };
     if (!rsReceipt.eof()) {
         if (rsReceipt.text(QStringLiteral("OtherOffice")) == QLatin1String("Y"))
             lblCaution->setText(QStringLiteral("Fee Paid in Other Office or Manually"));
         for (db::Recordset line = rsReceipt; !line.eof(); line.moveNext()) {
             const int purCd = line.field(QStringLiteral("PUR_CD")).toInt();
             const double fees = line.field(QStringLiteral("FEES")).toDouble();
-            if ((purCd == 39 || purCd == 74) && !TransferSaleDate::completes(receipt, purCd).isEmpty()) {
+            if (!completedTransfer(line).isEmpty()) {
                 // A line of the rest of a transfer's late fee is entered under
                 // the transfer's own receipt.
                 continue;
@@ -184,8 +195,16 @@ bool frmOwnDet::cboRcptNo_Validate()
         // listed while that vehicle's transaction is not decided for good.
         QHash<int, QStringList> vehiclesOf;
         QList<int> namedPurposes;
+        // A purpose whose line of this office pays a rest beside another
+        // office's payment of the number names the payment's vehicle too.
+        QSet<int> besideRest;
         for (db::Recordset line = rsReceipt; !line.eof(); line.moveNext()) {
-            QStringList &vehicles = vehiclesOf[line.field(QStringLiteral("PUR_CD")).toInt()];
+            const int purCd = line.field(QStringLiteral("PUR_CD")).toInt();
+            if (!completedTransfer(line).isEmpty()) {
+                besideRest << purCd;
+                continue;
+            }
+            QStringList &vehicles = vehiclesOf[purCd];
             if (const QString vehicle = line.text(QStringLiteral("A_REG_NO")).trimmed();
                 !vehicles.contains(vehicle))
                 vehicles << vehicle;
@@ -198,8 +217,7 @@ bool frmOwnDet::cboRcptNo_Validate()
             const int purCd = line.field(QStringLiteral("PUR_CD")).toInt();
             if ((newRegistration && purCd != 19) || !ApprovalQueue::isEnteredPurpose(purCd))
                 continue;
-            if (const QString transferReceipt = TransferSaleDate::completes(receipt, purCd);
-                !transferReceipt.isEmpty()) {
+            if (const QString transferReceipt = completedTransfer(line); !transferReceipt.isEmpty()) {
                 refused += (refused.isEmpty() ? QString() : QStringLiteral(", ")) +
                            QStringLiteral("Receipt %1 pays the rest of the late fee of the transfer of "
                                           "receipt %2: the transfer is entered under receipt %2")
@@ -208,7 +226,7 @@ bool frmOwnDet::cboRcptNo_Validate()
             }
             const QString description = line.text(QStringLiteral("A_DESC"));
             if (gstrPurCdList.contains(QLatin1Char(',') + QString::number(purCd) + QLatin1Char(','))) {
-                if (vehiclesOf.value(purCd).size() > 1) {
+                if (vehiclesOf.value(purCd).size() > 1 || besideRest.contains(purCd)) {
                     // Listed once for the purpose: this office's lines first,
                     // then the other offices' payments, the one the number
                     // typed names first.
@@ -218,7 +236,8 @@ bool frmOwnDet::cboRcptNo_Validate()
                     QList<std::pair<QString, QString>> named; // vehicle, its office where another's
                     for (db::Recordset own = rsReceipt; !own.eof(); own.moveNext())
                         if (own.field(QStringLiteral("PUR_CD")).toInt() == purCd &&
-                            own.text(QStringLiteral("OtherOffice")) == QLatin1String("N"))
+                            own.text(QStringLiteral("OtherOffice")) == QLatin1String("N") &&
+                            completedTransfer(own).isEmpty())
                             named.append({own.text(QStringLiteral("A_REG_NO")).trimmed(), QString()});
                     for (db::Recordset paid = checked(objHypth.getAccount(receipt, purCd, true, true));
                          !paid.eof(); paid.moveNext())
@@ -686,7 +705,8 @@ bool frmOwnDet::txtRegNo_Validate()
                                                           true, true, false)))
             return false;
         // While a transaction of the vehicle waits, the register is corrected
-        // only where it holds no purchase date: that date alone is recorded.
+        // only where its purchase date tells where its tax starts: that date
+        // alone is recorded.
         QString waiting;
         bool purchaseDateOnly = false;
         try {
@@ -702,8 +722,8 @@ bool frmOwnDet::txtRegNo_Validate()
         if (purchaseDateOnly)
             ui::message(QStringLiteral("Some Transaction is Pending for Approval for Registration Number ") +
                             strRegnNo +
-                            QStringLiteral("\r\n\r\nOnly its Purchase Date, which the register does not "
-                                           "hold, may be recorded until that transaction is decided."),
+                            QStringLiteral("\r\n\r\nOnly its Purchase Date, which tells where its road tax "
+                                           "starts, may be recorded until that transaction is decided."),
                         ui::Icon::None);
     }
     const bool found = loadOwnerDetails();

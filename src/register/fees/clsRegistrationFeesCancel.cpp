@@ -430,17 +430,27 @@ QString clsRegistrationFees::lineUseRefusal(const QString &rcptNo)
                        .arg(FeeUse::purposeName(TransferSaleDate::kTransfer), fee->named()) +
                    cannot;
     }
-    if (const db::Recordset rest = gCnn.query(
-            QStringLiteral("SELECT L.RECP_NO FROM ACCOUNT_LATE_FEE L, ACCOUNT A WHERE L.OF_RCPT_NO = ? AND "
-                           "A.RECP_NO = L.RECP_NO AND A.PUR_CD = L.PUR_CD AND A.A_REG_NO IN (SELECT "
-                           "T.A_REG_NO FROM ACCOUNT T WHERE T.RECP_NO = ? AND T.PUR_CD = ?) ORDER BY "
-                           "A.RECP_DT, L.RECP_NO"),
-            {rcptNo.trimmed(), rcptNo, TransferSaleDate::kTransfer});
-        RegisterSql::hasRow(rest))
+    // A line of the number credited to another office's payment spelled
+    // alike is that payment's, not this receipt's; one credited to no
+    // payment that can be told holds this receipt as before.
+    for (db::Recordset rest = gCnn.query(
+             QStringLiteral(
+                 "SELECT L.RECP_NO, L.PUR_CD FROM ACCOUNT_LATE_FEE L, ACCOUNT A WHERE L.OF_RCPT_NO = "
+                 "? AND A.RECP_NO = L.RECP_NO AND A.PUR_CD = L.PUR_CD AND A.A_REG_NO IN (SELECT "
+                 "T.A_REG_NO FROM ACCOUNT T WHERE T.RECP_NO = ? AND T.PUR_CD = ?) ORDER BY "
+                 "A.RECP_DT, L.RECP_NO"),
+             {rcptNo.trimmed(), rcptNo, TransferSaleDate::kTransfer});
+         RegisterSql::hasRow(rest); rest.moveNext()) {
+        const QString holder = rest.text(QStringLiteral("RECP_NO")).trimmed();
+        if (const std::optional<TransferSaleDate::RestOwner> owner =
+                TransferSaleDate::restOwner(holder, rest.field(QStringLiteral("PUR_CD")).toInt());
+            owner && !owner->own)
+            continue;
         return QStringLiteral("Receipt No %1 holds the rest of the late fee of the transfer of this receipt: "
                               "cancel Receipt No %1 first")
-                   .arg(rest.text(QStringLiteral("RECP_NO")).trimmed()) +
+                   .arg(holder) +
                cannot;
+    }
     // A service entered against the receipt whose fee line was not marked
     // (not another office's entry queued under the same number).
     if (const db::Recordset entered = gCnn.query(

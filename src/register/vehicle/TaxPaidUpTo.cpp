@@ -140,17 +140,18 @@ QString paidRows(const QString &regnExpr, const Vehicle &cleared, const Vehicle 
 }
 
 // The first tax day of the register row aliased f (its temporary
-// registration elsewhere aliased m); binds the days allowed after purchase.
-// A vehicle registered in another state owes here from the day it came into
-// this state, which neither its registration there nor its purchase tells:
-// the counter asks the day its tax is pending from.
+// registration elsewhere aliased m, its registration in another state
+// aliased s); binds the days allowed after purchase. A vehicle registered
+// in another state owes here from the day it came into this state, which
+// neither its registration there nor its purchase tells: the day its entry
+// into this state was recorded, where it was.
 QString firstTaxDayCase(QVariantList &values)
 {
     const db::SqlDialect &sql = gCnn.dialect();
     values << gintHolidays + 7;
     return QStringLiteral("CASE WHEN f.REGN_TYPE = 'T' AND m.TMP_REGN_VALID IS NOT NULL THEN (CASE WHEN "
                           "m.TMP_REGN_VALID < f.REGN_DT THEN %1 ELSE f.REGN_DT END) WHEN f.REGN_TYPE = 'O' "
-                          "THEN NULL WHEN f.PURCHASE_DT IS "
+                          "THEN s.ENTRY_DT WHEN f.PURCHASE_DT IS "
                           "NOT NULL AND f.REGN_DT IS NOT NULL THEN (CASE WHEN f.REGN_DT <= %2 THEN f.REGN_DT "
                           "ELSE f.PURCHASE_DT END) END")
         .arg(sql.dayAfter(QStringLiteral("m.TMP_REGN_VALID")),
@@ -158,7 +159,8 @@ QString firstTaxDayCase(QVariantList &values)
 }
 
 const QString kRegisterRow = QStringLiteral(
-    "FROM OWNER f LEFT OUTER JOIN TMP_REGN_DTL m ON m.REGN_NO = f.REGN_NO WHERE f.REGN_NO = %1");
+    "FROM OWNER f LEFT OUTER JOIN TMP_REGN_DTL m ON m.REGN_NO = f.REGN_NO LEFT OUTER JOIN OTHER_STAT_VEH s "
+    "ON s.NEW_REGN_NO = f.REGN_NO WHERE f.REGN_NO = %1");
 
 } // namespace
 
@@ -354,11 +356,15 @@ QDate firstTaxDay(const QString &regnNo)
 
 bool purchaseDateWouldTell(const QString &regnNo)
 {
+    // Registered on a day the register holds, here and not after a temporary
+    // registration whose validity tells it, and never cleared since.
     return RegisterSql::hasRow(gCnn.query(
-        QStringLiteral(
-            "SELECT REGN_NO FROM OWNER WHERE REGN_NO = ? AND PURCHASE_DT IS NULL AND REGN_DT IS NOT "
-            "NULL AND COALESCE(REGN_TYPE, ' ') <> 'O'"),
-        {regnNo.trimmed()}));
+               QStringLiteral(
+                   "SELECT f.REGN_NO FROM OWNER f LEFT OUTER JOIN TMP_REGN_DTL m ON m.REGN_NO = "
+                   "f.REGN_NO WHERE f.REGN_NO = ? AND f.REGN_DT IS NOT NULL AND COALESCE(f.REGN_TYPE, "
+                   "' ') <> 'O' AND NOT (f.REGN_TYPE = 'T' AND m.TMP_REGN_VALID IS NOT NULL)"),
+               {regnNo.trimmed()})) &&
+           !of(regnNo).isValid();
 }
 
 QDate startOwed(const QString &regnNo, const QDate &otherwise)

@@ -157,10 +157,11 @@ QDate ofReceipt(const QString &rcptNo);
 // the counter cannot tell.
 QDate firstTaxDay(const QString &regnNo);
 
-// Whether the purchase date, which the vehicle's register row lacks, would
-// tell its first tax day once recorded: a vehicle registered on a day the
-// register holds, not in another state (whose tax here starts on the day it
-// came into this state, which no purchase date tells).
+// Whether the purchase date, recorded or corrected, would tell the vehicle's
+// first tax day: a vehicle never cleared, registered on a day the register
+// holds, not in another state (whose tax here starts on the day it came
+// into this state) nor after a temporary registration whose validity is
+// held (its tax starts after that validity).
 bool purchaseDateWouldTell(const QString &regnNo);
 
 // The first day the road-tax counter asks the vehicle's road tax from: the

@@ -96,9 +96,10 @@ QString clsRegistration::waitingCaseRefusal(const QString &regnNo,
         return head + QStringLiteral("First approve that transactions.");
     if (!changedColumns || *changedColumns == QStringList{QStringLiteral("OWNER.PURCHASE_DT")})
         return {};
-    return head + QStringLiteral("Only its Purchase Date, which the register does not hold, may be recorded "
-                                 "until that transaction is decided: take back the other changes, or save "
-                                 "them once it is decided.");
+    return head +
+           QStringLiteral("Only its Purchase Date, which tells where its road tax starts, may be recorded "
+                          "until that transaction is decided: take back the other changes, or save "
+                          "them once it is decided.");
 }
 
 QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
