@@ -615,6 +615,21 @@ public:
                            const QString &strVerifyComments, bool blnFirstEntry) const;
     // The last previous owner's end of ownership (dd-mmm-yyyy), or "no date".
     QString getFromDatePrevOwner(const QString &strVehNo) const;
+    // What a transfer of the vehicle records of its owners as the register
+    // stands: the new owner's serial (the one after the register's) and the
+    // day the outgoing owner held the vehicle from (the day after the last
+    // ownership recorded ended, its registration for the first owner), both
+    // as the transfer panel shows them; empty where the vehicle is not in
+    // the register.
+    struct NextOwnership
+    {
+        QString serial;
+        QString ownFrom;
+    };
+    NextOwnership nextOwnership(const QString &strVehNo) const;
+    // The fields of a transfer's entry that its approval sets from the
+    // register (nextOwnership): the serial and the day held from.
+    static const QList<int> &transferFieldsSetByApproval();
 
     // Change of address (54); strChgAddDtl holds the 8 values of the address panel.
     QString UpdateChangeOfAddress(const QString &strRecpNo, const QString &strRegNo,

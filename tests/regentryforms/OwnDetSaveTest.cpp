@@ -160,6 +160,59 @@ TEST_F(OwnDetSaveTest, ATransferIsEnteredThenApprovedAndTheNewOwnerStandsInTheRe
     EXPECT_EQ(value("SELECT COUNT(*) FROM P_OWNER WHERE REGN_NO = 'KA01AB4401'").toInt(), 1);
 }
 
+// Two sales of KA01AB4401 entered before either is approved: RTO HASSAN's
+// of two days ago, then this office's E4401 of today. Approved in order from
+// the officer's screen, the second passes the car on from the first buyer:
+// its screen shows the serial and the day held from as the register stands
+// after the first, and the register keeps one owner after another.
+TEST_F(OwnDetSaveTest, TheSecondOfTwoSalesEnteredBeforeEitherIsApprovedFollowsTheFirstBuyer)
+{
+    const QString car = QStringLiteral("KA01AB4401");
+    const qint64 firstSerial = value("SELECT OWNER_SR FROM OWNER WHERE REGN_NO = ?", {car}).toLongLong();
+    clsRegistrationFees::ManualPosting elsewhere;
+    elsewhere.strVehNo = car;
+    elsewhere.strOthOffRcptNo = QStringLiteral("HSN/9");
+    elsewhere.strOthOffRcptDt = today(-2);
+    elsewhere.strOthOffname = QStringLiteral("RTO HASSAN");
+    elsewhere.strUserName = QStringLiteral("CASHIER");
+    elsewhere.strOpDate = today();
+    elsewhere.lines.intFeeCodes[0] = TransferSaleDate::kTransfer;
+    elsewhere.lines.dblFees[0] = 300;
+    TestDatabase::openCounters(elsewhere.strUserName, {QStringLiteral("mnuFee2")});
+    gstrUserId = elsewhere.strUserName;
+    ASSERT_EQ(clsRegistrationFees().updateManualAccount(elsewhere), "success");
+    gstrUserId = QStringLiteral("ADMIN");
+    for (const char *receipt : {"HSN/9", "E4401"}) {
+        auto screen = enter(QLatin1String(receipt), TransferSaleDate::kTransfer);
+        EXPECT_EQ(screen->box("txtTransfer(11)")->text(), QString::number(firstSerial + 1));
+        fillTransfer(*screen);
+        save(*screen);
+        ASSERT_TRUE(shown(QStringLiteral("UPDATED RECEIPT NO : ") + QLatin1String(receipt)))
+            << messages.texts().join('|').toStdString();
+    }
+    QString secondShows;
+    auto list = officer("R", [&secondShows](frmOwnDet &screen) {
+        secondShows = screen.box("txtTransfer(11)")->text() + QLatin1Char(' ') + screen.box("txtTransfer(16)")->text();
+        approve(screen);
+    });
+    list->txtRcptNo->setText("HSN/9");
+    list->txtRcptNo_Validate();
+    ASSERT_TRUE(shown("VERIFY RECEIPT NO : HSN/9")) << messages.texts().join('|').toStdString();
+    const QDate firstEnded = value("SELECT OWN_UPTO FROM P_OWNER WHERE REGN_NO = ? AND OWNER_SR = ?",
+                                   {car, firstSerial})
+                                 .toDate();
+    ASSERT_TRUE(firstEnded.isValid());
+    list->txtRcptNo->setText("E4401");
+    list->txtRcptNo_Validate();
+    ASSERT_TRUE(shown("VERIFY RECEIPT NO : E4401")) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(secondShows, QString::number(firstSerial + 2) + QLatin1Char(' ') +
+                               rt::formatDate(firstEnded.addDays(1)));
+    EXPECT_EQ(value("SELECT OWNER_SR FROM OWNER WHERE REGN_NO = ?", {car}).toLongLong(), firstSerial + 2);
+    EXPECT_EQ(value("SELECT OWN_FROM FROM P_OWNER WHERE REGN_NO = ? AND OWNER_SR = ?", {car, firstSerial + 1})
+                  .toDate(),
+              firstEnded.addDays(1));
+}
+
 // The officer is told what his approval moves that his screen did not show:
 // while it showed the conversion of the auto KA01TX2001, the cashier took the
 // auto's next quarter; the approval moves that clearance to history with the

@@ -216,10 +216,10 @@ TEST_F(QueuedServicesTest, TransferCopiesTheOutgoingOwnerAndPutsTheNewOneOnTheRe
     transfer[9] = "570002";
     transfer[10] = "NEWPAN";
     transfer[11] = "2";
-    transfer[12] = "01-Mar-2008";
-    transfer[13] = "20-Feb-2008";
+    transfer[12] = "01-Mar-2024";
+    transfer[13] = "20-Feb-2024";
     transfer[15] = "SALE";
-    transfer[16] = "15-Jan-2005";
+    transfer[16] = "15-Jan-2020"; // the registration, as the panel shows it
     transfer[18] = "3";
     EXPECT_EQ(reg.getFromDatePrevOwner(kVehicle), "no date");
     enterAsClerk([&] {
@@ -234,11 +234,11 @@ TEST_F(QueuedServicesTest, TransferCopiesTheOutgoingOwnerAndPutsTheNewOneOnTheRe
     EXPECT_EQ(previous.text("O_NAME"), "RAVI");
     EXPECT_EQ(previous.field("OWNER_SR").toInt(), 1);
     EXPECT_TRUE(previous.field("OWNER_CTG").isNull());
-    EXPECT_EQ(previous.text("OWN_UPTO"), "2008-02-29");
+    EXPECT_EQ(previous.text("OWN_UPTO"), "2024-02-29");
     EXPECT_EQ(previous.text("PAN_NO"), "NEWPAN"); // the panel's PAN, as stored data has it
     EXPECT_EQ(previous.field("SALE_AMT").toDouble(), 0.0);
     EXPECT_EQ(previous.text("DEAL_CD"), "CLERK");
-    EXPECT_EQ(reg.getFromDatePrevOwner(kVehicle), "29-Feb-2008");
+    EXPECT_EQ(reg.getFromDatePrevOwner(kVehicle), "29-Feb-2024");
     const db::Recordset owner = reg.getAllOwnerDetails(kVehicle, {}, false);
     EXPECT_EQ(owner.text("O_NAME"), "ASHA");
     EXPECT_EQ(owner.field("OWNER_SR").toInt(), 2);

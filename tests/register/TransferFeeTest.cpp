@@ -1593,6 +1593,8 @@ class TwoWaitingSalesTest : public WrongCarOwnNumberTest,
 TEST_P(TwoWaitingSalesTest, TheRestGoesToTheSaleThatAsksItAndTheSalesAreApprovedInOrder)
 {
     const TwoWaitingSales c = GetParam();
+    const qint64 firstSerial =
+        database->scalar(QStringLiteral("SELECT OWNER_SR FROM OWNER WHERE REGN_NO = ?"), {kTransferCar}).toLongLong();
     const QString hassans = QLatin1String(c.hassans);
     const QString hassansNamed = hassans + QStringLiteral(" of RTO HASSAN");
     const QDate hassanPaid = paid.addDays(c.hassanPaid);
@@ -1682,6 +1684,23 @@ TEST_P(TwoWaitingSalesTest, TheRestGoesToTheSaleThatAsksItAndTheSalesAreApproved
               c.hassanEarlier ? QStringLiteral("ASHOK HEGDE") : QStringLiteral("RAVI KUMAR"));
     // The one rest line stands once, credited to the sale that asked it.
     EXPECT_EQ(lateFeeLinesPaise(kTransferCar), c.hassanEarlier ? 15000 : restPaise);
+    // Each sale passed the car on from the owner the one before left it to,
+    // though both were entered before either was approved: the serials
+    // follow one another and the middle owner held it from the day after the
+    // first owner's ownership ended.
+    EXPECT_EQ(database->scalar(QStringLiteral("SELECT OWNER_SR FROM OWNER WHERE REGN_NO = ?"), {kTransferCar})
+                  .toLongLong(),
+              firstSerial + 2);
+    db::Recordset held = gCnn.query(QStringLiteral("SELECT OWNER_SR, OWN_FROM, OWN_UPTO FROM P_OWNER WHERE "
+                                                   "REGN_NO = ? ORDER BY OWNER_SR"),
+                                    {kTransferCar});
+    QList<std::tuple<qint64, QDate, QDate>> owners;
+    for (; !held.eof(); held.moveNext())
+        owners.append({held.field(0).toLongLong(), held.field(1).toDate(), held.field(2).toDate()});
+    ASSERT_EQ(owners.size(), 2);
+    EXPECT_EQ(std::get<0>(owners[0]), firstSerial);
+    EXPECT_EQ(std::get<0>(owners[1]), firstSerial + 1);
+    EXPECT_EQ(std::get<1>(owners[1]), std::get<2>(owners[0]).addDays(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(

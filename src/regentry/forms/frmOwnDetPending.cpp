@@ -137,12 +137,17 @@ void frmOwnDet::loadPendingRenewal()
 void frmOwnDet::loadPendingTransfer()
 {
     std::optional<PendingFields> f = readPendingEntry(currentPurCd());
+    // The new owner's serial and the day the outgoing owner held the vehicle
+    // from, as the register stands: a waiting entry's own were worked out
+    // before an earlier sale approved since passed the vehicle on, and its
+    // approval records the register's.
+    const auto showOwners = [this] {
+        const clsRegistration::NextOwnership next = objRegistration.nextOwnership(strRegnNo);
+        box(QStringLiteral("txtTransfer(11)"))->setText(next.serial);
+        box(QStringLiteral("txtTransfer(16)"))->setText(next.ownFrom);
+    };
     if (!f) {
-        box(QStringLiteral("txtTransfer(11)"))
-            ->setText(QString::number(qint64(rt::val(box(QStringLiteral("txtOwnrshipSrl"))->text())) + 1));
-        box(QStringLiteral("txtTransfer(16)"))
-            ->setText(dayAfter(objRegistration.getFromDatePrevOwner(strRegnNo),
-                               box(QStringLiteral("txtRegDt"))->text()));
+        showOwners();
         // The sale date the counter priced the transfer's late fee on.
         if (currentPurCd() == TransferSaleDate::kTransfer)
             box(QStringLiteral("txtTransfer(13)"))->setText(m_transferSoldOn);
@@ -150,6 +155,7 @@ void frmOwnDet::loadPendingTransfer()
     }
     if (!f->texts(0, "txtTransfer", 0, 17))
         return;
+    showOwners();
     showSameAddress(true);
     const QString purpose = box(QStringLiteral("txtTransfer(15)"))->text();
     chooseFirst(combo(QStringLiteral("cboTransfer(1)")),

@@ -62,9 +62,15 @@ QString clsRegistration::UpdateTransfer(const QString &strRecpNo, const QString 
             return ServiceTexts::valueOf(intPurCd, v, table, column);
         };
         const auto old = [&entered](const char *column) { return entered("P_OWNER", column); };
+        // The owners as the register stands now, not as it stood at the
+        // entry: an earlier sale of the vehicle approved since has passed it
+        // on, and this one's outgoing owner is that sale's buyer.
+        const NextOwnership next = nextOwnership(strRegNo);
+        if (next.serial.isEmpty())
+            return ServiceWriter::notRegistered(strRegNo);
         // The outgoing owner's ownership ends the day before the transfer,
         // never before it began.
-        const auto ownUpto = ServiceTexts::periodEnd(old("TRNSF_DT"), old("OWN_FROM"));
+        const auto ownUpto = ServiceTexts::periodEnd(old("TRNSF_DT"), next.ownFrom);
         if (!ownUpto)
             return QStringLiteral("Error: The transfer date or the date from which the previous owner "
                                   "held the vehicle is not a date.");
@@ -78,16 +84,19 @@ QString clsRegistration::UpdateTransfer(const QString &strRecpNo, const QString 
                     "OP_DT, RCPT_NO, GARAGE_ADD) SELECT STATE_CD, RTO_CD, REGN_NO, O_NAME, F_NAME, "
                     "ADD1, ADD2, CITY, PINCODE, PADD1, PADD2, PCITY, PPINCODE, OWNER_CD, NULL, "
                     "OWNER_SR, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GARAGE_ADD FROM OWNER WHERE REGN_NO = ?"),
-                {dateValue(old("OWN_FROM")), *ownUpto, dateValue(old("SALE_DT")), dateValue(old("TRNSF_DT")),
+                {dateValue(next.ownFrom), *ownUpto, dateValue(old("SALE_DT")), dateValue(old("TRNSF_DT")),
                  entered("OWNER", "PAN_NO"), rt::val(old("SALE_AMT")), old("REASON"), clerk,
                  dateValue(strOpDt), strRecpNo, strRegNo}) < 1)
             return ServiceWriter::notRegistered(strRegNo);
         // The new owner: every value the entry stores in the register.
         ColumnValues owner;
         for (const ServiceTexts::Field &f : ServiceTexts::fieldsOf(intPurCd))
-            if (QLatin1String(f.table) == QLatin1String("OWNER"))
+            if (QLatin1String(f.table) == QLatin1String("OWNER")) {
+                const QString value =
+                    QLatin1String(f.column) == QLatin1String("OWNER_SR") ? next.serial : v[f.field];
                 owner.add(QLatin1String(f.column),
-                          f.number ? QVariant(qint64(rt::val(v[f.field]))) : QVariant(v[f.field]));
+                          f.number ? QVariant(qint64(rt::val(value))) : QVariant(value));
+            }
         owner.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {strRegNo},
                      MasterTables::requireRowCodes);
         return {};
@@ -96,14 +105,34 @@ QString clsRegistration::UpdateTransfer(const QString &strRecpNo, const QString 
         db::Transaction transaction(gCnn);
         if (strVerifyFlag == QLatin1String("Y"))
             refusal = saleRefusal();
-        const QString answer = ServiceWriter::decide(strRecpNo, strRegNo, intPurCd, v, strVerifyFlag,
-                                                     strVerifyComments, strUsrName, strOpDt, apply);
+        const QString answer =
+            ServiceWriter::decide(strRecpNo, strRegNo, intPurCd, v, strVerifyFlag, strVerifyComments,
+                                  strUsrName, strOpDt, apply, transferFieldsSetByApproval());
         if (answer == QLatin1String("VerifySuccess"))
             transaction.commit();
         return answer;
     } catch (const db::DbError &error) {
         return error.description();
     }
+}
+
+const QList<int> &clsRegistration::transferFieldsSetByApproval()
+{
+    static const QList<int> fields{11, 16};
+    return fields;
+}
+
+clsRegistration::NextOwnership clsRegistration::nextOwnership(const QString &strVehNo) const
+{
+    const db::Recordset owner =
+        gCnn.query(QStringLiteral("SELECT OWNER_SR, REGN_DT FROM OWNER WHERE REGN_NO = ?"), {strVehNo});
+    if (!RegisterSql::hasRow(owner))
+        return {};
+    const QDate registered = owner.field(QStringLiteral("REGN_DT")).toDate();
+    const std::optional<QDate> lastEnded = rt::parseDate(getFromDatePrevOwner(strVehNo));
+    return {QString::number(owner.field(QStringLiteral("OWNER_SR")).toLongLong() + 1),
+            lastEnded ? rt::formatDate(lastEnded->addDays(1))
+                      : (registered.isValid() ? rt::formatDate(registered) : QString())};
 }
 
 QString clsRegistration::getFromDatePrevOwner(const QString &strVehNo) const
