@@ -11,6 +11,8 @@
 #include "fitness/forms/frmFitCommercial.h"
 #include "regentry/forms/frmAprovPending.h"
 #include "regentry/forms/frmOwnDet.h"
+#include "register/fees/TransferSaleDate.h"
+#include "register/fees/clsRegistrationFees.h"
 
 #include "platform/db/Connection.h"
 #include "platform/runtime/Clock.h"
@@ -157,6 +159,27 @@ protected:
     {
         db::Recordset rs = gCnn.query(sql, params);
         return rs.eof() ? QVariant() : rs.field(0).value();
+    }
+    // RTO HASSAN's transfer fee of the vehicle paid there on the day given
+    // under its number, recorded here today by the cashier; the writer's
+    // answer, the administrator acting again.
+    static QString recordHassansTransfer(const QString &vehicle, const QString &number, const QString &paidThere,
+                                         double fee)
+    {
+        clsRegistrationFees::ManualPosting elsewhere;
+        elsewhere.strVehNo = vehicle;
+        elsewhere.strOthOffRcptNo = number;
+        elsewhere.strOthOffRcptDt = paidThere;
+        elsewhere.strOthOffname = QStringLiteral("RTO HASSAN");
+        elsewhere.strUserName = QStringLiteral("CASHIER");
+        elsewhere.strOpDate = today();
+        elsewhere.lines.intFeeCodes[0] = TransferSaleDate::kTransfer;
+        elsewhere.lines.dblFees[0] = fee;
+        TestDatabase::openCounters(elsewhere.strUserName, {QStringLiteral("mnuFee2")});
+        gstrUserId = elsewhere.strUserName;
+        const QString answer = clsRegistrationFees().updateManualAccount(elsewhere);
+        gstrUserId = QStringLiteral("ADMIN");
+        return answer;
     }
     // The transfer of KA01AB4401 to its new owner, made on the day its fee was
     // paid and sold on the day the counter priced its late fee on (that day

@@ -169,19 +169,7 @@ TEST_F(OwnDetSaveTest, TheSecondOfTwoSalesEnteredBeforeEitherIsApprovedFollowsTh
 {
     const QString car = QStringLiteral("KA01AB4401");
     const qint64 firstSerial = value("SELECT OWNER_SR FROM OWNER WHERE REGN_NO = ?", {car}).toLongLong();
-    clsRegistrationFees::ManualPosting elsewhere;
-    elsewhere.strVehNo = car;
-    elsewhere.strOthOffRcptNo = QStringLiteral("HSN/9");
-    elsewhere.strOthOffRcptDt = today(-2);
-    elsewhere.strOthOffname = QStringLiteral("RTO HASSAN");
-    elsewhere.strUserName = QStringLiteral("CASHIER");
-    elsewhere.strOpDate = today();
-    elsewhere.lines.intFeeCodes[0] = TransferSaleDate::kTransfer;
-    elsewhere.lines.dblFees[0] = 300;
-    TestDatabase::openCounters(elsewhere.strUserName, {QStringLiteral("mnuFee2")});
-    gstrUserId = elsewhere.strUserName;
-    ASSERT_EQ(clsRegistrationFees().updateManualAccount(elsewhere), "success");
-    gstrUserId = QStringLiteral("ADMIN");
+    ASSERT_EQ(recordHassansTransfer(car, QStringLiteral("HSN/9"), today(-2), 300), "success");
     for (const char *receipt : {"HSN/9", "E4401"}) {
         auto screen = enter(QLatin1String(receipt), TransferSaleDate::kTransfer);
         EXPECT_EQ(screen->box("txtTransfer(11)")->text(), QString::number(firstSerial + 1));
@@ -1370,18 +1358,7 @@ TEST_F(OwnDetSaveTest, AnotherOfficesTransferIsEnteredAsWrittenAndCorrectedOnceT
         gstrUserId = QStringLiteral("ADMIN");
         const QString typed = QLatin1String(c.typed);
         ASSERT_FALSE(TransferSaleDate::waiting(vehicle).has_value());
-        clsRegistrationFees::ManualPosting elsewhere;
-        elsewhere.strVehNo = vehicle;
-        elsewhere.strOthOffRcptNo = QLatin1String(c.recorded);
-        elsewhere.strOthOffRcptDt = today(-2);
-        elsewhere.strOthOffname = QStringLiteral("RTO HASSAN");
-        elsewhere.strUserName = QStringLiteral("CASHIER");
-        elsewhere.strOpDate = today();
-        elsewhere.lines.intFeeCodes[0] = TransferSaleDate::kTransfer;
-        elsewhere.lines.dblFees[0] = 300;
-        TestDatabase::openCounters(elsewhere.strUserName, {QStringLiteral("mnuFee2")});
-        ASSERT_EQ(clsRegistrationFees().updateManualAccount(elsewhere), "success");
-        gstrUserId = QStringLiteral("ADMIN");
+        ASSERT_EQ(recordHassansTransfer(vehicle, QLatin1String(c.recorded), today(-2), 300), "success");
 
         auto screen = enter(typed, TransferSaleDate::kTransfer);
         fillTransfer(*screen);
@@ -1456,18 +1433,7 @@ TEST_F(OwnDetSaveTest, AnotherOfficesTransferNumberedLikeARestReceiptIsEnteredUn
         EXPECT_EQ(messages.texts(), QStringList{sentOn});
     }
 
-    clsRegistrationFees::ManualPosting elsewhere;
-    elsewhere.strVehNo = QStringLiteral("KA01MA1001");
-    elsewhere.strOthOffRcptNo = restReceipt;
-    elsewhere.strOthOffRcptDt = today();
-    elsewhere.strOthOffname = QStringLiteral("RTO HASSAN");
-    elsewhere.strUserName = QStringLiteral("CASHIER");
-    elsewhere.strOpDate = today();
-    elsewhere.lines.intFeeCodes[0] = TransferSaleDate::kTransfer;
-    elsewhere.lines.dblFees[0] = 2200;
-    gstrUserId = elsewhere.strUserName;
-    ASSERT_EQ(clsRegistrationFees().updateManualAccount(elsewhere), "success");
-    gstrUserId = QStringLiteral("ADMIN");
+    ASSERT_EQ(recordHassansTransfer(QStringLiteral("KA01MA1001"), restReceipt, today(), 2200), "success");
     messages.clear();
     auto screen = enter(restReceipt, TransferSaleDate::kTransfer);
     EXPECT_EQ(screen->cboTransaction->count(), 1);
