@@ -163,8 +163,8 @@ protected:
     // RTO HASSAN's transfer fee of the vehicle paid there on the day given
     // under its number, recorded here today by the cashier; the writer's
     // answer, the administrator acting again.
-    static QString recordHassansTransfer(const QString &vehicle, const QString &number, const QString &paidThere,
-                                         double fee)
+    static QString recordHassansTransfer(const QString &vehicle, const QString &number,
+                                         const QString &paidThere, double fee)
     {
         clsRegistrationFees::ManualPosting elsewhere;
         elsewhere.strVehNo = vehicle;
