@@ -616,15 +616,18 @@ public:
     // The last previous owner's end of ownership (dd-mmm-yyyy), or "no date".
     QString getFromDatePrevOwner(const QString &strVehNo) const;
     // What a transfer of the vehicle records of its owners as the register
-    // stands: the new owner's serial (the one after the register's) and the
-    // day the outgoing owner held the vehicle from (the day after the last
-    // ownership recorded ended, its registration for the first owner), both
-    // as the transfer panel shows them; empty where the vehicle is not in
-    // the register.
+    // stands: the new owner's serial (the one after the outgoing owner's)
+    // and the day the outgoing owner held the vehicle from (the day after
+    // the last ownership recorded ended, its registration for the first
+    // owner), both as the transfer panel shows them, and the outgoing
+    // owner's serial (the register's; where it holds none, the one after
+    // the last owner's before); empty where the vehicle is not in the
+    // register.
     struct NextOwnership
     {
         QString serial;
         QString ownFrom;
+        qint64 current = 0;
     };
     NextOwnership nextOwnership(const QString &strVehNo) const;
     // The fields of a transfer's entry that its approval sets from the

@@ -248,6 +248,85 @@ TEST_F(QueuedServicesTest, TransferCopiesTheOutgoingOwnerAndPutsTheNewOneOnTheRe
     EXPECT_EQ(flagOf("R1", 74), "Y");
 }
 
+// Transfers approved on the register rows of an earlier release or a backlog
+// entry: a register row without its ownership serial holds the owner after
+// the last one before, and a history row without its end ended the day
+// before its transfer, else is known held only on the day it began. Each
+// transfer goes from the clerk's entry (the panel as the register stands)
+// to the officer's approval.
+class EarlierOwnersTest : public PostRegTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void transfer(const QString &rcpt, const char *buyer, const char *transferred, const char *sold)
+    {
+        addFee(rcpt, 74);
+        QStringList t(19);
+        t[0] = QLatin1String(buyer);
+        t[1] = "RAMA";
+        t[2] = "1 NEW ST";
+        t[4] = "MYSORE";
+        t[5] = "570002";
+        t[12] = QLatin1String(transferred);
+        t[13] = QLatin1String(sold);
+        t[15] = "SALE";
+        t[18] = "3";
+        const clsRegistration::NextOwnership next = reg.nextOwnership(kVehicle);
+        t[11] = next.serial;
+        t[16] = next.ownFrom;
+        gstrUserId = QStringLiteral("CLERK");
+        ASSERT_EQ(reg.UpdateTransfer(rcpt, kVehicle, 74, t, "CLERK", kToday, false, {}, {}, true), "success");
+        gstrUserId = QStringLiteral("OFFICER");
+        ApprovalQueue::noteShownCase(rcpt, 74);
+        EXPECT_EQ(reg.UpdateTransfer(rcpt, kVehicle, 74, t, "OFFICER", kToday, true, "Y", "", false),
+                  "VerifySuccess");
+    }
+    QStringList history()
+    {
+        QStringList rows;
+        for (db::Recordset p = gCnn.query("SELECT O_NAME, OWNER_SR, OWN_FROM, OWN_UPTO FROM P_OWNER WHERE "
+                                          "REGN_NO = ? ORDER BY OWNER_SR",
+                                          {kVehicle});
+             !p.eof(); p.moveNext())
+            rows << QStringLiteral("%1 %2 %3..%4")
+                        .arg(p.text("O_NAME"), p.text("OWNER_SR"), p.text("OWN_FROM"), p.text("OWN_UPTO"));
+        return rows;
+    }
+    int serial() { return value("SELECT OWNER_SR FROM OWNER WHERE REGN_NO = ?", {kVehicle}).toInt(); }
+};
+
+TEST_F(EarlierOwnersTest, ARegisterRowWithoutItsSerialHoldsTheFirstOwner)
+{
+    gCnn.execute("UPDATE OWNER SET OWNER_SR = NULL WHERE REGN_NO = ?", {kVehicle});
+    transfer("R1", "ASHA", "01-Mar-2024", "20-Feb-2024");
+    EXPECT_EQ(serial(), 2);
+    transfer("R2", "BINDU", "10-Jun-2024", "05-Jun-2024");
+    EXPECT_EQ(serial(), 3);
+    EXPECT_EQ(history(), (QStringList{"RAVI 1 2020-01-15..2024-02-29", "ASHA 2 2024-03-01..2024-06-09"}));
+}
+
+// The second owner before, its end not kept: its transfer kept, or nothing
+// but its start.
+TEST_P(EarlierOwnersTest, TheLastOwnershipWithoutItsEndEndedBeforeTheSellersBegan)
+{
+    const bool transferKept = GetParam();
+    gCnn.execute("UPDATE OWNER SET OWNER_SR = 3 WHERE REGN_NO = ?", {kVehicle});
+    gCnn.execute("INSERT INTO P_OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, OWNER_SR, OWN_FROM, OWN_UPTO) "
+                 "VALUES ('KA', 1, ?, 'FIRST', 1, '2020-01-15', '2021-05-31')",
+                 {kVehicle});
+    gCnn.execute("INSERT INTO P_OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, OWNER_SR, OWN_FROM, TRNSF_DT) "
+                 "VALUES ('KA', 1, ?, 'SECOND', 2, '2021-06-01', ?)",
+                 {kVehicle, transferKept ? QVariant(QDate(2022, 3, 10)) : QVariant()});
+    transfer("R1", "ASHA", "01-Mar-2024", "20-Feb-2024");
+    EXPECT_EQ(serial(), 4);
+    EXPECT_EQ(history().value(2),
+              transferKept ? "RAVI 3 2022-03-10..2024-02-29" : "RAVI 3 2021-06-02..2024-02-29");
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondOwner, EarlierOwnersTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &param) {
+                             return std::string(param.param ? "TransferKept" : "StartOnly");
+                         });
+
 TEST_F(QueuedServicesTest, RenewalGrantsItsTermAndNeedsTheTaxCleared)
 {
     addFee("R1", 20);

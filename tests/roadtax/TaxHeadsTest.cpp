@@ -290,6 +290,16 @@ protected:
 
     QTemporaryDir printouts;
     std::optional<report::OutputCapture> capture;
+    // Whether the advanced search's list of tax defaulters names the vehicle.
+    static bool listedAsDefaulter(const QString &v)
+    {
+        for (db::Recordset rs =
+                 clsRegistration().SearchRegistrationDetails(clsRegistration::SearchList::TaxDefaulters, {});
+             !rs.eof(); rs.moveNext())
+            if (rs.text(QStringLiteral("REGN_NO")).trimmed() == v)
+                return true;
+        return false;
+    }
     // "Change Registration Data" looked up on the vehicle by the clerk
     // granted it; answers the look-up.
     static bool correctionLookedUp(const QString &v, frmOwnDet &screen)
@@ -672,12 +682,7 @@ TEST_F(TaxHeadsTest, AVehicleWhoseFirstTaxDayCannotBeToldWaitsForAPaymentThatFix
     on(kDay1);
     EXPECT_FALSE(clsCheck().chkTaxClear(v, "15-Jun-2024"));
     EXPECT_TRUE(TaxPaidUpTo::owesOn(v, kDay1));
-    bool listed = false;
-    for (db::Recordset rs =
-             clsRegistration().SearchRegistrationDetails(clsRegistration::SearchList::TaxDefaulters, {});
-         !rs.eof(); rs.moveNext())
-        listed = listed || rs.text(QStringLiteral("REGN_NO")).trimmed() == v;
-    EXPECT_TRUE(listed);
+    EXPECT_TRUE(listedAsDefaulter(v));
     const QString service = enter(v, 49, conversion(12, "LMV", "Y"));
     EXPECT_EQ(
         decide(service, v, 49, conversion(12, "LMV", "Y")),
@@ -851,6 +856,19 @@ TEST_F(TaxHeadsTest, WhileACaseWaitsTheRegisterTakesThePurchaseDateAloneWhereItT
     EXPECT_TRUE(clsCheck().chkTaxClear(entered, "15-Jun-2024"));
     const QString enteredService = enter(entered, 49, conversion(12, "LMV", "Y"));
     EXPECT_EQ(decide(enteredService, entered, 49, conversion(12, "LMV", "Y")).left(13), "VerifySuccess");
+    // A day of entry still to come tells nothing: no judge reads the car
+    // clear, and its conversion waits as for one without it.
+    const QString ahead = QStringLiteral("KA01HD0308");
+    registered({"KA01HD0308", 7, "LMV", "Y", "N", "N", 4});
+    database->exec("UPDATE OWNER SET REGN_TYPE = 'O', PURCHASE_DT = NULL WHERE REGN_NO = ?", {ahead});
+    database->exec("INSERT INTO OTHER_STAT_VEH (STATE_CD, RTO_CD, NEW_REGN_NO, OLD_REGN_NO, ENTRY_DT) VALUES "
+                   "('KA', 1, ?, 'MH12XY0002', ?)",
+                   {ahead, Main::serverDate().addYears(1)});
+    EXPECT_FALSE(TaxPaidUpTo::firstTaxDay(ahead).isValid());
+    EXPECT_FALSE(clsCheck().chkTaxClear(ahead, rt::formatDate(Main::serverDate())));
+    EXPECT_TRUE(listedAsDefaulter(ahead));
+    const QString aheadService = enter(ahead, 49, conversion(12, "LMV", "Y"));
+    EXPECT_TRUE(decide(aheadService, ahead, 49, conversion(12, "LMV", "Y")).contains("cannot be told"));
 
     // Registered here, its insurance lapsed.
     const QString v = QStringLiteral("KA01HD0306");

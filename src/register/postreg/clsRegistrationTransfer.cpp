@@ -14,6 +14,8 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 
+#include <algorithm>
+
 using RegisterSql::dateValue;
 
 QString clsRegistration::UpdateTransfer(const QString &strRecpNo, const QString &strRegNo, int intPurCd,
@@ -76,17 +78,16 @@ QString clsRegistration::UpdateTransfer(const QString &strRecpNo, const QString 
                                   "held the vehicle is not a date.");
         // The copy is taken before the register row changes: it keeps the
         // outgoing owner and his serial number.
-        if (gCnn.execute(
-                QStringLiteral(
-                    "INSERT INTO P_OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, F_NAME, ADD1, ADD2, "
-                    "CITY, PINCODE, PADD1, PADD2, PCITY, PPINCODE, OWNER_CD, OWNER_CTG, OWNER_SR, "
-                    "OWN_FROM, OWN_UPTO, SALE_DT, TRNSF_DT, PAN_NO, SALE_AMT, REASON, DEAL_CD, "
-                    "OP_DT, RCPT_NO, GARAGE_ADD) SELECT STATE_CD, RTO_CD, REGN_NO, O_NAME, F_NAME, "
-                    "ADD1, ADD2, CITY, PINCODE, PADD1, PADD2, PCITY, PPINCODE, OWNER_CD, NULL, "
-                    "OWNER_SR, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GARAGE_ADD FROM OWNER WHERE REGN_NO = ?"),
-                {dateValue(next.ownFrom), *ownUpto, dateValue(old("SALE_DT")), dateValue(old("TRNSF_DT")),
-                 entered("OWNER", "PAN_NO"), rt::val(old("SALE_AMT")), old("REASON"), clerk,
-                 dateValue(strOpDt), strRecpNo, strRegNo}) < 1)
+        if (gCnn.execute(QStringLiteral(
+                             "INSERT INTO P_OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, F_NAME, ADD1, ADD2, "
+                             "CITY, PINCODE, PADD1, PADD2, PCITY, PPINCODE, OWNER_CD, OWNER_CTG, OWNER_SR, "
+                             "OWN_FROM, OWN_UPTO, SALE_DT, TRNSF_DT, PAN_NO, SALE_AMT, REASON, DEAL_CD, "
+                             "OP_DT, RCPT_NO, GARAGE_ADD) SELECT STATE_CD, RTO_CD, REGN_NO, O_NAME, F_NAME, "
+                             "ADD1, ADD2, CITY, PINCODE, PADD1, PADD2, PCITY, PPINCODE, OWNER_CD, NULL, "
+                             "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, GARAGE_ADD FROM OWNER WHERE REGN_NO = ?"),
+                         {next.current, dateValue(next.ownFrom), *ownUpto, dateValue(old("SALE_DT")),
+                          dateValue(old("TRNSF_DT")), entered("OWNER", "PAN_NO"), rt::val(old("SALE_AMT")),
+                          old("REASON"), clerk, dateValue(strOpDt), strRecpNo, strRegNo}) < 1)
             return ServiceWriter::notRegistered(strRegNo);
         // The new owner: every value the entry stores in the register.
         ColumnValues owner;
@@ -129,10 +130,33 @@ clsRegistration::NextOwnership clsRegistration::nextOwnership(const QString &str
     if (!RegisterSql::hasRow(owner))
         return {};
     const QDate registered = owner.field(QStringLiteral("REGN_DT")).toDate();
-    const std::optional<QDate> lastEnded = rt::parseDate(getFromDatePrevOwner(strVehNo));
-    return {QString::number(owner.field(QStringLiteral("OWNER_SR")).toLongLong() + 1),
-            lastEnded ? rt::formatDate(lastEnded->addDays(1))
-                      : (registered.isValid() ? rt::formatDate(registered) : QString())};
+    // The owners before: the last serial, and the last day one of them is
+    // known to have held the vehicle (a row of an earlier release or a
+    // backlog entry may lack its end: the day before its transfer, else the
+    // day it began).
+    qint64 lastSerial = 0;
+    QDate lastDay;
+    for (db::Recordset history = gCnn.query(
+             QStringLiteral("SELECT OWNER_SR, OWN_FROM, OWN_UPTO, TRNSF_DT FROM P_OWNER WHERE REGN_NO = ?"),
+             {strVehNo});
+         RegisterSql::hasRow(history); history.moveNext()) {
+        lastSerial = std::max(lastSerial, history.field(QStringLiteral("OWNER_SR")).toLongLong());
+        QDate held = history.field(QStringLiteral("OWN_UPTO")).toDate();
+        if (const QDate transferred = history.field(QStringLiteral("TRNSF_DT")).toDate();
+            !held.isValid() && transferred.isValid())
+            held = transferred.addDays(-1);
+        if (!held.isValid())
+            held = history.field(QStringLiteral("OWN_FROM")).toDate();
+        if (held.isValid() && (!lastDay.isValid() || held > lastDay))
+            lastDay = held;
+    }
+    // A register row whose serial was never recorded holds the owner after
+    // the last one before, the first where none was.
+    qint64 current = owner.field(QStringLiteral("OWNER_SR")).toLongLong();
+    if (current <= 0)
+        current = lastSerial + 1;
+    const QDate from = lastDay.isValid() ? lastDay.addDays(1) : registered;
+    return {QString::number(current + 1), from.isValid() ? rt::formatDate(from) : QString(), current};
 }
 
 QString clsRegistration::getFromDatePrevOwner(const QString &strVehNo) const

@@ -1,4 +1,5 @@
 #include "register/vehicle/TaxPaidUpTo.h"
+#include "common/Main.h"
 #include "common/PurposeCodes.h"
 
 #include "common/globals.h"
@@ -144,14 +145,15 @@ QString paidRows(const QString &regnExpr, const Vehicle &cleared, const Vehicle 
 // aliased s); binds the days allowed after purchase. A vehicle registered
 // in another state owes here from the day it came into this state, which
 // neither its registration there nor its purchase tells: the day its entry
-// into this state was recorded, where it was.
+// into this state was recorded, where it was and is not after today (a day
+// still to come is no day it came in: it cannot be told).
 QString firstTaxDayCase(QVariantList &values)
 {
     const db::SqlDialect &sql = gCnn.dialect();
-    values << gintHolidays + 7;
+    values << Main::serverDate() << gintHolidays + 7;
     return QStringLiteral("CASE WHEN f.REGN_TYPE = 'T' AND m.TMP_REGN_VALID IS NOT NULL THEN (CASE WHEN "
                           "m.TMP_REGN_VALID < f.REGN_DT THEN %1 ELSE f.REGN_DT END) WHEN f.REGN_TYPE = 'O' "
-                          "THEN s.ENTRY_DT WHEN f.PURCHASE_DT IS "
+                          "THEN (CASE WHEN s.ENTRY_DT <= ? THEN s.ENTRY_DT END) WHEN f.PURCHASE_DT IS "
                           "NOT NULL AND f.REGN_DT IS NOT NULL THEN (CASE WHEN f.REGN_DT <= %2 THEN f.REGN_DT "
                           "ELSE f.PURCHASE_DT END) END")
         .arg(sql.dayAfter(QStringLiteral("m.TMP_REGN_VALID")),
