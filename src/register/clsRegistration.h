@@ -138,16 +138,19 @@ public:
     QString updateOwnerDet(const OwnerDetails &details) const;
     // What the administrator's correction of the register may change while a
     // transaction of the vehicle waits for approval (or for the correction of
-    // its disapproval): nothing, but the purchase date of a registered
-    // vehicle whose register holds none, which tells the day its tax is owed
-    // from (an approval may wait for it). changedColumns as in
+    // its disapproval): nothing, but the day that tells where the tax of a
+    // vehicle never cleared is owed from (dayOpenWhileWaiting; an approval
+    // may wait for it). changedColumns as in
     // OwnerDetails; none asks what the screen may open for. The refusal,
     // or the empty text when the correction may go on. Throws db::DbError.
     static QString waitingCaseRefusal(const QString &regnNo,
                                       const std::optional<QStringList> &changedColumns);
-    // Whether a case of the vehicle waits and the register holds no purchase
-    // date that the correction may record meanwhile (waitingCaseRefusal).
-    static bool purchaseDateOpenWhileWaiting(const QString &regnNo);
+    // Where a case of the vehicle waits, the day of the register the
+    // correction may record or correct meanwhile, alone: the one that tells
+    // where the tax of a vehicle never cleared starts (its purchase, or the
+    // day it came into this state), as table.column; empty where the
+    // correction waits for the decision, or no case waits.
+    static QString dayOpenWhileWaiting(const QString &regnNo);
     // The characters of ARTOOTH, which holds the reporting office as "RA-"
     // and its name; a longer strRtoOth is refused by the save, never cut.
     static constexpr int kOtherOfficeLength = 50;

@@ -808,31 +808,48 @@ TEST_F(TaxHeadsTest, AVehicleExemptedFromItsFirstDayIsClearedByItsPurchaseDateRe
     EXPECT_EQ(decide(service, v, 49, conversion(12, "LMV", "Y")).left(13), "VerifySuccess");
 }
 
-// While a case waits, the register's correction records a purchase date
-// only where that date tells where the tax starts: a vehicle registered in
-// another state (its tax here starts when it came into this state) is
-// refused the look-up as before and its refusal names the counter alone. A
-// purchase date after the registration is refused by the writer whatever a
-// screen sent, and a new insurance typed beside it waits for the decision:
-// nothing is written.
+// While a case waits, the register's correction records the day that tells
+// where the tax starts and nothing beside it: for a vehicle registered in
+// another state the day it came into this state (never one still to come),
+// a day still to come telling nothing. A purchase date after the
+// registration is refused by the writer whatever a screen sent, and a new
+// insurance typed beside it waits for the decision: nothing is written.
 TEST_F(TaxHeadsTest, WhileACaseWaitsTheRegisterTakesThePurchaseDateAloneWhereItTellsTheTaxStart)
 {
-    // Registered in another state.
+    // Registered in another state, the day it came into this state not
+    // recorded: the correction records that day alone while the conversion
+    // waits (a day still to come refused), and the conversion then passes.
     const QString other = QStringLiteral("KA01HD0305");
     registered({"KA01HD0305", 7, "LMV", "Y", "N", "N", 4});
     database->exec("UPDATE OWNER SET REGN_TYPE = 'O', PURCHASE_DT = NULL WHERE REGN_NO = ?", {other});
     const QString otherService = enter(other, 49, conversion(12, "LMV", "Y"));
     EXPECT_EQ(decide(otherService, other, 49, conversion(12, "LMV", "Y")),
               "Error: The road tax of vehicle KA01HD0305 is not cleared for any period, and the day it is owed "
-              "from cannot be told: collect its tax at the road tax counter, which asks the day it is pending "
-              "from, before the conversion is approved.");
-    {
+              "from cannot be told: record the day it came into this state (Entry Date) at \"Change "
+              "Registration Data\", or collect its tax at the road tax counter, which asks the day it is "
+              "pending from, before the conversion is approved.");
+    for (const QDate &typed : {Main::serverDate().addDays(1), Main::serverDate()}) {
         ui::ScriptedMessages messages;
         frmOwnDet screen;
-        EXPECT_FALSE(correctionLookedUp(other, screen));
+        ASSERT_TRUE(correctionLookedUp(other, screen)) << messages.texts().join('|').toStdString();
         EXPECT_EQ(messages.lastText(), "Some Transaction is Pending for Approval for Registration Number "
-                                       "KA01HD0305\r\n\r\nFirst approve that transactions.");
+                                       "KA01HD0305\r\n\r\nOnly its Entry Date, which tells where its road tax "
+                                       "starts, may be recorded until that transaction is decided.");
+        screen.box(QStringLiteral("txtVehEntryDt"))->setText(rt::formatDate(typed));
+        screen.txtAdminReason->setText(QStringLiteral("AS THE PAPERS SHOW"));
+        messages.answer(ui::Answer::Yes);
+        screen.cmdSave->click();
+        if (typed > Main::serverDate()) {
+            EXPECT_TRUE(messages.texts().join('|').contains("Entry Date should not be greater then Today Date"))
+                << messages.texts().join('|').toStdString();
+        }
+        EXPECT_EQ(database->scalar("SELECT ENTRY_DT FROM OTHER_STAT_VEH WHERE NEW_REGN_NO = ?", {other}).toDate(),
+                  typed > Main::serverDate() ? QDate() : typed)
+            << messages.texts().join('|').toStdString();
     }
+    gstrScreenMode.clear();
+    EXPECT_EQ(TaxPaidUpTo::firstTaxDay(other), Main::serverDate());
+    EXPECT_EQ(decide(otherService, other, 49, conversion(12, "LMV", "Y")).left(13), "VerifySuccess");
 
     // Registered in another state, the day it came into this state recorded
     // and exempted from it: its tax here starts that day, every judge reads

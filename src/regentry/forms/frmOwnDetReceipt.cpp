@@ -705,13 +705,14 @@ bool frmOwnDet::txtRegNo_Validate()
                                                           true, true, false)))
             return false;
         // While a transaction of the vehicle waits, the register is corrected
-        // only where its purchase date tells where its tax starts: that date
-        // alone is recorded.
+        // only where a day of it tells where its tax starts (its purchase, or
+        // the day it came into this state): that day alone is recorded.
         QString waiting;
-        bool purchaseDateOnly = false;
+        QString openDay;
         try {
             waiting = clsRegistration::waitingCaseRefusal(strRegnNo, std::nullopt);
-            purchaseDateOnly = waiting.isEmpty() && clsRegistration::purchaseDateOpenWhileWaiting(strRegnNo);
+            if (waiting.isEmpty() && !clsRegistration::dayOpenWhileWaiting(strRegnNo).isEmpty())
+                openDay = TaxPaidUpTo::firstTaxDayTold(strRegnNo)->caption;
         } catch (const db::DbError &error) {
             waiting = error.description();
         }
@@ -719,11 +720,12 @@ bool frmOwnDet::txtRegNo_Validate()
             ui::message(waiting, ui::Icon::None);
             return false;
         }
-        if (purchaseDateOnly)
+        if (!openDay.isEmpty())
             ui::message(QStringLiteral("Some Transaction is Pending for Approval for Registration Number ") +
                             strRegnNo +
-                            QStringLiteral("\r\n\r\nOnly its Purchase Date, which tells where its road tax "
-                                           "starts, may be recorded until that transaction is decided."),
+                            QStringLiteral("\r\n\r\nOnly its %1, which tells where its road tax starts, may "
+                                           "be recorded until that transaction is decided.")
+                                .arg(openDay),
                         ui::Icon::None);
     }
     const bool found = loadOwnerDetails();

@@ -63,14 +63,15 @@ QString serviceOf(const QString &remark)
 
 // The roads that tell where the tax of a vehicle never cleared starts, where
 // the program cannot tell it: a payment from the day the counter asks it is
-// pending from, or, where its purchase date would tell it, that date recorded.
+// pending from, or, where a day of the register would tell it (its
+// purchase, or the day it came into this state), that day recorded.
 QString untoldRoads(const QString &regnNo)
 {
     const QString counter =
         QStringLiteral("collect its tax at the road tax counter, which asks the day it is pending from,");
-    return TaxPaidUpTo::purchaseDateWouldTell(regnNo)
-               ? QStringLiteral("record its purchase date at \"Change Registration Data\", or ") + counter
-               : counter;
+    const std::optional<TaxPaidUpTo::TellingDay> told = TaxPaidUpTo::firstTaxDayTold(regnNo);
+    return told ? QStringLiteral("record %1 at \"Change Registration Data\", or ").arg(told->named) + counter
+                : counter;
 }
 
 // Why the approval must wait on the day, as apply() answers it; empty when it may go on.

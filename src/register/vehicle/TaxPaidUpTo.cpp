@@ -356,17 +356,26 @@ QDate firstTaxDay(const QString &regnNo)
     return dayOf(QStringLiteral("SELECT %1 %2").arg(day, kRegisterRow.arg(QStringLiteral("?"))), values);
 }
 
-bool purchaseDateWouldTell(const QString &regnNo)
+std::optional<TellingDay> firstTaxDayTold(const QString &regnNo)
 {
-    // Registered on a day the register holds, here and not after a temporary
-    // registration whose validity tells it, and never cleared since.
-    return RegisterSql::hasRow(gCnn.query(
-               QStringLiteral(
-                   "SELECT f.REGN_NO FROM OWNER f LEFT OUTER JOIN TMP_REGN_DTL m ON m.REGN_NO = "
-                   "f.REGN_NO WHERE f.REGN_NO = ? AND f.REGN_DT IS NOT NULL AND COALESCE(f.REGN_TYPE, "
-                   "' ') <> 'O' AND NOT (f.REGN_TYPE = 'T' AND m.TMP_REGN_VALID IS NOT NULL)"),
-               {regnNo.trimmed()})) &&
-           !of(regnNo).isValid();
+    const db::Recordset row = gCnn.query(
+        QStringLiteral("SELECT f.REGN_TYPE, f.REGN_DT, m.TMP_REGN_VALID FROM OWNER f LEFT OUTER JOIN "
+                       "TMP_REGN_DTL m ON m.REGN_NO = f.REGN_NO WHERE f.REGN_NO = ?"),
+        {regnNo.trimmed()});
+    if (!RegisterSql::hasRow(row) || of(regnNo).isValid())
+        return std::nullopt;
+    const QString type = row.text(QStringLiteral("REGN_TYPE")).trimmed();
+    // Registered in another state: the day it came into this state.
+    if (type == QLatin1String("O"))
+        return TellingDay{QStringLiteral("OTHER_STAT_VEH.ENTRY_DT"), QStringLiteral("Entry Date"),
+                          QStringLiteral("the day it came into this state (Entry Date)")};
+    // Registered here on a day the register holds, not after a temporary
+    // registration whose validity tells it: its purchase.
+    if (row.field(QStringLiteral("REGN_DT")).isNull() ||
+        (type == QLatin1String("T") && !row.field(QStringLiteral("TMP_REGN_VALID")).isNull()))
+        return std::nullopt;
+    return TellingDay{QStringLiteral("OWNER.PURCHASE_DT"), QStringLiteral("Purchase Date"),
+                      QStringLiteral("its purchase date")};
 }
 
 QDate startOwed(const QString &regnNo, const QDate &otherwise)

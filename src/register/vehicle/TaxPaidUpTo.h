@@ -157,12 +157,20 @@ QDate ofReceipt(const QString &rcptNo);
 // the counter cannot tell.
 QDate firstTaxDay(const QString &regnNo);
 
-// Whether the purchase date, recorded or corrected, would tell the vehicle's
-// first tax day: a vehicle never cleared, registered on a day the register
-// holds, not in another state (whose tax here starts on the day it came
-// into this state) nor after a temporary registration whose validity is
-// held (its tax starts after that validity).
-bool purchaseDateWouldTell(const QString &regnNo);
+// The day of the register that, recorded or corrected, tells the first tax
+// day of a vehicle never cleared: its column (table.column), the caption of
+// its box and its name in running text. A vehicle registered in another
+// state owes from the day it came into this state; one registered here on a
+// day the register holds, not after a temporary registration whose
+// validity is held (its tax starts after that validity), from its purchase.
+// None for a vehicle cleared or any other.
+struct TellingDay
+{
+    QString column;
+    QString caption;
+    QString named;
+};
+std::optional<TellingDay> firstTaxDayTold(const QString &regnNo);
 
 // The first day the road-tax counter asks the vehicle's road tax from: the
 // day after its paid-up day (lifeTime() for a life-time tax paid); for a

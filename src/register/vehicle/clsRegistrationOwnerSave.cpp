@@ -77,12 +77,14 @@ QList<int> waitingPurposes(const QString &regnNo)
 
 } // namespace
 
-bool clsRegistration::purchaseDateOpenWhileWaiting(const QString &regnNo)
+QString clsRegistration::dayOpenWhileWaiting(const QString &regnNo)
 {
     const QList<int> waiting = waitingPurposes(regnNo);
     // The registration itself waiting is decided on the register as entered.
-    return !waiting.isEmpty() && !waiting.contains(kNewRegistration) &&
-           TaxPaidUpTo::purchaseDateWouldTell(regnNo);
+    if (waiting.isEmpty() || waiting.contains(kNewRegistration))
+        return {};
+    const std::optional<TaxPaidUpTo::TellingDay> told = TaxPaidUpTo::firstTaxDayTold(regnNo);
+    return told ? told->column : QString();
 }
 
 QString clsRegistration::waitingCaseRefusal(const QString &regnNo,
@@ -92,14 +94,15 @@ QString clsRegistration::waitingCaseRefusal(const QString &regnNo,
         return {};
     const QString head = QStringLiteral("Some Transaction is Pending for Approval for Registration Number ") +
                          regnNo + QStringLiteral("\r\n\r\n");
-    if (!purchaseDateOpenWhileWaiting(regnNo))
+    const QString open = dayOpenWhileWaiting(regnNo);
+    if (open.isEmpty())
         return head + QStringLiteral("First approve that transactions.");
-    if (!changedColumns || *changedColumns == QStringList{QStringLiteral("OWNER.PURCHASE_DT")})
+    if (!changedColumns || *changedColumns == QStringList{open})
         return {};
-    return head +
-           QStringLiteral("Only its Purchase Date, which tells where its road tax starts, may be recorded "
-                          "until that transaction is decided: take back the other changes, or save "
-                          "them once it is decided.");
+    return head + QStringLiteral("Only its %1, which tells where its road tax starts, may be recorded "
+                                 "until that transaction is decided: take back the other changes, or save "
+                                 "them once it is decided.")
+                      .arg(TaxPaidUpTo::firstTaxDayTold(regnNo)->caption);
 }
 
 QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
@@ -154,10 +157,20 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             // A waiting case is decided on the register as its officer sees it.
             if (const QString refusal = waitingCaseRefusal(regnNo, d.strChangedColumns); !refusal.isEmpty())
                 return QStringLiteral("Error: ") + refusal;
-            // The purchase date recorded while a case waits tells where the
-            // vehicle's tax starts: never after its registration or today.
+            // The day recorded while a case waits tells where the vehicle's
+            // tax starts: never after today, a purchase never after the
+            // registration.
+            const QString open = dayOpenWhileWaiting(regnNo);
+            if (open == QLatin1String("OTHER_STAT_VEH.ENTRY_DT") &&
+                changed(QStringLiteral("OTHER_STAT_VEH"), QStringLiteral("ENTRY_DT"))) {
+                const std::optional<QDate> entered = rt::parseDate(at(d.strOtherStateData, 1).trimmed());
+                if (!entered)
+                    return QStringLiteral("Error: Entry Date is not a date.");
+                if (*entered > Main::serverDate())
+                    return QStringLiteral("Error: Entry Date should not be greater then Today Date.");
+            }
             if (changed(QStringLiteral("OWNER"), QStringLiteral("PURCHASE_DT")) &&
-                purchaseDateOpenWhileWaiting(regnNo)) {
+                open == QLatin1String("OWNER.PURCHASE_DT")) {
                 const auto column =
                     std::find_if(ownerColumns.begin(), ownerColumns.end(), [](const Column &c) {
                         return QLatin1String(c.column) == QLatin1String("PURCHASE_DT");
@@ -415,7 +428,13 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                     "REGN_NO");
 
         const QStringList &oth = d.strOtherStateData;
-        blockRecord("|blnFoundOthST|", !at(oth, 2).isEmpty() && !at(oth, 3).isEmpty(),
+        // The row is made once the old authority and state are given, or
+        // by a correction of the day the vehicle came into this state.
+        blockRecord("|blnFoundOthST|",
+                    (!at(oth, 2).isEmpty() && !at(oth, 3).isEmpty()) ||
+                        (correction &&
+                         changed(QStringLiteral("OTHER_STAT_VEH"), QStringLiteral("ENTRY_DT")) &&
+                         !at(oth, 1).trimmed().isEmpty()),
                     &Record::strOtherStateData, "OTHER_STAT_VEH", "NEW_REGN_NO",
                     {QStringLiteral("DEAL_CD"), QStringLiteral("OP_DT")}, {d.strDealCd, opDt});
 
