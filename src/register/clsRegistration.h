@@ -2,6 +2,7 @@
 
 #include "register/fees/clsRegistrationFees.h"
 #include "register/queue/ApprovalQueue.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/db/RowReader.h"
@@ -148,9 +149,9 @@ public:
     // Where a case of the vehicle waits, the day of the register the
     // correction may record or correct meanwhile, alone: the one that tells
     // where the tax of a vehicle never cleared starts (its purchase, or the
-    // day it came into this state), as table.column; empty where the
-    // correction waits for the decision, or no case waits.
-    static QString dayOpenWhileWaiting(const QString &regnNo);
+    // day it came into this state); none where the correction waits for
+    // the decision, or no case waits.
+    static std::optional<TaxPaidUpTo::TellingDay> dayOpenWhileWaiting(const QString &regnNo);
     // The characters of ARTOOTH, which holds the reporting office as "RA-"
     // and its name; a longer strRtoOth is refused by the save, never cut.
     static constexpr int kOtherOfficeLength = 50;
@@ -623,9 +624,9 @@ public:
     // and the day the outgoing owner held the vehicle from (the day after
     // the last ownership recorded ended, its registration for the first
     // owner), both as the transfer panel shows them, and the outgoing
-    // owner's serial (the register's; where it holds none, the one after
-    // the last owner's before); empty where the vehicle is not in the
-    // register.
+    // owner's serial (the register's where it follows the owners before;
+    // else the one after the last of them, counted where their rows hold no
+    // serial); empty where the vehicle is not in the register.
     struct NextOwnership
     {
         QString serial;

@@ -254,7 +254,7 @@ TEST_F(QueuedServicesTest, TransferCopiesTheOutgoingOwnerAndPutsTheNewOneOnTheRe
 // before its transfer, else is known held only on the day it began. Each
 // transfer goes from the clerk's entry (the panel as the register stands)
 // to the officer's approval.
-class EarlierOwnersTest : public PostRegTest, public ::testing::WithParamInterface<bool>
+class EarlierOwners : public PostRegTest
 {
 protected:
     void transfer(const QString &rcpt, const char *buyer, const char *transferred, const char *sold)
@@ -294,7 +294,11 @@ protected:
     int serial() { return value("SELECT OWNER_SR FROM OWNER WHERE REGN_NO = ?", {kVehicle}).toInt(); }
 };
 
-TEST_F(EarlierOwnersTest, ARegisterRowWithoutItsSerialHoldsTheFirstOwner)
+class EarlierOwnersTest : public EarlierOwners, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_F(EarlierOwners, ARegisterRowWithoutItsSerialHoldsTheFirstOwner)
 {
     gCnn.execute("UPDATE OWNER SET OWNER_SR = NULL WHERE REGN_NO = ?", {kVehicle});
     transfer("R1", "ASHA", "01-Mar-2024", "20-Feb-2024");
@@ -321,6 +325,43 @@ TEST_P(EarlierOwnersTest, TheLastOwnershipWithoutItsEndEndedBeforeTheSellersBega
     EXPECT_EQ(history().value(2),
               transferKept ? "RAVI 3 2022-03-10..2024-02-29" : "RAVI 3 2021-06-02..2024-02-29");
 }
+
+// Serials the earlier rows hold, or not: the seller takes the one after
+// the owners before whenever the register's does not follow theirs.
+struct EarlierSerials
+{
+    const char *name;
+    QVariant registerSerial;
+    QVariant first, second; // the two owners before
+    int seller;             // the seller's history row
+};
+
+class EarlierSerialsTest : public EarlierOwners, public ::testing::WithParamInterface<EarlierSerials>
+{
+};
+
+TEST_P(EarlierSerialsTest, TheSellerFollowsTheOwnersBefore)
+{
+    const EarlierSerials c = GetParam();
+    gCnn.execute("UPDATE OWNER SET OWNER_SR = ? WHERE REGN_NO = ?", {c.registerSerial, kVehicle});
+    gCnn.execute(
+        "INSERT INTO P_OWNER (STATE_CD, RTO_CD, REGN_NO, O_NAME, OWNER_SR, OWN_FROM, OWN_UPTO) VALUES "
+        "('KA', 1, ?, 'FIRST', ?, '2020-01-15', '2021-05-31'), ('KA', 1, ?, 'SECOND', ?, '2021-06-01', "
+        "'2022-03-09')",
+        {kVehicle, c.first, kVehicle, c.second});
+    transfer("R1", "ASHA", "01-Mar-2024", "20-Feb-2024");
+    EXPECT_EQ(value("SELECT OWNER_SR FROM P_OWNER WHERE REGN_NO = ? AND O_NAME = 'RAVI'", {kVehicle}).toInt(),
+              c.seller);
+    EXPECT_EQ(serial(), c.seller + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, EarlierSerialsTest,
+    ::testing::Values(EarlierSerials{"Recorded", 3, 1, 2, 3},
+                      EarlierSerials{"NoneRecorded", QVariant(), QVariant(), QVariant(), 3},
+                      EarlierSerials{"RegisterBelowTheHistory", 2, 1, 2, 3},
+                      EarlierSerials{"RegisterAboveAGap", 5, 1, 3, 5}),
+    [](const ::testing::TestParamInfo<EarlierSerials> &param) { return std::string(param.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(SecondOwner, EarlierOwnersTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool> &param) {

@@ -928,6 +928,33 @@ TEST_F(TaxHeadsTest, WhileACaseWaitsTheRegisterTakesThePurchaseDateAloneWhereItT
     EXPECT_TRUE(database->scalar("SELECT PURCHASE_DT FROM OWNER WHERE REGN_NO = ?", {v}).isNull());
 }
 
+// A car registered in another state, no case waiting: the Other-State boxes
+// typed without an Entry Date are stored (the screen says "Updated."), and
+// an Entry Date still to come is refused, whether a case waits or not.
+TEST_F(TaxHeadsTest, TheCorrectionStoresWhatItTypedOfTheOtherStateAndNoEntryDateToCome)
+{
+    const QString v = QStringLiteral("KA01HD0309");
+    registered({"KA01HD0309", 7, "LMV", "Y", "N", "N", 4});
+    database->exec("UPDATE OWNER SET REGN_TYPE = 'O', PURCHASE_DT = NULL WHERE REGN_NO = ?", {v});
+    const auto save = [&](const char *box, const QString &typed) {
+        ui::ScriptedMessages messages;
+        frmOwnDet screen;
+        EXPECT_TRUE(correctionLookedUp(v, screen)) << messages.texts().join('|').toStdString();
+        screen.box(QLatin1String(box))->setText(typed);
+        screen.txtAdminReason->setText(QStringLiteral("AS THE PAPERS SHOW"));
+        messages.answer(ui::Answer::Yes);
+        screen.cmdSave->click();
+        gstrScreenMode.clear();
+        return messages.texts().join('|');
+    };
+    EXPECT_TRUE(save("txtOldRegNo", QStringLiteral("MH12XY0001")).contains("Updated"));
+    EXPECT_EQ(database->scalar("SELECT OLD_REGN_NO FROM OTHER_STAT_VEH WHERE NEW_REGN_NO = ?", {v}).toString(),
+              "MH12XY0001");
+    const QString told = save("txtVehEntryDt", rt::formatDate(Main::serverDate().addDays(1)));
+    EXPECT_TRUE(told.contains("Entry Date should not be greater then Today Date")) << told.toStdString();
+    EXPECT_TRUE(database->scalar("SELECT ENTRY_DT FROM OTHER_STAT_VEH WHERE NEW_REGN_NO = ?", {v}).isNull());
+}
+
 // A cab on quarterly tax, its road tax paid to 31-Mar-2024 and its special
 // tax paid to the same day or never collected, exempted from 01-Apr-2024 to
 // 14-Jun-2024: the exemption takes the road tax of those days off, not the

@@ -711,8 +711,10 @@ bool frmOwnDet::txtRegNo_Validate()
         QString openDay;
         try {
             waiting = clsRegistration::waitingCaseRefusal(strRegnNo, std::nullopt);
-            if (waiting.isEmpty() && !clsRegistration::dayOpenWhileWaiting(strRegnNo).isEmpty())
-                openDay = TaxPaidUpTo::firstTaxDayTold(strRegnNo)->caption;
+            if (waiting.isEmpty())
+                if (const std::optional<TaxPaidUpTo::TellingDay> open =
+                        clsRegistration::dayOpenWhileWaiting(strRegnNo))
+                    openDay = open->caption;
         } catch (const db::DbError &error) {
             waiting = error.description();
         }

@@ -135,11 +135,13 @@ clsRegistration::NextOwnership clsRegistration::nextOwnership(const QString &str
     // backlog entry may lack its end: the day before its transfer, else the
     // day it began).
     qint64 lastSerial = 0;
+    qint64 owners = 0;
     QDate lastDay;
     for (db::Recordset history = gCnn.query(
              QStringLiteral("SELECT OWNER_SR, OWN_FROM, OWN_UPTO, TRNSF_DT FROM P_OWNER WHERE REGN_NO = ?"),
              {strVehNo});
          RegisterSql::hasRow(history); history.moveNext()) {
+        ++owners;
         lastSerial = std::max(lastSerial, history.field(QStringLiteral("OWNER_SR")).toLongLong());
         QDate held = history.field(QStringLiteral("OWN_UPTO")).toDate();
         if (const QDate transferred = history.field(QStringLiteral("TRNSF_DT")).toDate();
@@ -150,10 +152,12 @@ clsRegistration::NextOwnership clsRegistration::nextOwnership(const QString &str
         if (held.isValid() && (!lastDay.isValid() || held > lastDay))
             lastDay = held;
     }
-    // A register row whose serial was never recorded holds the owner after
-    // the last one before, the first where none was.
+    // The register's serial where it follows the owners before; otherwise
+    // (never recorded, or typed at or below theirs) the one after the last
+    // of them, counted where their rows hold no serial.
+    lastSerial = std::max(lastSerial, owners);
     qint64 current = owner.field(QStringLiteral("OWNER_SR")).toLongLong();
-    if (current <= 0)
+    if (current <= lastSerial)
         current = lastSerial + 1;
     const QDate from = lastDay.isValid() ? lastDay.addDays(1) : registered;
     return {QString::number(current + 1), from.isValid() ? rt::formatDate(from) : QString(), current};

@@ -77,14 +77,13 @@ QList<int> waitingPurposes(const QString &regnNo)
 
 } // namespace
 
-QString clsRegistration::dayOpenWhileWaiting(const QString &regnNo)
+std::optional<TaxPaidUpTo::TellingDay> clsRegistration::dayOpenWhileWaiting(const QString &regnNo)
 {
     const QList<int> waiting = waitingPurposes(regnNo);
     // The registration itself waiting is decided on the register as entered.
     if (waiting.isEmpty() || waiting.contains(kNewRegistration))
-        return {};
-    const std::optional<TaxPaidUpTo::TellingDay> told = TaxPaidUpTo::firstTaxDayTold(regnNo);
-    return told ? told->column : QString();
+        return std::nullopt;
+    return TaxPaidUpTo::firstTaxDayTold(regnNo);
 }
 
 QString clsRegistration::waitingCaseRefusal(const QString &regnNo,
@@ -94,15 +93,15 @@ QString clsRegistration::waitingCaseRefusal(const QString &regnNo,
         return {};
     const QString head = QStringLiteral("Some Transaction is Pending for Approval for Registration Number ") +
                          regnNo + QStringLiteral("\r\n\r\n");
-    const QString open = dayOpenWhileWaiting(regnNo);
-    if (open.isEmpty())
+    const std::optional<TaxPaidUpTo::TellingDay> open = dayOpenWhileWaiting(regnNo);
+    if (!open)
         return head + QStringLiteral("First approve that transactions.");
-    if (!changedColumns || *changedColumns == QStringList{open})
+    if (!changedColumns || *changedColumns == QStringList{open->column})
         return {};
     return head + QStringLiteral("Only its %1, which tells where its road tax starts, may be recorded "
                                  "until that transaction is decided: take back the other changes, or save "
                                  "them once it is decided.")
-                      .arg(TaxPaidUpTo::firstTaxDayTold(regnNo)->caption);
+                      .arg(open->caption);
 }
 
 QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
@@ -157,20 +156,21 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             // A waiting case is decided on the register as its officer sees it.
             if (const QString refusal = waitingCaseRefusal(regnNo, d.strChangedColumns); !refusal.isEmpty())
                 return QStringLiteral("Error: ") + refusal;
-            // The day recorded while a case waits tells where the vehicle's
-            // tax starts: never after today, a purchase never after the
-            // registration.
-            const QString open = dayOpenWhileWaiting(regnNo);
-            if (open == QLatin1String("OTHER_STAT_VEH.ENTRY_DT") &&
-                changed(QStringLiteral("OTHER_STAT_VEH"), QStringLiteral("ENTRY_DT"))) {
-                const std::optional<QDate> entered = rt::parseDate(at(d.strOtherStateData, 1).trimmed());
-                if (!entered)
+            // The day a vehicle came into this state tells where its tax
+            // starts: never after today, whether a case waits or not.
+            if (changed(QStringLiteral("OTHER_STAT_VEH"), QStringLiteral("ENTRY_DT"))) {
+                const QString typed = at(d.strOtherStateData, 1).trimmed();
+                const std::optional<QDate> entered = rt::parseDate(typed);
+                if (!typed.isEmpty() && !entered)
                     return QStringLiteral("Error: Entry Date is not a date.");
-                if (*entered > Main::serverDate())
+                if (entered && *entered > Main::serverDate())
                     return QStringLiteral("Error: Entry Date should not be greater then Today Date.");
             }
-            if (changed(QStringLiteral("OWNER"), QStringLiteral("PURCHASE_DT")) &&
-                open == QLatin1String("OWNER.PURCHASE_DT")) {
+            // The purchase date recorded while a case waits tells where the
+            // vehicle's tax starts: never after its registration or today.
+            const std::optional<TaxPaidUpTo::TellingDay> open = dayOpenWhileWaiting(regnNo);
+            if (changed(QStringLiteral("OWNER"), QStringLiteral("PURCHASE_DT")) && open &&
+                open->column == QLatin1String("OWNER.PURCHASE_DT")) {
                 const auto column =
                     std::find_if(ownerColumns.begin(), ownerColumns.end(), [](const Column &c) {
                         return QLatin1String(c.column) == QLatin1String("PURCHASE_DT");
@@ -428,13 +428,16 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                     "REGN_NO");
 
         const QStringList &oth = d.strOtherStateData;
-        // The row is made once the old authority and state are given, or
-        // by a correction of the day the vehicle came into this state.
-        blockRecord("|blnFoundOthST|",
-                    (!at(oth, 2).isEmpty() && !at(oth, 3).isEmpty()) ||
-                        (correction &&
-                         changed(QStringLiteral("OTHER_STAT_VEH"), QStringLiteral("ENTRY_DT")) &&
-                         !at(oth, 1).trimmed().isEmpty()),
+        // The row is made once the old authority and state are given, or by
+        // a correction that typed any of its values.
+        const bool otherStateTyped =
+            correction &&
+            std::any_of(
+                d.strChangedColumns.begin(), d.strChangedColumns.end(),
+                [](const QString &column) { return column.startsWith(QLatin1String("OTHER_STAT_VEH.")); }) &&
+            std::any_of(oth.begin(), oth.end(),
+                        [](const QString &value) { return !value.trimmed().isEmpty(); });
+        blockRecord("|blnFoundOthST|", (!at(oth, 2).isEmpty() && !at(oth, 3).isEmpty()) || otherStateTyped,
                     &Record::strOtherStateData, "OTHER_STAT_VEH", "NEW_REGN_NO",
                     {QStringLiteral("DEAL_CD"), QStringLiteral("OP_DT")}, {d.strDealCd, opDt});
 
