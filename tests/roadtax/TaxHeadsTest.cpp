@@ -24,6 +24,7 @@
 #include "register/fees/clsRegistrationFees.h"
 #include "register/postreg/TaxStartsAfresh.h"
 #include "register/queue/ApprovalQueue.h"
+#include "register/queue/BacklogText.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
 #include "roadtax/forms/TaxScreenParts.h"
@@ -953,6 +954,49 @@ TEST_F(TaxHeadsTest, TheCorrectionStoresWhatItTypedOfTheOtherStateAndNoEntryDate
     const QString told = save("txtVehEntryDt", rt::formatDate(Main::serverDate().addDays(1)));
     EXPECT_TRUE(told.contains("Entry Date should not be greater then Today Date")) << told.toStdString();
     EXPECT_TRUE(database->scalar("SELECT ENTRY_DT FROM OTHER_STAT_VEH WHERE NEW_REGN_NO = ?", {v}).isNull());
+}
+
+// The backlog entry of a car registered in another state: an Entry Date
+// still to come is refused at the officer's approval (its tax would have
+// started only on that day), nothing written; today's is approved.
+TEST_F(TaxHeadsTest, TheBacklogTakesNoEntryDateStillToCome)
+{
+    const QString v = QStringLiteral("KA01HD0431");
+    clsRegistration::OwnerDetails d = ownerDetails(v, QStringLiteral("Owner Backlog"));
+    d.strRegnDt = QStringLiteral("01-Jan-2024");
+    d.strOwnerDtl[12] = QStringLiteral("O");
+    d.strOwnerDtl[13] = QStringLiteral("7");
+    d.strOwnerDtl[32] = QStringLiteral("Y");
+    d.strOwnerDtl[29] = QStringLiteral("31-Dec-2038");
+    d.strOtherStateData[0] = QStringLiteral("MH12XY0431");
+    d.strOtherStateData[2] = QStringLiteral("PUNE");
+    d.strOtherStateData[3] = QStringLiteral("MH");
+    for (const QDate &entered : {Main::serverDate().addDays(1), Main::serverDate()}) {
+        SCOPED_TRACE(rt::formatDate(entered).toStdString());
+        d.strOtherStateData[1] = rt::formatDate(entered);
+        d.strDealCd = QStringLiteral("CLERK");
+        d.strOpDt = rt::formatDate(Main::serverDate());
+        gstrUserId = QStringLiteral("CLERK");
+        TestDatabase::grant(gstrUserId, "mnuRegBacklog");
+        const std::optional<QString> text = BacklogText::build(d);
+        ASSERT_TRUE(text);
+        database->exec("DELETE FROM TEMP_APROVE WHERE RECP_NO = ?", {v});
+        database->exec("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ?", {v});
+        ASSERT_EQ(clsRegistration().updateTempAprove(v, ApprovalQueue::kBacklogPurpose, *text, "CLERK", d.strOpDt),
+                  "success");
+        d.strDealCd = QStringLiteral("OFFICER");
+        gstrUserId = QStringLiteral("OFFICER");
+        TestDatabase::grant(gstrUserId, "mnuRegBacklog");
+        ApprovalQueue::noteShownCase(v, ApprovalQueue::kBacklogPurpose);
+        const QString answer = clsRegistration().updateOwnerDet(d);
+        if (entered > Main::serverDate()) {
+            EXPECT_EQ(answer, "Error: Entry Date should not be greater then Today Date.");
+            EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = ?", {v}), 0);
+        } else {
+            EXPECT_EQ(answer, "success");
+            EXPECT_EQ(TaxPaidUpTo::firstTaxDay(v), entered);
+        }
+    }
 }
 
 // A cab on quarterly tax, its road tax paid to 31-Mar-2024 and its special

@@ -156,16 +156,6 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             // A waiting case is decided on the register as its officer sees it.
             if (const QString refusal = waitingCaseRefusal(regnNo, d.strChangedColumns); !refusal.isEmpty())
                 return QStringLiteral("Error: ") + refusal;
-            // The day a vehicle came into this state tells where its tax
-            // starts: never after today, whether a case waits or not.
-            if (changed(QStringLiteral("OTHER_STAT_VEH"), QStringLiteral("ENTRY_DT"))) {
-                const QString typed = at(d.strOtherStateData, 1).trimmed();
-                const std::optional<QDate> entered = rt::parseDate(typed);
-                if (!typed.isEmpty() && !entered)
-                    return QStringLiteral("Error: Entry Date is not a date.");
-                if (entered && *entered > Main::serverDate())
-                    return QStringLiteral("Error: Entry Date should not be greater then Today Date.");
-            }
             // The purchase date recorded while a case waits tells where the
             // vehicle's tax starts: never after its registration or today.
             const std::optional<TaxPaidUpTo::TellingDay> open = dayOpenWhileWaiting(regnNo);
@@ -192,6 +182,16 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             ApprovalQueue::requireEntryRight(kNewRegistration);
         else if (mode != QLatin1String("Owner Backlog"))
             return QStringLiteral("Error: The owner details are not saved in mode \"%1\".").arg(mode);
+        // The day a vehicle came into this state tells where its tax starts:
+        // never after today, whatever the mode and whether a case waits.
+        if (!correction || changed(QStringLiteral("OTHER_STAT_VEH"), QStringLiteral("ENTRY_DT"))) {
+            const QString typed = at(d.strOtherStateData, 1).trimmed();
+            const std::optional<QDate> entered = rt::parseDate(typed);
+            if (!typed.isEmpty() && !entered)
+                return QStringLiteral("Error: Entry Date is not a date.");
+            if (entered && *entered > Main::serverDate())
+                return QStringLiteral("Error: Entry Date should not be greater then Today Date.");
+        }
         // Every row below is stamped with this user and day: the logged-in
         // user's, of today, whatever the screen passed.
         WriterGuard::requireEntry(d.strDealCd, d.strOpDt);
