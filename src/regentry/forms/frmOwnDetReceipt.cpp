@@ -145,11 +145,15 @@ bool frmOwnDet::cboRcptNo_Validate()
     // This office's line of the rest of a transfer's late fee: no transfer
     // of its own; the transfer it completes, else empty. Another office's
     // payment recorded under the same number is a transfer like any other.
-    const auto completedTransfer = [&receipt](const db::Recordset &line) {
+    // Read once for each purpose (the receipt holds one line of it here).
+    QHash<int, QString> completed;
+    const auto completedTransfer = [&receipt, &completed](const db::Recordset &line) {
         const int purCd = line.field(QStringLiteral("PUR_CD")).toInt();
         if ((purCd != 39 && purCd != 74) || line.text(QStringLiteral("OtherOffice")) != QLatin1String("N"))
             return QString();
-        return TransferSaleDate::completes(receipt, purCd);
+        if (const auto known = completed.constFind(purCd); known != completed.cend())
+            return *known;
+        return *completed.insert(purCd, TransferSaleDate::completes(receipt, purCd));
     };
     if (!rsReceipt.eof()) {
         if (rsReceipt.text(QStringLiteral("OtherOffice")) == QLatin1String("Y"))
