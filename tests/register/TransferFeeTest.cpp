@@ -1553,6 +1553,44 @@ TEST_P(TwoSalesTest, TheLaterSaleIsApprovedOnlyAfterTheEarlierOne)
               2);
 }
 
+// The later sale entered and approved before the earlier one was entered:
+// the earlier sale can no longer be recorded (it would hand the car back to
+// its first buyer), at its entry or its approval, and the refusal names the
+// road that ends it: its receipt disposed of, the car stays with the last
+// buyer.
+TEST_P(TwoSalesTest, AnEarlierSaleComesTooLateOnceALaterOneIsApproved)
+{
+    ASSERT_NO_FATAL_FAILURE(recordTheNextSale());
+    ASSERT_EQ(nextSaleSaved(false), "success");
+    ASSERT_EQ(nextSaleSaved(true), "VerifySuccess");
+    ASSERT_EQ(owner(), QStringLiteral("RAVI KUMAR"));
+
+    const QString sameDay = GetParam() ? QStringLiteral(", transferred on %1 before its %2")
+                                             .arg(rt::formatDate(paid), rt::formatDate(paid.addDays(3)))
+                                       : QString();
+    const QString tooLate =
+        QStringLiteral("Registration No KA01MA1003 has passed to its present owner RAVI KUMAR by the sale of %1 "
+                       "(receipt HSN/9), approved already: this transfer's sale of %2%3 was made before it and "
+                       "cannot be recorded after it. Receipt E1001 is disposed of at \"Dispose/Reject Receipt\".")
+            .arg(rt::formatDate(nextSold()), rt::formatDate(paid), sameDay);
+    EXPECT_EQ(enterAndJudge(QStringLiteral("E1001"), paid), tooLate);
+    const QStringList entry = transferEntry(paid);
+    EXPECT_EQ(TransferSaleDate::refusal(QStringLiteral("E1001"), kTransferCar, TransferSaleDate::kTransfer, entry[13],
+                                        entry[12], TransferSaleDate::Step::Approval),
+              tooLate);
+    EXPECT_EQ(owner(), QStringLiteral("RAVI KUMAR"));
+
+    database->actAs("ADMIN", "mnuDisposeRcpt");
+    gstrUserId = QStringLiteral("ADMIN");
+    ASSERT_EQ(clsRegistrationFees().RejectReceiptTransactions(QStringLiteral("E1001"), kTransferCar,
+                                                               QStringLiteral("39"),
+                                                               QStringLiteral("SALE RECORDED AFTER A LATER ONE"),
+                                                               gstrUserId, true),
+              "success");
+    EXPECT_FALSE(TransferSaleDate::waiting(kTransferCar));
+    EXPECT_EQ(owner(), QStringLiteral("RAVI KUMAR"));
+}
+
 INSTANTIATE_TEST_SUITE_P(LaterDayOrSameDay, TwoSalesTest, ::testing::Bool());
 
 // Two sales of the car waiting together, whatever their receipts' order:

@@ -9,6 +9,7 @@
 #include "register/queue/ApprovalQueue.h"
 
 #include "platform/db/RegisterSql.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 
@@ -490,6 +491,61 @@ QString orderRefusal(const QString &receipt, const QString &regnNo, int purCd, c
              road.arg(earlier->receipt));
 }
 
+// A sale made before the one that passed the vehicle to its present owner
+// comes too late once that one is approved: recorded after it, it would hand
+// the vehicle back to an earlier buyer. The sale approved last is the one
+// the latest history row holds (its sale date, else its transfer date);
+// sales of one day are ordered by their transfer dates.
+QString supersededRefusal(const QString &receipt, const QString &regnNo, const QDate &day,
+                          const std::optional<QDate> &transferred)
+{
+    QDate latest;
+    QDate latestTransferred;
+    QString latestReceipt;
+    for (db::Recordset rs =
+             gCnn.query(QStringLiteral("SELECT SALE_DT, TRNSF_DT, RCPT_NO FROM P_OWNER WHERE REGN_NO = ?"),
+                        {regnNo.trimmed()});
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        const QDate moved = rs.field(QStringLiteral("TRNSF_DT")).toDate();
+        QDate sold = rs.field(QStringLiteral("SALE_DT")).toDate();
+        if (!sold.isValid())
+            sold = moved;
+        // A day still to come is no sale the register can have approved.
+        if (!sold.isValid() || sold > rt::Clock::today())
+            continue;
+        if (!latest.isValid() || sold > latest ||
+            (sold == latest && moved.isValid() &&
+             (!latestTransferred.isValid() || moved > latestTransferred))) {
+            latest = sold;
+            latestTransferred = moved;
+            latestReceipt = rs.text(QStringLiteral("RCPT_NO")).trimmed();
+        }
+    }
+    if (!latest.isValid())
+        return {};
+    const bool sameDayEarlier =
+        day == latest && transferred && latestTransferred.isValid() && *transferred < latestTransferred;
+    if (day >= latest && !sameDayEarlier)
+        return {};
+    const db::Recordset present =
+        gCnn.query(QStringLiteral("SELECT O_NAME FROM OWNER WHERE REGN_NO = ?"), {regnNo.trimmed()});
+    const QString owner =
+        RegisterSql::hasRow(present) ? present.text(QStringLiteral("O_NAME")).trimmed() : QString();
+    const QString approved =
+        latestReceipt.isEmpty()
+            ? QStringLiteral("a sale of %1").arg(rt::formatDate(latest))
+            : QStringLiteral("the sale of %1 (receipt %2)").arg(rt::formatDate(latest), latestReceipt);
+    const QString sameDay = sameDayEarlier
+                                ? QStringLiteral(", transferred on %1 before its %2")
+                                      .arg(rt::formatDate(*transferred), rt::formatDate(latestTransferred))
+                                : QString();
+    return QStringLiteral("Registration No %1 has passed to its present owner%2 by %3, approved already: "
+                          "this transfer's sale of %4%5 was made before it and cannot be recorded after "
+                          "it. Receipt %6 is disposed of at \"Dispose/Reject Receipt\".")
+        .arg(regnNo.trimmed(), owner.isEmpty() ? QString() : QStringLiteral(" %1").arg(owner), approved,
+             rt::formatDate(day), sameDay, receipt.trimmed());
+}
+
 // The vehicle's transfer fees that wait for their entry or approval, in the
 // order the counter offers them (the latest paid first, this office's first
 // on the same day), those that `wanted` takes (the first alone where
@@ -749,11 +805,15 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
                    "The Sale/Auction Date of the transfer is empty or is no date: the transfer's late "
                    "fee is priced on it and the register keeps it. %1")
             .arg(typeAgain);
-    if (const std::optional<QDate> day = passedOn(saleText, transferText); day && step == Step::Approval)
-        if (const QString order =
-                orderRefusal(receipt, regnNo, purCd, *day, rt::parseDate(transferText.trimmed()));
-            !order.isEmpty())
-            return order;
+    if (const std::optional<QDate> day = passedOn(saleText, transferText)) {
+        const std::optional<QDate> transferred = rt::parseDate(transferText.trimmed());
+        if (const QString late = supersededRefusal(receipt, regnNo, *day, transferred); !late.isEmpty())
+            return late;
+        if (step == Step::Approval)
+            if (const QString order = orderRefusal(receipt, regnNo, purCd, *day, transferred);
+                !order.isEmpty())
+                return order;
+    }
     if (!sold)
         return {};
     const std::optional<PricedTransfer> transfer = ofEntry(receipt, regnNo, step);
