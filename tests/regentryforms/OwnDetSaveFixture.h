@@ -136,6 +136,13 @@ protected:
         ASSERT_NE(box, nullptr) << name;
         box->setText(value);
     }
+    // The officer opens a registration's case from the list and approves it.
+    void approveFromTheList(const QString &receipt)
+    {
+        auto list = officer("R", approve);
+        list->txtRcptNo->setText(receipt);
+        list->txtRcptNo_Validate();
+    }
     // The officer's list, with the screen it opens decided by decide().
     std::unique_ptr<frmAprovPending> officer(const char *mode, std::function<void(frmOwnDet &)> decide)
     {

@@ -28,10 +28,12 @@
 #include "platform/runtime/Dates.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -40,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,12 +155,55 @@ TEST_F(OwnDetSaveTest, ATransferIsEnteredThenApprovedAndTheNewOwnerStandsInTheRe
     screen.reset();
 
     // The officer's screen shows the entered panel (as its pending-text loader fills it).
-    auto list = officer("R", approve);
-    list->txtRcptNo->setText("E4401");
-    list->txtRcptNo_Validate();
+    approveFromTheList(QStringLiteral("E4401"));
     EXPECT_TRUE(shown("VERIFY RECEIPT NO : E4401")) << messages.texts().join('|').toStdString();
     EXPECT_EQ(value("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "MOHAN RAO");
     EXPECT_EQ(value("SELECT COUNT(*) FROM P_OWNER WHERE REGN_NO = 'KA01AB4401'").toInt(), 1);
+}
+
+// The history of a car sold once, on the counter's monitor: every kind
+// shows all its columns at once, each text whole on its line or wrapped
+// within its column (the ownership history's addresses).
+TEST_F(OwnDetSaveTest, EveryHistoryShowsAllItsColumnsWithoutScrollingAcross)
+{
+    gCnn.execute("UPDATE OWNER SET ADD1 = 'FLAT 12 SUNSHINE APARTMENTS 4TH CROSS', PADD1 = 'FLAT 12 SUNSHINE "
+                 "APARTMENTS 4TH CROSS' WHERE REGN_NO = 'KA01AB4401'");
+    auto screen = enter(QStringLiteral("E4401"), 39);
+    fillTransfer(*screen);
+    save(*screen);
+    ASSERT_TRUE(shown("UPDATED RECEIPT NO : E4401")) << messages.texts().join('|').toStdString();
+    screen.reset();
+    approveFromTheList(QStringLiteral("E4401"));
+    ASSERT_TRUE(shown("VERIFY RECEIPT NO : E4401")) << messages.texts().join('|').toStdString();
+
+    auto admin = openNumber(QStringLiteral("Owner Admin"), QStringLiteral("KA01AB"), QStringLiteral("4401"));
+    ASSERT_TRUE(showActive(admin.get()));
+    for (int t = 0; t < admin->SSTab1->count(); ++t)
+        if (admin->SSTab1->widget(t)->isAncestorOf(admin->CboHistory))
+            admin->SSTab1->setCurrentIndex(t);
+    QTreeWidget *view = admin->HistoryListView;
+    ASSERT_TRUE(view->isVisible());
+    const int line = view->fontMetrics().height();
+    bool sawTheSale = false;
+    for (int i = 1; i < admin->CboHistory->count(); ++i) {
+        admin->CboHistory->setCurrentIndex(i);
+        QApplication::processEvents();
+        const std::string kind = admin->FrameOwner(4)->title().toStdString();
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << kind;
+        EXPECT_LE(view->header()->length(), view->viewport()->width()) << kind;
+        for (int r = 0; r < view->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem *row = view->topLevelItem(r);
+            const bool wrapped = view->visualItemRect(row).height() > line * 3 / 2;
+            for (int c = 0; c < view->columnCount(); ++c)
+                EXPECT_TRUE(wrapped || view->fontMetrics().horizontalAdvance(row->text(c)) < view->columnWidth(c))
+                    << kind << " row " << r << ": " << row->text(c).toStdString();
+        }
+        if (admin->CboHistory->currentText().endsWith(QStringLiteral(":039"))) {
+            sawTheSale = view->topLevelItemCount() == 1 &&
+                         view->visualItemRect(view->topLevelItem(0)).height() > line * 3 / 2;
+        }
+    }
+    EXPECT_TRUE(sawTheSale) << "the seller's addresses wrap within their columns";
 }
 
 // Two sales of KA01AB4401 entered before either is approved: RTO HASSAN's

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace ui {
 
@@ -397,12 +398,26 @@ public:
 namespace {
 // The width of the rows fitColumnsWrapping last fitted a list's columns to.
 const char *const kWrappedWidth = "qvWrappedWidth";
+// The fitter of a list's wrapping columns.
+const char *const kWrappingRefit = "qvWrappingRefit";
 
-// One fit of the columns to the rows' width as the list has it now.
-void fitWrappingNow(QTreeView *list, int wrapped, WrappedColumn *cells)
+// The columns that wrap, each with the delegate that holds its cells to
+// the column's width.
+struct Wrapping
+{
+    QList<int> columns;
+    QList<WrappedColumn *> cells;
+};
+
+// One fit of the columns to the rows' width as the list has it now. The
+// room the other columns leave is shared by the wrapping ones: each keeps
+// its widest text where that fits within an even share, and the rest share
+// what is left, none narrower than its heading.
+void fitWrappingNow(QTreeView *list, const Wrapping &wrapping)
 {
     QAbstractItemModel *model = list->model();
-    cells->width = 0;
+    for (WrappedColumn *cells : wrapping.cells)
+        cells->width = 0;
     // The rows are plain text in the list's one font, so the rows of the
     // widest texts ask for the most room (a text that repeats down a column
     // is measured once). A text's advance is rounded, and the list lays a
@@ -411,7 +426,7 @@ void fitWrappingNow(QTreeView *list, int wrapped, WrappedColumn *cells)
     const QFontMetrics metrics(list->font());
     const int nearWidest = metrics.averageCharWidth();
     QHeaderView *header = list->header();
-    int others = 0;
+    QList<int> contents(model->columnCount(), 0);
     for (int c = 0; c < model->columnCount(); ++c) {
         QHash<QString, int> advance;
         QHash<QString, int> firstRow;
@@ -425,22 +440,48 @@ void fitWrappingNow(QTreeView *list, int wrapped, WrappedColumn *cells)
             firstRow.insert(text, i);
             widest = std::max(widest, width);
         }
-        int contents = 0;
         for (auto text = advance.cbegin(); text != advance.cend(); ++text)
             if (*text >= widest - nearWidest)
-                contents = std::max(
-                    contents, list->sizeHintForIndex(model->index(firstRow.value(text.key()), c)).width());
-        const int wanted = std::max(contents, header->isHidden() ? 0 : header->sectionSizeHint(c));
-        header->resizeSection(c, wanted);
-        if (c != wrapped && !header->isSectionHidden(c))
-            others += wanted;
+                contents[c] = std::max(
+                    contents[c], list->sizeHintForIndex(model->index(firstRow.value(text.key()), c)).width());
+    }
+    const auto heading = [header](int c) { return header->isHidden() ? 0 : header->sectionSizeHint(c); };
+    const auto shown = [&](int c) { return !header->isSectionHidden(c); };
+    // What the columns that keep their widest text take, and what the
+    // wrapping ones need at the least (their headings).
+    int others = 0;
+    int least = 0;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        header->resizeSection(c, std::max(contents[c], heading(c)));
+        if (!shown(c))
+            continue;
+        if (wrapping.columns.contains(c))
+            least += heading(c);
+        else
+            others += header->sectionSize(c);
     }
     const int rowsWidth = list->viewport()->width();
     list->setProperty(kWrappedWidth, rowsWidth);
-    const int room = std::max(rowsWidth - others, header->isHidden() ? 0 : header->sectionSizeHint(wrapped));
-    if (header->sectionSize(wrapped) > room) {
-        cells->width = room;
-        header->resizeSection(wrapped, room);
+    // Each wrapping column keeps its heading; the room beyond the headings
+    // is shared out, the columns that want least beyond theirs first, each
+    // taking what it wants up to an even share of what is left.
+    QList<qsizetype> order;
+    for (qsizetype i = 0; i < wrapping.columns.size(); ++i)
+        if (wrapping.columns[i] < model->columnCount() && shown(wrapping.columns[i]))
+            order << i;
+    const auto beyond = [&](qsizetype i) {
+        return header->sectionSize(wrapping.columns[i]) - heading(wrapping.columns[i]);
+    };
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return beyond(a) < beyond(b); });
+    int spare = rowsWidth - others - least;
+    for (qsizetype k = 0; k < order.size(); ++k) {
+        const int c = wrapping.columns[order[k]];
+        const int more = std::min(beyond(order[k]), std::max(0, spare) / int(order.size() - k));
+        if (more < beyond(order[k])) {
+            wrapping.cells[order[k]]->width = heading(c) + more;
+            header->resizeSection(c, heading(c) + more);
+        }
+        spare -= more;
     }
     list->doItemsLayout();
 }
@@ -450,10 +491,11 @@ void fitWrappingNow(QTreeView *list, int wrapped, WrappedColumn *cells)
 class WrappingRefit : public QObject
 {
 public:
-    WrappingRefit(QTreeView *list, int wrapped, WrappedColumn *cells)
-        : QObject(list), m_list(list), m_wrapped(wrapped), m_cells(cells)
+    WrappingRefit(QTreeView *list, Wrapping wrapping)
+        : QObject(list), m_list(list), m_wrapping(std::move(wrapping))
     {
     }
+    const Wrapping &wrapping() const { return m_wrapping; }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -461,37 +503,59 @@ protected:
         if (event->type() == QEvent::Resize)
             QTimer::singleShot(0, this, [this] {
                 if (m_list->model() && m_list->viewport()->width() != m_list->property(kWrappedWidth).toInt())
-                    fitWrappingNow(m_list, m_wrapped, m_cells);
+                    fitWrappingNow(m_list, m_wrapping);
             });
         return false;
     }
 
 private:
     QTreeView *m_list;
-    int m_wrapped;
-    WrappedColumn *m_cells;
+    Wrapping m_wrapping;
 };
 } // namespace
 
 void fitColumnsWrapping(QTreeView *list, int wrapped)
 {
+    fitColumnsWrapping(list, QList<int>{wrapped});
+}
+
+void fitColumnsWrapping(QTreeView *list, const QList<int> &wrapped)
+{
     if (!list->model())
         return;
-    auto *cells = dynamic_cast<WrappedColumn *>(list->itemDelegateForColumn(wrapped));
-    if (!cells) {
-        cells = new WrappedColumn(list);
+    // A list fitted before with other wrapping columns (a list whose columns
+    // change with what it shows) is set up again for these.
+    auto *refit = static_cast<WrappingRefit *>(list->property(kWrappingRefit).value<QObject *>());
+    if (refit && refit->wrapping().columns != wrapped) {
+        for (const int c : refit->wrapping().columns)
+            list->setItemDelegateForColumn(c, nullptr);
+        for (WrappedColumn *cells : refit->wrapping().cells)
+            cells->deleteLater();
+        list->viewport()->removeEventFilter(refit);
+        delete refit;
+        refit = nullptr;
+    }
+    if (!refit) {
+        Wrapping wrapping;
+        wrapping.columns = wrapped;
+        for (const int c : wrapped) {
+            auto *cells = new WrappedColumn(list);
+            list->setItemDelegateForColumn(c, cells);
+            wrapping.cells << cells;
+        }
         list->setWordWrap(true);
         list->setUniformRowHeights(false);
-        list->setItemDelegateForColumn(wrapped, cells);
         list->setProperty(kColumnsWrapping, true);
-        list->viewport()->installEventFilter(new WrappingRefit(list, wrapped, cells));
+        refit = new WrappingRefit(list, std::move(wrapping));
+        list->setProperty(kWrappingRefit, QVariant::fromValue<QObject *>(refit));
+        list->viewport()->installEventFilter(refit);
     }
-    fitWrappingNow(list, wrapped, cells);
+    fitWrappingNow(list, refit->wrapping());
     // The wrapped rows may have brought an upright scroll bar, which takes
     // its room from the rows: they are fitted again within what is left, so
     // that the list never scrolls across.
     if (list->viewport()->width() != list->property(kWrappedWidth).toInt())
-        fitWrappingNow(list, wrapped, cells);
+        fitWrappingNow(list, refit->wrapping());
 }
 
 void showCodesAtRight(QComboBox *list)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QAbstractItemView;
@@ -56,5 +57,10 @@ void fitHeightToItems(QAbstractItemView *list);
 // texts (within a character of the widest) are measured through the list's delegate, so a long list is fitted
 // quickly and its widest texts show whole.
 void fitColumnsWrapping(QTreeView *list, int wrapped);
+// The same with several columns that wrap: they share the room the others
+// leave, each as wide as its widest text where that fits within an even
+// share, and never narrower than its heading. A list whose columns change
+// with what it shows is fitted anew with each call's columns.
+void fitColumnsWrapping(QTreeView *list, const QList<int> &wrapped);
 
 } // namespace ui

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/BusyGuard.h"
+#include "platform/ui/ColumnFit.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,6 +23,9 @@ struct Column
 {
     const char *header;
     int twips;
+    // A long text (a name, an address, a reason) that wraps within the room
+    // the other columns leave, so that the list never scrolls across.
+    bool wraps = false;
 };
 
 struct HistoryKind
@@ -47,20 +51,20 @@ const QList<HistoryKind> &historyKinds()
           {"Fine/Penalty", 1300}}},
         {0,
          "History of Paid Fees",
-         {{"Fee Particulars", 4000},
+         {{"Fee Particulars", 4000, true},
           {"Challan No", 1500},
           {"Challan Date", 1500},
           {"Fee Amount", 1500},
           {"Fine", 1500}}},
         {54,
          "History of Change of Address",
-         {{"From Date", 1500}, {"To Date", 1500}, {"Address", 5500}, {"Challan No", 1500}}},
+         {{"From Date", 1500}, {"To Date", 1500}, {"Address", 5500, true}, {"Challan No", 1500}}},
         {55,
          "History of Alteration of Vehicle",
-         {{"Vehicle Class", 2500},
+         {{"Vehicle Class", 2500, true},
           {"Chassis No", 2500},
           {"Engine No", 2500},
-          {"Body Type", 2000},
+          {"Body Type", 2000, true},
           {"Seating Capacity", 1500},
           {"Standing Capacity", 1500},
           {"Unladen Weight", 1500},
@@ -75,36 +79,36 @@ const QList<HistoryKind> &historyKinds()
          {{"Ownership Serial", 1500},
           {"Owner From", 1500},
           {"Owner Upto", 1500},
-          {"Owner Name", 2500},
-          {"Father/Husband Name", 2500},
-          {"Present Address", 5500},
-          {"Permanent Address", 5500},
+          {"Owner Name", 2500, true},
+          {"Father/Husband Name", 2500, true},
+          {"Present Address", 5500, true},
+          {"Permanent Address", 5500, true},
           {"Owner Type", 2000},
           {"Sale/Succession/Auction Date", 2500},
           {"Sale Amount", 1500},
           {"PAN No", 1500},
-          {"Reason", 2500},
+          {"Reason", 2500, true},
           {"Challan No", 1500}}},
         {20,
          "History of Renewal of Registration",
          {{"Old Fitness Validity", 2000},
           {"New Fitness Validity", 2000},
-          {"Inspected By", 2500},
+          {"Inspected By", 2500, true},
           {"Inspection Date", 1500},
           {"Challan No", 1500}}},
         {51,
          "History of Hypothecation of Vehicle",
          {{"Hypothecation Type", 2000},
-          {"Financer Name", 2000},
-          {"Financer Address", 5500},
+          {"Financer Name", 2000, true},
+          {"Financer Address", 5500, true},
           {"From Date", 1500},
           {"Upto Date", 1500},
           {"Termination Date", 1500},
           {"Challan No", 1500}}},
         {999,
          "History of Insurance of Vehicle",
-         {{"Insurance Company", 3000},
-          {"Insurance Type", 2500},
+         {{"Insurance Company", 3000, true},
+          {"Insurance Type", 2500, true},
           {"Insurance From", 1500},
           {"Insurance Upto", 1500},
           {"Covernote No", 2000}}},
@@ -112,22 +116,22 @@ const QList<HistoryKind> &historyKinds()
          "History of Re-Assignment of Registration Mark",
          {{"Old Regn No", 1500},
           {"New Regn No Given", 2000},
-          {"Reason", 3500},
+          {"Reason", 3500, true},
           {"Dated", 1500},
           {"Challan No", 1500}}},
         {777,
          "History of Duplicate Registration Certificate Taken",
-         {{"Reason", 3500},
+         {{"Reason", 3500, true},
           {"FIR/Diary No", 2000},
           {"FIR/Diary Dated", 1500},
-          {"Police Station", 3500},
+          {"Police Station", 3500, true},
           {"Challan No", 1500}}},
         {444,
          "History of Black List",
-         {{"Complain", 5000},
+         {{"Complain", 5000, true},
           {"Complain Dt", 1500},
           {"Complain Entered By", 1700},
-          {"Action Taken", 3500},
+          {"Action Taken", 3500, true},
           {"Action Dt", 1500},
           {"Action Enter By", 1500}}},
     };
@@ -212,6 +216,12 @@ void frmOwnDet::CboHistory_Click()
         loadOtherHistory(code);
         break;
     }
+    // Every column in view at once: the long texts wrap.
+    QList<int> wrapped;
+    for (int i = 0; i < kind->columns.size(); ++i)
+        if (kind->columns[i].wraps)
+            wrapped << i + 1;
+    ui::fitColumnsWrapping(HistoryListView, wrapped);
 }
 
 void frmOwnDet::addHistoryRow(const QStringList &cells)
