@@ -647,8 +647,9 @@ TEST_F(FeeCollectionTest, AScreenFilledBeforeAnotherCounterTookTheRestOfALateFee
 // the cashier is asked whose late fee's rest it takes and chooses E1001; the
 // sale date prices E1001's rest. Meanwhile E1001 is entered and approved:
 // the save is refused before any question, naming the look-up again, and
-// nothing is taken. Looked up again, HSN/9 alone waits, the line is
-// HASSAN's without a question, and the rest is credited to HSN/9.
+// nothing is taken. Looked up again, HSN/9 alone waits and the line is
+// HASSAN's without a question, but HASSAN's earlier sale can no longer be
+// recorded after E1001's: its rest is refused on the Sale/Auction Date.
 TEST_F(FeeCollectionTest, TheCashierChoosesWhoseRestTheLineTakesAndATransferDecidedMeanwhileIsRefused)
 {
     const QDate paid = database->scalar("SELECT RECP_DT FROM ACCOUNT WHERE RECP_NO = 'E1001'").toDate();
@@ -721,21 +722,25 @@ TEST_F(FeeCollectionTest, TheCashierChoosesWhoseRestTheLineTakesAndATransferDeci
     EXPECT_EQ(
         count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01MA1003' AND PUR_CD = 39 AND FINE > 0"), 0);
 
+    // Looked up again, HSN/9 alone waits and the line is HASSAN's without a
+    // question; but HASSAN's sale, made before E1001's, can no longer be
+    // recorded after E1001's approval: no rest is taken for it.
     screen->cmdClear->click();
     messages.clear();
-    priceTransfer();
+    EXPECT_TRUE(lookUp("KA01MA", "1003")) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(choose(0, 39));
     EXPECT_FALSE(messages.texts().join('|').contains("Type the number")) << "one transfer waits";
     messages.clear();
-    for (int i = 0; i < 4; ++i)
-        messages.answer(ui::Answer::Yes);
-    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
-    EXPECT_EQ(database
-                  ->scalar("SELECT L.OF_RCPT_NO FROM ACCOUNT_LATE_FEE L JOIN ACCOUNT A ON A.RECP_NO = "
-                           "L.RECP_NO AND A.PUR_CD = L.PUR_CD WHERE A.A_REG_NO = 'KA01MA1003' AND "
-                           "L.OF_RCPT_NO IS NOT NULL")
-                  .toString(),
-              "HSN/9")
-        << messages.texts().join('|').toStdString();
+    screen->txtSaleDt->setText(sold);
+    EXPECT_FALSE(screen->validateControl(screen->txtSaleDt));
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Registration No KA01MA1003 has passed to its present owner ASHA by the sale of %1 "
+                             "(receipt E1001), approved already: this transfer's sale of %2 was made before it "
+                             "and cannot be recorded after it. An officer disposes of receipt HSN/9 of RTO "
+                             "HASSAN at Registration > Administration > \"Dispose/Reject Receipt\".")
+                  .arg(rt::formatDate(paid), sold));
+    EXPECT_EQ(
+        count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01MA1003' AND PUR_CD = 39 AND FINE > 0"), 0);
 }
 
 } // namespace

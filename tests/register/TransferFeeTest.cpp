@@ -54,24 +54,26 @@ protected:
     }
     // The counter's Transfer of Ownership line as its screen priced it.
     static clsRegistrationFees::AccountPosting transferLine(const QString &vehicle, double fee, double fine,
-                                                            const QDate &sold)
+                                                            const QDate &sold,
+                                                            int purCd = TransferSaleDate::kTransfer)
     {
         clsRegistrationFees::AccountPosting posting;
         posting.strVehNo = vehicle;
         posting.strRcptDt = rt::formatDate(rt::Clock::today());
         posting.strUserName = QStringLiteral("CASHIER");
         posting.strPayMode = QStringLiteral("C");
-        posting.lines.intFeeCodes[0] = TransferSaleDate::kTransfer;
+        posting.lines.intFeeCodes[0] = purCd;
         posting.lines.dblFees[0] = fee;
         posting.lines.dblFines[0] = fine;
         posting.strLateFeeFrom[0] = rt::formatDate(sold);
         posting.dblCashAmt = fee + fine;
         return posting;
     }
-    static QString take(const QString &vehicle, double fee, double fine, const QDate &sold)
+    static QString take(const QString &vehicle, double fee, double fine, const QDate &sold,
+                        int purCd = TransferSaleDate::kTransfer)
     {
         gstrUserId = QStringLiteral("CASHIER");
-        return clsRegistrationFees().updateAccount(transferLine(vehicle, fee, fine, sold));
+        return clsRegistrationFees().updateAccount(transferLine(vehicle, fee, fine, sold, purCd));
     }
     // The clerk's transfer entry of E1001, sold on the day given.
     QString enterTransfer(const QDate &sold)
@@ -1413,7 +1415,8 @@ TEST_F(WrongCarOwnNumberTest, AnotherOfficesTransferRecordedTheDayThisOfficesIsA
     ASSERT_EQ(enterAndJudge(QStringLiteral("E1001"), soldHere), "success");
     ASSERT_EQ(decide(QStringLiteral("E1001"), soldHere, QStringLiteral("Y")), "VerifySuccess");
     ASSERT_EQ(recordE1001Elsewhere(kTransferCar, paid, 300), "success");
-    const QDate sold = paid.addDays(-400);
+    // HASSAN's sale follows the one approved here.
+    const QDate sold = soldHere.addDays(1);
     ASSERT_FALSE(take(kTransferCar, 0, 100, sold).startsWith(QLatin1String("Error")));
     const std::optional<TransferSaleDate::PricedTransfer> hassan = TransferSaleDate::waiting(kTransferCar);
     ASSERT_TRUE(hassan);
@@ -1457,7 +1460,8 @@ TEST_P(WrongCarOwnNumberStateTest, TheRestOfAnotherOfficesNumberIsJudgedByThatOf
         EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000);
         return;
     }
-    const QDate sold = paid.addDays(-400);
+    // HASSAN's sale follows the one approved here.
+    const QDate sold = soldHere.addDays(1);
     const QString rest = take(kTransferCar, 0, 100, sold);
     ASSERT_FALSE(rest.startsWith(QLatin1String("Error"))) << rest.toStdString();
     EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 110000 + 10000);
@@ -1571,7 +1575,8 @@ TEST_P(TwoSalesTest, AnEarlierSaleComesTooLateOnceALaterOneIsApproved)
     const QString tooLate =
         QStringLiteral("Registration No KA01MA1003 has passed to its present owner RAVI KUMAR by the sale of %1 "
                        "(receipt HSN/9), approved already: this transfer's sale of %2%3 was made before it and "
-                       "cannot be recorded after it. Receipt E1001 is disposed of at \"Dispose/Reject Receipt\".")
+                       "cannot be recorded after it. An officer disposes of receipt E1001 at Registration > Administration > "
+                       "\"Dispose/Reject Receipt\".")
             .arg(rt::formatDate(nextSold()), rt::formatDate(paid), sameDay);
     EXPECT_EQ(enterAndJudge(QStringLiteral("E1001"), paid), tooLate);
     const QStringList entry = transferEntry(paid);
@@ -1579,6 +1584,14 @@ TEST_P(TwoSalesTest, AnEarlierSaleComesTooLateOnceALaterOneIsApproved)
                                         entry[12], TransferSaleDate::Step::Approval),
               tooLate);
     EXPECT_EQ(owner(), QStringLiteral("RAVI KUMAR"));
+    // Nor does the counter take the rest of a late fee for it: its money
+    // would be booked for a sale no screen records.
+    const QDate soldEarlier = paid.addDays(-60);
+    const QString rest = take(kTransferCar, 0, 1100, soldEarlier);
+    EXPECT_TRUE(rest.contains(QStringLiteral("Registration No KA01MA1003 has passed to its present owner RAVI KUMAR")) &&
+                rest.endsWith(QStringLiteral("Nothing was saved.")))
+        << rest.toStdString();
+    EXPECT_EQ(lateFeeLinesPaise(kTransferCar), 0);
 
     database->actAs("ADMIN", "mnuDisposeRcpt");
     gstrUserId = QStringLiteral("ADMIN");
@@ -1589,6 +1602,42 @@ TEST_P(TwoSalesTest, AnEarlierSaleComesTooLateOnceALaterOneIsApproved)
               "success");
     EXPECT_FALSE(TransferSaleDate::waiting(kTransferCar));
     EXPECT_EQ(owner(), QStringLiteral("RAVI KUMAR"));
+}
+
+// A transfer to the financier records no sale: the financier's auction,
+// made before its own transfer was recorded, is entered after that transfer
+// is approved (no earlier sale is handed back).
+TEST_F(WrongCarOwnNumberTest, TheFinanciersAuctionBeforeItsTransferDayIsEntered)
+{
+    const QString car = QStringLiteral("KA01MA1001");
+    const QString financier = take(car, 1000, 0, paid, TransferSaleDate::kTransferToFinancier);
+    ASSERT_FALSE(financier.startsWith(QLatin1String("Error"))) << financier.toStdString();
+    QStringList bank = transferEntry(paid);
+    bank[0] = QStringLiteral("KARNATAKA BANK LTD");
+    bank[13].clear();
+    bank[15] = QStringLiteral("FINANCER");
+    for (const bool approval : {false, true}) {
+        gstrUserId = QStringLiteral("ADMIN");
+        if (approval)
+            ApprovalQueue::noteShownCase(financier, TransferSaleDate::kTransferToFinancier);
+        ASSERT_EQ(clsRegistration().UpdateTransfer(financier, car, TransferSaleDate::kTransferToFinancier, bank,
+                                                   gstrUserId, rt::formatDate(paid), approval,
+                                                   approval ? QStringLiteral("Y") : QString(), {}, !approval),
+                  approval ? "VerifySuccess" : "success");
+    }
+    rt::Clock::setFixed(QDateTime(paid.addDays(2), QTime(12, 0)));
+    TestDatabase::openCounters(QStringLiteral("CASHIER"));
+    const QDate auction = paid.addDays(-3);
+    const QString fee = take(car, 2200, 0, auction);
+    ASSERT_FALSE(fee.startsWith(QLatin1String("Error"))) << fee.toStdString();
+    QStringList buyer = transferEntry(auction);
+    buyer[0] = QStringLiteral("SUNIL RAO");
+    buyer[12] = rt::formatDate(paid.addDays(2));
+    buyer[15] = QStringLiteral("AUCTION");
+    gstrUserId = QStringLiteral("ADMIN");
+    EXPECT_EQ(clsRegistration().UpdateTransfer(fee, car, TransferSaleDate::kTransfer, buyer, gstrUserId,
+                                               rt::formatDate(paid.addDays(2)), false, {}, {}, true),
+              "success");
 }
 
 INSTANTIATE_TEST_SUITE_P(LaterDayOrSameDay, TwoSalesTest, ::testing::Bool());

@@ -462,6 +462,13 @@ bool frmFee2::dateLeft(QLineEdit *box, int purCd, const QString &message)
                                 .arg(rt::formatDate(m_waitingTransfer->paidOn), m_waitingTransfer->named()));
             return false;
         }
+        if (purCd == TransferSaleDate::kTransfer && m_waitingTransfer)
+            if (const QString late = TransferSaleDate::supersededRefusal(m_waitingTransfer->named(), strVehNo,
+                                                                         *date, m_waitingTransfer->paidOn);
+                !late.isEmpty()) {
+                ui::information(late);
+                return false;
+            }
     }
     fineFollowsDate(box, purCd);
     // The totals shown are those the save will book.
@@ -514,8 +521,9 @@ bool frmFee2::chooseWaitingTransfer()
                     .arg(waiting[i].named(), rt::formatDate(waiting[i].paidOn));
     // Nothing is proposed: the cashier names the transfer the entry's refusal named.
     const std::optional<QString> answer = ui::inputBox(
-        QStringLiteral("Transfers of vehicle %1 wait for their entry or approval:\r\n%2\r\nType the number of the "
-                       "transfer whose late fee's rest this line takes:")
+        QStringLiteral(
+            "Transfers of vehicle %1 wait for their entry or approval:\r\n%2\r\nType the number of the "
+            "transfer whose late fee's rest this line takes:")
             .arg(strVehNo.trimmed(), list),
         QStringLiteral("Transfer of Ownership"), QString());
     if (!answer)
@@ -523,8 +531,9 @@ bool frmFee2::chooseWaitingTransfer()
     bool ok = false;
     const int chosen = answer->trimmed().toInt(&ok);
     if (!ok || chosen < 1 || chosen > waiting.size()) {
-        ui::information(QStringLiteral("Type a number from 1 to %1: choose the Transfer of Ownership line again.")
-                            .arg(waiting.size()));
+        ui::information(
+            QStringLiteral("Type a number from 1 to %1: choose the Transfer of Ownership line again.")
+                .arg(waiting.size()));
         return false;
     }
     m_waitingTransfer = waiting[chosen - 1];

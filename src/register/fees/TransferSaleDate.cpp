@@ -491,61 +491,6 @@ QString orderRefusal(const QString &receipt, const QString &regnNo, int purCd, c
              road.arg(earlier->receipt));
 }
 
-// A sale made before the one that passed the vehicle to its present owner
-// comes too late once that one is approved: recorded after it, it would hand
-// the vehicle back to an earlier buyer. The sale approved last is the one
-// the latest history row holds (its sale date, else its transfer date);
-// sales of one day are ordered by their transfer dates.
-QString supersededRefusal(const QString &receipt, const QString &regnNo, const QDate &day,
-                          const std::optional<QDate> &transferred)
-{
-    QDate latest;
-    QDate latestTransferred;
-    QString latestReceipt;
-    for (db::Recordset rs =
-             gCnn.query(QStringLiteral("SELECT SALE_DT, TRNSF_DT, RCPT_NO FROM P_OWNER WHERE REGN_NO = ?"),
-                        {regnNo.trimmed()});
-         RegisterSql::hasRow(rs); rs.moveNext()) {
-        const QDate moved = rs.field(QStringLiteral("TRNSF_DT")).toDate();
-        QDate sold = rs.field(QStringLiteral("SALE_DT")).toDate();
-        if (!sold.isValid())
-            sold = moved;
-        // A day still to come is no sale the register can have approved.
-        if (!sold.isValid() || sold > rt::Clock::today())
-            continue;
-        if (!latest.isValid() || sold > latest ||
-            (sold == latest && moved.isValid() &&
-             (!latestTransferred.isValid() || moved > latestTransferred))) {
-            latest = sold;
-            latestTransferred = moved;
-            latestReceipt = rs.text(QStringLiteral("RCPT_NO")).trimmed();
-        }
-    }
-    if (!latest.isValid())
-        return {};
-    const bool sameDayEarlier =
-        day == latest && transferred && latestTransferred.isValid() && *transferred < latestTransferred;
-    if (day >= latest && !sameDayEarlier)
-        return {};
-    const db::Recordset present =
-        gCnn.query(QStringLiteral("SELECT O_NAME FROM OWNER WHERE REGN_NO = ?"), {regnNo.trimmed()});
-    const QString owner =
-        RegisterSql::hasRow(present) ? present.text(QStringLiteral("O_NAME")).trimmed() : QString();
-    const QString approved =
-        latestReceipt.isEmpty()
-            ? QStringLiteral("a sale of %1").arg(rt::formatDate(latest))
-            : QStringLiteral("the sale of %1 (receipt %2)").arg(rt::formatDate(latest), latestReceipt);
-    const QString sameDay = sameDayEarlier
-                                ? QStringLiteral(", transferred on %1 before its %2")
-                                      .arg(rt::formatDate(*transferred), rt::formatDate(latestTransferred))
-                                : QString();
-    return QStringLiteral("Registration No %1 has passed to its present owner%2 by %3, approved already: "
-                          "this transfer's sale of %4%5 was made before it and cannot be recorded after "
-                          "it. Receipt %6 is disposed of at \"Dispose/Reject Receipt\".")
-        .arg(regnNo.trimmed(), owner.isEmpty() ? QString() : QStringLiteral(" %1").arg(owner), approved,
-             rt::formatDate(day), sameDay, receipt.trimmed());
-}
-
 // The vehicle's transfer fees that wait for their entry or approval, in the
 // order the counter offers them (the latest paid first, this office's first
 // on the same day), those that `wanted` takes (the first alone where
@@ -601,6 +546,66 @@ template <typename Wanted> std::optional<PricedTransfer> firstWaiting(const QStr
 }
 
 } // namespace
+
+QString supersededRefusal(const QString &receipt, const QString &regnNo, const QDate &day,
+                          const std::optional<QDate> &transferred)
+{
+    QDate latest;
+    QDate latestTransferred;
+    QString latestReceipt;
+    for (db::Recordset rs =
+             gCnn.query(QStringLiteral("SELECT SALE_DT, TRNSF_DT, RCPT_NO FROM P_OWNER WHERE REGN_NO = ?"),
+                        {regnNo.trimmed()});
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        const QDate moved = rs.field(QStringLiteral("TRNSF_DT")).toDate();
+        // A transfer recorded without its sale (a financier's, one of an
+        // earlier release) tells no day the vehicle passed on: its transfer
+        // day is only the latest it can have been. A sale is never after its
+        // transfer: a sale date an earlier release kept past it is read as
+        // the transfer's day.
+        QDate sold = rs.field(QStringLiteral("SALE_DT")).toDate();
+        if (!sold.isValid())
+            continue;
+        if (moved.isValid() && sold > moved)
+            sold = moved;
+        // A day still to come is no sale the register can have approved.
+        if (sold > rt::Clock::today())
+            continue;
+        if (!latest.isValid() || sold > latest ||
+            (sold == latest && moved.isValid() &&
+             (!latestTransferred.isValid() || moved > latestTransferred))) {
+            latest = sold;
+            latestTransferred = moved;
+            latestReceipt = rs.text(QStringLiteral("RCPT_NO")).trimmed();
+        }
+    }
+    // The sale approved last is this one: it hands nothing back (whether it
+    // still waits is told by other checks).
+    if (!latest.isValid() || latestReceipt == receipt.trimmed())
+        return {};
+    const bool sameDayEarlier =
+        day == latest && transferred && latestTransferred.isValid() && *transferred < latestTransferred;
+    if (day >= latest && !sameDayEarlier)
+        return {};
+    const db::Recordset present =
+        gCnn.query(QStringLiteral("SELECT O_NAME FROM OWNER WHERE REGN_NO = ?"), {regnNo.trimmed()});
+    const QString owner =
+        RegisterSql::hasRow(present) ? present.text(QStringLiteral("O_NAME")).trimmed() : QString();
+    const QString approved =
+        latestReceipt.isEmpty()
+            ? QStringLiteral("a sale of %1").arg(rt::formatDate(latest))
+            : QStringLiteral("the sale of %1 (receipt %2)").arg(rt::formatDate(latest), latestReceipt);
+    const QString sameDay = sameDayEarlier
+                                ? QStringLiteral(", transferred on %1 before its %2")
+                                      .arg(rt::formatDate(*transferred), rt::formatDate(latestTransferred))
+                                : QString();
+    return QStringLiteral("Registration No %1 has passed to its present owner%2 by %3, approved already: "
+                          "this transfer's sale of %4%5 was made before it and cannot be recorded after "
+                          "it. An officer disposes of receipt %6 at Registration > Administration > "
+                          "\"Dispose/Reject Receipt\".")
+        .arg(regnNo.trimmed(), owner.isEmpty() ? QString() : QStringLiteral(" %1").arg(owner), approved,
+             rt::formatDate(day), sameDay, receipt.trimmed());
+}
 
 std::optional<PricedTransfer> waiting(const QString &regnNo)
 {

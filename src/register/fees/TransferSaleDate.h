@@ -166,6 +166,16 @@ QString waitingText(const PricedTransfer &transfer, const QString &line);
 // The writer's refusal of a second transfer fee while that one waits.
 QString secondFeeRefusal(const PricedTransfer &transfer);
 
+// A sale made before the one that passed the vehicle to its present owner
+// comes too late once that one is approved: recorded after it, it would hand
+// the vehicle back to an earlier buyer. The sale approved last is the latest
+// sale the history rows hold (a transfer recorded without its sale date tells
+// none); sales of one day are ordered by their transfer dates. The refusal,
+// naming the road that ends the earlier sale (its receipt disposed of), or
+// the empty text. Throws db::DbError.
+QString supersededRefusal(const QString &receipt, const QString &regnNo, const QDate &day,
+                          const std::optional<QDate> &transferred);
+
 // Why the transfer entered under the receipt may not hold that sale date
 // and transfer date (the panel's texts); empty when it may. A transfer of
 // ownership holds a sale date; one to a financier may not. Names the road

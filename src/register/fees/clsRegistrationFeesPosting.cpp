@@ -221,6 +221,12 @@ requireTransferLines(const clsRegistrationFees::AccountPosting &p, const QDate &
                 QStringLiteral("The Sale/Auction Date %1 is after the day of the transfer of "
                                "receipt %2, %3. Nothing was saved.")
                     .arg(rt::formatDate(*sold), waiting->named(), rt::formatDate(waiting->paidOn)));
+        // A sale made before the one approved last can no longer be
+        // recorded: no rest of its late fee is taken for it.
+        if (const QString late =
+                TransferSaleDate::supersededRefusal(waiting->named(), p.strVehNo, *sold, waiting->paidOn);
+            !late.isEmpty())
+            throw db::DbError(late + QStringLiteral(" Nothing was saved."));
         const qint64 finePaise = paise::of(p.lines.dblFines[i]);
         if (const QString refusal =
                 TransferSaleDate::takingRefusal(*waiting, *sold, finePaise, restTakenPaise);
