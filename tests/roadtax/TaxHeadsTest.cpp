@@ -952,8 +952,83 @@ TEST_F(TaxHeadsTest, TheCorrectionStoresWhatItTypedOfTheOtherStateAndNoEntryDate
     EXPECT_EQ(database->scalar("SELECT OLD_REGN_NO FROM OTHER_STAT_VEH WHERE NEW_REGN_NO = ?", {v}).toString(),
               "MH12XY0001");
     const QString told = save("txtVehEntryDt", rt::formatDate(Main::serverDate().addDays(1)));
-    EXPECT_TRUE(told.contains("Entry Date should not be greater then Today Date")) << told.toStdString();
+    EXPECT_TRUE(told.endsWith("Entry Date should not be greater then Today Date.")) << told.toStdString();
+    EXPECT_FALSE(told.contains("Do you want to Save")) << "refused before the question";
     EXPECT_TRUE(database->scalar("SELECT ENTRY_DT FROM OTHER_STAT_VEH WHERE NEW_REGN_NO = ?", {v}).isNull());
+}
+
+// The day that tells where the tax of a car never cleared starts (the Entry
+// Date of one registered in another state, the purchase date of one
+// registered here) is corrected, never emptied at "Change Registration
+// Data", whether a conversion waits or not: emptied, the tax owed since would
+// no longer be asked. The screen refuses it before any question, the box
+// left empty as typed; the writer refuses it too; another day typed in its
+// place is stored.
+TEST_F(TaxHeadsTest, TheDayThatTellsWhereTheTaxStartsIsCorrectedNeverEmptied)
+{
+    struct Case
+    {
+        const char *number;
+        bool otherState;
+        bool waiting;
+    };
+    for (const Case c : {Case{"KA01HD0441", true, false}, Case{"KA01HD0442", true, true},
+                         Case{"KA01HD0443", false, false}, Case{"KA01HD0444", false, true}}) {
+        const QString v = QLatin1String(c.number);
+        SCOPED_TRACE(c.number);
+        registered({c.number, 7, "LMV", "Y", "N", "N", 4});
+        const char *box = c.otherState ? "txtVehEntryDt" : "txtPurchaseDt";
+        const char *column = c.otherState ? "SELECT ENTRY_DT FROM OTHER_STAT_VEH WHERE NEW_REGN_NO = ?"
+                                          : "SELECT PURCHASE_DT FROM OWNER WHERE REGN_NO = ?";
+        const auto save = [&](const QString &typed, QString *left = nullptr) {
+            ui::ScriptedMessages messages;
+            frmOwnDet screen;
+            EXPECT_TRUE(correctionLookedUp(v, screen)) << messages.texts().join('|').toStdString();
+            messages.clear();
+            screen.box(QLatin1String(box))->setText(typed);
+            screen.txtAdminReason->setText(QStringLiteral("AS THE PAPERS SHOW"));
+            messages.answer(ui::Answer::Yes);
+            screen.cmdSave->click();
+            if (left)
+                *left = screen.box(QLatin1String(box))->text();
+            gstrScreenMode.clear();
+            return messages.texts();
+        };
+        if (c.otherState) {
+            database->exec("UPDATE OWNER SET REGN_TYPE = 'O', PURCHASE_DT = NULL WHERE REGN_NO = ?", {v});
+            EXPECT_TRUE(save(QStringLiteral("01-Jan-2024")).join('|').contains("Updated"));
+        }
+        EXPECT_EQ(database->scalar(column, {v}).toDate(), c.otherState ? QDate(2024, 1, 1) : QDate(2023, 4, 1));
+        const QDate first = TaxPaidUpTo::firstTaxDay(v);
+        ASSERT_TRUE(first.isValid());
+        if (c.waiting)
+            enter(v, 49, conversion(12, "LMV", "Y"));
+
+        QString left = QStringLiteral("not looked at");
+        const QStringList told = save(QString(), &left);
+        const QString refusal =
+            QStringLiteral("The %1 of Registration No %2 tells where its road tax starts (it has paid none yet): "
+                           "emptied, the tax owed since would no longer be asked. Type the right day in its place.")
+                .arg(c.otherState ? QStringLiteral("Entry Date") : QStringLiteral("Purchase Date"), v);
+        EXPECT_EQ(told, QStringList{refusal}) << "refused before any question";
+        EXPECT_TRUE(left.isEmpty());
+        EXPECT_EQ(TaxPaidUpTo::firstTaxDay(v), first);
+
+        // The writer, sent the emptied day, refuses it the same.
+        clsRegistration::OwnerDetails d = ownerDetails(v, QStringLiteral("Owner Admin"));
+        d.strFound = QStringLiteral("|blnFoundOwner|");
+        d.strChangedColumns = {c.otherState ? QStringLiteral("OTHER_STAT_VEH.ENTRY_DT")
+                                            : QStringLiteral("OWNER.PURCHASE_DT")};
+        d.strDealCd = QStringLiteral("CLERK");
+        d.strOpDt = rt::formatDate(Main::serverDate());
+        gstrUserId = QStringLiteral("CLERK");
+        EXPECT_EQ(clsRegistration().updateOwnerDet(d), QStringLiteral("Error: ") + refusal);
+        EXPECT_EQ(TaxPaidUpTo::firstTaxDay(v), first);
+
+        // The road: the right day typed in its place.
+        EXPECT_TRUE(save(QStringLiteral("01-Feb-2023")).join('|').contains("Updated"));
+        EXPECT_EQ(database->scalar(column, {v}).toDate(), QDate(2023, 2, 1));
+    }
 }
 
 // The backlog entry of a car registered in another state: an Entry Date

@@ -17,6 +17,7 @@
 #include "register/queue/ApprovalQueue.h"
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
+#include "register/vehicle/FirstTaxDayCorrection.h"
 
 #include "platform/db/DbError.h"
 #include "platform/runtime/Dates.h"
@@ -33,6 +34,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+
+#include <utility>
 
 namespace {
 
@@ -142,6 +145,20 @@ bool frmOwnDet::saveChecks()
         if (!purchased || !registered || *purchased > *registered)
             return stop(QStringLiteral("Purchase Date: should be less than or equals to Registration Date."));
     }
+    // The day a vehicle came into this state is never still to come, and the
+    // day that tells where a vehicle's tax starts is corrected, never
+    // emptied: told before any question, the typed values kept.
+    if (QLineEdit *entry = box(QStringLiteral("txtVehEntryDt")); entry != nullptr && !entry->isHidden())
+        if (const std::optional<QDate> entered = rt::parseDate(entry->text().trimmed());
+            entered && *entered > Main::serverDate())
+            return stop(QStringLiteral("Entry Date should not be greater then Today Date."), entry);
+    if (gstrScreenMode == kAdmin)
+        for (const auto &[name, column] : {std::pair{"txtPurchaseDt", "OWNER.PURCHASE_DT"},
+                                           std::pair{"txtVehEntryDt", "OTHER_STAT_VEH.ENTRY_DT"}})
+            if (const QString emptied = FirstTaxDayCorrection::emptiedRefusal(
+                    strRegnNo, QLatin1String(column), controlText(QLatin1String(name)));
+                !emptied.isEmpty())
+                return stop(emptied, box(QLatin1String(name)));
     // A refusal stores none of the entered values: an office name missing from
     // an entry never keeps the officer from refusing it.
     const bool refusal = gblnApprovalMode && optNotVerified->isChecked();

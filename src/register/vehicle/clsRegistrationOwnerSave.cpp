@@ -4,6 +4,7 @@
 #include "common/ReceiptNumber.h"
 #include "register/clsRegistration.h"
 #include "register/fees/FitnessFees.h"
+#include "register/vehicle/FirstTaxDayCorrection.h"
 
 #include "common/FeeUse.h"
 #include "common/Main.h"
@@ -104,6 +105,26 @@ QString clsRegistration::waitingCaseRefusal(const QString &regnNo,
                       .arg(open->caption);
 }
 
+QString FirstTaxDayCorrection::emptiedRefusal(const QString &regnNo, const QString &column,
+                                              const QString &typed)
+{
+    if (!typed.trimmed().isEmpty())
+        return {};
+    const std::optional<TaxPaidUpTo::TellingDay> telling = TaxPaidUpTo::firstTaxDayTold(regnNo);
+    if (!telling || telling->column != column)
+        return {};
+    const QString sql = column == QLatin1String("OWNER.PURCHASE_DT")
+                            ? QStringLiteral("SELECT PURCHASE_DT FROM OWNER WHERE REGN_NO = ?")
+                            : QStringLiteral("SELECT ENTRY_DT FROM OTHER_STAT_VEH WHERE NEW_REGN_NO = ?");
+    const db::Recordset stored = gCnn.query(sql, {regnNo.trimmed()});
+    if (!hasRow(stored) || stored.field(0).isNull() || stored.field(0).toString().trimmed().isEmpty())
+        return {};
+    return QStringLiteral("The %1 of Registration No %2 tells where its road tax starts (it has paid none "
+                          "yet): emptied, the tax owed since would no longer be asked. Type the right day "
+                          "in its place.")
+        .arg(telling->caption, regnNo.trimmed());
+}
+
 QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
 {
     const QString &regnNo = d.strRegnNo;
@@ -156,18 +177,31 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             // A waiting case is decided on the register as its officer sees it.
             if (const QString refusal = waitingCaseRefusal(regnNo, d.strChangedColumns); !refusal.isEmpty())
                 return QStringLiteral("Error: ") + refusal;
+            // The day that tells where a vehicle's tax starts is corrected,
+            // never emptied, whether a case waits or not.
+            const auto purchase = std::find_if(ownerColumns.begin(), ownerColumns.end(), [](const Column &c) {
+                return QLatin1String(c.column) == QLatin1String("PURCHASE_DT");
+            });
+            if (changed(QStringLiteral("OWNER"), QStringLiteral("PURCHASE_DT")) &&
+                purchase != ownerColumns.end())
+                if (const QString refusal = FirstTaxDayCorrection::emptiedRefusal(
+                        regnNo, QStringLiteral("OWNER.PURCHASE_DT"), at(d.strOwnerDtl, purchase->element));
+                    !refusal.isEmpty())
+                    return QStringLiteral("Error: ") + refusal;
+            if (changed(QStringLiteral("OTHER_STAT_VEH"), QStringLiteral("ENTRY_DT")))
+                if (const QString refusal = FirstTaxDayCorrection::emptiedRefusal(
+                        regnNo, QStringLiteral("OTHER_STAT_VEH.ENTRY_DT"), at(d.strOtherStateData, 1));
+                    !refusal.isEmpty())
+                    return QStringLiteral("Error: ") + refusal;
             // The purchase date recorded while a case waits tells where the
             // vehicle's tax starts: never after its registration or today.
             const std::optional<TaxPaidUpTo::TellingDay> open = dayOpenWhileWaiting(regnNo);
             if (changed(QStringLiteral("OWNER"), QStringLiteral("PURCHASE_DT")) && open &&
                 open->column == QLatin1String("OWNER.PURCHASE_DT")) {
-                const auto column =
-                    std::find_if(ownerColumns.begin(), ownerColumns.end(), [](const Column &c) {
-                        return QLatin1String(c.column) == QLatin1String("PURCHASE_DT");
-                    });
-                const QDate bought = column == ownerColumns.end()
-                                         ? QDate()
-                                         : owner.value(std::distance(ownerColumns.begin(), column)).toDate();
+                const QDate bought =
+                    purchase == ownerColumns.end()
+                        ? QDate()
+                        : owner.value(std::distance(ownerColumns.begin(), purchase)).toDate();
                 const db::Recordset registered =
                     gCnn.query(QStringLiteral("SELECT REGN_DT FROM OWNER WHERE REGN_NO = ?"), {regnNo});
                 if (!bought.isValid())
