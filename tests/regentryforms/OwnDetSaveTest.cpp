@@ -166,8 +166,10 @@ TEST_F(OwnDetSaveTest, ATransferIsEnteredThenApprovedAndTheNewOwnerStandsInTheRe
 // within its column (the ownership history's addresses).
 TEST_F(OwnDetSaveTest, EveryHistoryShowsAllItsColumnsWithoutScrollingAcross)
 {
+    // The seller's address runs long, his name is one long word.
     gCnn.execute("UPDATE OWNER SET ADD1 = 'FLAT 12 SUNSHINE APARTMENTS 4TH CROSS', PADD1 = 'FLAT 12 SUNSHINE "
-                 "APARTMENTS 4TH CROSS' WHERE REGN_NO = 'KA01AB4401'");
+                 "APARTMENTS 4TH CROSS', O_NAME = 'SRIVENKATESWARALUNARASIMHAMURTHYREDDY' WHERE REGN_NO = "
+                 "'KA01AB4401'");
     auto screen = enter(QStringLiteral("E4401"), 39);
     fillTransfer(*screen);
     save(*screen);
@@ -194,9 +196,14 @@ TEST_F(OwnDetSaveTest, EveryHistoryShowsAllItsColumnsWithoutScrollingAcross)
         for (int r = 0; r < view->topLevelItemCount(); ++r) {
             const QTreeWidgetItem *row = view->topLevelItem(r);
             const bool wrapped = view->visualItemRect(row).height() > line * 3 / 2;
-            for (int c = 0; c < view->columnCount(); ++c)
+            for (int c = 0; c < view->columnCount(); ++c) {
                 EXPECT_TRUE(wrapped || view->fontMetrics().horizontalAdvance(row->text(c)) < view->columnWidth(c))
                     << kind << " row " << r << ": " << row->text(c).toStdString();
+                // No wrap breaks a word: each is whole within its column.
+                for (const QString &word : row->text(c).split(QLatin1Char(' ')))
+                    EXPECT_LT(view->fontMetrics().horizontalAdvance(word), view->columnWidth(c))
+                        << kind << " row " << r << ": " << word.toStdString();
+            }
         }
         if (admin->CboHistory->currentText().endsWith(QStringLiteral(":039"))) {
             sawTheSale = view->topLevelItemCount() == 1 &&

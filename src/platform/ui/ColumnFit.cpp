@@ -21,6 +21,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -407,6 +408,7 @@ struct Wrapping
 {
     QList<int> columns;
     QList<WrappedColumn *> cells;
+    bool splitHeadings = false;
 };
 
 // One fit of the columns to the rows' width as the list has it now. The
@@ -426,11 +428,17 @@ void fitWrappingNow(QTreeView *list, const Wrapping &wrapping)
     const QFontMetrics metrics(list->font());
     const int nearWidest = metrics.averageCharWidth();
     QHeaderView *header = list->header();
-    QList<int> contents(model->columnCount(), 0);
-    for (int c = 0; c < model->columnCount(); ++c) {
+    const int columns = model->columnCount();
+    QList<int> contents(columns, 0);
+    // A wrapping column's longest word, which no wrap can break: the column
+    // is never narrower, or the word would be cut.
+    QList<int> word(columns, 0);
+    for (int c = 0; c < columns; ++c) {
         QHash<QString, int> advance;
         QHash<QString, int> firstRow;
         int widest = -1;
+        int longestWord = 0;
+        const bool wraps = wrapping.columns.contains(c);
         for (int i = 0; i < model->rowCount(); ++i) {
             const QString text = model->index(i, c).data().toString();
             if (advance.contains(text))
@@ -439,38 +447,71 @@ void fitWrappingNow(QTreeView *list, const Wrapping &wrapping)
             advance.insert(text, width);
             firstRow.insert(text, i);
             widest = std::max(widest, width);
+            if (wraps)
+                for (const QString &part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    longestWord = std::max(longestWord, metrics.horizontalAdvance(part));
         }
         for (auto text = advance.cbegin(); text != advance.cend(); ++text)
             if (*text >= widest - nearWidest)
                 contents[c] = std::max(
                     contents[c], list->sizeHintForIndex(model->index(firstRow.value(text.key()), c)).width());
+        // The cell's margins, as the delegate measured them around the widest text.
+        if (wraps && widest >= 0)
+            word[c] = std::min(contents[c], longestWord + std::max(0, contents[c] - widest) + 1);
     }
     const auto heading = [header](int c) { return header->isHidden() ? 0 : header->sectionSizeHint(c); };
     const auto shown = [&](int c) { return !header->isSectionHidden(c); };
+    const auto floor = [&](int c) { return std::max(heading(c), word[c]); };
     // What the columns that keep their widest text take, and what the
-    // wrapping ones need at the least (their headings).
+    // wrapping ones need at the least (their headings and longest words).
     int others = 0;
     int least = 0;
-    for (int c = 0; c < model->columnCount(); ++c) {
-        header->resizeSection(c, std::max(contents[c], heading(c)));
-        if (!shown(c))
-            continue;
-        if (wrapping.columns.contains(c))
-            least += heading(c);
-        else
-            others += header->sectionSize(c);
+    const auto measure = [&] {
+        others = 0;
+        least = 0;
+        for (int c = 0; c < columns; ++c) {
+            header->resizeSection(c, std::max(contents[c], heading(c)));
+            if (!shown(c))
+                continue;
+            if (wrapping.columns.contains(c))
+                least += floor(c);
+            else
+                others += header->sectionSize(c);
+        }
+    };
+    measure();
+    // Where the columns would not fit the list shown, a heading wider than
+    // what its cells need is laid on two lines, broken at the blank nearest
+    // its middle.
+    if (wrapping.splitHeadings && list->isVisible() && !header->isHidden() &&
+        others + least > list->viewport()->width()) {
+        for (int c = 0; c < columns; ++c) {
+            const QString text = model->headerData(c, Qt::Horizontal).toString();
+            const int needs = wrapping.columns.contains(c) ? word[c] : contents[c];
+            if (!shown(c) || text.contains(QLatin1Char('\n')) || heading(c) <= needs)
+                continue;
+            qsizetype split = -1;
+            for (qsizetype i = text.indexOf(QLatin1Char(' ')); i >= 0;
+                 i = text.indexOf(QLatin1Char(' '), i + 1))
+                if (split < 0 || std::abs(text.size() - 2 * i) < std::abs(text.size() - 2 * split))
+                    split = i;
+            if (split > 0)
+                model->setHeaderData(c, Qt::Horizontal,
+                                     text.left(split) + QLatin1Char('\n') + text.mid(split + 1));
+        }
+        measure();
     }
     const int rowsWidth = list->viewport()->width();
     list->setProperty(kWrappedWidth, rowsWidth);
-    // Each wrapping column keeps its heading; the room beyond the headings
-    // is shared out, the columns that want least beyond theirs first, each
-    // taking what it wants up to an even share of what is left.
+    // Each wrapping column keeps its least; the room beyond is shared out,
+    // the columns that want least beyond theirs first, each taking what it
+    // wants up to an even share of what is left.
     QList<qsizetype> order;
     for (qsizetype i = 0; i < wrapping.columns.size(); ++i)
-        if (wrapping.columns[i] < model->columnCount() && shown(wrapping.columns[i]))
+        if (wrapping.columns[i] < columns && shown(wrapping.columns[i]))
             order << i;
     const auto beyond = [&](qsizetype i) {
-        return header->sectionSize(wrapping.columns[i]) - heading(wrapping.columns[i]);
+        return header->sectionSize(wrapping.columns[i]) - floor(wrapping.columns[i]);
     };
     std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return beyond(a) < beyond(b); });
     int spare = rowsWidth - others - least;
@@ -478,8 +519,8 @@ void fitWrappingNow(QTreeView *list, const Wrapping &wrapping)
         const int c = wrapping.columns[order[k]];
         const int more = std::min(beyond(order[k]), std::max(0, spare) / int(order.size() - k));
         if (more < beyond(order[k])) {
-            wrapping.cells[order[k]]->width = heading(c) + more;
-            header->resizeSection(c, heading(c) + more);
+            wrapping.cells[order[k]]->width = floor(c) + more;
+            header->resizeSection(c, floor(c) + more);
         }
         spare -= more;
     }
@@ -519,14 +560,14 @@ void fitColumnsWrapping(QTreeView *list, int wrapped)
     fitColumnsWrapping(list, QList<int>{wrapped});
 }
 
-void fitColumnsWrapping(QTreeView *list, const QList<int> &wrapped)
+void fitColumnsWrapping(QTreeView *list, const QList<int> &wrapped, bool splitHeadings)
 {
     if (!list->model())
         return;
     // A list fitted before with other wrapping columns (a list whose columns
     // change with what it shows) is set up again for these.
     auto *refit = static_cast<WrappingRefit *>(list->property(kWrappingRefit).value<QObject *>());
-    if (refit && refit->wrapping().columns != wrapped) {
+    if (refit && (refit->wrapping().columns != wrapped || refit->wrapping().splitHeadings != splitHeadings)) {
         for (const int c : refit->wrapping().columns)
             list->setItemDelegateForColumn(c, nullptr);
         for (WrappedColumn *cells : refit->wrapping().cells)
@@ -538,6 +579,7 @@ void fitColumnsWrapping(QTreeView *list, const QList<int> &wrapped)
     if (!refit) {
         Wrapping wrapping;
         wrapping.columns = wrapped;
+        wrapping.splitHeadings = splitHeadings;
         for (const int c : wrapped) {
             auto *cells = new WrappedColumn(list);
             list->setItemDelegateForColumn(c, cells);

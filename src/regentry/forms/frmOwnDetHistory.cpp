@@ -221,7 +221,7 @@ void frmOwnDet::CboHistory_Click()
     for (int i = 0; i < kind->columns.size(); ++i)
         if (kind->columns[i].wraps)
             wrapped << i + 1;
-    ui::fitColumnsWrapping(HistoryListView, wrapped);
+    ui::fitColumnsWrapping(HistoryListView, wrapped, true);
 }
 
 void frmOwnDet::addHistoryRow(const QStringList &cells)
