@@ -43,6 +43,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
@@ -166,10 +167,10 @@ TEST_F(OwnDetSaveTest, ATransferIsEnteredThenApprovedAndTheNewOwnerStandsInTheRe
 // within its column (the ownership history's addresses).
 TEST_F(OwnDetSaveTest, EveryHistoryShowsAllItsColumnsWithoutScrollingAcross)
 {
-    // The seller's address runs long, his name is one long word.
+    // The seller's address runs long, his name and his father's are each one long word.
     gCnn.execute("UPDATE OWNER SET ADD1 = 'FLAT 12 SUNSHINE APARTMENTS 4TH CROSS', PADD1 = 'FLAT 12 SUNSHINE "
-                 "APARTMENTS 4TH CROSS', O_NAME = 'SRIVENKATESWARALUNARASIMHAMURTHYREDDY' WHERE REGN_NO = "
-                 "'KA01AB4401'");
+                 "APARTMENTS 4TH CROSS', O_NAME = 'SRIVENKATESWARALUNARASIMHAMURTHYREDDY', F_NAME = "
+                 "'VENKATANARASIMHARAJUVARIPETASRINIVASA' WHERE REGN_NO = 'KA01AB4401'");
     auto screen = enter(QStringLiteral("E4401"), 39);
     fillTransfer(*screen);
     save(*screen);
@@ -186,6 +187,8 @@ TEST_F(OwnDetSaveTest, EveryHistoryShowsAllItsColumnsWithoutScrollingAcross)
     QTreeWidget *view = admin->HistoryListView;
     ASSERT_TRUE(view->isVisible());
     const int line = view->fontMetrics().height();
+    // The room a cell's text leaves to its frame, as the list draws it.
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
     bool sawTheSale = false;
     for (int i = 1; i < admin->CboHistory->count(); ++i) {
         admin->CboHistory->setCurrentIndex(i);
@@ -199,10 +202,16 @@ TEST_F(OwnDetSaveTest, EveryHistoryShowsAllItsColumnsWithoutScrollingAcross)
             for (int c = 0; c < view->columnCount(); ++c) {
                 EXPECT_TRUE(wrapped || view->fontMetrics().horizontalAdvance(row->text(c)) < view->columnWidth(c))
                     << kind << " row " << r << ": " << row->text(c).toStdString();
-                // No wrap breaks a word: each is whole within its column.
-                for (const QString &word : row->text(c).split(QLatin1Char(' ')))
-                    EXPECT_LT(view->fontMetrics().horizontalAdvance(word), view->columnWidth(c))
-                        << kind << " row " << r << ": " << word.toStdString();
+                // Nothing is cut: laid out within its column (a word longer
+                // than the column running on), the text fits its cell and row.
+                const int needed = view->fontMetrics()
+                                       .boundingRect(QRect(0, 0, view->columnWidth(c) - margins, 10000),
+                                                     Qt::TextWrapAnywhere, row->text(c))
+                                       .height();
+                EXPECT_LE(needed, view->sizeHintForIndex(view->model()->index(r, c)).height())
+                    << kind << " row " << r << " column " << c << ": " << row->text(c).toStdString();
+                EXPECT_LE(needed, view->visualItemRect(row).height())
+                    << kind << " row " << r << " column " << c << ": " << row->text(c).toStdString();
             }
         }
         if (admin->CboHistory->currentText().endsWith(QStringLiteral(":039"))) {

@@ -168,6 +168,19 @@ protected:
                        {QLatin1String(v.number)});
     }
 
+    // The clerk's correction of the vehicle as "Change Registration Data"
+    // sends it to the writer, the columns named changed.
+    static clsRegistration::OwnerDetails correctionOf(const QString &v, const QStringList &changed)
+    {
+        clsRegistration::OwnerDetails d = ownerDetails(v, QStringLiteral("Owner Admin"));
+        d.strFound = QStringLiteral("|blnFoundOwner|");
+        d.strChangedColumns = changed;
+        d.strDealCd = QStringLiteral("CLERK");
+        d.strOpDt = rt::formatDate(Main::serverDate());
+        gstrUserId = QStringLiteral("CLERK");
+        return d;
+    }
+
     // A goods carrier of class 101 (quarterly, additional tax charged) whose
     // road tax (6000) and additional tax (1000) were collected on
     // 15-Jun-2024 from 01-Apr-2023 up to the days given.
@@ -917,13 +930,8 @@ TEST_F(TaxHeadsTest, WhileACaseWaitsTheRegisterTakesThePurchaseDateAloneWhereItT
     EXPECT_EQ(count("SELECT COUNT(*) FROM VEHINS WHERE REGN_NO = ?", {v}), covers);
     EXPECT_TRUE(database->scalar("SELECT PURCHASE_DT FROM OWNER WHERE REGN_NO = ?", {v}).isNull());
     // The writer, sent a purchase date after the registration (01-Apr-2023).
-    clsRegistration::OwnerDetails d = ownerDetails(v, QStringLiteral("Owner Admin"));
+    clsRegistration::OwnerDetails d = correctionOf(v, {QStringLiteral("OWNER.PURCHASE_DT")});
     d.strOwnerDtl[39] = QStringLiteral("01-Jun-2024");
-    d.strFound = QStringLiteral("|blnFoundOwner|");
-    d.strChangedColumns = {QStringLiteral("OWNER.PURCHASE_DT")};
-    d.strDealCd = QStringLiteral("CLERK");
-    d.strOpDt = rt::formatDate(Main::serverDate());
-    gstrUserId = QStringLiteral("CLERK");
     EXPECT_EQ(clsRegistration().updateOwnerDet(d),
               "Error: Purchase Date should not be greater then Registration Date.");
     EXPECT_TRUE(database->scalar("SELECT PURCHASE_DT FROM OWNER WHERE REGN_NO = ?", {v}).isNull());
@@ -1015,13 +1023,8 @@ TEST_F(TaxHeadsTest, TheDayThatTellsWhereTheTaxStartsIsCorrectedNeverEmptied)
         EXPECT_EQ(TaxPaidUpTo::firstTaxDay(v), first);
 
         // The writer, sent the emptied day, refuses it the same.
-        clsRegistration::OwnerDetails d = ownerDetails(v, QStringLiteral("Owner Admin"));
-        d.strFound = QStringLiteral("|blnFoundOwner|");
-        d.strChangedColumns = {c.otherState ? QStringLiteral("OTHER_STAT_VEH.ENTRY_DT")
-                                            : QStringLiteral("OWNER.PURCHASE_DT")};
-        d.strDealCd = QStringLiteral("CLERK");
-        d.strOpDt = rt::formatDate(Main::serverDate());
-        gstrUserId = QStringLiteral("CLERK");
+        clsRegistration::OwnerDetails d = correctionOf(
+            v, {c.otherState ? QStringLiteral("OTHER_STAT_VEH.ENTRY_DT") : QStringLiteral("OWNER.PURCHASE_DT")});
         EXPECT_EQ(clsRegistration().updateOwnerDet(d), QStringLiteral("Error: ") + refusal);
         EXPECT_EQ(TaxPaidUpTo::firstTaxDay(v), first);
 
@@ -1029,6 +1032,25 @@ TEST_F(TaxHeadsTest, TheDayThatTellsWhereTheTaxStartsIsCorrectedNeverEmptied)
         EXPECT_TRUE(save(QStringLiteral("01-Feb-2023")).join('|').contains("Updated"));
         EXPECT_EQ(database->scalar(column, {v}).toDate(), QDate(2023, 2, 1));
     }
+
+    // A car registered here made one registered in another state without
+    // the day it came in: the register would no longer tell where its tax
+    // starts, and the correction is refused; with that day typed, stored.
+    const QString moved = QStringLiteral("KA01HD0445");
+    registered({"KA01HD0445", 7, "LMV", "Y", "N", "N", 4});
+    database->exec("UPDATE OWNER SET REGN_TYPE = 'N', FIT_DT = '2038-03-31' WHERE REGN_NO = ?", {moved});
+    clsRegistration::OwnerDetails d = correctionOf(moved, {QStringLiteral("OWNER.REGN_TYPE")});
+    d.strOwnerDtl[12] = QStringLiteral("O");
+    EXPECT_EQ(clsRegistration().updateOwnerDet(d),
+              "Error: As corrected, the register would no longer tell the day the road tax of Registration No "
+              "KA01HD0445 starts from (it has paid none yet; 01-Apr-2023 until now): type its Entry Date with the "
+              "correction. Nothing was saved.");
+    EXPECT_EQ(database->scalar("SELECT REGN_TYPE FROM OWNER WHERE REGN_NO = ?", {moved}).toString().trimmed(), "N");
+    EXPECT_EQ(TaxPaidUpTo::firstTaxDay(moved), QDate(2023, 4, 1));
+    d.strOtherStateData[1] = QStringLiteral("01-Feb-2024");
+    d.strChangedColumns << QStringLiteral("OTHER_STAT_VEH.ENTRY_DT");
+    EXPECT_EQ(clsRegistration().updateOwnerDet(d), "success");
+    EXPECT_EQ(TaxPaidUpTo::firstTaxDay(moved), QDate(2024, 2, 1));
 }
 
 // The backlog entry of a car registered in another state: an Entry Date

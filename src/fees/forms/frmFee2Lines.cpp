@@ -463,8 +463,9 @@ bool frmFee2::dateLeft(QLineEdit *box, int purCd, const QString &message)
             return false;
         }
         if (purCd == TransferSaleDate::kTransfer && m_waitingTransfer)
-            if (const QString late = TransferSaleDate::supersededRefusal(m_waitingTransfer->named(), strVehNo,
-                                                                         *date, m_waitingTransfer->paidOn);
+            if (const QString late = TransferSaleDate::supersededRefusal(m_waitingTransfer->receipt, strVehNo,
+                                                                         *date, m_waitingTransfer->paidOn,
+                                                                         m_waitingTransfer->named());
                 !late.isEmpty()) {
                 ui::information(late);
                 return false;

@@ -393,6 +393,37 @@ public:
             held.rect = QRect(0, 0, width, 1);
         return QStyledItemDelegate::sizeHint(held, index);
     }
+
+protected:
+    // A word longer than the column is given places to break (invisible
+    // ones, between its letters), so that it runs on to the next line whole
+    // where it would be cut short.
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (width <= 0 || option->text.isEmpty())
+            return;
+        const QWidget *list = option->widget;
+        const QStyle *style = list ? list->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const int room = width - 2 * margin - 2;
+        QStringList words = option->text.split(QLatin1Char(' '));
+        bool broken = false;
+        for (QString &word : words) {
+            if (word.size() < 2 || option->fontMetrics.horizontalAdvance(word) <= room)
+                continue;
+            QString breakable;
+            for (qsizetype i = 0; i < word.size(); ++i) {
+                if (i > 0)
+                    breakable += QChar(0x200B);
+                breakable += word[i];
+            }
+            word = breakable;
+            broken = true;
+        }
+        if (broken)
+            option->text = words.join(QLatin1Char(' '));
+    }
 };
 } // namespace
 
@@ -430,15 +461,10 @@ void fitWrappingNow(QTreeView *list, const Wrapping &wrapping)
     QHeaderView *header = list->header();
     const int columns = model->columnCount();
     QList<int> contents(columns, 0);
-    // A wrapping column's longest word, which no wrap can break: the column
-    // is never narrower, or the word would be cut.
-    QList<int> word(columns, 0);
     for (int c = 0; c < columns; ++c) {
         QHash<QString, int> advance;
         QHash<QString, int> firstRow;
         int widest = -1;
-        int longestWord = 0;
-        const bool wraps = wrapping.columns.contains(c);
         for (int i = 0; i < model->rowCount(); ++i) {
             const QString text = model->index(i, c).data().toString();
             if (advance.contains(text))
@@ -447,23 +473,16 @@ void fitWrappingNow(QTreeView *list, const Wrapping &wrapping)
             advance.insert(text, width);
             firstRow.insert(text, i);
             widest = std::max(widest, width);
-            if (wraps)
-                for (const QString &part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                    longestWord = std::max(longestWord, metrics.horizontalAdvance(part));
         }
         for (auto text = advance.cbegin(); text != advance.cend(); ++text)
             if (*text >= widest - nearWidest)
                 contents[c] = std::max(
                     contents[c], list->sizeHintForIndex(model->index(firstRow.value(text.key()), c)).width());
-        // The cell's margins, as the delegate measured them around the widest text.
-        if (wraps && widest >= 0)
-            word[c] = std::min(contents[c], longestWord + std::max(0, contents[c] - widest) + 1);
     }
     const auto heading = [header](int c) { return header->isHidden() ? 0 : header->sectionSizeHint(c); };
     const auto shown = [&](int c) { return !header->isSectionHidden(c); };
-    const auto floor = [&](int c) { return std::max(heading(c), word[c]); };
     // What the columns that keep their widest text take, and what the
-    // wrapping ones need at the least (their headings and longest words).
+    // wrapping ones need at the least (their headings).
     int others = 0;
     int least = 0;
     const auto measure = [&] {
@@ -474,7 +493,7 @@ void fitWrappingNow(QTreeView *list, const Wrapping &wrapping)
             if (!shown(c))
                 continue;
             if (wrapping.columns.contains(c))
-                least += floor(c);
+                least += heading(c);
             else
                 others += header->sectionSize(c);
         }
@@ -487,7 +506,7 @@ void fitWrappingNow(QTreeView *list, const Wrapping &wrapping)
         others + least > list->viewport()->width()) {
         for (int c = 0; c < columns; ++c) {
             const QString text = model->headerData(c, Qt::Horizontal).toString();
-            const int needs = wrapping.columns.contains(c) ? word[c] : contents[c];
+            const int needs = wrapping.columns.contains(c) ? 0 : contents[c];
             if (!shown(c) || text.contains(QLatin1Char('\n')) || heading(c) <= needs)
                 continue;
             qsizetype split = -1;
@@ -503,15 +522,16 @@ void fitWrappingNow(QTreeView *list, const Wrapping &wrapping)
     }
     const int rowsWidth = list->viewport()->width();
     list->setProperty(kWrappedWidth, rowsWidth);
-    // Each wrapping column keeps its least; the room beyond is shared out,
-    // the columns that want least beyond theirs first, each taking what it
-    // wants up to an even share of what is left.
+    // Each wrapping column keeps its heading (a word longer than the room it
+    // gets runs on to the next line: see WrappedColumn); the room beyond is
+    // shared out, the columns that want least beyond theirs first, each
+    // taking what it wants up to an even share of what is left.
     QList<qsizetype> order;
     for (qsizetype i = 0; i < wrapping.columns.size(); ++i)
         if (wrapping.columns[i] < columns && shown(wrapping.columns[i]))
             order << i;
     const auto beyond = [&](qsizetype i) {
-        return header->sectionSize(wrapping.columns[i]) - floor(wrapping.columns[i]);
+        return header->sectionSize(wrapping.columns[i]) - heading(wrapping.columns[i]);
     };
     std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return beyond(a) < beyond(b); });
     int spare = rowsWidth - others - least;
@@ -519,8 +539,8 @@ void fitWrappingNow(QTreeView *list, const Wrapping &wrapping)
         const int c = wrapping.columns[order[k]];
         const int more = std::min(beyond(order[k]), std::max(0, spare) / int(order.size() - k));
         if (more < beyond(order[k])) {
-            wrapping.cells[order[k]]->width = floor(c) + more;
-            header->resizeSection(c, floor(c) + more);
+            wrapping.cells[order[k]]->width = heading(c) + more;
+            header->resizeSection(c, heading(c) + more);
         }
         spare -= more;
     }

@@ -145,10 +145,14 @@ bool frmOwnDet::saveChecks()
         if (!purchased || !registered || *purchased > *registered)
             return stop(QStringLiteral("Purchase Date: should be less than or equals to Registration Date."));
     }
+    // A refusal stores none of the entered values: an office name missing from
+    // an entry never keeps the officer from refusing it.
+    const bool refusal = gblnApprovalMode && optNotVerified->isChecked();
     // The day a vehicle came into this state is never still to come, and the
     // day that tells where a vehicle's tax starts is corrected, never
     // emptied: told before any question, the typed values kept.
-    if (QLineEdit *entry = box(QStringLiteral("txtVehEntryDt")); entry != nullptr && !entry->isHidden())
+    if (QLineEdit *entry = box(QStringLiteral("txtVehEntryDt"));
+        !refusal && entry != nullptr && !entry->isHidden())
         if (const std::optional<QDate> entered = rt::parseDate(entry->text().trimmed());
             entered && *entered > Main::serverDate())
             return stop(QStringLiteral("Entry Date should not be greater then Today Date."), entry);
@@ -159,9 +163,6 @@ bool frmOwnDet::saveChecks()
                     strRegnNo, QLatin1String(column), controlText(QLatin1String(name)));
                 !emptied.isEmpty())
                 return stop(emptied, box(QLatin1String(name)));
-    // A refusal stores none of the entered values: an office name missing from
-    // an entry never keeps the officer from refusing it.
-    const bool refusal = gblnApprovalMode && optNotVerified->isChecked();
     QLineEdit *otherRto = box(QStringLiteral("txtOTHrtoName"));
     if (!refusal && otherRto != nullptr && !otherRto->isHidden() && otherRto->text().isEmpty())
         return stop(QStringLiteral("Report RTO: should not be blank."), otherRto);

@@ -548,7 +548,7 @@ template <typename Wanted> std::optional<PricedTransfer> firstWaiting(const QStr
 } // namespace
 
 QString supersededRefusal(const QString &receipt, const QString &regnNo, const QDate &day,
-                          const std::optional<QDate> &transferred)
+                          const std::optional<QDate> &transferred, const QString &shownAs)
 {
     QDate latest;
     QDate latestTransferred;
@@ -604,7 +604,7 @@ QString supersededRefusal(const QString &receipt, const QString &regnNo, const Q
                           "it. An officer disposes of receipt %6 at Registration > Administration > "
                           "\"Dispose/Reject Receipt\".")
         .arg(regnNo.trimmed(), owner.isEmpty() ? QString() : QStringLiteral(" %1").arg(owner), approved,
-             rt::formatDate(day), sameDay, receipt.trimmed());
+             rt::formatDate(day), sameDay, shownAs.isEmpty() ? receipt.trimmed() : shownAs);
 }
 
 std::optional<PricedTransfer> waiting(const QString &regnNo)
@@ -810,9 +810,12 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
                    "The Sale/Auction Date of the transfer is empty or is no date: the transfer's late "
                    "fee is priced on it and the register keeps it. %1")
             .arg(typeAgain);
+    const std::optional<PricedTransfer> transfer = ofEntry(receipt, regnNo, step);
     if (const std::optional<QDate> day = passedOn(saleText, transferText)) {
         const std::optional<QDate> transferred = rt::parseDate(transferText.trimmed());
-        if (const QString late = supersededRefusal(receipt, regnNo, *day, transferred); !late.isEmpty())
+        if (const QString late = supersededRefusal(receipt, regnNo, *day, transferred,
+                                                   transfer ? transfer->named() : QString());
+            !late.isEmpty())
             return late;
         if (step == Step::Approval)
             if (const QString order = orderRefusal(receipt, regnNo, purCd, *day, transferred);
@@ -821,7 +824,6 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
     }
     if (!sold)
         return {};
-    const std::optional<PricedTransfer> transfer = ofEntry(receipt, regnNo, step);
     // The transfer is made on the day its fee is paid: the sale comes first.
     std::optional<QDate> transferred = rt::parseDate(transferText.trimmed());
     if (transfer && transfer->paidOn.isValid() && (!transferred || transfer->paidOn < *transferred))

@@ -172,9 +172,10 @@ QString secondFeeRefusal(const PricedTransfer &transfer);
 // sale the history rows hold (a transfer recorded without its sale date tells
 // none); sales of one day are ordered by their transfer dates. The refusal,
 // naming the road that ends the earlier sale (its receipt disposed of), or
-// the empty text. Throws db::DbError.
+// the empty text; the receipt is named as shownAs where given (another
+// office's with its office). Throws db::DbError.
 QString supersededRefusal(const QString &receipt, const QString &regnNo, const QDate &day,
-                          const std::optional<QDate> &transferred);
+                          const std::optional<QDate> &transferred, const QString &shownAs = {});
 
 // Why the transfer entered under the receipt may not hold that sale date
 // and transfer date (the panel's texts); empty when it may. A transfer of

@@ -223,8 +223,8 @@ requireTransferLines(const clsRegistrationFees::AccountPosting &p, const QDate &
                     .arg(rt::formatDate(*sold), waiting->named(), rt::formatDate(waiting->paidOn)));
         // A sale made before the one approved last can no longer be
         // recorded: no rest of its late fee is taken for it.
-        if (const QString late =
-                TransferSaleDate::supersededRefusal(waiting->named(), p.strVehNo, *sold, waiting->paidOn);
+        if (const QString late = TransferSaleDate::supersededRefusal(waiting->receipt, p.strVehNo, *sold,
+                                                                     waiting->paidOn, waiting->named());
             !late.isEmpty())
             throw db::DbError(late + QStringLiteral(" Nothing was saved."));
         const qint64 finePaise = paise::of(p.lines.dblFines[i]);

@@ -226,6 +226,10 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             if (entered && *entered > Main::serverDate())
                 return QStringLiteral("Error: Entry Date should not be greater then Today Date.");
         }
+        // The day the road tax of a vehicle never cleared starts from, as
+        // the register tells it before the correction.
+        const QDate firstBefore =
+            correction && !TaxPaidUpTo::of(regnNo).isValid() ? TaxPaidUpTo::firstTaxDay(regnNo) : QDate();
         // Every row below is stamped with this user and day: the logged-in
         // user's, of today, whatever the screen passed.
         WriterGuard::requireEntry(d.strDealCd, d.strOpDt);
@@ -559,6 +563,20 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
         blockRecord("|blnFoundRpl|", !at(rpl, 0).isEmpty(), &Record::strRplData, "VEH_CONVERSION",
                     "NEW_REGN_NO", {QStringLiteral("DEAL_CD"), QStringLiteral("OP_DT")}, {d.strDealCd, opDt});
 
+        // The register as corrected still tells where that tax starts (a
+        // changed registration type or date no longer leaves it to be asked
+        // from today).
+        if (firstBefore.isValid() && !TaxPaidUpTo::firstTaxDay(regnNo).isValid()) {
+            const std::optional<TaxPaidUpTo::TellingDay> telling = TaxPaidUpTo::firstTaxDayTold(regnNo);
+            return QStringLiteral(
+                       "Error: As corrected, the register would no longer tell the day the road tax "
+                       "of Registration No %1 starts from (it has paid none yet; %2 until now): %3. "
+                       "Nothing was saved.")
+                .arg(regnNo.trimmed(), rt::formatDate(firstBefore),
+                     telling ? QStringLiteral("type its %1 with the correction").arg(telling->caption)
+                             : QStringLiteral("keep its Registration Date, and its Registration Type where "
+                                              "that leaves no day to tell it"));
+        }
         transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
