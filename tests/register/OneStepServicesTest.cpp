@@ -57,6 +57,11 @@ TEST_F(OneStepServicesTest, InsuranceReplacementKeepsTheReplacedCover)
     EXPECT_EQ(cover.text("Instyp"), "2: COMPREHENSIVE");
     EXPECT_EQ(reg.getPastInsuranceDetails(kVehicle).text("CN_NO"), "CN1");
     EXPECT_EQ(value("SELECT STATE_CD FROM VEHINS").toString(), "KA");
+    // The same cover saved again (the registration screen's save taken
+    // again after a refusal of what followed it) is no new insurance.
+    ASSERT_EQ(reg.updateInsurance(kVehicle, "NI", 2, "01-Jun-2024", "31-May-2025", "CN2"), "success");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VEHINS_HIST"), 1);
+    EXPECT_EQ(reg.getInsuranceDetails(kVehicle).text("CN_NO"), "CN2");
 
     // The pair of another vehicle's current cover is taken; one in history is not.
     EXPECT_TRUE(reg.CheckDuplicateInsurance("KA01ZZ9999", "CN2", "NI"));

@@ -1051,6 +1051,38 @@ TEST_F(TaxHeadsTest, TheDayThatTellsWhereTheTaxStartsIsCorrectedNeverEmptied)
     d.strChangedColumns << QStringLiteral("OTHER_STAT_VEH.ENTRY_DT");
     EXPECT_EQ(clsRegistration().updateOwnerDet(d), "success");
     EXPECT_EQ(TaxPaidUpTo::firstTaxDay(moved), QDate(2024, 2, 1));
+
+    // Through the screen, the type changed alone is refused before the
+    // question, the typed values kept; with the Entry Date typed, stored.
+    const QString viaScreen = QStringLiteral("KA01HD0446");
+    registered({"KA01HD0446", 7, "LMV", "Y", "N", "N", 4});
+    database->exec("UPDATE OWNER SET REGN_TYPE = 'N', FIT_DT = '2038-03-31' WHERE REGN_NO = ?", {viaScreen});
+    {
+        ui::ScriptedMessages messages;
+        frmOwnDet screen;
+        ASSERT_TRUE(correctionLookedUp(viaScreen, screen)) << messages.texts().join('|').toStdString();
+        QComboBox *type = screen.combo(QStringLiteral("cboRegnType"));
+        type->setCurrentIndex(type->findText(QStringLiteral("O:"), Qt::MatchStartsWith));
+        ASSERT_GE(type->currentIndex(), 0);
+        screen.txtAdminReason->setText(QStringLiteral("AS THE PAPERS SHOW"));
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
+        screen.cmdSave->click();
+        EXPECT_EQ(messages.texts(),
+                  QStringList{"Following error occured:\r\nError: As corrected, the register would no longer tell "
+                              "the day the road tax of Registration No KA01HD0446 starts from (it has paid none "
+                              "yet; 01-Apr-2023 until now): type its Entry Date with the correction. Nothing was "
+                              "saved."});
+        EXPECT_TRUE(type->currentText().startsWith(QStringLiteral("O:")));
+        EXPECT_EQ(database->scalar("SELECT REGN_TYPE FROM OWNER WHERE REGN_NO = ?", {viaScreen}).toString(), "N");
+        screen.box(QStringLiteral("txtVehEntryDt"))->setText(QStringLiteral("01-Mar-2024"));
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
+        screen.cmdSave->click();
+        EXPECT_TRUE(messages.texts().join('|').contains("Updated")) << messages.texts().join('|').toStdString();
+    }
+    gstrScreenMode.clear();
+    EXPECT_EQ(TaxPaidUpTo::firstTaxDay(viaScreen), QDate(2024, 3, 1));
 }
 
 // The backlog entry of a car registered in another state: an Entry Date

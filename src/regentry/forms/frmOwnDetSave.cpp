@@ -673,13 +673,10 @@ void frmOwnDet::saveTransaction(int purCd)
     if (gblnApprovalMode && optVerified->isChecked())
         if (const QString ended = taxEndedByApproval(purCd); !ended.isEmpty())
             shown = ended + kCrLf + kCrLf + shown;
-    if (!ui::askYesNo(shown + QStringLiteral("Please Confirm. Do you want to Save the data.")))
-        return;
-    SSTab1->setCurrentIndex(0);
-
+    // The record a packed writer takes, made before the question: what
+    // packing refuses, and what the correction's writer would refuse, is
+    // told before it, the typed values kept.
     const QString today = Main::getServerDate();
-    bool stopped = false;
-    QString status;
     clsRegistration::OwnerDetails record;
     const bool packed = gstrScreenMode == kBacklog || gstrScreenMode == kAdmin || purCd == 19;
     if (packed) {
@@ -699,6 +696,17 @@ void frmOwnDet::saveTransaction(int purCd)
         record.strChangedData = changeText;
         record.strChangedColumns = changedColumns;
     }
+    if (gstrScreenMode == kAdmin && !gblnApprovalMode)
+        if (const QString refused = FirstTaxDayCorrection::writerRefusal(record); !refused.isEmpty()) {
+            ui::message(QStringLiteral("Following error occured:") + kCrLf + refused, ui::Icon::Critical);
+            return;
+        }
+    if (!ui::askYesNo(shown + QStringLiteral("Please Confirm. Do you want to Save the data.")))
+        return;
+    SSTab1->setCurrentIndex(0);
+
+    bool stopped = false;
+    QString status;
     const bool approve = optVerified->isChecked();
     const QString reason = txtReason->text();
     // Exactly one writer per transaction and mode.

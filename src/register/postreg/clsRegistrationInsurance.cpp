@@ -85,6 +85,15 @@ QString clsRegistration::updateInsurance(const QString &strRegNo, const QString 
             QStringLiteral("VEHINS"),
             {{QStringLiteral("CO_CD"), strCmpnyCode, QStringLiteral("insurer's code"), true},
              {QStringLiteral("CN_NO"), strCoverNoteNo, QStringLiteral("cover note number")}});
+        // The cover the vehicle holds already (a save taken again after a
+        // refusal of what followed it) is no new insurance: the one it
+        // replaced stays the last in the history.
+        if (RegisterSql::hasRow(gCnn.query(
+                QStringLiteral(
+                    "SELECT REGN_NO FROM VEHINS WHERE REGN_NO = ? AND CO_CD = ? AND INS_TY = ? AND "
+                    "CN_NO = ? AND INS_FR = ? AND INS_TO = ?"),
+                {strRegNo, strCmpnyCode, intInsType, strCoverNoteNo, cover.from, cover.to})))
+            return QStringLiteral("success");
         gCnn.execute(QStringLiteral("INSERT INTO VEHINS_HIST SELECT VEHINS.* FROM VEHINS WHERE REGN_NO = ?"),
                      {strRegNo});
         gCnn.execute(QStringLiteral("DELETE FROM VEHINS WHERE REGN_NO = ?"), {strRegNo});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "register/clsRegistration.h"
+
 #include <QString>
 
 namespace FirstTaxDayCorrection {
@@ -10,5 +12,10 @@ namespace FirstTaxDayCorrection {
 // years since would read as never owed. The day is corrected to another,
 // never emptied. Empty when the correction may go on. Throws db::DbError.
 QString emptiedRefusal(const QString &regnNo, const QString &column, const QString &typed);
+
+// The correction's writer tried on the record without keeping anything: its
+// refusal as the save would give it, or the empty text where the save would
+// be taken. The screen tells it before its question.
+QString writerRefusal(const clsRegistration::OwnerDetails &record);
 
 } // namespace FirstTaxDayCorrection

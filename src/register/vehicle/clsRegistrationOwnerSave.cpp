@@ -105,6 +105,25 @@ QString clsRegistration::waitingCaseRefusal(const QString &regnNo,
                       .arg(open->caption);
 }
 
+namespace {
+// Set while a correction is only tried: the writer answers as it would and
+// keeps nothing (its transaction is left uncommitted).
+thread_local bool tryingOnly = false;
+} // namespace
+
+QString FirstTaxDayCorrection::writerRefusal(const clsRegistration::OwnerDetails &record)
+{
+    struct Trying
+    {
+        Trying() { tryingOnly = true; }
+        ~Trying() { tryingOnly = false; }
+        Trying(const Trying &) = delete;
+        Trying &operator=(const Trying &) = delete;
+    } trying;
+    const QString answer = clsRegistration().updateOwnerDet(record);
+    return answer == QLatin1String("success") ? QString() : answer;
+}
+
 QString FirstTaxDayCorrection::emptiedRefusal(const QString &regnNo, const QString &column,
                                               const QString &typed)
 {
@@ -577,7 +596,8 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                              : QStringLiteral("keep its Registration Date, and its Registration Type where "
                                               "that leaves no day to tell it"));
         }
-        transaction.commit();
+        if (!tryingOnly)
+            transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
         return error.description();
