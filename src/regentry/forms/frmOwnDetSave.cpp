@@ -594,10 +594,7 @@ clsRegistration::OwnerDetails frmOwnDet::packOwnerRecord(QString &refusal)
     d.strOwnerDtl << sized(9) << t("cboReportRTO").trimmed() << t("txtMobileNo").trimmed()
                   << t("txtEmail").trimmed() << t("txtTelephno").trimmed();
 
-    // The office's name stands in its box as it is stored.
     d.strRtoOth = storedOtherOffice();
-    if (QLineEdit *otherRto = box(QStringLiteral("txtOTHrtoName")))
-        otherRto->setText(d.strRtoOth);
     return d;
 }
 
@@ -676,7 +673,6 @@ void frmOwnDet::saveTransaction(int purCd)
     // The record a packed writer takes, made before the question: what
     // packing refuses, and what the correction's writer would refuse, is
     // told before it, the typed values kept.
-    const QString today = Main::getServerDate();
     clsRegistration::OwnerDetails record;
     const bool packed = gstrScreenMode == kBacklog || gstrScreenMode == kAdmin || purCd == 19;
     if (packed) {
@@ -690,7 +686,7 @@ void frmOwnDet::saveTransaction(int purCd)
         record.strRegnDt = controlText(QStringLiteral("txtRegDt"));
         record.strRcptNo = cboRcptNo->currentText();
         record.strDealCd = gstrUserId;
-        record.strOpDt = today;
+        record.strOpDt = Main::getServerDate();
         record.strFromForm = gstrScreenMode;
         record.strAdminReason = txtAdminReason != nullptr ? txtAdminReason->text() : QString();
         record.strChangedData = changeText;
@@ -704,6 +700,14 @@ void frmOwnDet::saveTransaction(int purCd)
     if (!ui::askYesNo(shown + QStringLiteral("Please Confirm. Do you want to Save the data.")))
         return;
     SSTab1->setCurrentIndex(0);
+    // The save is of the day it is agreed; the office's name then stands in
+    // its box as it is stored.
+    const QString today = Main::getServerDate();
+    if (packed) {
+        record.strOpDt = today;
+        if (QLineEdit *otherRto = box(QStringLiteral("txtOTHrtoName")))
+            otherRto->setText(record.strRtoOth);
+    }
 
     bool stopped = false;
     QString status;
