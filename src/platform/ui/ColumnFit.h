@@ -59,11 +59,11 @@ void fitHeightToItems(QAbstractItemView *list);
 void fitColumnsWrapping(QTreeView *list, int wrapped);
 // The same with several columns that wrap: they share the room the others
 // leave, each as wide as its widest text where that fits within an even
-// share, and never narrower than its heading or its longest word (no wrap
-// cuts a word). Where splitHeadings, and the columns would not fit the list
-// shown, a heading wider than what its cells need is laid on two lines,
-// broken at the blank nearest its middle. A list whose columns change with
-// what it shows is fitted anew with each call's columns.
+// share, and never narrower than its heading; a word longer than its column
+// runs on to the next line whole. Where splitHeadings, and the columns would
+// not fit the list shown, a heading wider than what its cells need is laid
+// on two lines, broken at the blank nearest its middle. A list whose columns
+// change with what it shows is fitted anew with each call's columns.
 void fitColumnsWrapping(QTreeView *list, const QList<int> &wrapped, bool splitHeadings = false);
 
 } // namespace ui
