@@ -736,8 +736,9 @@ TEST_F(FeeCollectionTest, TheCashierChoosesWhoseRestTheLineTakesAndATransferDeci
     EXPECT_EQ(messages.lastText(),
               QStringLiteral("Registration No KA01MA1003 has passed to its present owner ASHA by the sale of %1 "
                              "(receipt E1001), approved already: this transfer's sale of %2 was made before it "
-                             "and cannot be recorded after it. An officer disposes of receipt HSN/9 of RTO "
-                             "HASSAN at Registration > Administration > \"Dispose/Reject Receipt\".")
+                             "and cannot be recorded after it. The administrator, or a user given Registration > "
+                             "Administration > \"Dispose/Reject Receipt\", disposes of receipt HSN/9 of RTO "
+                             "HASSAN there.")
                   .arg(rt::formatDate(paid), sold));
     EXPECT_EQ(
         count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01MA1003' AND PUR_CD = 39 AND FINE > 0"), 0);

@@ -1575,8 +1575,8 @@ TEST_P(TwoSalesTest, AnEarlierSaleComesTooLateOnceALaterOneIsApproved)
     const QString tooLate =
         QStringLiteral("Registration No KA01MA1003 has passed to its present owner RAVI KUMAR by the sale of %1 "
                        "(receipt HSN/9), approved already: this transfer's sale of %2%3 was made before it and "
-                       "cannot be recorded after it. An officer disposes of receipt E1001 at Registration > Administration > "
-                       "\"Dispose/Reject Receipt\".")
+                       "cannot be recorded after it. The administrator, or a user given Registration > "
+                       "Administration > \"Dispose/Reject Receipt\", disposes of receipt E1001 there.")
             .arg(rt::formatDate(nextSold()), rt::formatDate(paid), sameDay);
     EXPECT_EQ(enterAndJudge(QStringLiteral("E1001"), paid), tooLate);
     const QStringList entry = transferEntry(paid);

@@ -601,8 +601,8 @@ QString supersededRefusal(const QString &receipt, const QString &regnNo, const Q
                                 : QString();
     return QStringLiteral("Registration No %1 has passed to its present owner%2 by %3, approved already: "
                           "this transfer's sale of %4%5 was made before it and cannot be recorded after "
-                          "it. An officer disposes of receipt %6 at Registration > Administration > "
-                          "\"Dispose/Reject Receipt\".")
+                          "it. The administrator, or a user given Registration > Administration > "
+                          "\"Dispose/Reject Receipt\", disposes of receipt %6 there.")
         .arg(regnNo.trimmed(), owner.isEmpty() ? QString() : QStringLiteral(" %1").arg(owner), approved,
              rt::formatDate(day), sameDay, shownAs.isEmpty() ? receipt.trimmed() : shownAs);
 }
