@@ -4,6 +4,7 @@
 #include "common/FitnessPenaltyUpgrade.h"
 #include "common/OfficeNotes.h"
 #include "common/OtherOfficeUpgrade.h"
+#include "common/ReceiptNumber.h"
 #include "common/StartingRowsUpgrade.h"
 #include "common/TaxRestartUpgrade.h"
 #include "common/UserId.h"
@@ -475,6 +476,32 @@ QString serverUpgradeRefusal(const Standing &s)
     return olderLine(s) + kCrLf +
            QStringLiteral("A server's office database is brought forward by its administrator with the "
                           "scripts of db/migrations.");
+}
+
+QString serverFunctionsRefusal(db::Connection &connection)
+{
+    if (connection.kind() == db::KindSqlite)
+        return {};
+    // The fold of a receipt number, asked of a number whose every rule shows.
+    const QString name = QLatin1String(ReceiptNumber::foldedFunction());
+    const QString sample = QStringLiteral("mys/055-b7");
+    QString answer;
+    try {
+        db::Recordset rs = connection.query(connection.dialect().valueQuery(
+            connection.dialect().functionCall(name, QStringLiteral("'%1'").arg(sample))));
+        if (!rs.eof())
+            answer = rs.field(0).toString();
+    } catch (const db::DbError &) {
+        answer.clear();
+    }
+    if (answer == ReceiptNumber::folded(sample))
+        return {};
+    const QString script =
+        connection.kind() == db::KindSqlServer ? QStringLiteral("sqlserver") : QStringLiteral("oracle");
+    return QStringLiteral("The office database lacks the function %1, which compares receipt numbers as "
+                          "people write them (\"%2\" answered \"%3\" where \"%4\" is due). Its administrator "
+                          "creates it with db/server/%1.%5.sql; the program ends.")
+        .arg(name, sample, answer, ReceiptNumber::folded(sample), script);
 }
 
 QString upgraded(const Standing &s, const QStringList &ran)

@@ -90,6 +90,12 @@ void recordBuiltVersion(db::Connection &connection);
 QString newerRefusal(const Standing &s);
 QString upgradeQuestion(const Standing &s);
 QString serverUpgradeRefusal(const Standing &s);
+// Empty when the office database holds the functions the program's
+// statements call besides the database's own (a server's administrator makes
+// them from db/server; the embedded database is given them by the program);
+// else the start-up's refusal, naming the script that makes each one missing
+// or answering wrong.
+QString serverFunctionsRefusal(db::Connection &connection);
 // What an upgrade did: from which version to which, naming the scripts that
 // made what the office lacked.
 QString upgraded(const Standing &s, const QStringList &ran);

@@ -714,11 +714,11 @@ QString OtherOfficeReceipt::ownLineSql(const QString &vehicle, const QString &re
                 ? QString()
                 : QStringLiteral(" AND (%1 IS NULL OR %1 >= %2.RECP_DT)").arg(madeOn, QLatin1String(line));
         return QStringLiteral(
-                   " AND ((%1.FLAG = 1%6) OR NOT EXISTS (SELECT 1 FROM OTH_OFF_PAYMENT OTHER_TEST WHERE "
+                   " AND ((%1.FLAG = 1%5) OR NOT EXISTS (SELECT 1 FROM OTH_OFF_PAYMENT OTHER_TEST WHERE "
                    "OTHER_TEST.VEH_NO = RTRIM(LTRIM(%2)) AND OTHER_TEST.PUR_CD = 0 AND OTHER_TEST.FLAG = 1 "
-                   "AND OTHER_TEST.%3 = %4(%5)))")
+                   "AND OTHER_TEST.%3 = %4))")
             .arg(QLatin1String(line), vehicle, ReceiptNumber::foldedColumn(),
-                 QLatin1String(ReceiptNumber::foldedFunction()), receipt, madeSince);
+                 ReceiptNumber::foldedCall(receipt), madeSince);
     };
     // A fee line of the purpose; a fitness test (11) or fee (0) is the use
     // of a fitness line (0 or 11) of the fee or the fitness fee table, and
@@ -759,8 +759,8 @@ QString OtherOfficeReceipt::queueRowSql(const QString &vehicle, const QString &r
                "(%1 AND NOT %2 AND EXISTS (SELECT 1 FROM OTH_OFF_PAYMENT OTHER_PAID WHERE "
                "OTHER_PAID.VEH_NO = RTRIM(LTRIM(%3)) AND OTHER_PAID.PUR_CD IN (%4, CASE WHEN %4 = 11 "
                "THEN 0 ELSE %4 END) AND NOT (OTHER_PAID.PUR_CD = 58 AND OTHER_PAID.RECP_NO IS NOT "
-               "NULL) AND OTHER_PAID.%5 = %6(%7)))")
+               "NULL) AND OTHER_PAID.%5 = %6))")
         .arg(ownLineSql(vehicle, receipt, purpose, LineFor::AnyVehicle),
              ownLineSql(vehicle, receipt, purpose, LineFor::TheVehicle, madeOn), vehicle, purpose,
-             ReceiptNumber::foldedColumn(), QLatin1String(ReceiptNumber::foldedFunction()), receipt);
+             ReceiptNumber::foldedColumn(), ReceiptNumber::foldedCall(receipt));
 }

@@ -1,5 +1,6 @@
 #include "common/ReceiptNumber.h"
 
+#include "common/globals.h"
 #include "platform/db/Connection.h"
 
 #include <QStringList>
@@ -44,6 +45,11 @@ bool isAsciiDigit(QChar c)
 const char *ReceiptNumber::foldedFunction()
 {
     return kReceiptFoldedFunction;
+}
+
+QString ReceiptNumber::foldedCall(const QString &expr)
+{
+    return gCnn.dialect().functionCall(QLatin1String(kReceiptFoldedFunction), expr);
 }
 
 QString ReceiptNumber::tagType()

@@ -42,10 +42,15 @@ QString folded(const QString &number);
 // row, and the look-ups compare it with the folded number given, along a
 // plain index (a computed form no built-in function of the database gives).
 QString foldedColumn();
-// The name of `folded` as a function of the program's own statements, on
-// every connection of the embedded database ("QV_RECEIPT_FOLDED(RCPT_NO)"):
-// a number stored as typed compared with a folded column along its index.
+// The name of `folded` as a function of the office database: registered by
+// the program on every connection of the embedded database, made on a server
+// by its administrator (db/server). A number stored as typed is compared
+// with a folded column along its index.
 const char *foldedFunction();
+// The call of that function on the expression, as the office's kind of
+// database calls it ("QV_RECEIPT_FOLDED(RCPT_NO)", on SQL Server
+// "dbo.QV_RECEIPT_FOLDED(RCPT_NO)").
+QString foldedCall(const QString &expr);
 // Another office's receipt (a row of OTH_OFF_PAYMENT or of its cancelled
 // twin) found by a number as typed, as people mean it: the condition on the
 // folded column (of the table's alias, where one is given) and the value

@@ -2,7 +2,12 @@
 // and the folding by which a stored number is found.
 #include "common/ReceiptNumber.h"
 #include "TestDatabase.h"
+#include "common/OfficeSchema.h"
 #include "common/globals.h"
+
+#include "platform/db/SqlDialect.h"
+
+#include <QFile>
 
 namespace {
 
@@ -55,8 +60,16 @@ TEST_F(ReceiptNumberTest, NumbersAreFoldedByTheirGroupsAndFoundAlongTheIndex)
                    {"MYS.55_(A)", "MYS 55 A"},
                    {"///", ""},
                    {"", ""}};
-    for (const auto &n : numbers)
+    for (const auto &n : numbers) {
         EXPECT_EQ(ReceiptNumber::folded(QString::fromUtf8(n.number)), QLatin1String(n.folded)) << n.number;
+        // The statements' fold, as the office's database calls it, answers alike.
+        EXPECT_EQ(gCnn.query(gCnn.dialect().valueQuery(ReceiptNumber::foldedCall(QStringLiteral("?"))),
+                             {QString::fromUtf8(n.number)})
+                      .field(0)
+                      .toString(),
+                  QLatin1String(n.folded))
+            << n.number;
+    }
     // An office's name: its letters and digits alone.
     EXPECT_EQ(ReceiptNumber::foldedName("RTO, Mysore."), "RTOMYSORE");
     EXPECT_EQ(ReceiptNumber::foldedName(" R.T.O.  MYSORE "), "RTOMYSORE");
@@ -68,5 +81,24 @@ TEST_F(ReceiptNumberTest, NumbersAreFoldedByTheirGroupsAndFoundAlongTheIndex)
         const QString plan = gCnn.query(sql, {QStringLiteral("MYS 55")}).text(QStringLiteral("detail"));
         EXPECT_TRUE(plan.contains(QStringLiteral("USING INDEX %1_FOLDED").arg(QLatin1String(table))))
             << plan.toStdString();
+    }
+}
+
+// A server's office is given the fold by its administrator, from the script
+// of its kind; the embedded office needs none, and starts.
+TEST_F(ReceiptNumberTest, EachServerKindHasTheScriptThatMakesTheFoldTheStatementsCall)
+{
+    EXPECT_EQ(OfficeSchema::serverFunctionsRefusal(gCnn), QString());
+    const QString name = QLatin1String(ReceiptNumber::foldedFunction());
+    for (const char *kind : {"sqlserver", "oracle"}) {
+        QFile script(
+            QStringLiteral(QT_TESTCASE_SOURCEDIR "/../db/server/%1.%2.sql").arg(name, QLatin1String(kind)));
+        ASSERT_TRUE(script.open(QIODevice::ReadOnly)) << script.fileName().toStdString();
+        const QString text = QString::fromUtf8(script.readAll());
+        EXPECT_TRUE(text.contains(
+            QStringLiteral("FUNCTION ") +
+            (QLatin1String(kind) == QLatin1String("sqlserver") ? QStringLiteral("dbo.") : QString()) + name +
+            QStringLiteral(" (")))
+            << kind;
     }
 }

@@ -227,6 +227,18 @@ TEST(SqlDialect, DateArithmeticPerKind)
     EXPECT_EQ(db::SqlDialect::forKind(4).addDays("D", "?"), "date(D, '+' || (?) || ' days')");
 }
 
+// A function the office database holds besides its own: SQL Server calls a
+// scalar function by its schema's name, Oracle answers a value from dual.
+TEST(SqlDialect, FunctionCallsPerKind)
+{
+    EXPECT_EQ(db::SqlDialect::forKind(1).functionCall("QV_F", "A.X"), "dbo.QV_F(A.X)");
+    EXPECT_EQ(db::SqlDialect::forKind(2).functionCall("QV_F", "A.X"), "QV_F(A.X)");
+    EXPECT_EQ(db::SqlDialect::forKind(4).functionCall("QV_F", "A.X"), "QV_F(A.X)");
+    EXPECT_EQ(db::SqlDialect::forKind(1).valueQuery("dbo.QV_F('a')"), "SELECT dbo.QV_F('a')");
+    EXPECT_EQ(db::SqlDialect::forKind(2).valueQuery("QV_F('a')"), "SELECT QV_F('a') FROM dual");
+    EXPECT_EQ(db::SqlDialect::forKind(4).valueQuery("QV_F('a')"), "SELECT QV_F('a')");
+}
+
 TEST(SqlDialect, ServerClockQueriesPerKind)
 {
     EXPECT_EQ(db::SqlDialect::forKind(2).serverDateTimeQuery(), "SELECT sysdate FROM dual");

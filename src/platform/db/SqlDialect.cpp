@@ -52,6 +52,10 @@ public:
         return QStringLiteral("SELECT CHARACTER_MAXIMUM_LENGTH FROM INFORMATION_SCHEMA.COLUMNS WHERE "
                               "TABLE_NAME = ? AND COLUMN_NAME = ?");
     }
+    QString functionCall(const QString &name, const QString &args) const override
+    {
+        return QStringLiteral("dbo.%1(%2)").arg(name, args);
+    }
 };
 
 class OracleDialect : public SqlDialect
@@ -95,6 +99,10 @@ public:
     {
         return QStringLiteral("SELECT MIN(CHAR_LENGTH) FROM ALL_TAB_COLUMNS WHERE TABLE_NAME = ? AND "
                               "COLUMN_NAME = ? HAVING COUNT(*) > 0");
+    }
+    QString valueQuery(const QString &expr) const override
+    {
+        return QStringLiteral("SELECT %1 FROM dual").arg(expr);
     }
 };
 

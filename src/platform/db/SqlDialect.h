@@ -81,6 +81,17 @@ public:
         return {};
     }
 
+    // The call of a function the office database holds besides its own
+    // (one the program registers on the embedded database, one its
+    // administrator made on a server): a scalar function of SQL Server is
+    // called by its schema's name.
+    virtual QString functionCall(const QString &name, const QString &args) const
+    {
+        return QStringLiteral("%1(%2)").arg(name, args);
+    }
+    // A query answering one expression in its first column, from no table.
+    virtual QString valueQuery(const QString &expr) const { return QStringLiteral("SELECT ") + expr; }
+
     // A value as it is bound on this kind of database (dates as ISO texts on
     // the embedded database, so that they compare chronologically).
     virtual QVariant bindValue(const QVariant &value) const { return value; }

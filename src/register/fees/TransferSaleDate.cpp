@@ -314,9 +314,9 @@ QList<RestLine> restLines(const QString &number, const QString &vehicle, const Q
     if (folded.isEmpty())
         return lines;
     QString sql = QStringLiteral("SELECT L.RECP_NO, L.PUR_CD, L.LATE_FROM, A.FINE, A.RECP_DT FROM "
-                                 "ACCOUNT_LATE_FEE L, ACCOUNT A WHERE %1(L.OF_RCPT_NO) = ? AND A.RECP_NO = "
+                                 "ACCOUNT_LATE_FEE L, ACCOUNT A WHERE %1 = ? AND A.RECP_NO = "
                                  "L.RECP_NO AND A.PUR_CD = L.PUR_CD")
-                      .arg(QLatin1String(ReceiptNumber::foldedFunction()));
+                      .arg(ReceiptNumber::foldedCall(QStringLiteral("L.OF_RCPT_NO")));
     QVariantList values{folded};
     if (!vehicle.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND RTRIM(LTRIM(A.A_REG_NO)) = ?");

@@ -477,6 +477,12 @@ bool frmADM_Main::checkOfficeSchema()
                     ui::information(done.notes.join(kCrLf));
             }
         }
+        // A server's office lacking a function of the program's statements
+        // would fail at every look-up that calls it.
+        if (const QString missing = OfficeSchema::serverFunctionsRefusal(gCnn); !missing.isEmpty()) {
+            ui::information(missing);
+            return false;
+        }
         const QString refusal = OfficeSchema::passwordWidthRefusal(gCnn, PasswordDigest::kStoredWidth);
         if (!refusal.isEmpty()) {
             ui::information(refusal);
