@@ -17,7 +17,9 @@
 -- last day it shows (a clearance of that day), and one that never cleared its
 -- road tax stays so, owing from its first tax day as the counter reckons it
 -- (a week's grace after its purchase: the office's holidays are not known
--- here); the program names each in the office's notes (quorvel-initdb
+-- here; one registered in another state from the day it came into this
+-- state; one whose first tax day the register does not tell owes until it
+-- is told); the program names each in the office's notes (quorvel-initdb
 -- --notes). A vehicle exempted by its tax option owes nothing. A vehicle
 -- that has a clearance (its tax paid since, or never moved aside) is left as
 -- it is. Running it again changes nothing: the vehicle then has its
@@ -66,10 +68,13 @@ SELECT R.*,
        (SELECT CASE WHEN F.REGN_TYPE = 'T' AND M.TMP_REGN_VALID IS NOT NULL
                     THEN (CASE WHEN date(M.TMP_REGN_VALID) < date(F.REGN_DT) THEN date(M.TMP_REGN_VALID, '+1 day')
                                ELSE date(F.REGN_DT) END)
+                    WHEN F.REGN_TYPE = 'O'
+                    THEN (CASE WHEN date(E.ENTRY_DT) <= date(sysdate()) THEN date(E.ENTRY_DT) END)
                     WHEN F.PURCHASE_DT IS NOT NULL AND F.REGN_DT IS NOT NULL
                     THEN (CASE WHEN date(F.REGN_DT) <= date(F.PURCHASE_DT, '+7 days') THEN date(F.REGN_DT)
                                ELSE date(F.PURCHASE_DT) END) END
           FROM OWNER F LEFT OUTER JOIN TMP_REGN_DTL M ON M.REGN_NO = F.REGN_NO
+               LEFT OUTER JOIN OTHER_STAT_VEH E ON E.NEW_REGN_NO = F.REGN_NO
          WHERE F.REGN_NO = R.REGN_NO) AS FIRST_TAX_DAY,
        (SELECT O.TAX_OPT FROM OWNER O WHERE O.REGN_NO = R.REGN_NO) AS OPTION_NOW
   FROM TAX_RESTARTS_TO_START R;
@@ -85,7 +90,8 @@ SELECT S.*, CASE WHEN COALESCE(S.OPTION_NOW, '') = 'E' THEN NULL
 -- approval is exempted by none of the vehicle's exemptions (the first day
 -- owed, or the day after an exemption's end).
 CREATE TEMP VIEW IF NOT EXISTS TAX_RESTARTS_JUDGED AS
-SELECT W.*, CASE WHEN W.FIRST_OWED IS NULL THEN 0
+SELECT W.*, CASE WHEN W.FIRST_OWED IS NULL
+                 THEN (CASE WHEN W.SHOWN IS NULL AND W.FIRST_TAX_DAY IS NULL AND COALESCE(W.OPTION_NOW, '') <> 'E' THEN 1 ELSE 0 END)
                  WHEN NOT EXISTS (SELECT 1 FROM TAX_EXEM Y WHERE Y.REGN_NO = W.REGN_NO
                                      AND date(Y.EXEM_FR) <= W.FIRST_OWED
                                      AND (COALESCE(Y.EXEM_TO, Y.CLEAR_DT) IS NULL

@@ -55,10 +55,13 @@ SELECT R.*,
        (SELECT CASE WHEN F.REGN_TYPE = 'T' AND M.TMP_REGN_VALID IS NOT NULL
                     THEN (CASE WHEN date(M.TMP_REGN_VALID) < date(F.REGN_DT) THEN date(M.TMP_REGN_VALID, '+1 day')
                                ELSE date(F.REGN_DT) END)
+                    WHEN F.REGN_TYPE = 'O'
+                    THEN (CASE WHEN date(E.ENTRY_DT) <= date(sysdate()) THEN date(E.ENTRY_DT) END)
                     WHEN F.PURCHASE_DT IS NOT NULL AND F.REGN_DT IS NOT NULL
                     THEN (CASE WHEN date(F.REGN_DT) <= date(F.PURCHASE_DT, '+7 days') THEN date(F.REGN_DT)
                                ELSE date(F.PURCHASE_DT) END) END
           FROM OWNER F LEFT OUTER JOIN TMP_REGN_DTL M ON M.REGN_NO = F.REGN_NO
+               LEFT OUTER JOIN OTHER_STAT_VEH E ON E.NEW_REGN_NO = F.REGN_NO
          WHERE F.REGN_NO = R.REGN_NO) AS FIRST_TAX_DAY,
        COALESCE((SELECT O.TAX_OPT FROM OWNER O WHERE O.REGN_NO = R.REGN_NO),
                 (SELECT X.TAX_OPT FROM TAX_OWNER X WHERE X.REGN_NO = R.REGN_NO)) AS OPTION_NOW
@@ -75,7 +78,8 @@ SELECT S.*, CASE WHEN COALESCE(S.OPTION_NOW, '') = 'E' THEN NULL
 -- owed, or the day after an exemption's end).
 CREATE TEMP VIEW IF NOT EXISTS TAX_RESTART_ROWS_IN_ARREARS AS
 SELECT W.* FROM TAX_RESTART_ROWS_OWED W
- WHERE W.FIRST_OWED IS NOT NULL
+ WHERE (W.FIRST_OWED IS NULL AND W.SHOWN IS NULL AND W.FIRST_TAX_DAY IS NULL AND COALESCE(W.OPTION_NOW, '') <> 'E')
+    OR (W.FIRST_OWED IS NOT NULL
    AND (NOT EXISTS (SELECT 1 FROM TAX_EXEM Y WHERE Y.REGN_NO = W.REGN_NO
                        AND date(Y.EXEM_FR) <= W.FIRST_OWED
                        AND (COALESCE(Y.EXEM_TO, Y.CLEAR_DT) IS NULL
@@ -88,7 +92,7 @@ SELECT W.* FROM TAX_RESTART_ROWS_OWED W
                           AND date(Y.EXEM_FR) <= date(COALESCE(X.EXEM_TO, X.CLEAR_DT), '+1 day')
                           AND (COALESCE(Y.EXEM_TO, Y.CLEAR_DT) IS NULL
                                OR date(COALESCE(Y.EXEM_TO, Y.CLEAR_DT))
-                                  >= date(COALESCE(X.EXEM_TO, X.CLEAR_DT), '+1 day')))));
+                                  >= date(COALESCE(X.EXEM_TO, X.CLEAR_DT), '+1 day'))))));
 -- What the program names in the office's notes once this script has run.
 CREATE TEMP TABLE IF NOT EXISTS TAX_RESTART_NOTES (
     REGN_NO VARCHAR(20), DAY DATE, WHAT VARCHAR(20), RCPT_NO VARCHAR(50), SHOWN DATE, FIRST_OWED DATE,

@@ -137,6 +137,9 @@ constexpr ProgramStep kProgramSteps[] = {
     // The same restore of an alteration whose start a later alteration moved
     // aside, and what the vehicle was charged twice: named.
     {"0132_tax_start_of_untaxed_alterations_moved_aside.sql", &movedAlterationsRestored},
+    // Starts an earlier release wrote for vehicles never cleared, read again
+    // by the day every judge reads their tax from: those in arrears named.
+    {"0133_tax_start_of_vehicles_never_cleared_read_again.sql", &TaxRestartUpgrade::arrearsNamed},
 };
 
 QStringList runProgramSteps(db::Connection &connection, const char *scriptName)

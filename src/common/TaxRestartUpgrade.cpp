@@ -39,26 +39,37 @@ QStringList arrearsNamed(db::Connection &connection)
                                          rs.text(QStringLiteral("RCPT_NO")).trimmed());
         const QString done = rs.text(QStringLiteral("DONE"));
         const bool neverCleared = rs.field(QStringLiteral("SHOWN")).isNull();
+        // A vehicle never cleared whose first tax day the register does not
+        // tell (no purchase date; registered in another state, no day of its
+        // entry into this state): it owes until that day is recorded.
+        const bool untold = rs.field(QStringLiteral("FIRST_OWED")).isNull();
+        const auto owes = [&](const QString &subject) {
+            return untold
+                       ? QStringLiteral("the day it owes from cannot be told: record its purchase date (or, "
+                                        "registered in another state, the day it came into this state) at "
+                                        "\"Change Registration Data\", or collect its tax at the road tax "
+                                        "counter, which asks the day it is pending from.")
+                       : subject + QStringLiteral("owes from %1.").arg(day("FIRST_OWED"));
+        };
         QString line = service + QStringLiteral(": ");
         if (done == QLatin1String("read"))
             line += neverCleared
                         ? QStringLiteral("it had never cleared its road tax; it is not read as paid "
-                                         "up to the day before the %1, and owes from %2.")
-                              .arg(what, day("FIRST_OWED"))
+                                         "up to the day before the %1, and %2")
+                              .arg(what, owes({}))
                         : QStringLiteral("its road tax was paid only up to %1; it is read as paid up "
-                                         "to that day, not to the day before the %2, and owes from %3.")
-                              .arg(day("SHOWN"), what, day("FIRST_OWED"));
+                                         "to that day, not to the day before the %2, and %3")
+                              .arg(day("SHOWN"), what, owes({}));
         else
             line +=
                 neverCleared
-                    ? QStringLiteral("an earlier upgrade read its road tax as paid up to the day before the "
-                                     "%1, but it had never cleared it; that clearance is removed, and it "
-                                     "owes from %2.")
-                          .arg(what, day("FIRST_OWED"))
-                    : QStringLiteral("an earlier upgrade read its road tax as paid up to the day before the "
-                                     "%1, but it was paid only up to %2; it is now read so, and owes from "
-                                     "%3.")
-                          .arg(what, day("SHOWN"), day("FIRST_OWED"));
+                    ? QStringLiteral("an earlier upgrade read its road tax as paid up to the day before "
+                                     "the %1, but it had never cleared it; that clearance is removed, and "
+                                     "%2")
+                          .arg(what, owes(QStringLiteral("it ")))
+                    : QStringLiteral("an earlier upgrade read its road tax as paid up to the day before "
+                                     "the %1, but it was paid only up to %2; it is now read so, and %3")
+                          .arg(what, day("SHOWN"), owes({}));
         // A vehicle that paid since the service reads paid up to that later
         // payment: the counter asks from the day after it, and the days
         // owed before the service are asked by no screen.
@@ -69,11 +80,16 @@ QStringList arrearsNamed(db::Connection &connection)
                      {rs.value(QStringLiteral("REGN_NO")), rs.value(QStringLiteral("RCPT_NO")),
                       rs.field(QStringLiteral("DAY")).toDate().toString(Qt::ISODate)})
                  .eof())
-            line += QStringLiteral(" It has paid its road tax since the %1, and the road tax counter asks it "
-                                   "from the day after that payment: the days from %2 to %3 are asked by no "
-                                   "screen.")
-                        .arg(what, day("FIRST_OWED"),
-                             rt::formatDate(rs.field(QStringLiteral("DAY")).toDate().addDays(-1)));
+            line += untold
+                        ? QStringLiteral(" It has paid its road tax since the %1, and the road tax counter "
+                                         "asks it from the day after that payment: the days owed before "
+                                         "%2 are asked by no screen.")
+                              .arg(what, rt::formatDate(rs.field(QStringLiteral("DAY")).toDate()))
+                        : QStringLiteral(" It has paid its road tax since the %1, and the road tax counter "
+                                         "asks it from the day after that payment: the days from %2 to %3 "
+                                         "are asked by no screen.")
+                              .arg(what, day("FIRST_OWED"),
+                                   rt::formatDate(rs.field(QStringLiteral("DAY")).toDate().addDays(-1)));
         lines << line;
     }
     connection.execute(QStringLiteral("DROP TABLE IF EXISTS temp.TAX_RESTART_NOTES"));

@@ -8,6 +8,7 @@
 #include "DemoOfficeFixture.h"
 #include "TestDatabase.h"
 #include "common/OfficeSchema.h"
+#include "platform/runtime/Clock.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "sqltexts.h"
 #include "taxengine/ClsTaxSlab.h"
@@ -342,6 +343,76 @@ TEST_F(TaxRestartUpgradeTest, AStartAnEarlierStepLeftInHistoryStandsAgain)
         EXPECT_EQ(paid(v), "14-Jun-2024");
         const QString after = TestDatabase::everyRow();
         EXPECT_TRUE(run({"0132_"}).isEmpty());
+        EXPECT_TRUE(TestDatabase::everyRow() == after);
+    }
+}
+
+// Cars an earlier release converted on 15-Jun-2024 that had never cleared
+// their road tax: one registered here with its purchase date, one without
+// it (its first tax day cannot be told), and two registered in another
+// state that came into this state on 01-Dec-2021 (one with its purchase
+// there recorded). Brought forward afresh, or by an earlier upgrade that
+// read the first tax day by the older rule and wrote starts for the two
+// whose day it did not tell: none reads paid before the conversion, each is
+// named with the day it owes from as every judge reads it, or with the road
+// that tells it.
+TEST_F(TaxRestartUpgradeTest, CarsNeverClearedReadTheirFirstTaxDayAsEveryJudgeReadsIt)
+{
+    rt::Clock::setFixed(QDateTime(QDate(2024, 7, 1), QTime(12, 0)));
+    const struct Case
+    {
+        const char *number, *type, *purchase;
+        bool enteredThisState;
+        const char *named; // what the notes tell of it
+    } cases[]{
+        {"KA01UF0001", "N", "2020-01-15", false, "owes from 15-Jan-2020."},
+        {"KA01UF0002", "N", nullptr, false,
+         "the day it owes from cannot be told: record its purchase date (or, registered in another state, "
+         "the day it came into this state) at \"Change Registration Data\""},
+        {"KA01UF0003", "O", nullptr, true, "owes from 01-Dec-2021."},
+        {"KA01UF0004", "O", "2015-06-01", true, "owes from 01-Dec-2021."},
+    };
+    for (const bool earlierUpgrade : {false, true}) {
+        SCOPED_TRACE(earlierUpgrade ? "starts written by an earlier upgrade" : "a fresh upgrade");
+        for (const char *table : {"OWNER", "TAX_CLEAR", "TAX_CLEAR_HIST", "VEH_CONV", "VEH_ALTER_HIST",
+                                  "OTHER_STAT_VEH", "RD_TAX", "TAX_EXEM"})
+            database->exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        for (const Case &c : cases) {
+            const QString v = QLatin1String(c.number);
+            owner(v, 7, "Y", 5);
+            database->exec(
+                "UPDATE OWNER SET REGN_TYPE = ?, PURCHASE_DT = ? WHERE REGN_NO = ?",
+                {QLatin1String(c.type), c.purchase ? QVariant(QLatin1String(c.purchase)) : QVariant(), v});
+            if (c.enteredThisState)
+                database->exec("INSERT INTO OTHER_STAT_VEH (STATE_CD, RTO_CD, NEW_REGN_NO, OLD_REGN_NO, "
+                               "ENTRY_DT) VALUES ('KA', 1, ?, 'MH12AB0001', '2021-12-01')",
+                               {v});
+            conversion(v, 12, "2024-06-15", QStringLiteral("CV") + v.right(4));
+            // The older rule told no day of these two and read them clear.
+            if (earlierUpgrade && (v.endsWith(QLatin1String("2")) || v.endsWith(QLatin1String("3"))))
+                earlierStart(v, "conversion", QStringLiteral("CV") + v.right(4));
+        }
+        const QString told =
+            (earlierUpgrade ? run({"0133_"}) : run({"0078_", "0085_", "0086_", "0087_", "0132_", "0133_"}))
+                .join('\n');
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.number);
+            const QString v = QLatin1String(c.number);
+            EXPECT_TRUE(TaxPaidUpTo::owesOn(v, QDate(2024, 6, 14))) << paid(v).toStdString();
+            EXPECT_TRUE(gCnn.query(QStringLiteral("SELECT 1 FROM TAX_CLEAR WHERE REGN_NO = ?"), {v}).eof());
+            // The earlier upgrade named the other two already.
+            if (earlierUpgrade && !v.endsWith(QLatin1String("2")) && !v.endsWith(QLatin1String("3")))
+                continue;
+            EXPECT_EQ(told.count(QStringLiteral("Registration No ") + v), 1) << told.toStdString();
+            EXPECT_TRUE(told.contains(QLatin1String(c.named))) << told.toStdString();
+        }
+        EXPECT_EQ(TaxPaidUpTo::startOwed(QStringLiteral("KA01UF0004"), QDate(2024, 7, 1)),
+                  QDate(2021, 12, 1));
+        // Run again, the steps change nothing; only 0078 names the cars
+        // still never cleared once more.
+        const QString after = TestDatabase::everyRow();
+        EXPECT_TRUE(run({"0085_", "0087_", "0133_"}).isEmpty());
+        run({"0078_"});
         EXPECT_TRUE(TestDatabase::everyRow() == after);
     }
 }
