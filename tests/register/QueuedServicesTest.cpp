@@ -556,13 +556,19 @@ TEST_F(QueuedServicesTest, TheUpgradeStartsANewTaxOnlyWhereTheHistoryReachesTheC
          "an earlier upgrade read its road tax as paid up to the day before the conversion, but it had never "
          "cleared it; that clearance is removed, and it owes from 15-Jan-2020."},
         {"KA01UP0006",
-         "never cleared, no purchase day: owes from the look-up",
+         "never cleared, no purchase day: the day it owes from cannot be told",
          {},
          "",
          {},
-         "14-Jun-2024",
          "",
-         ""},
+         "it had never cleared its road tax; it is not read as paid up to the day before the conversion, and "
+         "the day it owes from cannot be told: record its purchase date (or, registered in another state, the "
+         "day it came into this state) at \"Change Registration Data\", or collect its tax at the road tax "
+         "counter, which asks the day it is pending from.",
+         "an earlier upgrade read its road tax as paid up to the day before the conversion, but it had never "
+         "cleared it; that clearance is removed, and the day it owes from cannot be told: record its purchase "
+         "date (or, registered in another state, the day it came into this state) at \"Change Registration "
+         "Data\", or collect its tax at the road tax counter, which asks the day it is pending from."},
     };
     // The office an earlier release left: the vehicles, their conversions
     // and moved clearances; with the earlier step's clearance, or without.
