@@ -1053,6 +1053,8 @@ TEST_F(RegistrationServices, ACabConvertedToAJeepPaysItsLifeTimeTax)
                                                 "20-May-2019. ") +
                                  rt::formatDate(aYearOn) + QStringLiteral(" is not taken")))
         << refusal.toStdString();
+    // Told before the save's question, the date typed kept.
+    EXPECT_FALSE(refusal.contains(QStringLiteral("Do you want to Save"))) << refusal.toStdString();
     EXPECT_EQ(keptDate, rt::formatDate(aYearOn));
     EXPECT_EQ(keptAmount, "450000");
     logOff();

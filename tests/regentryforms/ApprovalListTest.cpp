@@ -9,6 +9,7 @@
 #include "register/vehicle/clsCheck.h"
 
 #include <QComboBox>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -245,6 +246,15 @@ TEST_F(ApprovalListTest, ACaseWaitingForItsRoadTaxIsShownWithItsReason)
     list->cmdRefresh->click();
     ASSERT_TRUE(cases(*list).contains("N1001:019")) << cases(*list).join(' ').toStdString();
     EXPECT_EQ(status(*list, "N1001"), "Road tax not collected");
+    // Shown as it opens, the reason reads whole and the list does not
+    // scroll across.
+    ASSERT_TRUE(showActive(list.get()));
+    const QTreeWidget *rows = list->lstPendingcases;
+    EXPECT_EQ(rows->horizontalScrollBar()->maximum(), 0);
+    for (int i = 0; i < rows->topLevelItemCount(); ++i)
+        for (int column = 0; column < rows->columnCount(); ++column)
+            EXPECT_TRUE(showsWhole(rows, rows->model()->index(i, column)))
+                << rows->topLevelItem(i)->text(column).toStdString();
     const QString reason = "Receipt N1001 cannot be decided yet: the road tax of N1001 is not collected.";
     for (int i = 0; i < list->lstPendingcases->topLevelItemCount(); ++i)
         if (list->lstPendingcases->topLevelItem(i)->text(1) == "N1001")

@@ -613,9 +613,12 @@ void fitColumnsWrapping(QTreeView *list, const QList<int> &wrapped, bool splitHe
         list->viewport()->installEventFilter(refit);
     }
     fitWrappingNow(list, refit->wrapping());
-    // The wrapped rows may have brought an upright scroll bar, which takes
-    // its room from the rows: they are fitted again within what is left, so
-    // that the list never scrolls across.
+    // The wrapped rows, or a heading laid on two lines, may have brought an
+    // upright scroll bar, which takes its room from the rows: laid out now,
+    // they are fitted again within what is left, so that the list never
+    // scrolls across and a later layout (a click) moves no row.
+    if (list->isVisible())
+        list->doItemsLayout();
     if (list->viewport()->width() != list->property(kWrappedWidth).toInt())
         fitWrappingNow(list, refit->wrapping());
 }

@@ -413,9 +413,10 @@ void frmAprovPending::showRows(QList<QTreeWidgetItem *> rows)
 
 void frmAprovPending::fitColumns()
 {
-    // A long remark (a disapproval names its officer and day) wraps within
-    // the room the other columns leave: the list never scrolls across.
-    ui::fitColumnsWrapping(lstPendingcases, kRemarksColumn);
+    // A long remark (a disapproval names its officer and day) and the reason
+    // a case is held wrap within the room the other columns leave: the list
+    // never scrolls across.
+    ui::fitColumnsWrapping(lstPendingcases, {kRemarksColumn, kStatusColumn}, true);
 }
 
 void frmAprovPending::renumberRows()

@@ -5,6 +5,7 @@
 #include "common/forms/KeyFilters.h"
 #include "common/globals.h"
 #include "regentry/forms/OwnDetReads.h"
+#include "register/clsRegistration.h"
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
@@ -12,6 +13,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace {
 
@@ -81,8 +83,23 @@ void frmOwnDet::bindValidators()
     });
     rule(QStringLiteral("txtConversion(0)"), [this] {
         const std::optional<QDate> validity = dateIn(box(QStringLiteral("txtConversion(0)")));
-        return !validity || *validity >= today() ||
-               refuse(QStringLiteral("Fitness Validity Date Must be Greater Than Today's Date."));
+        if (!validity)
+            return true;
+        if (*validity < today())
+            return refuse(QStringLiteral("Fitness Validity Date Must be Greater Than Today's Date."));
+        // The rule of the class chosen, as the conversion's writer judges
+        // it: told when the box is left, before any question of the save.
+        const int vhClass = ownDet::codeAtEnd(controlText(QStringLiteral("cboConversion(1)")), 3);
+        if (vhClass <= 0 || strRegnNo.trimmed().isEmpty())
+            return true;
+        QString refusal = clsRegistration::conversionValidity(strRegnNo, vhClass, today())
+                              .refusal(strRegnNo, *validity,
+                                       QStringLiteral("the conversion panel proposes it as New Fitness "
+                                                      "Validity Date"));
+        if (refusal.isEmpty())
+            return true;
+        refusal.remove(QRegularExpression(QStringLiteral("^Error: |( Nothing was saved\\.)$")));
+        return refuse(refusal);
     });
     for (int i = 4; i <= 6; ++i)
         rule(QStringLiteral("txtHP(%1)").arg(i), [this, i] { return txtHP_Validate(i); });
