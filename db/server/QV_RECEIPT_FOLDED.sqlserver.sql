@@ -2,12 +2,14 @@
 -- people write differently: its groups of letters and of digits, split at
 -- every blank or sign and where letters and digits meet, each letter group
 -- in capitals, each digit group without its leading zeros, joined by one
--- blank ('mys/055' and 'MYS 55' are 'MYS 55'; 'MYS/1/23' is 'MYS 1 23').
+-- blank ('mys/055' and 'MYS 55' are 'MYS 55'; 'MYS/1/23' is 'MYS 1 23'). The
+-- letters and digits are those of the Latin alphabet; any other character
+-- beyond it counts as a letter as it stands, as the program folds it.
 -- A server's administrator creates it in the office's schema (dbo) once,
 -- beside the scripts of db/migrations; the program refuses to start on an
--- office that lacks it. The embedded database needs nothing: the program
--- gives it the function itself.
-CREATE FUNCTION dbo.QV_RECEIPT_FOLDED (@number NVARCHAR(4000))
+-- office that lacks it or answers otherwise; run again, it replaces it. The
+-- embedded database needs nothing: the program gives it the function itself.
+CREATE OR ALTER FUNCTION dbo.QV_RECEIPT_FOLDED (@number NVARCHAR(4000))
 RETURNS NVARCHAR(4000)
 AS
 BEGIN
@@ -26,7 +28,7 @@ BEGIN
     BEGIN
         SET @code = CASE WHEN @i <= @n THEN UNICODE(SUBSTRING(@number, @i, 1)) ELSE 32 END;
         SET @kind = CASE WHEN @code BETWEEN 48 AND 57 THEN 2
-                         WHEN @code BETWEEN 65 AND 90 OR @code BETWEEN 97 AND 122 THEN 1
+                         WHEN @code BETWEEN 65 AND 90 OR @code BETWEEN 97 AND 122 OR @code > 127 THEN 1
                          ELSE 0 END;
         IF @kind = 0 OR (@kind = 2 AND @digits = 0) OR (@kind = 1 AND @digits = 1)
         BEGIN
@@ -47,7 +49,7 @@ BEGIN
         ELSE IF @kind = 1
         BEGIN
             SET @digits = 0;
-            SET @grp = @grp + NCHAR(CASE WHEN @code >= 97 THEN @code - 32 ELSE @code END);
+            SET @grp = @grp + NCHAR(CASE WHEN @code BETWEEN 97 AND 122 THEN @code - 32 ELSE @code END);
         END;
         SET @i = @i + 1;
     END;

@@ -487,11 +487,12 @@ QString serverFunctionsRefusal(db::Connection &connection)
         return {};
     // The fold of a receipt number, asked of a number whose every rule shows.
     const QString name = QLatin1String(ReceiptNumber::foldedFunction());
-    const QString sample = QStringLiteral("mys/055-b7");
+    const QString sample = QStringLiteral("mys/055-b7\u00E9");
     QString answer;
     try {
-        db::Recordset rs = connection.query(connection.dialect().valueQuery(
-            connection.dialect().functionCall(name, QStringLiteral("'%1'").arg(sample))));
+        db::Recordset rs = connection.query(
+            connection.dialect().valueQuery(connection.dialect().functionCall(name, QStringLiteral("?"))),
+            {sample});
         if (!rs.eof())
             answer = rs.field(0).toString();
     } catch (const db::DbError &) {

@@ -106,17 +106,20 @@ QString ReceiptNumber::folded(const QString &number)
         groups << group;
         group.clear();
     };
+    // The boxes take the letters and digits of the Latin alphabet; any other
+    // character (of a number an earlier release stored) counts as a letter
+    // as it stands, so that the databases' own function folds alike.
     for (const QChar c : number) {
-        if (c.isDigit()) {
+        if (isAsciiDigit(c)) {
             if (!digits)
                 close();
             digits = true;
-            group += QChar(u'0' + c.digitValue());
-        } else if (c.isLetter()) {
+            group += c;
+        } else if (isAsciiLetter(c) || c.unicode() > 127) {
             if (digits)
                 close();
             digits = false;
-            group += c.toUpper();
+            group += isAsciiLetter(c) ? c.toUpper() : c;
         } else {
             close();
         }

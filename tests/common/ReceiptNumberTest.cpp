@@ -59,15 +59,19 @@ TEST_F(ReceiptNumberTest, NumbersAreFoldedByTheirGroupsAndFoundAlongTheIndex)
                    {"KLR\\9,", "KLR 9"},
                    {"MYS.55_(A)", "MYS 55 A"},
                    {"///", ""},
-                   {"", ""}};
+                   {"", ""},
+                   // Beyond the boxes' alphabet (an earlier release's rows): a
+                   // letter as it stands, as the servers' function folds it.
+                   {"mys\u00E9/055", "MYS\u00E9 55"},
+                   {"MYS/\u0CEB\u0CEB", "MYS \u0CEB\u0CEB"}};
     for (const auto &n : numbers) {
-        EXPECT_EQ(ReceiptNumber::folded(QString::fromUtf8(n.number)), QLatin1String(n.folded)) << n.number;
+        EXPECT_EQ(ReceiptNumber::folded(QString::fromUtf8(n.number)), QString::fromUtf8(n.folded)) << n.number;
         // The statements' fold, as the office's database calls it, answers alike.
         EXPECT_EQ(gCnn.query(gCnn.dialect().valueQuery(ReceiptNumber::foldedCall(QStringLiteral("?"))),
                              {QString::fromUtf8(n.number)})
                       .field(0)
                       .toString(),
-                  QLatin1String(n.folded))
+                  QString::fromUtf8(n.folded))
             << n.number;
     }
     // An office's name: its letters and digits alone.
