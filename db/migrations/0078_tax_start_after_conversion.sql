@@ -63,6 +63,7 @@ SELECT R.*,
                         UNION ALL
                         SELECT T.TAX_MODE, T.TAX_FROM, T.TAX_UPTO
                           FROM RD_TAX T WHERE T.R_REG_NO = R.REGN_NO AND T.PUR_CD = 58
+                           AND COALESCE(RTRIM(T.TAX_MODE), '') NOT IN ('B', 'I')
                            AND NOT EXISTS (SELECT 1 FROM TAX_CLEAR C WHERE C.REGN_NO = T.R_REG_NO
                                               AND C.TCR_NO = T.RECP_NO)) Q) P) AS SHOWN,
        (SELECT CASE WHEN F.REGN_TYPE = 'T' AND M.TMP_REGN_VALID IS NOT NULL

@@ -52,7 +52,7 @@ SELECT H.REGN_NO, H.TAX_OPT AS MODE, date(H.CLEAR_FR) AS FROM_DAY, date(H.CLEAR_
   FROM TAX_CLEAR_HIST H WHERE H.PUR_CD = 58 AND COALESCE(H.REMARK, '') NOT LIKE 'Road tax starts afresh: %'
 UNION ALL
 SELECT T.R_REG_NO, T.TAX_MODE, date(T.TAX_FROM), date(T.TAX_UPTO), date(COALESCE(T.RECP_DT, T.TAX_FROM))
-  FROM RD_TAX T WHERE T.PUR_CD = 58
+  FROM RD_TAX T WHERE T.PUR_CD = 58 AND COALESCE(RTRIM(T.TAX_MODE), '') NOT IN ('B', 'I')
    AND NOT EXISTS (SELECT 1 FROM TAX_CLEAR C WHERE C.REGN_NO = T.R_REG_NO AND C.TCR_NO = T.RECP_NO);
 -- The earlier conversion's start (EARLIER_START): the day before it, or the
 -- last day paid before it when that came first; none when nothing was paid.

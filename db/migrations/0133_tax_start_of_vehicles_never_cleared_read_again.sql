@@ -13,8 +13,10 @@
 -- Each start row of that shape (its remark "Road tax starts afresh: ...", no
 -- issue date, no tax option, one day from the day before its OP_DT) of a
 -- vehicle that never cleared its road tax before it (no moved clearance, no
--- tax line that no standing clearance backs) is read again with the rule of
--- the judges: a vehicle in arrears before the approval, or whose first tax
+-- tax line that no standing clearance backs; a balance or instalment line
+-- pays no period), where the older reading judged it otherwise (registered
+-- in another state, its first tax day not told, or a balance line counted as
+-- paid), is read again with the rule of the judges: a vehicle in arrears before the approval, or whose first tax
 -- day cannot be told, loses the row and reads never cleared. A vehicle
 -- exempted by its tax option owes nothing. The program names each vehicle in
 -- the office's notes (quorvel-initdb --notes). A row removed is gone, so
@@ -49,6 +51,7 @@ SELECT R.*,
                         UNION ALL
                         SELECT T.TAX_MODE, T.TAX_FROM, T.TAX_UPTO
                           FROM RD_TAX T WHERE T.R_REG_NO = R.REGN_NO AND T.PUR_CD = 58
+                           AND COALESCE(RTRIM(T.TAX_MODE), '') NOT IN ('B', 'I')
                            AND NOT EXISTS (SELECT 1 FROM TAX_CLEAR C WHERE C.REGN_NO = T.R_REG_NO
                                               AND C.TCR_NO = T.RECP_NO)) Q) P) AS SHOWN,
        (SELECT CASE WHEN F.REGN_TYPE = 'T' AND M.TMP_REGN_VALID IS NOT NULL
@@ -63,7 +66,13 @@ SELECT R.*,
                LEFT OUTER JOIN OTHER_STAT_VEH E ON E.NEW_REGN_NO = F.REGN_NO
          WHERE F.REGN_NO = R.REGN_NO) AS FIRST_TAX_DAY,
        COALESCE((SELECT O.TAX_OPT FROM OWNER O WHERE O.REGN_NO = R.REGN_NO),
-                (SELECT X.TAX_OPT FROM TAX_OWNER X WHERE X.REGN_NO = R.REGN_NO)) AS OPTION_NOW
+                (SELECT X.TAX_OPT FROM TAX_OWNER X WHERE X.REGN_NO = R.REGN_NO)) AS OPTION_NOW,
+       -- What the older reading judged otherwise: a vehicle registered in
+       -- another state, one whose first tax day is not told, one whose
+       -- balance or instalment lines it counted as paid.
+       (SELECT CASE WHEN F.REGN_TYPE = 'O' THEN 1 ELSE 0 END FROM OWNER F WHERE F.REGN_NO = R.REGN_NO)
+       + (SELECT COUNT(*) FROM RD_TAX B WHERE B.R_REG_NO = R.REGN_NO AND B.PUR_CD = 58
+             AND COALESCE(RTRIM(B.TAX_MODE), '') IN ('B', 'I')) AS READ_OTHERWISE
   FROM TAX_UNTOLD_ROWS R;
 -- The first day it owed before the approval (none when what it had paid
 -- reaches the day before it, or it owes only from the day of the approval).
@@ -77,7 +86,7 @@ SELECT S.*, CASE WHEN COALESCE(S.OPTION_NOW, '') = 'E' THEN NULL
 -- owed, or the day after an exemption's end).
 CREATE TEMP VIEW IF NOT EXISTS TAX_UNTOLD_ROWS_IN_ARREARS AS
 SELECT W.* FROM TAX_UNTOLD_ROWS_OWED W
- WHERE W.SHOWN IS NULL
+ WHERE W.SHOWN IS NULL AND (W.FIRST_TAX_DAY IS NULL OR W.READ_OTHERWISE > 0)
    AND ((W.FIRST_OWED IS NULL AND W.FIRST_TAX_DAY IS NULL AND COALESCE(W.OPTION_NOW, '') <> 'E')
     OR (W.FIRST_OWED IS NOT NULL
    AND (NOT EXISTS (SELECT 1 FROM TAX_EXEM Y WHERE Y.REGN_NO = W.REGN_NO

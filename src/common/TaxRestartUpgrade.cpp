@@ -43,13 +43,27 @@ QStringList arrearsNamed(db::Connection &connection)
         // tell (no purchase date; registered in another state, no day of its
         // entry into this state): it owes until that day is recorded.
         const bool untold = rs.field(QStringLiteral("FIRST_OWED")).isNull();
+        // A vehicle that paid since the service reads paid up to that later
+        // payment: the counter asks from the day after it, and the days
+        // owed before the service are asked by no screen.
+        const bool paidSince =
+            !connection
+                 .query(
+                     QStringLiteral("SELECT 1 FROM TAX_CLEAR WHERE REGN_NO = ? AND COALESCE(PUR_CD, 58) = 58 "
+                                    "AND TCR_NO <> ? AND date(CLEAR_FR) >= ?"),
+                     {rs.value(QStringLiteral("REGN_NO")), rs.value(QStringLiteral("RCPT_NO")),
+                      rs.field(QStringLiteral("DAY")).toDate().toString(Qt::ISODate)})
+                 .eof();
         const auto owes = [&](const QString &subject) {
-            return untold
-                       ? QStringLiteral("the day it owes from cannot be told: record its purchase date (or, "
-                                        "registered in another state, the day it came into this state) at "
-                                        "\"Change Registration Data\", or collect its tax at the road tax "
-                                        "counter, which asks the day it is pending from.")
-                       : subject + QStringLiteral("owes from %1.").arg(day("FIRST_OWED"));
+            if (!untold)
+                return subject + QStringLiteral("owes from %1.").arg(day("FIRST_OWED"));
+            if (paidSince)
+                return QStringLiteral("the day it owed from cannot be told.");
+            return QStringLiteral(
+                "the day it owes from cannot be told: record its purchase date (or, "
+                "registered in another state, the day it came into this state) at \"Change "
+                "Registration Data\", or collect its tax at the road tax counter, which asks "
+                "the day it is pending from.");
         };
         QString line = service + QStringLiteral(": ");
         if (done == QLatin1String("read"))
@@ -70,16 +84,7 @@ QStringList arrearsNamed(db::Connection &connection)
                     : QStringLiteral("an earlier upgrade read its road tax as paid up to the day before "
                                      "the %1, but it was paid only up to %2; it is now read so, and %3")
                           .arg(what, day("SHOWN"), owes({}));
-        // A vehicle that paid since the service reads paid up to that later
-        // payment: the counter asks from the day after it, and the days
-        // owed before the service are asked by no screen.
-        if (!connection
-                 .query(
-                     QStringLiteral("SELECT 1 FROM TAX_CLEAR WHERE REGN_NO = ? AND COALESCE(PUR_CD, 58) = 58 "
-                                    "AND TCR_NO <> ? AND date(CLEAR_FR) >= ?"),
-                     {rs.value(QStringLiteral("REGN_NO")), rs.value(QStringLiteral("RCPT_NO")),
-                      rs.field(QStringLiteral("DAY")).toDate().toString(Qt::ISODate)})
-                 .eof())
+        if (paidSince)
             line += untold
                         ? QStringLiteral(" It has paid its road tax since the %1, and the road tax counter "
                                          "asks it from the day after that payment: the days owed before "

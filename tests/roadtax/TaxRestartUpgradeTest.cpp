@@ -349,28 +349,40 @@ TEST_F(TaxRestartUpgradeTest, AStartAnEarlierStepLeftInHistoryStandsAgain)
 
 // Cars an earlier release converted on 15-Jun-2024 that had never cleared
 // their road tax: one registered here with its purchase date, one without
-// it (its first tax day cannot be told), and two registered in another
-// state that came into this state on 01-Dec-2021 (one with its purchase
-// there recorded). Brought forward afresh, or by an earlier upgrade that
-// read the first tax day by the older rule and wrote starts for the two
+// it (its first tax day cannot be told), two registered in another state
+// that came into this state on 01-Dec-2021 (one with its purchase there
+// recorded), one without its purchase date whose only tax line is a balance
+// (which pays no period), and one without its purchase date that has paid
+// a later period since. Brought forward afresh, or by an earlier upgrade
+// that read the first tax day by the older rule and wrote starts for those
 // whose day it did not tell: none reads paid before the conversion, each is
 // named with the day it owes from as every judge reads it, or with the road
-// that tells it.
+// that tells it (none where a later payment already reads it paid). A start
+// of a car the older rule judged alike is left to the step that judged it.
 TEST_F(TaxRestartUpgradeTest, CarsNeverClearedReadTheirFirstTaxDayAsEveryJudgeReadsIt)
 {
     rt::Clock::setFixed(QDateTime(QDate(2024, 7, 1), QTime(12, 0)));
+    const QString untold = QStringLiteral(
+        "the day it owes from cannot be told: record its purchase date (or, registered in another state, the "
+        "day it came into this state) at \"Change Registration Data\"");
     const struct Case
     {
         const char *number, *type, *purchase;
-        bool enteredThisState;
-        const char *named; // what the notes tell of it
+        bool enteredThisState, balanceOnly, paidSince, olderStart;
+        QString named; // what the notes tell of it
     } cases[]{
-        {"KA01UF0001", "N", "2020-01-15", false, "owes from 15-Jan-2020."},
-        {"KA01UF0002", "N", nullptr, false,
-         "the day it owes from cannot be told: record its purchase date (or, registered in another state, "
-         "the day it came into this state) at \"Change Registration Data\""},
-        {"KA01UF0003", "O", nullptr, true, "owes from 01-Dec-2021."},
-        {"KA01UF0004", "O", "2015-06-01", true, "owes from 01-Dec-2021."},
+        {"KA01UF0001", "N", "2020-01-15", false, false, false, false,
+         QStringLiteral("owes from 15-Jan-2020.")},
+        {"KA01UF0002", "N", nullptr, false, false, false, true, untold},
+        {"KA01UF0003", "O", nullptr, true, false, false, true, QStringLiteral("owes from 01-Dec-2021.")},
+        {"KA01UF0004", "O", "2015-06-01", true, false, false, false,
+         QStringLiteral("owes from 01-Dec-2021.")},
+        {"KA01UF0005", "N", nullptr, false, true, false, true, untold},
+        {"KA01UF0006", "N", nullptr, false, false, true, true,
+         QStringLiteral(
+             "the day it owed from cannot be told. It has paid its road tax since the conversion, and "
+             "the road tax counter asks it from the day after that payment: the days owed before "
+             "15-Jun-2024 are asked by no screen.")},
     };
     for (const bool earlierUpgrade : {false, true}) {
         SCOPED_TRACE(earlierUpgrade ? "starts written by an earlier upgrade" : "a fresh upgrade");
@@ -383,13 +395,24 @@ TEST_F(TaxRestartUpgradeTest, CarsNeverClearedReadTheirFirstTaxDayAsEveryJudgeRe
             database->exec(
                 "UPDATE OWNER SET REGN_TYPE = ?, PURCHASE_DT = ? WHERE REGN_NO = ?",
                 {QLatin1String(c.type), c.purchase ? QVariant(QLatin1String(c.purchase)) : QVariant(), v});
+            if (c.balanceOnly)
+                database->exec(
+                    "INSERT INTO RD_TAX (R_REG_NO, RECP_NO, PUR_CD, TAX_MODE, TAX_FROM, TAX_UPTO, "
+                    "RECP_DT) VALUES (?, 'BAL1', 58, 'B', '2023-04-01', '2024-03-31', '2023-05-02')",
+                    {v});
+            if (c.paidSince)
+                database->exec(
+                    "INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, "
+                    "ISS_DT, TAX_OPT, PUR_CD) VALUES ('KA', 1, ?, '2024-06-15', '2024-09-30', "
+                    "'LATER1', '2024-06-20', 'Q', 58)",
+                    {v});
             if (c.enteredThisState)
                 database->exec("INSERT INTO OTHER_STAT_VEH (STATE_CD, RTO_CD, NEW_REGN_NO, OLD_REGN_NO, "
                                "ENTRY_DT) VALUES ('KA', 1, ?, 'MH12AB0001', '2021-12-01')",
                                {v});
             conversion(v, 12, "2024-06-15", QStringLiteral("CV") + v.right(4));
-            // The older rule told no day of these two and read them clear.
-            if (earlierUpgrade && (v.endsWith(QLatin1String("2")) || v.endsWith(QLatin1String("3"))))
+            // The older rule told no day of these and read them clear.
+            if (earlierUpgrade && c.olderStart)
                 earlierStart(v, "conversion", QStringLiteral("CV") + v.right(4));
         }
         const QString told =
@@ -398,13 +421,19 @@ TEST_F(TaxRestartUpgradeTest, CarsNeverClearedReadTheirFirstTaxDayAsEveryJudgeRe
         for (const Case &c : cases) {
             SCOPED_TRACE(c.number);
             const QString v = QLatin1String(c.number);
-            EXPECT_TRUE(TaxPaidUpTo::owesOn(v, QDate(2024, 6, 14))) << paid(v).toStdString();
-            EXPECT_TRUE(gCnn.query(QStringLiteral("SELECT 1 FROM TAX_CLEAR WHERE REGN_NO = ?"), {v}).eof());
-            // The earlier upgrade named the other two already.
-            if (earlierUpgrade && !v.endsWith(QLatin1String("2")) && !v.endsWith(QLatin1String("3")))
+            if (!c.paidSince) {
+                EXPECT_TRUE(TaxPaidUpTo::owesOn(v, QDate(2024, 6, 14))) << paid(v).toStdString();
+            }
+            EXPECT_TRUE(
+                gCnn.query(QStringLiteral("SELECT 1 FROM TAX_CLEAR WHERE REGN_NO = ? AND TCR_NO LIKE 'CV%'"),
+                           {v})
+                    .eof());
+            // The earlier upgrade named the others already; a car that paid
+            // since has a clearance, which the first step leaves as it is.
+            if (earlierUpgrade ? !c.olderStart : c.paidSince)
                 continue;
             EXPECT_EQ(told.count(QStringLiteral("Registration No ") + v), 1) << told.toStdString();
-            EXPECT_TRUE(told.contains(QLatin1String(c.named))) << told.toStdString();
+            EXPECT_TRUE(told.contains(c.named)) << told.toStdString();
         }
         EXPECT_EQ(TaxPaidUpTo::startOwed(QStringLiteral("KA01UF0004"), QDate(2024, 7, 1)),
                   QDate(2021, 12, 1));
@@ -414,5 +443,14 @@ TEST_F(TaxRestartUpgradeTest, CarsNeverClearedReadTheirFirstTaxDayAsEveryJudgeRe
         EXPECT_TRUE(run({"0085_", "0087_", "0133_"}).isEmpty());
         run({"0078_"});
         EXPECT_TRUE(TestDatabase::everyRow() == after);
+        if (earlierUpgrade) {
+            // A car with its purchase date recorded, its start written as the
+            // older rule and the approval read it: not this step's to judge.
+            owner(QStringLiteral("KA01UF0007"), 7, "Y", 5);
+            conversion(QStringLiteral("KA01UF0007"), 12, "2024-06-15", QStringLiteral("CV0007"));
+            earlierStart(QStringLiteral("KA01UF0007"), "conversion", QStringLiteral("CV0007"));
+            EXPECT_TRUE(run({"0133_"}).isEmpty());
+            EXPECT_EQ(paid(QStringLiteral("KA01UF0007")), "14-Jun-2024");
+        }
     }
 }

@@ -256,6 +256,10 @@ public:
     QString storedOtherOffice() const;
     // The transaction's description without its purpose code.
     QString transactionDescription() const;
+    // Why the conversion panel's New Fitness Validity Date is not taken for
+    // the class chosen, as the conversion's writer judges it; empty when it
+    // is (or nothing is typed or chosen yet).
+    QString conversionValidityRefusal() const;
     // The checks before the field rules; false when one stopped the save.
     bool saveChecks();
     // What follows the field rules: the insurance update, the confirmation,

@@ -692,6 +692,14 @@ void frmOwnDet::saveTransaction(int purCd)
         record.strChangedData = changeText;
         record.strChangedColumns = changedColumns;
     }
+    // A validity typed before the class was chosen, or changed, is judged
+    // by the class now chosen before the question.
+    if (purCd == 49 && !gblnApprovalMode)
+        if (const QString refused = conversionValidityRefusal(); !refused.isEmpty()) {
+            ui::information(refused);
+            focusOn(box(QStringLiteral("txtConversion(0)")));
+            return;
+        }
     if (gstrScreenMode == kAdmin && !gblnApprovalMode)
         if (const QString refused = FirstTaxDayCorrection::writerRefusal(record); !refused.isEmpty()) {
             ui::message(QStringLiteral("Following error occured:") + kCrLf + refused, ui::Icon::Critical);

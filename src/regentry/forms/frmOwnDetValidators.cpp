@@ -41,6 +41,29 @@ bool refusePlain(const QString &message)
 
 } // namespace
 
+QString frmOwnDet::conversionValidityRefusal() const
+{
+    const std::optional<QDate> validity = dateIn(box(QStringLiteral("txtConversion(0)")));
+    if (!validity)
+        return {};
+    const int vhClass = ownDet::codeAtEnd(controlText(QStringLiteral("cboConversion(1)")), 3);
+    const QString earlier = QStringLiteral("Fitness Validity Date Must be Greater Than Today's Date.");
+    if (vhClass <= 0 || strRegnNo.trimmed().isEmpty())
+        return *validity < today() ? earlier : QString();
+    // The rule of the class chosen, as the conversion's writer judges it. A
+    // vehicle made a transport vehicle is fit from today on; one made a
+    // private vehicle runs to the date its registration gives, which may
+    // have passed.
+    const clsRegistration::Validity rule = clsRegistration::conversionValidity(strRegnNo, vhClass, today());
+    if (rule.transport && *validity < today())
+        return earlier;
+    QString refusal =
+        rule.refusal(strRegnNo, *validity,
+                     QStringLiteral("the conversion panel proposes it as New Fitness Validity Date"));
+    refusal.remove(QRegularExpression(QStringLiteral("^Error: |( Nothing was saved\\.)$")));
+    return refusal;
+}
+
 void frmOwnDet::bindValidators()
 {
     const auto rule = [this](const QString &name, std::function<bool()> handler) {
@@ -82,24 +105,8 @@ void frmOwnDet::bindValidators()
         return true;
     });
     rule(QStringLiteral("txtConversion(0)"), [this] {
-        const std::optional<QDate> validity = dateIn(box(QStringLiteral("txtConversion(0)")));
-        if (!validity)
-            return true;
-        if (*validity < today())
-            return refuse(QStringLiteral("Fitness Validity Date Must be Greater Than Today's Date."));
-        // The rule of the class chosen, as the conversion's writer judges
-        // it: told when the box is left, before any question of the save.
-        const int vhClass = ownDet::codeAtEnd(controlText(QStringLiteral("cboConversion(1)")), 3);
-        if (vhClass <= 0 || strRegnNo.trimmed().isEmpty())
-            return true;
-        QString refusal = clsRegistration::conversionValidity(strRegnNo, vhClass, today())
-                              .refusal(strRegnNo, *validity,
-                                       QStringLiteral("the conversion panel proposes it as New Fitness "
-                                                      "Validity Date"));
-        if (refusal.isEmpty())
-            return true;
-        refusal.remove(QRegularExpression(QStringLiteral("^Error: |( Nothing was saved\\.)$")));
-        return refuse(refusal);
+        const QString refusal = conversionValidityRefusal();
+        return refusal.isEmpty() || refuse(refusal);
     });
     for (int i = 4; i <= 6; ++i)
         rule(QStringLiteral("txtHP(%1)").arg(i), [this, i] { return txtHP_Validate(i); });
