@@ -11,15 +11,17 @@
 -- the register tells where its tax starts.
 --
 -- Each start row of that shape (its remark "Road tax starts afresh: ...", no
--- issue date, no tax option, one day from the day before its OP_DT) of a
+-- issue date, no tax option, one day from the day before its OP_DT, or from
+-- the last day an older reading read paid, "in arrears before it") of a
 -- vehicle that never cleared its road tax before it (no moved clearance, no
 -- tax line that no standing clearance backs; a balance or instalment line
 -- pays no period), where the older reading judged it otherwise (registered
--- in another state, its first tax day not told, or a balance line counted as
--- paid), is read again with the rule of the judges: a vehicle in arrears before the approval, or whose first tax
+-- in another state, its first tax day not told, or a balance line read as
+-- paying up to the day before the start), is read again with the rule of
+-- the judges: a vehicle in arrears before the approval, or whose first tax
 -- day cannot be told, loses the row and reads never cleared. A vehicle
--- exempted by its tax option owes nothing. The program names each vehicle in
--- the office's notes (quorvel-initdb --notes). A row removed is gone, so
+-- exempted by its tax option owes nothing. The program names each vehicle
+-- in the office's notes (quorvel-initdb --notes). A row removed is gone, so
 -- running the step again changes nothing.
 CREATE TEMP VIEW IF NOT EXISTS TAX_UNTOLD_ROWS AS
 SELECT C.rowid AS ROW_ID, C.REGN_NO, date(C.OP_DT) AS DAY, C.TCR_NO AS RCPT_NO, date(C.CLEAR_TO) AS SETTLED,
@@ -33,7 +35,7 @@ SELECT C.rowid AS ROW_ID, C.REGN_NO, date(C.OP_DT) AS DAY, C.TCR_NO AS RCPT_NO, 
   FROM TAX_CLEAR C
  WHERE C.REMARK LIKE 'Road tax starts afresh: %' AND C.ISS_DT IS NULL AND C.TAX_OPT IS NULL
    AND C.PUR_CD = 58 AND C.OP_DT IS NOT NULL AND date(C.CLEAR_FR) = date(C.CLEAR_TO)
-   AND date(C.CLEAR_TO) = date(C.OP_DT, '-1 day');
+   AND (date(C.CLEAR_TO) = date(C.OP_DT, '-1 day') OR C.REMARK LIKE '%; in arrears before it');
 -- The last day each vehicle had paid up to (SHOWN), by its moved clearances
 -- and its tax lines that no standing clearance backs, each for its term;
 -- never cleared, its first tax day (FIRST_TAX_DAY).
@@ -69,10 +71,12 @@ SELECT R.*,
                 (SELECT X.TAX_OPT FROM TAX_OWNER X WHERE X.REGN_NO = R.REGN_NO)) AS OPTION_NOW,
        -- What the older reading judged otherwise: a vehicle registered in
        -- another state, one whose first tax day is not told, one whose
-       -- balance or instalment lines it counted as paid.
+       -- balance or instalment line it read as paying up to the day before
+       -- the start.
        (SELECT CASE WHEN F.REGN_TYPE = 'O' THEN 1 ELSE 0 END FROM OWNER F WHERE F.REGN_NO = R.REGN_NO)
        + (SELECT COUNT(*) FROM RD_TAX B WHERE B.R_REG_NO = R.REGN_NO AND B.PUR_CD = 58
-             AND COALESCE(RTRIM(B.TAX_MODE), '') IN ('B', 'I')) AS READ_OTHERWISE
+             AND COALESCE(RTRIM(B.TAX_MODE), '') IN ('B', 'I') AND date(B.TAX_UPTO) >= R.SETTLED)
+         AS READ_OTHERWISE
   FROM TAX_UNTOLD_ROWS R;
 -- The first day it owed before the approval (none when what it had paid
 -- reaches the day before it, or it owes only from the day of the approval).
@@ -96,7 +100,7 @@ SELECT W.* FROM TAX_UNTOLD_ROWS_OWED W
         OR EXISTS (SELECT 1 FROM TAX_EXEM X WHERE X.REGN_NO = W.REGN_NO
                       AND COALESCE(X.EXEM_TO, X.CLEAR_DT) IS NOT NULL
                       AND date(COALESCE(X.EXEM_TO, X.CLEAR_DT), '+1 day') >= W.FIRST_OWED
-                      AND date(COALESCE(X.EXEM_TO, X.CLEAR_DT)) < W.SETTLED
+                      AND date(COALESCE(X.EXEM_TO, X.CLEAR_DT)) < date(W.DAY, '-1 day')
                       AND NOT EXISTS (SELECT 1 FROM TAX_EXEM Y WHERE Y.REGN_NO = W.REGN_NO
                           AND date(Y.EXEM_FR) <= date(COALESCE(X.EXEM_TO, X.CLEAR_DT), '+1 day')
                           AND (COALESCE(Y.EXEM_TO, Y.CLEAR_DT) IS NULL

@@ -2,12 +2,13 @@
 -- people write differently: its groups of letters and of digits, split at
 -- every blank or sign and where letters and digits meet, each letter group
 -- in capitals, each digit group without its leading zeros, joined by one
--- blank ('mys/055' and 'MYS 55' are 'MYS 55'; 'MYS/1/23' is 'MYS 1 23'). The
--- letters and digits are those of the Latin alphabet; any other character
--- beyond it counts as a letter as it stands, as the program folds it.
+-- blank ('mys/055' and 'MYS 55' are 'MYS 55'; 'MYS/1/23' is 'MYS 1 23'). It
+-- knows the letters and digits the boxes take (A-Z, a-z, 0-9): a character
+-- beyond them, which only a number an earlier release stored can hold,
+-- parts groups here where the program reads a letter or a digit.
 -- A server's administrator creates it in the office's schema once, beside
 -- the scripts of db/migrations; the program refuses to start on an office
--- that lacks it. The embedded database needs nothing: the program gives it
+-- that lacks it or answers otherwise; run again, it replaces it. The embedded database needs nothing: the program gives it
 -- the function itself.
 CREATE OR REPLACE FUNCTION QV_RECEIPT_FOLDED (p_number IN VARCHAR2)
 RETURN VARCHAR2 DETERMINISTIC
@@ -50,12 +51,6 @@ BEGIN
             END IF;
             v_digits := FALSE;
             v_grp := v_grp || CHR(CASE WHEN v_code >= 97 THEN v_code - 32 ELSE v_code END);
-        ELSIF v_code > 127 THEN
-            IF v_digits THEN
-                close_group;
-            END IF;
-            v_digits := FALSE;
-            v_grp := v_grp || SUBSTR(p_number, i, 1);
         ELSE
             close_group;
         END IF;

@@ -2,9 +2,10 @@
 -- people write differently: its groups of letters and of digits, split at
 -- every blank or sign and where letters and digits meet, each letter group
 -- in capitals, each digit group without its leading zeros, joined by one
--- blank ('mys/055' and 'MYS 55' are 'MYS 55'; 'MYS/1/23' is 'MYS 1 23'). The
--- letters and digits are those of the Latin alphabet; any other character
--- beyond it counts as a letter as it stands, as the program folds it.
+-- blank ('mys/055' and 'MYS 55' are 'MYS 55'; 'MYS/1/23' is 'MYS 1 23'). It
+-- knows the letters and digits the boxes take (A-Z, a-z, 0-9): a character
+-- beyond them, which only a number an earlier release stored can hold,
+-- parts groups here where the program reads a letter or a digit.
 -- A server's administrator creates it in the office's schema (dbo) once,
 -- beside the scripts of db/migrations; the program refuses to start on an
 -- office that lacks it or answers otherwise; run again, it replaces it. The
@@ -28,7 +29,7 @@ BEGIN
     BEGIN
         SET @code = CASE WHEN @i <= @n THEN UNICODE(SUBSTRING(@number, @i, 1)) ELSE 32 END;
         SET @kind = CASE WHEN @code BETWEEN 48 AND 57 THEN 2
-                         WHEN @code BETWEEN 65 AND 90 OR @code BETWEEN 97 AND 122 OR @code > 127 THEN 1
+                         WHEN @code BETWEEN 65 AND 90 OR @code BETWEEN 97 AND 122 THEN 1
                          ELSE 0 END;
         IF @kind = 0 OR (@kind = 2 AND @digits = 0) OR (@kind = 1 AND @digits = 1)
         BEGIN

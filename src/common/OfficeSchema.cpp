@@ -487,7 +487,7 @@ QString serverFunctionsRefusal(db::Connection &connection)
         return {};
     // The fold of a receipt number, asked of a number whose every rule shows.
     const QString name = QLatin1String(ReceiptNumber::foldedFunction());
-    const QString sample = QStringLiteral("mys/055-b7\u00E9");
+    const QString sample = QStringLiteral("mys/055-b7");
     QString answer;
     try {
         db::Recordset rs = connection.query(

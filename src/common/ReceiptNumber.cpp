@@ -106,20 +106,17 @@ QString ReceiptNumber::folded(const QString &number)
         groups << group;
         group.clear();
     };
-    // The boxes take the letters and digits of the Latin alphabet; any other
-    // character (of a number an earlier release stored) counts as a letter
-    // as it stands, so that the databases' own function folds alike.
     for (const QChar c : number) {
-        if (isAsciiDigit(c)) {
+        if (c.isDigit()) {
             if (!digits)
                 close();
             digits = true;
-            group += c;
-        } else if (isAsciiLetter(c) || c.unicode() > 127) {
+            group += QChar(u'0' + c.digitValue());
+        } else if (c.isLetter()) {
             if (digits)
                 close();
             digits = false;
-            group += isAsciiLetter(c) ? c.toUpper() : c;
+            group += c.toUpper();
         } else {
             close();
         }

@@ -60,10 +60,10 @@ TEST_F(ReceiptNumberTest, NumbersAreFoldedByTheirGroupsAndFoundAlongTheIndex)
                    {"MYS.55_(A)", "MYS 55 A"},
                    {"///", ""},
                    {"", ""},
-                   // Beyond the boxes' alphabet (an earlier release's rows): a
-                   // letter as it stands, as the servers' function folds it.
-                   {"mys\u00E9/055", "MYS\u00E9 55"},
-                   {"MYS/\u0CEB\u0CEB", "MYS \u0CEB\u0CEB"}};
+                   // Beyond the boxes' alphabet (an earlier release's rows):
+                   // letters and digits of any script.
+                   {"mys\u00E9/055", "MYS\u00C9 55"},
+                   {"MYS/\u0CEB\u0CEB", "MYS 55"}};
     for (const auto &n : numbers) {
         EXPECT_EQ(ReceiptNumber::folded(QString::fromUtf8(n.number)), QString::fromUtf8(n.folded)) << n.number;
         // The statements' fold, as the office's database calls it, answers alike.

@@ -4,6 +4,7 @@
 #include "TaxFixture.h"
 #include "TaxOrders.h"
 #include "TestDatabase.h"
+#include "users/clsCheckUser.h"
 #include "common/CodedItems.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
@@ -1944,6 +1945,29 @@ TEST_F(RoadTaxScreenTest, ASaveFromAScreenWhoseVehiclesTaxChangedSinceItsLookUpI
             EXPECT_EQ(count("TAX_DRAFT"), drafts + 1);
         }
     }
+}
+
+// A cash counter closed while the screen stays open is told at the look-up,
+// before its questions (a vehicle that paid today asked whether to take its
+// next period), as the save would refuse it.
+TEST_F(RoadTaxScreenTest, ACounterClosedMeanwhileIsToldBeforeTheLookUpsQuestions)
+{
+    vehicle("KA09TX2004", 101, "Q", QDate(2024, 3, 31));
+    auto screen = open();
+    ASSERT_TRUE(showActive(screen.get()));
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "2004")) << messages.texts().join('|').toStdString();
+    messages.clear();
+    for (int i = 0; i < 4; ++i)
+        messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    ASSERT_NE(taxReceipt("KA09TX2004"), "") << messages.texts().join('|').toStdString();
+    gstrUserId = QStringLiteral("CASHIER");
+    ASSERT_EQ(clsCheckUser().UpdateCashClose("CASHIER", QString(), "Y", QString(), QString()), "success");
+    messages.clear();
+    EXPECT_FALSE(lookUp(*screen, "KA09TX", "2004"));
+    ASSERT_FALSE(messages.shown().isEmpty());
+    EXPECT_EQ(messages.shown().first().buttons, ui::Buttons::Ok) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(messages.texts().first(), "Your Cash Counter is Closed, You Cannot Do Any Transaction.");
 }
 
 // Whatever the collection's writers would refuse is said before the save's

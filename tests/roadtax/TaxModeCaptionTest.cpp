@@ -28,6 +28,8 @@ protected:
         gstrStateCd = QStringLiteral("KA");
         gintRtoCd = 1;
         gstrUserId = QStringLiteral("ADMIN");
+        // The day begun and the tax counter open, as the screen is opened.
+        TestDatabase::openCounters(QStringLiteral("ADMIN"));
         gblnTaxCounterOpen = true;
         screen = std::make_unique<frmRoadTax>(nullptr, false);
         ASSERT_TRUE(showActive(screen.get()));

@@ -411,9 +411,18 @@ TEST_F(TaxRestartUpgradeTest, CarsNeverClearedReadTheirFirstTaxDayAsEveryJudgeRe
                                "ENTRY_DT) VALUES ('KA', 1, ?, 'MH12AB0001', '2021-12-01')",
                                {v});
             conversion(v, 12, "2024-06-15", QStringLiteral("CV") + v.right(4));
-            // The older rule told no day of these and read them clear.
-            if (earlierUpgrade && c.olderStart)
+            // The older rule told no day of these and read them clear, or
+            // paid up to the end of the balance.
+            if (earlierUpgrade && c.olderStart && !c.balanceOnly)
                 earlierStart(v, "conversion", QStringLiteral("CV") + v.right(4));
+            if (earlierUpgrade && c.balanceOnly)
+                database->exec(
+                    "INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, OP_DT, "
+                    "PUR_CD, REMARK) VALUES ('KA', 1, ?, '2024-03-31', '2024-03-31', ?, '2024-06-15', 58, "
+                    "?)",
+                    {v, QStringLiteral("CV") + v.right(4),
+                     QStringLiteral("Road tax starts afresh: conversion, receipt CV%1; in arrears before it")
+                         .arg(v.right(4))});
         }
         const QString told =
             (earlierUpgrade ? run({"0133_"}) : run({"0078_", "0085_", "0086_", "0087_", "0132_", "0133_"}))

@@ -179,6 +179,9 @@ protected:
         // The demo office's vehicles are in arrears, due and waiting as of today.
         rt::Clock::setFixed(QDateTime::currentDateTime());
         gstrUserId = QStringLiteral("ADMIN");
+        // The day begun and the counters open, as the counters' screens are
+        // opened from the menu.
+        TestDatabase::openCounters(QStringLiteral("ADMIN"));
         gblnDayBegun = gblnFeeCounterOpen = gblnTaxCounterOpen = true;
     }
 };
