@@ -71,11 +71,12 @@ SELECT R.*,
                 (SELECT X.TAX_OPT FROM TAX_OWNER X WHERE X.REGN_NO = R.REGN_NO)) AS OPTION_NOW,
        -- What the older reading judged otherwise: a vehicle registered in
        -- another state, one whose first tax day is not told, one whose
-       -- balance or instalment line it read as paying up to the day before
-       -- the start.
+       -- balance or instalment line it read as paying the day before the
+       -- start (one taken after the start is no such line).
        (SELECT CASE WHEN F.REGN_TYPE = 'O' THEN 1 ELSE 0 END FROM OWNER F WHERE F.REGN_NO = R.REGN_NO)
        + (SELECT COUNT(*) FROM RD_TAX B WHERE B.R_REG_NO = R.REGN_NO AND B.PUR_CD = 58
-             AND COALESCE(RTRIM(B.TAX_MODE), '') IN ('B', 'I') AND date(B.TAX_UPTO) >= R.SETTLED)
+             AND COALESCE(RTRIM(B.TAX_MODE), '') IN ('B', 'I')
+             AND date(B.TAX_FROM) <= R.SETTLED AND date(B.TAX_UPTO) >= R.SETTLED)
          AS READ_OTHERWISE
   FROM TAX_UNTOLD_ROWS R;
 -- The first day it owed before the approval (none when what it had paid

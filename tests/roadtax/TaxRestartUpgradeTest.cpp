@@ -454,10 +454,16 @@ TEST_F(TaxRestartUpgradeTest, CarsNeverClearedReadTheirFirstTaxDayAsEveryJudgeRe
         EXPECT_TRUE(TestDatabase::everyRow() == after);
         if (earlierUpgrade) {
             // A car with its purchase date recorded, its start written as the
-            // older rule and the approval read it: not this step's to judge.
+            // older rule and the approval read it, a balance taken since: not
+            // this step's to judge.
             owner(QStringLiteral("KA01UF0007"), 7, "Y", 5);
             conversion(QStringLiteral("KA01UF0007"), 12, "2024-06-15", QStringLiteral("CV0007"));
             earlierStart(QStringLiteral("KA01UF0007"), "conversion", QStringLiteral("CV0007"));
+            // A balance taken after the start is no line the older reading
+            // read as paying the day before it.
+            database->exec(
+                "INSERT INTO RD_TAX (R_REG_NO, RECP_NO, PUR_CD, TAX_MODE, TAX_FROM, TAX_UPTO, RECP_DT) "
+                "VALUES ('KA01UF0007', 'BAL7', 58, 'B', '2024-07-15', '2024-09-30', '2024-07-15')");
             EXPECT_TRUE(run({"0133_"}).isEmpty());
             EXPECT_EQ(paid(QStringLiteral("KA01UF0007")), "14-Jun-2024");
         }

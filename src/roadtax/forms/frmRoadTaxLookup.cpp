@@ -159,6 +159,12 @@ bool frmRoadTax::txtRegNo_Validate()
     }
     if (const QString elsewhere = blnAcess ? QString() : waitingElsewhere(mstrRegnNo); !elsewhere.isEmpty())
         return refuse(elsewhere);
+    // At the counter, a counter closed meanwhile (the cash closed, the day
+    // ended) is told before any question of the look-up, as the save would
+    // refuse it; an assessment saves nothing.
+    if (!blnAcess)
+        if (const QString closed = WriterGuard::counterRefusal(WriterGuard::Counter::Tax); !closed.isEmpty())
+            return refuse(closed);
 
     if (owner.eof()) {
         owner = mclsTaxSlab.getTaxOwnerDetail(mstrRegnNo);
@@ -212,13 +218,6 @@ bool frmRoadTax::txtRegNo_Validate()
         // still on life-time tax for good. A vehicle put on life-time tax
         // after paying by the period (or cleared by an order) pays its
         // life-time tax from the day after.
-        // At the counter, a counter closed meanwhile (the cash closed, the
-        // day ended) is told before any question of the look-up, as the save
-        // would refuse it; an assessment saves nothing.
-        if (!blnAcess)
-            if (const QString closed = WriterGuard::counterRefusal(WriterGuard::Counter::Tax);
-                !closed.isEmpty())
-                return refuse(closed);
         const QDate clearedTo = roadtax::clearedUpTo(mstrRegnNo);
         QDate from;
         bool askedForAdvance = false;
