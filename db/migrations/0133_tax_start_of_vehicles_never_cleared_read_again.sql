@@ -72,11 +72,12 @@ SELECT R.*,
        -- What the older reading judged otherwise: a vehicle registered in
        -- another state, one whose first tax day is not told, one whose
        -- balance or instalment line it read as paying the day before the
-       -- start (one taken after the start is no such line).
+       -- start, taken before the approval (one taken since is no such line).
        (SELECT CASE WHEN F.REGN_TYPE = 'O' THEN 1 ELSE 0 END FROM OWNER F WHERE F.REGN_NO = R.REGN_NO)
        + (SELECT COUNT(*) FROM RD_TAX B WHERE B.R_REG_NO = R.REGN_NO AND B.PUR_CD = 58
              AND COALESCE(RTRIM(B.TAX_MODE), '') IN ('B', 'I')
-             AND date(B.TAX_FROM) <= R.SETTLED AND date(B.TAX_UPTO) >= R.SETTLED)
+             AND date(B.TAX_FROM) <= R.SETTLED AND date(B.TAX_UPTO) >= R.SETTLED
+             AND COALESCE(date(B.RECP_DT), date(B.TAX_FROM)) < R.DAY)
          AS READ_OTHERWISE
   FROM TAX_UNTOLD_ROWS R;
 -- The first day it owed before the approval (none when what it had paid

@@ -464,6 +464,10 @@ TEST_F(TaxRestartUpgradeTest, CarsNeverClearedReadTheirFirstTaxDayAsEveryJudgeRe
             database->exec(
                 "INSERT INTO RD_TAX (R_REG_NO, RECP_NO, PUR_CD, TAX_MODE, TAX_FROM, TAX_UPTO, RECP_DT) "
                 "VALUES ('KA01UF0007', 'BAL7', 58, 'B', '2024-07-15', '2024-09-30', '2024-07-15')");
+            // Nor is a difference taken since for the quarter the start falls in.
+            database->exec(
+                "INSERT INTO RD_TAX (R_REG_NO, RECP_NO, PUR_CD, TAX_MODE, TAX_FROM, TAX_UPTO, RECP_DT) "
+                "VALUES ('KA01UF0007', 'BAL8', 58, 'B', '2024-04-01', '2024-06-30', '2024-06-20')");
             EXPECT_TRUE(run({"0133_"}).isEmpty());
             EXPECT_EQ(paid(QStringLiteral("KA01UF0007")), "14-Jun-2024");
         }
