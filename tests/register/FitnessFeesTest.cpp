@@ -382,12 +382,14 @@ TEST_F(FitnessFeesTest, EveryFitnessFeeWriterRepeatsEveryRefusalOfTheFeeScreen)
                              {kTaxi, QStringLiteral("OLD%1").arg(days), day0().addDays(-days)});
              return QStringLiteral("FITNESS FEE allowed 2 times only.");
          }},
-        {"fit for a year by the test approved",
-         [](TestDatabase &) {
+        {"fit beyond the counter's days by the test approved",
+         [](TestDatabase &office) {
+             // Tested before its fitness of 03-Sep-2024 ran out: fit 29 days beyond it.
+             office.exec("UPDATE OWNER SET FIT_DT = ? WHERE REGN_NO = ?", {day0().addDays(80), kTaxi});
              const QString receipt = takeFee(kTaxi, day0());
              EXPECT_EQ(enterTest(kTaxi, receipt, true), "success");
              EXPECT_EQ(approveTest(kTaxi, receipt), "Verified");
-             return QStringLiteral("Vehicle have Fitness upto 15-Jun-2025, Vehicle is not due for Fitness.");
+             return QStringLiteral("Vehicle have Fitness upto 02-Oct-2024, Vehicle is not due for Fitness.");
          }},
         {"a failed test's receipt takes the retest",
          [](TestDatabase &) {
@@ -429,7 +431,9 @@ TEST_F(FitnessFeesTest, EveryFitnessFeeWriterRepeatsEveryRefusalOfTheFeeScreen)
 }
 
 // The cashier's screen was filled with the taxi's fitness fee while its test
-// waited; the officer approves the test (valid a year) as she saves. Run as
+// waited; the officer approves the test (made before its fitness of
+// 03-Sep-2024 ran out: valid to 02-Oct-2024, beyond the counter's 90 days)
+// as she saves. Run as
 // two workstations, round after round, and in sequence: the fee is refused
 // either way (the test waits, or the taxi is not due), and the approval
 // stands.
@@ -439,7 +443,7 @@ TEST_F(FitnessFeesTest, AFeeScreenFilledBeforeTheTestWasApprovedTakesNoSecondFee
         database.reset();
         database = std::make_unique<TestDatabase>(true);
         TestDatabase::openCounters(QStringLiteral("ADMIN"));
-        dueWithinTheMonth();
+        database->exec("UPDATE OWNER SET FIT_DT = ? WHERE REGN_NO = ?", {day0().addDays(80), kTaxi});
         const QString receipt = takeFee(kTaxi, day0());
         EXPECT_EQ(enterTest(kTaxi, receipt, true), "success");
         TestDatabase::openCounters(QStringLiteral("CASHIER"));
@@ -448,7 +452,7 @@ TEST_F(FitnessFeesTest, AFeeScreenFilledBeforeTheTestWasApprovedTakesNoSecondFee
         return receipt;
     };
     const QString notDue =
-        QStringLiteral("Error: Vehicle have Fitness upto 15-Jun-2025, Vehicle is not due for Fitness.");
+        QStringLiteral("Error: Vehicle have Fitness upto 02-Oct-2024, Vehicle is not due for Fitness.");
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE(round);
         const QString receipt = setUpRound();
@@ -506,7 +510,7 @@ TEST_F(FitnessFeesTest, ThePenaltyRecordedNotPaidIsTakenAtTheCounterAndTheTestDe
     EXPECT_TRUE(
         clsFitness().updateFitnessPenalty(FitnessFees::paidRemark(350), receipt).startsWith("Error: "));
     ASSERT_EQ(askPenalty(kTaxi, receipt), "success");
-    ASSERT_TRUE(FitnessFees::askedPenalty(kTaxi).has_value());
+    ASSERT_TRUE(FitnessFees::askedPenalty(kTaxi, rt::Clock::today()).has_value());
 
     const auto wrongLine = [](double fee, double fine) {
         clsRegistrationFees::AccountPosting p;
@@ -534,7 +538,7 @@ TEST_F(FitnessFeesTest, ThePenaltyRecordedNotPaidIsTakenAtTheCounterAndTheTestDe
     // Taken, then cancelled while the test waits: owed again.
     const QString first = payPenalty(kTaxi, 350);
     ASSERT_FALSE(first.startsWith(QLatin1String("Error"))) << first.toStdString();
-    EXPECT_FALSE(FitnessFees::askedPenalty(kTaxi).has_value());
+    EXPECT_FALSE(FitnessFees::askedPenalty(kTaxi, rt::Clock::today()).has_value());
     EXPECT_EQ(FitnessFees::latePenalty(kTaxi, receipt)->owed(), 0);
     EXPECT_EQ(
         database->scalar("SELECT PENALTY_REMARK FROM VERIFY_DTLS WHERE RCPT_NO = ?", {receipt}).toString(),
@@ -559,7 +563,7 @@ TEST_F(FitnessFeesTest, ThePenaltyRecordedNotPaidIsTakenAtTheCounterAndTheTestDe
     EXPECT_EQ(
         database->scalar("SELECT PENALTY_REMARK FROM VERIFY_DTLS WHERE RCPT_NO = ?", {receipt}).toString(),
         "Pending Penalty of Rs 350/- Not Paid  ");
-    EXPECT_EQ(FitnessFees::askedPenalty(kTaxi)->owed(), 350);
+    EXPECT_EQ(FitnessFees::askedPenalty(kTaxi, rt::Clock::today())->owed(), 350);
 
     const QString paid = payPenalty(kTaxi, 350);
     ASSERT_FALSE(paid.startsWith(QLatin1String("Error"))) << paid.toStdString();
