@@ -587,3 +587,57 @@ TEST_F(FitnessFeesTest, ThePenaltyRecordedNotPaidIsTakenAtTheCounterAndTheTestDe
                   .arg(receipt));
     EXPECT_EQ(count("SELECT SUM(FINE) FROM FITNESS_FEE WHERE F_REG_NO = ?", {kTaxi}), 350);
 }
+
+namespace {
+
+// A late test the officer disapproved is retested under its own receipt
+// while the receipt's days run: the counter names that receipt and takes no
+// fee. Once they have run out, the counter takes the retest's fee, and the
+// retest entered against it closes the disapproved test; the penalty a
+// counter took for the first test passes to the retest, whose penalty
+// reckons the same days of delay again.
+TEST_F(FitnessFeesTest, ADisapprovedTestIsRetestedUnderItsReceiptThenUnderANewFee)
+{
+    const QString first = takeFee(kTaxi, day0());
+    ASSERT_FALSE(first.startsWith(QLatin1String("Error"))) << first.toStdString();
+    const QDate tested = day0().addDays(30); // ten days after the fitness ran out
+    rt::Clock::setFixed(QDateTime(tested, QTime(12, 0)));
+    ASSERT_EQ(enterTest(kTaxi, first, true), "success");
+    ASSERT_EQ(askPenalty(kTaxi, first), "success");
+    const qint64 owed = FitnessFees::latePenalty(kTaxi, first)->owed();
+    ASSERT_GT(owed, 0);
+    const QString penalty = payPenalty(kTaxi, double(owed));
+    ASSERT_FALSE(penalty.startsWith(QLatin1String("Error"))) << penalty.toStdString();
+    TestDatabase::actAs(QStringLiteral("OFFICER"), QStringLiteral("mnuGrntAprov"));
+    TestDatabase::grant(QStringLiteral("OFFICER"), QStringLiteral("mnuGrntAprov"), QStringLiteral(",11,"));
+    ApprovalQueue::noteShownCase(first, 11);
+    FitnessInspection shown = clsFitness::pendingParticulars(kTaxi, first);
+    shown.blnOldvehicle = true;
+    ASSERT_EQ(clsFitness().updateFitnessInfoVerify_Temp(kTaxi, first, false, QStringLiteral("BRAKES: RETEST"),
+                                                        gstrUserId, shown, rt::formatDate(tested)),
+              "Verified");
+
+    EXPECT_EQ(
+        takeFee(kTaxi, tested),
+        QStringLiteral("Error: The fitness test of %1 under receipt %2 made on %3 was disapproved: receipt "
+                       "%2 takes its retest up to %4. Enter the retest against receipt %2 at "
+                       "\"Fitness/Inspection\" > \"Transport - Fitness Data Entry\"; no new fitness fee "
+                       "is taken.")
+            .arg(kTaxi, first, rt::formatDate(tested), rt::formatDate(day0().addDays(89))));
+
+    const QDate retested = day0().addDays(95);
+    const QString second = takeFee(kTaxi, retested);
+    ASSERT_FALSE(second.startsWith(QLatin1String("Error"))) << second.toStdString();
+    EXPECT_FALSE(FitnessFees::askedPenalty(kTaxi, retested).has_value());
+    ASSERT_EQ(enterTest(kTaxi, second, true), "success");
+    EXPECT_EQ(
+        database->scalar("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11", {first})
+            .toString(),
+        "R");
+    EXPECT_EQ(
+        database->scalar("SELECT TEST_RCPT_NO FROM FITNESS_PENALTY WHERE RECP_NO = ?", {penalty}).toString(),
+        second);
+    EXPECT_EQ(FitnessFees::latePenalty(kTaxi, second)->taken(), owed);
+}
+
+} // namespace
