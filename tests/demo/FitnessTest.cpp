@@ -107,7 +107,8 @@ TEST_F(DemoRoad, ALateFitnessTestIsApprovedWithItsPenalty)
     openTheOffice();
 
     // The officer opens the test: its penalty is asked, and "paid" on his
-    // word is no receipt: it is recorded not paid and nothing is decided.
+    // word is no receipt: it is recorded not paid; the test opens, and his
+    // approval is refused before its question, naming the counter.
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
     QString asked, pending;
     EXPECT_EQ(work(QStringLiteral("mnuGrntAprov"),
@@ -117,11 +118,19 @@ TEST_F(DemoRoad, ALateFitnessTestIsApprovedWithItsPenalty)
                         pending = child<QLineEdit>(penalty, "txtPenaltyPending")->text();
                         tick(penalty, "chkYes");
                         click(penalty, "cmdOk");
-                    }}),
-              (QStringList{"frmAprovPending", "frmFitYesNo"}));
+                    },
+                    Inspection::approve}),
+              (QStringList{"frmAprovPending", "frmFitYesNo", "frmFitCommercial"}));
     EXPECT_TRUE(asked.contains(QStringLiteral("for 10 delay days."))) << asked.toStdString();
     EXPECT_EQ(pending, "150"); // 50, and the goods carrier's late fee of 100
     EXPECT_TRUE(shown().contains(QStringLiteral("Nothing was decided."))) << shown().toStdString();
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral(
+        "owes a late penalty of Rs 150/- not paid (Rs 150/- due, Rs 0/- paid). The officer opens it by its "
+        "receipt at \"Approval\" > \"Registration/Tax/Fitness\", which asks the penalty; the cashier takes "
+        "it at "
+        "\"Fee - Registered Vehicles\" (the line FITNESS FEE)")))
+        << shown().toStdString();
+    EXPECT_FALSE(shown().contains(QStringLiteral("Do you want to Save"))) << shown().toStdString();
     EXPECT_EQ(value("SELECT COALESCE(VERIFIED_FLAG, '') || '|' || PENALTY_REMARK FROM VERIFY_DTLS WHERE "
                     "RCPT_NO = 'FT2002'")
                   .toString(),
@@ -489,4 +498,183 @@ TEST_F(LateFitnessFineRoad, APenaltyTakenInWholeRupeesByTheEarlierReleaseStaysPa
                   .toString(),
               QStringLiteral("Y|Paid Penalty Rs 16/- "))
         << told.toStdString();
+}
+
+// A test waiting for its approval is entered again under its receipt with
+// another day: the validity follows the day corrected, on the screen, in
+// the fitness record and the register its approval writes, and the next
+// fitness fee is reckoned on it. The taxi KA01MC2101 (fit up to the office's
+// day + 20) pays its fee on the office's day; by hand, a test first entered
+// on day 65 and corrected to day 55 is valid to day 84 (day 94 was kept);
+// one of day 41 moved to day 50, to day 79 (day 70 was kept); either way
+// the fee of day 74 is 600 + 50 + 50 = 700 (on day 70's validity, 600 + 350
+// + 50 = 1000).
+struct CorrectedDay
+{
+    const char *what;
+    int first, corrected, validTo; // days after the office's day
+};
+
+class CorrectedTestDayRoad : public FitnessDesks, public ::testing::WithParamInterface<CorrectedDay>
+{
+};
+
+TEST_P(CorrectedTestDayRoad, TheValidityFollowsTheDayCorrectedIntoTheApprovalAndTheNextFee)
+{
+    const CorrectedDay c = GetParam();
+    openTheOffice();
+    ASSERT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate(), made.addDays(20));
+    const FeeTaken paid = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+    ASSERT_FALSE(paid.receipt.isEmpty()) << paid.told.join('|').toStdString();
+
+    openTheOfficeOn(made.addDays(c.first));
+    ASSERT_TRUE(
+        enterTest(paid.receipt, true, {}, nullptr, made.addDays(c.first)).join('|').contains("stored"))
+        << shown().toStdString();
+    if (c.corrected > c.first)
+        openTheOfficeOn(made.addDays(c.corrected));
+
+    // The clerk opens the receipt again and types the day the test was made.
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.clear();
+    messages.answer(ui::Answer::Yes); // Please Confirm. Do you want to Save the data.
+    QString shownValidity;
+    work(QStringLiteral("mnuComVehFitDtl"), [&](QWidget *screen) {
+        type(screen, "txtRcptNo", paid.receipt);
+        typeDate(screen, "txtFitDate", made.addDays(c.corrected));
+        shownValidity = child<QLineEdit>(screen, "txtFitnessValidUpto")->text();
+        click(screen, "cmdSave");
+    });
+    EXPECT_EQ(shownValidity, rt::formatDate(made.addDays(c.validTo)));
+    EXPECT_TRUE(shown().contains(QStringLiteral("Fitness test results have been stored.")))
+        << shown().toStdString();
+    logOff();
+
+    // Late, the test is approved once the counter took its penalty.
+    approveTest(paid.receipt, false);
+    ASSERT_FALSE(takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101")).receipt.isEmpty());
+    approveTest(paid.receipt, true);
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11", {paid.receipt})
+                  .toString(),
+              "Y")
+        << shown().toStdString();
+    const QString stored = rt::formatDate(made.addDays(c.validTo));
+    EXPECT_EQ(
+        rt::formatDate(
+            value("SELECT FIT_CHK_DT FROM FITNESS_INFO WHERE FEE_RCPT_NO = ?", {paid.receipt}).toDate()) +
+            " " +
+            rt::formatDate(
+                value("SELECT FIT_VALID_TO FROM FITNESS_INFO WHERE FEE_RCPT_NO = ?", {paid.receipt})
+                    .toDate()) +
+            " " + rt::formatDate(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate()),
+        rt::formatDate(made.addDays(c.corrected)) + " " + stored + " " + stored);
+
+    // Its next fee, on day 74, while that validity runs.
+    openTheOfficeOn(made.addDays(74));
+    const FeeTaken next = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+    ASSERT_FALSE(next.receipt.isEmpty()) << next.told.join('|').toStdString();
+    EXPECT_EQ(next.fee + "+" + next.fine, "600+50");
+    EXPECT_EQ(next.total, 700);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, CorrectedTestDayRoad,
+                         ::testing::Values(CorrectedDay{"corrected earlier", 65, 55, 84},
+                                           CorrectedDay{"moved later", 41, 50, 79}),
+                         [](const ::testing::TestParamInfo<CorrectedDay> &c) {
+                             return QString::fromLatin1(c.param.what).replace(' ', '_').toStdString();
+                         });
+
+// A test entered late on its receipt's last day and disapproved for a
+// retest is finished through the screens: the officer opens it though its
+// penalty is unpaid, his approval refused naming the counter, and
+// disapproves it; the next day the entry refuses the retest under the old
+// receipt, naming the counter's new fee; the counter takes it (the fee
+// without the certificate the first fee paid, never issued, with its late
+// fee); the retest entered against it closes the disapproved test, which
+// stays in the history, and is approved: the penalty of its day is the late
+// fee it paid (50 and half of 400).
+TEST_F(FitnessRoad, ATestDisapprovedOnItsReceiptsLastDayIsRetestedUnderANewFee)
+{
+    openTheOffice();
+    const FeeTaken paid = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+    ASSERT_FALSE(paid.receipt.isEmpty()) << paid.told.join('|').toStdString();
+    const QDate lastDay = made.addDays(89);
+    openTheOfficeOn(lastDay);
+    ASSERT_TRUE(enterTest(paid.receipt, true, {}, nullptr, lastDay).join('|').contains("stored"))
+        << shown().toStdString();
+
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    messages.clear();
+    messages.answer(ui::Answer::Yes); // Please Confirm. Do you want to Save the data.
+    QString approval;
+    EXPECT_EQ(work(QStringLiteral("mnuGrntAprov"),
+                   {[&paid](QWidget *list) { type(list, "txtRcptNo", paid.receipt); },
+                    [](QWidget *penalty) {
+                        tick(penalty, "chkNo");
+                        click(penalty, "cmdOk");
+                    },
+                    [&](QWidget *screen) {
+                        click(screen, "optVerified");
+                        click(screen, "cmdSave");
+                        approval = messages.lastText();
+                        click(screen, "optNotVerified");
+                        auto *why = child<QPlainTextEdit>(screen, "txtReason");
+                        QTest::mouseClick(why->viewport(), Qt::LeftButton);
+                        QTest::keyClicks(why, QStringLiteral("BRAKES: RETEST"));
+                        click(screen, "cmdSave");
+                    }}),
+              (QStringList{"frmAprovPending", "frmFitYesNo", "frmFitCommercial"}));
+    EXPECT_TRUE(approval.contains(QStringLiteral("owes a late penalty of Rs 300/- not paid")) &&
+                approval.contains(QStringLiteral("\"Fee - Registered Vehicles\" (the line FITNESS FEE)")))
+        << approval.toStdString();
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG || '|' || REASON_VERIFY FROM VERIFY_DTLS WHERE RCPT_NO = ? AND "
+                    "PUR_CD = 11",
+                    {paid.receipt})
+                  .toString(),
+              "N|BRAKES: RETEST")
+        << shown().toStdString();
+    logOff();
+
+    const QDate retested = lastDay.addDays(1);
+    openTheOfficeOn(retested);
+    const QString refused = enterTest(paid.receipt, true, {}, nullptr, retested).join('|');
+    EXPECT_TRUE(refused.contains(
+        QStringLiteral(
+            "the test disapproved under it is not retested under it on %1. Its retest is entered here "
+            "against a "
+            "new fitness fee taken at \"Fee - Registered Vehicles\" (the line FITNESS FEE), which closes the "
+            "disapproved test")
+            .arg(rt::formatDate(retested))))
+        << refused.toStdString();
+    EXPECT_FALSE(refused.contains(QStringLiteral("Do you want to Save"))) << refused.toStdString();
+    EXPECT_EQ(value("SELECT FIT_CHK_DT FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = 'KA01MC2101'").toDate(),
+              lastDay);
+
+    const FeeTaken retestFee = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+    ASSERT_FALSE(retestFee.receipt.isEmpty()) << retestFee.told.join('|').toStdString();
+    EXPECT_EQ(retestFee.fee + "+" + retestFee.fine, "400+250");
+
+    ASSERT_TRUE(enterTest(retestFee.receipt, true, {}, nullptr, retested).join('|').contains("stored"))
+        << shown().toStdString();
+    EXPECT_EQ(
+        value("SELECT VERIFIED_FLAG || '|' || REASON_VERIFY FROM VERIFY_DTLS WHERE RCPT_NO = ? AND "
+              "PUR_CD = 11",
+              {paid.receipt})
+            .toString(),
+        QStringLiteral("R|Disapproved, receipt 90 days old: closed by the program when its retest under "
+                       "receipt %1 was entered")
+            .arg(retestFee.receipt));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM FITNESS_PAST WHERE FEE_RCPT_NO = ? AND FIT_CHK_DT = ?",
+                     {paid.receipt, lastDay}),
+              1);
+
+    PenaltyAsked asked;
+    approveTest(retestFee.receipt, true, &asked);
+    EXPECT_TRUE(asked.account.isEmpty()) << asked.account.toStdString();
+    EXPECT_EQ(
+        value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11", {retestFee.receipt})
+            .toString(),
+        "Y")
+        << shown().toStdString();
+    EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate(), retested.addDays(29));
 }

@@ -94,7 +94,7 @@ protected:
         f.strFitChkDt = QStringLiteral("14-Jun-2024");
         f.strFitChkTim = QStringLiteral("03:10 PM");
         f.strFitResult = QStringLiteral("P");
-        f.strFitValidity = QStringLiteral("13-Jun-2026");
+        f.strFitValidity = QStringLiteral("13-Jul-2024");
         f.intVhClass = 52;
         f.intSeatCap = 5;
         f.dblUnLdWt = 1100;

@@ -468,7 +468,7 @@ TEST_F(FitCommercialTest, TrailerCancelRemovesOnlyTheRowItsAddPutIn)
     f.strFitChkDt = QStringLiteral("15-Jun-2024");
     f.strFitChkTim = QStringLiteral("11:30 AM");
     f.strFitResult = QStringLiteral("P");
-    f.strFitValidity = QStringLiteral("14-Jun-2025");
+    f.strFitValidity = QStringLiteral("14-Jul-2024");
     f.intVhClass = 103;
     f.strAxleTyre = QStringList(4);
     f.strAxleWt = QStringList(4);
@@ -665,7 +665,8 @@ TEST_F(FitCommercialTest, TrailerUpdateRefusesALadenWeightBelowTheUnladen)
 }
 
 // A pending test of a registered goods vehicle (fit up to 01-Jun-2024) under
-// fee receipt F001 of the given date, waiting in the queue.
+// fee receipt F001 of the given date, waiting in the queue with the validity
+// its test day gives.
 class FitApprovalTest : public FitCommercialTest
 {
 protected:
@@ -685,9 +686,10 @@ protected:
                            "FEE_RCPT_NO, FIT_CHK_DT, FIT_CHK_TM, FIT_RESULT, FIT_VALID_TO, OFF1_CD, "
                            "VH_CLASS, ENG_NO, SEAT_CAP, UNLD_WT, LD_WT, NORMS, BODY_TP, FUEL, COLOUR, "
                            "NOCYLS, CUBIC_CAP, WHEELBASE, MANU_YR) VALUES ('KA', 1, 'KA01AB1234', "
-                           "'CH1234', 'F001', ?, '11:00 AM', 'P', '2024-07-14', 3, 103, 'EN1234', 2, "
+                           "'CH1234', 'F001', ?, '11:00 AM', 'P', ?, 3, 103, 'EN1234', 2, "
                            "5000, 12000, 1, 'OPN', 2, 'BLUE', 6, '5660', '4200', 2020)"),
-            {testDate});
+            {testDate,
+             *clsFitness::passValidity(QDate::fromString(testDate, Qt::ISODate), QDate(2024, 6, 1))});
         database->exec(QStringLiteral("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, PUR_CD, REGN_NO, RCPT_NO) "
                                       "VALUES ('KA', 1, 11, 'KA01AB1234', 'F001')"));
     }
@@ -710,16 +712,21 @@ protected:
     QString asked;
 };
 
+// The test is approved with the validity its day gives (tested before the
+// fitness of 01-Jun-2024 ran out: 30-Jun-2024), shown and stored in the
+// fitness record and the register, though its entry stored the validity of
+// a first entry's day, as a release that kept it on a corrected day did.
 TEST_F(FitApprovalTest, ApprovalMovesThePendingTestLive)
 {
     pendingTest(QStringLiteral("2024-06-10"), QStringLiteral("2024-05-30"));
+    database->exec(QStringLiteral("UPDATE TEMP_APROVE_FITNESS SET FIT_VALID_TO = '2024-07-14'"));
     grantApproval();
     ASSERT_TRUE(openForApproval());
     EXPECT_EQ(gstrScreenMode, QStringLiteral("New Fitness")); // tested in time: no penalty
     ASSERT_TRUE(showActive(screen.get()));
     EXPECT_FALSE(screen->fmFit[0]->isEnabled());
     EXPECT_EQ(screen->txtChasisNo->text(), QStringLiteral("CH1234"));
-    EXPECT_EQ(screen->txtFitnessValidUpto->text(), QStringLiteral("14-Jul-2024"));
+    EXPECT_EQ(screen->txtFitnessValidUpto->text(), QStringLiteral("30-Jun-2024"));
     // The officer sees the receipt and the vehicle of the test he decides.
     for (const auto &[label, text] :
          {std::pair{screen->lblCaseRcptNo, "F001"}, std::pair{screen->lblCaseRegnNo, "KA01AB1234"}}) {
@@ -738,6 +745,10 @@ TEST_F(FitApprovalTest, ApprovalMovesThePendingTestLive)
               QStringLiteral("YMVI"));
     EXPECT_EQ(count(QStringLiteral("FITNESS_INFO")), 1);
     EXPECT_EQ(count(QStringLiteral("TEMP_APROVE_FITNESS")), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT I.FIT_VALID_TO || ' ' || O.FIT_DT FROM FITNESS_INFO I, OWNER O "
+                                   "WHERE O.REGN_NO = I.F_REG_NO"))
+                  .toString(),
+              QStringLiteral("2024-06-30 2024-06-30"));
 }
 
 TEST_F(FitApprovalTest, ColumnsWithoutAValueKeepTheBoxesAndTheOfficerDecidesOnTheLockedTabs)
@@ -926,7 +937,8 @@ TEST_F(FitApprovalTest, LatePenaltyIsFiftyPlusTheScheduleAndRecordsTheAmountDue)
     EXPECT_TRUE(
         asked.contains(QStringLiteral("You Have to pay the Penalty Amount Rs 70/- for 10 delay days.")))
         << asked.toStdString();
-    EXPECT_EQ(gstrScreenMode, QStringLiteral("Fail"));
+    // Answered, the test opens (to be disapproved if the officer so decides).
+    EXPECT_EQ(gstrScreenMode, QStringLiteral("New Fitness"));
     EXPECT_EQ(value(QStringLiteral("SELECT PENALTY_REMARK FROM VERIFY_DTLS")).toString(),
               QStringLiteral("Pending Penalty of Rs 70/- Not Paid  "));
     EXPECT_TRUE(
@@ -939,6 +951,45 @@ TEST_F(FitApprovalTest, LatePenaltyIsFiftyPlusTheScheduleAndRecordsTheAmountDue)
     asked.clear();
     ASSERT_TRUE(openForApproval());
     EXPECT_TRUE(asked.isEmpty());
+}
+
+// A late test whose penalty no counter took opens once the officer has
+// answered the penalty's question: his approval is refused before the
+// question to save, naming the counter that takes the penalty, and he may
+// disapprove it meanwhile (a retest, a correction): it was kept from his
+// screen until a counter took a penalty for a test he meant to refuse.
+TEST_F(FitApprovalTest, ALateTestOwingItsPenaltyIsDisapprovedAndItsApprovalNamesTheCounter)
+{
+    pendingTest(QStringLiteral("2024-06-10"), QStringLiteral("2024-06-11"));
+    grantApproval();
+    frmFitCommercial::askPenalty = [](const QString &, const QString &) {
+        return Print::PenaltyAnswer{QStringLiteral("No"), QStringLiteral("False"), {}};
+    };
+    ASSERT_TRUE(openForApproval());
+    ASSERT_NE(gstrScreenMode, QStringLiteral("Fail"));
+    ASSERT_TRUE(showActive(screen.get()));
+    EXPECT_EQ(screen->lblPenalty->text(), QStringLiteral("Pending Penalty of Rs 50/- Not Paid"));
+
+    messages.clear();
+    QTest::mouseClick(screen->optVerified, Qt::LeftButton);
+    save();
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral(
+        "owes a late penalty of Rs 50/- not paid (Rs 50/- due, Rs 0/- paid). The officer opens it by its "
+        "receipt at \"Approval\" > \"Registration/Tax/Fitness\", which asks the penalty; the cashier takes "
+        "it "
+        "at \"Fee - Registered Vehicles\" (the line FITNESS FEE)")))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COALESCE(VERIFIED_FLAG, '-') FROM VERIFY_DTLS")).toString(), "-");
+
+    QTest::mouseClick(screen->optNotVerified, Qt::LeftButton);
+    screen->txtReason->setPlainText(QStringLiteral("BRAKES: RETEST"));
+    save();
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Receipt No F001: Fitness test not approved. Reason: BRAKES: RETEST"));
+    EXPECT_EQ(value(QStringLiteral("SELECT VERIFIED_FLAG || REASON_VERIFY FROM VERIFY_DTLS")).toString(),
+              QStringLiteral("NBRAKES: RETEST"));
+    EXPECT_EQ(count(QStringLiteral("FITNESS_INFO")), 0);
 }
 
 TEST_F(FitApprovalTest, PenaltyNotConfirmedKeepsTheScreenClosedAndNeedsTheRight)

@@ -116,7 +116,7 @@ void frmFee2::feeChosen(int line)
         // asked, its fitness fee line takes that penalty and no fee.
         std::optional<FitnessFees::LatePenalty> penalty;
         if (p == FitnessFees::kFitnessFee)
-            penalty = FitnessFees::askedPenalty(strVehNo);
+            penalty = FitnessFees::askedPenalty(strVehNo, Main::serverDate());
         if (p == FitnessFees::kFitnessFee && !penalty &&
             FitnessFees::feesCounted(regnNo, Main::serverDate()) > 2) {
             ui::information(list->currentText() + QStringLiteral(" allowed for 2 times only."));
@@ -159,8 +159,8 @@ void frmFee2::feeChosen(int line)
             // the owner pays nothing more for it.
             if (const std::optional<FitnessFees::FeeReceipt> retest =
                     FitnessFees::retestReceipt(regnNo, Main::serverDate())) {
-                ui::information(
-                    FitnessFees::retestText(regnNo, *retest, FitnessFees::lastTest(regnNo)->tested));
+                const FitnessFees::LastTest last = *FitnessFees::lastTest(regnNo);
+                ui::information(FitnessFees::retestText(regnNo, *retest, last.tested, last.disapproved));
                 refuse(-1);
                 return;
             }

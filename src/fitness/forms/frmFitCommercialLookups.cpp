@@ -378,6 +378,10 @@ bool frmFitCommercial::receiptValidate()
         lblCaseRcptNo->setVisible(!backlog);
         lblCaseRegnNo->setText(mstrVehNo.trimmed());
     }
+    // The validity shown is the one the test's day gives now, the one its
+    // entry or its approval stores (an approval applies it to a pass alone).
+    if (!gblnApprovalMode || (cboResult->currentIndex() >= 0 && !resultIsFail()))
+        setFitnessValidity();
     mstrSnapshot = Main::getFormSnapshot(this);
     m_receiptShown = receipt;
     keyLoaded(m_chassisKeys);
@@ -468,12 +472,17 @@ void frmFitCommercial::assessPenalty()
         askPenalty ? askPenalty(FitnessFees::penaltyAccount(*penalty, QStringLiteral("\r\n")),
                                 QString::number(pending))
                    : Print::PenaltyAnswer{};
-    // A penalty owed keeps the test from its decision until a counter takes it.
-    gstrScreenMode = QStringLiteral("Fail");
-    if (answer.strCancel.isEmpty() || answer.strCancel == QLatin1String("Cancel"))
+    // A penalty owed keeps the test from its approval until a counter takes
+    // it; once the officer has answered, the test opens all the same, to be
+    // disapproved (a retest, a correction) if he so decides. The question
+    // left unanswered opens nothing.
+    if (answer.strCancel.isEmpty() || answer.strCancel == QLatin1String("Cancel")) {
+        gstrScreenMode = QStringLiteral("Fail");
         return;
+    }
     // Only an approver records the penalty asked.
     if (!ApprovalQueue::userHolds(QStringLiteral("mnuGrntAprov"), FitnessColumns::kPurpose)) {
+        gstrScreenMode = QStringLiteral("Fail");
         ui::information(QStringLiteral("You are not authorised to approve fitness tests; the penalty is not "
                                        "recorded."));
         return;
@@ -484,13 +493,14 @@ void frmFitCommercial::assessPenalty()
     const QString remark = FitnessFees::notPaidRemark(pending);
     const QString stored = m_fitness.updateFitnessPenalty(remark, receipt);
     if (stored != QLatin1String("success")) {
+        gstrScreenMode = QStringLiteral("Fail");
         ui::exclamation(QStringLiteral("The answer on the penalty could not be recorded:\n") + stored);
         showStoredReason(clsRegistration().getPendingTransaction(receipt, FitnessColumns::kPurpose));
         return;
     }
     const QString road =
         QStringLiteral("The cashier takes it at \"Fee - Registered Vehicles\" (the line FITNESS FEE of %1), "
-                       "and the fitness test can be decided then.")
+                       "and the fitness test can be approved then; it can be disapproved now.")
             .arg(mstrVehNo.trimmed());
     if (answer.strResult == QLatin1String("Yes"))
         ui::information(QStringLiteral("Receipt No %1: no receipt holds the penalty of Rs %2/-, so it is "
@@ -628,6 +638,7 @@ bool frmFitCommercial::regNoValidate()
     getOwnerDtls();
     loadAxleDetails();
     loadTrailerDetails();
+    setFitnessValidity();
     mstrSnapshot = Main::getFormSnapshot(this);
     keyLoaded(m_chassisKeys);
     return true;

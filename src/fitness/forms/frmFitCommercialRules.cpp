@@ -46,12 +46,16 @@ void frmFitCommercial::setFitnessValidity()
         txtFitnessValidUpto->setText(kNoValidity);
         return;
     }
-    if (mblnSameRcpt && rt::isDate(txtFitnessValidUpto->text()))
+    // Always the validity the writers store for the test day on the screen
+    // (the receipt's own test shown again included: a corrected day gives
+    // its validity afresh), so a pass never keeps the empty validity of a
+    // fail, the first entry's, or one that ignores the last validity.
+    const std::optional<QDate> tested = rt::parseDate(txtFitDate->text());
+    if (!tested)
         return;
-    // Always computed from the dates on the screen, so a pass never keeps
-    // the empty validity of a fail or a validity that ignores the last one.
-    if (const auto validity = clsFitness::passValidity(rt::parseDate(txtFitDate->text()),
-                                                       rt::parseDate(txtLastFitness->text())))
+    const QString receipt =
+        gstrFitnessScreen == QLatin1String("Fitness Backlog") ? mstrVehNo : txtRcptNo->text();
+    if (const auto validity = clsFitness::testValidity(mstrVehNo, receipt, *tested))
         txtFitnessValidUpto->setText(rt::formatDate(*validity));
 }
 

@@ -257,6 +257,14 @@ void frmFitCommercial::saveClicked()
             ui::information(QStringLiteral("You are not authorised to approve fitness tests."));
             return;
         }
+        // A late test is approved once its penalty is paid, as its writer
+        // has it: told here, before the question, with the road that lifts it.
+        if (optVerified->isChecked())
+            if (const QString unpaid = FitnessFees::penaltyUnpaidRefusal(mstrVehNo, txtRcptNo->text());
+                !unpaid.isEmpty()) {
+                ui::information(unpaid);
+                return;
+            }
     }
     if (!Main::validateForm(this, 0, 0))
         return;

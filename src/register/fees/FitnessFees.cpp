@@ -97,6 +97,15 @@ QString lateCorrectionRefusal(const QString &receipt, const QString &regnNo, con
     const std::optional<FeeReceipt> fee = feeReceipt(receipt, regnNo);
     if (!fee || !tested.isValid() || !receiptExpired(fee->paid, tested))
         return {};
+    if (isDisapproved(receipt, regnNo))
+        return QStringLiteral(
+                   "Receipt %1 of %2 took its fitness test up to %3: the test disapproved under it is not "
+                   "retested under it on %4. Its retest is entered here against a new fitness fee taken "
+                   "at %5 (the line FITNESS FEE), which closes the disapproved test; or the test is "
+                   "corrected as made on its own day, within the receipt's days, and decided again. "
+                   "Nothing was saved.")
+            .arg(fee->number.trimmed(), day(fee->paid), day(lastTestDay(fee->paid)), day(tested),
+                 kFeeCounter);
     return QStringLiteral(
                "Receipt %1 of %2 took its fitness test up to %3: the test waiting under it is not entered "
                "again with a test on %4. The officer decides the test as it was entered, at \"Approval\" "
@@ -116,7 +125,15 @@ bool waitsForDecision(const QString &receipt, const QString &regnNo)
             .arg(notFailedSql(QStringLiteral("FIT_RESULT"))),
         {receipt, regnNo.trimmed()});
     const QDate tested = RegisterSql::hasRow(test) ? test.field(0).toDate() : QDate();
-    return tested.isValid() && !receiptExpired(fee->paid, tested);
+    return tested.isValid() && !receiptExpired(fee->paid, tested) && !isDisapproved(receipt, regnNo);
+}
+
+bool isDisapproved(const QString &receipt, const QString &regnNo)
+{
+    return RegisterSql::anyRow(
+        QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND "
+                       "RTRIM(LTRIM(REGN_NO)) = ? AND PUR_CD = ? AND VERIFIED_FLAG = 'N'"),
+        {receipt, regnNo.trimmed(), kFitness});
 }
 
 QString testWaitingRefusal(const QString &regnNo, const QDate &today)
@@ -163,6 +180,8 @@ std::optional<LastTest> lastTest(const QString &regnNo)
         LastTest test;
         test.failed = rs.text(QStringLiteral("FIT_RESULT")).trimmed().toUpper() == QLatin1String("F");
         test.receipt = rs.text(QStringLiteral("FEE_RCPT_NO"));
+        test.disapproved = !test.failed && row == QLatin1String("TEMP_APROVE_FITNESS") &&
+                           isDisapproved(test.receipt, regnNo);
         test.tested = rs.field(QStringLiteral("FIT_CHK_DT")).toDate();
         test.fee = paymentOf(test.receipt, regnNo, rs.field(QStringLiteral("OWN")).toInt() == 0);
         return test;
@@ -173,24 +192,26 @@ std::optional<LastTest> lastTest(const QString &regnNo)
 std::optional<FeeReceipt> retestReceipt(const QString &regnNo, const QDate &today)
 {
     const std::optional<LastTest> last = lastTest(regnNo);
-    if (!last || !last->failed || !last->fee || receiptExpired(last->fee->paid, today))
+    if (!last || !(last->failed || last->disapproved) || !last->fee || receiptExpired(last->fee->paid, today))
         return std::nullopt;
     return last->fee;
 }
 
-QString retestText(const QString &regnNo, const FeeReceipt &receipt, const QDate &failedOn)
+QString retestText(const QString &regnNo, const FeeReceipt &receipt, const QDate &failedOn, bool disapproved)
 {
-    return QStringLiteral("The fitness test of %1 under receipt %2 failed%3: receipt %2 takes its retest up "
-                          "to %4. Enter the retest against receipt %2 at %5; no new fitness fee is taken.")
+    return QStringLiteral("The fitness test of %1 under receipt %2 %3%4: receipt %2 takes its retest up "
+                          "to %5. Enter the retest against receipt %2 at %6; no new fitness fee is taken.")
         .arg(regnNo.trimmed(), receipt.number.trimmed(),
-             failedOn.isValid() ? QStringLiteral(" on ") + day(failedOn) : QString(),
+             disapproved ? QStringLiteral("made") : QStringLiteral("failed"),
+             (failedOn.isValid() ? QStringLiteral(" on ") + day(failedOn) : QString()) +
+                 (disapproved ? QStringLiteral(" was disapproved") : QString()),
              day(lastTestDay(receipt.paid)), kTestEntry);
 }
 
 bool certificateDue(const QString &regnNo)
 {
     const std::optional<LastTest> last = lastTest(regnNo);
-    return !(last && last->failed && last->fee);
+    return !(last && (last->failed || last->disapproved) && last->fee);
 }
 
 qint64 feesCounted(const QString &regnNo, const QDate &today)
@@ -265,8 +286,10 @@ void requireFeeDue(const QString &regnNo, const QDate &today)
         throw db::DbError(FeeUse::purposeName(kFitnessFee) + QStringLiteral(" allowed 2 times only."));
     if (const QString notDue = notDueRefusal(feeValidity(vehicle), today); !notDue.isEmpty())
         throw db::DbError(notDue);
-    if (const std::optional<FeeReceipt> retest = retestReceipt(vehicle, today))
-        throw db::DbError(retestText(vehicle, *retest, lastTest(vehicle)->tested));
+    if (const std::optional<FeeReceipt> retest = retestReceipt(vehicle, today)) {
+        const LastTest last = *lastTest(vehicle);
+        throw db::DbError(retestText(vehicle, *retest, last.tested, last.disapproved));
+    }
     if (const QString waiting = testWaitingRefusal(vehicle, today); !waiting.isEmpty())
         throw db::DbError(waiting);
     if (const QString waiting = clsCheck().chkPendingTransactionForRegn(vehicle, {kFitness});
@@ -290,6 +313,25 @@ qint64 whole(const QVariant &amount)
 }
 
 } // namespace
+
+QDate previousValidity(const QString &regnNo, const QString &testReceipt)
+{
+    // Live under the receipt, the test replaced the validity it followed,
+    // which went into the vehicle's fitness history.
+    if (RegisterSql::anyRow(
+            QStringLiteral("SELECT F_REG_NO FROM FITNESS_INFO WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
+            {regnNo, testReceipt})) {
+        const db::Recordset past = gCnn.query(
+            QStringLiteral("SELECT MAX(FIT_VALID_TO) FROM FITNESS_PAST WHERE F_REG_NO = ?"), {regnNo});
+        return RegisterSql::hasRow(past) ? past.field(0).toDate() : QDate();
+    }
+    // A new vehicle's register row is made by the receipt that pays its
+    // registration with its test: the validity it holds is that test's own.
+    const db::Recordset owner = gCnn.query(
+        QStringLiteral("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ? AND (RCPT_NO IS NULL OR RCPT_NO <> ?)"),
+        {regnNo, testReceipt});
+    return RegisterSql::hasRow(owner) ? owner.field(0).toDate() : QDate();
+}
 
 std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &testReceipt)
 {
@@ -320,9 +362,7 @@ std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &tes
                        {number.value, p.regnNo});
         p.fee = RegisterSql::hasRow(other) ? whole(other.value(QStringLiteral("OFF_RCPT_AMT"))) : 0;
     }
-    // The test under the receipt: waiting, else live (its earlier validity
-    // is then in the vehicle's fitness history).
-    bool live = false;
+    // The test under the receipt: waiting, else live.
     db::Recordset test =
         gCnn.query(QStringLiteral("SELECT FIT_CHK_DT, VH_CLASS FROM TEMP_APROVE_FITNESS WHERE "
                                   "F_REG_NO = ? AND FEE_RCPT_NO = ?"),
@@ -331,7 +371,6 @@ std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &tes
         test = gCnn.query(QStringLiteral("SELECT FIT_CHK_DT, VH_CLASS FROM FITNESS_INFO WHERE F_REG_NO = ? "
                                          "AND FEE_RCPT_NO = ?"),
                           {regnNo, testReceipt});
-        live = RegisterSql::hasRow(test);
     }
     if (RegisterSql::hasRow(test)) {
         p.tested = test.field(QStringLiteral("FIT_CHK_DT")).toDate();
@@ -340,12 +379,7 @@ std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &tes
     }
     if (!p.tested.isValid())
         p.tested = receipt->paid;
-    const db::Recordset previous =
-        live ? gCnn.query(QStringLiteral("SELECT MAX(FIT_VALID_TO) FROM FITNESS_PAST WHERE F_REG_NO = ?"),
-                          {regnNo})
-             : gCnn.query(QStringLiteral("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?"), {regnNo});
-    if (RegisterSql::hasRow(previous))
-        p.previous = previous.field(0).toDate();
+    p.previous = previousValidity(regnNo, testReceipt);
     if (p.vhClass <= 0) {
         const db::Recordset owner =
             gCnn.query(QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?"), {regnNo});
@@ -409,18 +443,23 @@ bool isPaidRemark(const QString &remark)
     return remark.trimmed().startsWith(QLatin1String("Paid Penalty"), Qt::CaseInsensitive);
 }
 
-std::optional<LatePenalty> askedPenalty(const QString &regnNo)
+std::optional<LatePenalty> askedPenalty(const QString &regnNo, const QDate &today)
 {
     for (db::Recordset asked = gCnn.query(
-             QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ? AND "
-                            "(VERIFIED_FLAG IS NULL OR VERIFIED_FLAG IN ('', 'N')) AND PENALTY_REMARK LIKE "
-                            "'Pending Penalty%' ORDER BY RCPT_NO"),
+             QStringLiteral(
+                 "SELECT RCPT_NO, VERIFIED_FLAG FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ? AND "
+                 "(VERIFIED_FLAG IS NULL OR VERIFIED_FLAG IN ('', 'N')) AND PENALTY_REMARK LIKE "
+                 "'Pending Penalty%' ORDER BY RCPT_NO"),
              {regnNo.trimmed(), kFitness});
-         RegisterSql::hasRow(asked); asked.moveNext())
-        if (const std::optional<LatePenalty> penalty =
-                latePenalty(regnNo, asked.text(QStringLiteral("RCPT_NO")));
+         RegisterSql::hasRow(asked); asked.moveNext()) {
+        const QString receipt = asked.text(QStringLiteral("RCPT_NO"));
+        if (asked.text(QStringLiteral("VERIFIED_FLAG")) == QLatin1String("N") &&
+            receiptPastItsDays(receipt, regnNo, today))
+            continue;
+        if (const std::optional<LatePenalty> penalty = latePenalty(regnNo, receipt);
             penalty && penalty->owed() > 0)
             return penalty;
+    }
     return std::nullopt;
 }
 
@@ -522,21 +561,35 @@ void cancelPenalty(const QString &rcptNo)
 
 void requirePenaltyPaid(const QString &regnNo, const QString &testReceipt)
 {
+    if (const QString refusal = penaltyUnpaidRefusal(regnNo, testReceipt); !refusal.isEmpty())
+        throw db::DbError(refusal);
+}
+
+QString penaltyUnpaidRefusal(const QString &regnNo, const QString &testReceipt)
+{
     const std::optional<LatePenalty> penalty = latePenalty(regnNo, testReceipt);
     if (!penalty || penalty->owed() == 0)
-        return;
-    throw db::DbError(
-        QStringLiteral(
-            "Error: The fitness test of %1 under receipt %2 was made %3 days after its fitness ran "
-            "out and owes a late penalty of Rs %4/- not paid (Rs %5/- due, Rs %6/- paid). The "
-            "officer opens it by its receipt at %7, which asks the penalty; the cashier takes it "
-            "at %8, and the test is approved then. Nothing was decided.")
-            .arg(penalty->regnNo, testReceipt.trimmed())
-            .arg(penalty->delay)
-            .arg(penalty->owed())
-            .arg(penalty->due)
-            .arg(penalty->paid())
-            .arg(kApprovalScreen, kPenaltyCounter));
+        return {};
+    return QStringLiteral(
+               "Error: The fitness test of %1 under receipt %2 was made %3 days after its fitness ran "
+               "out and owes a late penalty of Rs %4/- not paid (Rs %5/- due, Rs %6/- paid). The "
+               "officer opens it by its receipt at %7, which asks the penalty; the cashier takes it "
+               "at %8, and the test is approved then; it may be disapproved meanwhile. Nothing was "
+               "decided.")
+        .arg(penalty->regnNo, testReceipt.trimmed())
+        .arg(penalty->delay)
+        .arg(penalty->owed())
+        .arg(penalty->due)
+        .arg(penalty->paid())
+        .arg(kApprovalScreen, kPenaltyCounter);
+}
+
+void carryPenaltyLines(const QString &regnNo, const QString &closedReceipt, const QString &nextReceipt)
+{
+    gCnn.execute(
+        QStringLiteral("UPDATE FITNESS_PENALTY SET TEST_RCPT_NO = ? WHERE TEST_RCPT_NO = ? AND RECP_NO "
+                       "IN (SELECT F.RECP_NO FROM FITNESS_FEE F WHERE RTRIM(LTRIM(F.F_REG_NO)) = ?)"),
+        {nextReceipt, closedReceipt, regnNo.trimmed()});
 }
 
 QString penaltyReceiptRefusal(const QString &rcptNo)

@@ -61,8 +61,14 @@ QString lateCorrectionRefusal(const QString &receipt, const QString &regnNo, con
 // Whether the vehicle's test under the receipt, not failed, was entered
 // within the receipt's test days: such a test waits for its decision
 // whatever the receipt's age, and no new fitness fee is taken while it
-// waits. A failed test's receipt takes its retest within its days only.
+// waits. A failed test's receipt takes its retest within its days only, and
+// so does the receipt of a test an officer disapproved, which waits for its
+// correction or its retest, not for a decision: once its receipt's days
+// have run out its retest takes a new fee, whose entry closes it.
 bool waitsForDecision(const QString &receipt, const QString &regnNo);
+// Whether the officer disapproved the vehicle's test under the receipt (its
+// queue row "N"), and it has not been entered again since.
+bool isDisapproved(const QString &receipt, const QString &regnNo);
 // The refusal of a new fitness fee while a test of the vehicle entered in
 // time waits for the officer's decision past its receipt's days, naming the
 // screen that decides it; empty when none waits so (within the days the
@@ -73,11 +79,20 @@ QString testWaitingRefusal(const QString &regnNo, const QDate &today);
 // test stored without a result has not failed).
 QString notFailedSql(const QString &resultColumn);
 
+// The validity the vehicle's test under the receipt follows (its "last
+// fitness"): once the test is live under the receipt, the latest one kept in
+// the vehicle's fitness history; while it waits, the register's, unless the
+// register row is the one this receipt's new registration made (a new
+// vehicle's own test follows no validity). Invalid when there is none.
+QDate previousValidity(const QString &regnNo, const QString &testReceipt);
+
 // The vehicle's last fitness test: the one waiting for its decision (a
-// failed test stays there), else its live test.
+// failed test stays there), else its live test. A test an officer
+// disapproved waits for its correction, or for a retest.
 struct LastTest
 {
     bool failed = false;
+    bool disapproved = false;
     QString receipt;
     QDate tested;
     std::optional<FeeReceipt> fee; // the fee receipt the test stands under, if it is one
@@ -85,13 +100,16 @@ struct LastTest
 std::optional<LastTest> lastTest(const QString &regnNo);
 
 // The receipt that takes the vehicle's retest today: the fee receipt of its
-// last test, which failed, while its test days run. Nothing otherwise.
+// last test, which failed or was disapproved, while its test days run.
+// Nothing otherwise.
 std::optional<FeeReceipt> retestReceipt(const QString &regnNo, const QDate &today);
 // "The fitness test of KA01MC2101 under receipt A1 failed on 15-Dec-2026: ..."
-QString retestText(const QString &regnNo, const FeeReceipt &receipt, const QDate &failedOn);
+// ("was disapproved" for a test the officer disapproved).
+QString retestText(const QString &regnNo, const FeeReceipt &receipt, const QDate &failedOn,
+                   bool disapproved = false);
 // The certificate is charged with a fitness fee unless the vehicle's last
-// test failed under a fee receipt: that fee paid the certificate, which was
-// never issued.
+// test failed, or was disapproved, under a fee receipt: that fee paid the
+// certificate, which was never issued.
 bool certificateDue(const QString &regnNo);
 
 // The fitness fees that count towards "allowed 2 times only": those the
@@ -181,8 +199,10 @@ bool isPaidRemark(const QString &remark);
 // The penalty the vehicle owes on its test that waits (undecided, or
 // disapproved and waiting for its correction), which the approval asked and
 // recorded not paid: what the counter's fitness fee line takes, whatever the
-// age of the test's receipt. Nothing when none is owed.
-std::optional<LatePenalty> askedPenalty(const QString &regnNo);
+// age of the test's receipt. A disapproved test whose receipt's days have
+// run out by today is retested under a new fee: its retest is asked the
+// penalty of its own day. Nothing when none is owed.
+std::optional<LatePenalty> askedPenalty(const QString &regnNo, const QDate &today);
 // What the cashier is told when the fitness fee line takes that penalty.
 QString penaltyLineText(const LatePenalty &penalty);
 // Inside the counter writer's transaction: the receipt's fitness fee line
@@ -201,8 +221,14 @@ std::optional<QString> penaltyPaidOn(const QString &rcptNo);
 QString penaltyReliedOnRefusal(const QString &rcptNo);
 void cancelPenalty(const QString &rcptNo);
 // A decision's check of a test it would approve, inside its transaction:
-// db::DbError when the test owes a late penalty not paid.
+// db::DbError when the test owes a late penalty not paid. The refusal's text
+// (empty when nothing is owed), for the screen to tell before its question.
 void requirePenaltyPaid(const QString &regnNo, const QString &testReceipt);
+QString penaltyUnpaidRefusal(const QString &regnNo, const QString &testReceipt);
+// The penalty lines counters took under a test that the program closed when
+// the vehicle's next test was entered pass to that test: they paid for the
+// same days of delay, which the next test's penalty reckons again.
+void carryPenaltyLines(const QString &regnNo, const QString &closedReceipt, const QString &nextReceipt);
 // The refusal of a receipt that paid a penalty, where a test is entered
 // against a fee receipt; empty for any other receipt.
 QString penaltyReceiptRefusal(const QString &rcptNo);

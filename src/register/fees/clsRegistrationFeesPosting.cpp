@@ -125,7 +125,7 @@ requireFitnessFeeDue(const QString &vehNo, const clsRegistrationFees::FeeLines &
     }
     if (fitnessLines == 0)
         return std::nullopt;
-    if (std::optional<FitnessFees::LatePenalty> penalty = FitnessFees::askedPenalty(vehNo)) {
+    if (std::optional<FitnessFees::LatePenalty> penalty = FitnessFees::askedPenalty(vehNo, today)) {
         FitnessFees::requirePenaltyLine(*penalty, fitnessLines, fee, fine);
         return penalty;
     }
