@@ -245,11 +245,14 @@ QString keyOfUnusedReceipt(const tax::OtherOfficePayment &payment, const QString
     if (key.isEmpty())
         throw LedgerRefusal(QStringLiteral("Other Office Receipt No ") + payment.receiptNo +
                             QStringLiteral(" is recorded from too many offices already."));
-    if (const int longest = OtherOfficeReceipt::longestNumber(); key.size() > longest + 2)
+    // Every key of a number the counter takes fits the office's columns
+    // (longestNumber): one that does not is refused, never cut.
+    if (const int longest = OtherOfficeReceipt::longestKey(); key.size() > longest)
         throw LedgerRefusal(QStringLiteral("Other Office Receipt No ") + payment.receiptNo +
-                            QStringLiteral(" is recorded from another office already; beside it, at most "
-                                           "%1 characters are recorded.")
-                                .arg(longest - 1));
+                            QStringLiteral(" would stand here under %1, longer than the %2 characters the "
+                                           "office's receipt columns hold.")
+                                .arg(key)
+                                .arg(longest));
     return key;
 }
 

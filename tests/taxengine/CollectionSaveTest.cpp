@@ -392,10 +392,10 @@ TEST_F(CollectionSaveTest, AnotherOfficesReceiptPaysOnceAndNeverWithoutItsAmount
         EXPECT_EQ(refusal(save({text(taxLine("B", 500))}, "O", {}, record)), incomplete)
             << record.toStdString();
     // Its number's key must fit the ledger's receipt columns whole.
-    EXPECT_EQ(
-        refusal(save({text(taxLine("B", 500))}, "O", {},
-                     tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/2024/5678901", "02-Jun-2024", 500}))),
-        "Other Office Receipt No MYS/2024/5678901 has 16 characters; at most 15 are recorded.");
+    EXPECT_EQ(refusal(save(
+                  {text(taxLine("B", 500))}, "O", {},
+                  tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/2024/567890123", "02-Jun-2024", 500}))),
+              "Other Office Receipt No MYS/2024/567890123 has 18 characters; at most 17 are recorded.");
     EXPECT_EQ(rows("RD_TAX"), 1);
     EXPECT_EQ(rows("OTH_OFF_PAYMENT"), 1);
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 1);
