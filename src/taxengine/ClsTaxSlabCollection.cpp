@@ -425,21 +425,29 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
         }
 
         db::Transaction transaction(gCnn);
-        WriterGuard::requireCashier({QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")},
-                                    WriterGuard::Counter::Tax);
-        // The collection is the logged-in cashier's, on the server's day, of
-        // amounts a counter can take.
-        WriterGuard::requireBookedUser(strUser);
-        const QDate today = WriterGuard::requireToday(strRcptDt, QStringLiteral("receipt date"));
-        for (const tax::CollectionLine &line : lines)
-            requireLineAmounts(line);
-        if (payment) {
-            WriterGuard::requireAmount(payment->amount, QStringLiteral("The amount paid at the other office"),
-                                       money::kOtherOfficeAmount);
-            WriterGuard::requirePastDate(payment->receiptDate,
-                                         QStringLiteral("date of Other Office Receipt No ") +
-                                             payment->receiptNo);
+        QDate today;
+        // What the guards refuse is told to the cashier with its reason,
+        // as every refusal of the collection is.
+        try {
+            WriterGuard::requireCashier({QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")},
+                                        WriterGuard::Counter::Tax);
+            // The collection is the logged-in cashier's, on the server's day,
+            // of amounts a counter can take.
+            WriterGuard::requireBookedUser(strUser);
+            today = WriterGuard::requireToday(strRcptDt, QStringLiteral("receipt date"));
+            for (const tax::CollectionLine &line : lines)
+                requireLineAmounts(line);
+            if (payment)
+                WriterGuard::requireAmount(payment->amount,
+                                           QStringLiteral("The amount paid at the other office"),
+                                           money::kOtherOfficeAmount);
+        } catch (const db::DbError &refused) {
+            throw LedgerRefusal(refused.description());
         }
+        // Another office's receipt was paid there on its own day, which has come.
+        if (payment)
+            if (const QString refusal = tax::otherOfficeDateRefusal(*payment, today); !refusal.isEmpty())
+                throw LedgerRefusal(refusal);
         claimWaiting(lines, waiting, strUser);
         // Each vehicle on the screen as the screen saw it, before anything is booked.
         for (auto seen = shown.cbegin(); seen != shown.cend(); ++seen)
