@@ -2206,6 +2206,30 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesNumberTheCollectionRefusesIsToldBeforeAn
     EXPECT_EQ(taxReceipt("KA09TX2002"), "MYS/4202/O") << messages.texts().join('|').toStdString();
 }
 
+// The counter's box takes another office's number of 17 characters, whose
+// every key (to "/OZ") the office's columns hold; an 18th character is
+// refused aloud, what was typed kept. The number is recorded whole.
+TEST_F(RoadTaxScreenTest, TheCounterTakesAnotherOfficesNumberOfSeventeenCharacters)
+{
+    auto screen = paidByMysuru();
+    ASSERT_NE(screen, nullptr);
+    screen->txtOffRcptNo->clear();
+    screen->txtOffRcptNo->setFocus();
+    messages.clear();
+    QTest::keyClicks(screen->txtOffRcptNo, "KA241234567890123");
+    EXPECT_EQ(screen->txtOffRcptNo->text(), "KA241234567890123");
+    EXPECT_EQ(messages.texts(), QStringList{});
+    QTest::keyClicks(screen->txtOffRcptNo, "4");
+    EXPECT_EQ(screen->txtOffRcptNo->text(), "KA241234567890123") << "what was typed stays";
+    EXPECT_EQ(messages.texts().size(), 1) << "the 18th character is refused aloud";
+    screen->txtOffRcptAmt->setText(QString::number(net(*screen) - screen->txtServiceFee->text().toDouble()));
+    messages.clear();
+    messages.answer(ui::Answer::Yes); // save
+    messages.answer(ui::Answer::Yes); // paper set
+    screen->btnSave_Click();
+    EXPECT_EQ(taxReceipt("KA09TX2002"), "KA241234567890123/O") << messages.texts().join('|').toStdString();
+}
+
 // ---- Exemption and its clearance -------------------------------------------
 
 // The writer's refusal reaches the operator with its reason.
