@@ -873,9 +873,10 @@ QStringList joinedPaymentsNamed(db::Connection &c, const QSet<QString> &foldedNu
     }
     // Fees the earlier rules kept apart and this one makes one receipt:
     // every earlier rule took as two the numbers typed otherwise (one
-    // compared them as they stood, a later one with every sign left out),
-    // while fees of one number typed alike for two vehicles are a receipt
-    // that paid the tax of both.
+    // compared them as they stood, a later one with every sign left out).
+    // Fees of one number typed alike were judged then as one receipt, as
+    // now (where that office's receipt paid the tax of two vehicles, a fee
+    // of each stands beside it), and are not named.
     const auto typedOtherwise = [](const QList<Held> &rows) {
         QSet<QString> typed;
         for (const Held &h : rows)

@@ -626,8 +626,8 @@ TEST_F(EarlierCancellationsTest, AKeyGivenAgainIsBroughtApartOrNamed)
 // An earlier program (62d955f, version 81) gave a cancelled payment's key
 // again to the next payment of its number for the same vehicle: BELAGAVI
 // RTO's BLG7 of KA01TX2002 recorded, cancelled and recorded again; RTO
-// MYSORE's MYS88 of KA01TX4201 cancelled, then RTO HASSAN's MYS88 of the same
-// vehicle. It compared numbers as they stood, and recorded one receipt of RTO
+// MYSORE's MYS880000000088 (15 characters) of KA01TX4201 cancelled, then RTO
+// HASSAN's of the same number and vehicle. It compared numbers as they stood, and recorded one receipt of RTO
 // MYSORE for two vehicles as MYS/55 and as MYS 55. The program of d93b5da
 // brought such offices to version 93 leaving both shapes as they were (its
 // step 0093 moved only another vehicle's cancelled payment), and an office
@@ -675,10 +675,10 @@ TEST_P(KeysGivenAgainTest, AKeyGivenAgainToTheSameVehicleIsBroughtApartAndNamed)
     cancel("BLG7/O");
     payBoth("BELAGAVI RTO", "BLG7", "KA01TX2002");
     givenAgain("BLG7/O");
-    payBoth("RTO MYSORE", "MYS88", "KA01TX4201");
-    cancel("MYS88/O");
-    payBoth("RTO HASSAN", "MYS88", "KA01TX4201");
-    givenAgain("MYS88/O");
+    payBoth("RTO MYSORE", "MYS880000000088", "KA01TX4201");
+    cancel("MYS880000000088/O");
+    payBoth("RTO HASSAN", "MYS880000000088", "KA01TX4201");
+    givenAgain("MYS880000000088/O");
     payBoth("RTO MYSORE", "MYS/55", "KA01TX4203");
     payBoth("RTO MYSORE", "MYS/56", "KA01TX4202");
     recordedAs("MYS/56", "MYS 55", office.shape > 93);
@@ -703,10 +703,13 @@ TEST_P(KeysGivenAgainTest, AKeyGivenAgainToTheSameVehicleIsBroughtApartAndNamed)
           "01-Apr-2024 to 30-Jun-2024, cancelled on 15-Jun-2024, stood under the key BLG7/O that was "
           "given again to the payment of KA01TX2002 of BELAGAVI RTO; it now stands under the key "
           "BLG7/OB.",
-          "- Receipt No MYS88 of another office (its name was not kept; that number is recorded for the "
+          "- Receipt No MYS880000000088 of another office (its name was not kept; that number is recorded "
+          "for the "
           "same vehicle from RTO HASSAN): the tax of Registration No KA01TX4201, Rs.4350, for "
-          "01-Apr-2024 to 30-Jun-2024, cancelled on 15-Jun-2024, stood under the key MYS88/O that was "
-          "given again to the payment of KA01TX4201 of RTO HASSAN; it now stands under the key MYS88/OB.",
+          "01-Apr-2024 to 30-Jun-2024, cancelled on 15-Jun-2024, stood under the key MYS880000000088/O that "
+          "was "
+          "given again to the payment of KA01TX4201 of RTO HASSAN; it now stands under the key "
+          "MYS880000000088/OB.",
           "- Receipt No MYS 55 of RTO MYSORE, tax: MYS 55 for Registration No KA01TX4202 (Rs.4350/-), "
           "recorded as MYS 55/O; MYS/55 for Registration No KA01TX4203 (Rs.4350/-), recorded as "
           "MYS/55/O."}) {
@@ -714,8 +717,8 @@ TEST_P(KeysGivenAgainTest, AKeyGivenAgainToTheSameVehicleIsBroughtApartAndNamed)
         EXPECT_EQ(told.count(QLatin1String(line)), 1) << told.toStdString();
     }
     EXPECT_EQ(kept(), before) << "every line, break-up and payment kept";
-    EXPECT_EQ(rows("OTH_OFF_PAYMENT_CANCEL", "RECP_NO IN ('BLG7/OB', 'MYS88/OB')"), 2);
-    for (const char *number : {"BLG7", "MYS88"}) {
+    EXPECT_EQ(rows("OTH_OFF_PAYMENT_CANCEL", "RECP_NO IN ('BLG7/OB', 'MYS880000000088/OB')"), 2);
+    for (const char *number : {"BLG7", "MYS880000000088"}) {
         SCOPED_TRACE(number);
         const QString key = QLatin1String(number) + QStringLiteral("/O");
         EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = ?", {key}), 0) << "nothing cancelled under the live key";
