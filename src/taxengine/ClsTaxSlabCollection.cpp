@@ -85,9 +85,14 @@ WriterGuard::Period linePeriod(const tax::CollectionLine &line, const QString &r
     const OpenEnds open = !clearsPeriod(line.taxMode) ? OpenEnds::Both
                           : line.purCd == 98          ? OpenEnds::End
                                                       : OpenEnds::None;
-    return WriterGuard::requirePeriod(line.fromDate, line.uptoDate,
-                                      QStringLiteral("period of purpose %1 of %2").arg(line.purCd).arg(regNo),
-                                      open);
+    try {
+        return WriterGuard::requirePeriod(
+            line.fromDate, line.uptoDate,
+            QStringLiteral("period of purpose %1 of %2").arg(line.purCd).arg(regNo), open);
+    } catch (const db::DbError &refused) {
+        // Told to the cashier with its reason, as every refusal of the collection is.
+        throw LedgerRefusal(refused.description());
+    }
 }
 
 // A period the vehicle has already paid is never charged again, whoever
@@ -558,6 +563,7 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
     } catch (const db::DbError &error) {
         return failed(error.description());
     } catch (const tax::TaxError &error) {
-        return failed(error.description());
+        // A line the ledger cannot book says why, to the cashier.
+        return tax::formatRefusal(error.description());
     }
 }
