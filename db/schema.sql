@@ -608,7 +608,7 @@ CREATE INDEX TAX_EXEM_PAID_EXEM ON TAX_EXEM_PAID (REGN_NO, EXEM_FR);
 CREATE TABLE ARD_TAXPAID (
     STATE_CD       VARCHAR(2),
     RTO_CD         INTEGER,
-    RECP_NO        VARCHAR(17) NOT NULL,
+    RECP_NO        VARCHAR(20) NOT NULL,
     PRV_ADJUSTMENT DECIMAL(14,2),
     TAX            DECIMAL(14,2),
     EXEMPTED       DECIMAL(14,2),
@@ -1116,13 +1116,14 @@ CREATE INDEX TEMP_OWNER_FEE_REGN ON TEMP_OWNER_FEE (REGN_NO);
 
 -- Fees paid at another office (or entered from a manual receipt), and tax
 -- paid there (purpose 58): its lines stand in the tax ledger under RECP_NO,
--- the key of that office's receipt number OFF_RCPT_NO (the number followed
--- by "/O"), never under a number of this office's books.
+-- the key of that office's receipt number OFF_RCPT_NO (the number, of at
+-- most 17 characters, followed by "/O", or by "/OB" to "/OZ" for the number
+-- recorded again), never under a number of this office's books.
 CREATE TABLE OTH_OFF_PAYMENT (
     STATE_CD      VARCHAR(2),
     RTO_CD        INTEGER,
     VEH_NO        VARCHAR(17),
-    RECP_NO       VARCHAR(17),
+    RECP_NO       VARCHAR(20),
     OFF_NAME      VARCHAR(100),
     OFF_RCPT_NO   VARCHAR(30) NOT NULL,
     OFF_RCPT_DT   DATE,
@@ -1155,7 +1156,7 @@ CREATE TABLE OTH_OFF_PAYMENT_CANCEL (
     STATE_CD      VARCHAR(2),
     RTO_CD        INTEGER,
     VEH_NO        VARCHAR(17),
-    RECP_NO       VARCHAR(17),
+    RECP_NO       VARCHAR(20),
     OFF_NAME      VARCHAR(100),
     OFF_RCPT_NO   VARCHAR(30) NOT NULL,
     OFF_RCPT_DT   DATE,
@@ -1767,7 +1768,7 @@ CREATE INDEX RD_TAX_DAY ON RD_TAX (RECP_DT, DEAL_CD);
 CREATE TABLE RD_TAXPAID (
     STATE_CD       VARCHAR(2),
     RTO_CD         INTEGER,
-    RECP_NO        VARCHAR(17) NOT NULL,
+    RECP_NO        VARCHAR(20) NOT NULL,
     PRV_ADJUSTMENT DECIMAL(14,2),
     TAX            DECIMAL(14,2),
     EXEMPTED       DECIMAL(14,2),

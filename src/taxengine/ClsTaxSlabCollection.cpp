@@ -85,9 +85,14 @@ WriterGuard::Period linePeriod(const tax::CollectionLine &line, const QString &r
     const OpenEnds open = !clearsPeriod(line.taxMode) ? OpenEnds::Both
                           : line.purCd == 98          ? OpenEnds::End
                                                       : OpenEnds::None;
-    return WriterGuard::requirePeriod(line.fromDate, line.uptoDate,
-                                      QStringLiteral("period of purpose %1 of %2").arg(line.purCd).arg(regNo),
-                                      open);
+    try {
+        return WriterGuard::requirePeriod(
+            line.fromDate, line.uptoDate,
+            QStringLiteral("period of purpose %1 of %2").arg(line.purCd).arg(regNo), open);
+    } catch (const db::DbError &refused) {
+        // Told to the cashier with its reason, as every refusal of the collection is.
+        throw LedgerRefusal(refused.description());
+    }
 }
 
 // A period the vehicle has already paid is never charged again, whoever
@@ -245,11 +250,14 @@ QString keyOfUnusedReceipt(const tax::OtherOfficePayment &payment, const QString
     if (key.isEmpty())
         throw LedgerRefusal(QStringLiteral("Other Office Receipt No ") + payment.receiptNo +
                             QStringLiteral(" is recorded from too many offices already."));
-    if (const int longest = OtherOfficeReceipt::longestNumber(); key.size() > longest + 2)
+    // Every key of a number the counter takes fits the office's columns
+    // (longestNumber): one that does not is refused, never cut.
+    if (const int longest = OtherOfficeReceipt::longestKey(); key.size() > longest)
         throw LedgerRefusal(QStringLiteral("Other Office Receipt No ") + payment.receiptNo +
-                            QStringLiteral(" is recorded from another office already; beside it, at most "
-                                           "%1 characters are recorded.")
-                                .arg(longest - 1));
+                            QStringLiteral(" would stand here under %1, longer than the %2 characters the "
+                                           "office's receipt columns hold.")
+                                .arg(key)
+                                .arg(longest));
     return key;
 }
 
@@ -422,21 +430,29 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
         }
 
         db::Transaction transaction(gCnn);
-        WriterGuard::requireCashier({QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")},
-                                    WriterGuard::Counter::Tax);
-        // The collection is the logged-in cashier's, on the server's day, of
-        // amounts a counter can take.
-        WriterGuard::requireBookedUser(strUser);
-        const QDate today = WriterGuard::requireToday(strRcptDt, QStringLiteral("receipt date"));
-        for (const tax::CollectionLine &line : lines)
-            requireLineAmounts(line);
-        if (payment) {
-            WriterGuard::requireAmount(payment->amount, QStringLiteral("The amount paid at the other office"),
-                                       money::kOtherOfficeAmount);
-            WriterGuard::requirePastDate(payment->receiptDate,
-                                         QStringLiteral("date of Other Office Receipt No ") +
-                                             payment->receiptNo);
+        QDate today;
+        // What the guards refuse is told to the cashier with its reason,
+        // as every refusal of the collection is.
+        try {
+            WriterGuard::requireCashier({QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")},
+                                        WriterGuard::Counter::Tax);
+            // The collection is the logged-in cashier's, on the server's day,
+            // of amounts a counter can take.
+            WriterGuard::requireBookedUser(strUser);
+            today = WriterGuard::requireToday(strRcptDt, QStringLiteral("receipt date"));
+            for (const tax::CollectionLine &line : lines)
+                requireLineAmounts(line);
+            if (payment)
+                WriterGuard::requireAmount(payment->amount,
+                                           QStringLiteral("The amount paid at the other office"),
+                                           money::kOtherOfficeAmount);
+        } catch (const db::DbError &refused) {
+            throw LedgerRefusal(refused.description());
         }
+        // Another office's receipt was paid there on its own day, which has come.
+        if (payment)
+            if (const QString refusal = tax::otherOfficeDateRefusal(*payment, today); !refusal.isEmpty())
+                throw LedgerRefusal(refusal);
         claimWaiting(lines, waiting, strUser);
         // Each vehicle on the screen as the screen saw it, before anything is booked.
         for (auto seen = shown.cbegin(); seen != shown.cend(); ++seen)
@@ -547,6 +563,7 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
     } catch (const db::DbError &error) {
         return failed(error.description());
     } catch (const tax::TaxError &error) {
-        return failed(error.description());
+        // A line the ledger cannot book says why, to the cashier.
+        return tax::formatRefusal(error.description());
     }
 }

@@ -248,6 +248,14 @@ private:
     void clearInstruments();
     void clearOtherOffice();
     void resetPayment();
+    // The day the tax on the screen is paid: another office's receipt's
+    // date, when it pays it and is dated, else today. Its penalty is that
+    // day's, and the periods due run to the one that holds it.
+    QDate paymentDate() const;
+    // Assesses the vehicle on the screen again where its assessment was
+    // made for another day than the payment's.
+    void assessByPaymentDate();
+    bool txtOffRcptDt_Validate();
 
     // The buffer of vehicles waiting for the same instruments.
     void buildBufferTab();

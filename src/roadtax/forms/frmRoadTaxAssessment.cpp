@@ -132,7 +132,7 @@ void frmRoadTax::cboTaxMode_Click()
     request.regNo = mstrRegnNo;
     request.mode = mode;
     request.from = *from;
-    request.payment = Main::serverDate();
+    request.payment = paymentDate();
     request.transport = mblnTransportVehicle;
     request.roadTax = chkTax[0]->isChecked();
     request.addlTax = mblnAddlTaxApplies && chkTax[1]->isChecked();

@@ -174,7 +174,39 @@ void frmRoadTax::buildOtherOffice()
             setTotalDraftAmt(rt::val(txtOffRcptAmt->text()));
         return true;
     });
-    setValidateHandler(txtOffRcptDt, [this] { return Main::chkDate(txtOffRcptDt); });
+    setValidateHandler(txtOffRcptDt, [this] { return txtOffRcptDt_Validate(); });
+}
+
+QDate frmRoadTax::paymentDate() const
+{
+    const QDate today = Main::serverDate();
+    if (paymentKind() != QLatin1String("O"))
+        return today;
+    const auto dated = rt::parseDate(txtOffRcptDt->text().trimmed());
+    return dated && *dated <= today ? *dated : today;
+}
+
+void frmRoadTax::assessByPaymentDate()
+{
+    if (m_request && m_request->payment != paymentDate())
+        cboTaxMode_Click();
+}
+
+bool frmRoadTax::txtOffRcptDt_Validate()
+{
+    if (!Main::chkDate(txtOffRcptDt))
+        return false;
+    tax::OtherOfficePayment typed;
+    typed.receiptNo = txtOffRcptNo->text();
+    typed.receiptDate = txtOffRcptDt->text();
+    if (const QString refusal = tax::otherOfficeDateRefusal(typed, Main::serverDate()); !refusal.isEmpty()) {
+        ui::information(refusal);
+        return false;
+    }
+    // The tax is judged by the day it was paid there: its penalty is that
+    // day's, never the penalty of the day it is recorded here.
+    assessByPaymentDate();
+    return true;
 }
 
 QString frmRoadTax::paymentKind() const
@@ -202,6 +234,7 @@ void frmRoadTax::CboDraftCash_Click()
         txtCashAmt->setVisible(false);
         for (QWidget *w : totals)
             w->setVisible(false);
+        assessByPaymentDate();
         return;
     }
     for (const KindCaptions &k : kKindWords)
@@ -220,6 +253,8 @@ void frmRoadTax::CboDraftCash_Click()
     paymentBalance();
     for (QWidget *w : totals)
         w->setVisible(true);
+    // Paid at another office on the day its receipt bears, or here today.
+    assessByPaymentDate();
 }
 
 bool frmRoadTax::txtDraftDate_Validate(int row)
@@ -309,6 +344,9 @@ void frmRoadTax::clearOtherOffice()
 
 void frmRoadTax::resetPayment()
 {
+    // The saved vehicle's assessment is done with: no kind chosen now
+    // assesses it again.
+    m_request.reset();
     lockInstruments(false);
     txtPrvUtilizeAmt->setText(QStringLiteral("0"));
     // Cash first: emptying the instruments of a saved collection is no entry
@@ -379,6 +417,11 @@ bool frmRoadTax::gatherOtherOffice(QString &record, QString &question, QString &
         payment.amount <= 0) {
         ui::information(
             QStringLiteral("Some Other Office Details Entries Left Blank...First Fill Those Entries..!!!"));
+        return false;
+    }
+    if (const QString refusal = tax::otherOfficeDateRefusal(payment, Main::serverDate());
+        !refusal.isEmpty()) {
+        ui::information(refusal);
         return false;
     }
     // A number the writer refuses is told here, before any question; what
