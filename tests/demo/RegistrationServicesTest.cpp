@@ -16,6 +16,7 @@
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
 #include "roadtax/forms/frmRoadTax.h"
+#include "taxengine/TaxArithmetic.h"
 
 #include "platform/ui/Controls.h"
 
@@ -317,6 +318,42 @@ protected:
             series, digits,
             [&](frmFee2 &fee) { ASSERT_TRUE(pick(fee.cboFee1[0], item)) << shown().toStdString(); },
             shownTotal);
+    }
+    // The vehicle series + digits converted to the class whose code its
+    // item ends with, on the tax mode given: the cashier takes the fee, the
+    // clerk enters it (the first category, the validity the panel proposes,
+    // what the new class's tax reads and the vehicle has not got typed as
+    // 450000), the officer approves it. Answers the fee receipt; each user
+    // logs off.
+    QString converted(const QString &series, const QString &digits, const char *toClass, const char *mode)
+    {
+        const QString vehicle = series.leftJustified(6, QLatin1Char(' ')) + digits;
+        EXPECT_TRUE(logIn(QStringLiteral("CASHIER")));
+        messages.clear();
+        const QString receipt = serviceFeePaid(series, digits, QStringLiteral("CONVERSION OF VEHICLE"));
+        EXPECT_TRUE(shown().contains(QStringLiteral("Receipt No ") + receipt)) << shown().toStdString();
+        logOff();
+        if (receipt.isEmpty())
+            return {};
+        const int vhClass = QByteArray(toClass).toInt();
+        EXPECT_TRUE(logIn(QStringLiteral("CLERK")));
+        enter(receipt, [&](QWidget *s) {
+            openTab(s, QStringLiteral("Conversion of Vehicle"));
+            pickEnding(s, "cboConversion(1)", QLatin1String(toClass));
+            pickFirst(s, "cboConversion(2)");
+            typeDate(s, "txtConversion(0)",
+                     clsRegistration::conversionValidity(vehicle, vhClass, made).proposed());
+            pick(s, "cboConversion(3)", QLatin1String(mode));
+            for (int i = 1; i <= 8; ++i)
+                if (auto *criterion = s->findChild<QLineEdit *>(QStringLiteral("txtConversion(%1)").arg(i));
+                    criterion && ui::isLogicallyVisible(criterion) && criterion->text().isEmpty())
+                    type(criterion, QStringLiteral("450000"));
+        });
+        logOff();
+        EXPECT_TRUE(logIn(QStringLiteral("OFFICER")));
+        approve(receipt);
+        logOff();
+        return receipt;
     }
     // The clerk's alteration panel for a vehicle kept in its class (the code
     // vhClass ends with): new colour, engine size and seats (a criterion of
@@ -1306,6 +1343,75 @@ TEST_F(RegistrationServices, AGoodsCarrierConvertedToACarOnLifeTimeTaxAndBackIsA
     logOff();
 }
 
+// The demo carrier KA01TX2002, paid to the end of the last financial year,
+// is exempted from the day after with no end, then converted to a car on
+// life-time tax: the approval owes nothing, every day before it exempted,
+// and the counter asks nothing while the exemption runs on. The officer
+// then clears the exemption to end on 30 April: refused before anything is
+// saved, naming the conversion and the end it takes (the day before the
+// approval), the typed values kept. Cleared to that day, the counter asks
+// the car's life-time tax from the day of the approval, with no fine.
+TEST_F(RegistrationServices, AnExemptionTheConversionReliedOnEndsNoEarlierThanTheDayBeforeIt)
+{
+    const QString carrier = QStringLiteral("KA01TX2002");
+    const QDate paidUpTo = TaxPaidUpTo::of(carrier);
+    ASSERT_TRUE(paidUpTo.isValid() && paidUpTo < made);
+    const QDate exemptedFrom = paidUpTo.addDays(1);
+    openTheOffice();
+    exemptTax("KA01TX", "2002", exemptedFrom);
+    const QString conversion =
+        converted(QStringLiteral("KA01TX"), QStringLiteral("2002"), "007", "Life Time");
+    ASSERT_FALSE(conversion.isEmpty());
+    ASSERT_EQ(TaxPaidUpTo::of(carrier), made.addDays(-1));
+
+    // The exemption cleared to an earlier end: refused, naming the road.
+    const QDate april30(exemptedFrom.year(), 4, 30);
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    messages.clear();
+    QString keptEnd;
+    choose(QStringLiteral("mnuTaxClearance"), [&](QWidget *s) {
+        type(s, "txtRegNoPrefix", "KA01TX");
+        type(s, "txtRegNo", "2002");
+        typeDate(s, "txtExempTo", april30);
+        typeDate(s, "txtPermDate1", made);
+        type(s, "txtClearedBy", "RTO");
+        click(s, "cmdSave");
+        keptEnd = child<QLineEdit>(s, "txtExempTo")->text();
+        EXPECT_EQ(child<QLineEdit>(s, "txtClearedBy")->text(), "RTO");
+        // The end the refusal names is taken.
+        typeDate(s, "txtExempTo", made.addDays(-1));
+        click(s, "cmdSave");
+    });
+    EXPECT_EQ(
+        messages.texts(),
+        (QStringList{QStringLiteral("The exemption of vehicle %1 from %2 cannot end on %3: the conversion "
+                                    "approved on %4 (receipt %5) started its road tax afresh with the days "
+                                    "from %6 exempted, which would then be neither exempted nor paid. End "
+                                    "the exemption on or after %7, the last day an approval or a receipt "
+                                    "reckoned exempted.")
+                         .arg(carrier, rt::formatDate(exemptedFrom), rt::formatDate(april30),
+                              rt::formatDate(made), conversion, rt::formatDate(april30.addDays(1)),
+                              rt::formatDate(made.addDays(-1))),
+                     QStringLiteral("Tax exemption is cleared")}));
+    EXPECT_EQ(keptEnd, rt::formatDate(april30));
+    logOff();
+
+    // The car's life-time tax from the day of the approval, no fine.
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const AskedTax lifeTime = collectTax(QStringLiteral("KA01TX"), QStringLiteral("2002"));
+    EXPECT_EQ(lifeTime.mode, "Life Time Tax") << shown().toStdString();
+    EXPECT_EQ(lifeTime.from, rt::formatDate(made));
+    EXPECT_EQ(lifeTime.fine, 0);
+    // By hand: 18 % of its sale amount of 900000 (a car above 500000), of
+    // which a car registered on 16-Aug-2021 pays the share of its age: 93 %
+    // up to five years, 75 % up to ten.
+    ASSERT_EQ(number("SELECT SALE_AMT FROM OWNER WHERE REGN_NO = ?", {carrier}), 900000);
+    const int share = tax::vehicleAge(QDate(2021, 8, 16), made) <= 5 ? 93 : 75;
+    EXPECT_EQ(lifeTime.total, 162000 * share / 100);
+    ASSERT_FALSE(lifeTime.receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(TaxPaidUpTo::of(carrier), TaxPaidUpTo::lifeTime());
+}
+
 // The cab KA01TX2003, whose year's tax was paid this morning (DT1001), has
 // its seats altered; the officer approves the alteration, which judged that
 // tax. The cashier then takes the balance of last year an order left open.
@@ -1625,30 +1731,10 @@ TEST_P(ConvertedVehicleRoad, PaysItsNewTaxAtTheCounterAndGetsItsCertificate)
         const AskedTax arrears = collectTax(series, digits);
         ASSERT_FALSE(arrears.receipt.isEmpty()) << shown().toStdString();
     }
-    messages.clear();
-    const QString receipt = serviceFeePaid(series, digits, QStringLiteral("CONVERSION OF VEHICLE"));
-    ASSERT_TRUE(shown().contains(QStringLiteral("Receipt No ") + receipt)) << shown().toStdString();
     logOff();
-
+    const QString receipt = converted(series, digits, c.toClass, c.mode);
+    ASSERT_FALSE(receipt.isEmpty());
     const int toClass = QByteArray(c.toClass).toInt();
-    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
-    enter(receipt, [&](QWidget *s) {
-        openTab(s, QStringLiteral("Conversion of Vehicle"));
-        pickEnding(s, "cboConversion(1)", QLatin1String(c.toClass));
-        pickFirst(s, "cboConversion(2)");
-        typeDate(s, "txtConversion(0)",
-                 clsRegistration::conversionValidity(vehicle, toClass, made).proposed());
-        pick(s, "cboConversion(3)", QLatin1String(c.mode));
-        // What the new class's tax reads and the vehicle has not got.
-        for (int i = 1; i <= 8; ++i)
-            if (auto *criterion = s->findChild<QLineEdit *>(QStringLiteral("txtConversion(%1)").arg(i));
-                criterion && ui::isLogicallyVisible(criterion) && criterion->text().isEmpty())
-                type(criterion, QStringLiteral("450000"));
-    });
-    logOff();
-    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
-    approve(receipt);
-    logOff();
     ASSERT_EQ(number("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?", {vehicle}), toClass);
 
     // Its new tax is taken at the counter from the day of the approval (a
