@@ -1700,6 +1700,10 @@ struct ConvertedVehicle
     const char *mode;
     std::vector<const char *> waiting; // receipts of services still waiting
 };
+void PrintTo(const ConvertedVehicle &c, std::ostream *out)
+{
+    *out << c.series << c.digits << " to class " << c.toClass << ", " << c.mode;
+}
 
 class ConvertedVehicleRoad : public RegistrationServices,
                              public ::testing::WithParamInterface<ConvertedVehicle>
