@@ -4,6 +4,8 @@
 
 #include "common/Main.h"
 
+#include "platform/db/RegisterSql.h"
+
 namespace roadtax {
 
 namespace {
@@ -27,17 +29,23 @@ TemporaryRegistration temporaryRegistration(const QString &regNo)
         !Main::openRecordset(QStringLiteral("SELECT BODY_TP FROM OWNER WHERE REGN_NO = ? AND BODY_TP = ?"),
                              {regNo, CodeRules::kBareChassis.codes.value(0)})
              .eof();
-    // A new registration of this office: its fee, its payment at another
-    // office or its queue row stands under the number. The approval renames
-    // them all to the allotted number together with its approved queue row.
-    const db::Recordset registration = Main::openRecordset(
-        QStringLiteral("SELECT (SELECT COUNT(*) FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ? AND "
-                       "VERIFIED_FLAG = 'Y'), "
-                       "(SELECT COUNT(*) FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ?) + "
-                       "(SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = ?) + "
-                       "(SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE VEH_NO = ? AND PUR_CD = ?)"),
-        {regNo, kNewRegistration, regNo, kNewRegistration, regNo, kNewRegistration, regNo, kNewRegistration});
-    vehicle.provisional = registration.field(0).toLongLong() == 0 && registration.field(1).toLongLong() > 0;
+    // The register tells it: the receipt its row names as the one that
+    // registered it (RCPT_NO) is the fee of a new registration here (a fee
+    // of this office, one paid elsewhere, or the registration's queue row
+    // under that receipt), and no approval of a new registration stands
+    // under the vehicle's number (the approval renames its queue row with
+    // the vehicle). A row entered from the backlog names no such receipt
+    // ("BACKLOG"): a fee of its first registration on record beside it does
+    // not make it provisional.
+    vehicle.provisional = RegisterSql::anyRow(
+        QStringLiteral(
+            "SELECT o.REGN_NO FROM OWNER o WHERE o.REGN_NO = ? AND (EXISTS (SELECT 1 FROM ACCOUNT a WHERE "
+            "a.A_REG_NO = o.REGN_NO AND a.PUR_CD = ? AND a.RECP_NO = o.RCPT_NO) OR EXISTS (SELECT 1 FROM "
+            "OTH_OFF_PAYMENT p WHERE p.VEH_NO = o.REGN_NO AND p.PUR_CD = ? AND p.OFF_RCPT_NO = o.RCPT_NO) OR "
+            "EXISTS (SELECT 1 FROM VERIFY_DTLS q WHERE q.RCPT_NO = o.RCPT_NO AND q.PUR_CD = ?)) AND NOT "
+            "EXISTS (SELECT 1 FROM VERIFY_DTLS v WHERE v.REGN_NO = o.REGN_NO AND v.PUR_CD = ? AND "
+            "v.VERIFIED_FLAG = 'Y')"),
+        {regNo, kNewRegistration, kNewRegistration, kNewRegistration, kNewRegistration});
     return vehicle;
 }
 

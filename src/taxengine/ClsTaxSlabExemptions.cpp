@@ -4,6 +4,7 @@
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "register/postreg/TaxStartsAfresh.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
@@ -14,6 +15,7 @@
 #include "platform/runtime/Dates.h"
 
 #include <map>
+#include <optional>
 
 QString ClsTaxSlab::exemptionRefusal(const QString &strRegNo)
 {
@@ -225,6 +227,44 @@ bool exemClearanceReckoned(const QString &regNo, const ExemClearancePaidHead &pa
     return paid.exempted - explained >= added / 2;
 }
 
+// A receipt as the office names it: another office's payment (under its
+// key, or stored under the number itself by an earlier release) with its
+// office.
+QString namedReceipt(const QString &receipt)
+{
+    const OtherOfficeReceipt::Recorded elsewhere = OtherOfficeReceipt::byKey(receipt);
+    return elsewhere.key.isEmpty() ? OtherOfficeReceipt::shown(receipt) : elsewhere.shown().trimmed();
+}
+
+// Why the exemption of the vehicle from the day given cannot be cleared: it
+// is no longer open. Names who cleared it, when, to what end and on whose
+// authority (another officer at another workstation, while this screen
+// showed it open), or that no such exemption is on record; and the screens
+// that serve the vehicle now.
+QString notOpenRefusal(const QString &regNo, const QDate &exemptedFrom)
+{
+    const QString exemption = QStringLiteral("The exemption of vehicle %1 from %2")
+                                  .arg(regNo.trimmed(), rt::formatDate(exemptedFrom));
+    const db::Recordset row = gCnn.query(
+        QStringLiteral("SELECT EXEM_TO, CLEAR_BY, CLEAR_DT, C_DEAL_CD FROM TAX_EXEM WHERE REGN_NO = ? "
+                       "AND EXEM_FR = ?"),
+        {regNo, exemptedFrom});
+    const QString again = QStringLiteral(
+        "Nothing was saved. Look the vehicle up again at \"Tax\" > \"Tax Exemption Clearance\"; a new "
+        "exemption is entered at \"Tax\" > \"Tax Exemption\".");
+    if (row.eof())
+        return exemption + QStringLiteral(" is not on record (the vehicle is not exempted from that day). ") +
+               again;
+    const QDate end = row.field(QStringLiteral("EXEM_TO")).toDate();
+    return exemption +
+           QStringLiteral(" was cleared meanwhile by user %1 on %2, to end on %3 (cleared by %4). ")
+               .arg(row.text(QStringLiteral("C_DEAL_CD")).trimmed(),
+                    rt::formatDate(row.field(QStringLiteral("CLEAR_DT")).toDate()),
+                    end.isValid() ? rt::formatDate(end) : QStringLiteral("the day of its clearance"),
+                    row.text(QStringLiteral("CLEAR_BY")).trimmed()) +
+           again;
+}
+
 } // namespace
 
 QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &exemptedFrom,
@@ -248,29 +288,61 @@ QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &ex
             others.push_back(exemption);
     std::vector<TaxPaidUpTo::Exemption> withIt = others;
     withIt.push_back({exemptedFrom, oldEnd});
-    // The heads an exemption covers (road and additional tax) of
-    // each receipt still standing that was taken while the exemption stood
-    // (on or after the day it was entered: a payment taken before paid those
-    // days in full; an exemption with no day entered bounds nothing). Each
-    // holds the clearance only where its stored amount exempted shows it
-    // reckoned this exemption's days (not only another exemption's), and
-    // then only for the days the clearance frees that it paid and no other
-    // exemption covers.
+    // What relied on the days of this exemption that the clearance frees,
+    // each with the first of them no other exemption covers and the last:
+    // a receipt that reckoned them exempted, and an approval that started the
+    // vehicle's tax afresh with them exempted (the receipts whose clearances
+    // it moved included). A payment taken before the exemption was entered
+    // paid those days in full; an exemption with no day entered bounds
+    // nothing. An exemption covers the road and the additional tax alike.
+    struct Hold
+    {
+        QDate owed, from, last;
+        QString receipt, head;                       // a receipt that reckoned them
+        std::optional<TaxStartsAfresh::Start> start; // an approval that relied on them
+    };
+    std::vector<Hold> holds;
+    const auto hold = [&](const QDate &from, const QDate &to, Hold what) {
+        const QDate first = std::max(from, firstFreed);
+        const QDate last = oldEnd.isValid() && oldEnd < to ? oldEnd : to;
+        if (first > last)
+            return;
+        what.owed = TaxPaidUpTo::firstDayOwed(others, first, last);
+        if (!what.owed.isValid())
+            return;
+        what.from = first;
+        what.last = last;
+        holds.push_back(std::move(what));
+    };
+    // Each receipt taken while the exemption stood (on or after the day it
+    // was entered), its lines of the covered heads that pay a period, each
+    // with its clearance standing or moved by an approval. A line an
+    // officer's clearance order replaced pays nothing the order did not
+    // settle anew.
     QStringList lines;
     QVariantList values;
     const QVariant entered = open.field(QStringLiteral("OP_DT")).value();
     for (const auto &[table, breakUps] :
          {std::pair{"RD_TAX", "RD_TAXPAID"}, std::pair{"ARD_TAX", "ARD_TAXPAID"}}) {
-        lines << QStringLiteral(
-                     "SELECT t.RECP_NO, t.PUR_CD, t.TAX_FROM, t.TAX_UPTO, t.TAX_MODE, t.RECP_DT, (SELECT "
-                     "SUM(p.TAX) FROM %3 p WHERE p.RECP_NO = t.RECP_NO AND p.PUR_CD = t.PUR_CD) AS PAID_TAX, "
-                     "(SELECT SUM(p.EXEMPTED) FROM %3 p WHERE p.RECP_NO = t.RECP_NO AND p.PUR_CD = t.PUR_CD) "
-                     "AS PAID_EXEMPTED FROM %1 t WHERE t.R_REG_NO = ? AND t.PUR_CD IN (58, 59) AND %2 "
-                     "AND (? IS NULL OR t.RECP_DT >= ?)")
-                     .arg(QLatin1String(table), TaxPaidUpTo::lineStands(), QLatin1String(breakUps));
+        lines
+            << QStringLiteral(
+                   "SELECT t.RECP_NO, t.PUR_CD, t.TAX_FROM, t.TAX_UPTO, t.TAX_MODE, t.RECP_DT, (SELECT "
+                   "SUM(p.TAX) FROM %3 p WHERE p.RECP_NO = t.RECP_NO AND p.PUR_CD = t.PUR_CD) AS PAID_TAX, "
+                   "(SELECT SUM(p.EXEMPTED) FROM %3 p WHERE p.RECP_NO = t.RECP_NO AND p.PUR_CD = t.PUR_CD) "
+                   "AS PAID_EXEMPTED, CASE WHEN %2 THEN 1 ELSE 0 END AS STANDS FROM %1 t WHERE t.R_REG_NO = "
+                   "? AND t.PUR_CD IN (58, 59) AND %4 AND (? IS NULL OR t.RECP_DT >= ?)")
+                   .arg(QLatin1String(table), TaxPaidUpTo::lineStands(), QLatin1String(breakUps),
+                        TaxPaidUpTo::paysAPeriod(QStringLiteral("t")));
         values << strRegNo << entered << entered;
     }
+    // A line's period and the approval that moved its clearance (none: it stands).
+    struct PaidLine
+    {
+        QDate from, upto;
+        std::optional<TaxStartsAfresh::Start> movedBy;
+    };
     std::map<std::pair<QString, int>, ExemClearancePaidHead> heads;
+    std::map<std::pair<QString, int>, std::vector<PaidLine>> paidLines;
     for (db::Recordset rs = gCnn.query(lines.join(QStringLiteral(" UNION ALL ")), values); !rs.eof();
          rs.moveNext()) {
         const QDate from = rs.field(QStringLiteral("TAX_FROM")).toDate();
@@ -279,18 +351,25 @@ QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &ex
             continue;
         const QString receipt = rs.text(QStringLiteral("RECP_NO")).trimmed();
         const int head = int(rs.field(QStringLiteral("PUR_CD")).toLongLong());
+        const QDate paidOn = rs.field(QStringLiteral("RECP_DT")).toDate();
+        std::optional<TaxStartsAfresh::Start> movedBy;
+        if (rs.field(QStringLiteral("STANDS")).toLongLong() == 0) {
+            movedBy = TaxStartsAfresh::startThatMoved(strRegNo, rs.text(QStringLiteral("RECP_NO")), head,
+                                                      from, paidOn);
+            if (!movedBy)
+                continue;
+        }
         ExemClearancePaidHead &paid = heads[{receipt, head}];
         paid.receipt = receipt;
         paid.storedReceipt = rs.field(QStringLiteral("RECP_NO")).value();
         paid.head = head;
-        paid.paidOn = rs.field(QStringLiteral("RECP_DT")).toDate();
+        paid.paidOn = paidOn;
         paid.mode = rs.text(QStringLiteral("TAX_MODE")).trimmed();
         paid.tax = rs.field(QStringLiteral("PAID_TAX")).toDouble();
         paid.exempted = rs.field(QStringLiteral("PAID_EXEMPTED")).toDouble();
         paid.periods.emplace_back(from, upto);
+        paidLines[{receipt, head}].push_back({from, upto, movedBy});
     }
-    QString receipt, head;
-    QDate unpaid, unpaidFrom, lastFreed;
     for (const auto &[key, paid] : heads) {
         // The days of this exemption the payment recorded it took off; a
         // payment that recorded none (an earlier release's) is judged by its
@@ -308,35 +387,85 @@ QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &ex
         } else if (exemClearanceReckoned(strRegNo, paid, others, withIt)) {
             held = paid.periods;
         }
-        for (const auto &[paidFrom, upto] : held) {
-            const QDate from = std::max(paidFrom, firstFreed);
-            const QDate to = oldEnd.isValid() && oldEnd < upto ? oldEnd : upto;
-            if (from > to)
-                continue;
-            const QDate owed = TaxPaidUpTo::firstDayOwed(others, from, to);
-            if (!owed.isValid())
-                continue;
-            // The receipt named is the one of the earliest period held.
-            if (receipt.isEmpty() || from < unpaidFrom) {
-                receipt = paid.receipt;
-                head = TaxPaidUpTo::periodHead(paid.head);
-                unpaid = owed;
-                unpaidFrom = from;
+        // Each held day goes with its line: a standing line's receipt holds
+        // it; one whose clearance an approval moved holds it through that
+        // approval, up to the day before it (the days after are the new
+        // tax's, which the counter asks).
+        for (const auto &[heldFrom, heldTo] : held)
+            for (const PaidLine &line : paidLines[key]) {
+                const QDate from = std::max(heldFrom, line.from);
+                QDate to = std::min(heldTo, line.upto);
+                if (line.movedBy)
+                    to = std::min(to, line.movedBy->settled);
+                if (from <= to)
+                    hold(from, to,
+                         {{}, {}, {}, paid.receipt, TaxPaidUpTo::periodHead(paid.head), line.movedBy});
             }
-            lastFreed = std::max(lastFreed, to);
-        }
     }
-    if (receipt.isEmpty())
+    // Each approval that started a covered head afresh, approved on or after
+    // the day the exemption was entered, judged the head's days from the day
+    // after those the clearances it moved paid (for a vehicle never
+    // cleared, from its first tax day) up to the day before it, and read
+    // those the exemption covered exempted: its start settles them.
+    const QDate firstTaxDay = TaxPaidUpTo::firstTaxDay(strRegNo);
+    const QDate enteredOn = entered.toDate();
+    for (const int head : {58, 59})
+        for (const TaxStartsAfresh::Start &start : TaxStartsAfresh::startsOf(strRegNo, head)) {
+            // Approved before the exemption was entered, or on a life-time
+            // tax paid: it read none of its days exempted.
+            if ((enteredOn.isValid() && start.approved < enteredOn) ||
+                start.paidBefore == TaxPaidUpTo::lifeTime())
+                continue;
+            QDate from = exemptedFrom;
+            if (start.paidBefore.isValid())
+                from = std::max(from, start.paidBefore.addDays(1));
+            else if (firstTaxDay.isValid())
+                from = std::max(from, firstTaxDay);
+            hold(from, start.settled, {{}, {}, {}, {}, TaxPaidUpTo::periodHead(head), start});
+        }
+    if (holds.empty())
         return {};
+    // The hold of the earliest day freed is named; the end proposed passes them all.
+    const Hold *first = &holds.front();
+    QDate lastFreed;
+    bool byApproval = false;
+    for (const Hold &h : holds) {
+        if (h.from < first->from)
+            first = &h;
+        lastFreed = std::max(lastFreed, h.last);
+        byApproval = byApproval || h.start.has_value();
+    }
+    const QString exemption =
+        QStringLiteral("The exemption of vehicle %1 from %2 cannot end on %3: ")
+            .arg(strRegNo.trimmed(), rt::formatDate(exemptedFrom), rt::formatDate(newEnd));
+    const QString neither = QStringLiteral("which would then be neither exempted nor paid");
+    if (byApproval) {
+        // No cancellation lifts it: a receipt an approval relied on is not
+        // cancelled, nor is the approval undone.
+        QString why;
+        if (first->receipt.isEmpty())
+            why = QStringLiteral("%1 started its %2 afresh with the days from %3 exempted, %4")
+                      .arg(first->start->named(), first->head, rt::formatDate(first->owed), neither);
+        else if (first->start)
+            why = QStringLiteral("receipt %1 paid its %2 with the days from %3 exempted and %4 relied on it; "
+                                 "those days would then be neither exempted nor paid")
+                      .arg(namedReceipt(first->receipt), first->head, rt::formatDate(first->owed),
+                           first->start->named());
+        else
+            why = QStringLiteral("receipt %1 paid its %2 with the days from %3 exempted, %4")
+                      .arg(namedReceipt(first->receipt), first->head, rt::formatDate(first->owed), neither);
+        return exemption + why +
+               QStringLiteral(". End the exemption on or after %1, the last day an approval or a receipt "
+                              "reckoned exempted.")
+                   .arg(rt::formatDate(lastFreed));
+    }
     // The receipt's cancellation is named only where the screen takes it now.
-    const ReceiptCancellation cancel = receiptCancellation(receipt);
+    const ReceiptCancellation cancel = receiptCancellation(first->receipt);
     const QString text =
-        QStringLiteral(
-            "The exemption of vehicle %1 from %2 cannot end on %3: receipt %4 paid its %5 with the "
-            "days from %6 exempted, which would then be neither exempted nor paid. End the "
-            "exemption on or after %7")
-            .arg(strRegNo.trimmed(), rt::formatDate(exemptedFrom), rt::formatDate(newEnd), cancel.named, head,
-                 rt::formatDate(unpaid), rt::formatDate(lastFreed));
+        exemption +
+        QStringLiteral("receipt %1 paid its %2 with the days from %3 exempted, %4. "
+                       "End the exemption on or after %5")
+            .arg(cancel.named, first->head, rt::formatDate(first->owed), neither, rt::formatDate(lastFreed));
     if (cancel.road.isEmpty())
         return text + QStringLiteral(". ") + cancel.closedText();
     return text +
@@ -351,7 +480,7 @@ ClsTaxSlab::ReceiptCancellation ClsTaxSlab::receiptCancellation(const QString &r
     // itself by an earlier release) is named with its office.
     const OtherOfficeReceipt::Recorded elsewhere = OtherOfficeReceipt::byKey(receipt);
     cancel.otherOffice = !elsewhere.key.isEmpty();
-    cancel.named = cancel.otherOffice ? elsewhere.shown().trimmed() : OtherOfficeReceipt::shown(receipt);
+    cancel.named = namedReceipt(receipt);
     // In the cancellation's own order: the day, then what it refuses on
     // every day.
     QString road;
@@ -473,9 +602,10 @@ int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemFr
                            "C_DEAL_CD = ? WHERE REGN_NO = ? AND EXEM_FR = ? AND CLEAR_DT IS NULL"),
             {exemptedTo, permitted, strClearBy, clearedOn, gstrUserId, strRegNo, exemptedFrom});
         // Clearing an exemption that is not open (cleared meanwhile at
-        // another workstation, or none) is a failure, not a save.
+        // another workstation, or none) is a failure, not a save: the
+        // officer is told what became of it.
         if (cleared != 1)
-            return -1;
+            throw db::DbError(notOpenRefusal(strRegNo, exemptedFrom));
         transaction.commit();
         return 1;
     } catch (const db::DbError &error) {

@@ -16,6 +16,7 @@
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
 #include "roadtax/forms/frmRoadTax.h"
+#include "taxengine/TaxArithmetic.h"
 
 #include "platform/ui/Controls.h"
 
@@ -29,30 +30,30 @@ class RegistrationServices : public DemoRoad
 {
 protected:
     // The logged-in administrator disposes of the lines of the vehicle listed
-    // under the number at "Dispose/Reject Receipt", answering Yes: how many
-    // lines the screen listed.
+    // under the number at "Dispose/Reject Receipt" (every line listed, for
+    // no vehicle named), answering Yes: how many lines the screen listed.
     int disposeLineOf(const QString &number, const QString &vehicle)
     {
         messages.clear();
         messages.answer(ui::Answer::Yes);
         int listed = 0;
-        work(QStringLiteral("mnuDisposeRcpt"), {[&number](QWidget *screen) {
-                                                    type(screen, "txtRcptNo", number);
-                                                    click(screen, "cmdReject");
-                                                },
-                                                [&](QWidget *dispose) {
-                                                    auto *list = child<QTreeWidget>(dispose, "lstRcptReject");
-                                                    ASSERT_NE(list, nullptr);
-                                                    listed = list->topLevelItemCount();
-                                                    for (int i = 0; i < listed; ++i)
-                                                        if (list->topLevelItem(i)->text(1).contains(vehicle))
-                                                            tickRow(list, i);
-                                                    auto *why =
-                                                        child<QPlainTextEdit>(dispose, "txtRejectReason");
-                                                    QTest::mouseClick(why->viewport(), Qt::LeftButton);
-                                                    QTest::keyClicks(why, "PAID IN ERROR");
-                                                    click(dispose, "cmdReject");
-                                                }});
+        work(QStringLiteral("mnuDisposeRcpt"),
+             {[&number](QWidget *screen) {
+                  type(screen, "txtRcptNo", number);
+                  click(screen, "cmdReject");
+              },
+              [&](QWidget *dispose) {
+                  auto *list = child<QTreeWidget>(dispose, "lstRcptReject");
+                  ASSERT_NE(list, nullptr);
+                  listed = list->topLevelItemCount();
+                  for (int i = 0; i < listed; ++i)
+                      if (vehicle.isEmpty() || list->topLevelItem(i)->text(1).contains(vehicle))
+                          tickRow(list, i);
+                  auto *why = child<QPlainTextEdit>(dispose, "txtRejectReason");
+                  QTest::mouseClick(why->viewport(), Qt::LeftButton);
+                  QTest::keyClicks(why, "PAID IN ERROR");
+                  click(dispose, "cmdReject");
+              }});
         return listed;
     }
     // The logged-in officer cancels the receipt at "Receipt Cancellation", answering Yes.
@@ -317,6 +318,42 @@ protected:
             series, digits,
             [&](frmFee2 &fee) { ASSERT_TRUE(pick(fee.cboFee1[0], item)) << shown().toStdString(); },
             shownTotal);
+    }
+    // The vehicle series + digits converted to the class whose code its
+    // item ends with, on the tax mode given: the cashier takes the fee, the
+    // clerk enters it (the first category, the validity the panel proposes,
+    // what the new class's tax reads and the vehicle has not got typed as
+    // 450000), the officer approves it. Answers the fee receipt; each user
+    // logs off.
+    QString converted(const QString &series, const QString &digits, const char *toClass, const char *mode)
+    {
+        const QString vehicle = series.leftJustified(6, QLatin1Char(' ')) + digits;
+        EXPECT_TRUE(logIn(QStringLiteral("CASHIER")));
+        messages.clear();
+        const QString receipt = serviceFeePaid(series, digits, QStringLiteral("CONVERSION OF VEHICLE"));
+        EXPECT_TRUE(shown().contains(QStringLiteral("Receipt No ") + receipt)) << shown().toStdString();
+        logOff();
+        if (receipt.isEmpty())
+            return {};
+        const int vhClass = QByteArray(toClass).toInt();
+        EXPECT_TRUE(logIn(QStringLiteral("CLERK")));
+        enter(receipt, [&](QWidget *s) {
+            openTab(s, QStringLiteral("Conversion of Vehicle"));
+            pickEnding(s, "cboConversion(1)", QLatin1String(toClass));
+            pickFirst(s, "cboConversion(2)");
+            typeDate(s, "txtConversion(0)",
+                     clsRegistration::conversionValidity(vehicle, vhClass, made).proposed());
+            pick(s, "cboConversion(3)", QLatin1String(mode));
+            for (int i = 1; i <= 8; ++i)
+                if (auto *criterion = s->findChild<QLineEdit *>(QStringLiteral("txtConversion(%1)").arg(i));
+                    criterion && ui::isLogicallyVisible(criterion) && criterion->text().isEmpty())
+                    type(criterion, QStringLiteral("450000"));
+        });
+        logOff();
+        EXPECT_TRUE(logIn(QStringLiteral("OFFICER")));
+        approve(receipt);
+        logOff();
+        return receipt;
     }
     // The clerk's alteration panel for a vehicle kept in its class (the code
     // vhClass ends with): new colour, engine size and seats (a criterion of
@@ -1306,6 +1343,75 @@ TEST_F(RegistrationServices, AGoodsCarrierConvertedToACarOnLifeTimeTaxAndBackIsA
     logOff();
 }
 
+// The demo carrier KA01TX2002, paid to the end of the last financial year,
+// is exempted from the day after with no end, then converted to a car on
+// life-time tax: the approval owes nothing, every day before it exempted,
+// and the counter asks nothing while the exemption runs on. The officer
+// then clears the exemption to end on 30 April: refused before anything is
+// saved, naming the conversion and the end it takes (the day before the
+// approval), the typed values kept. Cleared to that day, the counter asks
+// the car's life-time tax from the day of the approval, with no fine.
+TEST_F(RegistrationServices, AnExemptionTheConversionReliedOnEndsNoEarlierThanTheDayBeforeIt)
+{
+    const QString carrier = QStringLiteral("KA01TX2002");
+    const QDate paidUpTo = TaxPaidUpTo::of(carrier);
+    ASSERT_TRUE(paidUpTo.isValid() && paidUpTo < made);
+    const QDate exemptedFrom = paidUpTo.addDays(1);
+    openTheOffice();
+    exemptTax("KA01TX", "2002", exemptedFrom);
+    const QString conversion =
+        converted(QStringLiteral("KA01TX"), QStringLiteral("2002"), "007", "Life Time");
+    ASSERT_FALSE(conversion.isEmpty());
+    ASSERT_EQ(TaxPaidUpTo::of(carrier), made.addDays(-1));
+
+    // The exemption cleared to an earlier end: refused, naming the road.
+    const QDate april30(exemptedFrom.year(), 4, 30);
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    messages.clear();
+    QString keptEnd;
+    choose(QStringLiteral("mnuTaxClearance"), [&](QWidget *s) {
+        type(s, "txtRegNoPrefix", "KA01TX");
+        type(s, "txtRegNo", "2002");
+        typeDate(s, "txtExempTo", april30);
+        typeDate(s, "txtPermDate1", made);
+        type(s, "txtClearedBy", "RTO");
+        click(s, "cmdSave");
+        keptEnd = child<QLineEdit>(s, "txtExempTo")->text();
+        EXPECT_EQ(child<QLineEdit>(s, "txtClearedBy")->text(), "RTO");
+        // The end the refusal names is taken.
+        typeDate(s, "txtExempTo", made.addDays(-1));
+        click(s, "cmdSave");
+    });
+    EXPECT_EQ(
+        messages.texts(),
+        (QStringList{QStringLiteral("The exemption of vehicle %1 from %2 cannot end on %3: the conversion "
+                                    "approved on %4 (receipt %5) started its road tax afresh with the days "
+                                    "from %6 exempted, which would then be neither exempted nor paid. End "
+                                    "the exemption on or after %7, the last day an approval or a receipt "
+                                    "reckoned exempted.")
+                         .arg(carrier, rt::formatDate(exemptedFrom), rt::formatDate(april30),
+                              rt::formatDate(made), conversion, rt::formatDate(april30.addDays(1)),
+                              rt::formatDate(made.addDays(-1))),
+                     QStringLiteral("Tax exemption is cleared")}));
+    EXPECT_EQ(keptEnd, rt::formatDate(april30));
+    logOff();
+
+    // The car's life-time tax from the day of the approval, no fine.
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const AskedTax lifeTime = collectTax(QStringLiteral("KA01TX"), QStringLiteral("2002"));
+    EXPECT_EQ(lifeTime.mode, "Life Time Tax") << shown().toStdString();
+    EXPECT_EQ(lifeTime.from, rt::formatDate(made));
+    EXPECT_EQ(lifeTime.fine, 0);
+    // By hand: 18 % of its sale amount of 900000 (a car above 500000), of
+    // which a car registered on 16-Aug-2021 pays the share of its age: 93 %
+    // up to five years, 75 % up to ten.
+    ASSERT_EQ(number("SELECT SALE_AMT FROM OWNER WHERE REGN_NO = ?", {carrier}), 900000);
+    const int share = tax::vehicleAge(QDate(2021, 8, 16), made) <= 5 ? 93 : 75;
+    EXPECT_EQ(lifeTime.total, 162000 * share / 100);
+    ASSERT_FALSE(lifeTime.receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(TaxPaidUpTo::of(carrier), TaxPaidUpTo::lifeTime());
+}
+
 // The cab KA01TX2003, whose year's tax was paid this morning (DT1001), has
 // its seats altered; the officer approves the alteration, which judged that
 // tax. The cashier then takes the balance of last year an order left open.
@@ -1573,6 +1679,128 @@ TEST_P(TaxAfreshAfterService, TheCounterAsksTheTaxFromTheApprovalAndEveryReaderA
 
 INSTANTIATE_TEST_SUITE_P(Services, TaxAfreshAfterService, ::testing::Range(0, 4),
                          TaxAfreshAfterService::name);
+
+// Every registered vehicle of the demo office that a conversion can take,
+// whatever shape its register row has (a backlog entry with its first
+// registration's fee on record, as KA01HS4301, KA01AB4401 and KA01AB4402
+// hold; a registration approved here), is converted across transport and
+// private through the fee, the entry and the approval: the road tax counter
+// then takes its new tax from the day of the approval, the certificate of
+// the conversion cites that receipt, and the advance search lists it as no
+// tax defaulter. A vehicle that owes tax pays its arrears first, as the
+// approval asks, and a balance left open before its new tax; the services
+// its receipts still wait for are disposed of first, as the fee counter asks. (Left out: KA01MA1005, whose
+// cover ended, and KA01MB2001, whose audio fee ran out, which the fee counter refuses any service until
+// renewed.)
+struct ConvertedVehicle
+{
+    const char *series;
+    const char *digits;
+    const char *toClass; // the code the class's item ends with
+    const char *mode;
+    std::vector<const char *> waiting; // receipts of services still waiting
+};
+void PrintTo(const ConvertedVehicle &c, std::ostream *out)
+{
+    *out << c.series << c.digits << " to class " << c.toClass << ", " << c.mode;
+}
+
+class ConvertedVehicleRoad : public RegistrationServices,
+                             public ::testing::WithParamInterface<ConvertedVehicle>
+{
+public:
+    static std::string name(const ::testing::TestParamInfo<ConvertedVehicle> &info)
+    {
+        return QString(QLatin1String(info.param.series) + QLatin1String(info.param.digits))
+            .remove(QLatin1Char(' '))
+            .toStdString();
+    }
+};
+
+TEST_P(ConvertedVehicleRoad, PaysItsNewTaxAtTheCounterAndGetsItsCertificate)
+{
+    const ConvertedVehicle &c = GetParam();
+    const QString series = QLatin1String(c.series);
+    const QString digits = QLatin1String(c.digits);
+    const QString vehicle = series.leftJustified(6, QLatin1Char(' ')) + digits;
+    openTheOffice();
+    if (!c.waiting.empty()) {
+        ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+        for (const char *waiting : c.waiting)
+            EXPECT_GE(disposeLineOf(QLatin1String(waiting), {}), 1) << waiting << shown().toStdString();
+        logOff();
+    }
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    if (TaxPaidUpTo::owesOn(vehicle, made.addDays(-1))) {
+        const AskedTax arrears = collectTax(series, digits);
+        ASSERT_FALSE(arrears.receipt.isEmpty()) << shown().toStdString();
+    }
+    logOff();
+    const QString receipt = converted(series, digits, c.toClass, c.mode);
+    ASSERT_FALSE(receipt.isEmpty());
+    const int toClass = QByteArray(c.toClass).toInt();
+    ASSERT_EQ(number("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?", {vehicle}), toClass);
+
+    // Its new tax is taken at the counter from the day of the approval (a
+    // balance left open of its old tax taken first).
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    if (number("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {vehicle}) > 0)
+        ASSERT_FALSE(collectTax(series, digits).receipt.isEmpty()) << shown().toStdString();
+    const AskedTax asked = collectTax(series, digits);
+    EXPECT_FALSE(shown().contains(QStringLiteral("Bare Chassis"))) << shown().toStdString();
+    EXPECT_EQ(asked.from, rt::formatDate(made)) << shown().toStdString();
+    ASSERT_FALSE(asked.receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(number("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ? AND R_REG_NO = ?",
+                     {asked.receipt, vehicle}),
+              asked.total);
+    EXPECT_TRUE(clsCheck().chkTaxClear(vehicle, Main::getServerDate()));
+    logOff();
+
+    // Its certificate cites that receipt.
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    const QString certificate = certificateOf(receipt);
+    EXPECT_TRUE(certificate.contains(
+        QStringLiteral("realised vide receipt no. %1 dated %2").arg(asked.receipt, rt::formatDate(made))))
+        << certificate.toStdString() << shown().toStdString();
+    logOff();
+    // The advance search lists it owing nothing.
+    ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+    QStringList defaulters;
+    messages.clear();
+    work(QStringLiteral("mnuAdvSearch"), [&](QWidget *screen) {
+        type(screen, "txtRegNoPrefix", series);
+        tick(screen, "chkTaxDefaulters");
+        click(screen, "cmdSearch");
+        auto *found = child<QTreeWidget>(screen, "lstSearchCases");
+        for (int i = 0; found && i < found->topLevelItemCount(); ++i)
+            defaulters << found->topLevelItem(i)->text(1);
+    });
+    EXPECT_FALSE(defaulters.contains(vehicle.simplified().remove(QLatin1Char(' '))) ||
+                 defaulters.contains(vehicle))
+        << defaulters.join('|').toStdString() << shown().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DemoVehicles, ConvertedVehicleRoad,
+    ::testing::Values(ConvertedVehicle{"KA01HS", "4301", "052", "Yearly", {}},
+                      ConvertedVehicle{"KA01AB", "4401", "052", "Yearly", {"E4401", "E4402"}},
+                      ConvertedVehicle{"KA01AB", "4402", "052", "Yearly", {"E4403", "E4404"}},
+                      ConvertedVehicle{"KA01MA", "1001", "052", "Yearly", {"D1001", "E1002"}},
+                      ConvertedVehicle{"KA01MA", "1002", "052", "Yearly", {"D1002", "D2001"}},
+                      ConvertedVehicle{"KA01MA", "1003", "052", "Yearly", {"E1001"}},
+                      ConvertedVehicle{"KA01MA", "1004", "052", "Yearly", {}},
+                      ConvertedVehicle{"KA01MA", "4501", "052", "Yearly", {}},
+                      ConvertedVehicle{"KA01MB", "4701", "052", "Yearly", {"4701"}},
+                      ConvertedVehicle{"KA01MB", "2002", "007", "Life Time", {}},
+                      ConvertedVehicle{"KA01MB", "2003", "007", "Life Time", {}},
+                      ConvertedVehicle{"KA01MC", "2101", "007", "Life Time", {}},
+                      ConvertedVehicle{"KA01TX", "2001", "007", "Yearly", {}},
+                      ConvertedVehicle{"KA01TX", "2002", "007", "Life Time", {}},
+                      ConvertedVehicle{"KA01TX", "2003", "007", "Life Time", {}},
+                      ConvertedVehicle{"KA01TX", "2004", "007", "Life Time", {}},
+                      ConvertedVehicle{"KA01TX", "4201", "007", "Life Time", {}},
+                      ConvertedVehicle{"KA01", "2001", "007", "Life Time", {}}),
+    ConvertedVehicleRoad::name);
 
 // A transfer's sale date is one fact, from the counter to the register. E1001
 // took the transfer of KA01MA1003 (registered in 2018, so a fee of 300 and an

@@ -52,7 +52,7 @@ protected:
     // is known owes from its registration and pays from there; one without
     // pays from 01-Apr-2024.
     QString waitingCar(const QString &number, int purCd, const QString &mode = QStringLiteral("Q"),
-                       bool purchaseKnown = false)
+                       bool purchaseKnown = false, const char *paidTo = "30-Jun-2024")
     {
         addOwner(number, {{"REGN_DT", QDate(2020, 1, 15)},
                           {"PURCHASE_DT", purchaseKnown ? QVariant(QDate(2020, 1, 15)) : QVariant()},
@@ -61,8 +61,8 @@ protected:
                           {"TAX_OPT", "Q"},
                           {"PVT_COM", "PV"},
                           {"HYPO_CD", "N"}});
-        EXPECT_FALSE(collectTax(number, "Q", purchaseKnown ? "15-Jan-2020" : "01-Apr-2024", "30-Jun-2024",
-                                500, "CASH1", kToday)
+        EXPECT_FALSE(collectTax(number, "Q", purchaseKnown ? "15-Jan-2020" : "01-Apr-2024", paidTo, 500,
+                                "CASH1", kToday)
                          .isEmpty());
         const QString receipt = payFees(number, {{purCd, 100}}, "OFFICER");
         gstrUserId = QStringLiteral("CLERK");
@@ -97,6 +97,19 @@ protected:
         return "The road tax of Registration No " + number +
                " has changed since it was looked up (its clearances, its particulars in the register). "
                "Nothing was saved: look the vehicle up again.";
+    }
+    // Each car exempted from the day given, with no end, by the officer.
+    void exempted(const QStringList &cars, const char *from)
+    {
+        TestDatabase::grant(QStringLiteral("OFFICER"), QStringLiteral("mnuTaxExem"));
+        gstrUserId = QStringLiteral("OFFICER");
+        for (const QString &car : cars) {
+            QString refusal;
+            ASSERT_EQ(ClsTaxSlab().insertTaxExemp(car, QLatin1String(from), QString(), "COMMISSIONER", "E1",
+                                                  kToday, QString(), gstrUserId, kToday, &refusal),
+                      1)
+                << refusal.toStdString();
+        }
     }
     // The same of an alteration to class 51.
     static QString alteration(const QString &receipt, const QString &number, bool decision)
@@ -467,3 +480,103 @@ TEST_F(ClearanceMovedTest, ACorrectionAndACollectionOfOneQuarterBookItOnce)
 }
 
 } // namespace
+
+// Two officers clear one exemption at once, each from a screen that showed
+// it open, one to end on 31-Jul-2024 and the other on 31-Aug-2024, on two
+// workstations, round after round: it is cleared once, to the end of the
+// first, and the second is told who cleared it, when and to what end, and
+// the screens that serve the vehicle now (it had been told only "Some error
+// occured in saving.").
+TEST_F(ClearanceMovedTest, TwoClearancesOfOneExemptionAtOnceClearItOnceAndTellTheOtherWhy)
+{
+    constexpr int kRounds = 16;
+    QStringList cars, toJuly, toAugust;
+    for (int i = 1; i <= kRounds; ++i) {
+        const QString car = QStringLiteral("KA01TE%1").arg(i, 4, 10, QLatin1Char('0'));
+        addOwner(car,
+                 {{"REGN_DT", QDate(2020, 1, 15)}, {"VH_CLASS", 7}, {"TAX_OPT", "Q"}, {"PVT_COM", "PV"}});
+        ASSERT_FALSE(collectTax(car, "Q", "01-Apr-2024", "30-Jun-2024", 500, "CASH1", kToday).isEmpty());
+        cars << car;
+        toJuly << car + QStringLiteral("=31-Jul-2024");
+        toAugust << car + QStringLiteral("=31-Aug-2024");
+    }
+    ASSERT_NO_FATAL_FAILURE(exempted(cars, "01-Jul-2024"));
+    for (const char *officer : {"OFFICER", "CLERK"})
+        TestDatabase::grant(QLatin1String(officer), QStringLiteral("mnuTaxClearance"));
+    const auto [byOfficer, byClerk] = race("OFFICER", "clear-A", "CLERK", "clear-B", toJuly, toAugust);
+    ASSERT_EQ(byOfficer.size(), kRounds);
+    ASSERT_EQ(byClerk.size(), kRounds);
+    int officerFirst = 0;
+    for (int i = 0; i < kRounds; ++i) {
+        const QString &car = cars[i];
+        SCOPED_TRACE((car + ": " + byOfficer[i] + " / " + byClerk[i]).toStdString());
+        const bool officerCleared = byOfficer[i] == QLatin1String("cleared");
+        officerFirst += officerCleared ? 1 : 0;
+        const QString winner = officerCleared ? QStringLiteral("OFFICER") : QStringLiteral("CLERK");
+        const QString end = officerCleared ? QStringLiteral("31-Jul-2024") : QStringLiteral("31-Aug-2024");
+        EXPECT_EQ(
+            officerCleared ? byClerk[i] : byOfficer[i],
+            QStringLiteral("The exemption of vehicle %1 from 01-Jul-2024 was cleared meanwhile by user %2 on "
+                           "15-Jun-2024, to end on %3 (cleared by RTO). Nothing was saved. Look the vehicle "
+                           "up again at \"Tax\" > \"Tax Exemption Clearance\"; a new exemption is entered "
+                           "at \"Tax\" > \"Tax Exemption\".")
+                .arg(car, winner, end));
+        EXPECT_EQ(database
+                      ->scalar("SELECT EXEM_TO || ' ' || C_DEAL_CD FROM TAX_EXEM WHERE REGN_NO = ? AND "
+                               "CLEAR_DT IS NOT NULL",
+                               {car})
+                      .toString(),
+                  rt::parseDate(end)->toString(Qt::ISODate) + ' ' + winner);
+    }
+    // Which came first is the machine's: both orders are lawful.
+    RecordProperty("OfficerBeforeTheClerk", officerFirst);
+}
+
+// The officer approves a car's conversion, which judges its tax up to
+// 14-Jun-2024 with the days of its exemption from 01-Jun-2024 (its tax paid
+// to 31-May) exempted, at the moment another officer clears that exemption
+// to end on 05-Jun-2024, on two workstations, round after round: never
+// both. The approval first, the clearance is refused naming it and the end
+// it takes (14-Jun-2024); the clearance first, the approval waits for the
+// tax of the days it freed.
+TEST_F(ClearanceMovedTest, AClearanceAndAnApprovalThatReliesOnTheExemptionAtOnceNeverBothGo)
+{
+    constexpr int kRounds = 12;
+    QStringList cars, toJune5;
+    for (int i = 1; i <= kRounds; ++i) {
+        cars << QStringLiteral("KA01TF%1").arg(i, 4, 10, QLatin1Char('0'));
+        waitingCar(cars.last(), 49, QStringLiteral("Q"), false, "31-May-2024");
+        toJune5 << cars.last() + QStringLiteral("=05-Jun-2024");
+    }
+    ASSERT_NO_FATAL_FAILURE(exempted(cars, "01-Jun-2024"));
+    TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuTaxClearance"));
+    const auto [approved, cleared] = race("OFFICER", "approve", "CLERK", "clear-A", cars, toJune5);
+    ASSERT_EQ(approved.size(), kRounds);
+    ASSERT_EQ(cleared.size(), kRounds);
+    int clearedFirst = 0;
+    for (int i = 0; i < kRounds; ++i) {
+        const QString &car = cars[i];
+        SCOPED_TRACE((car + ": " + approved[i] + " / " + cleared[i]).toStdString());
+        const QString fee =
+            database->scalar("SELECT RECP_NO FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = 49", {car})
+                .toString();
+        if (cleared[i] == QLatin1String("cleared")) {
+            ++clearedFirst;
+            EXPECT_TRUE(approved[i].startsWith("Error: The road tax of vehicle " + car));
+            EXPECT_EQ(TaxPaidUpTo::of(car), QDate(2024, 5, 31));
+        } else {
+            EXPECT_TRUE(approved[i].startsWith("VerifySuccess"));
+            EXPECT_EQ(
+                cleared[i],
+                QStringLiteral("The exemption of vehicle %1 from 01-Jun-2024 cannot end on 05-Jun-2024: the "
+                               "conversion approved on 15-Jun-2024 (receipt %2) started its road tax afresh "
+                               "with the days from 06-Jun-2024 exempted, which would then be neither "
+                               "exempted nor paid. End the exemption on or after 14-Jun-2024, the last day "
+                               "an approval or a receipt reckoned exempted.")
+                    .arg(car, fee));
+            EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = ? AND CLEAR_DT IS NULL", {car}),
+                      1);
+        }
+    }
+    RecordProperty("ClearedBeforeTheApproval", clearedFirst);
+}

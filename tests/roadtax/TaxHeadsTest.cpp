@@ -139,7 +139,8 @@ protected:
         gstrUserId = QStringLiteral("CASHIER");
         const QString saved = ClsTaxSlab().UpdateRoadTax(
             lines, "15-Jun-2024", "CASHIER", "D",
-            {tax::formatDraftItem({"D", draft, "10-Jun-2024", 100.0 * double(vehicles.size()), "SBI", "MAIN"})},
+            {tax::formatDraftItem(
+                {"D", draft, "10-Jun-2024", 100.0 * double(vehicles.size()), "SBI", "MAIN"})},
             {});
         EXPECT_EQ(tax::parseReceiptList(saved).size(), vehicles.size()) << saved.toStdString();
         QStringList receipts;
@@ -559,7 +560,8 @@ TEST_F(TaxHeadsTest, ASpecialTaxNeverCollectedHoldsTheRemovalOfTheAirConditionin
         const QString v = QLatin1String(c.number);
         registered({c.number, 52, "LMV", "Y", "Y", "Y", 4});
         if (c.untold)
-            database->exec("UPDATE OWNER SET REGN_DT = '2020-01-15', PURCHASE_DT = NULL WHERE REGN_NO = ?", {v});
+            database->exec("UPDATE OWNER SET REGN_DT = '2020-01-15', PURCHASE_DT = NULL WHERE REGN_NO = ?",
+                           {v});
         const QString receipt = enter(v, 55, alteration(52, "LMV", "", "", "N"));
         EXPECT_EQ(decide(receipt, v, 55, alteration(52, "LMV", "", "", "N")), c.refusal);
         EXPECT_EQ(count("SELECT COUNT(*) FROM ATAX_CLEAR WHERE REGN_NO = ?", {v}), 0);
@@ -780,11 +782,12 @@ TEST_F(TaxHeadsTest, AVehicleExemptedFromItsFirstDayIsClearedByItsPurchaseDateRe
         screen.txtAdminReason->setText(QStringLiteral("AS THE INVOICE SHOWS"));
         messages.answer(ui::Answer::Yes);
         screen.cmdSave->click();
-        EXPECT_EQ(messages.lastText(),
-                  "Some Transaction is Pending for Approval for Registration Number KA01HD0302\r\n\r\nOnly its "
-                  "Purchase Date, which tells where its road tax starts, may be recorded until that transaction is "
-                  "decided: take back the other changes, or save them once it is decided.\r\n\r\n"
-                  "[Color:WHITE to RED]\r\n[Purchase_Dt: to 01-Jun-2014]")
+        EXPECT_EQ(
+            messages.lastText(),
+            "Some Transaction is Pending for Approval for Registration Number KA01HD0302\r\n\r\nOnly its "
+            "Purchase Date, which tells where its road tax starts, may be recorded until that transaction is "
+            "decided: take back the other changes, or save them once it is decided.\r\n\r\n"
+            "[Color:WHITE to RED]\r\n[Purchase_Dt: to 01-Jun-2014]")
             << messages.texts().join('|').toStdString();
         EXPECT_TRUE(database->scalar("SELECT PURCHASE_DT FROM OWNER WHERE REGN_NO = ?", {v}).isNull());
         EXPECT_EQ(colour->text(), "RED");
@@ -837,28 +840,32 @@ TEST_F(TaxHeadsTest, WhileACaseWaitsTheRegisterTakesThePurchaseDateAloneWhereItT
     registered({"KA01HD0305", 7, "LMV", "Y", "N", "N", 4});
     database->exec("UPDATE OWNER SET REGN_TYPE = 'O', PURCHASE_DT = NULL WHERE REGN_NO = ?", {other});
     const QString otherService = enter(other, 49, conversion(12, "LMV", "Y"));
-    EXPECT_EQ(decide(otherService, other, 49, conversion(12, "LMV", "Y")),
-              "Error: The road tax of vehicle KA01HD0305 is not cleared for any period, and the day it is owed "
-              "from cannot be told: record the day it came into this state (Entry Date) at \"Change "
-              "Registration Data\", or collect its tax at the road tax counter, which asks the day it is "
-              "pending from, before the conversion is approved.");
+    EXPECT_EQ(
+        decide(otherService, other, 49, conversion(12, "LMV", "Y")),
+        "Error: The road tax of vehicle KA01HD0305 is not cleared for any period, and the day it is owed "
+        "from cannot be told: record the day it came into this state (Entry Date) at \"Change "
+        "Registration Data\", or collect its tax at the road tax counter, which asks the day it is "
+        "pending from, before the conversion is approved.");
     for (const QDate &typed : {Main::serverDate().addDays(1), Main::serverDate()}) {
         ui::ScriptedMessages messages;
         frmOwnDet screen;
         ASSERT_TRUE(correctionLookedUp(other, screen)) << messages.texts().join('|').toStdString();
-        EXPECT_EQ(messages.lastText(), "Some Transaction is Pending for Approval for Registration Number "
-                                       "KA01HD0305\r\n\r\nOnly its Entry Date, which tells where its road tax "
-                                       "starts, may be recorded until that transaction is decided.");
+        EXPECT_EQ(messages.lastText(),
+                  "Some Transaction is Pending for Approval for Registration Number "
+                  "KA01HD0305\r\n\r\nOnly its Entry Date, which tells where its road tax "
+                  "starts, may be recorded until that transaction is decided.");
         screen.box(QStringLiteral("txtVehEntryDt"))->setText(rt::formatDate(typed));
         screen.txtAdminReason->setText(QStringLiteral("AS THE PAPERS SHOW"));
         messages.answer(ui::Answer::Yes);
         screen.cmdSave->click();
         if (typed > Main::serverDate()) {
-            EXPECT_TRUE(messages.texts().join('|').contains("Entry Date should not be greater then Today Date"))
+            EXPECT_TRUE(
+                messages.texts().join('|').contains("Entry Date should not be greater then Today Date"))
                 << messages.texts().join('|').toStdString();
         }
-        EXPECT_EQ(database->scalar("SELECT ENTRY_DT FROM OTHER_STAT_VEH WHERE NEW_REGN_NO = ?", {other}).toDate(),
-                  typed > Main::serverDate() ? QDate() : typed)
+        EXPECT_EQ(
+            database->scalar("SELECT ENTRY_DT FROM OTHER_STAT_VEH WHERE NEW_REGN_NO = ?", {other}).toDate(),
+            typed > Main::serverDate() ? QDate() : typed)
             << messages.texts().join('|').toStdString();
     }
     gstrScreenMode.clear();
@@ -877,8 +884,8 @@ TEST_F(TaxHeadsTest, WhileACaseWaitsTheRegisterTakesThePurchaseDateAloneWhereItT
     {
         TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
         QString refusal;
-        ASSERT_EQ(ClsTaxSlab().insertTaxExemp(entered, "01-Jun-2024", {}, "COMMISSIONER", "EX7", "01-Jun-2024",
-                                              "", "ADMIN", "10-Jun-2024", &refusal),
+        ASSERT_EQ(ClsTaxSlab().insertTaxExemp(entered, "01-Jun-2024", {}, "COMMISSIONER", "EX7",
+                                              "01-Jun-2024", "", "ADMIN", "10-Jun-2024", &refusal),
                   1)
             << refusal.toStdString();
     }
@@ -923,7 +930,8 @@ TEST_F(TaxHeadsTest, WhileACaseWaitsTheRegisterTakesThePurchaseDateAloneWhereItT
         screen.txtAdminReason->setText(QStringLiteral("AS THE INVOICE SHOWS"));
         messages.answer(ui::Answer::Yes);
         screen.cmdSave->click();
-        EXPECT_TRUE(messages.lastText().endsWith("[New Insurance]")) << messages.texts().join('|').toStdString();
+        EXPECT_TRUE(messages.lastText().endsWith("[New Insurance]"))
+            << messages.texts().join('|').toStdString();
         EXPECT_FALSE(messages.texts().join('|').contains("Updated New Insurance Details"));
     }
     gstrScreenMode.clear();
@@ -957,8 +965,9 @@ TEST_F(TaxHeadsTest, TheCorrectionStoresWhatItTypedOfTheOtherStateAndNoEntryDate
         return messages.texts().join('|');
     };
     EXPECT_TRUE(save("txtOldRegNo", QStringLiteral("MH12XY0001")).contains("Updated"));
-    EXPECT_EQ(database->scalar("SELECT OLD_REGN_NO FROM OTHER_STAT_VEH WHERE NEW_REGN_NO = ?", {v}).toString(),
-              "MH12XY0001");
+    EXPECT_EQ(
+        database->scalar("SELECT OLD_REGN_NO FROM OTHER_STAT_VEH WHERE NEW_REGN_NO = ?", {v}).toString(),
+        "MH12XY0001");
     const QString told = save("txtVehEntryDt", rt::formatDate(Main::serverDate().addDays(1)));
     EXPECT_TRUE(told.endsWith("Entry Date should not be greater then Today Date.")) << told.toStdString();
     EXPECT_FALSE(told.contains("Do you want to Save")) << "refused before the question";
@@ -1006,7 +1015,8 @@ TEST_F(TaxHeadsTest, TheDayThatTellsWhereTheTaxStartsIsCorrectedNeverEmptied)
             database->exec("UPDATE OWNER SET REGN_TYPE = 'O', PURCHASE_DT = NULL WHERE REGN_NO = ?", {v});
             EXPECT_TRUE(save(QStringLiteral("01-Jan-2024")).join('|').contains("Updated"));
         }
-        EXPECT_EQ(database->scalar(column, {v}).toDate(), c.otherState ? QDate(2024, 1, 1) : QDate(2023, 4, 1));
+        EXPECT_EQ(database->scalar(column, {v}).toDate(),
+                  c.otherState ? QDate(2024, 1, 1) : QDate(2023, 4, 1));
         const QDate first = TaxPaidUpTo::firstTaxDay(v);
         ASSERT_TRUE(first.isValid());
         if (c.waiting)
@@ -1015,16 +1025,18 @@ TEST_F(TaxHeadsTest, TheDayThatTellsWhereTheTaxStartsIsCorrectedNeverEmptied)
         QString left = QStringLiteral("not looked at");
         const QStringList told = save(QString(), &left);
         const QString refusal =
-            QStringLiteral("The %1 of Registration No %2 tells where its road tax starts (it has paid none yet): "
-                           "emptied, the tax owed since would no longer be asked. Type the right day in its place.")
+            QStringLiteral(
+                "The %1 of Registration No %2 tells where its road tax starts (it has paid none yet): "
+                "emptied, the tax owed since would no longer be asked. Type the right day in its place.")
                 .arg(c.otherState ? QStringLiteral("Entry Date") : QStringLiteral("Purchase Date"), v);
         EXPECT_EQ(told, QStringList{refusal}) << "refused before any question";
         EXPECT_TRUE(left.isEmpty());
         EXPECT_EQ(TaxPaidUpTo::firstTaxDay(v), first);
 
         // The writer, sent the emptied day, refuses it the same.
-        clsRegistration::OwnerDetails d = correctionOf(
-            v, {c.otherState ? QStringLiteral("OTHER_STAT_VEH.ENTRY_DT") : QStringLiteral("OWNER.PURCHASE_DT")});
+        clsRegistration::OwnerDetails d =
+            correctionOf(v, {c.otherState ? QStringLiteral("OTHER_STAT_VEH.ENTRY_DT")
+                                          : QStringLiteral("OWNER.PURCHASE_DT")});
         EXPECT_EQ(clsRegistration().updateOwnerDet(d), QStringLiteral("Error: ") + refusal);
         EXPECT_EQ(TaxPaidUpTo::firstTaxDay(v), first);
 
@@ -1041,11 +1053,13 @@ TEST_F(TaxHeadsTest, TheDayThatTellsWhereTheTaxStartsIsCorrectedNeverEmptied)
     database->exec("UPDATE OWNER SET REGN_TYPE = 'N', FIT_DT = '2038-03-31' WHERE REGN_NO = ?", {moved});
     clsRegistration::OwnerDetails d = correctionOf(moved, {QStringLiteral("OWNER.REGN_TYPE")});
     d.strOwnerDtl[12] = QStringLiteral("O");
-    EXPECT_EQ(clsRegistration().updateOwnerDet(d),
-              "Error: As corrected, the register would no longer tell the day the road tax of Registration No "
-              "KA01HD0445 starts from (it has paid none yet; 01-Apr-2023 until now): type its Entry Date with the "
-              "correction. Nothing was saved.");
-    EXPECT_EQ(database->scalar("SELECT REGN_TYPE FROM OWNER WHERE REGN_NO = ?", {moved}).toString().trimmed(), "N");
+    EXPECT_EQ(
+        clsRegistration().updateOwnerDet(d),
+        "Error: As corrected, the register would no longer tell the day the road tax of Registration No "
+        "KA01HD0445 starts from (it has paid none yet; 01-Apr-2023 until now): type its Entry Date with the "
+        "correction. Nothing was saved.");
+    EXPECT_EQ(database->scalar("SELECT REGN_TYPE FROM OWNER WHERE REGN_NO = ?", {moved}).toString().trimmed(),
+              "N");
     EXPECT_EQ(TaxPaidUpTo::firstTaxDay(moved), QDate(2023, 4, 1));
     d.strOtherStateData[1] = QStringLiteral("01-Feb-2024");
     d.strChangedColumns << QStringLiteral("OTHER_STAT_VEH.ENTRY_DT");
@@ -1068,18 +1082,21 @@ TEST_F(TaxHeadsTest, TheDayThatTellsWhereTheTaxStartsIsCorrectedNeverEmptied)
         messages.clear();
         messages.answer(ui::Answer::Yes);
         screen.cmdSave->click();
-        EXPECT_EQ(messages.texts(),
-                  QStringList{"Following error occured:\r\nError: As corrected, the register would no longer tell "
-                              "the day the road tax of Registration No KA01HD0446 starts from (it has paid none "
-                              "yet; 01-Apr-2023 until now): type its Entry Date with the correction. Nothing was "
-                              "saved."});
+        EXPECT_EQ(
+            messages.texts(),
+            QStringList{"Following error occured:\r\nError: As corrected, the register would no longer tell "
+                        "the day the road tax of Registration No KA01HD0446 starts from (it has paid none "
+                        "yet; 01-Apr-2023 until now): type its Entry Date with the correction. Nothing was "
+                        "saved."});
         EXPECT_TRUE(type->currentText().startsWith(QStringLiteral("O:")));
-        EXPECT_EQ(database->scalar("SELECT REGN_TYPE FROM OWNER WHERE REGN_NO = ?", {viaScreen}).toString(), "N");
+        EXPECT_EQ(database->scalar("SELECT REGN_TYPE FROM OWNER WHERE REGN_NO = ?", {viaScreen}).toString(),
+                  "N");
         screen.box(QStringLiteral("txtVehEntryDt"))->setText(QStringLiteral("01-Mar-2024"));
         messages.clear();
         messages.answer(ui::Answer::Yes);
         screen.cmdSave->click();
-        EXPECT_TRUE(messages.texts().join('|').contains("Updated")) << messages.texts().join('|').toStdString();
+        EXPECT_TRUE(messages.texts().join('|').contains("Updated"))
+            << messages.texts().join('|').toStdString();
     }
     gstrScreenMode.clear();
     EXPECT_EQ(TaxPaidUpTo::firstTaxDay(viaScreen), QDate(2024, 3, 1));
@@ -1111,8 +1128,9 @@ TEST_F(TaxHeadsTest, TheBacklogTakesNoEntryDateStillToCome)
         ASSERT_TRUE(text);
         database->exec("DELETE FROM TEMP_APROVE WHERE RECP_NO = ?", {v});
         database->exec("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ?", {v});
-        ASSERT_EQ(clsRegistration().updateTempAprove(v, ApprovalQueue::kBacklogPurpose, *text, "CLERK", d.strOpDt),
-                  "success");
+        ASSERT_EQ(
+            clsRegistration().updateTempAprove(v, ApprovalQueue::kBacklogPurpose, *text, "CLERK", d.strOpDt),
+            "success");
         d.strDealCd = QStringLiteral("OFFICER");
         gstrUserId = QStringLiteral("OFFICER");
         TestDatabase::grant(gstrUserId, "mnuRegBacklog");
@@ -1155,7 +1173,8 @@ TEST_F(TaxHeadsTest, TheSpecialTaxOfExemptedDaysIsOwedAsTheCounterAsksIt)
         on(kDay1);
         const QString v = QLatin1String(c.number);
         registered({c.number, 52, "LMV", "Q", "Y", "Y", 4});
-        ASSERT_FALSE(collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 100, "CASHIER", "10-Jun-2024").isEmpty());
+        ASSERT_FALSE(
+            collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 100, "CASHIER", "10-Jun-2024").isEmpty());
         if (c.collected) {
             ASSERT_FALSE(
                 collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 10, "CASHIER", "10-Jun-2024", 97).isEmpty());
@@ -1172,11 +1191,11 @@ TEST_F(TaxHeadsTest, TheSpecialTaxOfExemptedDaysIsOwedAsTheCounterAsksIt)
         const Asked asked = atCounter(v, false);
         EXPECT_EQ(asked.from[2], QDate(2024, 4, 1));
         EXPECT_GT(asked.total[2], 0);
-        EXPECT_TRUE(collectLineAnswer(taxLine(v, "Q", "15-Jun-2024", "30-Sep-2024", 10, 97), "CASHIER",
-                                      "15-Jun-2024")
-                        .startsWith(QStringLiteral("Error: Refused: The special tax of Registration No %1 is owed "
-                                                   "from 01-Apr-2024")
-                                        .arg(v)));
+        EXPECT_TRUE(
+            collectLineAnswer(taxLine(v, "Q", "15-Jun-2024", "30-Sep-2024", 10, 97), "CASHIER", "15-Jun-2024")
+                .startsWith(QStringLiteral("Error: Refused: The special tax of Registration No %1 is owed "
+                                           "from 01-Apr-2024")
+                                .arg(v)));
         EXPECT_EQ(tax::ledger::paidUpTo(v, 97), c.collected ? QDate(2024, 3, 31) : QDate());
         const QString receipt = enter(v, 55, alteration(52, "LMV", "", "", "N"));
         EXPECT_EQ(decide(receipt, v, 55, alteration(52, "LMV", "", "", "N")), c.refusal);
@@ -2342,22 +2361,25 @@ TEST_F(TaxHeadsTest, ReceiptsPaidWithOneDraftAreNamedAsTheCancellationTakesThemW
         case Kind::LaterPeriod:
             later = collectTax(v1, "Q", "01-Jul-2024", "30-Sep-2024", 100, "CASHIER", "15-Jun-2024");
             ASSERT_FALSE(later.isEmpty());
-            road += QStringLiteral(", once Receipt No %1 of a later period of its tax is cancelled there first")
-                        .arg(later);
-            refused = QStringLiteral("Receipt No %1 pays the road tax of Registration No %2 for 01-Apr-2023 to "
-                                     "30-Jun-2024, and a later period of it stands on Receipt No %3: cancelled "
-                                     "before it, this period would be left unpaid. Cancel Receipt No %3 first.")
-                          .arg(first, v1, later);
+            road +=
+                QStringLiteral(", once Receipt No %1 of a later period of its tax is cancelled there first")
+                    .arg(later);
+            refused =
+                QStringLiteral("Receipt No %1 pays the road tax of Registration No %2 for 01-Apr-2023 to "
+                               "30-Jun-2024, and a later period of it stands on Receipt No %3: cancelled "
+                               "before it, this period would be left unpaid. Cancel Receipt No %3 first.")
+                    .arg(first, v1, later);
             break;
         case Kind::ReliedOn: {
-            ASSERT_FALSE(
-                collectTax(v1, "Q", "01-Apr-2023", "30-Jun-2024", 10, "CASHIER", "15-Jun-2024", 59).isEmpty());
+            ASSERT_FALSE(collectTax(v1, "Q", "01-Apr-2023", "30-Jun-2024", 10, "CASHIER", "15-Jun-2024", 59)
+                             .isEmpty());
             const QString service = enter(v1, 49, conversion(102, "MGV", "Q"));
             ASSERT_TRUE(decide(service, v1, 49, conversion(102, "MGV", "Q")).startsWith("VerifySuccess"));
             road.clear();
-            refused = along + QStringLiteral("The conversion approved on 15-Jun-2024 (receipt %1) relied on "
-                                             "the road tax of Receipt No %2, You can not Cancel this Receipt.")
-                                  .arg(service, first);
+            refused =
+                along + QStringLiteral("The conversion approved on 15-Jun-2024 (receipt %1) relied on "
+                                       "the road tax of Receipt No %2, You can not Cancel this Receipt.")
+                            .arg(service, first);
             break;
         }
         }
@@ -2419,8 +2441,9 @@ TEST_F(TaxHeadsTest, TwoVehiclesPaidTogetherTwiceAreNamedWithTheirLaterQuartersF
     TestDatabase::openCounters(QStringLiteral("OFFICER"), {QStringLiteral("mnuRcptCancel")});
     gstrUserId = QStringLiteral("OFFICER");
     const QString road = ClsTaxSlab::receiptCancellation(first[1]).road;
-    EXPECT_TRUE(road.startsWith(QStringLiteral("at \"Cancellations - Fee-Receipt\" on the day it was taken, once "
-                                               "the receipts of later periods of their tax, Receipt No ")))
+    EXPECT_TRUE(
+        road.startsWith(QStringLiteral("at \"Cancellations - Fee-Receipt\" on the day it was taken, once "
+                                       "the receipts of later periods of their tax, Receipt No ")))
         << road.toStdString();
     for (const QString &r : later)
         EXPECT_TRUE(road.contains(r)) << road.toStdString();
@@ -2430,7 +2453,8 @@ TEST_F(TaxHeadsTest, TwoVehiclesPaidTogetherTwiceAreNamedWithTheirLaterQuartersF
         gstrUserId = QStringLiteral("OFFICER");
         const QStringList with =
             ClsTaxSlab().receiptsCancelledWith(r, "15-Jun-2024", "OFFICER", "WRONG").receipts;
-        return clsRegistrationFees().cancelReceipt(r, v, "WRONG", false, false, "15-Jun-2024", "OFFICER", with);
+        return clsRegistrationFees().cancelReceipt(r, v, "WRONG", false, false, "15-Jun-2024", "OFFICER",
+                                                   with);
     };
     EXPECT_EQ(cancel(later[0], vehicles[0]), "success");
     EXPECT_EQ(cancel(first[1], vehicles[1]), "success");
@@ -2711,4 +2735,213 @@ TEST_F(TaxHeadsTest, AClearanceIsHeldByTheDaysItsPaymentTookOff)
             database->exec("UPDATE TAX_SLAB SET DATE_FROM = ? WHERE TAX_TYPE = 58 AND SLAB_CODE = 5",
                            {flatFrom});
     }
+}
+
+// An approval that starts the tax afresh judges the days before it: days an
+// exemption covered were read exempted, and its start row settles them. A
+// goods carrier paid to 31-Mar-2024 (or a cab paid by the year to then) is
+// exempted from 01-Apr-2024 with no end on 15-Jun-2024; on 15-Jul-2024 it is
+// converted (to a car on life-time or one-time tax) or its seats altered,
+// approved with nothing owed; then the exemption is cleared to end on
+// 30-Apr-2024. The clearance is refused, naming the approval and the end it
+// takes (14-Jul-2024, the day before the approval): those days would be
+// neither exempted nor paid, and no counter would ask them. Cleared so, the
+// counter asks the new tax from 15-Jul-2024 alone, as for the same vehicle
+// never exempted. A receipt that reckoned May and June exempted (paid on
+// 15-Jun after the exemption) and whose clearance the approval moved holds
+// the clearance with it, named together. An exemption entered after the
+// approval, or days a receipt had paid in full before the exemption was
+// entered, hold nothing.
+TEST_F(TaxHeadsTest, AnExemptionAnApprovalReliedOnEndsNoEarlierThanTheDayBeforeIt)
+{
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClearance"));
+    enum Paid { kToMarch, kMayJuneExempted, kPaidAheadFirst };
+    const struct
+    {
+        const char *number;
+        const char *service;
+        Paid paid;
+        bool exemptAfterApproval;
+        const char *clearedTo;
+        const char *named; // what the refusal names ("" for no refusal)
+    } cases[] = {
+        {"KA01HE0001", "conversion to life-time tax", kToMarch, false, "30-Apr-2024",
+         "the conversion approved on 15-Jul-2024"},
+        {"KA01HE0002", "conversion to one-time tax", kToMarch, false, "30-Apr-2024",
+         "the conversion approved on 15-Jul-2024"},
+        {"KA01HE0003", "alteration of the seats", kToMarch, false, "30-Apr-2024",
+         "the alteration approved on 15-Jul-2024"},
+        {"KA01HE0004", "conversion to life-time tax", kMayJuneExempted, false, "20-May-2024",
+         "paid its road tax with the days from "
+         "21-May-2024 exempted and the "
+         "conversion approved on 15-Jul-2024"},
+        {"KA01HE0005", "alteration of the seats", kToMarch, true, "30-Apr-2024", ""},
+        {"KA01HE0006", "alteration of the seats", kPaidAheadFirst, false, "30-Apr-2024", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.number) + " " + c.service);
+        const QString v = QLatin1String(c.number);
+        const bool alteration = QByteArray(c.service).startsWith("alteration");
+        on(kDay1);
+        if (alteration) {
+            registered({c.number, 52, "LMV", "Y", "N", "N", 6});
+            ASSERT_FALSE(collectTax(v, "Y", "01-Apr-2023",
+                                    c.paid == kPaidAheadFirst ? "31-Mar-2025" : "31-Mar-2024", 3000,
+                                    "CASHIER", "14-Jun-2024")
+                             .isEmpty());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(roadTaxPaidToMarch(c.number));
+        }
+        const Writer service =
+            alteration ? this->alteration(52, "LMV", "4", "", "")
+                       : conversion(7, "LMV", QByteArray(c.service).contains("one-time") ? "O" : "L");
+        const int purpose = alteration ? 55 : 49;
+        gstrUserId = QStringLiteral("CASHIER");
+        QString refusal;
+        const auto exempt = [&] {
+            gstrUserId = QStringLiteral("CASHIER");
+            ASSERT_EQ(ClsTaxSlab().insertTaxExemp(
+                          v, c.paid == kMayJuneExempted ? "01-May-2024" : "01-Apr-2024", "", "COMMISSIONER",
+                          "P1", "10-Jun-2024", "FLOOD", "CASHIER", "", &refusal),
+                      1)
+                << refusal.toStdString();
+        };
+        if (!c.exemptAfterApproval)
+            exempt();
+        if (c.paid == kMayJuneExempted)
+            atCounter(v, true); // Apr-Jun, May and June exempted
+        on(kDay2);
+        if (c.exemptAfterApproval) {
+            // Paid up to the day before the approval, as the approval asks.
+            atCounter(v, true);
+        }
+        const QString receipt = enter(v, purpose, service);
+        const QString approved = decide(receipt, v, purpose, service);
+        ASSERT_TRUE(approved.startsWith(QLatin1String("VerifySuccess"))) << approved.toStdString();
+        ASSERT_EQ(TaxPaidUpTo::of(v), QDate(2024, 7, 14));
+        if (c.exemptAfterApproval)
+            exempt();
+
+        gstrUserId = QStringLiteral("CASHIER");
+        refusal.clear();
+        const QString from = c.paid == kMayJuneExempted ? "01-May-2024" : "01-Apr-2024";
+        const int cleared = ClsTaxSlab().updateTaxExemp(v, from, QLatin1String(c.clearedTo), "14-Jul-2024",
+                                                        "RTO", "15-Jul-2024", "CASHIER", &refusal);
+        if (!*c.named) {
+            EXPECT_EQ(cleared, 1) << refusal.toStdString();
+            continue;
+        }
+        EXPECT_EQ(cleared, -1);
+        EXPECT_TRUE(
+            refusal.startsWith(QStringLiteral("The exemption of vehicle %1 from %2 cannot end on %3: ")
+                                   .arg(v, from, QLatin1String(c.clearedTo))))
+            << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(QLatin1String(c.named) + QStringLiteral(" (receipt ") + receipt))
+            << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(QStringLiteral("from 01-May-2024 exempted")) ||
+                    c.paid == kMayJuneExempted)
+            << refusal.toStdString();
+        EXPECT_TRUE(
+            refusal.endsWith(QStringLiteral("End the exemption on or after 14-Jul-2024, the last day an "
+                                            "approval or a receipt reckoned exempted.")))
+            << refusal.toStdString();
+        // The end it names is taken; the counter then asks the new tax from
+        // the day of the approval, as it does once the exemption ran on.
+        refusal.clear();
+        EXPECT_EQ(ClsTaxSlab().updateTaxExemp(v, from, "14-Jul-2024", "14-Jul-2024", "RTO", "15-Jul-2024",
+                                              "CASHIER", &refusal),
+                  1)
+            << refusal.toStdString();
+        const Asked after = atCounter(v, false);
+        EXPECT_EQ(after.from[0], kDay2) << after.refusal.toStdString();
+        EXPECT_GT(after.total[0], 0) << after.refusal.toStdString();
+        // As the counter asks it of a twin never exempted, served alike.
+        const QString twin = v.left(8) + QStringLiteral("9") + v.right(1);
+        on(kDay1);
+        if (alteration) {
+            registered({qPrintable(twin), 52, "LMV", "Y", "N", "N", 6});
+            ASSERT_FALSE(collectTax(twin, "Y", "01-Apr-2023", "31-Mar-2024", 3000, "CASHIER", "14-Jun-2024")
+                             .isEmpty());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(roadTaxPaidToMarch(qPrintable(twin)));
+        }
+        on(kDay2);
+        atCounter(twin, true);
+        const QString twinReceipt = enter(twin, purpose, service);
+        ASSERT_TRUE(decide(twinReceipt, twin, purpose, service).startsWith(QLatin1String("VerifySuccess")));
+        EXPECT_EQ(atCounter(twin, false).total[0], after.total[0]);
+    }
+}
+
+// Two officers' clearance screens show one exemption open. The first clears
+// it; the second's Save is refused, naming who cleared it, when and to what
+// end, and the screens that serve the vehicle now, every typed value kept.
+// Walked: looked up again, the vehicle is not exempted; a new exemption is
+// taken at "Tax Exemption".
+TEST_F(TaxHeadsTest, AnExemptionClearedAtAnotherScreenMeanwhileIsToldWithWhoClearedIt)
+{
+    ASSERT_NO_FATAL_FAILURE(roadTaxPaidToMarch("KA01HD1201"));
+    const QString v = QStringLiteral("KA01HD1201");
+    for (const char *officer : {"CASHIER", "OFFICER"}) {
+        TestDatabase::grant(QLatin1String(officer), QStringLiteral("mnuTaxExem"));
+        TestDatabase::grant(QLatin1String(officer), QStringLiteral("mnuTaxClearance"));
+    }
+    gstrUserId = QStringLiteral("CASHIER");
+    QString refusal;
+    ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Apr-2024", "", "COMMISSIONER", "P1", "10-Apr-2024", "FLOOD",
+                                          "CASHIER", "", &refusal),
+              1)
+        << refusal.toStdString();
+    ui::ScriptedMessages messages;
+    const auto lookedUp = [&](frmTaxClearence &screen, const char *end, const char *by) {
+        ASSERT_TRUE(showActive(&screen));
+        screen.txtRegNo->setFocus();
+        screen.txtRegNoPrefix->setText(v.left(6));
+        screen.txtRegNo->setText(v.right(4));
+        ASSERT_TRUE(screen.validateControl(screen.txtRegNo)) << messages.texts().join('|').toStdString();
+        ASSERT_EQ(screen.txtExempFrom->text(), "01-Apr-2024");
+        screen.txtExempTo->setText(QLatin1String(end));
+        screen.txtPermDate1->setText("14-Jun-2024");
+        screen.txtClearedBy->setText(QLatin1String(by));
+    };
+    frmTaxClearence first, second;
+    gstrUserId = QStringLiteral("OFFICER");
+    ASSERT_NO_FATAL_FAILURE(lookedUp(second, "31-May-2024", "DTO"));
+    gstrUserId = QStringLiteral("CASHIER");
+    ASSERT_NO_FATAL_FAILURE(lookedUp(first, "30-Apr-2024", "RTO"));
+    first.cmdSave->click();
+    ASSERT_EQ(messages.lastText(), "Tax exemption is cleared");
+
+    gstrUserId = QStringLiteral("OFFICER");
+    messages.clear();
+    second.cmdSave->click();
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList{QStringLiteral(
+                        "The exemption of vehicle %1 from 01-Apr-2024 was cleared meanwhile by user CASHIER "
+                        "on 15-Jun-2024, to end on 30-Apr-2024 (cleared by RTO). Nothing was saved. Look "
+                        "the vehicle up again at \"Tax\" > \"Tax Exemption Clearance\"; a new exemption is "
+                        "entered at \"Tax\" > \"Tax Exemption\".")
+                        .arg(v)});
+    EXPECT_EQ(second.txtExempTo->text(), "31-May-2024");
+    EXPECT_EQ(second.txtClearedBy->text(), "DTO");
+    EXPECT_EQ(database->scalar("SELECT EXEM_TO || ' ' || C_DEAL_CD FROM TAX_EXEM WHERE REGN_NO = ?", {v})
+                  .toString(),
+              "2024-04-30 CASHIER");
+
+    // The road it names: looked up again, nothing is open to clear; a new
+    // exemption is taken.
+    messages.clear();
+    frmTaxClearence again;
+    ASSERT_TRUE(showActive(&again));
+    again.txtRegNo->setFocus();
+    again.txtRegNoPrefix->setText(v.left(6));
+    again.txtRegNo->setText(v.right(4));
+    again.validateControl(again.txtRegNo);
+    EXPECT_EQ(messages.texts(), QStringList{"Vehicle not exempted for tax"});
+    EXPECT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Jun-2024", "", "COMMISSIONER", "P2", "14-Jun-2024", "FLOOD",
+                                          "OFFICER", "", &refusal),
+              1)
+        << refusal.toStdString();
 }
