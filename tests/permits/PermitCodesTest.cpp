@@ -98,6 +98,13 @@ TEST_F(PermitCodesTest, EveryCodeAPermitWriterStoresIsOneItsMasterHolds)
              p.intRoutCode = 8;
              return permit1.updatePermitPasngr(p);
          }},
+        {"a waiting route permit's action", true, "PACTION holds no code ZZZ (the PMT_ACTION of PERMIT)",
+         [this] {
+             addFeeLine("N1", "KA01F4321", 901);
+             clsPermit1::PassengerPermit p = routePermit("N1");
+             p.strAction = "ZZZ";
+             return permit1.updatePermitPasngr(p);
+         }},
         {"a domain permit's domain", false, "DOMAIN holds no code 7 (the DOMAIN_CODE of PERMIT)",
          [this] {
              addFeeLine("N1", "KA01C2222", 901);
@@ -119,6 +126,21 @@ TEST_F(PermitCodesTest, EveryCodeAPermitWriterStoresIsOneItsMasterHolds)
              clsPermit1::GoodsPermit g = goodsPermit("N1");
              g.intRCode = 4;
              return permit1.updateGoodsPmtDetails(g);
+         }},
+        {"a goods permit's office", false, "ARTO holds no code 77 (the ARTO of GOODS_PERMIT)",
+         [this] {
+             addFeeLine("N1", "KA01G5555", 901);
+             clsPermit1::GoodsPermit g = goodsPermit("N1");
+             g.strArto = "77";
+             return permit1.updateGoodsPmtDetails(g);
+         }},
+        {"a waiting temporary permit's type", true,
+         "PMT_MAST holds no code 199 (the PMT_TYPE of PERMIT_TEMP)",
+         [this] {
+             addFeeLine("N1", "KA01F4321", 915);
+             clsPermit1::TempPermit t{"KA01F4321",  "15-Jun-2024", "14-Jul-2024", 199,           "N1",
+                                      "PILGRIMAGE", "MYSURU",      "TIRUPATI",    "15-Jun-2024", 915};
+             return permit1.updateTempPmt(t);
          }},
         {"a waiting goods permit's region", true,
          "GD_PMT_REGION holds no code 4 (the REGION_CODE of GOODS_PERMIT)",
