@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QSqlTableModel>
 
+#include <algorithm>
+
 namespace {
 
 class CodedListNamesTest : public ShellTest
