@@ -132,6 +132,65 @@ TEST_F(FitOfficerScreenTest, SaveReplacesTheTableWithTheEditedList)
     EXPECT_EQ(rowTexts(screen->lstFitOfficer, 2).first(), QStringLiteral("3"));
 }
 
+// Save takes the officer the boxes show, as Add or Update would: a new
+// officer typed and a name changed for an update are both stored, and what
+// Add refuses is refused before the question, the typed values kept.
+TEST_F(FitOfficerScreenTest, SaveWithoutAddOrUpdateStoresWhatTheBoxesShow)
+{
+    screen->txtCode->setText(QStringLiteral("8"));
+    screen->txtOfficer->setText(QStringLiteral("NEW ONE"));
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness Officer Updated."));
+    EXPECT_EQ(value(QStringLiteral("SELECT ODESC FROM FIT_OFFICER WHERE CODE = 8")).toString(),
+              QStringLiteral("NEW ONE"));
+    EXPECT_EQ(screen->lstFitOfficer->topLevelItemCount(), 3);
+
+    clickRow(0);
+    screen->txtOfficer->setText(QStringLiteral("S KUMARA"));
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness Officer Updated."));
+    EXPECT_EQ(value(QStringLiteral("SELECT ODESC FROM FIT_OFFICER WHERE CODE = 3")).toString(),
+              QStringLiteral("S KUMARA"));
+    EXPECT_EQ(screen->cmdAddUpdate->text(), QStringLiteral("Add"));
+
+    // Refused before the question: a code taken already, a name left blank
+    // for a new officer or for an update.
+    const struct
+    {
+        int row; // the officer clicked for an update, or -1
+        QString code;
+        QString name;
+        QString told;
+    } refused[] = {
+        {-1, QStringLiteral("5"), QStringLiteral("OTHER"),
+         QStringLiteral("Fitness Officer [5] already exist")},
+        {-1, QStringLiteral("9"), QString(), QStringLiteral("Officer Name should not be blank.")},
+        {-1, QString(), QStringLiteral("NO CODE"), QStringLiteral("Officer Code should not be blank.")},
+        {1, QString(), QStringLiteral("  "), QStringLiteral("Officer Name should not be blank.")},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.told.toStdString());
+        if (c.row >= 0)
+            clickRow(c.row);
+        else
+            screen->txtCode->setText(c.code);
+        screen->txtOfficer->setText(c.name);
+        const QString before = TestDatabase::everyRow();
+        messages.clear();
+        QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(messages.texts(), QStringList{c.told});
+        EXPECT_EQ(TestDatabase::everyRow(), before);
+        if (c.row < 0) {
+            EXPECT_EQ(screen->txtCode->text(), c.code);
+        }
+        EXPECT_EQ(screen->txtOfficer->text(), c.name);
+        screen->txtOfficer->clear();
+        screen->txtCode->clear();
+    }
+}
+
 TEST_F(FitOfficerScreenTest, CodeBoxTakesDigitsAndTheNameIsUpperCased)
 {
     screen->txtCode->setFocus();

@@ -4,6 +4,7 @@
 
 #include "admin/SlabText.h"
 #include "admin/TaxSlabAdmin.h"
+#include "common/CodedItems.h"
 #include "common/PrintTexts.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxColumns.h"
@@ -34,15 +35,14 @@ QList<slab::ListItem> itemsOf(const QListWidget *list)
     return items;
 }
 
-// The code of an item after its first colon, as the slab lists hold it
-// (letters as they stand, digits as their number); "" when the colon is
-// missing or stands first.
+// The code of an item after its last colon (Main::strFind_Code), as the
+// slab lists hold it (letters as they stand, digits as their number); ""
+// when the item has no colon or nothing before it.
 QString itemCode(const QString &text)
 {
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    if (colon < 1)
+    if (text.indexOf(QLatin1Char(':')) < 1)
         return {};
-    return tax::criterionCode(text.mid(colon + 1));
+    return tax::criterionCode(Main::strFind_Code(text, QStringLiteral("R")));
 }
 
 // The class code before the colon of a class item ("" when none).
@@ -56,11 +56,11 @@ QString classCode(const QString &text)
     return numeric ? QString::number(value, 'g', 15) : QString();
 }
 
-// The number after the first colon of a combo's text, or fallback.
+// The number after the last colon of a combo's text, or fallback.
 int numberAfterColon(const QString &text, int fallback)
 {
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    return colon < 0 ? fallback : int(rt::val(text.mid(colon + 1).trimmed()));
+    return text.contains(QLatin1Char(':')) ? int(rt::val(Main::strFind_Code(text, QStringLiteral("R"))))
+                                           : fallback;
 }
 
 void tick(QListWidget *list, int row, bool on)

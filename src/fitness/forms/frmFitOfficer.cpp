@@ -153,33 +153,50 @@ bool frmFitOfficer::codeExists(const QString &code) const
 
 void frmFitOfficer::addUpdateClicked()
 {
+    takeTypedOfficer();
+}
+
+bool frmFitOfficer::takeTypedOfficer()
+{
+    const auto blankName = [this] {
+        ui::information(QStringLiteral("Officer Name should not be blank."));
+        txtOfficer->setFocus();
+        return false;
+    };
     if (cmdAddUpdate->text() == QLatin1String("Update")) {
+        // The save refuses an officer without a name: the update says so now.
+        if (txtOfficer->text().trimmed().isEmpty())
+            return blankName();
         if (QTreeWidgetItem *item = lstFitOfficer->currentItem())
             item->setText(NameColumn, txtOfficer->text());
         backToAdd();
-        return;
+        return true;
     }
     const QString code = txtCode->text().trimmed();
     const QString name = txtOfficer->text().trimmed();
     if (code.isEmpty()) {
         ui::information(QStringLiteral("Officer Code should not be blank."));
         txtCode->setFocus();
-        return;
+        return false;
     }
-    if (name.isEmpty()) {
-        ui::information(QStringLiteral("Officer Name should not be blank."));
-        txtOfficer->setFocus();
-        return;
-    }
+    if (name.isEmpty())
+        return blankName();
     if (codeExists(code)) {
         ui::information(QStringLiteral("Fitness Officer [") + txtCode->text() +
                         QStringLiteral("] already exist"));
         txtCode->setFocus();
-        return;
+        return false;
     }
     addItem(code, name, QStringLiteral("Y"));
     txtCode->clear();
     txtOfficer->clear();
+    return true;
+}
+
+bool frmFitOfficer::officerTyped() const
+{
+    return cmdAddUpdate->text() == QLatin1String("Update") || !txtCode->text().trimmed().isEmpty() ||
+           !txtOfficer->text().trimmed().isEmpty();
 }
 
 void frmFitOfficer::actDeactClicked()
@@ -194,6 +211,12 @@ void frmFitOfficer::actDeactClicked()
 
 void frmFitOfficer::saveClicked()
 {
+    // The officer the boxes show is saved with the list, as Add or Update
+    // would take him (the list alone had been saved and told "Updated",
+    // what was typed lost); Add's refusals come before the question, the
+    // typed values kept.
+    if (officerTyped() && !takeTypedOfficer())
+        return;
     if (!ui::askYesNo(QStringLiteral("Please Confirm. Do you want to save the fitness officer data?")))
         return;
     try {

@@ -31,6 +31,12 @@ private:
     void addItem(const QString &code, const QString &name, const QString &active);
     void itemClicked(QTreeWidgetItem *item);
     void addUpdateClicked();
+    // Takes the officer the boxes show into the list as Add or Update does;
+    // false (told why, the focus on the box) when Add refuses him.
+    bool takeTypedOfficer();
+    // Whether the boxes show an officer to take: one clicked for an update,
+    // or a code or name typed for a new one.
+    bool officerTyped() const;
     void actDeactClicked();
     void saveClicked();
     void backToAdd();
