@@ -454,6 +454,14 @@ bool frmFee2::dateLeft(QLineEdit *box, int purCd, const QString &message)
             ui::information(message);
             return false;
         }
+        // A new transfer is priced only on a sale date its entry takes: none
+        // made before the sale approved last.
+        if (purCd == TransferSaleDate::kTransfer && !m_waitingTransfer)
+            if (const QString refusal = TransferSaleDate::newSaleRefusal(strVehNo, *date, Main::serverDate());
+                !refusal.isEmpty()) {
+                ui::information(refusal);
+                return false;
+            }
         // The rest of a waiting transfer's late fee is owed on a sale made
         // no later than that transfer.
         if (purCd == TransferSaleDate::kTransfer && m_waitingTransfer && *date > m_waitingTransfer->paidOn) {
