@@ -140,6 +140,9 @@ constexpr ProgramStep kProgramSteps[] = {
     // Starts an earlier release wrote for vehicles never cleared, read again
     // by the day every judge reads their tax from: those in arrears named.
     {"0133_tax_start_of_vehicles_never_cleared_read_again.sql", &TaxRestartUpgrade::arrearsNamed},
+    // Heads of tax an earlier release took as fees at "Fee - Tax Related",
+    // which cleared no period: named, with their receipts and periods.
+    {"0140_tax_taken_at_the_fee_counter.sql", &TaxRestartUpgrade::taxTakenAsFeeNamed},
 };
 
 QStringList runProgramSteps(db::Connection &connection, const char *scriptName)

@@ -15,6 +15,7 @@
 #include "register/fees/TransferSaleDate.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/queue/ApprovalQueue.h"
+#include "register/vehicle/TaxHeads.h"
 #include "register/vehicle/clsCheck.h"
 
 #include "platform/db/DbError.h"
@@ -269,6 +270,12 @@ void clsRegistrationFees::requireLineAmounts(int code, double fee, double fine, 
     const QString purpose = QString::number(code);
     WriterGuard::requireAmount(fee, QStringLiteral("The fee of purpose %1").arg(purpose), feeColumn);
     WriterGuard::requireAmount(fine, QStringLiteral("The late fee of purpose %1").arg(purpose), fineColumn);
+    // A head of tax is the road tax counter's: a fee line of it would book
+    // money no judge of tax paid reads, at a price that counter does not charge.
+    if (fee != 0 || fine != 0)
+        if (const QString refusal = TaxHeads::feeCounterRefusal(code, FeeUse::purposeName(code));
+            !refusal.isEmpty())
+            throw db::DbError(refusal);
 }
 
 void clsRegistrationFees::insertTempOwnerFee(const QString &rcptNo, const QString &vehNo,
