@@ -378,6 +378,18 @@ protected:
                             {"txtAlteration(20)", "850"}});
         };
     }
+    // The clerk's conversion panel for a vehicle made a car (class 7) on
+    // life-time tax, with the validity the panel proposes for a car.
+    std::function<void(QWidget *)> toCarOnLifeTimeTax(const QString &vehicle) const
+    {
+        return [this, vehicle](QWidget *s) {
+            openTab(s, QStringLiteral("Conversion of Vehicle"));
+            pickEnding(s, "cboConversion(1)", "007");
+            pickFirst(s, "cboConversion(2)");
+            typeDate(s, "txtConversion(0)", clsRegistration::conversionValidity(vehicle, 7, made).proposed());
+            pick(s, "cboConversion(3)", "Life Time");
+        };
+    }
     // One renewal of KA01MA<digits>, valid up to renews, from its fee to its
     // approval and its printed certificate and slip, each by its user; the
     // renewal grants validity, which the clerk is proposed, the officer is
@@ -1277,14 +1289,7 @@ TEST_F(RegistrationServices, AGoodsCarrierConvertedToACarOnLifeTimeTaxAndBackIsA
     logOff();
 
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
-    enter(toCar, [&](QWidget *s) {
-        openTab(s, QStringLiteral("Conversion of Vehicle"));
-        pickEnding(s, "cboConversion(1)", "007");
-        pickFirst(s, "cboConversion(2)");
-        // The validity the conversion panel proposes for a car.
-        typeDate(s, "txtConversion(0)", clsRegistration::conversionValidity(carrier, 7, made).proposed());
-        pick(s, "cboConversion(3)", "Life Time");
-    });
+    enter(toCar, toCarOnLifeTimeTax(carrier));
     logOff();
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
     approve(toCar);
@@ -1410,6 +1415,55 @@ TEST_F(RegistrationServices, AnExemptionTheConversionReliedOnEndsNoEarlierThanTh
     EXPECT_EQ(lifeTime.total, 162000 * share / 100);
     ASSERT_FALSE(lifeTime.receipt.isEmpty()) << shown().toStdString();
     EXPECT_EQ(TaxPaidUpTo::of(carrier), TaxPaidUpTo::lifeTime());
+}
+
+// A conversion paid while the road tax is behind: the cashier takes the
+// conversion fee of the goods carrier KA01TX2002, whose road and additional
+// tax are paid only up to its last quarter. The clerk's entry of the
+// receipt is refused, naming the tax and the road that clears it: the road
+// tax counter, which asks it from the day after that quarter. The cashier
+// collects it there; the entry then takes the conversion to a car on
+// life-time tax, and the officer approves it.
+TEST_F(RegistrationServices, AConversionPaidWhileTheTaxIsBehindIsEnteredOnceTheCounterCollectsIt)
+{
+    const QString carrier = QStringLiteral("KA01TX2002");
+    const QDate paidUpTo = TaxPaidUpTo::of(carrier);
+    ASSERT_LT(paidUpTo, made);
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const QString receipt = serviceFeePaid(QStringLiteral("KA01TX"), QStringLiteral("2002"),
+                                           QStringLiteral("CONVERSION OF VEHICLE"));
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.clear();
+    EXPECT_EQ(
+        work(QStringLiteral("mnuOwnDetails"), [&](QWidget *screen) { typeIn(screen, "cboRcptNo", receipt); }),
+        QStringList{"frmOwnDet"});
+    EXPECT_TRUE(shown().contains(
+        QStringLiteral("Further Transaction Not Allowed\r\nFor Vehicle : KA01TX2002\r\nDue To Following "
+                       "Reason(s):\r\n\r\n\t Tax is not clear: its road tax is paid up to %1, and the road "
+                       "tax counter (Tax > \"Road Tax - Collection\") asks it from %2: once it is collected "
+                       "there, the transaction goes on")
+            .arg(rt::formatDate(paidUpTo), rt::formatDate(paidUpTo.addDays(1)))))
+        << shown().toStdString();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = ?", {receipt}), 0);
+    logOff();
+
+    // The road the refusal names, walked to its end.
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const AskedTax arrears = collectTax(QStringLiteral("KA01TX"), QStringLiteral("2002"));
+    EXPECT_EQ(arrears.from, rt::formatDate(paidUpTo.addDays(1)));
+    ASSERT_FALSE(arrears.receipt.isEmpty()) << shown().toStdString();
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enter(receipt, toCarOnLifeTimeTax(carrier));
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(receipt);
+    EXPECT_EQ(value("SELECT VH_CLASS || ' ' || TAX_OPT FROM OWNER WHERE REGN_NO = ?", {carrier}).toString(),
+              "7 L");
 }
 
 // The cab KA01TX2003, whose year's tax was paid this morning (DT1001), has

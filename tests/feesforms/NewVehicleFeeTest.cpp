@@ -592,6 +592,27 @@ TEST_F(NewVehicleFeeTest, FeeLinesTakeTheirHeadsAndBoxStates)
     EXPECT_EQ(screen->txtGrTot->text(), "1300");
 }
 
+// An office whose fee master names a head of tax among the new vehicle's
+// fees: the line is refused when chosen, naming the road tax counter, and
+// left empty; nothing is added to the total.
+TEST_F(NewVehicleFeeTest, AHeadOfTaxIsNoFeeLine)
+{
+    database->exec("UPDATE ACTION SET SHOW_IN = ',N,T1,' WHERE A_CODE = 59");
+    bringUpTheCar();
+    const QString total = screen->txtGrTot->text();
+    const int free = lineOf(81) + 1;
+    messages.clear();
+    ASSERT_TRUE(choose(free, 59));
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList{"ADDITIONAL TAX is taken at the road tax counter, Tax > \"Road Tax - Collection\": it "
+                    "asks the vehicle each period of the tax it owes, at the tax's price and with its fine, "
+                    "and clears it, and asks none where the vehicle owes none. Nothing is taken for it "
+                    "here."});
+    EXPECT_TRUE(screen->cboFee1[size_t(free)]->currentText().isEmpty());
+    EXPECT_EQ(screen->txtGrTot->text(), total);
+}
+
 // A line shows an amount only under its fee head: the look-up ticks the
 // inspection's fee boxes and takes the fees of the class it gives (the
 // class list is locked, no key reaches it), their fees with their heads;

@@ -9,6 +9,7 @@
 #include "common/forms/KeyFilters.h"
 #include "common/globals.h"
 #include "register/fees/FitnessFees.h"
+#include "register/vehicle/TaxHeads.h"
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
@@ -96,6 +97,14 @@ void frmFee2::feeChosen(int line)
     const auto refuse = [list](int index) { list->setCurrentIndex(index); };
     if (holds) {
         const QString regnNo = strVehNo.trimmed();
+        // A head of tax is taken at the road tax counter alone, which asks
+        // the periods owed at the tax's price (none of a head not owed).
+        if (const QString refusal = TaxHeads::feeCounterRefusal(p, headOf(list->currentText()));
+            !refusal.isEmpty()) {
+            ui::information(refusal);
+            refuse(-1);
+            return;
+        }
         if (const QString refusal = p == 20 ? clsRegistration::renewalOfTransportRefusal(regnNo) : QString();
             !refusal.isEmpty()) {
             ui::information(refusal);
@@ -454,6 +463,14 @@ bool frmFee2::dateLeft(QLineEdit *box, int purCd, const QString &message)
             ui::information(message);
             return false;
         }
+        // A new transfer is priced only on a sale date its entry takes: none
+        // made before the sale approved last.
+        if (purCd == TransferSaleDate::kTransfer && !m_waitingTransfer)
+            if (const QString refusal = TransferSaleDate::newSaleRefusal(strVehNo, *date, Main::serverDate());
+                !refusal.isEmpty()) {
+                ui::information(refusal);
+                return false;
+            }
         // The rest of a waiting transfer's late fee is owed on a sale made
         // no later than that transfer.
         if (purCd == TransferSaleDate::kTransfer && m_waitingTransfer && *date > m_waitingTransfer->paidOn) {

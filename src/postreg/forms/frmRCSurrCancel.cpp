@@ -9,6 +9,7 @@
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 #include "postreg/forms/PostregControls.h"
+#include "register/vehicle/TransactionAllowed.h"
 #include "register/vehicle/clsCheck.h"
 
 #include "platform/runtime/Clock.h"
@@ -292,8 +293,8 @@ bool frmRCSurrCancel::chkVehicleAllowed(const QString &regnNo)
     const QString today = Main::getServerDate();
     QString reasons;
     const auto add = [&reasons](const QString &reason) { reasons += reason + kCrLf + QLatin1Char('\t'); };
-    if (!check.chkTaxClear(regnNo, today))
-        add(QStringLiteral(" Tax is not clear"));
+    if (const QString tax = Main::taxNotClearReason(check, regnNo, today); !tax.isEmpty())
+        add(tax);
     // A surrendered vehicle is tested for its fitness once it is back on the
     // road: the fitness fee of a surrendered vehicle is not taken, so a
     // release that waited for its fitness would never come.

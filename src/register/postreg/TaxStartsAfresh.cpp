@@ -61,19 +61,6 @@ QString serviceOf(const QString &remark)
     return what.isEmpty() ? QStringLiteral("service") : what;
 }
 
-// The roads that tell where the tax of a vehicle never cleared starts, where
-// the program cannot tell it: a payment from the day the counter asks it is
-// pending from, or, where a day of the register would tell it (its
-// purchase, or the day it came into this state), that day recorded.
-QString untoldRoads(const QString &regnNo)
-{
-    const QString counter =
-        QStringLiteral("collect its tax at the road tax counter, which asks the day it is pending from,");
-    const std::optional<TaxPaidUpTo::TellingDay> told = TaxPaidUpTo::firstTaxDayTold(regnNo);
-    return told ? QStringLiteral("record %1 at \"Change Registration Data\", or ").arg(told->named) + counter
-                : counter;
-}
-
 // Why the approval must wait on the day, as apply() answers it; empty when it may go on.
 QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &what, const Heads &heads)
 {
@@ -125,7 +112,8 @@ QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &w
                     continue;
                 return QStringLiteral("Error: The %1 of vehicle %2 is not cleared for any period, and the "
                                       "day it is owed from cannot be told: %3 before the %4 is approved.")
-                    .arg(TaxPaidUpTo::periodHead(head), regnNo.trimmed(), untoldRoads(regnNo), what);
+                    .arg(TaxPaidUpTo::periodHead(head), regnNo.trimmed(), TaxPaidUpTo::untoldRoads(regnNo),
+                         what);
             }
             if (start > before)
                 continue;
@@ -146,7 +134,7 @@ QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &w
     if (!paidUpto.isValid() && !TaxPaidUpTo::firstTaxDay(regnNo).isValid())
         return QStringLiteral("Error: The road tax of vehicle %1 is not cleared for any period, and the day "
                               "it is owed from cannot be told: %2 before the %3 is approved.")
-            .arg(regnNo.trimmed(), untoldRoads(regnNo), what);
+            .arg(regnNo.trimmed(), TaxPaidUpTo::untoldRoads(regnNo), what);
     if (!paidUpto.isValid())
         return QStringLiteral("Error: The road tax of vehicle %1 is not cleared for any period: collect its "
                               "tax before the %2 is approved.")

@@ -378,6 +378,34 @@ std::optional<TellingDay> firstTaxDayTold(const QString &regnNo)
                       QStringLiteral("its purchase date")};
 }
 
+QString untoldRoads(const QString &regnNo)
+{
+    const QString counter =
+        QStringLiteral("collect its tax at the road tax counter, which asks the day it is pending from,");
+    const std::optional<TellingDay> told = firstTaxDayTold(regnNo);
+    return told ? QStringLiteral("record %1 at \"Change Registration Data\", or ").arg(told->named) + counter
+                : counter;
+}
+
+QString owedRoad(const QString &regnNo, const QDate &day)
+{
+    if (!owesOn(regnNo, day))
+        return {};
+    const QDate from = startOwed(regnNo);
+    if (!from.isValid())
+        return QStringLiteral(
+                   "its road tax is not cleared for any period, and the day it is owed from cannot "
+                   "be told: %1 and the transaction then goes on")
+            .arg(untoldRoads(regnNo));
+    const QDate paid = of(regnNo);
+    return QStringLiteral(
+               "%1, and the road tax counter (Tax > \"Road Tax - Collection\") asks it from %2: once "
+               "it is collected there, the transaction goes on")
+        .arg(paid.isValid() ? QStringLiteral("its road tax is paid up to %1").arg(rt::formatDate(paid))
+                            : QStringLiteral("its road tax is not cleared for any period"),
+             rt::formatDate(from));
+}
+
 QDate startOwed(const QString &regnNo, const QDate &otherwise)
 {
     const QDate paid = of(regnNo);

@@ -172,6 +172,23 @@ struct TellingDay
 };
 std::optional<TellingDay> firstTaxDayTold(const QString &regnNo);
 
+// The roads that tell where the tax of a vehicle never cleared starts, where
+// the program cannot tell it: a payment from the day the counter asks it is
+// pending from, or, where a day of the register would tell it (its
+// purchase, or the day it came into this state), that day recorded.
+// "record its purchase date at "Change Registration Data", or collect its
+// tax at the road tax counter, which asks the day it is pending from,".
+QString untoldRoads(const QString &regnNo);
+
+// Why the vehicle's road tax is not clear on the day, and the road that
+// clears it, for a refusal that waits for it: "its road tax is paid up to
+// 31-Mar-2026, and the road tax counter (Tax > "Road Tax - Collection")
+// asks it from 01-Apr-2026: once it is collected there, ..." (the day the
+// counter asks it from, for a vehicle never cleared its first tax day), or,
+// where that day cannot be told, the roads that tell it (untoldRoads).
+// Empty when the vehicle owes nothing up to the day (owesOn).
+QString owedRoad(const QString &regnNo, const QDate &day);
+
 // The first day the road-tax counter asks the vehicle's road tax from: the
 // day after its paid-up day (lifeTime() for a life-time tax paid); for a
 // vehicle never cleared, its first tax day, or otherwise, where the counter
