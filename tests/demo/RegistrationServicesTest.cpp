@@ -1798,8 +1798,9 @@ TEST_P(ConvertedVehicleRoad, PaysItsNewTaxAtTheCounterAndGetsItsCertificate)
     // Its new tax is taken at the counter from the day of the approval (a
     // balance left open of its old tax taken first).
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
-    if (number("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {vehicle}) > 0)
+    if (number("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {vehicle}) > 0) {
         ASSERT_FALSE(collectTax(series, digits).receipt.isEmpty()) << shown().toStdString();
+    }
     const AskedTax asked = collectTax(series, digits);
     EXPECT_FALSE(shown().contains(QStringLiteral("Bare Chassis"))) << shown().toStdString();
     EXPECT_EQ(asked.from, rt::formatDate(made)) << shown().toStdString();
