@@ -196,6 +196,13 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             // A waiting case is decided on the register as its officer sees it.
             if (const QString refusal = waitingCaseRefusal(regnNo, d.strChangedColumns); !refusal.isEmpty())
                 return QStringLiteral("Error: ") + refusal;
+            // A class of the other kind (transport or not) is a conversion's
+            // to give: its validity and tax follow another rule.
+            if (changed(QStringLiteral("OWNER"), QStringLiteral("VH_CLASS")))
+                if (const QString refusal = changeOfKindRefusal(regnNo, int(rt::val(at(d.strOwnerDtl, 13))),
+                                                                QStringLiteral("a correction"));
+                    !refusal.isEmpty())
+                    return refusal;
             // The day that tells where a vehicle's tax starts is corrected,
             // never emptied, whether a case waits or not.
             const auto purchase = std::find_if(ownerColumns.begin(), ownerColumns.end(), [](const Column &c) {
