@@ -133,7 +133,7 @@ TEST_F(FeeUseTest, EveryWriterThatUsesAFeeRefusesAFeeItCannotUse)
         {"duplicate certificate (one step)", "CLERK", kCar, 29,
          [&](const QString &r) {
              return reg.updateDuplicateCertificateWithOldVersion(kCar, r, 29, "LOST", "", "", "", "CLERK",
-                                                                 today(), false, false, "", "");
+                                                                 today(), false, false, "", "DUB/1");
          }},
         {"smart card", "CLERK", kCar, 88,
          [&](const QString &r) { return reg.enterConvPaperRCToSC(r, kCar); }},
@@ -300,8 +300,8 @@ TEST_F(FeeUseTest, EachEntryModeNeedsItsItemWithItsPurpose)
          }},
         {"duplicate certificate (one step)", "CLERK",
          [&] {
-             return reg.updateDuplicateCertificateWithOldVersion(kCar, fees, 29, "LOST", "", "", "",
-                                                                 gstrUserId, today(), false, false, "", "");
+             return reg.updateDuplicateCertificateWithOldVersion(
+                 kCar, fees, 29, "LOST", "", "", "", gstrUserId, today(), false, false, "", "DUB/1");
          }},
         {"smart card", "CLERK", [&] { return reg.enterConvPaperRCToSC(fees, kCar); }},
     };
