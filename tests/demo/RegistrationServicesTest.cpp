@@ -1311,9 +1311,10 @@ TEST_F(RegistrationServices, AGoodsCarrierConvertedToACarOnLifeTimeTaxAndBackIsA
 // the car KA01MB4701 made a MOTOR CAB at "Change Registration Data" is
 // refused before the question, naming the conversion and its road, the
 // class chosen kept and the register unchanged. Walked through the
-// conversion, the cab is fit only up to its inspection (today + 29), the fee
-// counter takes its fitness fee and the road tax counter asks the cab's tax
-// from the approval, which the cashier takes. Made a car again by the
+// conversion (on the first day of the next quarter), the cab is fit only up
+// to its inspection (that day + 29), the fee counter takes its fitness fee
+// and the road tax counter asks the cab's tax from the approval, which the
+// cashier takes. Made a car again by the
 // administrator: refused the same way; converted back, the car runs fifteen
 // years less a day from its registration, its fitness is not due, and the
 // counter asks its life-time tax from the day of the approval.
@@ -1367,7 +1368,8 @@ TEST_F(RegistrationServices, TheAdministratorsClassChangeAcrossTransportIsAConve
             pickFirst(s, "cboConversion(2)");
             typeDate(
                 s, "txtConversion(0)",
-                clsRegistration::conversionValidity(car, int(rt::val(QLatin1String(to))), made).proposed());
+                clsRegistration::conversionValidity(car, int(rt::val(QLatin1String(to))), rt::Clock::today())
+                    .proposed());
             pick(s, "cboConversion(3)", QLatin1String(mode));
         });
         logOff();
@@ -1405,19 +1407,22 @@ TEST_F(RegistrationServices, TheAdministratorsClassChangeAcrossTransportIsAConve
               1)
         << shown().toStdString();
     logOff();
+    // The conversions are made on the first day of the next quarter, so the
+    // cab's first tax is a whole quarter.
+    const QDate day = QDate(made.year(), (made.month() - 1) / 3 * 3 + 1, 1).addMonths(3);
+    openTheOfficeOn(day);
     convert("052", "Quaterly");
     EXPECT_EQ(value("SELECT VH_CLASS || ' ' || FIT_DT FROM OWNER WHERE REGN_NO = ?", {car}).toString(),
-              QStringLiteral("52 ") + made.addDays(29).toString(Qt::ISODate));
+              QStringLiteral("52 ") + day.addDays(29).toString(Qt::ISODate));
     EXPECT_TRUE(fitnessFeeOffered()) << shown().toStdString();
     EXPECT_TRUE(logIn(QStringLiteral("CASHIER")));
     const AskedTax cab = collectTax(car.left(6), car.right(4));
     EXPECT_EQ(cab.mode, "Quarterly") << shown().toStdString();
-    EXPECT_EQ(cab.from, rt::formatDate(made));
+    EXPECT_EQ(cab.from, rt::formatDate(day));
     EXPECT_EQ(cab.fine, 0);
-    // By hand: four seats but the driver's at 500 a year, 2000; the part of
-    // the quarter from the approval to its end counts its month whole,
-    // 2000 / 12 = 166.67, taken up to 167, and the cess of 10 %, 17.
-    EXPECT_EQ(cab.total, 184) << shown().toStdString();
+    // By hand: four seats but the driver's at 500 a year, 2000; its quarter,
+    // 500, and the cess of 10 %, 50.
+    EXPECT_EQ(cab.total, 550) << shown().toStdString();
     ASSERT_FALSE(cab.receipt.isEmpty()) << shown().toStdString();
     EXPECT_EQ(number("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ?", {cab.receipt}), cab.total);
     logOff();
@@ -1433,9 +1438,10 @@ TEST_F(RegistrationServices, TheAdministratorsClassChangeAcrossTransportIsAConve
     EXPECT_TRUE(logIn(QStringLiteral("CASHIER")));
     const AskedTax lifeTime = collectTax(car.left(6), car.right(4));
     EXPECT_EQ(lifeTime.mode, "Life Time Tax") << shown().toStdString();
-    EXPECT_EQ(lifeTime.from, rt::formatDate(made));
-    // By hand: 18 % of its sale amount of 560000 (above 500000).
-    EXPECT_EQ(lifeTime.total, 100800) << shown().toStdString();
+    EXPECT_EQ(lifeTime.from, rt::formatDate(day));
+    // By hand: 18 % of its sale amount of 560000 (above 500000), 100800, of
+    // which a car under five years old pays 93 %.
+    EXPECT_EQ(lifeTime.total, 93744) << shown().toStdString();
     ASSERT_FALSE(lifeTime.receipt.isEmpty()) << shown().toStdString();
     EXPECT_EQ(number("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ?", {lifeTime.receipt}),
               lifeTime.total);
