@@ -299,6 +299,10 @@ public:
     // vehicle's validity and road tax to another rule, which the conversion
     // decides, and the refusal names its road.
     static QString changeOfKindRefusal(const QString &number, int vhClass, const QString &notA);
+    // The same for the entry of a new registration (vehicle number stored
+    // by its fee), entered in class vhClass: it is registered in the class
+    // its fees were taken for, then converted.
+    static QString entryClassRefusal(const QString &number, int vhClass);
     // The rule for the vehicle converted into class vhClass on day: the rule
     // of that class, or, a private vehicle made a transport vehicle, any date
     // up to passLimit(day).

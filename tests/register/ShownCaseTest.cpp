@@ -251,6 +251,10 @@ protected:
              [this](const QString &r, const QString &value) {
                  clsRegistration::OwnerDetails d = ownerDetails(kNewCar, QStringLiteral("New Owner"));
                  d.strOwnerDtl[0] = value;
+                 // The car its fees were taken for, with the validity the screen proposes.
+                 d.strOwnerDtl[13] = QStringLiteral("7");
+                 d.strOwnerDtl[29] = rt::formatDate(clsRegistration::registrationValidity(
+                     rt::parseDate(d.strRegnDt).value_or(QDate()), d.strOwnerDtl[12], 7));
                  d.strRcptNo = r;
                  d.strDealCd = gstrUserId;
                  d.strFound = QStringLiteral("|blnFoundOwner|");

@@ -238,9 +238,14 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                     return QStringLiteral(
                         "Error: Purchase Date should not be greater then Registration Date.");
             }
-        } else if (mode == QLatin1String("New Owner"))
+        } else if (mode == QLatin1String("New Owner")) {
             ApprovalQueue::requireEntryRight(kNewRegistration);
-        else if (mode != QLatin1String("Owner Backlog"))
+            // Its fees, tax and validity were taken for the class its fee
+            // stored: one of the other kind is a conversion's, once registered.
+            if (const QString refusal = entryClassRefusal(regnNo, int(rt::val(at(d.strOwnerDtl, 13))));
+                !refusal.isEmpty())
+                return refusal;
+        } else if (mode != QLatin1String("Owner Backlog"))
             return QStringLiteral("Error: The owner details are not saved in mode \"%1\".").arg(mode);
         // The day a vehicle came into this state tells where its tax starts:
         // never after today, whatever the mode and whether a case waits.

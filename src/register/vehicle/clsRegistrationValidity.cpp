@@ -188,6 +188,14 @@ QString clsRegistration::changeOfKindRefusal(const QString &number, int vhClass,
         .arg(number.trimmed(), named(held), named(vhClass), notA);
 }
 
+QString clsRegistration::entryClassRefusal(const QString &number, int vhClass)
+{
+    return changeOfKindRefusal(
+        number, vhClass,
+        QStringLiteral("a correction of its entry: it is registered in the class its fees "
+                       "were taken for at \"Fee - New Vehicle\", then converted"));
+}
+
 clsRegistration::Validity clsRegistration::conversionValidity(const QString &number, int vhClass,
                                                               const QDate &day)
 {
