@@ -293,6 +293,16 @@ public:
     // the register holds now).
     static Validity validityOf(const QString &number, int vhClass = 0, const QDate &registered = {},
                                const std::optional<QDate> &held = std::nullopt);
+    // Empty when vehicle number, left in class vhClass, stays of its kind
+    // (transport or not); else the refusal of a writer that is no conversion
+    // (`notA`: "an alteration", "a correction"): such a change moves the
+    // vehicle's validity and road tax to another rule, which the conversion
+    // decides, and the refusal names its road.
+    static QString changeOfKindRefusal(const QString &number, int vhClass, const QString &notA);
+    // The same for the entry of a new registration (vehicle number stored
+    // by its fee), entered in class vhClass: it is registered in the class
+    // its fees were taken for, then converted.
+    static QString entryClassRefusal(const QString &number, int vhClass);
     // The rule for the vehicle converted into class vhClass on day: the rule
     // of that class, or, a private vehicle made a transport vehicle, any date
     // up to passLimit(day).
@@ -667,6 +677,14 @@ public:
                                                      const QString &strFinRefNo) const;
     db::Recordset getDuplicateCertificateDtl(const QString &strRcptNo, int intPurCd,
                                              const QString &strRegnNo) const;
+    // Empty unless a duplicate certificate (29) of vehicle strVehNo, which
+    // the register holds hypothecated, has no financier's reference
+    // (strFinRefNo); else the refusal of its entry, or of its approval
+    // (approval): the vehicle financed after the entry, the reference was
+    // not asked of the clerk, and the refusal names the road that records it
+    // (the officer's disapproval, then the clerk's entry again).
+    static QString financierReferenceRefusal(const QString &strVehNo, int intPurCd,
+                                             const QString &strFinRefNo, bool approval);
 
     // Insurance: the current cover and the replaced ones, with their labels
     // InsCmpny ("NI: NAME") and Instyp ("2: NAME").

@@ -18,6 +18,7 @@
 #include "roadtax/forms/frmRoadTax.h"
 #include "taxengine/TaxArithmetic.h"
 
+#include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
 
 #include <QComboBox>
@@ -1464,6 +1465,146 @@ TEST_F(RegistrationServices, AConversionPaidWhileTheTaxIsBehindIsEnteredOnceTheC
     approve(receipt);
     EXPECT_EQ(value("SELECT VH_CLASS || ' ' || TAX_OPT FROM OWNER WHERE REGN_NO = ?", {carrier}).toString(),
               "7 L");
+}
+
+// The administrator's correction of a class across transport and private:
+// the car KA01MB4701 made a MOTOR CAB at "Change Registration Data" is
+// refused before the question, naming the conversion and its road, the
+// class chosen kept and the register unchanged. Walked through the
+// conversion (on the first day of the next quarter), the cab is fit only up
+// to its inspection (that day + 29), the fee counter takes its fitness fee
+// and the road tax counter asks the cab's tax from the approval, which the
+// cashier takes. Made a car again by the
+// administrator: refused the same way; converted back, the car runs fifteen
+// years less a day from its registration, its fitness is not due, and the
+// counter asks its life-time tax from the day of the approval.
+TEST_F(RegistrationServices, TheAdministratorsClassChangeAcrossTransportIsAConversion)
+{
+    const QString car = QStringLiteral("KA01MB4701");
+    const QDate registered = value("SELECT REGN_DT FROM OWNER WHERE REGN_NO = ?", {car}).toDate();
+    openTheOffice();
+    // The administrator's correction of the class; what it was told, and the class the box kept.
+    const auto correctClass = [&](const char *to, QString *kept) {
+        EXPECT_TRUE(logIn(QStringLiteral("ADMIN")));
+        messages.clear();
+        messages.answer(ui::Answer::Yes); // a question, were it asked before the refusal
+        work(QStringLiteral("mnuChgRegData"), [&](QWidget *s) {
+            type(s, "txtRegNoPrefix", car.left(6));
+            type(s, "txtRegNo", car.right(4));
+            click(s, "chkSameAdd"); // registered with its present address only
+            openTab(s, QStringLiteral("Owner Details"));
+            pickEnding(s, "cboVhClass", QLatin1String(to));
+            if (auto *category = child<QComboBox>(s, "cboCatg"); category && category->count() > 0)
+                pickFirst(s, "cboCatg");
+            type(s, "txtAdminReason", "CLASS WRONGLY ENTERED");
+            click(s, "cmdSave");
+            *kept = child<QComboBox>(s, "cboVhClass")->currentText();
+        });
+        logOff();
+    };
+    const auto refusedAsAConversion = [&](const QString &kept, const char *to, int stays) {
+        const QString told = shown();
+        for (const char *named :
+             {"that is a conversion, not a correction", "CONVERSION OF VEHICLE", "Fee - Registered Vehicles",
+              "Transaction Data Entry(New)", "Registration/Tax/Fitness"})
+            EXPECT_TRUE(told.contains(QLatin1String(named))) << named << ": " << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("Do you want to Save"))) << told.toStdString();
+        EXPECT_TRUE(kept.endsWith(QLatin1String(to))) << kept.toStdString();
+        EXPECT_EQ(number("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?", {car}), stays);
+        EXPECT_EQ(number("SELECT COUNT(*) FROM OWNER_ADMIN WHERE REGN_NO = ?", {car}), 0);
+    };
+    // The conversion's road: its fee, the clerk's panel, the officer's approval.
+    const auto convert = [&](const char *to, const char *mode) {
+        EXPECT_TRUE(logIn(QStringLiteral("CASHIER")));
+        messages.clear();
+        const QString fee =
+            serviceFeePaid(car.left(6), car.right(4), QStringLiteral("CONVERSION OF VEHICLE"));
+        ASSERT_FALSE(fee.isEmpty()) << shown().toStdString();
+        logOff();
+        EXPECT_TRUE(logIn(QStringLiteral("CLERK")));
+        enter(fee, [&](QWidget *s) {
+            openTab(s, QStringLiteral("Conversion of Vehicle"));
+            pickEnding(s, "cboConversion(1)", QLatin1String(to));
+            pickFirst(s, "cboConversion(2)");
+            typeDate(
+                s, "txtConversion(0)",
+                clsRegistration::conversionValidity(car, int(rt::val(QLatin1String(to))), rt::Clock::today())
+                    .proposed());
+            pick(s, "cboConversion(3)", QLatin1String(mode));
+        });
+        logOff();
+        EXPECT_TRUE(logIn(QStringLiteral("OFFICER")));
+        approve(fee);
+        logOff();
+    };
+    // Whether the fee counter offers the vehicle's fitness fee.
+    const auto fitnessFeeOffered = [&] {
+        bool offered = false;
+        EXPECT_TRUE(logIn(QStringLiteral("CASHIER")));
+        messages.clear();
+        choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
+            auto *fee = qobject_cast<frmFee2 *>(screen);
+            ASSERT_NE(fee, nullptr);
+            type(screen, "txtVehNo", car.left(6));
+            type(screen, "txtVehNONum", car.right(4));
+            offered = fee->cboFee1[0]->findText(QStringLiteral("FITNESS FEE "), Qt::MatchStartsWith) >= 0;
+        });
+        logOff();
+        return offered;
+    };
+
+    QString kept;
+    correctClass("052", &kept);
+    refusedAsAConversion(kept, "052", 7);
+
+    // The car's hypothecation paid under 4701 and never entered holds any
+    // further fee: the administrator disposes of it first.
+    EXPECT_TRUE(logIn(QStringLiteral("ADMIN")));
+    // (the receipt's one line left to dispose of: its rows name no vehicle)
+    EXPECT_EQ(disposeLineOf(QStringLiteral("4701"), QString()), 1) << shown().toStdString();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = '4701' AND PUR_CD = 50 AND "
+                     "VERIFIED_FLAG = 'R'"),
+              1)
+        << shown().toStdString();
+    logOff();
+    // The conversions are made on the first day of the next quarter, so the
+    // cab's first tax is a whole quarter.
+    const QDate day = QDate(made.year(), (made.month() - 1) / 3 * 3 + 1, 1).addMonths(3);
+    openTheOfficeOn(day);
+    convert("052", "Quaterly");
+    EXPECT_EQ(value("SELECT VH_CLASS || ' ' || FIT_DT FROM OWNER WHERE REGN_NO = ?", {car}).toString(),
+              QStringLiteral("52 ") + day.addDays(29).toString(Qt::ISODate));
+    EXPECT_TRUE(fitnessFeeOffered()) << shown().toStdString();
+    EXPECT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const AskedTax cab = collectTax(car.left(6), car.right(4));
+    EXPECT_EQ(cab.mode, "Quarterly") << shown().toStdString();
+    EXPECT_EQ(cab.from, rt::formatDate(day));
+    EXPECT_EQ(cab.fine, 0);
+    // By hand: four seats but the driver's at 500 a year, 2000; its quarter,
+    // 500, and the cess of 10 %, 50.
+    EXPECT_EQ(cab.total, 550) << shown().toStdString();
+    ASSERT_FALSE(cab.receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(number("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ?", {cab.receipt}), cab.total);
+    logOff();
+
+    correctClass("007", &kept);
+    refusedAsAConversion(kept, "007", 52);
+
+    convert("007", "Life Time");
+    EXPECT_EQ(value("SELECT VH_CLASS || ' ' || FIT_DT FROM OWNER WHERE REGN_NO = ?", {car}).toString(),
+              QStringLiteral("7 ") + rt::addMonths(registered, 180).addDays(-1).toString(Qt::ISODate));
+    messages.clear();
+    EXPECT_FALSE(fitnessFeeOffered()) << shown().toStdString();
+    EXPECT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const AskedTax lifeTime = collectTax(car.left(6), car.right(4));
+    EXPECT_EQ(lifeTime.mode, "Life Time Tax") << shown().toStdString();
+    EXPECT_EQ(lifeTime.from, rt::formatDate(day));
+    // By hand: 18 % of its sale amount of 560000 (above 500000), 100800, of
+    // which a car under five years old pays 93 %.
+    EXPECT_EQ(lifeTime.total, 93744) << shown().toStdString();
+    ASSERT_FALSE(lifeTime.receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(number("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ?", {lifeTime.receipt}),
+              lifeTime.total);
 }
 
 // The cab KA01TX2003, whose year's tax was paid this morning (DT1001), has

@@ -229,6 +229,19 @@ TEST_F(RegistrationValidityTest, EveryWriterRefusesAValidityTheRuleDoesNotGive)
     EXPECT_EQ(fitDate("INSP0001"), "2039-06-14");
     d.strOwnerDtl[29] = QStringLiteral("14-Jun-2039");
     EXPECT_EQ(reg.updateOwnerDet(d), "success");
+    // Its entry again, made a cab: its fees were a car's, and a cab's
+    // validity and tax follow another rule, which a conversion gives once
+    // it is registered.
+    d.strOwnerDtl[13] = QStringLiteral("52");
+    const QString cabEntered = reg.updateOwnerDet(d);
+    for (const char *named :
+         {"from MOTOR CAR to MOTOR CAB", "that is a conversion, not a correction of its entry",
+          "\"Fee - New Vehicle\"", "CONVERSION OF VEHICLE"})
+        EXPECT_TRUE(cabEntered.contains(QLatin1String(named))) << named << ": " << cabEntered.toStdString();
+    EXPECT_EQ(
+        database->scalar("SELECT VH_CLASS || ' ' || FIT_DT FROM OWNER WHERE REGN_NO = 'INSP0001'").toString(),
+        "7 2039-06-14");
+    d.strOwnerDtl[13] = QStringLiteral("7");
 
     // A new cab whose passed test (valid to 13-Jul-2024) waits for its fee.
     addPendingInspection(QStringLiteral("INSP0004"), QStringLiteral("CH4"));

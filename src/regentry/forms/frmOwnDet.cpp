@@ -667,6 +667,7 @@ void frmOwnDet::clearForm()
     hideExtraTabs();
     cboRcptNo->setEditText(QString());
     combo(QStringLiteral("cboModel"))->setEditText(QString());
+    modelShown();
     CboHistory->setCurrentIndex(-1);
     blnOtherOffice = blnHypthAddOldVersion = blnHypthRemoveOldVersion = false;
     blnFoundOwner = blnFoundIns = blnFoundHp = blnFoundAxle = blnFoundOthDtl = blnFoundOthST =

@@ -226,7 +226,17 @@ public:
     // The particulars the conversion asks for, in ConversionCriteria's
     // order; empty where the new class reads none.
     QStringList conversionCriteria() const;
+    // Leaving the Maker/Model box: the model's particulars are copied from
+    // its master only when another maker or model is shown than the one
+    // whose particulars the boxes hold (loaded or copied last); a copy that
+    // would replace values shown asks first, naming them (No keeps them and
+    // fills only the empty boxes).
     bool cboModel_Validate();
+    // The maker and model the boxes now name ("5|SWIFT VXI").
+    QString shownModelKey() const;
+    // The particulars shown are those of the maker and model shown (a load
+    // or a clearing put them there): no look-up until another is shown.
+    void modelShown();
     void cboInsuranceCmpny_Click(int index);
     void cboInsuranceType_Click(int index);
     void cboAddlTaxOpt_Click();
@@ -384,6 +394,10 @@ private:
     bool m_copyingAddress = false; // a same-address box copies one address into the other
     // The text of every box and list as the last load of a registration showed it.
     QHash<QWidget *, QString> m_loadedTexts;
+    // The maker and model whose particulars the boxes hold, and what the
+    // last copy of a model's particulars put into each box.
+    QString m_modelKey;
+    QHash<QWidget *, QString> m_modelCopied;
 
     QHash<QString, QWidget *> m_controls;
     QHash<int, QGroupBox *> m_frames;

@@ -217,6 +217,8 @@ bool frmOwnDet::loadBacklogEntry()
     }
 
     showSameAddress(false);
+    // The entry's particulars are those it was saved with, whatever its model's master says.
+    modelShown();
 
     ListViewHP->clear();
     // Counts beyond the fields stored are no items of this text.

@@ -99,6 +99,8 @@ bool frmOwnDet::loadOwnerDetails()
         found = true;
         proposeValidity();
     }
+    // The register's particulars stand for the model it holds.
+    modelShown();
     colLoadSnapshot = Main::getFormSnapshot(this);
     m_loadedTexts.clear();
     for (QWidget *control : ui::controls(this))

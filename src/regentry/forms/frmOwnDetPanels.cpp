@@ -595,6 +595,19 @@ void frmOwnDet::fillBodyTypes(QComboBox *list, int vhClass)
                ui::tagCaption(list) + (list->count() > 0 ? QStringLiteral(";C;N") : QStringLiteral(";C;Y")));
 }
 
+QString frmOwnDet::shownModelKey() const
+{
+    const int maker = ownDet::codeAtEnd(combo(QStringLiteral("cboManufacturer"))->currentText(), 3);
+    return QString::number(maker) + QLatin1Char('|') +
+           combo(QStringLiteral("cboModel"))->currentText().trimmed().toUpper();
+}
+
+void frmOwnDet::modelShown()
+{
+    m_modelKey = shownModelKey();
+    m_modelCopied.clear();
+}
+
 bool frmOwnDet::cboModel_Validate()
 {
     QComboBox *model = combo(QStringLiteral("cboModel"));
@@ -605,10 +618,30 @@ bool frmOwnDet::cboModel_Validate()
         return refuseWith(QStringLiteral("Please choose a model."));
     if (name.size() > 30)
         return refuseWith(QStringLiteral("Model Name should be of 30 Characters Only."));
+    // The model whose particulars the boxes hold: nothing to copy.
+    const QString key = shownModelKey();
+    if (key == m_modelKey)
+        return true;
     const int maker = ownDet::codeAtEnd(combo(QStringLiteral("cboManufacturer"))->currentText(), 3);
     rsReceipt = ownDet::checked(objRegistration.getModelDetails(maker, name));
-    if (rsReceipt.eof())
+    if (rsReceipt.eof()) {
+        m_modelKey = key;
         return true;
+    }
+    // What the model gives each enabled box, and the values shown it would
+    // replace: those the last copy put there are the previous model's.
+    struct Copy
+    {
+        QWidget *control;
+        QString text;
+    };
+    QList<Copy> copies;
+    QStringList replaced;
+    const auto offer = [&](QWidget *control, const QString &text, const QString &shown) {
+        copies.append({control, text});
+        if (!shown.trimmed().isEmpty() && shown != text && m_modelCopied.value(control) != shown)
+            replaced << QStringLiteral("%1: %2 -> %3").arg(ui::boxCaption(control), shown, text);
+    };
     const std::pair<const char *, const char *> columns[]{
         {"SEAT_CAP", "txtSeatCap"}, {"STAND_CAP", "txtStandCap"}, {"LD_WT", "txtLadenWt"},
         {"UL_WT", "txtUnladenWt"},  {"SALE_AMT", "txtSaleAmt"},   {"NO_CYL", "txtNoCyl"},
@@ -618,13 +651,35 @@ bool frmOwnDet::cboModel_Validate()
         QLineEdit *field = box(QLatin1String(control));
         if (present.contains(QLatin1String(column), Qt::CaseInsensitive) &&
             !rsReceipt.field(QLatin1String(column)).isNull() && field->isEnabled())
-            field->setText(rsReceipt.text(QLatin1String(column)));
+            offer(field, rsReceipt.text(QLatin1String(column)), field->text());
     }
     QComboBox *fuel = combo(QStringLiteral("cboFuel"));
     if (fuel->isEnabled() && present.contains(QStringLiteral("FUEL"), Qt::CaseInsensitive) &&
         !rsReceipt.field(QStringLiteral("FUEL")).isNull())
-        selectListItemByCode(fuel, QStringLiteral("R"), 2, rsReceipt.text(QStringLiteral("FUEL")),
-                             QStringLiteral("N"));
+        if (const int at = findListItemByCode(fuel, QStringLiteral("R"), 2,
+                                              rsReceipt.text(QStringLiteral("FUEL")), QStringLiteral("N"));
+            at >= 0)
+            offer(fuel, fuel->itemText(at), fuel->currentIndex() < 0 ? QString() : fuel->currentText());
+    // Values shown are replaced only when the user agrees; No keeps them
+    // and fills only the boxes left empty.
+    const bool over =
+        replaced.isEmpty() ||
+        ui::askYesNo(
+            QStringLiteral("The model %1 gives other particulars than those shown:\r\n\r\n%2\r\n\r\n"
+                           "Copy the model's particulars over them? (No keeps the values shown and fills "
+                           "only the empty boxes.)")
+                .arg(name, replaced.join(QStringLiteral("\r\n"))));
+    m_modelKey = key;
+    for (const Copy &copy : std::as_const(copies)) {
+        const QString shown = ui::controlText(copy.control);
+        if (!over && !shown.trimmed().isEmpty() && m_modelCopied.value(copy.control) != shown)
+            continue;
+        if (copy.control == fuel)
+            fuel->setCurrentIndex(fuel->findText(copy.text));
+        else
+            ui::setControlText(copy.control, copy.text);
+        m_modelCopied.insert(copy.control, copy.text);
+    }
     return true;
 }
 

@@ -700,6 +700,15 @@ void frmOwnDet::saveTransaction(int purCd)
             focusOn(box(QStringLiteral("txtConversion(0)")));
             return;
         }
+    // A new registration's class of the other kind than its fees', told
+    // before the question as its writer refuses it.
+    if (purCd == 19 && gstrScreenMode == QLatin1String("New Owner") && !gblnApprovalMode)
+        if (const QString refused = clsRegistration::entryClassRefusal(
+                strRegnNo, ownDet::codeAtEnd(controlText(QStringLiteral("cboVhClass")), 3));
+            !refused.isEmpty()) {
+            ui::information(refused);
+            return;
+        }
     if (gstrScreenMode == kAdmin && !gblnApprovalMode)
         if (const QString refused = FirstTaxDayCorrection::writerRefusal(record); !refused.isEmpty()) {
             ui::message(QStringLiteral("Following error occured:") + kCrLf + refused, ui::Icon::Critical);

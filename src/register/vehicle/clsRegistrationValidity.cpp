@@ -166,6 +166,36 @@ clsRegistration::Validity clsRegistration::validityOf(const QString &number, int
                         owner.text(QStringLiteral("REGN_TYPE")), leftIn, kept);
 }
 
+QString clsRegistration::changeOfKindRefusal(const QString &number, int vhClass, const QString &notA)
+{
+    const db::Recordset owner =
+        gCnn.query(QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?"), {number});
+    if (vhClass <= 0 || !hasRow(owner) || owner.field(0).isNull())
+        return {};
+    const int held = owner.field(0).toInt();
+    if (transportClass(held) == transportClass(vhClass))
+        return {};
+    const clsRegistration registration;
+    const auto named = [&registration](int code) {
+        const QString name = registration.getVhClass(code);
+        return name.left(name.lastIndexOf(QLatin1Char(':'))).trimmed();
+    };
+    return QStringLiteral("Error: Vehicle %1 would change from %2 to %3, between a transport class and one "
+                          "that is not, and its validity and road tax with it: that is a conversion, not %4. "
+                          "Its road: the fee CONVERSION OF VEHICLE at \"Fee - Registered Vehicles\", then "
+                          "its entry at \"Transaction Data Entry(New)\" and its approval at \"Approval\" > "
+                          "\"Registration/Tax/Fitness\".")
+        .arg(number.trimmed(), named(held), named(vhClass), notA);
+}
+
+QString clsRegistration::entryClassRefusal(const QString &number, int vhClass)
+{
+    return changeOfKindRefusal(
+        number, vhClass,
+        QStringLiteral("a correction of its entry: it is registered in the class its fees "
+                       "were taken for at \"Fee - New Vehicle\", then converted"));
+}
+
 clsRegistration::Validity clsRegistration::conversionValidity(const QString &number, int vhClass,
                                                               const QDate &day)
 {
