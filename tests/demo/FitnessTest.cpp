@@ -584,46 +584,99 @@ INSTANTIATE_TEST_SUITE_P(Days, CorrectedTestDayRoad,
                              return QString::fromLatin1(c.param.what).replace(' ', '_').toStdString();
                          });
 
-// A test entered late on its receipt's last day and disapproved for a
-// retest is finished through the screens: the officer opens it though its
-// penalty is unpaid, his approval refused naming the counter, and
-// disapproves it; the next day the entry refuses the retest under the old
-// receipt, naming the counter's new fee; the counter takes it (the fee
-// without the certificate the first fee paid, never issued, with its late
-// fee); the retest entered against it closes the disapproved test, which
-// stays in the history, and is approved: the penalty of its day is the late
-// fee it paid (50 and half of 400).
-TEST_F(FitnessRoad, ATestDisapprovedOnItsReceiptsLastDayIsRetestedUnderANewFee)
+// A test entered late on its receipt's last day (69 days after the taxi
+// KA01MC2101's fitness ran out: 50 and half of its 600 fee, less the fee's
+// fine of 50, Rs 300/- asked) and disapproved for a retest is finished
+// through the screens, its penalty left unpaid or taken at the counter
+// before or after the disapproval: the officer opens it though its penalty
+// is unpaid, his approval refused naming the counter, and disapproves it;
+// the next day the entry refuses the retest under the old receipt, naming
+// the counter's new fee; the counter takes it (the fee without the
+// certificate the first fee paid, never issued, 400) with the late fee of
+// its 70 days (50 and half of 400: 250), less the penalty taken for the
+// same days, which passes to the retest; the retest entered against it
+// closes the disapproved test, which stays in the history, and is approved
+// without a penalty asked. By hand the fines come to 50 + 250 = 300 unpaid,
+// and 50 + 300 + 0 = 350 with the penalty taken (it had come to 600).
+struct DisapprovedRetest
 {
-    openTheOffice();
-    const FeeTaken paid = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
-    ASSERT_FALSE(paid.receipt.isEmpty()) << paid.told.join('|').toStdString();
-    const QDate lastDay = made.addDays(89);
-    openTheOfficeOn(lastDay);
-    ASSERT_TRUE(enterTest(paid.receipt, true, {}, nullptr, lastDay).join('|').contains("stored"))
-        << shown().toStdString();
+    const char *what;
+    bool paidBefore, paidAfter; // the penalty taken before or after the disapproval
+    const char *newFee;         // the retest's fee and fine
+    qint64 fines;               // every fitness fine of the taxi
+};
 
-    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
-    messages.clear();
-    messages.answer(ui::Answer::Yes); // Please Confirm. Do you want to Save the data.
+class DisapprovedRetestRoad : public FitnessDesks, public ::testing::WithParamInterface<DisapprovedRetest>
+{
+protected:
+    // The officer opens the test (a penalty asked answered not paid) and
+    // disapproves it for a retest; before, when `approval` is given, he
+    // tries to approve it and keeps what he was told.
+    void disapprove(const QString &receipt, QString *approval = nullptr)
+    {
+        ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+        messages.clear();
+        messages.answer(ui::Answer::Yes); // Please Confirm. Do you want to Save the data.
+        const auto decide = [&](QWidget *screen) {
+            if (approval) {
+                click(screen, "optVerified");
+                click(screen, "cmdSave");
+                *approval = messages.lastText();
+            }
+            click(screen, "optNotVerified");
+            auto *why = child<QPlainTextEdit>(screen, "txtReason");
+            QTest::mouseClick(why->viewport(), Qt::LeftButton);
+            QTest::keyClicks(why, QStringLiteral("BRAKES: RETEST"));
+            click(screen, "cmdSave");
+        };
+        work(QStringLiteral("mnuGrntAprov"), {[&receipt](QWidget *list) { type(list, "txtRcptNo", receipt); },
+                                              [&](QWidget *w) {
+                                                  if (w->objectName() != QLatin1String("frmFitYesNo"))
+                                                      return decide(w);
+                                                  tick(w, "chkNo");
+                                                  click(w, "cmdOk");
+                                              },
+                                              decide});
+        logOff();
+    }
+    // The taxi's fitness fee taken on the office's day, and its test passed
+    // on the receipt's last day, 69 days after its fitness ran out.
+    FeeTaken testedOnItsReceiptsLastDay()
+    {
+        openTheOffice();
+        const FeeTaken paid = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+        EXPECT_FALSE(paid.receipt.isEmpty()) << paid.told.join('|').toStdString();
+        const QDate lastDay = made.addDays(89);
+        openTheOfficeOn(lastDay);
+        EXPECT_TRUE(enterTest(paid.receipt, true, {}, nullptr, lastDay).join('|').contains("stored"))
+            << shown().toStdString();
+        return paid;
+    }
+    FeeTaken takePenalty()
+    {
+        const FeeTaken penalty = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+        EXPECT_EQ(penalty.fee + "+" + penalty.fine, "0+300") << penalty.told.join('|').toStdString();
+        return penalty;
+    }
+};
+
+TEST_P(DisapprovedRetestRoad, ATestDisapprovedOnItsReceiptsLastDayIsRetestedUnderANewFee)
+{
+    const DisapprovedRetest c = GetParam();
+    const FeeTaken paid = testedOnItsReceiptsLastDay();
+    ASSERT_FALSE(paid.receipt.isEmpty());
+    const QDate lastDay = made.addDays(89);
+
     QString approval;
-    EXPECT_EQ(work(QStringLiteral("mnuGrntAprov"),
-                   {[&paid](QWidget *list) { type(list, "txtRcptNo", paid.receipt); },
-                    [](QWidget *penalty) {
-                        tick(penalty, "chkNo");
-                        click(penalty, "cmdOk");
-                    },
-                    [&](QWidget *screen) {
-                        click(screen, "optVerified");
-                        click(screen, "cmdSave");
-                        approval = messages.lastText();
-                        click(screen, "optNotVerified");
-                        auto *why = child<QPlainTextEdit>(screen, "txtReason");
-                        QTest::mouseClick(why->viewport(), Qt::LeftButton);
-                        QTest::keyClicks(why, QStringLiteral("BRAKES: RETEST"));
-                        click(screen, "cmdSave");
-                    }}),
-              (QStringList{"frmAprovPending", "frmFitYesNo", "frmFitCommercial"}));
+    FeeTaken penalty;
+    if (c.paidBefore) {
+        // Refused, the officer leaves the test; the cashier takes the penalty.
+        approval = approveTest(paid.receipt, false).join('|');
+        penalty = takePenalty();
+        disapprove(paid.receipt);
+    } else {
+        disapprove(paid.receipt, &approval);
+    }
     EXPECT_TRUE(approval.contains(QStringLiteral("owes a late penalty of Rs 300/- not paid")) &&
                 approval.contains(QStringLiteral("\"Fee - Registered Vehicles\" (the line FITNESS FEE)")))
         << approval.toStdString();
@@ -633,7 +686,9 @@ TEST_F(FitnessRoad, ATestDisapprovedOnItsReceiptsLastDayIsRetestedUnderANewFee)
                   .toString(),
               "N|BRAKES: RETEST")
         << shown().toStdString();
-    logOff();
+    // Within its receipt's days the counter takes the penalty of the test disapproved.
+    if (c.paidAfter)
+        penalty = takePenalty();
 
     const QDate retested = lastDay.addDays(1);
     openTheOfficeOn(retested);
@@ -652,21 +707,35 @@ TEST_F(FitnessRoad, ATestDisapprovedOnItsReceiptsLastDayIsRetestedUnderANewFee)
 
     const FeeTaken retestFee = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
     ASSERT_FALSE(retestFee.receipt.isEmpty()) << retestFee.told.join('|').toStdString();
-    EXPECT_EQ(retestFee.fee + "+" + retestFee.fine, "400+250");
+    EXPECT_EQ(retestFee.fee + "+" + retestFee.fine, QLatin1String(c.newFee));
+    EXPECT_EQ(
+        retestFee.told.join('|').contains(
+            QStringLiteral(
+                "Rs 300/- of late penalty was taken for the fitness test of KA01MC2101 under receipt %1, "
+                "whose days have run out: the test this fee pays closes it, and that penalty passes to "
+                "it, for the same days of delay. The late fee of Rs 250/- is less by it: Rs 0/-.")
+                .arg(paid.receipt)),
+        !penalty.receipt.isEmpty())
+        << retestFee.told.join('|').toStdString();
 
     ASSERT_TRUE(enterTest(retestFee.receipt, true, {}, nullptr, retested).join('|').contains("stored"))
         << shown().toStdString();
+    // Closed, the disapproved test tells no penalty: its lines went to its retest.
     EXPECT_EQ(
-        value("SELECT VERIFIED_FLAG || '|' || REASON_VERIFY FROM VERIFY_DTLS WHERE RCPT_NO = ? AND "
-              "PUR_CD = 11",
+        value("SELECT VERIFIED_FLAG || '|' || REASON_VERIFY || '|' || COALESCE(PENALTY_REMARK, '') FROM "
+              "VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11",
               {paid.receipt})
             .toString(),
         QStringLiteral("R|Disapproved, receipt 90 days old: closed by the program when its retest under "
-                       "receipt %1 was entered")
+                       "receipt %1 was entered|")
             .arg(retestFee.receipt));
     EXPECT_EQ(number("SELECT COUNT(*) FROM FITNESS_PAST WHERE FEE_RCPT_NO = ? AND FIT_CHK_DT = ?",
                      {paid.receipt, lastDay}),
               1);
+    if (!penalty.receipt.isEmpty())
+        EXPECT_EQ(
+            value("SELECT TEST_RCPT_NO FROM FITNESS_PENALTY WHERE RECP_NO = ?", {penalty.receipt}).toString(),
+            retestFee.receipt);
 
     PenaltyAsked asked;
     approveTest(retestFee.receipt, true, &asked);
@@ -677,4 +746,82 @@ TEST_F(FitnessRoad, ATestDisapprovedOnItsReceiptsLastDayIsRetestedUnderANewFee)
         "Y")
         << shown().toStdString();
     EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate(), retested.addDays(29));
+    EXPECT_EQ(number("SELECT SUM(FINE) FROM FITNESS_FEE WHERE F_REG_NO = 'KA01MC2101'"), c.fines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Penalties, DisapprovedRetestRoad,
+    ::testing::Values(DisapprovedRetest{"penalty unpaid", false, false, "400+250", 300},
+                      DisapprovedRetest{"penalty taken before", true, false, "400+0", 350},
+                      DisapprovedRetest{"penalty taken after", false, true, "400+0", 350}),
+    [](const ::testing::TestParamInfo<DisapprovedRetest> &c) {
+        return QString::fromLatin1(c.param.what).replace(' ', '_').toStdString();
+    });
+
+// The officer decides again a test he disapproved, once its receipt's days
+// have run out, its penalty of Rs 300/- never taken: the counter takes no
+// penalty for it then (its line offers the retest's new fee), and his
+// approval is refused before its question saying so, naming the retest
+// and the clerk's correction; the correction walked: saved again, the test
+// waits for its decision, the counter's line takes its penalty, and it is
+// approved, valid up to its day + 29 days.
+TEST_F(DisapprovedRetestRoad, ADisapprovedTestDecidedAgainAfterItsReceiptsDaysIsCorrectedThenApproved)
+{
+    const FeeTaken paid = testedOnItsReceiptsLastDay();
+    ASSERT_FALSE(paid.receipt.isEmpty());
+    const QDate lastDay = made.addDays(89);
+    disapprove(paid.receipt);
+
+    openTheOfficeOn(lastDay.addDays(2));
+    const QStringList told = approveTest(paid.receipt, false);
+    const QString road =
+        QStringLiteral(
+            "The test was disapproved and receipt %1 took its tests up to %2: the counter takes no "
+            "penalty for it now. Its retest is entered at \"Fitness/Inspection\" > \"Transport - "
+            "Fitness Data Entry\" against a new fitness fee taken at \"Fee - Registered Vehicles\" "
+            "(the line FITNESS FEE), which closes it; or, where its entry was at fault, the clerk "
+            "corrects it there (its day within the receipt's days), it waits for its decision "
+            "again, the cashier takes its penalty at that line, and it is approved then.")
+            .arg(paid.receipt, rt::formatDate(lastDay));
+    ASSERT_EQ(told.size(), 2) << told.join('|').toStdString();
+    EXPECT_TRUE(told[0].endsWith(road)) << told[0].toStdString();
+    EXPECT_TRUE(told[1].startsWith(QStringLiteral("Error: The fitness test of KA01MC2101 under receipt %1 "
+                                                  "was made 69 days after its fitness ran out and owes a "
+                                                  "late penalty of Rs 300/- not paid")
+                                       .arg(paid.receipt)) &&
+                told[1].contains(road))
+        << told[1].toStdString();
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11", {paid.receipt})
+                  .toString(),
+              "N");
+
+    // The counter agrees: its line offers the retest's fee, not the penalty.
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    QString offered;
+    choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
+        auto *fee = qobject_cast<frmFee2 *>(screen);
+        ASSERT_NE(fee, nullptr);
+        type(screen, "txtVehNo", "KA01MC");
+        type(screen, "txtVehNONum", "2101");
+        pick(fee->cboFee1[0], QStringLiteral("FITNESS FEE "));
+        offered = fee->txtFeeAmt1[0]->text() + "+" + fee->txtFine1[0]->text();
+    });
+    logOff();
+    EXPECT_EQ(offered, "400+250");
+
+    // The clerk corrects it, as made on its day; it waits for its decision.
+    ASSERT_TRUE(enterTest(paid.receipt, true, QStringLiteral("PUCC SHOWN"), nullptr, lastDay)
+                    .join('|')
+                    .contains("stored"))
+        << shown().toStdString();
+    const FeeTaken penalty = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+    EXPECT_EQ(penalty.fee + "+" + penalty.fine, "0+300") << penalty.told.join('|').toStdString();
+    approveTest(paid.receipt, true);
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG || '|' || PENALTY_REMARK FROM VERIFY_DTLS WHERE RCPT_NO = ? AND "
+                    "PUR_CD = 11",
+                    {paid.receipt})
+                  .toString(),
+              "Y|Paid Penalty Rs 300/- ")
+        << shown().toStdString();
+    EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate(), lastDay.addDays(29));
 }

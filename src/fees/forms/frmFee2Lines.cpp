@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -209,6 +210,14 @@ void frmFee2::feeChosen(int line)
         }
         if (days)
             fine = objReg.lateFine(p, intVhClass, *days, rt::cLng(amount), blnFineExempt);
+        // A late penalty taken for the test this fee's test closes pays the
+        // same days of delay: it passes on, and the late fee is less by it.
+        if (p == FitnessFees::kFitnessFee && !penalty && fine > 0)
+            if (const qint64 passing = FitnessFees::penaltyPassingOn(regnNo, Main::serverDate());
+                passing > 0) {
+                ui::information(FitnessFees::penaltyPassingText(regnNo, Main::serverDate(), rt::cLng(fine)));
+                fine = std::max(fine - double(passing), 0.0);
+            }
         txtFeeAmt1[i]->setText(amountText(amount));
         txtFine1[i]->setText(amountText(fine));
     }

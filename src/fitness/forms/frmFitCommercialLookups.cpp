@@ -358,13 +358,11 @@ bool frmFitCommercial::receiptValidate()
         mblnOldVehicle = RegisterSql::hasRow(registered) &&
                          !registered.text(QStringLiteral("ADD1")).isEmpty() &&
                          !registered.text(QStringLiteral("CITY")).isEmpty();
-        // The officer sees the validity the test follows: the register's,
-        // until his approval replaces it.
-        if (RegisterSql::hasRow(registered) && !rt::isDate(txtLastFitness->text()))
-            txtLastFitness->setText(dateText(registered, QStringLiteral("FIT_DT")));
     } else {
         getOwnerDtls();
     }
+    // The validity the test follows, as its validity and penalty read it.
+    showLastFitness();
     loadAxleDetails();
     loadTrailerDetails();
     if (mblnOldVehicle) {
@@ -498,10 +496,12 @@ void frmFitCommercial::assessPenalty()
         showStoredReason(clsRegistration().getPendingTransaction(receipt, FitnessColumns::kPurpose));
         return;
     }
-    const QString road =
-        QStringLiteral("The cashier takes it at \"Fee - Registered Vehicles\" (the line FITNESS FEE of %1), "
-                       "and the fitness test can be approved then; it can be disapproved now.")
-            .arg(mstrVehNo.trimmed());
+    QString road = FitnessFees::penaltyRoad(mstrVehNo, receipt, Main::serverDate());
+    if (road.isEmpty())
+        road =
+            QStringLiteral("The cashier takes it at \"Fee - Registered Vehicles\" (the line FITNESS FEE of "
+                           "%1), and the fitness test can be approved then; it can be disapproved now.")
+                .arg(mstrVehNo.trimmed());
     if (answer.strResult == QLatin1String("Yes"))
         ui::information(QStringLiteral("Receipt No %1: no receipt holds the penalty of Rs %2/-, so it is "
                                        "recorded as not paid (\"%3\"). Nothing was decided. ")
@@ -582,8 +582,7 @@ void frmFitCommercial::getOwnerDtls()
     }
     if (const QString body = owner.text(QStringLiteral("BODY_TP")); !body.isEmpty())
         mstrBodyType = body;
-    if (!rt::isDate(txtLastFitness->text()))
-        txtLastFitness->setText(dateText(owner, QStringLiteral("FIT_DT")));
+    showLastFitness();
     showRegisterFittings(owner);
     if (!owner.text(QStringLiteral("NORMS")).isEmpty())
         selectNorms(owner.field(QStringLiteral("NORMS")).toInt());
@@ -679,11 +678,8 @@ void frmFitCommercial::applyStoredInspection(const db::Recordset &row)
     // still to be entered.
     if (mblnSameRcpt) {
         setFitDate(row.field(QStringLiteral("FIT_CHK_DT")).toDate());
-        if (!row.text(QStringLiteral("FIT_VALID_TO")).isEmpty()) {
-            if (mblnFitnessInfo)
-                txtLastFitness->setText(m_fitness.getPastFitDate(QString(), txtChasisNo->text()));
+        if (!row.text(QStringLiteral("FIT_VALID_TO")).isEmpty())
             txtFitnessValidUpto->setText(rt::formatDate(row.field(QStringLiteral("FIT_VALID_TO")).toDate()));
-        }
         if (const QString remark = row.text(QStringLiteral("REMARK")); !remark.isEmpty())
             txtRemarks->setPlainText(remark);
         for (int i = 0; i < checkItems.size(); ++i)

@@ -7,6 +7,7 @@
 #include "common/forms/KeyFilters.h"
 #include "common/globals.h"
 #include "register/clsRegistration.h"
+#include "register/fees/FitnessFees.h"
 #include "register/forms/MasterLists.h"
 
 #include "platform/runtime/Dates.h"
@@ -57,6 +58,15 @@ void frmFitCommercial::setFitnessValidity()
         gstrFitnessScreen == QLatin1String("Fitness Backlog") ? mstrVehNo : txtRcptNo->text();
     if (const auto validity = clsFitness::testValidity(mstrVehNo, receipt, *tested))
         txtFitnessValidUpto->setText(rt::formatDate(*validity));
+}
+
+void frmFitCommercial::showLastFitness()
+{
+    const QString receipt =
+        gstrFitnessScreen == QLatin1String("Fitness Backlog") ? mstrVehNo : txtRcptNo->text();
+    const QDate previous =
+        mstrVehNo.trimmed().isEmpty() ? QDate() : FitnessFees::previousValidity(mstrVehNo, receipt);
+    txtLastFitness->setText(previous.isValid() ? rt::formatDate(previous) : QString());
 }
 
 bool frmFitCommercial::fitDateValidate()

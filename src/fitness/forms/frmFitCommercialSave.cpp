@@ -224,6 +224,15 @@ void frmFitCommercial::saveClicked()
         refocus(txtFitDate);
         return;
     }
+    // A fee pays a test made on or after its day, as its writer has it.
+    if (!gblnApprovalMode && !mstrVehNo.isEmpty())
+        if (const QString refusal =
+                FitnessFees::testBeforeReceiptRefusal(txtRcptNo->text(), mstrVehNo, *testDate);
+            !refusal.isEmpty()) {
+            ui::information(refusal);
+            refocus(txtFitDate);
+            return;
+        }
     // A waiting test corrected keeps its test day within its receipt's days.
     if (!gblnApprovalMode && !mstrVehNo.isEmpty() &&
         !clsRegistration().getPendingTransaction(txtRcptNo->text(), FitnessColumns::kPurpose).eof())
@@ -257,14 +266,17 @@ void frmFitCommercial::saveClicked()
             ui::information(QStringLiteral("You are not authorised to approve fitness tests."));
             return;
         }
-        // A late test is approved once its penalty is paid, as its writer
-        // has it: told here, before the question, with the road that lifts it.
+        // A test dated before its fee is not approved, and a late test once
+        // its penalty is paid, as their writer has it: told here, before the
+        // question, with the road that lifts it.
         if (optVerified->isChecked())
-            if (const QString unpaid = FitnessFees::penaltyUnpaidRefusal(mstrVehNo, txtRcptNo->text());
-                !unpaid.isEmpty()) {
-                ui::information(unpaid);
-                return;
-            }
+            for (const QString &refusal :
+                 {FitnessFees::testBeforeReceiptApprovalRefusal(mstrVehNo, txtRcptNo->text()),
+                  FitnessFees::penaltyUnpaidRefusal(mstrVehNo, txtRcptNo->text())})
+                if (!refusal.isEmpty()) {
+                    ui::information(refusal);
+                    return;
+                }
     }
     if (!Main::validateForm(this, 0, 0))
         return;

@@ -4,6 +4,7 @@
 #include "register/queue/ApprovalQueue.h"
 
 #include "common/FeeUse.h"
+#include "common/Main.h"
 #include "common/Paise.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
@@ -112,6 +113,47 @@ QString lateCorrectionRefusal(const QString &receipt, const QString &regnNo, con
                "> \"Registration/Tax/Fitness\"; a new test is entered against a new fitness fee taken at "
                "%5. Nothing was saved.")
         .arg(fee->number.trimmed(), day(fee->paid), day(lastTestDay(fee->paid)), day(tested), kFeeCounter);
+}
+
+QString testBeforeReceiptRefusal(const QString &receipt, const QString &regnNo, const QDate &tested)
+{
+    const std::optional<FeeReceipt> fee = feeReceipt(receipt, regnNo);
+    if (!fee || !fee->paid.isValid() || !tested.isValid() || tested >= fee->paid)
+        return {};
+    // A new vehicle is tested before the receipt that pays its registration
+    // with its test, which made its register row.
+    if (RegisterSql::anyRow(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ? AND RCPT_NO = ?"),
+                            {fee->vehicle, receipt}))
+        return {};
+    return QStringLiteral(
+               "Fitness test date cannot be less than RECEIPT date.\n\nReceipt %1 of %2 was taken on "
+               "%3: the test it pays is made on or after that day, not on %4. The Fitness Date "
+               "is the day the test was made.")
+        .arg(fee->number.trimmed(), fee->vehicle, day(fee->paid), day(tested));
+}
+
+QString testBeforeReceiptApprovalRefusal(const QString &regnNo, const QString &testReceipt)
+{
+    const QString vehicle = regnNo.trimmed();
+    QDate tested;
+    for (const char *table : {"TEMP_APROVE_FITNESS", "FITNESS_INFO"}) {
+        const db::Recordset test = gCnn.query(
+            QStringLiteral("SELECT FIT_CHK_DT FROM %1 WHERE RTRIM(LTRIM(F_REG_NO)) = ? AND FEE_RCPT_NO = ?")
+                .arg(QLatin1String(table)),
+            {vehicle, testReceipt});
+        if (RegisterSql::hasRow(test)) {
+            tested = test.field(0).toDate();
+            break;
+        }
+    }
+    if (testBeforeReceiptRefusal(testReceipt, vehicle, tested).isEmpty())
+        return {};
+    const QDate paid = feeReceipt(testReceipt, vehicle)->paid;
+    return QStringLiteral(
+               "Error: The fitness test of %1 under receipt %2 is dated %3, before the receipt was "
+               "taken on %4; it cannot be approved: the clerk corrects its Fitness Date at %5 (on "
+               "or after %4). Nothing was decided.")
+        .arg(vehicle, testReceipt.trimmed(), day(tested), day(paid), kTestEntry);
 }
 
 bool waitsForDecision(const QString &receipt, const QString &regnNo)
@@ -312,22 +354,44 @@ qint64 whole(const QVariant &amount)
     return amount.isNull() ? 0 : rt::roundHalfEven(amount.toDouble());
 }
 
+// The penalty lines counters took for the vehicle under the test: each
+// line's fine in its paise, added up in paise.
+qint64 penaltyLinesPaise(const QString &vehicle, const QString &testReceipt)
+{
+    qint64 taken = 0;
+    for (db::Recordset lines =
+             gCnn.query(QStringLiteral("SELECT F.FINE FROM FITNESS_PENALTY P, FITNESS_FEE F WHERE "
+                                       "P.TEST_RCPT_NO = ? AND F.RECP_NO = P.RECP_NO AND "
+                                       "RTRIM(LTRIM(F.F_REG_NO)) = ?"),
+                        {testReceipt, vehicle.trimmed()});
+         RegisterSql::hasRow(lines); lines.moveNext())
+        taken += paise::of(lines.field(0).value());
+    return taken;
+}
+
 } // namespace
 
 QDate previousValidity(const QString &regnNo, const QString &testReceipt)
 {
+    return previousValidity(gCnn, regnNo, testReceipt);
+}
+
+QDate previousValidity(db::Connection &connection, const QString &regnNo, const QString &testReceipt)
+{
     // Live under the receipt, the test replaced the validity it followed,
     // which went into the vehicle's fitness history.
-    if (RegisterSql::anyRow(
-            QStringLiteral("SELECT F_REG_NO FROM FITNESS_INFO WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
-            {regnNo, testReceipt})) {
-        const db::Recordset past = gCnn.query(
+    if (!connection
+             .query(
+                 QStringLiteral("SELECT F_REG_NO FROM FITNESS_INFO WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
+                 {regnNo, testReceipt})
+             .eof()) {
+        const db::Recordset past = connection.query(
             QStringLiteral("SELECT MAX(FIT_VALID_TO) FROM FITNESS_PAST WHERE F_REG_NO = ?"), {regnNo});
         return RegisterSql::hasRow(past) ? past.field(0).toDate() : QDate();
     }
     // A new vehicle's register row is made by the receipt that pays its
     // registration with its test: the validity it holds is that test's own.
-    const db::Recordset owner = gCnn.query(
+    const db::Recordset owner = connection.query(
         QStringLiteral("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ? AND (RCPT_NO IS NULL OR RCPT_NO <> ?)"),
         {regnNo, testReceipt});
     return RegisterSql::hasRow(owner) ? owner.field(0).toDate() : QDate();
@@ -389,14 +453,7 @@ std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &tes
         return std::nullopt;
     p.delay = rt::daysBetween(p.previous, p.tested);
     p.due = penaltyDue(gCnn, p.vhClass, p.delay, p.fee);
-    // Each line's fine in its paise, added up in paise.
-    for (db::Recordset lines =
-             gCnn.query(QStringLiteral("SELECT F.FINE FROM FITNESS_PENALTY P, FITNESS_FEE F WHERE "
-                                       "P.TEST_RCPT_NO = ? AND F.RECP_NO = P.RECP_NO AND "
-                                       "RTRIM(LTRIM(F.F_REG_NO)) = ?"),
-                        {testReceipt, p.regnNo});
-         RegisterSql::hasRow(lines); lines.moveNext())
-        p.takenPaise += paise::of(lines.field(0).value());
+    p.takenPaise = penaltyLinesPaise(p.regnNo, testReceipt);
     return p;
 }
 
@@ -454,13 +511,32 @@ std::optional<LatePenalty> askedPenalty(const QString &regnNo, const QDate &toda
          RegisterSql::hasRow(asked); asked.moveNext()) {
         const QString receipt = asked.text(QStringLiteral("RCPT_NO"));
         if (asked.text(QStringLiteral("VERIFIED_FLAG")) == QLatin1String("N") &&
-            receiptPastItsDays(receipt, regnNo, today))
+            !penaltyTakenAtCounter(regnNo, receipt, today))
             continue;
         if (const std::optional<LatePenalty> penalty = latePenalty(regnNo, receipt);
             penalty && penalty->owed() > 0)
             return penalty;
     }
     return std::nullopt;
+}
+
+bool penaltyTakenAtCounter(const QString &regnNo, const QString &testReceipt, const QDate &today)
+{
+    return !(isDisapproved(testReceipt, regnNo) && receiptPastItsDays(testReceipt, regnNo, today));
+}
+
+QString penaltyRoad(const QString &regnNo, const QString &testReceipt, const QDate &today)
+{
+    if (penaltyTakenAtCounter(regnNo, testReceipt, today))
+        return {};
+    const std::optional<FeeReceipt> fee = feeReceipt(testReceipt, regnNo);
+    return QStringLiteral(
+               "The test was disapproved and receipt %1 took its tests up to %2: the counter takes no "
+               "penalty for it now. Its retest is entered at %3 against a new fitness fee taken at %4 "
+               "(the line FITNESS FEE), which closes it; or, where its entry was at fault, the clerk "
+               "corrects it there (its day within the receipt's days), it waits for its decision again, "
+               "the cashier takes its penalty at that line, and it is approved then.")
+        .arg(testReceipt.trimmed(), fee ? day(lastTestDay(fee->paid)) : QString(), kTestEntry, kFeeCounter);
 }
 
 QString penaltyLineText(const LatePenalty &penalty)
@@ -550,13 +626,28 @@ void cancelPenalty(const QString &rcptNo)
     if (!test)
         return;
     gCnn.execute(QStringLiteral("DELETE FROM FITNESS_PENALTY WHERE RECP_NO = ?"), {rcptNo});
-    const std::optional<LatePenalty> penalty = latePenalty(test->vehicle, test->receipt);
+    restatePenaltyRemark(test->vehicle, test->receipt);
+}
+
+void restatePenaltyRemark(const QString &regnNo, const QString &testReceipt)
+{
+    const QString vehicle = regnNo.trimmed();
+    const QVariantList keys{testReceipt, vehicle, kFitness};
+    const QString row = QStringLiteral("RCPT_NO = ? AND RTRIM(LTRIM(REGN_NO)) = ? AND PUR_CD = ?");
+    const db::Recordset asked =
+        gCnn.query(QStringLiteral("SELECT PENALTY_REMARK FROM VERIFY_DTLS WHERE ") + row, keys);
+    if (!RegisterSql::hasRow(asked) || asked.text(QStringLiteral("PENALTY_REMARK")).trimmed().isEmpty())
+        return;
+    const std::optional<LatePenalty> penalty = latePenalty(vehicle, testReceipt);
     if (!penalty)
         return;
-    gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET PENALTY_REMARK = ? WHERE RCPT_NO = ? AND "
-                                "RTRIM(LTRIM(REGN_NO)) = ? AND PUR_CD = ?"),
-                 {penalty->owed() > 0 ? notPaidRemark(penalty->owed()) : paidRemark(penalty->taken()),
-                  test->receipt, penalty->regnNo, kFitness});
+    QVariant remark; // nothing owed and nothing taken: nothing to tell
+    if (penalty->owed() > 0)
+        remark = notPaidRemark(penalty->owed());
+    else if (penalty->taken() > 0)
+        remark = paidRemark(penalty->taken());
+    gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET PENALTY_REMARK = ? WHERE ") + row,
+                 QVariantList{remark} + keys);
 }
 
 void requirePenaltyPaid(const QString &regnNo, const QString &testReceipt)
@@ -570,18 +661,21 @@ QString penaltyUnpaidRefusal(const QString &regnNo, const QString &testReceipt)
     const std::optional<LatePenalty> penalty = latePenalty(regnNo, testReceipt);
     if (!penalty || penalty->owed() == 0)
         return {};
-    return QStringLiteral(
-               "Error: The fitness test of %1 under receipt %2 was made %3 days after its fitness ran "
-               "out and owes a late penalty of Rs %4/- not paid (Rs %5/- due, Rs %6/- paid). The "
-               "officer opens it by its receipt at %7, which asks the penalty; the cashier takes it "
-               "at %8, and the test is approved then; it may be disapproved meanwhile. Nothing was "
-               "decided.")
-        .arg(penalty->regnNo, testReceipt.trimmed())
-        .arg(penalty->delay)
-        .arg(penalty->owed())
-        .arg(penalty->due)
-        .arg(penalty->paid())
-        .arg(kApprovalScreen, kPenaltyCounter);
+    const QString owed =
+        QStringLiteral("Error: The fitness test of %1 under receipt %2 was made %3 days after "
+                       "its fitness ran out and owes a late penalty of Rs %4/- not paid (Rs "
+                       "%5/- due, Rs %6/- paid). ")
+            .arg(penalty->regnNo, testReceipt.trimmed())
+            .arg(penalty->delay)
+            .arg(penalty->owed())
+            .arg(penalty->due)
+            .arg(penalty->paid());
+    if (const QString road = penaltyRoad(regnNo, testReceipt, Main::serverDate()); !road.isEmpty())
+        return owed + road + QStringLiteral(" Nothing was decided.");
+    return owed + QStringLiteral("The officer opens it by its receipt at %1, which asks the penalty; the "
+                                 "cashier takes it at %2, and the test is approved then; it may be "
+                                 "disapproved meanwhile. Nothing was decided.")
+                      .arg(kApprovalScreen, kPenaltyCounter);
 }
 
 void carryPenaltyLines(const QString &regnNo, const QString &closedReceipt, const QString &nextReceipt)
@@ -590,6 +684,47 @@ void carryPenaltyLines(const QString &regnNo, const QString &closedReceipt, cons
         QStringLiteral("UPDATE FITNESS_PENALTY SET TEST_RCPT_NO = ? WHERE TEST_RCPT_NO = ? AND RECP_NO "
                        "IN (SELECT F.RECP_NO FROM FITNESS_FEE F WHERE RTRIM(LTRIM(F.F_REG_NO)) = ?)"),
         {nextReceipt, closedReceipt, regnNo.trimmed()});
+}
+
+QStringList testsClosedByNextTest(const QString &regnNo, const QString &nextReceipt, const QDate &today)
+{
+    QStringList closed;
+    for (db::Recordset stale = gCnn.query(
+             QStringLiteral(
+                 "SELECT RCPT_NO FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ? AND (VERIFIED_FLAG "
+                 "IS NULL OR VERIFIED_FLAG IN ('', 'N')) ORDER BY RCPT_NO"),
+             {regnNo, kFitness});
+         RegisterSql::hasRow(stale); stale.moveNext()) {
+        // The receipt as its test typed it: another office's by its number
+        // as people mean it.
+        const QString receipt = stale.text(QStringLiteral("RCPT_NO"));
+        if (receipt != nextReceipt && receiptPastItsDays(receipt, regnNo, today) &&
+            !waitsForDecision(receipt, regnNo))
+            closed << receipt;
+    }
+    return closed;
+}
+
+qint64 penaltyPassingOn(const QString &regnNo, const QDate &today)
+{
+    qint64 taken = 0;
+    for (const QString &receipt : testsClosedByNextTest(regnNo.trimmed(), QString(), today))
+        taken += penaltyLinesPaise(regnNo, receipt);
+    return rt::roundHalfEven(paise::rupees(taken));
+}
+
+QString penaltyPassingText(const QString &regnNo, const QDate &today, qint64 lateFee)
+{
+    const qint64 passing = penaltyPassingOn(regnNo, today);
+    const QStringList closed = testsClosedByNextTest(regnNo.trimmed(), QString(), today);
+    return QStringLiteral(
+               "Rs %1/- of late penalty was taken for the fitness test of %2 under receipt %3, whose days "
+               "have run out: the test this fee pays closes it, and that penalty passes to it, for the "
+               "same days of delay. The late fee of Rs %4/- is less by it: Rs %5/-.")
+        .arg(passing)
+        .arg(regnNo.trimmed(), closed.join(QStringLiteral(", ")))
+        .arg(lateFee)
+        .arg(std::max<qint64>(lateFee - passing, 0));
 }
 
 QString penaltyReceiptRefusal(const QString &rcptNo)

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <optional>
 
@@ -58,6 +59,20 @@ bool receiptPastItsDays(const QString &receipt, const QString &regnNo, const QDa
 // and a later test takes a new fee. Empty when the test day is within the
 // receipt's days (or the receipt is no fitness fee of the vehicle).
 QString lateCorrectionRefusal(const QString &receipt, const QString &regnNo, const QDate &tested);
+// The refusal of a test dated before the day of the fee receipt it stands
+// under ("Fitness test date cannot be less than RECEIPT date.", naming the
+// receipt's day): a fee pays a test made on or after it, whether this
+// office took it or another office's payment was recorded. Empty for a test
+// on or after that day, for a receipt that is no fitness fee of the vehicle
+// (a backlog test's), and for the receipt that registered a new vehicle,
+// which is tested before it.
+QString testBeforeReceiptRefusal(const QString &receipt, const QString &regnNo, const QDate &tested);
+// The refusal of the approval of the vehicle's test under the receipt (the
+// one waiting, else the live one) stored dated before that receipt, as an
+// earlier release let it be corrected: approved, it would give a validity
+// run out before the fee was paid and drop its late penalty. It names the
+// correction that lifts it. Empty otherwise.
+QString testBeforeReceiptApprovalRefusal(const QString &regnNo, const QString &testReceipt);
 // Whether the vehicle's test under the receipt, not failed, was entered
 // within the receipt's test days: such a test waits for its decision
 // whatever the receipt's age, and no new fitness fee is taken while it
@@ -83,8 +98,10 @@ QString notFailedSql(const QString &resultColumn);
 // fitness"): once the test is live under the receipt, the latest one kept in
 // the vehicle's fitness history; while it waits, the register's, unless the
 // register row is the one this receipt's new registration made (a new
-// vehicle's own test follows no validity). Invalid when there is none.
+// vehicle's own test follows no validity). Invalid when there is none. Read
+// over the connection given (an upgrade's), else the office's.
 QDate previousValidity(const QString &regnNo, const QString &testReceipt);
+QDate previousValidity(db::Connection &connection, const QString &regnNo, const QString &testReceipt);
 
 // The vehicle's last fitness test: the one waiting for its decision (a
 // failed test stays there), else its live test. A test an officer
@@ -203,8 +220,24 @@ bool isPaidRemark(const QString &remark);
 // run out by today is retested under a new fee: its retest is asked the
 // penalty of its own day. Nothing when none is owed.
 std::optional<LatePenalty> askedPenalty(const QString &regnNo, const QDate &today);
+// Whether the counter's FITNESS FEE line takes the penalty of the vehicle's
+// test under the receipt today (askedPenalty): not once the test was
+// disapproved and its receipt's days have run out.
+bool penaltyTakenAtCounter(const QString &regnNo, const QString &testReceipt, const QDate &today);
+// How the penalty of a test the counter takes no penalty for is settled,
+// for the officer's refusal and his screen: its retest against a new
+// fitness fee, which closes it, or its correction by the clerk, after which
+// it waits for its decision and the counter takes its penalty. Empty while
+// the counter takes it.
+QString penaltyRoad(const QString &regnNo, const QString &testReceipt, const QDate &today);
 // What the cashier is told when the fitness fee line takes that penalty.
 QString penaltyLineText(const LatePenalty &penalty);
+// Inside the writer that changed the test under the receipt (its day
+// corrected): the penalty remark its queue row keeps, once the approval
+// asked the penalty, tells the penalty as it stands now (owed: not paid;
+// paid by counters: paid; neither: no remark), so that neither the counter
+// nor the certificate reads a penalty the test no longer owes.
+void restatePenaltyRemark(const QString &regnNo, const QString &testReceipt);
 // Inside the counter writer's transaction: the receipt's fitness fee line
 // pays the penalty in full (no fee, a fine of the penalty owed, the only
 // fitness line of the receipt), else db::DbError. Then, once the line is
@@ -229,6 +262,17 @@ QString penaltyUnpaidRefusal(const QString &regnNo, const QString &testReceipt);
 // the vehicle's next test was entered pass to that test: they paid for the
 // same days of delay, which the next test's penalty reckons again.
 void carryPenaltyLines(const QString &regnNo, const QString &closedReceipt, const QString &nextReceipt);
+// The vehicle's tests that the entry of its next test, under a fee receipt
+// other than `nextReceipt`, closes: left undecided or disapproved under a
+// fee receipt whose days have run out by today, and waiting for no
+// decision (one disapproved is retested under the new fee).
+QStringList testsClosedByNextTest(const QString &regnNo, const QString &nextReceipt, const QDate &today);
+// What counters took as the late penalty of those tests (their penalty
+// lines, whole rupees): it passes to the next test with its lines, for the
+// same days of delay, and so the late fee of the next fitness fee is less by
+// it (penaltyPassingText tells the cashier so).
+qint64 penaltyPassingOn(const QString &regnNo, const QDate &today);
+QString penaltyPassingText(const QString &regnNo, const QDate &today, qint64 lateFee);
 // The refusal of a receipt that paid a penalty, where a test is entered
 // against a fee receipt; empty for any other receipt.
 QString penaltyReceiptRefusal(const QString &rcptNo);
