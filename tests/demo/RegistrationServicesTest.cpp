@@ -958,8 +958,8 @@ TEST_F(RegistrationServices, ASurrenderedCarrierIsReleasedAgainstTheFeeTakenAtTh
 // waits for the tax, which the road tax counter takes of a surrendered
 // vehicle, and not for the fitness, which is tested once the vehicle is back
 // on the road. KA01TX2001 (quarterly tax, fit for two years) and KA01TX2003
-// (yearly tax, fit for one) are surrendered and, thirteen months on, their
-// lapsed cover renewed, released.
+// (yearly tax, fit for one, its open balance of last year paid first) are
+// surrendered and, thirteen months on, their lapsed cover renewed, released.
 TEST_F(RegistrationServices, ASurrenderedCarrierOwingTaxPaysItAndIsReleased)
 {
     const QStringList vehicles{QStringLiteral("KA01TX2001"), QStringLiteral("KA01TX2003")};
@@ -975,6 +975,9 @@ TEST_F(RegistrationServices, ASurrenderedCarrierOwingTaxPaysItAndIsReleased)
         return fee;
     };
     openTheOffice();
+    // KA01TX2003 owes the balance of last year an order left open: the
+    // surrender waits for it, so the cashier takes it first.
+    ASSERT_FALSE(cabsBalancePaid().isEmpty());
     QMap<QString, QDate> paidUpTo;
     for (const QString &vehicle : vehicles) {
         const QString fee = feeOf(vehicle, QStringLiteral("SURRENDER OF RC"));
@@ -1024,8 +1027,8 @@ TEST_F(RegistrationServices, ASurrenderedCarrierOwingTaxPaysItAndIsReleased)
         EXPECT_EQ(messages.lastText(), "Insurance updated for vehicle:" + vehicle) << shown().toStdString();
         logOff();
 
-        // The counter takes the tax owed, a period at a time (KA01TX2003 owes a
-        // year left open before the one paid ahead), each receipt as shown.
+        // The counter takes the tax owed, a period at a time, each receipt as
+        // shown.
         ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
         for (int visit = 0;
              visit < 3 &&
@@ -2897,6 +2900,8 @@ TEST_P(OtherOfficeCertificateUnderOwnNumber, PrintsThisOfficesTestAndAsksWhereBo
 {
     const QString hassansFlag = QLatin1String(GetParam());
     openTheOffice();
+    // The cab's tax clear, as its certificate asks.
+    ASSERT_FALSE(cabsBalancePaid().isEmpty());
     hassansTestUnderA1(hassansFlag);
     cabsFitnessFeeA1();
     gCnn.execute(
