@@ -278,6 +278,11 @@ public:
     // order. Every judge that asks the engine what the counter charges a
     // registered vehicle builds the vehicle here.
     tax::VehicleTaxData counterVehicle(const QVariantMap &owner);
+    // The same with the criteria of a payment given (none: the register's
+    // and the permit's alone), for a vehicle as it was when that payment
+    // was taken (its register row as it then stood).
+    tax::VehicleTaxData counterVehicle(const QVariantMap &owner,
+                                       const std::optional<tax::OtherCriteria> &paid);
 
     // --- Tax ledger look-ups ----------------------------------------------
     // The vehicle's tax lines of both ledgers, of one purpose (0: all),
@@ -372,15 +377,27 @@ public:
     // The exemption of strRegNo that begins on strExemFr, and no other, is cleared.
     // An end that leaves days neither exempted nor paid before a period of
     // tax already paid is refused (exemptionEndRefusal), said in *refusal.
+    // Days the end frees that an approval which started the vehicle's tax
+    // afresh (a conversion, an alteration of what its tax is judged by)
+    // read exempted, up to the day before it, are owed: the writer works
+    // out each head's tax of them as the vehicle was taxed then (its row
+    // before the approval, the mode and criteria of its payment before those
+    // days, its own periods) with the fine the engine gives to the day of
+    // the clearance, and writes them as open balances (TAX_BALANCE), which
+    // the road tax counter asks; *notice tells the officer the amounts
+    // (empty where none is owed).
     int updateTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,
                        const QString &strClearPermDate, const QString &strClearBy,
-                       const QString &strClearDate, const QString &strCUser, QString *refusal = nullptr);
+                       const QString &strClearDate, const QString &strCUser, QString *refusal = nullptr,
+                       QString *notice = nullptr);
     // Why the open exemption of strRegNo that begins on exemptedFrom may not
     // end on newEnd: a day it covers after newEnd, covered by no other
-    // exemption, lies in a period of a head it covers (road, additional or
-    // special tax) that a payment still standing paid while it stood, so
-    // that the payment reckoned it exempted; names the receipt, the head and
-    // the roads that lift it. Empty when it may.
+    // exemption, lies in a period of a head it covers (road or additional
+    // tax) that a payment still standing paid while it stood, so that the
+    // payment reckoned it exempted; names the receipt, the head and the
+    // roads that lift it. Empty when it may. Days an approval settled
+    // (its own, and those of the receipts whose clearances it moved) hold
+    // nothing: the clearance makes them owed.
     static QString exemptionEndRefusal(const QString &strRegNo, const QDate &exemptedFrom,
                                        const QDate &newEnd);
     db::Recordset GetExemNotClrd(const QString &strRegNo);

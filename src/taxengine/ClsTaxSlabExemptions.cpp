@@ -1,10 +1,15 @@
-// Tax exemptions: entry, clearance and the open exemption of a vehicle.
+// Tax exemptions: entry, clearance (with the open balances of days an
+// approval read exempted that an earlier end frees) and the open exemption
+// of a vehicle.
 #include "common/Main.h"
+#include "common/MoneyColumns.h"
 #include "common/OtherOfficeReceipt.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "register/postreg/ConversionCriteria.h"
 #include "register/postreg/TaxStartsAfresh.h"
+#include "register/vehicle/TaxHeads.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
@@ -14,8 +19,10 @@
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <tuple>
 
 QString ClsTaxSlab::exemptionRefusal(const QString &strRegNo)
 {
@@ -237,10 +244,11 @@ QString namedReceipt(const QString &receipt)
 }
 
 // Why the exemption of the vehicle from the day given cannot be cleared: it
-// is no longer open. Names who cleared it, when, to what end and on whose
-// authority (another officer at another workstation, while this screen
-// showed it open), or that no such exemption is on record; and the screens
-// that serve the vehicle now.
+// is no longer open. Names who cleared it (another officer at another
+// workstation, while this screen showed it open), to what end, on whose
+// authority and the date his clearance bears (the day his screen showed,
+// not when he saved), or that no such exemption is on record; and the
+// screens that serve the vehicle now.
 QString notOpenRefusal(const QString &regNo, const QDate &exemptedFrom)
 {
     const QString exemption = QStringLiteral("The exemption of vehicle %1 from %2")
@@ -257,18 +265,29 @@ QString notOpenRefusal(const QString &regNo, const QDate &exemptedFrom)
                again;
     const QDate end = row.field(QStringLiteral("EXEM_TO")).toDate();
     return exemption +
-           QStringLiteral(" was cleared meanwhile by user %1 on %2, to end on %3 (cleared by %4). ")
+           QStringLiteral(" was cleared meanwhile by user %1, to end on %2 (cleared by %3; the clearance is "
+                          "dated %4). ")
                .arg(row.text(QStringLiteral("C_DEAL_CD")).trimmed(),
-                    rt::formatDate(row.field(QStringLiteral("CLEAR_DT")).toDate()),
                     end.isValid() ? rt::formatDate(end) : QStringLiteral("the day of its clearance"),
-                    row.text(QStringLiteral("CLEAR_BY")).trimmed()) +
+                    row.text(QStringLiteral("CLEAR_BY")).trimmed(),
+                    rt::formatDate(row.field(QStringLiteral("CLEAR_DT")).toDate())) +
            again;
 }
 
-} // namespace
+// Days of an exemption that its clearance to an earlier end frees and that
+// something relied on, of one head (58 or 59): the first of them no other
+// exemption covers (owed), the first and the last; a receipt that reckoned
+// them exempted (empty: the approval's own days), and the approval that
+// settled them (none: the receipt's clearance stands).
+struct FreedHold
+{
+    QDate owed, from, last;
+    int purCd = 0;
+    QString receipt;
+    std::optional<TaxStartsAfresh::Start> start;
+};
 
-QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &exemptedFrom,
-                                        const QDate &newEnd)
+std::vector<FreedHold> freedHolds(const QString &strRegNo, const QDate &exemptedFrom, const QDate &newEnd)
 {
     const db::Recordset open =
         gCnn.query(QStringLiteral("SELECT EXEM_TO, OP_DT FROM TAX_EXEM WHERE REGN_NO = ? "
@@ -295,14 +314,8 @@ QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &ex
     // it moved included). A payment taken before the exemption was entered
     // paid those days in full; an exemption with no day entered bounds
     // nothing. An exemption covers the road and the additional tax alike.
-    struct Hold
-    {
-        QDate owed, from, last;
-        QString receipt, head;                       // a receipt that reckoned them
-        std::optional<TaxStartsAfresh::Start> start; // an approval that relied on them
-    };
-    std::vector<Hold> holds;
-    const auto hold = [&](const QDate &from, const QDate &to, Hold what) {
+    std::vector<FreedHold> holds;
+    const auto hold = [&](const QDate &from, const QDate &to, FreedHold what) {
         const QDate first = std::max(from, firstFreed);
         const QDate last = oldEnd.isValid() && oldEnd < to ? oldEnd : to;
         if (first > last)
@@ -398,8 +411,7 @@ QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &ex
                 if (line.movedBy)
                     to = std::min(to, line.movedBy->settled);
                 if (from <= to)
-                    hold(from, to,
-                         {{}, {}, {}, paid.receipt, TaxPaidUpTo::periodHead(paid.head), line.movedBy});
+                    hold(from, to, {{}, {}, {}, paid.head, paid.receipt, line.movedBy});
             }
     }
     // Each approval that started a covered head afresh, approved on or after
@@ -421,51 +433,43 @@ QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &ex
                 from = std::max(from, start.paidBefore.addDays(1));
             else if (firstTaxDay.isValid())
                 from = std::max(from, firstTaxDay);
-            hold(from, start.settled, {{}, {}, {}, {}, TaxPaidUpTo::periodHead(head), start});
+            hold(from, start.settled, {{}, {}, {}, head, {}, start});
         }
+    return holds;
+}
+
+} // namespace
+
+QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &exemptedFrom,
+                                        const QDate &newEnd)
+{
+    // The days an approval settled are asked as an open balance once the
+    // exemption is cleared (freedDaysBalances): only a standing receipt
+    // that reckoned them exempted holds the clearance, until it is
+    // cancelled.
+    std::vector<FreedHold> holds = freedHolds(strRegNo, exemptedFrom, newEnd);
+    std::erase_if(holds, [](const FreedHold &h) { return h.start.has_value(); });
     if (holds.empty())
         return {};
     // The hold of the earliest day freed is named; the end proposed passes them all.
-    const Hold *first = &holds.front();
+    const FreedHold *first = &holds.front();
     QDate lastFreed;
-    bool byApproval = false;
-    for (const Hold &h : holds) {
+    for (const FreedHold &h : holds) {
         if (h.from < first->from)
             first = &h;
         lastFreed = std::max(lastFreed, h.last);
-        byApproval = byApproval || h.start.has_value();
     }
     const QString exemption =
         QStringLiteral("The exemption of vehicle %1 from %2 cannot end on %3: ")
             .arg(strRegNo.trimmed(), rt::formatDate(exemptedFrom), rt::formatDate(newEnd));
     const QString neither = QStringLiteral("which would then be neither exempted nor paid");
-    if (byApproval) {
-        // No cancellation lifts it: a receipt an approval relied on is not
-        // cancelled, nor is the approval undone.
-        QString why;
-        if (first->receipt.isEmpty())
-            why = QStringLiteral("%1 started its %2 afresh with the days from %3 exempted, %4")
-                      .arg(first->start->named(), first->head, rt::formatDate(first->owed), neither);
-        else if (first->start)
-            why = QStringLiteral("receipt %1 paid its %2 with the days from %3 exempted and %4 relied on it; "
-                                 "those days would then be neither exempted nor paid")
-                      .arg(namedReceipt(first->receipt), first->head, rt::formatDate(first->owed),
-                           first->start->named());
-        else
-            why = QStringLiteral("receipt %1 paid its %2 with the days from %3 exempted, %4")
-                      .arg(namedReceipt(first->receipt), first->head, rt::formatDate(first->owed), neither);
-        return exemption + why +
-               QStringLiteral(". End the exemption on or after %1, the last day an approval or a receipt "
-                              "reckoned exempted.")
-                   .arg(rt::formatDate(lastFreed));
-    }
     // The receipt's cancellation is named only where the screen takes it now.
     const ReceiptCancellation cancel = receiptCancellation(first->receipt);
     const QString text =
-        exemption +
-        QStringLiteral("receipt %1 paid its %2 with the days from %3 exempted, %4. "
-                       "End the exemption on or after %5")
-            .arg(cancel.named, first->head, rt::formatDate(first->owed), neither, rt::formatDate(lastFreed));
+        exemption + QStringLiteral("receipt %1 paid its %2 with the days from %3 exempted, %4. "
+                                   "End the exemption on or after %5")
+                        .arg(cancel.named, TaxPaidUpTo::periodHead(first->purCd), rt::formatDate(first->owed),
+                             neither, rt::formatDate(lastFreed));
     if (cancel.road.isEmpty())
         return text + QStringLiteral(". ") + cancel.closedText();
     return text +
@@ -562,9 +566,226 @@ QString ClsTaxSlab::ReceiptCancellation::closedText(bool otherwise) const
         .arg(named, otherwise ? QStringLiteral("otherwise ") : QString());
 }
 
+namespace {
+
+// The vehicle's register row (OWNER columns by name, upper case) as it stood
+// before the approval: what the approval stored of the old vehicle over the
+// row as it stands (a conversion keeps its class, category and registration
+// type, with the commercial mark of that class; an alteration the
+// particulars it changed). Empty where the register holds no row.
+QVariantMap rowBefore(const QString &regNo, const TaxStartsAfresh::Start &start)
+{
+    QVariantMap row;
+    const db::Recordset owner = gCnn.query(QStringLiteral("SELECT * FROM OWNER WHERE REGN_NO = ?"), {regNo});
+    if (!RegisterSql::hasRow(owner))
+        return row;
+    for (const QString &name : owner.fieldNames())
+        row.insert(name.toUpper(), owner.value(name));
+    const db::Recordset converted = gCnn.query(
+        QStringLiteral("SELECT OLD_VH_CLASS, OLD_VCH_CATG, OLD_REGN_TYPE FROM VEH_CONV WHERE RCPT_NO = "
+                       "? AND NEW_REGN_NO = ?"),
+        {start.receipt, regNo});
+    if (RegisterSql::hasRow(converted)) {
+        const int oldClass = int(converted.field(QStringLiteral("OLD_VH_CLASS")).toLongLong());
+        if (oldClass > 0) {
+            row.insert(QStringLiteral("VH_CLASS"), oldClass);
+            row.insert(QStringLiteral("PVT_COM"), ConversionCriteria::classMark(oldClass));
+        }
+        for (const auto &[column, stored] :
+             {std::pair{"VCH_CATG", "OLD_VCH_CATG"}, std::pair{"REGN_TYPE", "OLD_REGN_TYPE"}})
+            if (!converted.text(QLatin1String(stored)).trimmed().isEmpty())
+                row.insert(QLatin1String(column), converted.value(QLatin1String(stored)));
+        return row;
+    }
+    const db::Recordset altered =
+        gCnn.query(QStringLiteral("SELECT * FROM VEH_ALTER_HIST WHERE RCPT_NO = ? AND REGN_NO = ?"),
+                   {start.receipt, regNo});
+    if (RegisterSql::hasRow(altered))
+        for (const QString &name : altered.fieldNames()) {
+            const QString column = name.toUpper();
+            if (row.contains(column) && column != QLatin1String("REGN_NO") &&
+                column != QLatin1String("STATE_CD") && column != QLatin1String("RTO_CD") &&
+                column != QLatin1String("RCPT_NO") && column != QLatin1String("DEAL_CD") &&
+                column != QLatin1String("OP_DT"))
+                row.insert(column, altered.value(name));
+        }
+    return row;
+}
+
+// The head's payment the freed days from `from` were reckoned after: the
+// last line of the head that pays a period, paid no later than the
+// approval, whose period starts on or before that day (the receipt that
+// reckoned them exempted, or the one before them). Its mode is the one the
+// vehicle paid the head in, its criteria those the cashier chose.
+struct PaidBefore
+{
+    QDate from, upto;
+    QString mode;
+    std::optional<tax::OtherCriteria> criteria;
+};
+
+std::optional<PaidBefore> paidBefore(const QString &regNo, int purCd, const QDate &from,
+                                     const QDate &approved)
+{
+    const QString table = purCd == 58 ? QStringLiteral("RD_TAX") : QStringLiteral("ARD_TAX");
+    const db::Recordset line = gCnn.query(
+        QStringLiteral(
+            "SELECT t.RECP_NO, t.TAX_FROM, t.TAX_UPTO, t.TAX_MODE FROM %1 t WHERE t.R_REG_NO = ? AND "
+            "t.PUR_CD = ? AND %2 AND t.RECP_DT <= ? AND t.TAX_FROM <= ? ORDER BY t.TAX_UPTO DESC, "
+            "t.RECP_DT DESC")
+            .arg(table, TaxPaidUpTo::paysAPeriod(QStringLiteral("t"))),
+        {regNo, purCd, approved, from});
+    if (!RegisterSql::hasRow(line))
+        return std::nullopt;
+    PaidBefore paid{line.field(QStringLiteral("TAX_FROM")).toDate(),
+                    line.field(QStringLiteral("TAX_UPTO")).toDate(),
+                    line.text(QStringLiteral("TAX_MODE")).trimmed(), std::nullopt};
+    // The criteria the road tax of that receipt was charged by.
+    for (db::Recordset criteria =
+             gCnn.query(QStringLiteral("SELECT OTHER_CRITERIA FROM RD_TAXPAID WHERE RECP_NO = ? "
+                                       "AND PUR_CD = 58"),
+                        {line.field(QStringLiteral("RECP_NO")).value()});
+         !criteria.eof(); criteria.moveNext())
+        if (const QString text = criteria.text(QStringLiteral("OTHER_CRITERIA")); !text.trimmed().isEmpty()) {
+            paid.criteria = tax::parseOtherCriteria(text);
+            break;
+        }
+    return paid;
+}
+
+// One open balance the clearance writes: a head's days an approval had read
+// exempted, with the tax and fine the vehicle owes for them.
+struct FreedBalance
+{
+    TaxStartsAfresh::Start start;
+    int purCd = 0;
+    QDate from, upto;
+    qint64 tax = 0, fine = 0;
+};
+
+// The tax and fine of a head's freed days, from `from` to `upto`, as the
+// road tax counter would have charged them on fineDay to the vehicle as it
+// was taxed then (its register row before the approval, in the mode and by
+// the criteria of its payment before those days, its periods running on
+// from it): the engine's own computation, the days of its periods outside
+// them (and those the vehicle's exemptions still cover) taken off as
+// exempted days are, the fine the engine's penalty rule gives for each
+// period from its first day owed to fineDay. Throws tax::TaxError or
+// db::DbError where it cannot be computed.
+void priceFreedDays(FreedBalance &balance, const QString &regNo, const QDate &fineDay)
+{
+    const QVariantMap row = rowBefore(regNo, balance.start);
+    if (row.isEmpty())
+        throw tax::TaxError(QStringLiteral("Vehicle %1 is not in the register.").arg(regNo.trimmed()));
+    const TaxHeads::Particulars was = TaxHeads::particularsOf(row);
+    const std::optional<PaidBefore> paid =
+        paidBefore(regNo, balance.purCd, balance.from, balance.start.approved);
+    tax::TaxAmtRequest request;
+    // The vehicle's periods run on from its payment before those days; a
+    // vehicle never cleared counts them from its first tax day.
+    request.frDate = balance.from;
+    if (paid)
+        request.frDate = paid->upto < balance.from ? paid->upto.addDays(1) : paid->from;
+    else if (const QDate first = TaxPaidUpTo::firstTaxDay(regNo); first.isValid() && first < balance.from)
+        request.frDate = first;
+    request.taxMode =
+        paid && !paid->mode.isEmpty()
+            ? paid->mode
+            : TaxHeads::counterMode(was.vhClass, was.transport, was.registered, balance.from, was.taxOpt);
+    request.toDate = balance.upto;
+    request.chargedFrom = balance.from;
+    request.chargedUpto = balance.upto;
+    request.paymentDate = fineDay;
+    ClsTaxSlab engine;
+    request.vehicle = engine.counterVehicle(row, paid ? paid->criteria : std::nullopt);
+    request.vehicle.taxType = balance.purCd;
+    request.vehicle.pvtComm = was.transport ? QStringLiteral(" 1") : QStringLiteral(" 2");
+    for (db::Recordset trailers = engine.GetAttachedTrailerDetail(regNo); !trailers.eof();
+         trailers.moveNext())
+        request.vehicle.attachedTrailers
+            << QStringLiteral(" %1>?< %2>?<0")
+                   .arg(trailers.text(QStringLiteral("UL_WT")), trailers.text(QStringLiteral("LD_WT")));
+    const tax::TaxAmount answer = engine.computeTaxAmount(request);
+    balance.tax = std::max<qint64>(0, answer.tax - answer.exempted - answer.rebate + answer.surcharge);
+    balance.fine = balance.tax > 0 ? answer.penalty : 0;
+}
+
+// The open balances of the days an approval settled that the clearance of
+// an exemption to an earlier end frees (holds of freedHolds with their
+// approval): each head's days of one approval, in runs that follow one
+// another, priced by priceFreedDays and written to TAX_BALANCE (its open
+// rows, which the road tax counter asks before any period and every judge
+// of tax paid reads as owed). For the clearance's writer, inside its
+// transaction, once the exemption holds its new end. What it tells the
+// officer; empty where nothing is owed.
+QString writeFreedBalances(const QString &regNo, const std::vector<FreedHold> &holds, const QDate &today)
+{
+    std::vector<FreedBalance> balances;
+    std::vector<const FreedHold *> byApproval;
+    for (const FreedHold &h : holds)
+        if (h.start)
+            byApproval.push_back(&h);
+    std::sort(byApproval.begin(), byApproval.end(), [](const FreedHold *a, const FreedHold *b) {
+        return std::tie(a->start->approved, a->start->receipt, a->purCd, a->owed) <
+               std::tie(b->start->approved, b->start->receipt, b->purCd, b->owed);
+    });
+    for (const FreedHold *h : byApproval) {
+        FreedBalance *last = balances.empty() ? nullptr : &balances.back();
+        if (last && last->start.receipt == h->start->receipt && last->purCd == h->purCd &&
+            h->owed <= last->upto.addDays(1)) {
+            last->upto = std::max(last->upto, h->last);
+            continue;
+        }
+        balances.push_back({*h->start, h->purCd, h->owed, h->last});
+    }
+    QStringList told;
+    for (FreedBalance &balance : balances) {
+        try {
+            priceFreedDays(balance, regNo, today);
+        } catch (const tax::TaxError &error) {
+            throw db::DbError(
+                QStringLiteral("The %1 of vehicle %2 from %3 to %4, which %5 read exempted, cannot "
+                               "be worked out: %6 Nothing was saved.")
+                    .arg(TaxPaidUpTo::periodHead(balance.purCd), regNo.trimmed(),
+                         rt::formatDate(balance.from), rt::formatDate(balance.upto), balance.start.named(),
+                         error.description()));
+        }
+        if (balance.tax + balance.fine <= 0)
+            continue;
+        WriterGuard::requireAmount(double(balance.tax), QStringLiteral("The tax of the days freed"),
+                                   money::kBalanceTax);
+        WriterGuard::requireAmount(double(balance.fine), QStringLiteral("The fine of the days freed"),
+                                   money::kBalanceFine);
+        gCnn.execute(
+            QStringLiteral("INSERT INTO TAX_BALANCE (STATE_CD, RTO_CD, REGN_NO, PUR_CD, TAX_FROM, TAX_UPTO, "
+                           "BAL_TAX, BAL_FINE, EXCESS_AMT, REFUND_AMT, ENTRY_DT, DEAL_CD) VALUES (?, ?, ?, "
+                           "?, ?, ?, ?, ?, 0, 0, ?, ?)"),
+            {gstrStateCd, gintRtoCd, regNo, balance.purCd, balance.from, balance.upto, balance.tax,
+             balance.fine, today, gstrUserId});
+        told << QStringLiteral(
+                    "%1 read the days from %2 to %3 exempted: their %4 is owed now, Rs. %5 and its "
+                    "fine Rs. %6.")
+                    .arg(balance.start.named(), rt::formatDate(balance.from), rt::formatDate(balance.upto),
+                         TaxPaidUpTo::periodHead(balance.purCd))
+                    .arg(balance.tax)
+                    .arg(balance.fine);
+    }
+    if (told.isEmpty())
+        return {};
+    for (QString &line : told)
+        line[0] = line[0].toUpper();
+    return told.join(QLatin1Char('\n')) +
+           QStringLiteral(
+               "\nThe road tax counter (Tax > \"Road Tax - Collection\") asks it as an open balance, "
+               "before any other period; until it is collected, the vehicle's tax is not clear.");
+}
+
+} // namespace
+
 int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,
                                const QString &strClearPermDate, const QString &strClearBy,
-                               const QString &strClearDate, const QString &strCUser, QString *refusal)
+                               const QString &strClearDate, const QString &strCUser, QString *refusal,
+                               QString *notice)
 {
     try {
         // The exemption cleared is the one its first day names: another
@@ -593,10 +814,12 @@ int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemFr
         // already paid is refused: the payment was reckoned with those days
         // exempted. An exemption cleared without an end ends on the day of
         // its clearance.
-        if (const QString refused = exemptionEndRefusal(
-                strRegNo, exemptedFrom, exemptedTo.isNull() ? clearedOn : exemptedTo.toDate());
-            !refused.isEmpty())
+        const QDate newEnd = exemptedTo.isNull() ? clearedOn : exemptedTo.toDate();
+        if (const QString refused = exemptionEndRefusal(strRegNo, exemptedFrom, newEnd); !refused.isEmpty())
             throw db::DbError(refused);
+        // The days an approval that started the tax afresh read exempted, read
+        // before the exemption is given its end.
+        const std::vector<FreedHold> freed = freedHolds(strRegNo, exemptedFrom, newEnd);
         const qint64 cleared = gCnn.execute(
             QStringLiteral("UPDATE TAX_EXEM SET EXEM_TO = ?, CL_PERM_DT = ?, CLEAR_BY = ?, CLEAR_DT = ?, "
                            "C_DEAL_CD = ? WHERE REGN_NO = ? AND EXEM_FR = ? AND CLEAR_DT IS NULL"),
@@ -606,7 +829,12 @@ int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemFr
         // officer is told what became of it.
         if (cleared != 1)
             throw db::DbError(notOpenRefusal(strRegNo, exemptedFrom));
+        // Those days are owed now, and asked as open balances: their tax as
+        // the vehicle was taxed then, fined to today.
+        const QString owed = writeFreedBalances(strRegNo, freed, Main::serverDate());
         transaction.commit();
+        if (notice)
+            *notice = owed;
         return 1;
     } catch (const db::DbError &error) {
         if (refusal)

@@ -2739,24 +2739,33 @@ TEST_F(TaxHeadsTest, AClearanceIsHeldByTheDaysItsPaymentTookOff)
 
 // An approval that starts the tax afresh judges the days before it: days an
 // exemption covered were read exempted, and its start row settles them. A
-// goods carrier paid to 31-Mar-2024 (or a cab paid by the year to then) is
-// exempted from 01-Apr-2024 with no end on 15-Jun-2024; on 15-Jul-2024 it is
-// converted (to a car on life-time or one-time tax) or its seats altered,
-// approved with nothing owed; then the exemption is cleared to end on
-// 30-Apr-2024. The clearance is refused, naming the approval and the end it
-// takes (14-Jul-2024, the day before the approval): those days would be
-// neither exempted nor paid, and no counter would ask them. Cleared so, the
-// counter asks the new tax from 15-Jul-2024 alone, as for the same vehicle
-// never exempted. A receipt that reckoned May and June exempted (paid on
-// 15-Jun after the exemption) and whose clearance the approval moved holds
-// the clearance with it, named together. An exemption entered after the
-// approval, or days a receipt had paid in full before the exemption was
-// entered, hold nothing.
-TEST_F(TaxHeadsTest, AnExemptionAnApprovalReliedOnEndsNoEarlierThanTheDayBeforeIt)
+// goods carrier (1200 a quarter, calendar quarters; with its additional
+// tax of 50 a quarter, or none) paid to 31-Mar-2024, or a cab paid by the
+// year to then, is exempted from 01-Apr-2024 with no end on 15-Jun-2024; on
+// 15-Jul-2024 it is converted (to a car on life-time or one-time tax) or its
+// seats altered, approved with nothing owed; then the exemption is cleared
+// to end on 30-Apr-2024. The clearance is taken, and the days it frees up to
+// the day before the approval are owed as open balances, each head's tax of
+// them as the vehicle was taxed then, fined to the day of the clearance:
+// for the carrier, 01-May..30-Jun of its April-June quarter, 1200 less the
+// exempted April's share 396 (30 of 91 days, rounded up) = 804, and
+// 01-Jul..14-Jul of its July-September quarter, 1200 less the share of the
+// 78 days after them 1018 = 182: 986; the fine of the first quarter due
+// 01-May, late past 30-May by three months' count at 2 %, 48 (the second is
+// within its 30 days); its additional tax 33 + 7 = 40, fine 2. The cab of 6
+// seats pays 500 a seat less one, 2500 a year and 10 % cess: 01-May..14-Jul
+// is 75 of 365 days, 2500 - 1987 = 513 and cess 51, fine 6 % = 34. A
+// receipt that reckoned May and June exempted (paid on 15-Jun after the
+// exemption) and whose clearance the approval moved owes its freed days
+// with it (cleared to 20-May: 540 + 182, fine 4 % of 540 = 22). An
+// exemption entered after the approval, or days a receipt had paid in full
+// before the exemption was entered, leave nothing owed. The officer is
+// told the amounts; the road tax counter asks them before any other period.
+TEST_F(TaxHeadsTest, DaysAnApprovalReadExemptedAreOwedOnceTheExemptionIsClearedEarlier)
 {
     TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
     TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClearance"));
-    enum Paid { kToMarch, kMayJuneExempted, kPaidAheadFirst };
+    enum Paid { kToMarch, kMayJuneExempted, kPaidAheadFirst, kWithAdditionalTax };
     const struct
     {
         const char *number;
@@ -2764,20 +2773,21 @@ TEST_F(TaxHeadsTest, AnExemptionAnApprovalReliedOnEndsNoEarlierThanTheDayBeforeI
         Paid paid;
         bool exemptAfterApproval;
         const char *clearedTo;
-        const char *named; // what the refusal names ("" for no refusal)
+        const char *from; // the first day owed ("" for none)
+        qint64 roadTax, roadFine, addlTax, addlFine;
     } cases[] = {
-        {"KA01HE0001", "conversion to life-time tax", kToMarch, false, "30-Apr-2024",
-         "the conversion approved on 15-Jul-2024"},
-        {"KA01HE0002", "conversion to one-time tax", kToMarch, false, "30-Apr-2024",
-         "the conversion approved on 15-Jul-2024"},
-        {"KA01HE0003", "alteration of the seats", kToMarch, false, "30-Apr-2024",
-         "the alteration approved on 15-Jul-2024"},
-        {"KA01HE0004", "conversion to life-time tax", kMayJuneExempted, false, "20-May-2024",
-         "paid its road tax with the days from "
-         "21-May-2024 exempted and the "
-         "conversion approved on 15-Jul-2024"},
-        {"KA01HE0005", "alteration of the seats", kToMarch, true, "30-Apr-2024", ""},
-        {"KA01HE0006", "alteration of the seats", kPaidAheadFirst, false, "30-Apr-2024", ""},
+        {"KA01HE0001", "conversion to life-time tax", kToMarch, false, "30-Apr-2024", "01-May-2024", 986, 48,
+         0, 0},
+        {"KA01HE0002", "conversion to one-time tax", kToMarch, false, "30-Apr-2024", "01-May-2024", 986, 48,
+         0, 0},
+        {"KA01HE0003", "alteration of the seats", kToMarch, false, "30-Apr-2024", "01-May-2024", 564, 34, 0,
+         0},
+        {"KA01HE0004", "conversion to life-time tax", kMayJuneExempted, false, "20-May-2024", "21-May-2024",
+         722, 22, 0, 0},
+        {"KA01HE0005", "alteration of the seats", kToMarch, true, "30-Apr-2024", "", 0, 0, 0, 0},
+        {"KA01HE0006", "alteration of the seats", kPaidAheadFirst, false, "30-Apr-2024", "", 0, 0, 0, 0},
+        {"KA01HE0007", "conversion to life-time tax", kWithAdditionalTax, false, "30-Apr-2024", "01-May-2024",
+         986, 48, 40, 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.number) + " " + c.service);
@@ -2790,6 +2800,8 @@ TEST_F(TaxHeadsTest, AnExemptionAnApprovalReliedOnEndsNoEarlierThanTheDayBeforeI
                                     c.paid == kPaidAheadFirst ? "31-Mar-2025" : "31-Mar-2024", 3000,
                                     "CASHIER", "14-Jun-2024")
                              .isEmpty());
+        } else if (c.paid == kWithAdditionalTax) {
+            ASSERT_NO_FATAL_FAILURE(carrierPaid(c.number, "31-Mar-2024", "31-Mar-2024"));
         } else {
             ASSERT_NO_FATAL_FAILURE(roadTaxPaidToMarch(c.number));
         }
@@ -2799,11 +2811,11 @@ TEST_F(TaxHeadsTest, AnExemptionAnApprovalReliedOnEndsNoEarlierThanTheDayBeforeI
         const int purpose = alteration ? 55 : 49;
         gstrUserId = QStringLiteral("CASHIER");
         QString refusal;
+        const QString exemptedFrom = c.paid == kMayJuneExempted ? "01-May-2024" : "01-Apr-2024";
         const auto exempt = [&] {
             gstrUserId = QStringLiteral("CASHIER");
-            ASSERT_EQ(ClsTaxSlab().insertTaxExemp(
-                          v, c.paid == kMayJuneExempted ? "01-May-2024" : "01-Apr-2024", "", "COMMISSIONER",
-                          "P1", "10-Jun-2024", "FLOOD", "CASHIER", "", &refusal),
+            ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, exemptedFrom, "", "COMMISSIONER", "P1", "10-Jun-2024",
+                                                  "FLOOD", "CASHIER", "", &refusal),
                       1)
                 << refusal.toStdString();
         };
@@ -2825,53 +2837,130 @@ TEST_F(TaxHeadsTest, AnExemptionAnApprovalReliedOnEndsNoEarlierThanTheDayBeforeI
 
         gstrUserId = QStringLiteral("CASHIER");
         refusal.clear();
-        const QString from = c.paid == kMayJuneExempted ? "01-May-2024" : "01-Apr-2024";
-        const int cleared = ClsTaxSlab().updateTaxExemp(v, from, QLatin1String(c.clearedTo), "14-Jul-2024",
-                                                        "RTO", "15-Jul-2024", "CASHIER", &refusal);
-        if (!*c.named) {
-            EXPECT_EQ(cleared, 1) << refusal.toStdString();
-            continue;
-        }
-        EXPECT_EQ(cleared, -1);
-        EXPECT_TRUE(
-            refusal.startsWith(QStringLiteral("The exemption of vehicle %1 from %2 cannot end on %3: ")
-                                   .arg(v, from, QLatin1String(c.clearedTo))))
-            << refusal.toStdString();
-        EXPECT_TRUE(refusal.contains(QLatin1String(c.named) + QStringLiteral(" (receipt ") + receipt))
-            << refusal.toStdString();
-        EXPECT_TRUE(refusal.contains(QStringLiteral("from 01-May-2024 exempted")) ||
-                    c.paid == kMayJuneExempted)
-            << refusal.toStdString();
-        EXPECT_TRUE(
-            refusal.endsWith(QStringLiteral("End the exemption on or after 14-Jul-2024, the last day an "
-                                            "approval or a receipt reckoned exempted.")))
-            << refusal.toStdString();
-        // The end it names is taken; the counter then asks the new tax from
-        // the day of the approval, as it does once the exemption ran on.
-        refusal.clear();
-        EXPECT_EQ(ClsTaxSlab().updateTaxExemp(v, from, "14-Jul-2024", "14-Jul-2024", "RTO", "15-Jul-2024",
-                                              "CASHIER", &refusal),
+        QString owed;
+        ASSERT_EQ(ClsTaxSlab().updateTaxExemp(v, exemptedFrom, QLatin1String(c.clearedTo), "14-Jul-2024",
+                                              "RTO", "15-Jul-2024", "CASHIER", &refusal, &owed),
                   1)
             << refusal.toStdString();
-        const Asked after = atCounter(v, false);
-        EXPECT_EQ(after.from[0], kDay2) << after.refusal.toStdString();
-        EXPECT_GT(after.total[0], 0) << after.refusal.toStdString();
-        // As the counter asks it of a twin never exempted, served alike.
-        const QString twin = v.left(8) + QStringLiteral("9") + v.right(1);
-        on(kDay1);
-        if (alteration) {
-            registered({qPrintable(twin), 52, "LMV", "Y", "N", "N", 6});
-            ASSERT_FALSE(collectTax(twin, "Y", "01-Apr-2023", "31-Mar-2024", 3000, "CASHIER", "14-Jun-2024")
-                             .isEmpty());
-        } else {
-            ASSERT_NO_FATAL_FAILURE(roadTaxPaidToMarch(qPrintable(twin)));
+        const auto balance = [&](int purCd, const char *column) {
+            return database
+                ->scalar(
+                    QStringLiteral("SELECT %1 FROM TAX_BALANCE WHERE REGN_NO = ? AND PUR_CD = ? AND RECP_NO "
+                                   "IS NULL")
+                        .arg(QLatin1String(column)),
+                    {v, purCd})
+                .toLongLong();
+        };
+        if (!*c.from) {
+            EXPECT_TRUE(owed.isEmpty()) << owed.toStdString();
+            EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ?", {v}), 0);
+            EXPECT_FALSE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+            continue;
         }
-        on(kDay2);
-        atCounter(twin, true);
-        const QString twinReceipt = enter(twin, purpose, service);
-        ASSERT_TRUE(decide(twinReceipt, twin, purpose, service).startsWith(QLatin1String("VerifySuccess")));
-        EXPECT_EQ(atCounter(twin, false).total[0], after.total[0]);
+        const QString named =
+            QStringLiteral("The %1 approved on 15-Jul-2024 (receipt %2) read the days from %3 "
+                           "to 14-Jul-2024 exempted: their road tax is owed now, Rs. %4 and its "
+                           "fine Rs. %5.")
+                .arg(alteration ? "alteration" : "conversion", receipt, c.from)
+                .arg(c.roadTax)
+                .arg(c.roadFine);
+        EXPECT_TRUE(owed.startsWith(named)) << owed.toStdString();
+        EXPECT_TRUE(
+            owed.endsWith(QStringLiteral("asks it as an open balance, before any other period; until it "
+                                         "is collected, the vehicle's tax is not clear.")))
+            << owed.toStdString();
+        EXPECT_EQ(balance(58, "BAL_TAX"), c.roadTax);
+        EXPECT_EQ(balance(58, "BAL_FINE"), c.roadFine);
+        EXPECT_EQ(balance(59, "BAL_TAX"), c.addlTax);
+        EXPECT_EQ(balance(59, "BAL_FINE"), c.addlFine);
+        EXPECT_EQ(
+            database
+                ->scalar("SELECT MIN(TAX_FROM) || ' ' || MAX(TAX_UPTO) FROM TAX_BALANCE WHERE REGN_NO = ?",
+                         {v})
+                .toString(),
+            rt::parseDate(QLatin1String(c.from))->toString(Qt::ISODate) + QStringLiteral(" 2024-07-14"));
+        // Every judge reads the days owed; the counter asks them first.
+        EXPECT_TRUE(TaxPaidUpTo::owesOn(v, kDay2));
+        EXPECT_FALSE(clsCheck().chkTaxClear(v, "15-Jul-2024"));
+        EXPECT_TRUE(listedAsDefaulter(v));
+        const Asked asked = atCounter(v, false);
+        EXPECT_EQ(asked.from[0], *rt::parseDate(QLatin1String(c.from))) << asked.refusal.toStdString();
+        EXPECT_EQ(asked.total[0], double(c.roadTax + c.roadFine));
+        EXPECT_EQ(asked.total[1], double(c.addlTax + c.addlFine));
     }
+}
+
+// The demo road's shape on a carrier with both heads: its freed days owed
+// as a balance are collected at the counter; cancelling that receipt opens
+// the balance again, and it is collected once more; the car's life-time
+// tax is then asked from the day of the approval and, paid, every judge
+// reads the vehicle clear. Until the balance is collected a later service
+// waits for it, naming it and the counter.
+TEST_F(TaxHeadsTest, ABalanceOfFreedDaysIsCollectedReopenedByItsCancellationAndThenEveryJudgeAgrees)
+{
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClearance"));
+    const QString v = QStringLiteral("KA01HE0101");
+    ASSERT_NO_FATAL_FAILURE(carrierPaid("KA01HE0101", "31-Mar-2024", "31-Mar-2024"));
+    QString refusal;
+    gstrUserId = QStringLiteral("CASHIER");
+    ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Apr-2024", "", "COMMISSIONER", "P1", "10-Jun-2024", "FLOOD",
+                                          "CASHIER", "", &refusal),
+              1)
+        << refusal.toStdString();
+    on(kDay2);
+    const Writer car = conversion(7, "LMV", "L");
+    const QString converted = enter(v, 49, car);
+    ASSERT_TRUE(decide(converted, v, 49, car).startsWith(QLatin1String("VerifySuccess")));
+    gstrUserId = QStringLiteral("CASHIER");
+    ASSERT_EQ(ClsTaxSlab().updateTaxExemp(v, "01-Apr-2024", "30-Apr-2024", "14-Jul-2024", "RTO",
+                                          "15-Jul-2024", "CASHIER", &refusal),
+              1)
+        << refusal.toStdString();
+
+    // A later service waits for the balance, naming it and its counter.
+    const Writer jeep = conversion(12, "LMV", "L");
+    const QString again = enter(v, 49, jeep);
+    EXPECT_EQ(
+        decide(again, v, 49, jeep),
+        QStringLiteral("Error: Vehicle %1 owes an open balance of its road tax and additional tax of "
+                       "01-May-2024 to 14-Jul-2024 (Rs. 1076 with its fine): the road tax counter (Tax > "
+                       "\"Road Tax - Collection\") asks it; collect it there before the conversion is "
+                       "approved.")
+            .arg(v));
+
+    const auto open = [&] {
+        return count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {v});
+    };
+    atCounter(v, true);
+    ASSERT_EQ(open(), 0);
+    const QString collected =
+        database->scalar("SELECT MAX(RECP_NO) FROM TAX_BALANCE WHERE REGN_NO = ?", {v}).toString();
+    EXPECT_EQ(
+        count("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ?", {collected}) +
+            count("SELECT COALESCE(SUM(TAX_AMT + FINE), 0) FROM ARD_TAX WHERE RECP_NO = ?", {collected}),
+        1076);
+    // The balance paid, the car owes its life-time tax from the approval on.
+    EXPECT_EQ(atCounter(v, false).from[0], kDay2);
+
+    TestDatabase::openCounters(QStringLiteral("CASHIER"), {QStringLiteral("mnuRcptCancel")});
+    ASSERT_EQ(
+        clsRegistrationFees().cancelReceipt(collected, v, "WRONG", false, false, "15-Jul-2024", "CASHIER"),
+        "success");
+    EXPECT_EQ(open(), 2);
+    EXPECT_FALSE(clsCheck().chkTaxClear(v, "15-Jul-2024"));
+    const Asked collectedAgain = atCounter(v, true);
+    EXPECT_EQ(collectedAgain.total[0] + collectedAgain.total[1], 1076);
+    ASSERT_EQ(open(), 0);
+
+    // The life-time tax taken, every judge reads the vehicle clear, and the
+    // conversion waiting is approved.
+    atCounter(v, true);
+    EXPECT_EQ(TaxPaidUpTo::of(v), TaxPaidUpTo::lifeTime());
+    EXPECT_FALSE(TaxPaidUpTo::owesOn(v, kDay2));
+    EXPECT_TRUE(clsCheck().chkTaxClear(v, "15-Jul-2024"));
+    EXPECT_FALSE(listedAsDefaulter(v));
+    EXPECT_TRUE(decide(again, v, 49, jeep).startsWith(QLatin1String("VerifySuccess")));
 }
 
 // Two officers' clearance screens show one exemption open. The first clears
@@ -2919,8 +3008,9 @@ TEST_F(TaxHeadsTest, AnExemptionClearedAtAnotherScreenMeanwhileIsToldWithWhoClea
     EXPECT_EQ(
         messages.texts(),
         QStringList{QStringLiteral(
-                        "The exemption of vehicle %1 from 01-Apr-2024 was cleared meanwhile by user CASHIER "
-                        "on 15-Jun-2024, to end on 30-Apr-2024 (cleared by RTO). Nothing was saved. Look "
+                        "The exemption of vehicle %1 from 01-Apr-2024 was cleared meanwhile by user CASHIER, "
+                        "to end on 30-Apr-2024 (cleared by RTO; the clearance is dated 15-Jun-2024). Nothing "
+                        "was saved. Look "
                         "the vehicle up again at \"Tax\" > \"Tax Exemption Clearance\"; a new exemption is "
                         "entered at \"Tax\" > \"Tax Exemption\".")
                         .arg(v)});
