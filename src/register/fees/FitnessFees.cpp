@@ -767,7 +767,8 @@ std::optional<QString> penaltyPaidOn(const QString &rcptNo)
 
 namespace {
 
-// The test a penalty receipt paid on, with its vehicle, as stored.
+// The test a penalty receipt paid on, with its vehicle, as stored (the
+// receipt's fee line, or the copy its cancellation keeps).
 struct PenaltyTest
 {
     QString receipt, vehicle;
@@ -775,7 +776,8 @@ struct PenaltyTest
 std::optional<PenaltyTest> penaltyTest(const QString &rcptNo)
 {
     const db::Recordset paid = gCnn.query(
-        QStringLiteral("SELECT P.TEST_RCPT_NO, F.F_REG_NO FROM FITNESS_PENALTY P, FITNESS_FEE F WHERE "
+        QStringLiteral("SELECT P.TEST_RCPT_NO, F.F_REG_NO FROM FITNESS_PENALTY P, (SELECT RECP_NO, F_REG_NO "
+                       "FROM FITNESS_FEE UNION ALL SELECT RECP_NO, F_REG_NO FROM FITNESS_FEE_CANCEL) F WHERE "
                        "P.RECP_NO = ? AND F.RECP_NO = P.RECP_NO"),
         {rcptNo});
     if (!RegisterSql::hasRow(paid))

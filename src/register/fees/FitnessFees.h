@@ -286,7 +286,8 @@ std::optional<QString> penaltyPaidOn(const QString &rcptNo);
 // A receipt that paid a penalty is cancelled only while the delay it paid
 // is open: the refusal (without its ending) once a test of that delay was
 // approved (delayEndedByApproval), else empty. cancelPenalty, inside the
-// cancellation's transaction, lets the receipt go from the test, and every
+// cancellation's transaction once the receipt's fee lines are gone, lets
+// the receipt go from the test, and every
 // test of the vehicle still open owes again what it paid, as its remark says.
 QString penaltyReliedOnRefusal(const QString &rcptNo);
 void cancelPenalty(const QString &rcptNo);
