@@ -3,6 +3,7 @@
 #include "common/ReceiptNumber.h"
 #include "register/queue/ApprovalQueue.h"
 
+#include "common/CodeRules.h"
 #include "common/FeeUse.h"
 #include "common/Main.h"
 #include "common/Paise.h"
@@ -14,6 +15,8 @@
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
+
+#include <algorithm>
 
 namespace FitnessFees {
 
@@ -434,6 +437,88 @@ void requireFeeDue(const QString &regnNo, const QDate &today)
             QStringLiteral("Some of the Receipt(s) ") + waiting +
             QStringLiteral("  is Pending For Either Data Entry or Approval\nFirst Complete those "
                            "Receipt(s)."));
+}
+
+qint64 categoryFee(const QString &category, bool withCertificate)
+{
+    const db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT FEE, CERTIFICATE_FEE FROM FITFEE_MAST WHERE CATG = ?"), {category});
+    if (!RegisterSql::hasRow(rs))
+        return 0;
+    // Amounts are whole rupees; an empty amount counts as nothing.
+    qint64 fee = rs.field(QStringLiteral("FEE")).toLongLong();
+    if (withCertificate)
+        fee += rs.field(QStringLiteral("CERTIFICATE_FEE")).toLongLong();
+    return fee;
+}
+
+double FeePrice::fine() const
+{
+    return lateFee > 0 ? std::max(lateFee - double(passing), 0.0) : 0;
+}
+
+std::optional<FeePrice> feePrice(const QString &regnNo, const QDate &today)
+{
+    const QString vehicle = regnNo.trimmed();
+    db::Recordset row = gCnn.query(
+        QStringLiteral("SELECT VH_CLASS, VCH_CATG, FIT_DT AS VALID, OWNER_CD FROM OWNER WHERE REGN_NO = ?"),
+        {vehicle});
+    if (!RegisterSql::hasRow(row))
+        row = gCnn.query(QStringLiteral("SELECT VH_CLASS, VCH_CATG, FIT_VAL AS VALID, NULL AS OWNER_CD FROM "
+                                        "TEMP_OWNER_FEE WHERE REGN_NO = ?"),
+                         {vehicle});
+    if (!RegisterSql::hasRow(row))
+        return std::nullopt;
+    FeePrice price;
+    price.category = row.text(QStringLiteral("VCH_CATG")).trimmed().toUpper();
+    price.validity = row.field(QStringLiteral("VALID")).toDate();
+    price.certificate = certificateDue(vehicle);
+    price.fee = categoryFee(price.category, price.certificate);
+    if (price.validity.isValid()) {
+        const bool exempt =
+            CodeRules::kFineExemptOwner.names(row.field(QStringLiteral("OWNER_CD")).toLongLong());
+        price.lateFee =
+            clsRegistrationFees::lateFine(gCnn, kFitnessFee, row.field(QStringLiteral("VH_CLASS")).toInt(),
+                                          rt::daysBetween(price.validity, today), price.fee, exempt);
+    }
+    if (price.lateFee > 0)
+        price.passing = penaltyPassingOn(vehicle);
+    return price;
+}
+
+QString repricedRefusal(const QString &regnNo, const FeePrice &priced, const FeePrice &now)
+{
+    if (priced.fee == now.fee && paise::of(priced.fine()) == paise::of(now.fine()))
+        return {};
+    const auto rupees = [](double amount) {
+        return QStringLiteral("Rs %1/-").arg(paise::text(paise::of(amount)));
+    };
+    QStringList changed;
+    if (priced.validity != now.validity)
+        changed << QStringLiteral("the fitness it is judged by runs to %1 now, not to %2")
+                       .arg(day(now.validity), day(priced.validity));
+    if (priced.certificate != now.certificate)
+        changed << (now.certificate ? QStringLiteral("the certificate's fee is charged with it now, as no "
+                                                     "fee of the delay still open paid it")
+                                    : QStringLiteral("the certificate's fee is no longer charged with it: a "
+                                                     "fee of the delay still open paid it"));
+    if (priced.category != now.category)
+        changed
+            << QStringLiteral("its fitness category is %1 now, not %2").arg(now.category, priced.category);
+    else if (priced.certificate == now.certificate && priced.fee != now.fee)
+        changed << QStringLiteral("the fee of its category %1 is %2 now, not %3")
+                       .arg(now.category, rupees(double(now.fee)), rupees(double(priced.fee)));
+    if (priced.passing != now.passing)
+        changed << QStringLiteral("the late fee and penalty taken for the same delay count %1 now, not %2")
+                       .arg(rupees(double(now.passing)), rupees(double(priced.passing)));
+    if (changed.isEmpty())
+        changed << QStringLiteral("its late fee is %1 now, not %2")
+                       .arg(rupees(now.lateFee), rupees(priced.lateFee));
+    return QStringLiteral("The FITNESS FEE of %1 has changed since it was priced: %2. It was priced %3 and a "
+                          "late fee of %4; it is %5 and a late fee of %6 now. Nothing was saved: the screen "
+                          "prices the line again.")
+        .arg(regnNo.trimmed(), changed.join(QStringLiteral("; ")), rupees(double(priced.fee)),
+             rupees(priced.fine()), rupees(double(now.fee)), rupees(now.fine()));
 }
 
 // ---------------------------------------------------------------- late penalty
