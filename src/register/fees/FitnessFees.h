@@ -256,8 +256,11 @@ struct PenaltyLine
 // The fines of the delay the vehicle's test under the receipt belongs to,
 // but for the fine of that receipt itself (told apart as the fine its fee
 // took); for an empty receipt, those of the delay still open (what a new
-// fitness fee's test ends).
+// fitness fee's test ends). Read over the program's connection, or over the
+// one given (an upgrade's step reading an office it brings forward).
 QList<PenaltyLine> finesOfTheDelay(const QString &regnNo, const QString &testReceipt);
+QList<PenaltyLine> finesOfTheDelay(db::Connection &connection, const QString &regnNo,
+                                   const QString &testReceipt);
 // The approved test that ended the delay of the vehicle's test under the
 // receipt (the test itself once approved); empty while it is still open.
 QString delayEndedByApproval(const QString &regnNo, const QString &testReceipt);
