@@ -243,7 +243,7 @@ TEST_F(FeeCollectionTest, ACarRegisteredHerePaysItsTransferAndOnlyABareChassisRe
         << messages.texts().join('|').toStdString();
     ASSERT_TRUE(choose(0, 20));
     EXPECT_EQ(messages.texts(), QStringList{"Renewal is applicable with Bare Chassis body type only"});
-    EXPECT_EQ(screen->cboFee1[0]->currentIndex(), -1);
+    EXPECT_TRUE(screen->cboFee1[0]->currentText().isEmpty()) << "the line holds what it held: nothing";
 
     // The car registered here is not due for renewal, and pays its transfer,
     // made out to the transferee.
@@ -256,7 +256,7 @@ TEST_F(FeeCollectionTest, ACarRegisteredHerePaysItsTransferAndOnlyABareChassisRe
     EXPECT_EQ(messages.texts(),
               QStringList{"Vehicle's Registration is Valid Upto " + screen->txtFitnessValidity->text() +
                           ", Vehicle is not due for Renewal of Registration."});
-    EXPECT_EQ(screen->cboFee1[0]->currentIndex(), -1);
+    EXPECT_TRUE(screen->cboFee1[0]->currentText().isEmpty());
     EXPECT_EQ(screen->txtGrTot->text(), "0");
     ASSERT_TRUE(choose(0, 39));
     EXPECT_EQ(amount(0), "2700"); // 300 and the add-on of a car under five years old
@@ -270,6 +270,94 @@ TEST_F(FeeCollectionTest, ACarRegisteredHerePaysItsTransferAndOnlyABareChassisRe
         2750);
     const QString pdf = lastPrintout();
     EXPECT_TRUE(pdf.contains("PRAKASH RAO")) << pdf.toStdString();
+}
+
+// A head the vehicle may not take is refused before the question that
+// would give up what was typed on the line: the cashier's transfer line,
+// its sale date and the late fee he typed stay as they were, and the total
+// with them. KA01HS4301 is not due for renewal and not hypothecated.
+TEST_F(FeeCollectionTest, AHeadRefusedOverATypedLineKeepsTheLineAndAsksNothing)
+{
+    ASSERT_TRUE(lookUp(QStringLiteral("KA01HS"), QStringLiteral("4301")))
+        << messages.texts().join('|').toStdString();
+    ASSERT_TRUE(choose(0, 39));
+    screen->txtSaleDt->setText(rt::formatDate(rt::Clock::today().addDays(-40)));
+    ASSERT_TRUE(screen->validateControl(screen->txtSaleDt)) << messages.texts().join('|').toStdString();
+    QLineEdit *typedFine = screen->txtFine1[0];
+    typedFine->setFocus();
+    typedFine->selectAll();
+    QTest::keyClicks(typedFine, "500");
+    QTest::keyClick(typedFine, Qt::Key_Tab);
+    const QString fee = amount(0);
+    const QString total = screen->txtGrTot->text();
+    ASSERT_EQ(fine(0), "500");
+    const struct
+    {
+        int purCd;
+        QString refusal;
+    } refused[] = {
+        {20, "Vehicle's Registration is Valid Upto " + screen->txtFitnessValidity->text() +
+                 ", Vehicle is not due for Renewal of Registration."},
+        {51, "Vehicle: KA01HS4301 is not hypothecated."},
+    };
+    for (const auto &head : refused) {
+        messages.clear();
+        ASSERT_TRUE(choose(0, head.purCd)) << head.purCd;
+        EXPECT_EQ(messages.texts(), QStringList{head.refusal}) << "no question before the refusal";
+        EXPECT_EQ(frmFee2::purposeOf(screen->cboFee1[0]->currentText()), 39) << head.purCd;
+        EXPECT_EQ(amount(0), fee);
+        EXPECT_EQ(fine(0), "500") << "the typed late fee is kept";
+        EXPECT_EQ(screen->txtGrTot->text(), total);
+    }
+    // The line chosen again after a refusal still asks before the typed fine goes.
+    messages.clear();
+    messages.answer(ui::Answer::No);
+    ASSERT_TRUE(choose(0, 54));
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(
+        messages.texts().value(0).startsWith("The values typed for TRANSFER OF OWNERSHIP are not saved."))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(fine(0), "500");
+}
+
+// No fee list offers a head no fee line takes, whatever screens the
+// office's fee schedule names it for: the heads of tax (the road tax
+// counter's) and the service fee (every receipt's own). "Fee - Tax Related"
+// ("T") then offers the demo's vehicles nothing, and says where the tax is
+// taken.
+TEST_F(FeeCollectionTest, NoListOffersAHeadOfTaxOrTheServiceFee)
+{
+    database->exec("INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) VALUES "
+                   "(97, 'SPECIAL TAX', 0, NULL, ',R,T,'), (98, 'DEALER TAX', 0, NULL, ',R,T,')");
+    database->exec("UPDATE ACTION SET SHOW_IN = ',R,T,' WHERE A_CODE IN (58, 59, 99)");
+    const QList<int> untaken{58, 59, 97, 98, 99};
+    for (const char *mode : {"R", "T"}) {
+        gstrFeeMode = QLatin1String(mode);
+        screen = std::make_unique<frmFee2>();
+        for (const auto &[series, number] : {std::pair{"KA01TX", "2002"}, std::pair{"KA01HS", "4301"}}) {
+            messages.clear();
+            ASSERT_TRUE(lookUp(QLatin1String(series), QLatin1String(number)))
+                << messages.texts().join('|').toStdString();
+            QStringList offered;
+            for (int i = 1; i < screen->cboFee1[0]->count(); ++i)
+                offered << screen->cboFee1[0]->itemText(i).simplified();
+            for (const QString &item : offered)
+                EXPECT_FALSE(untaken.contains(frmFee2::purposeOf(item))) << mode << " " << item.toStdString();
+            if (QLatin1String(mode) == QLatin1String("R")) {
+                EXPECT_FALSE(offered.isEmpty());
+                continue;
+            }
+            EXPECT_TRUE(offered.isEmpty()) << offered.join('|').toStdString();
+            EXPECT_EQ(
+                messages.texts(),
+                QStringList{QStringLiteral("No fee is offered for vehicle %1%2 at this screen: the office's "
+                                           "fee schedule names none here for its class. A head of tax "
+                                           "(road tax, additional tax, special tax, dealer's tax) is taken "
+                                           "at the road tax counter, Tax > \"Road Tax - Collection\".")
+                                .arg(QLatin1String(series), QLatin1String(number))});
+            EXPECT_FALSE(screen->cboFee1[0]->isEnabled());
+        }
+    }
 }
 
 TEST_F(FeeCollectionTest, ARegistrationPastItsTemporaryValidityRenewsWhateverItsBody)

@@ -140,14 +140,13 @@ requireFitnessFeeDue(const QString &vehNo, const clsRegistrationFees::FeeLines &
 void requireReleaseAloneWhenSurrendered(const clsRegistrationFees::AccountPosting &p)
 {
     constexpr int kReleaseOfRC = 66;
-    constexpr int kServiceFee = 99; // the counter's own fee on every receipt
     const QString vehicle = p.strVehNo.trimmed();
     if (!RegisterSql::anyRow(QStringLiteral("SELECT REGN_NO FROM RC_SURR WHERE REGN_NO = ?"), {vehicle}))
         return;
     for (int i = 0; i < clsRegistrationFees::kFeeLines; ++i)
         if (const int code = p.lines.intFeeCodes[i];
             lineGoesTo(code, p.lines.dblFees[i], p.lines.dblFines[i]) != LineGoesTo::Nowhere &&
-            code != kReleaseOfRC && code != kServiceFee)
+            code != kReleaseOfRC && code != clsRegistrationFees::kServiceFee)
             throw db::DbError(
                 QStringLiteral("The certificate of vehicle %1 is surrendered: only the fee of its "
                                "release is taken; nothing was saved.")
