@@ -9,6 +9,7 @@
 #include "register/fees/clsRegistrationFees.h"
 #include "register/postreg/clsHypth.h"
 #include "register/vehicle/TaxPaidUpTo.h"
+#include "register/vehicle/TransactionAllowed.h"
 #include "register/vehicle/clsCheck.h"
 #include "taxengine/ClsTaxSlab.h"
 
@@ -195,7 +196,9 @@ bool assemble(Values &v, const QString &regnNo, const QString &rcptNo, int purCd
 
     if (kind != QLatin1String("Particular") && !v.taxMode.startsWith(QLatin1Char('E')) &&
         !clsCheck().chkTaxClear(regnNo, today))
-        throw Refused{QStringLiteral("The vehicle has not paid tax as yet."), true};
+        throw Refused{QStringLiteral("The vehicle has not paid tax as yet") + Main::taxRoad(regnNo, today) +
+                          QLatin1Char('.'),
+                      true};
 
     if (col("REGN_TYPE") == QLatin1String("O")) {
         const db::Recordset other =

@@ -319,6 +319,30 @@ protected:
             [&](frmFee2 &fee) { ASSERT_TRUE(pick(fee.cboFee1[0], item)) << shown().toStdString(); },
             shownTotal);
     }
+    // KA01TX2002, its conversion fee taken under receipt and its tax paid up
+    // to paidUpTo: the cashier collects its tax from the next day, then the
+    // clerk enters the conversion to a car on life-time tax and the officer
+    // approves it.
+    void arrearsCollectedThenConvertedToACar(const QString &receipt, const QDate &paidUpTo)
+    {
+        const QString carrier = QStringLiteral("KA01TX2002");
+        ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+        const AskedTax arrears = collectTax(QStringLiteral("KA01TX"), QStringLiteral("2002"));
+        EXPECT_EQ(arrears.from, rt::formatDate(paidUpTo.addDays(1)));
+        ASSERT_FALSE(arrears.receipt.isEmpty()) << shown().toStdString();
+        EXPECT_EQ(number("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = ? AND RECP_NO = ?",
+                         {carrier, arrears.receipt}),
+                  1);
+        logOff();
+        ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+        enter(receipt, toCarOnLifeTimeTax(carrier));
+        logOff();
+        ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+        approve(receipt);
+        EXPECT_EQ(
+            value("SELECT VH_CLASS || ' ' || TAX_OPT FROM OWNER WHERE REGN_NO = ?", {carrier}).toString(),
+            "7 L");
+    }
     // The vehicle series + digits converted to the class whose code its
     // item ends with, on the tax mode given: the cashier takes the fee, the
     // clerk enters it (the first category, the validity the panel proposes,
@@ -974,8 +998,18 @@ TEST_F(RegistrationServices, ASurrenderedCarrierOwingTaxPaysItAndIsReleased)
     for (const QString &vehicle : vehicles) {
         SCOPED_TRACE(vehicle.toStdString());
         ASSERT_LT(paidUpTo[vehicle], day);
+        // The cashier is told that the release waits for the tax, and takes its fee first.
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
         const QString releaseFee = feeOf(vehicle, QStringLiteral("RELEASE OF RC"));
         ASSERT_FALSE(releaseFee.isEmpty());
+        EXPECT_TRUE(
+            shown().contains(QStringLiteral("Vehicle %1: Tax is not clear: its road tax is paid up to %2")
+                                 .arg(vehicle, rt::formatDate(paidUpTo[vehicle]))) &&
+            shown().contains(QStringLiteral("Until then the entry of RELEASE OF RC paid on this receipt is "
+                                            "refused, and no certificate of it is printed. Take the fee now "
+                                            "all the same?")))
+            << shown().toStdString();
 
         // The release waits for the tax, and only for the tax.
         ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
@@ -1431,9 +1465,21 @@ TEST_F(RegistrationServices, AConversionPaidWhileTheTaxIsBehindIsEnteredOnceTheC
     ASSERT_LT(paidUpTo, made);
     openTheOffice();
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    // The cashier hears before the money is taken that the entry waits for
+    // the tax, with the road that clears it, and takes the fee first.
+    messages.clear();
+    messages.answer(ui::Answer::Yes);
     const QString receipt = serviceFeePaid(QStringLiteral("KA01TX"), QStringLiteral("2002"),
                                            QStringLiteral("CONVERSION OF VEHICLE"));
     ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(
+        messages.texts().value(0),
+        QStringLiteral("Vehicle KA01TX2002: Tax is not clear: its road tax is paid up to %1, and the road "
+                       "tax counter (Tax > \"Road Tax - Collection\") asks it from %2: once it is "
+                       "collected there, the transaction goes on. Until then the entry of CONVERSION OF "
+                       "VEHICLE paid on this receipt is refused, and no certificate of it is printed. Take "
+                       "the fee now all the same?")
+            .arg(rt::formatDate(paidUpTo), rt::formatDate(paidUpTo.addDays(1))));
     logOff();
 
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
@@ -1452,18 +1498,67 @@ TEST_F(RegistrationServices, AConversionPaidWhileTheTaxIsBehindIsEnteredOnceTheC
     logOff();
 
     // The road the refusal names, walked to its end.
+    arrearsCollectedThenConvertedToACar(receipt, paidUpTo);
+}
+
+// The same road two days after the carrier's cover ran out: the entry names the road tax
+// counter, and the counter refuses the vehicle for its cover, naming the
+// road that records a new one, Registration > Administration > "Update
+// Insurance". The administrator records it there; the counter then collects
+// the tax, and the conversion is entered and approved.
+TEST_F(RegistrationServices, ACoverLapsedOnTheRoadTheRefusalNamedIsRecordedAndTheRoadGoesOn)
+{
+    const QString carrier = QStringLiteral("KA01TX2002");
+    const QDate coverEnded = value("SELECT MAX(INS_TO) FROM VEHINS WHERE REGN_NO = ?", {carrier}).toDate();
+    ASSERT_GT(coverEnded, made);
+    const QDate day = coverEnded.addDays(2);
+    const QDate paidUpTo = TaxPaidUpTo::of(carrier);
+    openTheOfficeOn(day);
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
-    const AskedTax arrears = collectTax(QStringLiteral("KA01TX"), QStringLiteral("2002"));
-    EXPECT_EQ(arrears.from, rt::formatDate(paidUpTo.addDays(1)));
-    ASSERT_FALSE(arrears.receipt.isEmpty()) << shown().toStdString();
+    messages.answer(ui::Answer::Yes); // the entry waits for the tax: take the fee now
+    const QString receipt = serviceFeePaid(QStringLiteral("KA01TX"), QStringLiteral("2002"),
+                                           QStringLiteral("CONVERSION OF VEHICLE"));
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
     logOff();
+
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
-    enter(receipt, toCarOnLifeTimeTax(carrier));
+    messages.clear();
+    work(QStringLiteral("mnuOwnDetails"), [&](QWidget *screen) { typeIn(screen, "cboRcptNo", receipt); });
+    EXPECT_TRUE(
+        shown().contains(QStringLiteral("asks it from %1: once it is collected there, the transaction "
+                                        "goes on")
+                             .arg(rt::formatDate(paidUpTo.addDays(1)))))
+        << shown().toStdString();
     logOff();
-    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
-    approve(receipt);
-    EXPECT_EQ(value("SELECT VH_CLASS || ' ' || TAX_OPT FROM OWNER WHERE REGN_NO = ?", {carrier}).toString(),
-              "7 L");
+
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    collectTax(QStringLiteral("KA01TX"), QStringLiteral("2002"));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = ? AND RECP_DT = ?", {carrier, day}), 0);
+    EXPECT_TRUE(shown().contains(
+        QStringLiteral(
+            "Further Transaction Not Allowed\r\nFor Vehicle : KA01TX2002\r\nDue To Following "
+            "Reason(s):\r\n\r\n\t Insurance expired: its cover ended on %1; once the new cover is "
+            "recorded at Registration > Administration > \"Update Insurance\", the transaction goes "
+            "on")
+            .arg(rt::formatDate(coverEnded))))
+        << shown().toStdString();
+    logOff();
+
+    // The road the counter named, walked to its end.
+    ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+    messages.clear();
+    choose(QStringLiteral("mnuInsuranceUpdt"), [&](QWidget *s) {
+        type(s, "txtRegNoPrefix", QStringLiteral("KA01TX"));
+        type(s, "txtRegNo", QStringLiteral("2002"));
+        pickFirst(s, "cboInsuranceCmpny");
+        pickFirst(s, "cboInsuranceType");
+        typeDate(s, "txtInsuranceFrom", day);
+        type(s, "txtCovernoteNo", QStringLiteral("CN2002"));
+        click(s, "cmdSave");
+    });
+    EXPECT_EQ(messages.lastText(), "Insurance updated for vehicle:" + carrier) << shown().toStdString();
+    logOff();
+    arrearsCollectedThenConvertedToACar(receipt, paidUpTo);
 }
 
 // The cab KA01TX2003, whose year's tax was paid this morning (DT1001), has
@@ -1550,7 +1645,12 @@ TEST_F(RegistrationServices, ACarWhoseCoverEndedMovesAndIsInsuredAgain)
     const QString receipt = payForVehicle(
         QStringLiteral("KA01MA"), QStringLiteral("1005"),
         [&](frmFee2 &fee) {
-            EXPECT_TRUE(shown().contains(QStringLiteral(" Insurance expired "))) << shown().toStdString();
+            EXPECT_TRUE(shown().contains(
+                QStringLiteral(
+                    " Insurance expired: its cover ended on %1; once the new cover is recorded at "
+                    "Registration > Administration > \"Update Insurance\", the transaction goes on")
+                    .arg(rt::formatDate(ended))))
+                << shown().toStdString();
             ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("CHANGE OF ADDRESS"))) << shown().toStdString();
             // Moved in five days ago: within the month, no late fee.
             ASSERT_TRUE(fee.txtEntryDt->isVisible());
@@ -1690,7 +1790,12 @@ TEST_P(TaxAfreshAfterService, TheCounterAsksTheTaxFromTheApprovalAndEveryReaderA
     EXPECT_FALSE(clsCheck().chkTaxClear(vehicle, Main::getServerDate()));
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
     EXPECT_EQ(certificateOf(receipt), QString());
-    EXPECT_TRUE(shown().contains(QStringLiteral("The vehicle has not paid tax as yet.")))
+    EXPECT_TRUE(shown().contains(
+        QStringLiteral(
+            "The vehicle has not paid tax as yet: its road tax is paid up to %1, and the road tax "
+            "counter (Tax > \"Road Tax - Collection\") asks it from %2: once it is collected there, "
+            "the transaction goes on.")
+            .arg(rt::formatDate(made.addDays(-1)), rt::formatDate(made))))
         << shown().toStdString();
     logOff();
 

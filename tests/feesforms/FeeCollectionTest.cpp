@@ -4,12 +4,14 @@
 #include "RegisterRecords.h"
 #include "ScreenTest.h"
 #include "TestDatabase.h"
+#include "common/Main.h"
 #include "common/globals.h"
 #include "fees/forms/frmFee2.h"
 #include "register/clsRegistration.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/queue/BacklogText.h"
+#include "register/vehicle/clsCheck.h"
 
 #include "platform/report/Output.h"
 #include "platform/runtime/Clock.h"
@@ -318,6 +320,35 @@ TEST_F(FeeCollectionTest, AHeadRefusedOverATypedLineKeepsTheLineAndAsksNothing)
         messages.texts().value(0).startsWith("The values typed for TRANSFER OF OWNERSHIP are not saved."))
         << messages.texts().join('|').toStdString();
     EXPECT_EQ(fine(0), "500");
+}
+
+// A service of a vehicle whose road tax is behind waits for it at its
+// entry: the cashier is asked, naming the road tax counter, before the money
+// is taken. No keeps the screen and takes nothing; Yes takes the fee.
+TEST_F(FeeCollectionTest, AFeeOfAVehicleBehindWithItsTaxIsTakenOnlyOnceTheCashierAgrees)
+{
+    // Three years on, the carrier's tax is behind.
+    rt::Clock::setFixed(QDateTime(rt::Clock::today().addYears(3), QTime(12, 0)));
+    TestDatabase::openCounters(QStringLiteral("ADMIN"));
+    ASSERT_FALSE(clsCheck().chkTaxClear(QStringLiteral("KA01TX2002"), Main::getServerDate()));
+    ASSERT_TRUE(lookUp(QStringLiteral("KA01TX"), QStringLiteral("2002")))
+        << messages.texts().join('|').toStdString();
+    ASSERT_TRUE(choose(0, 49));
+    const qint64 before = count("SELECT COUNT(*) FROM ACCOUNT", {});
+    messages.clear();
+    messages.answer(ui::Answer::No);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(
+        messages.texts()[0].startsWith("Vehicle KA01TX2002: Tax is not clear: its road tax is paid up to "));
+    EXPECT_TRUE(messages.texts()[0].endsWith("Until then the entry of CONVERSION OF VEHICLE paid on this "
+                                             "receipt is refused, and no certificate of "
+                                             "it is printed. Take the fee now all the same?"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT", {}), before);
+    EXPECT_EQ(frmFee2::purposeOf(screen->cboFee1[0]->currentText()), 49);
+
+    messages.answer(ui::Answer::Yes);
+    EXPECT_FALSE(save().isEmpty()) << messages.texts().join('|').toStdString();
 }
 
 // No fee list offers a head no fee line takes, whatever screens the
