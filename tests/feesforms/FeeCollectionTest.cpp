@@ -912,6 +912,21 @@ TEST_F(FeeCollectionTest, ANewTransferIsPricedOnlyOnASaleDateItsEntryTakes)
     };
     const QString first = transferLine(2200, 0, approvedSale);
     ASSERT_FALSE(first.startsWith("Error")) << first.toStdString();
+    // The entry's writer refuses a sale before the registration, as the counter does.
+    {
+        QStringList entry = transferTo(QStringLiteral("1"));
+        entry[0] = QStringLiteral("ASHA");
+        entry[12] = rt::formatDate(firstPaid);
+        entry[13] = QStringLiteral("31-Mar-2015");
+        entry[16] = QStringLiteral("01-Apr-2015");
+        const QString refused = clsRegistration().UpdateTransfer(
+            first, car, 39, entry, gstrUserId, rt::formatDate(firstPaid), false, {}, {}, true);
+        EXPECT_EQ(
+            refused.toStdString(),
+            "The date the vehicle was sold, 31-Mar-2015, is before its registration, 01-Apr-2015: a "
+            "vehicle is sold on or after the day it is registered. Enter the day the vehicle was sold.");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = ?", {first}), 0);
+    }
     enterAndApprove(first, approvedSale, QStringLiteral("ASHA"));
     rt::Clock::setFixed(QDateTime(today, QTime(12, 0)));
     TestDatabase::openCounters(QStringLiteral("ADMIN"));
@@ -955,6 +970,10 @@ TEST_F(FeeCollectionTest, ANewTransferIsPricedOnlyOnASaleDateItsEntryTakes)
             EXPECT_EQ(transferLine(2200, 1100, *rt::parseDate(c.sold)), "Error: " + c.refusal);
         }
     }
+    // Nor does the writer take a late fee priced on no sale date.
+    EXPECT_EQ(transferLine(2200, 1100, QDate()),
+              "Error: The Sale/Auction Date of the transfer is missing or is no date: its late fee is priced "
+              "on it. Nothing was saved.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = ? AND RECP_DT = ?", {car, today}), 0);
 
     // Taken on the approved sale's day, with its late fee: the entry takes

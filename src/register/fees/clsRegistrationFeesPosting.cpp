@@ -177,7 +177,8 @@ requireTransferLines(const clsRegistrationFees::AccountPosting &p, const QDate &
         const QString text = p.strLateFeeFrom[i].trimmed();
         const std::optional<QDate> sold = rt::parseDate(text);
         const bool rest = p.lines.dblFees[i] == 0;
-        if ((!text.isEmpty() || rest) && !sold)
+        // A late fee is priced on its sale date: none is taken without one.
+        if ((!text.isEmpty() || rest || p.lines.dblFines[i] != 0) && !sold)
             throw db::DbError(QStringLiteral("The Sale/Auction Date of the transfer is missing or is no "
                                              "date: its late fee is priced on it. Nothing was saved."));
         // A new transfer is made today: its sale date is one the entry takes.
