@@ -1006,9 +1006,10 @@ TEST_F(RegistrationServices, ASurrenderedCarrierOwingTaxPaysItAndIsReleased)
         EXPECT_TRUE(
             shown().contains(QStringLiteral("Vehicle %1: Tax is not clear: its road tax is paid up to %2")
                                  .arg(vehicle, rt::formatDate(paidUpTo[vehicle]))) &&
-            shown().contains(QStringLiteral("Until then the entry of RELEASE OF RC paid on this receipt is "
-                                            "refused, and no certificate of it is printed. Take the fee now "
-                                            "all the same?")))
+            shown().contains(
+                QStringLiteral("Until then RELEASE OF RC, paid on this receipt, waits: its entry "
+                               "or its approval is refused, and no certificate of it is printed. "
+                               "Take the fee now all the same?")))
             << shown().toStdString();
 
         // The release waits for the tax, and only for the tax.
@@ -1476,9 +1477,9 @@ TEST_F(RegistrationServices, AConversionPaidWhileTheTaxIsBehindIsEnteredOnceTheC
         messages.texts().value(0),
         QStringLiteral("Vehicle KA01TX2002: Tax is not clear: its road tax is paid up to %1, and the road "
                        "tax counter (Tax > \"Road Tax - Collection\") asks it from %2: once it is "
-                       "collected there, the transaction goes on. Until then the entry of CONVERSION OF "
-                       "VEHICLE paid on this receipt is refused, and no certificate of it is printed. Take "
-                       "the fee now all the same?")
+                       "collected there, the transaction goes on. Until then CONVERSION OF VEHICLE, paid "
+                       "on this receipt, waits: its entry or its approval is refused, and no certificate of "
+                       "it is printed. Take the fee now all the same?")
             .arg(rt::formatDate(paidUpTo), rt::formatDate(paidUpTo.addDays(1))));
     logOff();
 

@@ -341,9 +341,10 @@ TEST_F(FeeCollectionTest, AFeeOfAVehicleBehindWithItsTaxIsTakenOnlyOnceTheCashie
     ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join('|').toStdString();
     EXPECT_TRUE(
         messages.texts()[0].startsWith("Vehicle KA01TX2002: Tax is not clear: its road tax is paid up to "));
-    EXPECT_TRUE(messages.texts()[0].endsWith("Until then the entry of CONVERSION OF VEHICLE paid on this "
-                                             "receipt is refused, and no certificate of "
-                                             "it is printed. Take the fee now all the same?"));
+    EXPECT_TRUE(
+        messages.texts()[0].endsWith("Until then CONVERSION OF VEHICLE, paid on this receipt, waits: its "
+                                     "entry or its approval is refused, and no certificate of it is "
+                                     "printed. Take the fee now all the same?"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT", {}), before);
     EXPECT_EQ(frmFee2::purposeOf(screen->cboFee1[0]->currentText()), 49);
 

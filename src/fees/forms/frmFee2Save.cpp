@@ -306,9 +306,9 @@ void frmFee2::saveClicked()
                 if (!descriptions[size_t(i)].isEmpty())
                     heads << descriptions[size_t(i)].trimmed();
             if (!ui::askYesNo(
-                    QStringLiteral("Vehicle %1:%2. Until then the entry of %3 paid on this receipt "
-                                   "is refused, and no certificate of it is printed. Take the fee now "
-                                   "all the same?")
+                    QStringLiteral("Vehicle %1:%2. Until then %3, paid on this receipt, waits: its entry "
+                                   "or its approval is refused, and no certificate of it is printed. Take "
+                                   "the fee now all the same?")
                         .arg(strVehNo.trimmed(), tax, heads.join(QStringLiteral(", "))),
                     false))
                 return;
