@@ -732,10 +732,11 @@ TEST_P(DisapprovedRetestRoad, ATestDisapprovedOnItsReceiptsLastDayIsRetestedUnde
     EXPECT_EQ(number("SELECT COUNT(*) FROM FITNESS_PAST WHERE FEE_RCPT_NO = ? AND FIT_CHK_DT = ?",
                      {paid.receipt, lastDay}),
               1);
-    if (!penalty.receipt.isEmpty())
+    if (!penalty.receipt.isEmpty()) {
         EXPECT_EQ(
             value("SELECT TEST_RCPT_NO FROM FITNESS_PENALTY WHERE RECP_NO = ?", {penalty.receipt}).toString(),
             retestFee.receipt);
+    }
 
     PenaltyAsked asked;
     approveTest(retestFee.receipt, true, &asked);

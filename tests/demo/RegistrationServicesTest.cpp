@@ -1425,8 +1425,8 @@ TEST_F(RegistrationServices, AnExemptionClearedBeforeTheConversionItReliedOnLeav
             if (closed || made < late)
                 continue;
             const qint64 months = rt::monthsBetween(late, made) + (made > late ? 1 : 0);
-            const double percent = months <= 3    ? 2.0 * months
-                                   : months <= 12 ? std::min(3.0 * months, 50.0)
+            const double percent = months <= 3    ? 2.0 * double(months)
+                                   : months <= 12 ? std::min(3.0 * double(months), 50.0)
                                                   : 50;
             fine += double(owed) * percent / 100;
         }
