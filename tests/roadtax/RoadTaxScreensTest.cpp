@@ -838,6 +838,103 @@ TEST_F(RoadTaxScreenTest, ANewVehicleOfTheListedClassesPaysOnItsSaleAmountAndWit
         << messages.texts().join('|').toStdString();
 }
 
+// Every route that assesses the counter's vehicle again keeps the tax on its
+// sale amount: a motor cycle on life-time tax registered 01-Apr-2024, sold
+// for 80000, pays 80000 x 1.2 x 5 % / 52 = 92 (by hand) with the penalty of
+// its slab's tax (4 % of 4800 by 15-Jun-2024: 192), none where another
+// office's receipt of 10-Apr-2024 paid it in the days allowed. A criterion
+// corrected, the kind of payment chosen and chosen back, another office's
+// date left or Save pressed from it, the look-up by its fee receipt: the
+// figure asked is the one booked.
+TEST_F(RoadTaxScreenTest, EveryRouteOfTheCounterKeepsTheTaxOnTheSaleAmount)
+{
+    exec("DELETE FROM TAX_PARAMETER WHERE PARAM_CD = 10000");
+    exec("INSERT INTO TAX_PARAMETER (PARAM_CD, AMT_TYPE, AMOUNT) VALUES (10000, 'Y', 0)");
+    const auto otherOffice = [](frmRoadTax &s) {
+        s.CboDraftCash->setCurrentIndex(s.CboDraftCash->findText("O:", Qt::MatchStartsWith));
+        s.txtOffName->setText("RTO KOLHAPUR");
+        s.txtOffRcptNo->setText(QStringLiteral("KLP/") + s.regnNo().right(4));
+        s.txtOffRcptDt->setText("10-Apr-2024");
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void(frmRoadTax &)> route;
+        bool byReceipt;
+        double fine;
+        bool paidElsewhere;
+        bool savedFromTheDateBox = false;
+    } routes[] = {
+        {"the look-up", [](frmRoadTax &) {}, false, 192, false},
+        {"a criterion corrected",
+         [](frmRoadTax &s) {
+             ASSERT_TRUE(s.frameVchDetails->isEnabledTo(s.FrameMain));
+             s.CboOwnership->setCurrentIndex(s.CboOwnership->currentIndex() == 0 ? 1 : 0);
+         },
+         false, 192, false},
+        {"another office's date left",
+         [&](frmRoadTax &s) {
+             otherOffice(s);
+             ASSERT_TRUE(s.validateControl(s.txtOffRcptDt));
+         },
+         false, 0, true},
+        {"another office chosen, then cash again",
+         [&](frmRoadTax &s) {
+             otherOffice(s);
+             ASSERT_TRUE(s.validateControl(s.txtOffRcptDt));
+             s.CboDraftCash->setCurrentIndex(0);
+         },
+         false, 192, false},
+        {"Save pressed from another office's date", otherOffice, false, 0, true, true},
+        {"found by its fee receipt, paid at another office",
+         [&](frmRoadTax &s) {
+             otherOffice(s);
+             ASSERT_TRUE(s.validateControl(s.txtOffRcptDt));
+         },
+         true, 0, true},
+    };
+    int n = 0;
+    for (const auto &r : routes) {
+        SCOPED_TRACE(r.name);
+        const QString number = QStringLiteral("51%1").arg(++n, 2, 10, QLatin1Char('0'));
+        const QString regNo = QStringLiteral("KA09MC") + number;
+        vehicle(regNo, 1, "L", QVariant());
+        exec("UPDATE OWNER SET REGN_DT = '2024-04-01', PURCHASE_DT = '2024-04-01', PVT_COM = 'NT', "
+             "SALE_AMT = 80000, CUBIC_CAP = 150 WHERE REGN_NO = ?",
+             {regNo});
+        auto screen = open();
+        if (r.byReceipt) {
+            exec("INSERT INTO ACCOUNT (A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD) VALUES (?, 300, 0, ?, "
+                 "'2024-04-01', 19)",
+                 {regNo, QStringLiteral("R") + regNo});
+            screen->txtReceiptNo->setText(QStringLiteral("R") + regNo);
+            ASSERT_TRUE(screen->validateControl(screen->txtReceiptNo))
+                << messages.texts().join('|').toStdString();
+        } else {
+            ASSERT_TRUE(lookUp(*screen, "KA09MC", number)) << messages.texts().join('|').toStdString();
+        }
+        r.route(*screen);
+        // Save pressed from the date box assesses by that date first.
+        if (!r.savedFromTheDateBox) {
+            EXPECT_EQ(screen->txtAmount[0]->text().toDouble(), 92);
+            EXPECT_EQ(screen->txtFine[0]->text().toDouble(), r.fine);
+        }
+        if (r.paidElsewhere)
+            screen->txtOffRcptAmt->setText(QString::number(92 + r.fine));
+        messages.clear();
+        for (int i = 0; i < 4; ++i)
+            messages.answer(ui::Answer::Yes);
+        screen->btnSave_Click();
+        EXPECT_EQ(
+            value("SELECT CAST(SUM(TAX_AMT) AS INTEGER) || '+' || CAST(SUM(FINE) AS INTEGER) FROM RD_TAX "
+                  "WHERE R_REG_NO = ?",
+                  {regNo})
+                .toString(),
+            QStringLiteral("92+%1").arg(r.fine))
+            << messages.texts().join('|').toStdString();
+    }
+}
+
 // ---- Payment by instruments and another office's receipt -------------------
 
 TEST_F(RoadTaxScreenTest, ADraftPaysTheTaxAndCashTheRestWhileIncompleteOrUsedDraftsAreRefused)

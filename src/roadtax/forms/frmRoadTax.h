@@ -223,6 +223,13 @@ private:
     QString defaultMode(const QString &taxOpt) const;
     void readVehClass(const char *column, const QString &key);
     void newRegistrationTax(const char *column, const QString &key);
+    // The tax of a class that pays on its sale amount (the class and sale
+    // amount the look-up read from OWNER) put in place of the assessment's
+    // road tax; every assessment of the screen ends with it, whichever
+    // route made it (the look-up, a head ticked, a criterion, the kind of
+    // payment, another office's date, the save). False where the class
+    // does not pay so, or a balance is on the screen.
+    bool applySaleAmountTax();
 
     // Assessment.
     void cboTaxMode_Click();
@@ -355,6 +362,10 @@ private:
     QString mstrTaxOpt;
     // The class of the new registration's tax, as OWNER holds it.
     QString mstrVhClass;
+    // The class and sale amount of the vehicle on the screen whose tax is
+    // taken on its sale amount, as OWNER holds them (0: none read).
+    int m_saleTaxClass = 0;
+    qint64 m_saleAmount = 0;
     QString mstrDueFromDate;
     // The buffered entries, in SRNO order: each waiting vehicle's lines and
     // what it was assessed with.

@@ -499,13 +499,24 @@ void frmRoadTax::newRegistrationTax(const char *column, const QString &key)
     if (owner.eof())
         return;
     const qint64 sale = rt::cLng(owner.field(QStringLiteral("SALE_AMT")).toDouble());
+    m_saleTaxClass = vhClass;
+    m_saleAmount = sale;
     if (sale == 0) {
         ui::information(QStringLiteral("Pending Data Entry"));
         return;
     }
+    if (applySaleAmountTax())
+        showAssessment();
+}
+
+bool frmRoadTax::applySaleAmountTax()
+{
+    if (m_assessment.balance ||
+        !roadtax::applySaleAmountTax(m_assessment, m_saleTaxClass, m_saleAmount,
+                                     roadtax::countsPeriods(modeLetter()) ? m_assessment.periods : 1))
+        return false;
     // The tax on the sale amount is the whole due: an open excess is not set
     // off against it and stays for a later collection.
-    if (roadtax::applySaleAmountTax(m_assessment, vhClass, sale, rt::val(txtPeriod->text())))
-        mblnExcessAdjusted = false;
-    showAssessment();
+    mblnExcessAdjusted = false;
+    return true;
 }
