@@ -2604,6 +2604,20 @@ TEST_P(OtherOfficeDayTest, IsAskedAndBookedAsOnTheDayItsReceiptBears)
     // The service fee alone is cash of this counter, on its own receipt.
     EXPECT_EQ(value("SELECT SUM(FEES) FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = 99", {regNo}).toDouble(),
               serviceFee);
+
+    // The next look-up: a vehicle still behind owes its next period now,
+    // and nothing is asked; one paid up past today (for a one-time tax, its
+    // term) is asked before its next period is taken (No leaves it), and a
+    // life-time tax is paid for good.
+    const QDate upto = *rt::parseDate(QLatin1String(c.upto));
+    const bool behind = QStringLiteral("YQM").contains(QLatin1String(c.option)) && upto < QDate(2024, 6, 15);
+    auto next = open();
+    messages.clear();
+    messages.answer(ui::Answer::No);
+    EXPECT_EQ(lookUp(*next, "KA09TX", "5001"), behind) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(messages.texts().size(), behind ? 0 : 1) << messages.texts().join('|').toStdString();
+    if (behind)
+        EXPECT_EQ(next->txtDateFm->text(), rt::formatDate(upto.addDays(1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, OtherOfficeDayTest, ::testing::ValuesIn(kOtherOfficeDays),

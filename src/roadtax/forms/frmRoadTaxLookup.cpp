@@ -259,8 +259,10 @@ bool frmRoadTax::txtRegNo_Validate()
         // A vehicle that paid today may pay its next period at once (a vehicle
         // registered late in a quarter pays that quarter and the next one at
         // the same visit), but never by mistake: the cashier is asked first,
-        // unless he has just said Yes to taking tax in advance.
-        if (!askedForAdvance && !roadNotDue) {
+        // unless he has just said Yes to taking tax in advance. A vehicle
+        // still behind (an earlier period recorded today as paid at another
+        // office) owes its next period already: nothing is asked.
+        if (!askedForAdvance && !roadNotDue && clearedTo.isValid() && clearedTo >= Main::serverDate()) {
             // Only a payment that still stands: one a conversion voided
             // today pays for nothing the vehicle owes now.
             const db::Recordset paidToday = Main::openRecordset(
