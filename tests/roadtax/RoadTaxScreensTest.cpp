@@ -145,6 +145,23 @@ protected:
         screen.validateControl(screen.txtDraftAmt[0]);
     }
     double net(const frmRoadTax &screen) { return screen.txtNetTotal->text().toDouble(); }
+    // What the collection itself answers a quarter's road tax of 1200 paid
+    // at another office: its refusal's text, or "" where it is booked.
+    static QString collectedElsewhere(const char *regNo, const char *from, const char *upto,
+                                      const tax::OtherOfficePayment &payment)
+    {
+        const TestDatabase::AtCounter counter(QStringLiteral("CASHIER"), {"mnuTaxCalc"});
+        tax::CollectionLine line;
+        line.regNo = QLatin1String(regNo);
+        line.purCd = 58;
+        line.taxMode = QStringLiteral("Q");
+        line.tax = 1200;
+        line.fromDate = QLatin1String(from);
+        line.uptoDate = QLatin1String(upto);
+        return tax::refusalMessage(ClsTaxSlab().UpdateRoadTax(
+            {tax::formatCollectionLine(line)}, QStringLiteral("15-Jun-2024"), QStringLiteral("CASHIER"),
+            QStringLiteral("O"), {}, tax::formatOtherOfficePayment(payment)));
+    }
     // Keeps the vehicle on screen waiting for the next one paid by the same draft.
     void keepWaiting(frmRoadTax &screen, const QString &number, const QString &draftNo)
     {
@@ -2625,6 +2642,103 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, OtherOfficeDayTest, ::testing::ValuesIn(kOth
                              return std::string(row.param.name);
                          });
 
+// Another office's receipt cannot have paid the tax of a vehicle not yet
+// bought or registered: dated before, it is refused with its reason when its
+// date is left, at Save before any question, and by the collection. Dated
+// more than 60 days before the first day of the tax it pays (as the look-up
+// asks before taking advance tax), it is taken as paid in advance only once
+// the cashier says so, when its date is left or at Save (No keeps what was
+// typed and saves nothing); it is asked once.
+TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptBeforeItsVehicleIsRefusedAndLongBeforeItsTaxIsAsked)
+{
+    // A carrier paid up to 31-Dec-2023 (its next quarter from 01-Jan-2024),
+    // and one bought and registered on 01-Apr-2024.
+    vehicle("KA09TX5401", 101, "Q", QDate(2023, 12, 31));
+    vehicle("KA09TX5402", 101, "Q", QVariant());
+    exec("UPDATE OWNER SET REGN_DT = '2024-04-01', PURCHASE_DT = '2024-04-01' WHERE REGN_NO = 'KA09TX5402'");
+    const auto typed = [&](const char *number, const char *dated) {
+        auto screen = open();
+        EXPECT_TRUE(lookUp(*screen, "KA09TX", QLatin1String(number)))
+            << messages.texts().join('|').toStdString();
+        screen->CboDraftCash->setCurrentIndex(screen->CboDraftCash->findText("O:", Qt::MatchStartsWith));
+        screen->txtOffName->setText("RTO KOLHAPUR");
+        screen->txtOffRcptNo->setText("KLP/4000");
+        screen->txtOffRcptDt->setText(QLatin1String(dated));
+        messages.clear();
+        return screen;
+    };
+    const QString before =
+        "The other office's receipt No KLP/4000 is dated 31-Mar-2024, before Registration No "
+        "KA09TX5402 was bought or registered (01-Apr-2024): no tax of it was paid then. Type "
+        "the date that receipt bears.";
+    const struct
+    {
+        const char *number;
+        const char *dated;
+        const char *told; // "" taken without a word
+    } cases[] = {
+        {"5401", "01-Nov-2023", ""},
+        {"5401", "31-Oct-2023",
+         "Other Office Receipt No KLP/4000 is dated 31-Oct-2023, 62 days before 01-Jan-2024, the first day "
+         "of the "
+         "tax it is to pay for Vehicle KA09TX5401.\nAre you sure it paid that tax in advance?"},
+        {"5401", "20-Jan-2023",
+         "Other Office Receipt No KLP/4000 is dated 20-Jan-2023, 346 days before 01-Jan-2024, the first day "
+         "of the "
+         "tax it is to pay for Vehicle KA09TX5401.\nAre you sure it paid that tax in advance?"},
+        {"5402", "01-Apr-2024", ""},
+        {"5402", "31-Mar-2024",
+         "The other office's receipt No KLP/4000 is dated 31-Mar-2024, before Registration "
+         "No KA09TX5402 was bought or registered (01-Apr-2024): no tax of it was paid then. "
+         "Type the date that receipt bears."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dated);
+        auto screen = typed(c.number, c.dated);
+        // An empty script answers a question by its default, No.
+        EXPECT_EQ(screen->validateControl(screen->txtOffRcptDt), !*c.told);
+        EXPECT_EQ(messages.texts(), *c.told ? QStringList{QLatin1String(c.told)} : QStringList{});
+        EXPECT_EQ(screen->txtOffRcptDt->text(), QLatin1String(c.dated));
+    }
+
+    // Save pressed from the date box: the same refusal before any question.
+    {
+        auto screen = typed("5402", "31-Mar-2024");
+        screen->txtOffRcptAmt->setText("1300");
+        screen->btnSave_Click();
+        EXPECT_EQ(messages.texts(), QStringList{before});
+        EXPECT_EQ(screen->txtOffRcptDt->text(), "31-Mar-2024");
+    }
+    // The collection refuses it itself.
+    {
+        EXPECT_EQ(collectedElsewhere("KA09TX5402", "01-Apr-2024", "30-Jun-2024",
+                                     {"RTO KOLHAPUR", "KLP/4000", "31-Mar-2024", 1200}),
+                  before);
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM OTH_OFF_PAYMENT").toInt(), 0);
+
+    // A receipt of 20-Jan-2023 saved from its date box: No saves nothing;
+    // Yes books the quarter from 01-Jan-2024, no penalty, asked once.
+    auto screen = typed("5401", "20-Jan-2023");
+    screen->txtOffRcptAmt->setText("1250");
+    screen->btnSave_Click();
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.lastText().endsWith("Are you sure it paid that tax in advance?"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM OTH_OFF_PAYMENT").toInt(), 0);
+    EXPECT_EQ(screen->txtOffRcptAmt->text(), "1250");
+    messages.clear();
+    for (int i = 0; i < 4; ++i)
+        messages.answer(ui::Answer::Yes);
+    ASSERT_TRUE(screen->validateControl(screen->txtOffRcptDt));
+    screen->btnSave_Click();
+    EXPECT_EQ(messages.texts().filter("in advance?").size(), 1) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT TAX_FROM || '..' || TAX_UPTO || ' ' || CAST(TAX_AMT AS INTEGER) || '+' || "
+                    "CAST(FINE AS INTEGER) FROM RD_TAX WHERE RECP_NO = 'KLP/4000/O'")
+                  .toString(),
+              "2024-01-01..2024-03-31 1200+0")
+        << messages.texts().join('|').toStdString();
+}
+
 // Another office's receipt dated after today is refused with its reason,
 // when its date is left and when Save is pressed from it, before any
 // question and with what was typed kept; the collection refuses it too.
@@ -2647,18 +2761,8 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptDatedAfterTodayIsRefusedWithItsRe
     EXPECT_EQ(value("SELECT COUNT(*) FROM OTH_OFF_PAYMENT").toInt(), 0);
 
     // The collection's own refusal reaches its caller with the same reason.
-    const TestDatabase::AtCounter counter(QStringLiteral("CASHIER"), {"mnuTaxCalc"});
-    tax::CollectionLine line;
-    line.regNo = QStringLiteral("KA09TX2002");
-    line.purCd = 58;
-    line.taxMode = QStringLiteral("Q");
-    line.tax = 1200;
-    line.fromDate = QStringLiteral("01-Jan-2024");
-    line.uptoDate = QStringLiteral("31-Mar-2024");
-    EXPECT_EQ(tax::refusalMessage(ClsTaxSlab().UpdateRoadTax(
-                  {tax::formatCollectionLine(line)}, QStringLiteral("15-Jun-2024"), QStringLiteral("CASHIER"),
-                  QStringLiteral("O"), {},
-                  tax::formatOtherOfficePayment({"RTO MYSURU", "MYS4203", "16-Jun-2024", 1200}))),
+    EXPECT_EQ(collectedElsewhere("KA09TX2002", "01-Jan-2024", "31-Mar-2024",
+                                 {"RTO MYSURU", "MYS4203", "16-Jun-2024", 1200}),
               refused);
 }
 

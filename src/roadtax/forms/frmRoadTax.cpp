@@ -477,6 +477,7 @@ void frmRoadTax::clearScreen(bool withNumbers)
     mblnBalanceLoaded = false;
     mblnAddlTaxApplies = true;
     mstrDueFromDate.clear();
+    m_advanceAgreed = {};
     {
         // The criteria go back to no choice without recomputing anything.
         std::vector<std::unique_ptr<QSignalBlocker>> blocks;
