@@ -881,6 +881,10 @@ TEST_F(RoadTaxScreenTest, EveryRouteOfTheCounterKeepsTheTaxOnTheSaleAmount)
         double fine;
         bool paidElsewhere;
         bool savedFromTheDateBox = false;
+        // Paid up to 30-Jun-2024 on quarterly tax, and an additional tax
+        // of 200 a year (an office's slab) only to 31-Mar-2024: the road
+        // tax's next quarter is not due yet, the additional tax is.
+        bool aHeadBehind = false;
     } routes[] = {
         {"the look-up", [](frmRoadTax &) {}, false, 192, false},
         {"a criterion corrected",
@@ -903,6 +907,15 @@ TEST_F(RoadTaxScreenTest, EveryRouteOfTheCounterKeepsTheTaxOnTheSaleAmount)
          },
          false, 192, false},
         {"Save pressed from another office's date", otherOffice, false, 0, true, true},
+        {"the road tax unticked behind another head, then ticked",
+         [](frmRoadTax &s) {
+             ASSERT_FALSE(s.chkTax[0]->isChecked());
+             EXPECT_EQ(s.txtAmount[0]->text().toDouble(), 0) << "no road tax while it is unticked";
+             EXPECT_GT(s.txtAmount[1]->text().toDouble(), 0);
+             s.FrameMain->setEnabled(true);
+             s.chkTax[0]->click();
+         },
+         false, 0, false, false, true},
         {"found by its fee receipt, paid at another office",
          [&](frmRoadTax &s) {
              otherOffice(s);
@@ -915,10 +928,30 @@ TEST_F(RoadTaxScreenTest, EveryRouteOfTheCounterKeepsTheTaxOnTheSaleAmount)
         SCOPED_TRACE(r.name);
         const QString number = QStringLiteral("51%1").arg(++n, 2, 10, QLatin1Char('0'));
         const QString regNo = QStringLiteral("KA09MC") + number;
-        vehicle(regNo, 1, "L", QVariant());
+        vehicle(regNo, 1, r.aHeadBehind ? "Q" : "L",
+                r.aHeadBehind ? QVariant(QDate(2024, 6, 30)) : QVariant());
         exec("UPDATE OWNER SET REGN_DT = '2024-04-01', PURCHASE_DT = '2024-04-01', PVT_COM = 'NT', "
              "SALE_AMT = 80000, CUBIC_CAP = 150 WHERE REGN_NO = ?",
              {regNo});
+        if (r.aHeadBehind) {
+            QStringList columns, copied;
+            for (db::Recordset rs = gCnn.query("SELECT name FROM pragma_table_info('TAX_SLAB')"); !rs.eof();
+                 rs.moveNext())
+                columns << rs.field(0).toString();
+            const QHash<QString, QString> changed{{"VCH_TYPE", "' 2'"},
+                                                  {"SLAB_CODE", "90"},
+                                                  {"BODY", "'ANY'"},
+                                                  {"PVT_COMM", "'NT'"},
+                                                  {"TAX_ON_VCH", "',1,'"}};
+            for (const QString &column : std::as_const(columns))
+                copied << changed.value(column, column);
+            exec(QStringLiteral("INSERT INTO TAX_SLAB (%1) SELECT %2 FROM TAX_SLAB WHERE VCH_TYPE = ' 1' AND "
+                                "TAX_TYPE = 59")
+                     .arg(columns.join(", "), copied.join(", ")));
+            exec("INSERT INTO ATAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, "
+                 "PUR_CD) VALUES ('KA', 1, ?, '2024-01-01', '2024-03-31', 'OLDA', 'Q', 59)",
+                 {regNo});
+        }
         auto screen = open();
         if (r.byReceipt) {
             exec("INSERT INTO ACCOUNT (A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD) VALUES (?, 300, 0, ?, "

@@ -228,7 +228,8 @@ private:
     // road tax; every assessment of the screen ends with it, whichever
     // route made it (the look-up, a head ticked, a criterion, the kind of
     // payment, another office's date, the save). False where the class
-    // does not pay so, or a balance is on the screen.
+    // does not pay so, the road tax is unticked, or a balance is on the
+    // screen.
     bool applySaleAmountTax();
 
     // Assessment.

@@ -513,7 +513,9 @@ void frmRoadTax::newRegistrationTax(const char *column, const QString &key)
 
 bool frmRoadTax::applySaleAmountTax()
 {
-    if (m_assessment.balance ||
+    // It is the road tax: with the road tax unticked (a head behind it
+    // collected alone) it is not charged.
+    if (m_assessment.balance || !chkTax[0]->isChecked() ||
         !roadtax::applySaleAmountTax(m_assessment, m_saleTaxClass, m_saleAmount,
                                      roadtax::countsPeriods(modeLetter()) ? m_assessment.periods : 1))
         return false;
