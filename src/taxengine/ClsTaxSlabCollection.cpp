@@ -449,10 +449,23 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
         } catch (const db::DbError &refused) {
             throw LedgerRefusal(refused.description());
         }
-        // Another office's receipt was paid there on its own day, which has come.
-        if (payment)
+        // The vehicles whose tax the collection books (paid at another
+        // office: under that office's receipt).
+        QStringList taxedElsewhere;
+        for (const tax::CollectionLine &line : lines)
+            if (!isFeeLine(line) && booksSomething(line) && !taxedElsewhere.contains(line.regNo))
+                taxedElsewhere << line.regNo;
+        // Another office's receipt was paid there on its own day, which has
+        // come, and once the vehicle whose tax it pays was there to pay it.
+        if (payment) {
             if (const QString refusal = tax::otherOfficeDateRefusal(*payment, today); !refusal.isEmpty())
                 throw LedgerRefusal(refusal);
+            for (const QString &regNo : std::as_const(taxedElsewhere))
+                if (const QString refusal = tax::otherOfficeBeforeVehicleRefusal(
+                        *payment, regNo, TaxPaidUpTo::boughtOrRegistered(regNo));
+                    !refusal.isEmpty())
+                    throw LedgerRefusal(refusal);
+        }
         claimWaiting(lines, waiting, strUser);
         // Each vehicle on the screen as the screen saw it, before anything is booked.
         for (auto seen = shown.cbegin(); seen != shown.cend(); ++seen)
@@ -486,10 +499,6 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
         bool otherOfficeBooked = false;
         // The key the other office's receipt stands under, read inside the
         // transaction: another office's receipt of the same number has its own.
-        QStringList taxedElsewhere;
-        for (const tax::CollectionLine &line : lines)
-            if (!isFeeLine(line) && booksSomething(line) && !taxedElsewhere.contains(line.regNo))
-                taxedElsewhere << line.regNo;
         const QString otherKey = payment ? keyOfUnusedReceipt(*payment, taxedElsewhere) : QString();
         const auto ownReceipt = [&]() {
             const QString number = books.getNewMloRcpt(strUser).trimmed();
