@@ -275,7 +275,8 @@ void clsFitness::requireNoOtherTest(const FitnessInspection &f) const
     for (const QString &receipt : FitnessFees::testsClosedByNextTest(f.strVehNo, f.strRecpNo, today)) {
         // A disapproved test whose receipt took its tests no more is
         // retested under the new fee: its entry closes it. Its penalty is
-        // asked no more (its lines pass to this test), nor told.
+        // asked no more, nor told: what counters took for it pays the
+        // delay this test ends (FitnessFees::finesOfTheDelay).
         const QString reason =
             FitnessFees::isDisapproved(receipt, f.strVehNo)
                 ? QStringLiteral("Disapproved, receipt %1 days old: closed by the program when its retest "
@@ -289,7 +290,6 @@ void clsFitness::requireNoOtherTest(const FitnessInspection &f) const
                 "AND (VERIFIED_FLAG IS NULL OR VERIFIED_FLAG IN ('', 'N'))"),
             {reason.arg(FitnessFees::kTestDays).arg(f.strRecpNo.trimmed()), today, f.strVehNo,
              FitnessColumns::kPurpose, receipt});
-        FitnessFees::carryPenaltyLines(f.strVehNo, receipt, f.strRecpNo);
     }
     // One test of a vehicle is open at a time, the pending row being the
     // vehicle's: a test waiting for its decision, or one disapproved, which
@@ -449,6 +449,12 @@ void clsFitness::requireApprovableTest(const QString &table, const QString &strR
         if (const QString refusal = FitnessFees::testBeforeReceiptApprovalRefusal(vehicle, strRcptNo);
             !refusal.isEmpty())
             throw db::DbError(refusal);
+    // A disapproved test whose retest's fee was taken since, priced on that
+    // retest closing it, is decided through its retest.
+    if (!vehicle.isEmpty())
+        if (const QString refusal = FitnessFees::retestFeeRefusal(strRcptNo, vehicle, true);
+            !refusal.isEmpty())
+            throw db::DbError(refusal);
     if (test.text(QStringLiteral("FIT_RESULT")).trimmed() == QLatin1String("P") && validTo.isValid() &&
         (!tested.isValid() || validTo > tested))
         return;
@@ -481,13 +487,18 @@ bool clsFitness::enterQueue(const FitnessInspection &f) const
             throw db::DbError(refusal);
         // A receipt takes a new test within its test days; a test entered in
         // time is corrected and decided under it afterwards, its test day
-        // still within them.
-        if (queueRow.eof())
+        // still within them, unless it was disapproved and its retest's fee
+        // taken since.
+        if (queueRow.eof()) {
             FitnessFees::requireReceiptInTime(f.strRecpNo, f.strVehNo, Main::serverDate());
-        else if (const QString refusal = FitnessFees::lateCorrectionRefusal(
-                     f.strRecpNo, f.strVehNo, rt::parseDate(f.strFitChkDt).value_or(QDate()));
-                 !refusal.isEmpty())
-            throw db::DbError(refusal);
+        } else {
+            for (const QString &correction :
+                 {FitnessFees::retestFeeRefusal(f.strRecpNo, f.strVehNo, false),
+                  FitnessFees::lateCorrectionRefusal(f.strRecpNo, f.strVehNo,
+                                                     rt::parseDate(f.strFitChkDt).value_or(QDate()))})
+                if (!correction.isEmpty())
+                    throw db::DbError(correction);
+        }
         useTestFee(f, queueRow.eof());
     }
     const bool passed = f.strFitResult == QLatin1String("P");

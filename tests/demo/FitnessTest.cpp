@@ -8,6 +8,7 @@
 #include "FitnessDesks.h"
 
 #include "fees/forms/frmFee2.h"
+#include "register/fees/FitnessFees.h"
 #include "register/vehicle/TransactionAllowed.h"
 #include "register/vehicle/clsCheck.h"
 
@@ -593,11 +594,12 @@ INSTANTIATE_TEST_SUITE_P(Days, CorrectedTestDayRoad,
 // the next day the entry refuses the retest under the old receipt, naming
 // the counter's new fee; the counter takes it (the fee without the
 // certificate the first fee paid, never issued, 400) with the late fee of
-// its 70 days (50 and half of 400: 250), less the penalty taken for the
-// same days, which passes to the retest; the retest entered against it
+// its 70 days (50 and half of 400: 250), less what the first fee's fine
+// and the penalty took for the same days; the retest entered against it
 // closes the disapproved test, which stays in the history, and is approved
-// without a penalty asked. By hand the fines come to 50 + 250 = 300 unpaid,
-// and 50 + 300 + 0 = 350 with the penalty taken (it had come to 600).
+// without a penalty asked. By hand one delay is paid once: the fines come to
+// 50 + 200 = 250 unpaid (the 50 had been taken twice), and 50 + 300 + 0 =
+// 350 with the penalty taken.
 struct DisapprovedRetest
 {
     const char *what;
@@ -606,7 +608,8 @@ struct DisapprovedRetest
     qint64 fines;               // every fitness fine of the taxi
 };
 
-class DisapprovedRetestRoad : public FitnessDesks, public ::testing::WithParamInterface<DisapprovedRetest>
+// The desks of a late test decided for a retest.
+class RetestDesks : public FitnessDesks
 {
 protected:
     // The officer opens the test (a penalty asked answered not paid) and
@@ -658,6 +661,43 @@ protected:
         EXPECT_EQ(penalty.fee + "+" + penalty.fine, "0+300") << penalty.told.join('|').toStdString();
         return penalty;
     }
+    // The taxi's test on its receipt's last day, whose penalty of Rs 300/-
+    // the officer asked (not paid) and, when `taken`, the cashier took, is
+    // disapproved: the receipts of the fee and of the penalty.
+    std::pair<FeeTaken, FeeTaken> disapprovedOnItsReceiptsLastDay(bool taken)
+    {
+        const FeeTaken paid = testedOnItsReceiptsLastDay();
+        FeeTaken penalty;
+        if (taken) {
+            approveTest(paid.receipt, false);
+            penalty = takePenalty();
+        }
+        disapprove(paid.receipt);
+        return {paid, penalty};
+    }
+    // What the counter tells of the late fee and penalty the delay's
+    // receipts took: the first fee's 50, and the penalty's 300 when taken;
+    // `lateFee` is the line's late fee and what is left of it ("250+0").
+    static QString delayPaidText(const QString &fee, const QString &penalty, const char *lateFee)
+    {
+        return QStringLiteral(
+                   "Rs %1/- of late fee and penalty was taken for the fitness of KA01MC2101 (Rs 50/- "
+                   "under receipt %2%3), and no test of it has been approved since: it paid for the "
+                   "same days of delay as the test this fee pays. The late fee of Rs %4/- is less "
+                   "by it: Rs %5/-.")
+            .arg(penalty.isEmpty() ? QStringLiteral("50") : QStringLiteral("350"), fee,
+                 penalty.isEmpty()
+                     ? QString()
+                     : QStringLiteral("; Rs 300/- under receipt %1, for the test under receipt %2")
+                           .arg(penalty, fee),
+                 QString::fromLatin1(lateFee).section('+', 0, 0),
+                 QString::fromLatin1(lateFee).section('+', 1, 1));
+    }
+    qint64 fines() { return number("SELECT SUM(FINE) FROM FITNESS_FEE WHERE F_REG_NO = 'KA01MC2101'"); }
+};
+
+class DisapprovedRetestRoad : public RetestDesks, public ::testing::WithParamInterface<DisapprovedRetest>
+{
 };
 
 TEST_P(DisapprovedRetestRoad, ATestDisapprovedOnItsReceiptsLastDayIsRetestedUnderANewFee)
@@ -708,19 +748,13 @@ TEST_P(DisapprovedRetestRoad, ATestDisapprovedOnItsReceiptsLastDayIsRetestedUnde
     const FeeTaken retestFee = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
     ASSERT_FALSE(retestFee.receipt.isEmpty()) << retestFee.told.join('|').toStdString();
     EXPECT_EQ(retestFee.fee + "+" + retestFee.fine, QLatin1String(c.newFee));
-    EXPECT_EQ(
-        retestFee.told.join('|').contains(
-            QStringLiteral(
-                "Rs 300/- of late penalty was taken for the fitness test of KA01MC2101 under receipt %1, "
-                "whose days have run out: the test this fee pays closes it, and that penalty passes to "
-                "it, for the same days of delay. The late fee of Rs 250/- is less by it: Rs 0/-.")
-                .arg(paid.receipt)),
-        !penalty.receipt.isEmpty())
+    EXPECT_TRUE(retestFee.told.join('|').contains(
+        delayPaidText(paid.receipt, penalty.receipt, penalty.receipt.isEmpty() ? "250+200" : "250+0")))
         << retestFee.told.join('|').toStdString();
 
     ASSERT_TRUE(enterTest(retestFee.receipt, true, {}, nullptr, retested).join('|').contains("stored"))
         << shown().toStdString();
-    // Closed, the disapproved test tells no penalty: its lines went to its retest.
+    // Closed, the disapproved test tells no penalty: what was taken for it pays its retest's.
     EXPECT_EQ(
         value("SELECT VERIFIED_FLAG || '|' || REASON_VERIFY || '|' || COALESCE(PENALTY_REMARK, '') FROM "
               "VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11",
@@ -735,7 +769,7 @@ TEST_P(DisapprovedRetestRoad, ATestDisapprovedOnItsReceiptsLastDayIsRetestedUnde
     if (!penalty.receipt.isEmpty()) {
         EXPECT_EQ(
             value("SELECT TEST_RCPT_NO FROM FITNESS_PENALTY WHERE RECP_NO = ?", {penalty.receipt}).toString(),
-            retestFee.receipt);
+            paid.receipt);
     }
 
     PenaltyAsked asked;
@@ -752,7 +786,7 @@ TEST_P(DisapprovedRetestRoad, ATestDisapprovedOnItsReceiptsLastDayIsRetestedUnde
 
 INSTANTIATE_TEST_SUITE_P(
     Penalties, DisapprovedRetestRoad,
-    ::testing::Values(DisapprovedRetest{"penalty unpaid", false, false, "400+250", 300},
+    ::testing::Values(DisapprovedRetest{"penalty unpaid", false, false, "400+200", 250},
                       DisapprovedRetest{"penalty taken before", true, false, "400+0", 350},
                       DisapprovedRetest{"penalty taken after", false, true, "400+0", 350}),
     [](const ::testing::TestParamInfo<DisapprovedRetest> &c) {
@@ -808,7 +842,7 @@ TEST_F(DisapprovedRetestRoad, ADisapprovedTestDecidedAgainAfterItsReceiptsDaysIs
         offered = fee->txtFeeAmt1[0]->text() + "+" + fee->txtFine1[0]->text();
     });
     logOff();
-    EXPECT_EQ(offered, "400+250");
+    EXPECT_EQ(offered, "400+200");
 
     // The clerk corrects it, as made on its day; it waits for its decision.
     ASSERT_TRUE(enterTest(paid.receipt, true, QStringLiteral("PUCC SHOWN"), nullptr, lastDay)
@@ -826,3 +860,152 @@ TEST_F(DisapprovedRetestRoad, ADisapprovedTestDecidedAgainAfterItsReceiptsDaysIs
         << shown().toStdString();
     EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate(), lastDay.addDays(29));
 }
+
+// Once the counter took the retest's fee of a test the officer disapproved
+// (its receipt's days run out), priced on the retest closing it (no
+// certificate, the late fee less what the delay's receipts took), the
+// disapproved test is decided through that retest: the officer's approval
+// and the clerk's correction are refused before their questions, naming the
+// retest under the new fee, which is then entered, closes it and is
+// approved with nothing asked. By hand the fines stay those of one delay.
+TEST_P(DisapprovedRetestRoad, TheDisapprovedTestIsDecidedThroughItsRetestOnceItsFeeWasTaken)
+{
+    const DisapprovedRetest c = GetParam();
+    const auto [paid, penalty] = disapprovedOnItsReceiptsLastDay(c.paidBefore || c.paidAfter);
+    ASSERT_FALSE(paid.receipt.isEmpty());
+    const QDate lastDay = made.addDays(89);
+    const QDate retested = lastDay.addDays(1);
+    openTheOfficeOn(retested);
+    const FeeTaken retestFee = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+    ASSERT_EQ(retestFee.fee + "+" + retestFee.fine, QLatin1String(c.newFee));
+    const QString road =
+        QStringLiteral("Its retest is entered against receipt %1 at \"Fitness/Inspection\" > "
+                       "\"Transport - Fitness Data Entry\", which closes it")
+            .arg(retestFee.receipt);
+
+    const QString approval = approveTest(paid.receipt, false).join('|');
+    EXPECT_TRUE(approval.contains(road)) << approval.toStdString();
+    EXPECT_FALSE(approval.contains(QStringLiteral("Do you want to Save"))) << approval.toStdString();
+    const QString correction =
+        enterTest(paid.receipt, true, QStringLiteral("PUCC SHOWN"), nullptr, lastDay).join('|');
+    EXPECT_TRUE(correction.contains(road) && correction.contains(QStringLiteral("Nothing was saved.")))
+        << correction.toStdString();
+    EXPECT_FALSE(correction.contains(QStringLiteral("Do you want to Save"))) << correction.toStdString();
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11", {paid.receipt})
+                  .toString(),
+              "N");
+
+    ASSERT_TRUE(enterTest(retestFee.receipt, true, {}, nullptr, retested).join('|').contains("stored"))
+        << shown().toStdString();
+    PenaltyAsked asked;
+    approveTest(retestFee.receipt, true, &asked);
+    EXPECT_TRUE(asked.account.isEmpty()) << asked.account.toStdString();
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11", {paid.receipt})
+                  .toString(),
+              "R");
+    EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate(), retested.addDays(29));
+    EXPECT_EQ(fines(), c.fines);
+}
+
+// A late penalty taken for a test that then fails, its retest under its
+// own receipt entered as failed after the officer disapproved it, or the
+// test itself corrected to a fail: the delay is the same, so the retest's
+// new fee the next day is 400 (the certificate the first fee paid) with its
+// late fee of 250 less the 50 + 300 taken for it, 0, and its test is
+// approved with nothing asked: fines by hand 50 + 300 = 350 (they had come
+// to 600).
+class FailedRetestRoad : public RetestDesks, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(FailedRetestRoad, ThePenaltyTakenForATestThatThenFailedPaysItsRetestsLateFee)
+{
+    const bool disapproved = GetParam();
+    const FeeTaken paid = testedOnItsReceiptsLastDay();
+    ASSERT_FALSE(paid.receipt.isEmpty());
+    const QDate lastDay = made.addDays(89);
+    approveTest(paid.receipt, false);
+    const FeeTaken penalty = takePenalty();
+    if (disapproved)
+        disapprove(paid.receipt);
+    ASSERT_TRUE(enterTest(paid.receipt, false, {}, nullptr, lastDay).join('|').contains("stored"))
+        << shown().toStdString();
+
+    openTheOfficeOn(lastDay.addDays(1));
+    const FeeTaken retestFee = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+    EXPECT_EQ(retestFee.fee + "+" + retestFee.fine, "400+0");
+    EXPECT_TRUE(retestFee.told.join('|').contains(delayPaidText(paid.receipt, penalty.receipt, "250+0")))
+        << retestFee.told.join('|').toStdString();
+    ASSERT_TRUE(
+        enterTest(retestFee.receipt, true, {}, nullptr, lastDay.addDays(1)).join('|').contains("stored"))
+        << shown().toStdString();
+    PenaltyAsked asked;
+    approveTest(retestFee.receipt, true, &asked);
+    EXPECT_TRUE(asked.account.isEmpty()) << asked.account.toStdString();
+    EXPECT_EQ(
+        value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11", {retestFee.receipt})
+            .toString(),
+        "Y");
+    EXPECT_EQ(fines(), 350);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fails, FailedRetestRoad, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool> &c) {
+                             return c.param ? std::string("RetestedAfterItsDisapproval")
+                                            : std::string("CorrectedToAFail");
+                         });
+
+// The delay's late fee and penalty stay where they were taken, whatever
+// test carries the delay on: a retest under the new fee disapproved in its
+// turn, the next fee tells the receipts that took them (not the disapproved
+// retest's, which took none), and its test, approved, reads the validity
+// the taxi held before the delay (not the disapproved retest's, never
+// approved); the retest's fee disposed of instead, the next fee gives back
+// the disapproved test its entry had closed: the certificate paid and
+// never issued, and the 350 taken for the delay (400 + 0 by hand; it had
+// been 600 + 350).
+class CarriedDelayRoad : public RetestDesks, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(CarriedDelayRoad, TheDelayStaysPaidThroughASecondDisapprovalOrADisposal)
+{
+    const bool disposed = GetParam();
+    const auto [paid, penalty] = disapprovedOnItsReceiptsLastDay(true);
+    const QDate retested = made.addDays(90);
+    openTheOfficeOn(retested);
+    const FeeTaken retestFee = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+    ASSERT_EQ(retestFee.fee + "+" + retestFee.fine, "400+0");
+    ASSERT_TRUE(enterTest(retestFee.receipt, true, {}, nullptr, retested).join('|').contains("stored"))
+        << shown().toStdString();
+    if (disposed) {
+        disposeOf(retestFee.receipt, QStringLiteral("WRONG VEHICLE"));
+        ASSERT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11",
+                        {retestFee.receipt})
+                      .toString(),
+                  "R");
+    } else {
+        disapprove(retestFee.receipt);
+    }
+
+    const QDate next = disposed ? retested.addDays(1) : made.addDays(180);
+    openTheOfficeOn(next);
+    const FeeTaken nextFee = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+    EXPECT_EQ(nextFee.fee + "+" + nextFee.fine, "400+0");
+    EXPECT_TRUE(nextFee.told.join('|').contains(delayPaidText(paid.receipt, penalty.receipt, "250+0")))
+        << nextFee.told.join('|').toStdString();
+    ASSERT_TRUE(enterTest(nextFee.receipt, true, {}, nullptr, next).join('|').contains("stored"))
+        << shown().toStdString();
+    PenaltyAsked asked;
+    approveTest(nextFee.receipt, true, &asked);
+    EXPECT_TRUE(asked.account.isEmpty()) << asked.account.toStdString();
+    EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate(), next.addDays(29));
+    EXPECT_EQ(FitnessFees::previousValidity(QStringLiteral("KA01MC2101"), nextFee.receipt), made.addDays(20));
+    EXPECT_EQ(fines(), 350);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, CarriedDelayRoad, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &c) {
+                             return c.param ? std::string("TheRetestsFeeDisposedOf")
+                                            : std::string("TheRetestDisapproved");
+                         });

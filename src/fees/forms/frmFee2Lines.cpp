@@ -211,12 +211,11 @@ void frmFee2::feeChosen(int line)
         }
         if (days)
             fine = objReg.lateFine(p, intVhClass, *days, rt::cLng(amount), blnFineExempt);
-        // A late penalty taken for the test this fee's test closes pays the
-        // same days of delay: it passes on, and the late fee is less by it.
+        // A late penalty taken for a test of the delay this fee's test ends
+        // pays the same days: the late fee is less by it.
         if (p == FitnessFees::kFitnessFee && !penalty && fine > 0)
-            if (const qint64 passing = FitnessFees::penaltyPassingOn(regnNo, Main::serverDate());
-                passing > 0) {
-                ui::information(FitnessFees::penaltyPassingText(regnNo, Main::serverDate(), rt::cLng(fine)));
+            if (const qint64 passing = FitnessFees::penaltyPassingOn(regnNo); passing > 0) {
+                ui::information(FitnessFees::penaltyPassingText(regnNo, rt::cLng(fine)));
                 fine = std::max(fine - double(passing), 0.0);
             }
         txtFeeAmt1[i]->setText(amountText(amount));

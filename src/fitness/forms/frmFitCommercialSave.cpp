@@ -234,9 +234,15 @@ void frmFitCommercial::saveClicked()
             refocus(txtFitDate);
             return;
         }
-    // A waiting test corrected keeps its test day within its receipt's days.
+    // A waiting test corrected keeps its test day within its receipt's days;
+    // a disapproved one is not corrected once its retest's fee was taken.
     if (!gblnApprovalMode && !mstrVehNo.isEmpty() &&
-        !clsRegistration().getPendingTransaction(txtRcptNo->text(), FitnessColumns::kPurpose).eof())
+        !clsRegistration().getPendingTransaction(txtRcptNo->text(), FitnessColumns::kPurpose).eof()) {
+        if (const QString refusal = FitnessFees::retestFeeRefusal(txtRcptNo->text(), mstrVehNo, false);
+            !refusal.isEmpty()) {
+            ui::information(refusal);
+            return;
+        }
         if (const QString refusal =
                 FitnessFees::lateCorrectionRefusal(txtRcptNo->text(), mstrVehNo, *testDate);
             !refusal.isEmpty()) {
@@ -244,6 +250,7 @@ void frmFitCommercial::saveClicked()
             refocus(txtFitDate);
             return;
         }
+    }
     if (!cboBodyType->currentText().isEmpty())
         bodyTypeChosen();
     // The validity always follows the result and the dates on the screen.
@@ -270,14 +277,16 @@ void frmFitCommercial::saveClicked()
         // A test dated before its fee is not approved, and a late test once
         // its penalty is paid, as their writer has it: told here, before the
         // question, with the road that lifts it.
-        if (optVerified->isChecked())
+        if (optVerified->isChecked()) {
             for (const QString &refusal :
                  {FitnessFees::testBeforeReceiptApprovalRefusal(mstrVehNo, txtRcptNo->text()),
-                  FitnessFees::penaltyUnpaidRefusal(mstrVehNo, txtRcptNo->text())})
+                  FitnessFees::penaltyUnpaidRefusal(mstrVehNo, txtRcptNo->text()),
+                  FitnessFees::retestFeeRefusal(txtRcptNo->text(), mstrVehNo, true)})
                 if (!refusal.isEmpty()) {
                     ui::information(refusal);
                     return;
                 }
+        }
     }
     if (!Main::validateForm(this, 0, 0))
         return;

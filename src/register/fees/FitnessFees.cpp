@@ -28,6 +28,52 @@ QString day(const QDate &date)
     return rt::formatDate(date);
 }
 
+// An SQL condition: the vehicle's fitness fee receipt in the column was
+// disposed of (its fitness queue row rejected by a user; a test the program
+// closed names no one). Takes the vehicle as its one parameter.
+QString disposedSql(const QString &receiptColumn)
+{
+    return QStringLiteral(
+               "EXISTS (SELECT V.RCPT_NO FROM VERIFY_DTLS V WHERE V.RCPT_NO = %1 AND "
+               "RTRIM(LTRIM(V.REGN_NO)) = ? AND V.PUR_CD IN (%2, %3) AND V.VERIFIED_FLAG = 'R' AND "
+               "V.VERIFIED_BY IS NOT NULL)")
+        .arg(receiptColumn)
+        .arg(kFitnessFee)
+        .arg(kFitness);
+}
+
+// The vehicle's fitness fee receipts of this office not disposed of, in the
+// order taken: each with the test whose delay it pays (a fee's own, a
+// penalty line's the one it was taken for) and its fine in paise. A
+// receipt disposed of pays nothing (a test closed by the program names no
+// decider).
+struct DelayReceipt
+{
+    QString receipt, test;
+    qint64 finePaise = 0;
+    bool penalty = false;
+};
+QList<DelayReceipt> delayReceipts(const QString &vehicle)
+{
+    QList<DelayReceipt> fees;
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral(
+                 "SELECT F.RECP_NO, P.TEST_RCPT_NO, F.FINE FROM FITNESS_FEE F LEFT JOIN "
+                 "FITNESS_PENALTY P ON P.RECP_NO = F.RECP_NO WHERE RTRIM(LTRIM(F.F_REG_NO)) = ? AND "
+                 "NOT %1 ORDER BY F.RECP_DT, F.RECP_NO")
+                 .arg(disposedSql(QStringLiteral("F.RECP_NO"))),
+             {vehicle, vehicle});
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        DelayReceipt fee;
+        fee.receipt = rs.text(QStringLiteral("RECP_NO"));
+        fee.penalty = !rs.field(QStringLiteral("TEST_RCPT_NO")).isNull();
+        fee.test = fee.penalty ? rs.text(QStringLiteral("TEST_RCPT_NO")) : fee.receipt;
+        fee.finePaise = paise::of(rs.field(QStringLiteral("FINE")).value());
+        fees << fee;
+    }
+    return fees;
+}
+
 } // namespace
 
 bool isFitnessHead(int purCd)
@@ -178,6 +224,44 @@ bool isDisapproved(const QString &receipt, const QString &regnNo)
         {receipt, regnNo.trimmed(), kFitness});
 }
 
+std::optional<FeeReceipt> retestFeeTaken(const QString &receipt, const QString &regnNo)
+{
+    const QString vehicle = regnNo.trimmed();
+    if (!isDisapproved(receipt, vehicle))
+        return std::nullopt;
+    const std::optional<FeeReceipt> fee = feeReceipt(receipt, vehicle);
+    if (!fee || !fee->paid.isValid())
+        return std::nullopt;
+    // The latest fee this office took (a receipt that paid a penalty pays
+    // no test) and did not dispose of.
+    const db::Recordset later = gCnn.query(
+        QStringLiteral(
+            "SELECT F.RECP_NO, F.RECP_DT FROM FITNESS_FEE F WHERE RTRIM(LTRIM(F.F_REG_NO)) = ? AND "
+            "F.RECP_DT > ? AND NOT EXISTS (SELECT P.RECP_NO FROM FITNESS_PENALTY P WHERE "
+            "P.RECP_NO = F.RECP_NO) AND NOT %1 ORDER BY F.RECP_DT DESC, F.RECP_NO DESC")
+            .arg(disposedSql(QStringLiteral("F.RECP_NO"))),
+        {vehicle, fee->paid, vehicle});
+    if (!RegisterSql::hasRow(later))
+        return std::nullopt;
+    return FeeReceipt{later.text(QStringLiteral("RECP_NO")), later.field(QStringLiteral("RECP_DT")).toDate(),
+                      vehicle};
+}
+
+QString retestFeeRefusal(const QString &receipt, const QString &regnNo, bool approval)
+{
+    const std::optional<FeeReceipt> retest = retestFeeTaken(receipt, regnNo);
+    if (!retest)
+        return {};
+    return QStringLiteral(
+               "The fitness test of %1 under receipt %2 was disapproved, and the fitness fee of its retest "
+               "was taken since under receipt %3 on %4, priced on that retest closing it: the test is "
+               "neither approved nor corrected now. Its retest is entered against receipt %3 at %5, "
+               "which closes it, and is decided then.%6")
+        .arg(retest->vehicle, receipt.trimmed(), retest->number.trimmed(), day(retest->paid), kTestEntry,
+             approval ? QStringLiteral(" Nothing was decided.") : QStringLiteral(" Nothing was saved."))
+        .prepend(approval ? QStringLiteral("Error: ") : QString());
+}
+
 QString testWaitingRefusal(const QString &regnNo, const QDate &today)
 {
     const QString vehicle = regnNo.trimmed();
@@ -253,7 +337,17 @@ QString retestText(const QString &regnNo, const FeeReceipt &receipt, const QDate
 bool certificateDue(const QString &regnNo)
 {
     const std::optional<LastTest> last = lastTest(regnNo);
-    return !(last && (last->failed || last->disapproved) && last->fee);
+    if (last && (last->failed || last->disapproved) && last->fee)
+        return false;
+    // A fee of the delay still open whose test was entered paid the
+    // certificate, which no approval issued since: a retest's fee disposed
+    // of gives back the disapproved test its entry had closed.
+    const QString vehicle = regnNo.trimmed();
+    for (const DelayReceipt &fee : delayReceipts(vehicle))
+        if (!fee.penalty && FeeUse::isFitnessFeeUsed(fee.receipt, vehicle) &&
+            delayEndedByApproval(vehicle, fee.receipt).isEmpty())
+            return false;
+    return true;
 }
 
 qint64 feesCounted(const QString &regnNo, const QDate &today)
@@ -354,18 +448,88 @@ qint64 whole(const QVariant &amount)
     return amount.isNull() ? 0 : rt::roundHalfEven(amount.toDouble());
 }
 
-// The penalty lines counters took for the vehicle under the test: each
-// line's fine in its paise, added up in paise.
-qint64 penaltyLinesPaise(const QString &vehicle, const QString &testReceipt)
+// A fitness test of the vehicle, by the day of the fee receipt it stands
+// under (invalid where the receipt is no fitness fee of the vehicle).
+QDate testFeeDay(const QString &vehicle, const QString &testReceipt)
+{
+    const std::optional<FeeReceipt> fee = feeReceipt(testReceipt, vehicle);
+    return fee ? fee->paid : QDate();
+}
+
+// The vehicle's approved fitness tests, each with its fee's day (a test
+// under no fee, as a backlog test under the vehicle's number, with the day
+// it was approved: every fee before it is of an earlier fitness).
+QList<std::pair<QString, QDate>> approvedTests(const QString &vehicle)
+{
+    QList<std::pair<QString, QDate>> approved;
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral(
+                 "SELECT RCPT_NO, VERIFIED_ON FROM VERIFY_DTLS WHERE RTRIM(LTRIM(REGN_NO)) = ? AND "
+                 "PUR_CD = ? AND VERIFIED_FLAG = 'Y'"),
+             {vehicle, kFitness});
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        const QString receipt = rs.text(QStringLiteral("RCPT_NO"));
+        QDate day = testFeeDay(vehicle, receipt);
+        if (!day.isValid())
+            day = rs.field(QStringLiteral("VERIFIED_ON")).toDate();
+        if (day.isValid())
+            approved.append({receipt, day});
+    }
+    return approved;
+}
+
+// The test whose approval ends the delay a test belongs to: the test itself
+// once approved, else the first approved under a fee taken after its own;
+// empty while that delay is still open. A fee follows the approval of every
+// test under a fee taken before it (a new fee is taken only once the tests
+// before it were decided or their receipts' days ran out).
+QString delayEndedBy(const QList<std::pair<QString, QDate>> &approved, const QString &testReceipt,
+                     const QDate &testDay)
+{
+    std::optional<std::pair<QString, QDate>> first;
+    for (const auto &test : approved) {
+        if (test.first == testReceipt)
+            return testReceipt;
+        if (testDay.isValid() && test.second > testDay && (!first || test.second < first->second))
+            first = test;
+    }
+    return first ? first->first : QString();
+}
+
+} // namespace
+
+QList<PenaltyLine> finesOfTheDelay(const QString &regnNo, const QString &testReceipt)
+{
+    const QString vehicle = regnNo.trimmed();
+    const QList<std::pair<QString, QDate>> approved = approvedTests(vehicle);
+    const QString ending = testReceipt.isEmpty()
+                               ? QString()
+                               : delayEndedBy(approved, testReceipt, testFeeDay(vehicle, testReceipt));
+    QList<PenaltyLine> lines;
+    for (const DelayReceipt &fee : delayReceipts(vehicle)) {
+        if (fee.finePaise == 0 || fee.receipt == testReceipt)
+            continue; // the test's own fee: its fine is told apart
+        if (fee.test == testReceipt ||
+            delayEndedBy(approved, fee.test, testFeeDay(vehicle, fee.test)) == ending)
+            lines.append({fee.receipt, fee.test, fee.finePaise});
+    }
+    return lines;
+}
+
+QString delayEndedByApproval(const QString &regnNo, const QString &testReceipt)
+{
+    const QString vehicle = regnNo.trimmed();
+    return delayEndedBy(approvedTests(vehicle), testReceipt, testFeeDay(vehicle, testReceipt));
+}
+
+namespace {
+
+// What the lines paid, in paise.
+qint64 paiseOf(const QList<PenaltyLine> &lines)
 {
     qint64 taken = 0;
-    for (db::Recordset lines =
-             gCnn.query(QStringLiteral("SELECT F.FINE FROM FITNESS_PENALTY P, FITNESS_FEE F WHERE "
-                                       "P.TEST_RCPT_NO = ? AND F.RECP_NO = P.RECP_NO AND "
-                                       "RTRIM(LTRIM(F.F_REG_NO)) = ?"),
-                        {testReceipt, vehicle.trimmed()});
-         RegisterSql::hasRow(lines); lines.moveNext())
-        taken += paise::of(lines.field(0).value());
+    for (const PenaltyLine &line : lines)
+        taken += line.paise;
     return taken;
 }
 
@@ -379,14 +543,23 @@ QDate previousValidity(const QString &regnNo, const QString &testReceipt)
 QDate previousValidity(db::Connection &connection, const QString &regnNo, const QString &testReceipt)
 {
     // Live under the receipt, the test replaced the validity it followed,
-    // which went into the vehicle's fitness history.
+    // which went into the vehicle's fitness history. Of that history only a
+    // validity the vehicle held counts: not a failed test's, nor a pass
+    // never approved (closed by the program, disposed of) that its next
+    // test moved there.
     if (!connection
              .query(
                  QStringLiteral("SELECT F_REG_NO FROM FITNESS_INFO WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
                  {regnNo, testReceipt})
              .eof()) {
         const db::Recordset past = connection.query(
-            QStringLiteral("SELECT MAX(FIT_VALID_TO) FROM FITNESS_PAST WHERE F_REG_NO = ?"), {regnNo});
+            QStringLiteral(
+                "SELECT MAX(P.FIT_VALID_TO) FROM FITNESS_PAST P WHERE P.F_REG_NO = ? AND %1 AND NOT "
+                "EXISTS (SELECT V.RCPT_NO FROM VERIFY_DTLS V WHERE V.RCPT_NO = P.FEE_RCPT_NO AND "
+                "RTRIM(LTRIM(V.REGN_NO)) = RTRIM(LTRIM(P.F_REG_NO)) AND V.PUR_CD = ? AND "
+                "(V.VERIFIED_FLAG IS NULL OR V.VERIFIED_FLAG <> 'Y'))")
+                .arg(notFailedSql(QStringLiteral("P.FIT_RESULT"))),
+            {regnNo, kFitness});
         return RegisterSql::hasRow(past) ? past.field(0).toDate() : QDate();
     }
     // A new vehicle's register row is made by the receipt that pays its
@@ -453,7 +626,7 @@ std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &tes
         return std::nullopt;
     p.delay = rt::daysBetween(p.previous, p.tested);
     p.due = penaltyDue(gCnn, p.vhClass, p.delay, p.fee);
-    p.takenPaise = penaltyLinesPaise(p.regnNo, testReceipt);
+    p.takenPaise = paiseOf(finesOfTheDelay(p.regnNo, testReceipt));
     return p;
 }
 
@@ -529,6 +702,11 @@ QString penaltyRoad(const QString &regnNo, const QString &testReceipt, const QDa
 {
     if (penaltyTakenAtCounter(regnNo, testReceipt, today))
         return {};
+    if (const std::optional<FeeReceipt> retest = retestFeeTaken(testReceipt, regnNo))
+        return QStringLiteral("The test was disapproved and its retest's fitness fee was taken under receipt "
+                              "%1 on %2: the counter takes no penalty for it now. Its retest is entered "
+                              "against receipt %1 at %3, which closes it.")
+            .arg(retest->number.trimmed(), day(retest->paid), kTestEntry);
     const std::optional<FeeReceipt> fee = feeReceipt(testReceipt, regnNo);
     return QStringLiteral(
                "The test was disapproved and receipt %1 took its tests up to %2: the counter takes no "
@@ -589,7 +767,8 @@ std::optional<QString> penaltyPaidOn(const QString &rcptNo)
 
 namespace {
 
-// The test a penalty receipt paid on, with its vehicle, as stored.
+// The test a penalty receipt paid on, with its vehicle, as stored (the
+// receipt's fee line, or the copy its cancellation keeps).
 struct PenaltyTest
 {
     QString receipt, vehicle;
@@ -597,7 +776,8 @@ struct PenaltyTest
 std::optional<PenaltyTest> penaltyTest(const QString &rcptNo)
 {
     const db::Recordset paid = gCnn.query(
-        QStringLiteral("SELECT P.TEST_RCPT_NO, F.F_REG_NO FROM FITNESS_PENALTY P, FITNESS_FEE F WHERE "
+        QStringLiteral("SELECT P.TEST_RCPT_NO, F.F_REG_NO FROM FITNESS_PENALTY P, (SELECT RECP_NO, F_REG_NO "
+                       "FROM FITNESS_FEE UNION ALL SELECT RECP_NO, F_REG_NO FROM FITNESS_FEE_CANCEL) F WHERE "
                        "P.RECP_NO = ? AND F.RECP_NO = P.RECP_NO"),
         {rcptNo});
     if (!RegisterSql::hasRow(paid))
@@ -609,15 +789,17 @@ std::optional<PenaltyTest> penaltyTest(const QString &rcptNo)
 
 QString penaltyReliedOnRefusal(const QString &rcptNo)
 {
+    // The penalty paid for the days of delay up to the test that passed and
+    // was approved, whichever test of that delay it was taken for.
     const std::optional<PenaltyTest> test = penaltyTest(rcptNo);
-    if (!test || !RegisterSql::anyRow(QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND "
-                                                     "RTRIM(LTRIM(REGN_NO)) = ? AND PUR_CD = ? AND "
-                                                     "VERIFIED_FLAG = 'Y'"),
-                                      {test->receipt, test->vehicle.trimmed(), kFitness}))
+    if (!test)
+        return {};
+    const QString approved = delayEndedByApproval(test->vehicle, test->receipt);
+    if (approved.isEmpty())
         return {};
     return QStringLiteral("The fitness test of %1 under receipt %2 was approved on the late penalty this "
                           "receipt took")
-        .arg(test->vehicle.trimmed(), test->receipt.trimmed());
+        .arg(test->vehicle.trimmed(), approved.trimmed());
 }
 
 void cancelPenalty(const QString &rcptNo)
@@ -626,7 +808,19 @@ void cancelPenalty(const QString &rcptNo)
     if (!test)
         return;
     gCnn.execute(QStringLiteral("DELETE FROM FITNESS_PENALTY WHERE RECP_NO = ?"), {rcptNo});
-    restatePenaltyRemark(test->vehicle, test->receipt);
+    // Every test of the vehicle still open owes again what the receipt paid
+    // for its delay, as its remark says.
+    QStringList open{test->receipt};
+    for (db::Recordset rs =
+             gCnn.query(QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE RTRIM(LTRIM(REGN_NO)) = "
+                                       "? AND PUR_CD = ? AND (VERIFIED_FLAG IS NULL OR "
+                                       "VERIFIED_FLAG IN ('', 'N'))"),
+                        {test->vehicle.trimmed(), kFitness});
+         RegisterSql::hasRow(rs); rs.moveNext())
+        if (const QString receipt = rs.text(QStringLiteral("RCPT_NO")); !open.contains(receipt))
+            open << receipt;
+    for (const QString &receipt : open)
+        restatePenaltyRemark(test->vehicle, receipt);
 }
 
 void restatePenaltyRemark(const QString &regnNo, const QString &testReceipt)
@@ -678,14 +872,6 @@ QString penaltyUnpaidRefusal(const QString &regnNo, const QString &testReceipt)
                       .arg(kApprovalScreen, kPenaltyCounter);
 }
 
-void carryPenaltyLines(const QString &regnNo, const QString &closedReceipt, const QString &nextReceipt)
-{
-    gCnn.execute(
-        QStringLiteral("UPDATE FITNESS_PENALTY SET TEST_RCPT_NO = ? WHERE TEST_RCPT_NO = ? AND RECP_NO "
-                       "IN (SELECT F.RECP_NO FROM FITNESS_FEE F WHERE RTRIM(LTRIM(F.F_REG_NO)) = ?)"),
-        {nextReceipt, closedReceipt, regnNo.trimmed()});
-}
-
 QStringList testsClosedByNextTest(const QString &regnNo, const QString &nextReceipt, const QDate &today)
 {
     QStringList closed;
@@ -705,24 +891,27 @@ QStringList testsClosedByNextTest(const QString &regnNo, const QString &nextRece
     return closed;
 }
 
-qint64 penaltyPassingOn(const QString &regnNo, const QDate &today)
+qint64 penaltyPassingOn(const QString &regnNo)
 {
-    qint64 taken = 0;
-    for (const QString &receipt : testsClosedByNextTest(regnNo.trimmed(), QString(), today))
-        taken += penaltyLinesPaise(regnNo, receipt);
-    return rt::roundHalfEven(paise::rupees(taken));
+    return rt::roundHalfEven(paise::rupees(paiseOf(finesOfTheDelay(regnNo, QString()))));
 }
 
-QString penaltyPassingText(const QString &regnNo, const QDate &today, qint64 lateFee)
+QString penaltyPassingText(const QString &regnNo, qint64 lateFee)
 {
-    const qint64 passing = penaltyPassingOn(regnNo, today);
-    const QStringList closed = testsClosedByNextTest(regnNo.trimmed(), QString(), today);
+    const qint64 passing = penaltyPassingOn(regnNo);
+    QStringList taken;
+    for (const PenaltyLine &line : finesOfTheDelay(regnNo, QString()))
+        taken << QStringLiteral("Rs %1/- under receipt %2")
+                         .arg(paise::text(line.paise), line.receipt.trimmed()) +
+                     (line.test == line.receipt
+                          ? QString()
+                          : QStringLiteral(", for the test under receipt %1").arg(line.test.trimmed()));
     return QStringLiteral(
-               "Rs %1/- of late penalty was taken for the fitness test of %2 under receipt %3, whose days "
-               "have run out: the test this fee pays closes it, and that penalty passes to it, for the "
-               "same days of delay. The late fee of Rs %4/- is less by it: Rs %5/-.")
+               "Rs %1/- of late fee and penalty was taken for the fitness of %2 (%3), and no test of it has "
+               "been approved since: it paid for the same days of delay as the test this fee pays. The late "
+               "fee of Rs %4/- is less by it: Rs %5/-.")
         .arg(passing)
-        .arg(regnNo.trimmed(), closed.join(QStringLiteral(", ")))
+        .arg(regnNo.trimmed(), taken.join(QStringLiteral("; ")))
         .arg(lateFee)
         .arg(std::max<qint64>(lateFee - passing, 0));
 }
