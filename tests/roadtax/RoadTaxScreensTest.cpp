@@ -2666,8 +2666,9 @@ TEST_P(OtherOfficeDayTest, IsAskedAndBookedAsOnTheDayItsReceiptBears)
     messages.answer(ui::Answer::No);
     EXPECT_EQ(lookUp(*next, "KA09TX", "5001"), behind) << messages.texts().join('|').toStdString();
     EXPECT_EQ(messages.texts().size(), behind ? 0 : 1) << messages.texts().join('|').toStdString();
-    if (behind)
+    if (behind) {
         EXPECT_EQ(next->txtDateFm->text(), rt::formatDate(upto.addDays(1)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, OtherOfficeDayTest, ::testing::ValuesIn(kOtherOfficeDays),
