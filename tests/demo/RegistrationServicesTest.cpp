@@ -1425,8 +1425,8 @@ TEST_F(RegistrationServices, AnExemptionClearedBeforeTheConversionItReliedOnLeav
             if (closed || made < late)
                 continue;
             const qint64 months = rt::monthsBetween(late, made) + (made > late ? 1 : 0);
-            const double percent = months <= 3    ? 2.0 * months
-                                   : months <= 12 ? std::min(3.0 * months, 50.0)
+            const double percent = months <= 3    ? 2.0 * double(months)
+                                   : months <= 12 ? std::min(3.0 * double(months), 50.0)
                                                   : 50;
             fine += double(owed) * percent / 100;
         }
@@ -1467,8 +1467,9 @@ TEST_F(RegistrationServices, AnExemptionClearedBeforeTheConversionItReliedOnLeav
                         .arg(addlTax)
                         .arg(addlFine) +
                     QStringLiteral("The road tax counter (Tax > \"Road Tax - Collection\") asks it as an "
-                                   "open balance, before any other period; until it is collected, the "
-                                   "vehicle's tax is not clear.")});
+                                   "open balance, before any other period, with its fine reckoned to the "
+                                   "day it is collected; until it is collected, the vehicle's tax is not "
+                                   "clear.")});
     EXPECT_EQ(value("SELECT EXEM_TO FROM TAX_EXEM WHERE REGN_NO = ?", {carrier}).toDate(), april30);
     logOff();
 
@@ -1908,8 +1909,9 @@ TEST_P(ConvertedVehicleRoad, PaysItsNewTaxAtTheCounterAndGetsItsCertificate)
     // Its new tax is taken at the counter from the day of the approval (a
     // balance left open of its old tax taken first).
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
-    if (number("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {vehicle}) > 0)
+    if (number("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {vehicle}) > 0) {
         ASSERT_FALSE(collectTax(series, digits).receipt.isEmpty()) << shown().toStdString();
+    }
     const AskedTax asked = collectTax(series, digits);
     EXPECT_FALSE(shown().contains(QStringLiteral("Bare Chassis"))) << shown().toStdString();
     EXPECT_EQ(asked.from, rt::formatDate(made)) << shown().toStdString();
