@@ -211,6 +211,11 @@ ClsTaxSlab::FreedDaysTax ClsTaxSlab::freedDaysTax(const QString &regNo, const QS
     // mode the old class's slabs price the vehicle in on the first day.
     if (paid && !paid->mode.isEmpty()) {
         request.taxMode = paid->mode;
+        // The payment tells the option an earlier release's conversion left untold.
+        if (!optionTold) {
+            row.insert(QStringLiteral("TAX_OPT"), paid->mode);
+            was = TaxHeads::particularsOf(row);
+        }
     } else if (optionTold) {
         request.taxMode = TaxHeads::counterMode(was.vhClass, was.transport, was.registered, from, was.taxOpt);
     } else {

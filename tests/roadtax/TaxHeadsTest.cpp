@@ -3023,12 +3023,13 @@ TEST_F(TaxHeadsTest, ABalanceOfFreedDaysIsCollectedReopenedByItsCancellationAndT
 // quarterly option it was taxed by, whatever the class it is converted to
 // is taxed by (the car's life-time or one-time tax, the cab's yearly tax);
 // a conversion recorded before conversions kept the option is priced by
-// the one mode its old class's slabs name (class 101: quarterly). A later
+// the mode of the payment before the days, or by the one mode its old
+// class's slabs name (class 101: quarterly). A later
 // alteration of the cab's laden weight (7000 to 9000 kg, which the carrier
 // slabs price at 2500 a quarter) changes nothing of the carrier's days.
 TEST_F(TaxHeadsTest, TheFreedDaysArePricedAsTheVehicleWasTaxedBeforeTheApproval)
 {
-    enum Shape { kNeverPaid, kOptionNotRecorded, kAlteredLater };
+    enum Shape { kNeverPaid, kOptionNotRecorded, kPaidOptionNotRecorded, kAlteredLater };
     const struct
     {
         const char *number;
@@ -3039,13 +3040,13 @@ TEST_F(TaxHeadsTest, TheFreedDaysArePricedAsTheVehicleWasTaxedBeforeTheApproval)
     } cases[] = {
         {"KA01HF0001", kNeverPaid, 7, "L", 48, 2},      {"KA01HF0002", kNeverPaid, 7, "O", 48, 2},
         {"KA01HF0003", kNeverPaid, 52, "Y", 48, 2},     {"KA01HF0004", kOptionNotRecorded, 7, "L", 48, 2},
-        {"KA01HF0005", kAlteredLater, 52, "Y", 104, 4},
+        {"KA01HF0005", kAlteredLater, 52, "Y", 104, 4}, {"KA01HF0006", kPaidOptionNotRecorded, 7, "L", 48, 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.number);
         const QString v = QLatin1String(c.number);
         on(kDay1);
-        if (c.shape == kAlteredLater) {
+        if (c.shape == kAlteredLater || c.shape == kPaidOptionNotRecorded) {
             ASSERT_NO_FATAL_FAILURE(carrierPaid(c.number, "31-Mar-2024", "31-Mar-2024"));
         } else {
             registered({c.number, 101, "LGV", "Q", "Y", "N", 2, "2024-04-01"});
@@ -3057,7 +3058,7 @@ TEST_F(TaxHeadsTest, TheFreedDaysArePricedAsTheVehicleWasTaxedBeforeTheApproval)
         EXPECT_EQ(
             database->scalar("SELECT OLD_TAX_OPT FROM VEH_CONV WHERE RCPT_NO = ?", {receipt}).toString(),
             "Q");
-        if (c.shape == kOptionNotRecorded) // as an earlier release recorded it
+        if (c.shape == kOptionNotRecorded || c.shape == kPaidOptionNotRecorded) // as an earlier release did
             database->exec("UPDATE VEH_CONV SET OLD_TAX_OPT = NULL WHERE RCPT_NO = ?", {receipt});
         if (c.shape == kAlteredLater) {
             on(QDate(2024, 8, 15));
