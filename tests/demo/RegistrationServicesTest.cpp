@@ -1467,8 +1467,9 @@ TEST_F(RegistrationServices, AnExemptionClearedBeforeTheConversionItReliedOnLeav
                         .arg(addlTax)
                         .arg(addlFine) +
                     QStringLiteral("The road tax counter (Tax > \"Road Tax - Collection\") asks it as an "
-                                   "open balance, before any other period; until it is collected, the "
-                                   "vehicle's tax is not clear.")});
+                                   "open balance, before any other period, with its fine reckoned to the "
+                                   "day it is collected; until it is collected, the vehicle's tax is not "
+                                   "clear.")});
     EXPECT_EQ(value("SELECT EXEM_TO FROM TAX_EXEM WHERE REGN_NO = ?", {carrier}).toDate(), april30);
     logOff();
 
