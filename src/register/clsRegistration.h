@@ -312,10 +312,9 @@ public:
                                      const QVariantList &values, const QString &notA);
     // Empty unless the entry of a new registration (vehicle number stored
     // by its fee) is made in another class vhClass than the one its fees and
-    // road tax were taken for; else its refusal, naming both roads: the
-    // receipt cancelled and the fee taken again in the class entered, or the
-    // vehicle registered in its fee's class, then altered (a class of its
-    // kind) or converted (of the other kind).
+    // road tax were taken for (the class its inspection gave); else its
+    // refusal, naming the road: the vehicle registered in its fee's class,
+    // then altered (a class of its kind) or converted (of the other kind).
     static QString entryClassRefusal(const QString &number, int vhClass);
     // The rule for the vehicle converted into class vhClass on day: the rule
     // of that class, or, a private vehicle made a transport vehicle, any date

@@ -233,8 +233,8 @@ TEST_F(RegistrationValidityTest, EveryWriterRefusesAValidityTheRuleDoesNotGive)
     EXPECT_EQ(reg.updateOwnerDet(d), "success");
     // Its entry again, made a cab, or a tractor: its fees and tax were a
     // car's, and another class's validity or tax follows another rule. The
-    // fee is taken again in that class, or the car registered, then
-    // converted (a cab) or altered (a tractor, of its kind).
+    // car is registered, then converted (a cab) or altered (a tractor, of
+    // its kind).
     for (const auto &[code, road] : {std::pair{52, "then converted (the fee CONVERSION OF VEHICLE"},
                                      std::pair{20, "then altered (the fee ALTERATION OF VEHICLE"}}) {
         d.strOwnerDtl[13] = QString::number(code);
@@ -243,10 +243,7 @@ TEST_F(RegistrationValidityTest, EveryWriterRefusesAValidityTheRuleDoesNotGive)
         for (const QString &told :
              {QStringLiteral("would be entered as %1,").arg(named),
               QStringLiteral("taken for MOTOR CAR at \"Fee - New Vehicle\""),
-              QStringLiteral("its receipt is cancelled at \"Cancellations\" > \"Fee-Receipt\" and the fee "
-                             "taken again at \"Fee - New Vehicle\" as %1")
-                  .arg(named),
-              QString::fromLatin1(road)}) {
+              QStringLiteral("it is registered as MOTOR CAR"), QString::fromLatin1(road)}) {
             EXPECT_TRUE(entered.contains(told)) << told.toStdString() << ": " << entered.toStdString();
         }
         EXPECT_EQ(database->scalar("SELECT VH_CLASS || ' ' || FIT_DT FROM OWNER WHERE REGN_NO = 'INSP0001'")

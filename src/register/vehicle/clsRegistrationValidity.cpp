@@ -285,10 +285,8 @@ QString clsRegistration::entryClassRefusal(const QString &number, int vhClass)
     const bool ofKind = transportClass(held) == transportClass(vhClass);
     return QStringLiteral(
                "Error: Vehicle %1 would be entered as %2, but its fees and road tax were taken for "
-               "%3 at \"Fee - New Vehicle\", and its validity and tax follow its class. Its roads: "
-               "the fee taken in the wrong class, its receipt is cancelled at \"Cancellations\" > "
-               "\"Fee-Receipt\" and the fee taken again at \"Fee - New Vehicle\" as %2; or it is "
-               "registered as %3, then %4 (%5).")
+               "%3 at \"Fee - New Vehicle\", the class its inspection gave, and its validity and "
+               "tax follow its class. Its road: it is registered as %3, then %4 (%5).")
         .arg(number.trimmed(), className(vhClass), className(held),
              ofKind ? QStringLiteral("altered") : QStringLiteral("converted"),
              ofKind ? alterationRoad() : conversionRoad());
