@@ -236,8 +236,9 @@ public:
         QString text;
     };
     // The copy of the source the boxes name now (copySourceChanged), whose
-    // values the look-up gave. The source loaded, named again, puts the
-    // record's own values back where a copy replaced them and nothing was
+    // values the look-up gave. The source loaded, named again, puts back
+    // what the boxes held before the copies (the record's own values, or
+    // what was typed over them) where a copy replaced it and nothing was
     // typed since (values is not read). Another source's values go into
     // their boxes: a box that already shows its value is left as it is (it
     // holds what it held: typed, or the record's own); a value shown that
@@ -505,8 +506,8 @@ private:
         std::function<QString()> shownSource;
         QString loaded;  // the source of the record's own values
         QString current; // the source looked up last, or loaded
-        // Each box a copy changed since the load: the record's own value,
-        // and what the last copy put there.
+        // Each box a copy changed since the load: what it held before the
+        // first copy, and what the last copy put there.
         QHash<const QWidget *, QString> own;
         QHash<const QWidget *, QString> copied;
     };

@@ -236,8 +236,8 @@ void Form::copyFromSource(int group, const QList<CopiedValue> &values,
     if (shown == copies.current)
         return;
     copies.current = shown;
-    // The record's own source: its own values come back where a copy left
-    // its value untouched; nothing typed is lost.
+    // The record's own source: what the boxes held before the copies comes
+    // back where a copy's value is untouched; nothing typed is lost.
     if (shown == copies.loaded) {
         for (auto own = copies.own.constBegin(); own != copies.own.constEnd(); ++own)
             if (auto *box = const_cast<QWidget *>(own.key()); holdsCopy(copies, box))
