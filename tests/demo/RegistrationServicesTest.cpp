@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
-#include <iostream>
 #include <vector>
 
 class RegistrationServices : public DemoRoad
