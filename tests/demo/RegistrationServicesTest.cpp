@@ -22,6 +22,7 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -313,6 +314,48 @@ protected:
             << shown().toStdString();
         logOff();
         return refusedDate;
+    }
+    // The administrator's correction at "Change Registration Data" of what
+    // `fill` types ("WRONGLY ENTERED"; a question, were one asked, answered
+    // Yes), the vehicle registered with its present address only; `saved`
+    // reads the screen after the save.
+    void correctOnScreen(const QString &vehicle, const std::function<void(QWidget *)> &fill,
+                         const std::function<void(QWidget *)> &saved = {})
+    {
+        EXPECT_TRUE(logIn(QStringLiteral("ADMIN")));
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
+        work(QStringLiteral("mnuChgRegData"), [&](QWidget *s) {
+            type(s, "txtRegNoPrefix", vehicle.left(6));
+            type(s, "txtRegNo", vehicle.right(4));
+            if (auto *same = child<QCheckBox>(s, "chkSameAdd"); same && !same->isChecked())
+                click(s, "chkSameAdd");
+            openTab(s, QStringLiteral("Owner Details"));
+            fill(s);
+            type(s, "txtAdminReason", "WRONGLY ENTERED");
+            click(s, "cmdSave");
+            if (saved)
+                saved(s);
+        });
+        logOff();
+    }
+    // Its correction of the class to the one whose code ends with `to`: the
+    // class the box shows after the save.
+    QString correctClassOnScreen(const QString &vehicle, const char *to)
+    {
+        QString kept;
+        correctOnScreen(
+            vehicle,
+            [&](QWidget *s) {
+                pickEnding(s, "cboVhClass", QLatin1String(to));
+                if (auto *category = child<QComboBox>(s, "cboCatg"); category && category->count() > 0)
+                    pickFirst(s, "cboCatg");
+                if (auto *body = child<QComboBox>(s, "cboBodyType");
+                    body && body->currentIndex() < 0 && body->count() > 0)
+                    pickFirst(s, "cboBodyType");
+            },
+            [&](QWidget *s) { kept = child<QComboBox>(s, "cboVhClass")->currentText(); });
+        return kept;
     }
     // Chooses the item of a list that ends with the text, as a user does.
     static bool pickEnding(QWidget *screen, const QString &list, const QString &end)
@@ -1578,25 +1621,7 @@ TEST_F(RegistrationServices, TheAdministratorsClassChangeAcrossTransportIsAConve
     const QString car = QStringLiteral("KA01MB4701");
     const QDate registered = value("SELECT REGN_DT FROM OWNER WHERE REGN_NO = ?", {car}).toDate();
     openTheOffice();
-    // The administrator's correction of the class; what it was told, and the class the box kept.
-    const auto correctClass = [&](const char *to, QString *kept) {
-        EXPECT_TRUE(logIn(QStringLiteral("ADMIN")));
-        messages.clear();
-        messages.answer(ui::Answer::Yes); // a question, were it asked before the refusal
-        work(QStringLiteral("mnuChgRegData"), [&](QWidget *s) {
-            type(s, "txtRegNoPrefix", car.left(6));
-            type(s, "txtRegNo", car.right(4));
-            click(s, "chkSameAdd"); // registered with its present address only
-            openTab(s, QStringLiteral("Owner Details"));
-            pickEnding(s, "cboVhClass", QLatin1String(to));
-            if (auto *category = child<QComboBox>(s, "cboCatg"); category && category->count() > 0)
-                pickFirst(s, "cboCatg");
-            type(s, "txtAdminReason", "CLASS WRONGLY ENTERED");
-            click(s, "cmdSave");
-            *kept = child<QComboBox>(s, "cboVhClass")->currentText();
-        });
-        logOff();
-    };
+    const auto correctClass = [&](const char *to, QString *kept) { *kept = correctClassOnScreen(car, to); };
     const auto refusedAsAConversion = [&](const QString &kept, const char *to, int stays) {
         const QString told = shown();
         for (const char *named :
@@ -1701,6 +1726,128 @@ TEST_F(RegistrationServices, TheAdministratorsClassChangeAcrossTransportIsAConve
     EXPECT_EQ(number("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ?", {lifeTime.receipt}),
               lifeTime.total);
 }
+
+// The administrator's correction of a class of the vehicle's own kind
+// changes what its road tax is judged by, as an alteration does: it is
+// refused before its question, naming the alteration and its road, and a
+// correction that changes nothing taxed is saved. The alteration's road
+// then starts the tax afresh on the day it is approved (the first day of
+// the next quarter), its Tax Mode corrected where the new class is taxed in
+// another: the counter asks the new class's tax from that day, with no
+// fine, and nothing of the old tax stands for it. By hand: a car on
+// life-time tax made an agricultural tractor, 500 a year, pays its first
+// three months at 42 a month (500 / 12 rounded up), 126; a cab on one-time
+// tax made a light goods carrier of 1550 kg RLW, its additional tax made
+// applicable, pays the quarter of slab 8(a), 1200, and a quarter of the
+// additional tax of 200 a year, 50.
+struct ClassWithinKind
+{
+    const char *name;
+    const char *series;
+    const char *digits;
+    const char *toClass; // the code the class's item ends with
+    bool transport;
+    const char *taxOpt;  // the Tax Mode the new class is taxed in
+    const char *ataxOpt; // its additional tax's option, where the office charges it one
+    const char *mode;    // the counter's name of it
+    qint64 roadTax;      // the road tax and the additional tax asked, by hand
+    qint64 additionalTax;
+};
+
+class ClassCorrectedWithinKind : public RegistrationServices,
+                                 public ::testing::WithParamInterface<ClassWithinKind>
+{
+public:
+    static std::string name(const ::testing::TestParamInfo<ClassWithinKind> &info) { return info.param.name; }
+};
+
+TEST_P(ClassCorrectedWithinKind, IsRefusedNamingTheAlterationWhoseRoadStartsTheTaxAfresh)
+{
+    const ClassWithinKind &c = GetParam();
+    const QString series = QLatin1String(c.series);
+    const QString digits = QLatin1String(c.digits);
+    const QString vehicle = series + digits;
+    const int held = int(number("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?", {vehicle}));
+    openTheOffice();
+
+    const QString kept = correctClassOnScreen(vehicle, c.toClass);
+    const QString told = shown();
+    for (const char *named :
+         {"that is an alteration, not a correction", "ALTERATION OF VEHICLE", "Fee - Registered Vehicles",
+          "Transaction Data Entry(New)", "Registration/Tax/Fitness", "Tax Mode corrected here"})
+        EXPECT_TRUE(told.contains(QLatin1String(named))) << named << ": " << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("Do you want to Save"))) << told.toStdString();
+    EXPECT_TRUE(kept.endsWith(QLatin1String(c.toClass))) << kept.toStdString();
+    EXPECT_EQ(number("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?", {vehicle}), held);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM OWNER_ADMIN WHERE REGN_NO = ?", {vehicle}), 0);
+
+    // A correction of what its tax is not judged by is saved.
+    correctOnScreen(vehicle, [](QWidget *s) { type(s, "txtColor", "OLIVE GREEN"); });
+    EXPECT_TRUE(shown().contains(QStringLiteral("Registration No : %1 Updated.").arg(vehicle)))
+        << shown().toStdString();
+    EXPECT_EQ(value("SELECT COLOR FROM OWNER WHERE REGN_NO = ?", {vehicle}).toString(), "OLIVE GREEN");
+
+    // The alteration's road, on the first day of the next quarter.
+    const QDate day = QDate(made.year(), (made.month() - 1) / 3 * 3 + 1, 1).addMonths(3);
+    openTheOfficeOn(day);
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const QString fee = serviceFeePaid(series, digits, QStringLiteral("ALTERATION OF VEHICLE"));
+    ASSERT_FALSE(fee.isEmpty()) << shown().toStdString();
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enter(fee, [&](QWidget *s) {
+        // A cover run out meanwhile is renewed with the entry.
+        if (ui::isLogicallyVisible(child<QComboBox>(s, "cboInsuranceCmpny(1)")))
+            typeNewCover(s);
+        seatsAltered(c.toClass, c.transport)(s);
+    });
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(fee);
+    logOff();
+    EXPECT_EQ(value("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?", {vehicle}).toString(),
+              QString::number(int(rt::val(QLatin1String(c.toClass)))))
+        << shown().toStdString();
+    EXPECT_EQ(TaxPaidUpTo::of(vehicle), day.addDays(-1));
+    // Its Tax Mode, which the new class is taxed in, as the refusal said.
+    correctOnScreen(vehicle, [&](QWidget *s) {
+        pick(s, "cboTaxOpt", QLatin1String(c.taxOpt));
+        if (c.ataxOpt)
+            pick(s, "cboAddlTaxOpt", QLatin1String(c.ataxOpt));
+    });
+    EXPECT_TRUE(shown().contains(QStringLiteral("Registration No : %1 Updated.").arg(vehicle)))
+        << shown().toStdString();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    AskedTax asked;
+    qint64 additional = -1;
+    atTheTaxCounter(series, digits, [&](frmRoadTax *tax) {
+        asked.mode = tax->cboTaxMode->currentText();
+        asked.from = tax->txtDateFm->text();
+        asked.fine = tax->txtFine[0]->text().toLongLong() + tax->txtFine[1]->text().toLongLong();
+        asked.total = tax->txtTotal[0]->text().toLongLong();
+        additional = tax->txtTotal[1]->text().toLongLong();
+        asked.receipt = collectInCash(tax);
+    });
+    EXPECT_EQ(asked.mode, QLatin1String(c.mode)) << shown().toStdString();
+    EXPECT_EQ(asked.from, rt::formatDate(day));
+    EXPECT_EQ(asked.fine, 0);
+    EXPECT_EQ(asked.total, c.roadTax) << shown().toStdString();
+    EXPECT_EQ(additional, c.additionalTax) << shown().toStdString();
+    ASSERT_FALSE(asked.receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(
+        number("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ? AND PUR_CD = 58", {asked.receipt}),
+        asked.total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corrections, ClassCorrectedWithinKind,
+                         ::testing::Values(ClassWithinKind{"CarOnLifeTimeTaxMadeATractor", "KA01MA", "1005",
+                                                           "020", false, "Y", nullptr, "Yearly", 126, 0},
+                                           ClassWithinKind{"CabOnOneTimeTaxMadeAGoodsCarrier", "KA01MC",
+                                                           "2101", "101", true, "Q", " Applicable",
+                                                           "Quarterly", 1200, 50}),
+                         ClassCorrectedWithinKind::name);
 
 // The cab KA01TX2003, whose year's tax was paid this morning (DT1001), owes
 // the balance of last year an order left open: the cashier takes the fee of

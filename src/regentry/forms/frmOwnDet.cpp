@@ -434,6 +434,13 @@ void frmOwnDet::buildTopFrames(QWidget *top)
         },
         cboRcptNo);
     m_vehicleKeys = Main::addVehicleKeys(this, txtRegNoPrefix, txtRegNo);
+    // What the maker and model name, and the linked vehicle: the sources a
+    // look-up copies into boxes the user may have typed.
+    m_modelCopies = addCopyGroup([this] { return shownModelKey(); });
+    m_linkCopies = addCopyGroup([this] {
+        QLineEdit *link = box(QStringLiteral("txtLinkVeh(0)"));
+        return link != nullptr ? link->text().trimmed().toUpper() : QString();
+    });
 
     for (QWidget *w : std::initializer_list<QWidget *>{FrameQuery0, FrameQuery1, reasonFrame, cmdMultOwn})
         w->setVisible(false);
@@ -668,7 +675,7 @@ void frmOwnDet::clearForm()
     hideExtraTabs();
     cboRcptNo->setEditText(QString());
     combo(QStringLiteral("cboModel"))->setEditText(QString());
-    modelShown();
+    copySourcesLoaded();
     CboHistory->setCurrentIndex(-1);
     blnOtherOffice = blnHypthAddOldVersion = blnHypthRemoveOldVersion = false;
     blnFoundOwner = blnFoundIns = blnFoundHp = blnFoundAxle = blnFoundOthDtl = blnFoundOthST =

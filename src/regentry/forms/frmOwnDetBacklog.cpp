@@ -218,7 +218,7 @@ bool frmOwnDet::loadBacklogEntry()
 
     showSameAddress(false);
     // The entry's particulars are those it was saved with, whatever its model's master says.
-    modelShown();
+    copySourcesLoaded();
 
     ListViewHP->clear();
     // Counts beyond the fields stored are no items of this text.

@@ -104,7 +104,7 @@ bool frmOwnDet::loadOwnerDetails()
         proposeValidity();
     }
     // The register's particulars stand for the model it holds.
-    modelShown();
+    copySourcesLoaded();
     colLoadSnapshot = Main::getFormSnapshot(this);
     m_loadedTexts.clear();
     for (QWidget *control : ui::controls(this))
