@@ -272,20 +272,11 @@ void clsFitness::requireNoOtherTest(const FitnessInspection &f) const
     // entered within its receipt's days waits for its decision whatever the
     // receipt's age: it is never closed so, and refuses the next test below.
     const QDate today = Main::serverDate();
-    for (db::Recordset stale = gCnn.query(
-             QStringLiteral(
-                 "SELECT RCPT_NO FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ? AND RCPT_NO <> ? "
-                 "AND (VERIFIED_FLAG IS NULL OR VERIFIED_FLAG IN ('', 'N'))"),
-             QVariantList{f.strVehNo, FitnessColumns::kPurpose, f.strRecpNo});
-         RegisterSql::hasRow(stale); stale.moveNext()) {
-        // The receipt as its test typed it: another office's by its number
-        // as people mean it.
-        const QString receipt = stale.text(QStringLiteral("RCPT_NO"));
-        if (!FitnessFees::receiptPastItsDays(receipt, f.strVehNo, today) ||
-            FitnessFees::waitsForDecision(receipt, f.strVehNo))
-            continue;
+    for (const QString &receipt : FitnessFees::testsClosedByNextTest(f.strVehNo, f.strRecpNo, today)) {
         // A disapproved test whose receipt took its tests no more is
-        // retested under the new fee: its entry closes it.
+        // retested under the new fee: its entry closes it. Its penalty is
+        // asked no more, nor told: what counters took for it pays the
+        // delay this test ends (FitnessFees::finesOfTheDelay).
         const QString reason =
             FitnessFees::isDisapproved(receipt, f.strVehNo)
                 ? QStringLiteral("Disapproved, receipt %1 days old: closed by the program when its retest "
@@ -295,11 +286,10 @@ void clsFitness::requireNoOtherTest(const FitnessInspection &f) const
         gCnn.execute(
             QStringLiteral(
                 "UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'R', REASON_VERIFY = ?, VERIFIED_BY = NULL, "
-                "VERIFIED_ON = ? WHERE REGN_NO = ? AND PUR_CD = ? AND RCPT_NO = ? AND (VERIFIED_FLAG "
-                "IS NULL OR VERIFIED_FLAG IN ('', 'N'))"),
+                "VERIFIED_ON = ?, PENALTY_REMARK = NULL WHERE REGN_NO = ? AND PUR_CD = ? AND RCPT_NO = ? "
+                "AND (VERIFIED_FLAG IS NULL OR VERIFIED_FLAG IN ('', 'N'))"),
             {reason.arg(FitnessFees::kTestDays).arg(f.strRecpNo.trimmed()), today, f.strVehNo,
              FitnessColumns::kPurpose, receipt});
-        FitnessFees::carryPenaltyLines(f.strVehNo, receipt, f.strRecpNo);
     }
     // One test of a vehicle is open at a time, the pending row being the
     // vehicle's: a test waiting for its decision, or one disapproved, which
@@ -336,6 +326,10 @@ FitnessInspection clsFitness::requireInspectionEntry(const FitnessInspection &en
     FitnessInspection f = entered;
     WriterGuard::requireBookedUser(f.strUser, WriterGuard::Recorded::Act);
     const QDate tested = WriterGuard::requirePastDate(f.strFitChkDt, QStringLiteral("date of the test"));
+    // A fee pays a test made on or after its day, entered first or corrected.
+    if (const QString refusal = FitnessFees::testBeforeReceiptRefusal(f.strRecpNo, f.strVehNo, tested);
+        !refusal.isEmpty())
+        throw db::DbError(refusal + QStringLiteral(" Nothing was saved."));
     f.strFitChkDt = rt::formatDate(tested);
     if (f.strFitResult == QLatin1String("P")) {
         // A pass makes the vehicle fit up to its validity: a day, after the
@@ -449,6 +443,18 @@ void clsFitness::requireApprovableTest(const QString &table, const QString &strR
     }
     const QDate tested = test.field(QStringLiteral("FIT_CHK_DT")).toDate();
     const QDate validTo = test.field(QStringLiteral("FIT_VALID_TO")).toDate();
+    // A test stored dated before its fee (by an earlier release) would give
+    // a validity run out before it was paid for, and drop its late penalty.
+    if (!vehicle.isEmpty())
+        if (const QString refusal = FitnessFees::testBeforeReceiptApprovalRefusal(vehicle, strRcptNo);
+            !refusal.isEmpty())
+            throw db::DbError(refusal);
+    // A disapproved test whose retest's fee was taken since, priced on that
+    // retest closing it, is decided through its retest.
+    if (!vehicle.isEmpty())
+        if (const QString refusal = FitnessFees::retestFeeRefusal(strRcptNo, vehicle, true);
+            !refusal.isEmpty())
+            throw db::DbError(refusal);
     if (test.text(QStringLiteral("FIT_RESULT")).trimmed() == QLatin1String("P") && validTo.isValid() &&
         (!tested.isValid() || validTo > tested))
         return;
@@ -481,13 +487,18 @@ bool clsFitness::enterQueue(const FitnessInspection &f) const
             throw db::DbError(refusal);
         // A receipt takes a new test within its test days; a test entered in
         // time is corrected and decided under it afterwards, its test day
-        // still within them.
-        if (queueRow.eof())
+        // still within them, unless it was disapproved and its retest's fee
+        // taken since.
+        if (queueRow.eof()) {
             FitnessFees::requireReceiptInTime(f.strRecpNo, f.strVehNo, Main::serverDate());
-        else if (const QString refusal = FitnessFees::lateCorrectionRefusal(
-                     f.strRecpNo, f.strVehNo, rt::parseDate(f.strFitChkDt).value_or(QDate()));
-                 !refusal.isEmpty())
-            throw db::DbError(refusal);
+        } else {
+            for (const QString &correction :
+                 {FitnessFees::retestFeeRefusal(f.strRecpNo, f.strVehNo, false),
+                  FitnessFees::lateCorrectionRefusal(f.strRecpNo, f.strVehNo,
+                                                     rt::parseDate(f.strFitChkDt).value_or(QDate()))})
+                if (!correction.isEmpty())
+                    throw db::DbError(correction);
+        }
         useTestFee(f, queueRow.eof());
     }
     const bool passed = f.strFitResult == QLatin1String("P");
@@ -640,6 +651,8 @@ QString clsFitness::updateFitnessInfo_Temp(const FitnessInspection &inspection)
             row.insertInto(QStringLiteral("TEMP_APROVE_FITNESS"));
         }
         gCnn.execute(QStringLiteral("DELETE FROM FIT_CANCEL WHERE REGN_NO = ?"), {f.strVehNo});
+        if (f.strFromForm == kNewFitness)
+            FitnessFees::restatePenaltyRemark(f.strVehNo, f.strRecpNo);
         if (!f.blnOldvehicle)
             FitnessSatellites::write(FitnessSatellites::kPending, f);
         transaction.commit();
@@ -927,6 +940,8 @@ QString clsFitness::updateFitnessInfo(const FitnessInspection &inspection)
         } else {
             row.insertInto(QStringLiteral("FITNESS_INFO"));
         }
+        if (f.strFromForm == kNewFitness)
+            FitnessFees::restatePenaltyRemark(f.strVehNo, f.strRecpNo);
         if (!f.blnOldvehicle)
             FitnessSatellites::write(FitnessSatellites::kLive, f);
         transaction.commit();

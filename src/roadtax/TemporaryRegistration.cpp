@@ -1,10 +1,8 @@
 #include "roadtax/TemporaryRegistration.h"
 #include "common/CodeRules.h"
-#include "common/PurposeCodes.h"
 
 #include "common/Main.h"
-
-#include "platform/db/RegisterSql.h"
+#include "register/vehicle/ProvisionalNumber.h"
 
 namespace roadtax {
 
@@ -29,23 +27,8 @@ TemporaryRegistration temporaryRegistration(const QString &regNo)
         !Main::openRecordset(QStringLiteral("SELECT BODY_TP FROM OWNER WHERE REGN_NO = ? AND BODY_TP = ?"),
                              {regNo, CodeRules::kBareChassis.codes.value(0)})
              .eof();
-    // The register tells it: the receipt its row names as the one that
-    // registered it (RCPT_NO) is the fee of a new registration here (a fee
-    // of this office, one paid elsewhere, or the registration's queue row
-    // under that receipt), and no approval of a new registration stands
-    // under the vehicle's number (the approval renames its queue row with
-    // the vehicle). A row entered from the backlog names no such receipt
-    // ("BACKLOG"): a fee of its first registration on record beside it does
-    // not make it provisional.
-    vehicle.provisional = RegisterSql::anyRow(
-        QStringLiteral(
-            "SELECT o.REGN_NO FROM OWNER o WHERE o.REGN_NO = ? AND (EXISTS (SELECT 1 FROM ACCOUNT a WHERE "
-            "a.A_REG_NO = o.REGN_NO AND a.PUR_CD = ? AND a.RECP_NO = o.RCPT_NO) OR EXISTS (SELECT 1 FROM "
-            "OTH_OFF_PAYMENT p WHERE p.VEH_NO = o.REGN_NO AND p.PUR_CD = ? AND p.OFF_RCPT_NO = o.RCPT_NO) OR "
-            "EXISTS (SELECT 1 FROM VERIFY_DTLS q WHERE q.RCPT_NO = o.RCPT_NO AND q.PUR_CD = ?)) AND NOT "
-            "EXISTS (SELECT 1 FROM VERIFY_DTLS v WHERE v.REGN_NO = o.REGN_NO AND v.PUR_CD = ? AND "
-            "v.VERIFIED_FLAG = 'Y')"),
-        {regNo, kNewRegistration, kNewRegistration, kNewRegistration, kNewRegistration});
+    // The register tells it, as it tells the fee counter.
+    vehicle.provisional = ProvisionalNumber::standsOn(regNo);
     return vehicle;
 }
 

@@ -20,11 +20,11 @@ struct TemporaryRegistration
 };
 
 // The vehicle's standing as the counter reads it: from the register alone
-// whether it still stands on its provisional number (its register row names
-// the fee of a new registration here as its receipt, and no approval of a
-// new registration stands under its number), and from the tax ledger what
-// it has paid. Fee rows beside a registered vehicle (a backlog entry's fee
-// of its first registration) do not make it provisional.
+// whether it still stands on its provisional number
+// (ProvisionalNumber::standsOn, the fee counter's judge too), and from the
+// tax ledger what it has paid. Fee rows beside a registered vehicle (a
+// backlog entry's fee of its first registration) do not make it
+// provisional.
 TemporaryRegistration temporaryRegistration(const QString &regNo);
 
 // The counter's refusal of the vehicle, or the empty text when it may pay.

@@ -220,10 +220,11 @@ TEST_F(FeeCollectionTest, EachPurposePricesItsLineByItsRule)
 
 // The office's own registrations carry a body type: they pay every fee as
 // it falls due, and a car registered here holds its registration for fifteen
-// years, so its renewal is not due. Only a registration still on its
-// temporary validity renews before that runs out, and only for a bare
-// chassis, whose body is yet to be built.
-TEST_F(FeeCollectionTest, ACarRegisteredHerePaysItsTransferAndOnlyABareChassisRenewsItsTemporaryRegistration)
+// years, so its renewal is not due. Only a vehicle the register holds on its
+// provisional number is judged by its body (it renews only as a bare
+// chassis, whose body is yet to be built); cars entered from the backlog on
+// short papers renew whatever their body.
+TEST_F(FeeCollectionTest, ACarRegisteredHerePaysItsTransferAndARegisteredCarRenewsWhateverItsBody)
 {
     // The body type the program takes as a bare chassis, among the office's body types.
     TestDatabase::holdCodes(QStringLiteral("BD_TYPE"), {"BR1"});
@@ -235,17 +236,26 @@ TEST_F(FeeCollectionTest, ACarRegisteredHerePaysItsTransferAndOnlyABareChassisRe
     enterTemporaryRegistration(QStringLiteral("KA01ZZ0002"), QStringLiteral("MA3TEMP0002"),
                                QStringLiteral("HAT"));
 
-    // The bare chassis renews its temporary registration; a built body does not.
+    // Whether a vehicle stands on its temporary registration is the
+    // register's word, as the road tax counter reads it
+    // (ProvisionalNumber::standsOn): only a vehicle on its provisional number
+    // is judged by its body. A car the register holds registered, entered
+    // from the backlog on papers valid for ninety days, renews whatever its
+    // body (it had been refused for its built body, judged by its validity).
     ASSERT_TRUE(lookUp(QStringLiteral("KA01ZZ"), QStringLiteral("0001")))
         << messages.texts().join('|').toStdString();
     ASSERT_TRUE(choose(0, 20));
     EXPECT_EQ(amount(0), "400") << messages.texts().join('|').toStdString();
+    screen->cboFee1[0]->setCurrentIndex(0);
     messages.clear();
     ASSERT_TRUE(lookUp(QStringLiteral("KA01ZZ"), QStringLiteral("0002")))
         << messages.texts().join('|').toStdString();
     ASSERT_TRUE(choose(0, 20));
-    EXPECT_EQ(messages.texts(), QStringList{"Renewal is applicable with Bare Chassis body type only"});
-    EXPECT_TRUE(screen->cboFee1[0]->currentText().isEmpty()) << "the line holds what it held: nothing";
+    EXPECT_FALSE(
+        messages.texts().contains(QStringLiteral("Renewal is applicable with Bare Chassis body type only")))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(amount(0), "400") << messages.texts().join('|').toStdString();
+    screen->cboFee1[0]->setCurrentIndex(0);
 
     // The car registered here is not due for renewal, and pays its transfer,
     // made out to the transferee.
@@ -390,17 +400,6 @@ TEST_F(FeeCollectionTest, NoListOffersAHeadOfTaxOrTheServiceFee)
             EXPECT_FALSE(screen->cboFee1[0]->isEnabled());
         }
     }
-}
-
-TEST_F(FeeCollectionTest, ARegistrationPastItsTemporaryValidityRenewsWhateverItsBody)
-{
-    const QDate registered(2024, 1, 1);
-    for (const auto &[validUpto, temporary] :
-         {std::pair{registered.addDays(30), true}, std::pair{registered.addDays(90), true},
-          std::pair{registered.addDays(91), false}, std::pair{registered.addYears(15), false}})
-        EXPECT_EQ(frmFee2::onTemporaryRegistration(registered, validUpto), temporary)
-            << validUpto.toString().toStdString();
-    EXPECT_FALSE(frmFee2::onTemporaryRegistration(std::nullopt, registered));
 }
 
 // A head numbered past 999 is itself, not the head of its last three digits,

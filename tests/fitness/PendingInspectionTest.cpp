@@ -600,9 +600,11 @@ TEST_F(PendingInspectionTest, PenaltyRemarkIsKeptApartFromTheReasonOfEachDecisio
                                            QStringLiteral("F001")),
               QStringLiteral("success"));
     EXPECT_EQ(stored(), QStringLiteral("N|WRONG PLATE|Pending Penalty of Rs 450/- Not Paid  "));
+    // Corrected, the test tells its penalty as it stands: tested in time, it
+    // owes none, and an approved row keeps no penalty it never owed.
     ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
     ASSERT_EQ(approve(f, true, QStringLiteral("WRONG PLATE")), QStringLiteral("Verified"));
-    EXPECT_EQ(stored(), QStringLiteral("Y||Pending Penalty of Rs 450/- Not Paid  "));
+    EXPECT_EQ(stored(), QStringLiteral("Y||"));
 }
 
 TEST_F(PendingInspectionTest, TwoOfficersApprovingOneTestAtOnceMoveItOnce)

@@ -30,8 +30,9 @@ class TestValidityTest : public FitnessTest, public ::testing::WithParamInterfac
 };
 
 // Every writer that enters a test refuses a result other than P or F, a pass
-// without a validity after its test day, a date no date box takes and a test
-// time that is no time of day, with every table unchanged; a pass is stored
+// without a validity after its test day, a date no date box takes, a test
+// day before its fee receipt and a test time that is no time of day, with
+// every table unchanged; a pass is stored
 // only with the validity its test day gives: the day + 29 days, or, tested
 // before the fitness it follows ran out, that validity + 29 days (a year's
 // validity, or a day either side, refused naming the one it takes).
@@ -59,6 +60,11 @@ TEST_P(TestValidityTest, AnEntryStoresAPassOnlyWithItsValidity)
     writerinputs::expectRefusedUnchanged(writer.name, "31-Feb-2024", pucc, "is not a date");
     for (const writerinputs::BadValue &bad : writerinputs::testTimesNotATimeOfDay())
         writerinputs::expectRefusedUnchanged(writer.name, bad.value, testTime, bad.named);
+    // F001 was taken on 15-Jun-2024: the test it pays is made on or after it.
+    writerinputs::expectRefusedUnchanged(
+        writer.name, "14-Jun-2024", testDay,
+        "Fitness test date cannot be less than RECEIPT date.\n\nReceipt F001 "
+        "of KA01AB1234 was taken on 15-Jun-2024");
 
     // KA01AB1234's fitness ran out on 01-Mar-2024: tested on 15-Jun-2024.
     for (const char *other : {"14-Jun-2025", "13-Jul-2024", "15-Jul-2024"})

@@ -718,7 +718,7 @@ protected:
 // a first entry's day, as a release that kept it on a corrected day did.
 TEST_F(FitApprovalTest, ApprovalMovesThePendingTestLive)
 {
-    pendingTest(QStringLiteral("2024-06-10"), QStringLiteral("2024-05-30"));
+    pendingTest(QStringLiteral("2024-05-28"), QStringLiteral("2024-05-30"));
     database->exec(QStringLiteral("UPDATE TEMP_APROVE_FITNESS SET FIT_VALID_TO = '2024-07-14'"));
     grantApproval();
     ASSERT_TRUE(openForApproval());
@@ -753,7 +753,7 @@ TEST_F(FitApprovalTest, ApprovalMovesThePendingTestLive)
 
 TEST_F(FitApprovalTest, ColumnsWithoutAValueKeepTheBoxesAndTheOfficerDecidesOnTheLockedTabs)
 {
-    pendingTest(QStringLiteral("2024-06-10"), QStringLiteral("2024-05-30"));
+    pendingTest(QStringLiteral("2024-05-28"), QStringLiteral("2024-05-30"));
     // A test stored without engine number, result, seats or colour (an older row).
     database->exec(QStringLiteral("UPDATE FITNESS_FEE SET ENG_NO = 'EN1234'"));
     database->exec(QStringLiteral("UPDATE TEMP_APROVE_FITNESS SET ENG_NO = NULL, FIT_RESULT = NULL, "
@@ -795,7 +795,7 @@ TEST_F(FitApprovalTest, AFeeNamingNoVehicleIsRefusedWithoutReadingTheRegister)
                        "VALUES ('KA', 1, NULL, 103, 'F009', '2024-06-10')"));
     grantApproval();
     // The screen of an earlier receipt leaves no vehicle behind either.
-    pendingTest(QStringLiteral("2024-06-10"), QStringLiteral("2024-05-30"));
+    pendingTest(QStringLiteral("2024-05-28"), QStringLiteral("2024-05-30"));
     ASSERT_TRUE(openForApproval());
     const StatementLog log;
     screen->txtRcptNo->setText(QStringLiteral("F009"));
@@ -888,7 +888,7 @@ TEST_F(FitApprovalTest, AClassGivenNoBodyTypesIsTestedWithoutOneAndTheRegisterKe
 
 TEST_F(FitApprovalTest, AnApproverWithoutTheRightDecidesNothing)
 {
-    pendingTest(QStringLiteral("2024-06-10"), QStringLiteral("2024-05-30"));
+    pendingTest(QStringLiteral("2024-05-28"), QStringLiteral("2024-05-30"));
     ASSERT_TRUE(openForApproval());
     ASSERT_TRUE(showActive(screen.get()));
     QTest::mouseClick(screen->optVerified, Qt::LeftButton);
@@ -992,9 +992,90 @@ TEST_F(FitApprovalTest, ALateTestOwingItsPenaltyIsDisapprovedAndItsApprovalNames
     EXPECT_EQ(count(QStringLiteral("FITNESS_INFO")), 0);
 }
 
+// A test dated before the fee receipt that pays it: the entry refuses the
+// day before its question (the day typed kept), and a test an earlier
+// release stored so (a day corrected to 30-May-2024 under a receipt of
+// 10-Jun-2024) is not approved (its validity would have run out before the
+// fee, and a late penalty gone), the refusal naming the clerk's correction
+// before the question; corrected to a day on or after the receipt, it is
+// approved with that day's validity. KA01AB1234 is fit up to 12-Jun-2024.
+TEST_F(FitApprovalTest, ATestDatedBeforeItsReceiptIsCorrectedBeforeItsApproval)
+{
+    pendingTest(QStringLiteral("2024-06-10"), QStringLiteral("2024-05-30"));
+    database->exec(QStringLiteral("UPDATE OWNER SET FIT_DT = '2024-06-12'"));
+    grantApproval();
+    ASSERT_TRUE(openForApproval());
+    ASSERT_TRUE(showActive(screen.get()));
+    messages.clear();
+    QTest::mouseClick(screen->optVerified, Qt::LeftButton);
+    save();
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral(
+                  "Error: The fitness test of KA01AB1234 under receipt F001 is dated 30-May-2024, before the "
+                  "receipt was taken on 10-Jun-2024; it cannot be approved: the clerk corrects its Fitness "
+                  "Date at \"Fitness/Inspection\" > \"Transport - Fitness Data Entry\" (on or after "
+                  "10-Jun-2024). Nothing was decided.")});
+    EXPECT_EQ(value(QStringLiteral("SELECT COALESCE(VERIFIED_FLAG, '-') FROM VERIFY_DTLS")).toString(), "-");
+    EXPECT_EQ(count(QStringLiteral("FITNESS_INFO")), 0);
+
+    // The clerk opens the receipt: a day before it is refused, and kept.
+    screen.reset();
+    gblnApprovalMode = false;
+    open(1);
+    screen->txtRcptNo->setText(QStringLiteral("F001"));
+    ASSERT_TRUE(screen->validateControl(screen->txtRcptNo)) << messages.lastText().toStdString();
+    EXPECT_EQ(screen->txtFitDate->text(), QStringLiteral("30-May-2024"));
+    messages.clear();
+    screen->txtFitDate->setText(QStringLiteral("09-Jun-2024"));
+    save();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
+                                    "Fitness test date cannot be less than RECEIPT date.\n\nReceipt F001 "
+                                    "of KA01AB1234 was taken on 10-Jun-2024: the test it pays is made on "
+                                    "or after that day, not on 09-Jun-2024. The Fitness Date is the day "
+                                    "the test was made.")});
+    EXPECT_EQ(screen->txtFitDate->text(), QStringLiteral("09-Jun-2024"));
+    screen->txtFitDate->setText(QStringLiteral("10-Jun-2024"));
+    ASSERT_TRUE(screen->validateControl(screen->txtFitDate));
+    save();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been stored."));
+
+    // Tested on the receipt's day, before its fitness ran out: approved.
+    screen.reset();
+    ASSERT_TRUE(openForApproval());
+    ASSERT_TRUE(showActive(screen.get()));
+    QTest::mouseClick(screen->optVerified, Qt::LeftButton);
+    save();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been verified."));
+    EXPECT_EQ(value(QStringLiteral("SELECT I.FIT_CHK_DT || ' ' || I.FIT_VALID_TO || ' ' || O.FIT_DT FROM "
+                                   "FITNESS_INFO I, OWNER O WHERE O.REGN_NO = I.F_REG_NO"))
+                  .toString(),
+              QStringLiteral("2024-06-10 2024-07-11 2024-07-11"));
+}
+
+// The Last Fitness Validity box shows the validity the test's own validity
+// and penalty are reckoned from: a registered vehicle's test follows the
+// register's; a new vehicle's test, disapproved and waiting under the
+// receipt that registered it (the register row holds that test's own
+// validity), follows none, and is valid up to its day + 29 days.
+TEST_F(FitApprovalTest, TheLastFitnessBoxShowsTheValidityTheTestFollows)
+{
+    pendingTest(QStringLiteral("2024-05-28"), QStringLiteral("2024-06-02"));
+    database->exec(QStringLiteral("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'N', REASON_VERIFY = 'BLURRED'"));
+    const auto shown = [this] {
+        screen.reset();
+        open(1);
+        screen->txtRcptNo->setText(QStringLiteral("F001"));
+        EXPECT_TRUE(screen->validateControl(screen->txtRcptNo)) << messages.lastText().toStdString();
+        return screen->txtLastFitness->text() + "|" + screen->txtFitnessValidUpto->text();
+    };
+    EXPECT_EQ(shown(), QStringLiteral("01-Jun-2024|01-Jul-2024"));
+    database->exec(QStringLiteral("UPDATE OWNER SET RCPT_NO = 'F001', FIT_DT = '2024-07-05'"));
+    EXPECT_EQ(shown(), QStringLiteral("|01-Jul-2024"));
+}
+
 TEST_F(FitApprovalTest, PenaltyNotConfirmedKeepsTheScreenClosedAndNeedsTheRight)
 {
-    pendingTest(QStringLiteral("2024-06-10"), QStringLiteral("2024-06-02"));
+    pendingTest(QStringLiteral("2024-05-28"), QStringLiteral("2024-06-02"));
     frmFitCommercial::askPenalty = [&](const QString &, const QString &) {
         return Print::PenaltyAnswer{QStringLiteral("Yes"), QStringLiteral("False"), QString()};
     };

@@ -3,6 +3,7 @@
 // after the officer opened the case is named to him, and a collection saved
 // at the same moment from a screen filled before the approval is refused.
 #include "RegisterWritersFixture.h"
+#include "TaxFixture.h"
 
 #include "fitness/clsFitness.h"
 #include "platform/runtime/Clock.h"
@@ -484,7 +485,8 @@ TEST_F(ClearanceMovedTest, ACorrectionAndACollectionOfOneQuarterBookItOnce)
 // Two officers clear one exemption at once, each from a screen that showed
 // it open, one to end on 31-Jul-2024 and the other on 31-Aug-2024, on two
 // workstations, round after round: it is cleared once, to the end of the
-// first, and the second is told who cleared it, when and to what end, and
+// first, and the second is told who cleared it, to what end and the date
+// the clearance bears, and
 // the screens that serve the vehicle now (it had been told only "Some error
 // occured in saving.").
 TEST_F(ClearanceMovedTest, TwoClearancesOfOneExemptionAtOnceClearItOnceAndTellTheOtherWhy)
@@ -516,10 +518,12 @@ TEST_F(ClearanceMovedTest, TwoClearancesOfOneExemptionAtOnceClearItOnceAndTellTh
         const QString end = officerCleared ? QStringLiteral("31-Jul-2024") : QStringLiteral("31-Aug-2024");
         EXPECT_EQ(
             officerCleared ? byClerk[i] : byOfficer[i],
-            QStringLiteral("The exemption of vehicle %1 from 01-Jul-2024 was cleared meanwhile by user %2 on "
-                           "15-Jun-2024, to end on %3 (cleared by RTO). Nothing was saved. Look the vehicle "
-                           "up again at \"Tax\" > \"Tax Exemption Clearance\"; a new exemption is entered "
-                           "at \"Tax\" > \"Tax Exemption\".")
+            QStringLiteral(
+                "The exemption of vehicle %1 from 01-Jul-2024 was cleared meanwhile by user %2, to "
+                "end on %3 (cleared by RTO; the clearance is dated 15-Jun-2024). Nothing was saved. Look "
+                "the vehicle "
+                "up again at \"Tax\" > \"Tax Exemption Clearance\"; a new exemption is entered "
+                "at \"Tax\" > \"Tax Exemption\".")
                 .arg(car, winner, end));
         EXPECT_EQ(database
                       ->scalar("SELECT EXEM_TO || ' ' || C_DEAL_CD FROM TAX_EXEM WHERE REGN_NO = ? AND "
@@ -535,13 +539,20 @@ TEST_F(ClearanceMovedTest, TwoClearancesOfOneExemptionAtOnceClearItOnceAndTellTh
 // The officer approves a car's conversion, which judges its tax up to
 // 14-Jun-2024 with the days of its exemption from 01-Jun-2024 (its tax paid
 // to 31-May) exempted, at the moment another officer clears that exemption
-// to end on 05-Jun-2024, on two workstations, round after round: never
-// both. The approval first, the clearance is refused naming it and the end
-// it takes (14-Jun-2024); the clearance first, the approval waits for the
-// tax of the days it freed.
-TEST_F(ClearanceMovedTest, AClearanceAndAnApprovalThatReliesOnTheExemptionAtOnceNeverBothGo)
+// to end on 05-Jun-2024, on two workstations, round after round: the days
+// it frees are owed in either order, never read paid. The approval first,
+// the clearance is taken and writes the road tax of 06-Jun..14-Jun as an
+// open balance (300 a quarter, 9 of 91 days: 300 - 271 = 29, no fine yet);
+// the clearance first, the approval waits for the tax of the days it freed.
+TEST_F(ClearanceMovedTest, AClearanceAndAnApprovalThatReliesOnTheExemptionAtOnceLeaveTheFreedDaysOwed)
 {
     constexpr int kRounds = 12;
+    // The cars' road tax: 300 a quarter.
+    TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
+    TaxSlabRecord quarterly = taxfixture::flatSlab(0, 7, "Q", 300);
+    quarterly.strVchType = QStringLiteral(" 2");
+    quarterly.strPvtComm = QStringLiteral("PV");
+    ASSERT_EQ(ClsTaxSlab().InsertTaxSlab(quarterly), 1);
     QStringList cars, toJune5;
     for (int i = 1; i <= kRounds; ++i) {
         cars << QStringLiteral("KA01TF%1").arg(i, 4, 10, QLatin1Char('0'));
@@ -557,26 +568,25 @@ TEST_F(ClearanceMovedTest, AClearanceAndAnApprovalThatReliesOnTheExemptionAtOnce
     for (int i = 0; i < kRounds; ++i) {
         const QString &car = cars[i];
         SCOPED_TRACE((car + ": " + approved[i] + " / " + cleared[i]).toStdString());
-        const QString fee =
-            database->scalar("SELECT RECP_NO FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = 49", {car})
-                .toString();
-        if (cleared[i] == QLatin1String("cleared")) {
+        if (!approved[i].startsWith("VerifySuccess")) {
             ++clearedFirst;
             EXPECT_TRUE(approved[i].startsWith("Error: The road tax of vehicle " + car));
             EXPECT_EQ(TaxPaidUpTo::of(car), QDate(2024, 5, 31));
         } else {
-            EXPECT_TRUE(approved[i].startsWith("VerifySuccess"));
+            EXPECT_EQ(TaxPaidUpTo::of(car), QDate(2024, 6, 14));
             EXPECT_EQ(
-                cleared[i],
-                QStringLiteral("The exemption of vehicle %1 from 01-Jun-2024 cannot end on 05-Jun-2024: the "
-                               "conversion approved on 15-Jun-2024 (receipt %2) started its road tax afresh "
-                               "with the days from 06-Jun-2024 exempted, which would then be neither "
-                               "exempted nor paid. End the exemption on or after 14-Jun-2024, the last day "
-                               "an approval or a receipt reckoned exempted.")
-                    .arg(car, fee));
-            EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = ? AND CLEAR_DT IS NULL", {car}),
-                      1);
+                database
+                    ->scalar(
+                        "SELECT PUR_CD || ' ' || TAX_FROM || ' ' || TAX_UPTO || ' ' || BAL_TAX || ' ' || "
+                        "BAL_FINE FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL",
+                        {car})
+                    .toString(),
+                "58 2024-06-06 2024-06-14 29 0");
         }
+        EXPECT_EQ(cleared[i], "cleared");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = ? AND EXEM_TO = '2024-06-05'", {car}),
+                  1);
+        EXPECT_TRUE(TaxPaidUpTo::owesOn(car, QDate(2024, 6, 14)));
     }
     RecordProperty("ClearedBeforeTheApproval", clearedFirst);
 }

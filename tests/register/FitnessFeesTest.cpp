@@ -594,8 +594,8 @@ namespace {
 // while the receipt's days run: the counter names that receipt and takes no
 // fee. Once they have run out, the counter takes the retest's fee, and the
 // retest entered against it closes the disapproved test; the penalty a
-// counter took for the first test passes to the retest, whose penalty
-// reckons the same days of delay again.
+// counter took for the first test (its line still naming it) pays the
+// retest's, which reckons the same days of delay again.
 TEST_F(FitnessFeesTest, ADisapprovedTestIsRetestedUnderItsReceiptThenUnderANewFee)
 {
     const QString first = takeFee(kTaxi, day0());
@@ -636,8 +636,10 @@ TEST_F(FitnessFeesTest, ADisapprovedTestIsRetestedUnderItsReceiptThenUnderANewFe
         "R");
     EXPECT_EQ(
         database->scalar("SELECT TEST_RCPT_NO FROM FITNESS_PENALTY WHERE RECP_NO = ?", {penalty}).toString(),
-        second);
-    EXPECT_EQ(FitnessFees::latePenalty(kTaxi, second)->taken(), owed);
+        first);
+    // The first fee's fine and the penalty paid the same delay.
+    EXPECT_EQ(FitnessFees::latePenalty(kTaxi, second)->taken(),
+              owed + count("SELECT FINE FROM FITNESS_FEE WHERE RECP_NO = ?", {first}));
 }
 
 } // namespace

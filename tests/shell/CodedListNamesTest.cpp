@@ -34,9 +34,11 @@ protected:
         auto *model = qobject_cast<QSqlTableModel *>(screen.dtgMastTab->model());
         ASSERT_NE(model, nullptr);
         const int codeField = model->fieldIndex(QStringLiteral("CODE"));
-        for (int row = 0; row < model->rowCount(); ++row)
-            if (model->data(model->index(row, codeField)).toInt() == code)
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->data(model->index(row, codeField)).toInt() == code) {
                 ASSERT_TRUE(model->setData(model->index(row, model->fieldIndex(nameColumn)), name));
+            }
+        }
         QCoreApplication::processEvents();
     }
     // The counter's assessment of the vehicle: its list's entry and code, and the total asked.

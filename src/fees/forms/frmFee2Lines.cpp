@@ -9,6 +9,7 @@
 #include "common/forms/KeyFilters.h"
 #include "common/globals.h"
 #include "register/fees/FitnessFees.h"
+#include "register/vehicle/ProvisionalNumber.h"
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -216,6 +218,13 @@ void frmFee2::feeChosen(int line)
         }
         if (days)
             fine = objReg.lateFine(p, intVhClass, *days, rt::cLng(amount), blnFineExempt);
+        // A late penalty taken for a test of the delay this fee's test ends
+        // pays the same days: the late fee is less by it.
+        if (p == FitnessFees::kFitnessFee && !penalty && fine > 0)
+            if (const qint64 passing = FitnessFees::penaltyPassingOn(regnNo); passing > 0) {
+                ui::information(FitnessFees::penaltyPassingText(regnNo, rt::cLng(fine)));
+                fine = std::max(fine - double(passing), 0.0);
+            }
         txtFeeAmt1[i]->setText(amountText(amount));
         txtFine1[i]->setText(amountText(fine));
     }
@@ -255,20 +264,15 @@ void frmFee2::feeChosen(int line)
 
 bool frmFee2::renewalAllowedForBody() const
 {
-    // A temporary registration is renewed for a bare chassis alone, whose body
-    // is still to be built; every other vehicle on one is registered for good
-    // instead. A registration past its temporary validity renews whatever its
-    // body, and a vehicle whose row holds no body type is not judged by it.
+    // A temporary registration is renewed for a bare chassis alone, whose
+    // body is still to be built; every other vehicle on one is registered
+    // for good instead. The register tells whether the vehicle stands on
+    // it, as it tells the road tax counter: a vehicle registered for good
+    // (the backlog's included, whatever its validity) renews whatever its
+    // body, and one whose row holds no body type is not judged by it.
     if (strBodyType.isEmpty() || CodeRules::kBareChassis.names(strBodyType))
         return true;
-    return !onTemporaryRegistration(rt::parseDate(txtRegnDt->text()),
-                                    rt::parseDate(txtFitnessValidity->text()));
-}
-
-bool frmFee2::onTemporaryRegistration(const std::optional<QDate> &registered,
-                                      const std::optional<QDate> &validUpto)
-{
-    return registered && validUpto && registered->daysTo(*validUpto) <= kTemporaryValidityDays;
+    return !ProvisionalNumber::standsOn(strVehNo.trimmed());
 }
 
 void frmFee2::calcCategoryFee(int purCd, int line)

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,7 +72,6 @@ frmRCSurrCancel::frmRCSurrCancel(QWidget *parent) : ui::Form(parent)
     for (QWidget *display :
          std::initializer_list<QWidget *>{txtChasiNo, txtOName, txtAdd, txtVhClass, txtFitnessvalidity})
         display->setEnabled(false);
-    layout->addWidget(frVehDetl);
 
     frSurrDet = frame(this, "frSurrDet", QStringLiteral("Surrender Details"));
     txtDtSurrender = textBox(frSurrDet, "txtDtSurrender", 11, QStringLiteral("Date of Surrender;D;N"));
@@ -91,7 +91,6 @@ frmRCSurrCancel::frmRCSurrCancel(QWidget *parent) : ui::Form(parent)
     cmdSurrDtls->setVisible(false);
     cmdSurrDtls->setEnabled(false);
     rowsOf(frSurrDet)->addRow(cmdSurrDtls);
-    layout->addWidget(frSurrDet);
 
     frDocSurr = frame(this, "frDocSurr", QStringLiteral("Documents Surrendered"));
     const auto document = [this](const char *checkName, const QString &caption, const char *serialName) {
@@ -108,7 +107,6 @@ frmRCSurrCancel::frmRCSurrCancel(QWidget *parent) : ui::Form(parent)
     chkTaxExem->setObjectName(QStringLiteral("chkTaxExem"));
     rowsOf(frDocSurr)->addRow(chkTaxExem);
     frDocSurr->setVisible(false);
-    layout->addWidget(frDocSurr);
 
     frOption = frame(this, "frOption", QStringLiteral("Choose option"));
     optSurrender = new QRadioButton(QStringLiteral("Surrender"), frOption);
@@ -121,7 +119,18 @@ frmRCSurrCancel::frmRCSurrCancel(QWidget *parent) : ui::Form(parent)
         rowsOf(frOption)->addRow(option);
     // The modes are the user's choice: a surrender and a release, whose fees
     // the counter takes, are recorded here too. It opens in cancellation mode.
-    layout->addWidget(frOption);
+
+    // The vehicle and what is recorded of it side by side, the mode and the
+    // documents surrendered below them: every mode fits the counter's
+    // monitor, its options in view.
+    auto *frames = new QGridLayout;
+    frames->addWidget(frVehDetl, 0, 0);
+    frames->addWidget(frSurrDet, 0, 1);
+    frames->addWidget(frOption, 1, 0, Qt::AlignTop);
+    frames->addWidget(frDocSurr, 1, 1, Qt::AlignTop);
+    frames->setColumnStretch(0, 1);
+    frames->setColumnStretch(1, 1);
+    layout->addLayout(frames);
 
     cmdSave = button(this, "cmdSave", QStringLiteral("&Save"));
     cmdExit = button(this, "cmdExit", QStringLiteral("E&xit"));

@@ -65,6 +65,9 @@ QString serviceOf(const QString &remark)
 QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &what, const Heads &heads)
 {
     const QDate before = day.addDays(-1);
+    // An open balance is collected first, whatever heads start afresh.
+    if (QString refusal = TaxPaidUpTo::openBalanceRefusal(regnNo, day, what); !refusal.isEmpty())
+        return refusal;
     if (!heads.contains(kRoadTax) || !TaxPaidUpTo::owesOn(regnNo, before)) {
         // An additional or special tax started afresh with it is collected
         // first as well, for a day before the approval that no exemption
