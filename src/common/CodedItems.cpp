@@ -21,6 +21,11 @@ QString strFind_Code(const QString &MyString, const QString &FrontRear)
     return part.trimmed();
 }
 
+QString frontCode(const QString &item)
+{
+    return strFind_Code(item, QStringLiteral("F"));
+}
+
 QString textBeside(const QString &item, const QString &FrontRear)
 {
     const bool codeInFront = FrontRear == QLatin1String("F");

@@ -20,6 +20,10 @@ int find_Code(const QString &MyString, const QString &FrontRear);
 // The code that ends an item ("CITY MOTORS :1234", "BAJAJ: 007"), as
 // find_Code with "R"; 0 as above.
 int lastCode(const QString &item);
+// The code in front of an item ("TR2: TRAILER TANKER", "T2: TANKER", "KA:
+// KARNATAKA"), as strFind_Code with "F": whatever its width, never the
+// colon or the name's first letters.
+QString frontCode(const QString &item);
 // The item's text beside its code (the code in front with "F", behind
 // otherwise), trimmed: "Complete Body" of "B:Complete Body" with "F",
 // "OWNER: STATE" of "OWNER: STATE: 06"; without a colon, the whole item for

@@ -724,11 +724,13 @@ QStringList OtherOfficeUpgrade::separateReusedKeys(db::Connection &c)
             }
             const QString fresh = OtherOfficeReceipt::freeKey(c, number);
             if (fresh.isEmpty()) {
-                unresolved << QStringLiteral(
-                                  "- Receipt key %1: the cancelled tax of Registration No %2, Rs.%3, "
-                                  "stands under the key of another payment, and no key of Receipt "
-                                  "No %4 is free to move it to.")
-                                  .arg(key, payment.vehicle, money(payment.amount), number);
+                const QString text =
+                    QStringLiteral("- Receipt key %1: the cancelled tax of Registration No %2, Rs.%3, "
+                                   "stands under the key of another payment, and no key of Receipt "
+                                   "No %4 is free to move it to.")
+                        .arg(key, payment.vehicle, money(payment.amount), number);
+                if (!named.contains(text))
+                    unresolved << text;
                 continue;
             }
             for (const qint64 rowid : payment.rowids)

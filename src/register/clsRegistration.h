@@ -299,9 +299,22 @@ public:
     // vehicle's validity and road tax to another rule, which the conversion
     // decides, and the refusal names its road.
     static QString changeOfKindRefusal(const QString &number, int vhClass, const QString &notA);
-    // The same for the entry of a new registration (vehicle number stored
-    // by its fee), entered in class vhClass: it is registered in the class
-    // its fees were taken for, then converted.
+    // Empty unless a writer that is no alteration (`notA`: "a correction"),
+    // writing these register columns (OWNER, by name, with the values it
+    // writes) of vehicle number, changes what its road tax is judged by as
+    // an alteration's approval judges it (TaxStartsAfresh::alterationHeads:
+    // its class, a criterion of its class's slabs, whether a head is
+    // charged); else its refusal, naming the alteration's road, whose
+    // approval starts the tax afresh once arrears are collected. Only the
+    // columns an alteration writes are judged: that road can change them.
+    // Throws db::DbError.
+    static QString alterationRefusal(const QString &number, const QStringList &columns,
+                                     const QVariantList &values, const QString &notA);
+    // Empty unless the entry of a new registration (vehicle number stored
+    // by its fee) is made in another class vhClass than the one its fees and
+    // road tax were taken for (the class its inspection gave); else its
+    // refusal, naming the road: the vehicle registered in its fee's class,
+    // then altered (a class of its kind) or converted (of the other kind).
     static QString entryClassRefusal(const QString &number, int vhClass);
     // The rule for the vehicle converted into class vhClass on day: the rule
     // of that class, or, a private vehicle made a transport vehicle, any date

@@ -7,9 +7,7 @@
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
-#include "register/postreg/ConversionCriteria.h"
 #include "register/postreg/TaxStartsAfresh.h"
-#include "register/vehicle/TaxHeads.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
@@ -88,6 +86,9 @@ int ClsTaxSlab::insertTaxExemp(const QString &strRegNo, const QString &strExemFr
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {gstrStateCd, gintRtoCd, strRegNo, exemption.fromValue(), exemption.toValue(), strExemBy,
              strPermNo, permitted, strRemark, gstrUserId, exemptedOn});
+        // Days of a balance of freed days it covers are exempted again: the
+        // balance is reckoned anew (owing nothing for them).
+        repriceFreedBalances(strRegNo, exemptedOn);
         transaction.commit();
         return 1;
     } catch (const db::DbError &error) {
@@ -421,8 +422,19 @@ std::vector<FreedHold> freedHolds(const QString &strRegNo, const QDate &exempted
     // those the exemption covered exempted: its start settles them.
     const QDate firstTaxDay = TaxPaidUpTo::firstTaxDay(strRegNo);
     const QDate enteredOn = entered.toDate();
-    for (const int head : {58, 59})
-        for (const TaxStartsAfresh::Start &start : TaxStartsAfresh::startsOf(strRegNo, head)) {
+    // A start of the road tax starts every head: an additional tax that
+    // wrote no start of its own (never collected) was judged by it too.
+    const std::vector<TaxStartsAfresh::Start> roadStarts = TaxStartsAfresh::startsOf(strRegNo, 58);
+    for (const int head : {58, 59}) {
+        std::vector<TaxStartsAfresh::Start> starts =
+            head == 58 ? roadStarts : TaxStartsAfresh::startsOf(strRegNo, head);
+        if (head != 58)
+            for (const TaxStartsAfresh::Start &road : roadStarts)
+                if (std::none_of(starts.begin(), starts.end(), [&road](const TaxStartsAfresh::Start &own) {
+                        return own.receipt == road.receipt;
+                    }))
+                    starts.push_back(road);
+        for (const TaxStartsAfresh::Start &start : starts) {
             // Approved before the exemption was entered, or on a life-time
             // tax paid: it read none of its days exempted.
             if ((enteredOn.isValid() && start.approved < enteredOn) ||
@@ -435,6 +447,7 @@ std::vector<FreedHold> freedHolds(const QString &strRegNo, const QDate &exempted
                 from = std::max(from, firstTaxDay);
             hold(from, start.settled, {{}, {}, {}, head, {}, start});
         }
+    }
     return holds;
 }
 
@@ -568,159 +581,27 @@ QString ClsTaxSlab::ReceiptCancellation::closedText(bool otherwise) const
 
 namespace {
 
-// The vehicle's register row (OWNER columns by name, upper case) as it stood
-// before the approval: what the approval stored of the old vehicle over the
-// row as it stands (a conversion keeps its class, category and registration
-// type, with the commercial mark of that class; an alteration the
-// particulars it changed). Empty where the register holds no row.
-QVariantMap rowBefore(const QString &regNo, const TaxStartsAfresh::Start &start)
-{
-    QVariantMap row;
-    const db::Recordset owner = gCnn.query(QStringLiteral("SELECT * FROM OWNER WHERE REGN_NO = ?"), {regNo});
-    if (!RegisterSql::hasRow(owner))
-        return row;
-    for (const QString &name : owner.fieldNames())
-        row.insert(name.toUpper(), owner.value(name));
-    const db::Recordset converted = gCnn.query(
-        QStringLiteral("SELECT OLD_VH_CLASS, OLD_VCH_CATG, OLD_REGN_TYPE FROM VEH_CONV WHERE RCPT_NO = "
-                       "? AND NEW_REGN_NO = ?"),
-        {start.receipt, regNo});
-    if (RegisterSql::hasRow(converted)) {
-        const int oldClass = int(converted.field(QStringLiteral("OLD_VH_CLASS")).toLongLong());
-        if (oldClass > 0) {
-            row.insert(QStringLiteral("VH_CLASS"), oldClass);
-            row.insert(QStringLiteral("PVT_COM"), ConversionCriteria::classMark(oldClass));
-        }
-        for (const auto &[column, stored] :
-             {std::pair{"VCH_CATG", "OLD_VCH_CATG"}, std::pair{"REGN_TYPE", "OLD_REGN_TYPE"}})
-            if (!converted.text(QLatin1String(stored)).trimmed().isEmpty())
-                row.insert(QLatin1String(column), converted.value(QLatin1String(stored)));
-        return row;
-    }
-    const db::Recordset altered =
-        gCnn.query(QStringLiteral("SELECT * FROM VEH_ALTER_HIST WHERE RCPT_NO = ? AND REGN_NO = ?"),
-                   {start.receipt, regNo});
-    if (RegisterSql::hasRow(altered))
-        for (const QString &name : altered.fieldNames()) {
-            const QString column = name.toUpper();
-            if (row.contains(column) && column != QLatin1String("REGN_NO") &&
-                column != QLatin1String("STATE_CD") && column != QLatin1String("RTO_CD") &&
-                column != QLatin1String("RCPT_NO") && column != QLatin1String("DEAL_CD") &&
-                column != QLatin1String("OP_DT"))
-                row.insert(column, altered.value(name));
-        }
-    return row;
-}
-
-// The head's payment the freed days from `from` were reckoned after: the
-// last line of the head that pays a period, paid no later than the
-// approval, whose period starts on or before that day (the receipt that
-// reckoned them exempted, or the one before them). Its mode is the one the
-// vehicle paid the head in, its criteria those the cashier chose.
-struct PaidBefore
-{
-    QDate from, upto;
-    QString mode;
-    std::optional<tax::OtherCriteria> criteria;
-};
-
-std::optional<PaidBefore> paidBefore(const QString &regNo, int purCd, const QDate &from,
-                                     const QDate &approved)
-{
-    const QString table = purCd == 58 ? QStringLiteral("RD_TAX") : QStringLiteral("ARD_TAX");
-    const db::Recordset line = gCnn.query(
-        QStringLiteral(
-            "SELECT t.RECP_NO, t.TAX_FROM, t.TAX_UPTO, t.TAX_MODE FROM %1 t WHERE t.R_REG_NO = ? AND "
-            "t.PUR_CD = ? AND %2 AND t.RECP_DT <= ? AND t.TAX_FROM <= ? ORDER BY t.TAX_UPTO DESC, "
-            "t.RECP_DT DESC")
-            .arg(table, TaxPaidUpTo::paysAPeriod(QStringLiteral("t"))),
-        {regNo, purCd, approved, from});
-    if (!RegisterSql::hasRow(line))
-        return std::nullopt;
-    PaidBefore paid{line.field(QStringLiteral("TAX_FROM")).toDate(),
-                    line.field(QStringLiteral("TAX_UPTO")).toDate(),
-                    line.text(QStringLiteral("TAX_MODE")).trimmed(), std::nullopt};
-    // The criteria the road tax of that receipt was charged by.
-    for (db::Recordset criteria =
-             gCnn.query(QStringLiteral("SELECT OTHER_CRITERIA FROM RD_TAXPAID WHERE RECP_NO = ? "
-                                       "AND PUR_CD = 58"),
-                        {line.field(QStringLiteral("RECP_NO")).value()});
-         !criteria.eof(); criteria.moveNext())
-        if (const QString text = criteria.text(QStringLiteral("OTHER_CRITERIA")); !text.trimmed().isEmpty()) {
-            paid.criteria = tax::parseOtherCriteria(text);
-            break;
-        }
-    return paid;
-}
-
-// One open balance the clearance writes: a head's days an approval had read
-// exempted, with the tax and fine the vehicle owes for them.
-struct FreedBalance
-{
-    TaxStartsAfresh::Start start;
-    int purCd = 0;
-    QDate from, upto;
-    qint64 tax = 0, fine = 0;
-};
-
-// The tax and fine of a head's freed days, from `from` to `upto`, as the
-// road tax counter would have charged them on fineDay to the vehicle as it
-// was taxed then (its register row before the approval, in the mode and by
-// the criteria of its payment before those days, its periods running on
-// from it): the engine's own computation, the days of its periods outside
-// them (and those the vehicle's exemptions still cover) taken off as
-// exempted days are, the fine the engine's penalty rule gives for each
-// period from its first day owed to fineDay. Throws tax::TaxError or
-// db::DbError where it cannot be computed.
-void priceFreedDays(FreedBalance &balance, const QString &regNo, const QDate &fineDay)
-{
-    const QVariantMap row = rowBefore(regNo, balance.start);
-    if (row.isEmpty())
-        throw tax::TaxError(QStringLiteral("Vehicle %1 is not in the register.").arg(regNo.trimmed()));
-    const TaxHeads::Particulars was = TaxHeads::particularsOf(row);
-    const std::optional<PaidBefore> paid =
-        paidBefore(regNo, balance.purCd, balance.from, balance.start.approved);
-    tax::TaxAmtRequest request;
-    // The vehicle's periods run on from its payment before those days; a
-    // vehicle never cleared counts them from its first tax day.
-    request.frDate = balance.from;
-    if (paid)
-        request.frDate = paid->upto < balance.from ? paid->upto.addDays(1) : paid->from;
-    else if (const QDate first = TaxPaidUpTo::firstTaxDay(regNo); first.isValid() && first < balance.from)
-        request.frDate = first;
-    request.taxMode =
-        paid && !paid->mode.isEmpty()
-            ? paid->mode
-            : TaxHeads::counterMode(was.vhClass, was.transport, was.registered, balance.from, was.taxOpt);
-    request.toDate = balance.upto;
-    request.chargedFrom = balance.from;
-    request.chargedUpto = balance.upto;
-    request.paymentDate = fineDay;
-    ClsTaxSlab engine;
-    request.vehicle = engine.counterVehicle(row, paid ? paid->criteria : std::nullopt);
-    request.vehicle.taxType = balance.purCd;
-    request.vehicle.pvtComm = was.transport ? QStringLiteral(" 1") : QStringLiteral(" 2");
-    for (db::Recordset trailers = engine.GetAttachedTrailerDetail(regNo); !trailers.eof();
-         trailers.moveNext())
-        request.vehicle.attachedTrailers
-            << QStringLiteral(" %1>?< %2>?<0")
-                   .arg(trailers.text(QStringLiteral("UL_WT")), trailers.text(QStringLiteral("LD_WT")));
-    const tax::TaxAmount answer = engine.computeTaxAmount(request);
-    balance.tax = std::max<qint64>(0, answer.tax - answer.exempted - answer.rebate + answer.surcharge);
-    balance.fine = balance.tax > 0 ? answer.penalty : 0;
-}
-
 // The open balances of the days an approval settled that the clearance of
 // an exemption to an earlier end frees (holds of freedHolds with their
 // approval): each head's days of one approval, in runs that follow one
-// another, priced by priceFreedDays and written to TAX_BALANCE (its open
-// rows, which the road tax counter asks before any period and every judge
-// of tax paid reads as owed). For the clearance's writer, inside its
-// transaction, once the exemption holds its new end. What it tells the
-// officer; empty where nothing is owed.
-QString writeFreedBalances(const QString &regNo, const std::vector<FreedHold> &holds, const QDate &today)
+// another, priced by ClsTaxSlab::freedDaysTax and written to TAX_BALANCE
+// naming the approval's receipt (FREED_BY: open rows, which the road tax
+// counter asks before any period, reckoning their fine to the day it
+// collects them, and every judge of tax paid reads as owed). For the
+// clearance's writer, inside its transaction, once the exemption holds its
+// new end. What it tells the officer; empty where nothing is owed. Days the
+// vehicle owed that cannot be priced, or that its slabs price at nothing,
+// are told too, with the road that records what they owe.
+QString writeFreedBalances(ClsTaxSlab &engine, const QString &regNo, const std::vector<FreedHold> &holds,
+                           const QDate &today)
 {
-    std::vector<FreedBalance> balances;
+    struct Run
+    {
+        TaxStartsAfresh::Start start;
+        int purCd = 0;
+        QDate from, upto;
+    };
+    std::vector<Run> runs;
     std::vector<const FreedHold *> byApproval;
     for (const FreedHold &h : holds)
         if (h.start)
@@ -730,54 +611,72 @@ QString writeFreedBalances(const QString &regNo, const std::vector<FreedHold> &h
                std::tie(b->start->approved, b->start->receipt, b->purCd, b->owed);
     });
     for (const FreedHold *h : byApproval) {
-        FreedBalance *last = balances.empty() ? nullptr : &balances.back();
+        Run *last = runs.empty() ? nullptr : &runs.back();
         if (last && last->start.receipt == h->start->receipt && last->purCd == h->purCd &&
             h->owed <= last->upto.addDays(1)) {
             last->upto = std::max(last->upto, h->last);
             continue;
         }
-        balances.push_back({*h->start, h->purCd, h->owed, h->last});
+        runs.push_back({*h->start, h->purCd, h->owed, h->last});
     }
     QStringList told;
-    for (FreedBalance &balance : balances) {
+    bool owed = false;
+    for (const Run &run : runs) {
+        const QString days = QStringLiteral("%1 read the days from %2 to %3 exempted: their %4")
+                                 .arg(run.start.named(), rt::formatDate(run.from), rt::formatDate(run.upto),
+                                      TaxPaidUpTo::periodHead(run.purCd));
+        const QString byOrder =
+            QStringLiteral("what they owe is recorded by an order at Tax > \"Tax Clearance/Refund and "
+                           "Balance/Manual Recovery\".");
+        ClsTaxSlab::FreedDaysTax due;
         try {
-            priceFreedDays(balance, regNo, today);
+            due = engine.freedDaysTax(regNo, run.start.receipt, run.start.approved, run.purCd, run.from,
+                                      run.upto, today);
         } catch (const tax::TaxError &error) {
             throw db::DbError(
                 QStringLiteral("The %1 of vehicle %2 from %3 to %4, which %5 read exempted, cannot "
                                "be worked out: %6 Nothing was saved.")
-                    .arg(TaxPaidUpTo::periodHead(balance.purCd), regNo.trimmed(),
-                         rt::formatDate(balance.from), rt::formatDate(balance.upto), balance.start.named(),
-                         error.description()));
+                    .arg(TaxPaidUpTo::periodHead(run.purCd), regNo.trimmed(), rt::formatDate(run.from),
+                         rt::formatDate(run.upto), run.start.named(), error.description()));
         }
-        if (balance.tax + balance.fine <= 0)
+        if (!due.charged)
             continue;
-        WriterGuard::requireAmount(double(balance.tax), QStringLiteral("The tax of the days freed"),
+        if (!due.untold.isEmpty()) {
+            told << days + QStringLiteral(" is owed now but cannot be priced: ") + due.untold +
+                        QStringLiteral("; ") + byOrder;
+            continue;
+        }
+        if (due.tax + due.fine <= 0) {
+            told << days +
+                        QStringLiteral(" is owed now, but the slabs of the vehicle as it was then price them "
+                                       "at nothing, so no balance is written; where they owe tax, ") +
+                        byOrder;
+            continue;
+        }
+        WriterGuard::requireAmount(double(due.tax), QStringLiteral("The tax of the days freed"),
                                    money::kBalanceTax);
-        WriterGuard::requireAmount(double(balance.fine), QStringLiteral("The fine of the days freed"),
+        WriterGuard::requireAmount(double(due.fine), QStringLiteral("The fine of the days freed"),
                                    money::kBalanceFine);
         gCnn.execute(
             QStringLiteral("INSERT INTO TAX_BALANCE (STATE_CD, RTO_CD, REGN_NO, PUR_CD, TAX_FROM, TAX_UPTO, "
-                           "BAL_TAX, BAL_FINE, EXCESS_AMT, REFUND_AMT, ENTRY_DT, DEAL_CD) VALUES (?, ?, ?, "
-                           "?, ?, ?, ?, ?, 0, 0, ?, ?)"),
-            {gstrStateCd, gintRtoCd, regNo, balance.purCd, balance.from, balance.upto, balance.tax,
-             balance.fine, today, gstrUserId});
-        told << QStringLiteral(
-                    "%1 read the days from %2 to %3 exempted: their %4 is owed now, Rs. %5 and its "
-                    "fine Rs. %6.")
-                    .arg(balance.start.named(), rt::formatDate(balance.from), rt::formatDate(balance.upto),
-                         TaxPaidUpTo::periodHead(balance.purCd))
-                    .arg(balance.tax)
-                    .arg(balance.fine);
+                           "BAL_TAX, BAL_FINE, EXCESS_AMT, REFUND_AMT, ENTRY_DT, DEAL_CD, FREED_BY) VALUES "
+                           "(?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?)"),
+            {gstrStateCd, gintRtoCd, regNo, run.purCd, run.from, run.upto, due.tax, due.fine, today,
+             gstrUserId, run.start.receipt.trimmed()});
+        told << days + QStringLiteral(" is owed now, Rs. %1 and its fine Rs. %2.").arg(due.tax).arg(due.fine);
+        owed = true;
     }
     if (told.isEmpty())
         return {};
     for (QString &line : told)
         line[0] = line[0].toUpper();
+    if (!owed)
+        return told.join(QLatin1Char('\n'));
     return told.join(QLatin1Char('\n')) +
            QStringLiteral(
                "\nThe road tax counter (Tax > \"Road Tax - Collection\") asks it as an open balance, "
-               "before any other period; until it is collected, the vehicle's tax is not clear.");
+               "before any other period, with its fine reckoned to the day it is collected; until it is "
+               "collected, the vehicle's tax is not clear.");
 }
 
 } // namespace
@@ -829,9 +728,11 @@ int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemFr
         // officer is told what became of it.
         if (cleared != 1)
             throw db::DbError(notOpenRefusal(strRegNo, exemptedFrom));
-        // Those days are owed now, and asked as open balances: their tax as
-        // the vehicle was taxed then, fined to today.
-        const QString owed = writeFreedBalances(strRegNo, freed, Main::serverDate());
+        // Balances of days freed earlier are reckoned by the exemptions as
+        // they now stand; those days are owed now, and asked as open
+        // balances: their tax as the vehicle was taxed then, fined to today.
+        repriceFreedBalances(strRegNo, Main::serverDate());
+        const QString owed = writeFreedBalances(*this, strRegNo, freed, Main::serverDate());
         transaction.commit();
         if (notice)
             *notice = owed;

@@ -204,6 +204,20 @@ QString otherOfficeDateRefusal(const OtherOfficePayment &payment, const QDate &t
            QStringLiteral("): type the date that receipt bears.");
 }
 
+QString otherOfficeBeforeVehicleRefusal(const OtherOfficePayment &payment, const QString &regNo,
+                                        const QDate &earliest)
+{
+    const auto dated = rt::parseDate(payment.receiptDate.trimmed());
+    if (!dated || !earliest.isValid() || *dated >= earliest)
+        return {};
+    const QString number = payment.receiptNo.trimmed();
+    return QStringLiteral("The other office's receipt") +
+           (number.isEmpty() ? QString() : QStringLiteral(" No ") + number) + QStringLiteral(" is dated ") +
+           rt::formatDate(*dated) + QStringLiteral(", before Registration No ") + regNo.trimmed() +
+           QStringLiteral(" was bought or registered (") + rt::formatDate(earliest) +
+           QStringLiteral("): no tax of it was paid then. Type the date that receipt bears.");
+}
+
 QString otherOfficeAboveMessage(double amount, double taxDue)
 {
     const auto shown = [](double value) {

@@ -9,8 +9,11 @@ namespace {
 class MasterTest : public AdminTest
 {
 protected:
+    // A model of maker 100, its fuel and body type held by their masters.
     ModelValues model(const QString &name) const
     {
+        TestDatabase::holdCodes(QStringLiteral("FUEL"), {2});
+        TestDatabase::holdCodes(QStringLiteral("BD_TYPE"), {"SAL"});
         ModelValues v;
         v.intMaker = 100;
         v.strModel = name;

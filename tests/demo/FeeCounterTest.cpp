@@ -350,13 +350,14 @@ TEST_F(FeeCounterRoad, TheVehiclesWithAudioSetsPayTheirFeesWithTheMonthOfTheirSe
         2);
 }
 
-// "Fee - Tax Related" offers the heads of tax its fee master names (ROAD
-// TAX, ADDITIONAL TAX): each is refused there before anything is taken,
-// naming the road tax counter, for the goods carrier KA01TX2002, which owes
-// both, and for the auto rickshaw KA01TX2001, which owes no additional tax.
-// The road tax counter then asks the carrier its additional tax at the
-// tax's own price, 50 a quarter by hand (200 a year), from the day after
-// its last paid quarter, and asks the rickshaw none.
+// "Fee - Tax Related" offers none of the heads of tax its fee master names
+// there (ROAD TAX, ADDITIONAL TAX), nor the service fee, which every receipt
+// takes by itself: the goods carrier KA01TX2002, which owes both heads, and
+// the auto rickshaw KA01TX2001, which owes no additional tax, are told that
+// nothing is offered there and that the road tax counter takes the tax;
+// nothing is taken. The road tax counter then asks the carrier its
+// additional tax at the tax's own price, 50 a quarter by hand (200 a year),
+// from the day after its last paid quarter, and asks the rickshaw none.
 TEST_F(FeeCounterRoad, AHeadOfTaxAtFeeTaxRelatedIsLeftToTheRoadTaxCounter)
 {
     openTheOffice();
@@ -371,21 +372,18 @@ TEST_F(FeeCounterRoad, AHeadOfTaxAtFeeTaxRelatedIsLeftToTheRoadTaxCounter)
                        ASSERT_NE(fee, nullptr);
                        type(screen, "txtVehNo", QStringLiteral("KA01TX"));
                        type(screen, "txtVehNONum", QLatin1String(digits));
-                       for (const char *head : {"ADDITIONAL TAX", "ROAD TAX"}) {
-                           messages.clear();
-                           EXPECT_FALSE(pick(fee->cboFee1[0], QLatin1String(head))) << digits << head;
-                           EXPECT_EQ(
-                               shown(),
-                               QStringLiteral(
-                                   "%1 is taken at the road tax counter, Tax > \"Road Tax - "
-                                   "Collection\": it asks the vehicle each period of the tax it owes, at "
-                                   "the tax's price and with its fine, and clears it, and asks none where "
-                                   "the vehicle owes none. Nothing is taken for it here.")
-                                   .arg(QLatin1String(head)))
-                               << digits;
-                           EXPECT_EQ(fee->cboFee1[0]->currentIndex(), -1);
-                           EXPECT_EQ(fee->txtGrTot->text().toLongLong(), 0);
-                       }
+                       EXPECT_EQ(
+                           shown(),
+                           QStringLiteral("No fee is offered for vehicle KA01TX%1 at this screen: the "
+                                          "office's fee schedule names none here for its class. A head of "
+                                          "tax (road tax, additional tax, special tax, dealer's tax) is "
+                                          "taken at the road tax counter, Tax > \"Road Tax - Collection\".")
+                               .arg(QLatin1String(digits)));
+                       for (const char *head : {"ADDITIONAL TAX", "ROAD TAX", "SERVICE FEE"})
+                           EXPECT_EQ(fee->cboFee1[0]->findText(QLatin1String(head), Qt::MatchStartsWith), -1)
+                               << digits << head;
+                       EXPECT_FALSE(fee->cboFee1[0]->isEnabled());
+                       EXPECT_EQ(fee->txtGrTot->text().toLongLong(), 0);
                    }),
             QStringList{"frmFee2"});
     }

@@ -22,6 +22,7 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -314,6 +315,48 @@ protected:
         logOff();
         return refusedDate;
     }
+    // The administrator's correction at "Change Registration Data" of what
+    // `fill` types ("WRONGLY ENTERED"; a question, were one asked, answered
+    // Yes), the vehicle registered with its present address only; `saved`
+    // reads the screen after the save.
+    void correctOnScreen(const QString &vehicle, const std::function<void(QWidget *)> &fill,
+                         const std::function<void(QWidget *)> &saved = {})
+    {
+        EXPECT_TRUE(logIn(QStringLiteral("ADMIN")));
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
+        work(QStringLiteral("mnuChgRegData"), [&](QWidget *s) {
+            type(s, "txtRegNoPrefix", vehicle.left(6));
+            type(s, "txtRegNo", vehicle.right(4));
+            if (auto *same = child<QCheckBox>(s, "chkSameAdd"); same && !same->isChecked())
+                click(s, "chkSameAdd");
+            openTab(s, QStringLiteral("Owner Details"));
+            fill(s);
+            type(s, "txtAdminReason", "WRONGLY ENTERED");
+            click(s, "cmdSave");
+            if (saved)
+                saved(s);
+        });
+        logOff();
+    }
+    // Its correction of the class to the one whose code ends with `to`: the
+    // class the box shows after the save.
+    QString correctClassOnScreen(const QString &vehicle, const char *to)
+    {
+        QString kept;
+        correctOnScreen(
+            vehicle,
+            [&](QWidget *s) {
+                pickEnding(s, "cboVhClass", QLatin1String(to));
+                if (auto *category = child<QComboBox>(s, "cboCatg"); category && category->count() > 0)
+                    pickFirst(s, "cboCatg");
+                if (auto *body = child<QComboBox>(s, "cboBodyType");
+                    body && body->currentIndex() < 0 && body->count() > 0)
+                    pickFirst(s, "cboBodyType");
+            },
+            [&](QWidget *s) { kept = child<QComboBox>(s, "cboVhClass")->currentText(); });
+        return kept;
+    }
     // Chooses the item of a list that ends with the text, as a user does.
     static bool pickEnding(QWidget *screen, const QString &list, const QString &end)
     {
@@ -337,6 +380,30 @@ protected:
             series, digits,
             [&](frmFee2 &fee) { ASSERT_TRUE(pick(fee.cboFee1[0], item)) << shown().toStdString(); },
             shownTotal);
+    }
+    // KA01TX2002, its conversion fee taken under receipt and its tax paid up
+    // to paidUpTo: the cashier collects its tax from the next day, then the
+    // clerk enters the conversion to a car on life-time tax and the officer
+    // approves it.
+    void arrearsCollectedThenConvertedToACar(const QString &receipt, const QDate &paidUpTo)
+    {
+        const QString carrier = QStringLiteral("KA01TX2002");
+        ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+        const AskedTax arrears = collectTax(QStringLiteral("KA01TX"), QStringLiteral("2002"));
+        EXPECT_EQ(arrears.from, rt::formatDate(paidUpTo.addDays(1)));
+        ASSERT_FALSE(arrears.receipt.isEmpty()) << shown().toStdString();
+        EXPECT_EQ(number("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = ? AND RECP_NO = ?",
+                         {carrier, arrears.receipt}),
+                  1);
+        logOff();
+        ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+        enter(receipt, toCarOnLifeTimeTax(carrier));
+        logOff();
+        ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+        approve(receipt);
+        EXPECT_EQ(
+            value("SELECT VH_CLASS || ' ' || TAX_OPT FROM OWNER WHERE REGN_NO = ?", {carrier}).toString(),
+            "7 L");
     }
     // The vehicle series + digits converted to the class whose code its
     // item ends with, on the tax mode given: the cashier takes the fee, the
@@ -996,8 +1063,19 @@ TEST_F(RegistrationServices, ASurrenderedCarrierOwingTaxPaysItAndIsReleased)
     for (const QString &vehicle : vehicles) {
         SCOPED_TRACE(vehicle.toStdString());
         ASSERT_LT(paidUpTo[vehicle], day);
+        // The cashier is told that the release waits for the tax, and takes its fee first.
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
         const QString releaseFee = feeOf(vehicle, QStringLiteral("RELEASE OF RC"));
         ASSERT_FALSE(releaseFee.isEmpty());
+        EXPECT_TRUE(
+            shown().contains(QStringLiteral("Vehicle %1: Tax is not clear: its road tax is paid up to %2")
+                                 .arg(vehicle, rt::formatDate(paidUpTo[vehicle]))) &&
+            shown().contains(
+                QStringLiteral("Until then RELEASE OF RC, paid on this receipt, waits: its entry "
+                               "or its approval is refused, and no certificate of it is printed. "
+                               "Take the fee now all the same?")))
+            << shown().toStdString();
 
         // The release waits for the tax, and only for the tax.
         ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
@@ -1425,8 +1503,8 @@ TEST_F(RegistrationServices, AnExemptionClearedBeforeTheConversionItReliedOnLeav
             if (closed || made < late)
                 continue;
             const qint64 months = rt::monthsBetween(late, made) + (made > late ? 1 : 0);
-            const double percent = months <= 3    ? 2.0 * months
-                                   : months <= 12 ? std::min(3.0 * months, 50.0)
+            const double percent = months <= 3    ? 2.0 * double(months)
+                                   : months <= 12 ? std::min(3.0 * double(months), 50.0)
                                                   : 50;
             fine += double(owed) * percent / 100;
         }
@@ -1467,8 +1545,9 @@ TEST_F(RegistrationServices, AnExemptionClearedBeforeTheConversionItReliedOnLeav
                         .arg(addlTax)
                         .arg(addlFine) +
                     QStringLiteral("The road tax counter (Tax > \"Road Tax - Collection\") asks it as an "
-                                   "open balance, before any other period; until it is collected, the "
-                                   "vehicle's tax is not clear.")});
+                                   "open balance, before any other period, with its fine reckoned to the "
+                                   "day it is collected; until it is collected, the vehicle's tax is not "
+                                   "clear.")});
     EXPECT_EQ(value("SELECT EXEM_TO FROM TAX_EXEM WHERE REGN_NO = ?", {carrier}).toDate(), april30);
     logOff();
 
@@ -1526,9 +1605,21 @@ TEST_F(RegistrationServices, AConversionPaidWhileTheTaxIsBehindIsEnteredOnceTheC
     ASSERT_LT(paidUpTo, made);
     openTheOffice();
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    // The cashier hears before the money is taken that the entry waits for
+    // the tax, with the road that clears it, and takes the fee first.
+    messages.clear();
+    messages.answer(ui::Answer::Yes);
     const QString receipt = serviceFeePaid(QStringLiteral("KA01TX"), QStringLiteral("2002"),
                                            QStringLiteral("CONVERSION OF VEHICLE"));
     ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(
+        messages.texts().value(0),
+        QStringLiteral("Vehicle KA01TX2002: Tax is not clear: its road tax is paid up to %1, and the road "
+                       "tax counter (Tax > \"Road Tax - Collection\") asks it from %2: once it is "
+                       "collected there, the transaction goes on. Until then CONVERSION OF VEHICLE, paid "
+                       "on this receipt, waits: its entry or its approval is refused, and no certificate of "
+                       "it is printed. Take the fee now all the same?")
+            .arg(rt::formatDate(paidUpTo), rt::formatDate(paidUpTo.addDays(1))));
     logOff();
 
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
@@ -1547,18 +1638,67 @@ TEST_F(RegistrationServices, AConversionPaidWhileTheTaxIsBehindIsEnteredOnceTheC
     logOff();
 
     // The road the refusal names, walked to its end.
+    arrearsCollectedThenConvertedToACar(receipt, paidUpTo);
+}
+
+// The same road two days after the carrier's cover ran out: the entry names the road tax
+// counter, and the counter refuses the vehicle for its cover, naming the
+// road that records a new one, Registration > Administration > "Update
+// Insurance". The administrator records it there; the counter then collects
+// the tax, and the conversion is entered and approved.
+TEST_F(RegistrationServices, ACoverLapsedOnTheRoadTheRefusalNamedIsRecordedAndTheRoadGoesOn)
+{
+    const QString carrier = QStringLiteral("KA01TX2002");
+    const QDate coverEnded = value("SELECT MAX(INS_TO) FROM VEHINS WHERE REGN_NO = ?", {carrier}).toDate();
+    ASSERT_GT(coverEnded, made);
+    const QDate day = coverEnded.addDays(2);
+    const QDate paidUpTo = TaxPaidUpTo::of(carrier);
+    openTheOfficeOn(day);
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
-    const AskedTax arrears = collectTax(QStringLiteral("KA01TX"), QStringLiteral("2002"));
-    EXPECT_EQ(arrears.from, rt::formatDate(paidUpTo.addDays(1)));
-    ASSERT_FALSE(arrears.receipt.isEmpty()) << shown().toStdString();
+    messages.answer(ui::Answer::Yes); // the entry waits for the tax: take the fee now
+    const QString receipt = serviceFeePaid(QStringLiteral("KA01TX"), QStringLiteral("2002"),
+                                           QStringLiteral("CONVERSION OF VEHICLE"));
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
     logOff();
+
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
-    enter(receipt, toCarOnLifeTimeTax(carrier));
+    messages.clear();
+    work(QStringLiteral("mnuOwnDetails"), [&](QWidget *screen) { typeIn(screen, "cboRcptNo", receipt); });
+    EXPECT_TRUE(
+        shown().contains(QStringLiteral("asks it from %1: once it is collected there, the transaction "
+                                        "goes on")
+                             .arg(rt::formatDate(paidUpTo.addDays(1)))))
+        << shown().toStdString();
     logOff();
-    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
-    approve(receipt);
-    EXPECT_EQ(value("SELECT VH_CLASS || ' ' || TAX_OPT FROM OWNER WHERE REGN_NO = ?", {carrier}).toString(),
-              "7 L");
+
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    collectTax(QStringLiteral("KA01TX"), QStringLiteral("2002"));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = ? AND RECP_DT = ?", {carrier, day}), 0);
+    EXPECT_TRUE(shown().contains(
+        QStringLiteral(
+            "Further Transaction Not Allowed\r\nFor Vehicle : KA01TX2002\r\nDue To Following "
+            "Reason(s):\r\n\r\n\t Insurance expired: its cover ended on %1; once the new cover is "
+            "recorded at Registration > Administration > \"Update Insurance\", the transaction goes "
+            "on")
+            .arg(rt::formatDate(coverEnded))))
+        << shown().toStdString();
+    logOff();
+
+    // The road the counter named, walked to its end.
+    ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+    messages.clear();
+    choose(QStringLiteral("mnuInsuranceUpdt"), [&](QWidget *s) {
+        type(s, "txtRegNoPrefix", QStringLiteral("KA01TX"));
+        type(s, "txtRegNo", QStringLiteral("2002"));
+        pickFirst(s, "cboInsuranceCmpny");
+        pickFirst(s, "cboInsuranceType");
+        typeDate(s, "txtInsuranceFrom", day);
+        type(s, "txtCovernoteNo", QStringLiteral("CN2002"));
+        click(s, "cmdSave");
+    });
+    EXPECT_EQ(messages.lastText(), "Insurance updated for vehicle:" + carrier) << shown().toStdString();
+    logOff();
+    arrearsCollectedThenConvertedToACar(receipt, paidUpTo);
 }
 
 // The administrator's correction of a class across transport and private:
@@ -1577,25 +1717,7 @@ TEST_F(RegistrationServices, TheAdministratorsClassChangeAcrossTransportIsAConve
     const QString car = QStringLiteral("KA01MB4701");
     const QDate registered = value("SELECT REGN_DT FROM OWNER WHERE REGN_NO = ?", {car}).toDate();
     openTheOffice();
-    // The administrator's correction of the class; what it was told, and the class the box kept.
-    const auto correctClass = [&](const char *to, QString *kept) {
-        EXPECT_TRUE(logIn(QStringLiteral("ADMIN")));
-        messages.clear();
-        messages.answer(ui::Answer::Yes); // a question, were it asked before the refusal
-        work(QStringLiteral("mnuChgRegData"), [&](QWidget *s) {
-            type(s, "txtRegNoPrefix", car.left(6));
-            type(s, "txtRegNo", car.right(4));
-            click(s, "chkSameAdd"); // registered with its present address only
-            openTab(s, QStringLiteral("Owner Details"));
-            pickEnding(s, "cboVhClass", QLatin1String(to));
-            if (auto *category = child<QComboBox>(s, "cboCatg"); category && category->count() > 0)
-                pickFirst(s, "cboCatg");
-            type(s, "txtAdminReason", "CLASS WRONGLY ENTERED");
-            click(s, "cmdSave");
-            *kept = child<QComboBox>(s, "cboVhClass")->currentText();
-        });
-        logOff();
-    };
+    const auto correctClass = [&](const char *to, QString *kept) { *kept = correctClassOnScreen(car, to); };
     const auto refusedAsAConversion = [&](const QString &kept, const char *to, int stays) {
         const QString told = shown();
         for (const char *named :
@@ -1701,6 +1823,128 @@ TEST_F(RegistrationServices, TheAdministratorsClassChangeAcrossTransportIsAConve
               lifeTime.total);
 }
 
+// The administrator's correction of a class of the vehicle's own kind
+// changes what its road tax is judged by, as an alteration does: it is
+// refused before its question, naming the alteration and its road, and a
+// correction that changes nothing taxed is saved. The alteration's road
+// then starts the tax afresh on the day it is approved (the first day of
+// the next quarter), its Tax Mode corrected where the new class is taxed in
+// another: the counter asks the new class's tax from that day, with no
+// fine, and nothing of the old tax stands for it. By hand: a car on
+// life-time tax made an agricultural tractor, 500 a year, pays its first
+// three months at 42 a month (500 / 12 rounded up), 126; a cab on one-time
+// tax made a light goods carrier of 1550 kg RLW, its additional tax made
+// applicable, pays the quarter of slab 8(a), 1200, and a quarter of the
+// additional tax of 200 a year, 50.
+struct ClassWithinKind
+{
+    const char *name;
+    const char *series;
+    const char *digits;
+    const char *toClass; // the code the class's item ends with
+    bool transport;
+    const char *taxOpt;  // the Tax Mode the new class is taxed in
+    const char *ataxOpt; // its additional tax's option, where the office charges it one
+    const char *mode;    // the counter's name of it
+    qint64 roadTax;      // the road tax and the additional tax asked, by hand
+    qint64 additionalTax;
+};
+
+class ClassCorrectedWithinKind : public RegistrationServices,
+                                 public ::testing::WithParamInterface<ClassWithinKind>
+{
+public:
+    static std::string name(const ::testing::TestParamInfo<ClassWithinKind> &info) { return info.param.name; }
+};
+
+TEST_P(ClassCorrectedWithinKind, IsRefusedNamingTheAlterationWhoseRoadStartsTheTaxAfresh)
+{
+    const ClassWithinKind &c = GetParam();
+    const QString series = QLatin1String(c.series);
+    const QString digits = QLatin1String(c.digits);
+    const QString vehicle = series + digits;
+    const int held = int(number("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?", {vehicle}));
+    openTheOffice();
+
+    const QString kept = correctClassOnScreen(vehicle, c.toClass);
+    const QString told = shown();
+    for (const char *named :
+         {"that is an alteration, not a correction", "ALTERATION OF VEHICLE", "Fee - Registered Vehicles",
+          "Transaction Data Entry(New)", "Registration/Tax/Fitness", "Tax Mode corrected here"})
+        EXPECT_TRUE(told.contains(QLatin1String(named))) << named << ": " << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("Do you want to Save"))) << told.toStdString();
+    EXPECT_TRUE(kept.endsWith(QLatin1String(c.toClass))) << kept.toStdString();
+    EXPECT_EQ(number("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?", {vehicle}), held);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM OWNER_ADMIN WHERE REGN_NO = ?", {vehicle}), 0);
+
+    // A correction of what its tax is not judged by is saved.
+    correctOnScreen(vehicle, [](QWidget *s) { type(s, "txtColor", "OLIVE GREEN"); });
+    EXPECT_TRUE(shown().contains(QStringLiteral("Registration No : %1 Updated.").arg(vehicle)))
+        << shown().toStdString();
+    EXPECT_EQ(value("SELECT COLOR FROM OWNER WHERE REGN_NO = ?", {vehicle}).toString(), "OLIVE GREEN");
+
+    // The alteration's road, on the first day of the next quarter.
+    const QDate day = QDate(made.year(), (made.month() - 1) / 3 * 3 + 1, 1).addMonths(3);
+    openTheOfficeOn(day);
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const QString fee = serviceFeePaid(series, digits, QStringLiteral("ALTERATION OF VEHICLE"));
+    ASSERT_FALSE(fee.isEmpty()) << shown().toStdString();
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enter(fee, [&](QWidget *s) {
+        // A cover run out meanwhile is renewed with the entry.
+        if (ui::isLogicallyVisible(child<QComboBox>(s, "cboInsuranceCmpny(1)")))
+            typeNewCover(s);
+        seatsAltered(c.toClass, c.transport)(s);
+    });
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(fee);
+    logOff();
+    EXPECT_EQ(value("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?", {vehicle}).toString(),
+              QString::number(int(rt::val(QLatin1String(c.toClass)))))
+        << shown().toStdString();
+    EXPECT_EQ(TaxPaidUpTo::of(vehicle), day.addDays(-1));
+    // Its Tax Mode, which the new class is taxed in, as the refusal said.
+    correctOnScreen(vehicle, [&](QWidget *s) {
+        pick(s, "cboTaxOpt", QLatin1String(c.taxOpt));
+        if (c.ataxOpt)
+            pick(s, "cboAddlTaxOpt", QLatin1String(c.ataxOpt));
+    });
+    EXPECT_TRUE(shown().contains(QStringLiteral("Registration No : %1 Updated.").arg(vehicle)))
+        << shown().toStdString();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    AskedTax asked;
+    qint64 additional = -1;
+    atTheTaxCounter(series, digits, [&](frmRoadTax *tax) {
+        asked.mode = tax->cboTaxMode->currentText();
+        asked.from = tax->txtDateFm->text();
+        asked.fine = tax->txtFine[0]->text().toLongLong() + tax->txtFine[1]->text().toLongLong();
+        asked.total = tax->txtTotal[0]->text().toLongLong();
+        additional = tax->txtTotal[1]->text().toLongLong();
+        asked.receipt = collectInCash(tax);
+    });
+    EXPECT_EQ(asked.mode, QLatin1String(c.mode)) << shown().toStdString();
+    EXPECT_EQ(asked.from, rt::formatDate(day));
+    EXPECT_EQ(asked.fine, 0);
+    EXPECT_EQ(asked.total, c.roadTax) << shown().toStdString();
+    EXPECT_EQ(additional, c.additionalTax) << shown().toStdString();
+    ASSERT_FALSE(asked.receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(
+        number("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ? AND PUR_CD = 58", {asked.receipt}),
+        asked.total);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corrections, ClassCorrectedWithinKind,
+                         ::testing::Values(ClassWithinKind{"CarOnLifeTimeTaxMadeATractor", "KA01MA", "1005",
+                                                           "020", false, "Y", nullptr, "Yearly", 126, 0},
+                                           ClassWithinKind{"CabOnOneTimeTaxMadeAGoodsCarrier", "KA01MC",
+                                                           "2101", "101", true, "Q", " Applicable",
+                                                           "Quarterly", 1200, 50}),
+                         ClassCorrectedWithinKind::name);
+
 // The cab KA01TX2003, whose year's tax was paid this morning (DT1001), owes
 // the balance of last year an order left open: the cashier takes the fee of
 // its seats altered, and the clerk's entry is refused naming that balance
@@ -1800,7 +2044,12 @@ TEST_F(RegistrationServices, ACarWhoseCoverEndedMovesAndIsInsuredAgain)
     const QString receipt = payForVehicle(
         QStringLiteral("KA01MA"), QStringLiteral("1005"),
         [&](frmFee2 &fee) {
-            EXPECT_TRUE(shown().contains(QStringLiteral(" Insurance expired "))) << shown().toStdString();
+            EXPECT_TRUE(shown().contains(
+                QStringLiteral(
+                    " Insurance expired: its cover ended on %1; once the new cover is recorded at "
+                    "Registration > Administration > \"Update Insurance\", the transaction goes on")
+                    .arg(rt::formatDate(ended))))
+                << shown().toStdString();
             ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("CHANGE OF ADDRESS"))) << shown().toStdString();
             // Moved in five days ago: within the month, no late fee.
             ASSERT_TRUE(fee.txtEntryDt->isVisible());
@@ -1940,7 +2189,12 @@ TEST_P(TaxAfreshAfterService, TheCounterAsksTheTaxFromTheApprovalAndEveryReaderA
     EXPECT_FALSE(clsCheck().chkTaxClear(vehicle, Main::getServerDate()));
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
     EXPECT_EQ(certificateOf(receipt), QString());
-    EXPECT_TRUE(shown().contains(QStringLiteral("The vehicle has not paid tax as yet.")))
+    EXPECT_TRUE(shown().contains(
+        QStringLiteral(
+            "The vehicle has not paid tax as yet: its road tax is paid up to %1, and the road tax "
+            "counter (Tax > \"Road Tax - Collection\") asks it from %2: once it is collected there, "
+            "the transaction goes on.")
+            .arg(rt::formatDate(made.addDays(-1)), rt::formatDate(made))))
         << shown().toStdString();
     logOff();
 

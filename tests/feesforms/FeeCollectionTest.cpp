@@ -4,12 +4,14 @@
 #include "RegisterRecords.h"
 #include "ScreenTest.h"
 #include "TestDatabase.h"
+#include "common/Main.h"
 #include "common/globals.h"
 #include "fees/forms/frmFee2.h"
 #include "register/clsRegistration.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/queue/BacklogText.h"
+#include "register/vehicle/clsCheck.h"
 
 #include "platform/report/Output.h"
 #include "platform/runtime/Clock.h"
@@ -266,7 +268,7 @@ TEST_F(FeeCollectionTest, ACarRegisteredHerePaysItsTransferAndARegisteredCarRene
     EXPECT_EQ(messages.texts(),
               QStringList{"Vehicle's Registration is Valid Upto " + screen->txtFitnessValidity->text() +
                           ", Vehicle is not due for Renewal of Registration."});
-    EXPECT_EQ(screen->cboFee1[0]->currentIndex(), -1);
+    EXPECT_TRUE(screen->cboFee1[0]->currentText().isEmpty());
     EXPECT_EQ(screen->txtGrTot->text(), "0");
     ASSERT_TRUE(choose(0, 39));
     EXPECT_EQ(amount(0), "2700"); // 300 and the add-on of a car under five years old
@@ -280,6 +282,124 @@ TEST_F(FeeCollectionTest, ACarRegisteredHerePaysItsTransferAndARegisteredCarRene
         2750);
     const QString pdf = lastPrintout();
     EXPECT_TRUE(pdf.contains("PRAKASH RAO")) << pdf.toStdString();
+}
+
+// A head the vehicle may not take is refused before the question that
+// would give up what was typed on the line: the cashier's transfer line,
+// its sale date and the late fee he typed stay as they were, and the total
+// with them. KA01HS4301 is not due for renewal and not hypothecated.
+TEST_F(FeeCollectionTest, AHeadRefusedOverATypedLineKeepsTheLineAndAsksNothing)
+{
+    ASSERT_TRUE(lookUp(QStringLiteral("KA01HS"), QStringLiteral("4301")))
+        << messages.texts().join('|').toStdString();
+    ASSERT_TRUE(choose(0, 39));
+    screen->txtSaleDt->setText(rt::formatDate(rt::Clock::today().addDays(-40)));
+    ASSERT_TRUE(screen->validateControl(screen->txtSaleDt)) << messages.texts().join('|').toStdString();
+    QLineEdit *typedFine = screen->txtFine1[0];
+    typedFine->setFocus();
+    typedFine->selectAll();
+    QTest::keyClicks(typedFine, "500");
+    QTest::keyClick(typedFine, Qt::Key_Tab);
+    const QString fee = amount(0);
+    const QString total = screen->txtGrTot->text();
+    ASSERT_EQ(fine(0), "500");
+    const struct
+    {
+        int purCd;
+        QString refusal;
+    } refused[] = {
+        {20, "Vehicle's Registration is Valid Upto " + screen->txtFitnessValidity->text() +
+                 ", Vehicle is not due for Renewal of Registration."},
+        {51, "Vehicle: KA01HS4301 is not hypothecated."},
+    };
+    for (const auto &head : refused) {
+        messages.clear();
+        ASSERT_TRUE(choose(0, head.purCd)) << head.purCd;
+        EXPECT_EQ(messages.texts(), QStringList{head.refusal}) << "no question before the refusal";
+        EXPECT_EQ(frmFee2::purposeOf(screen->cboFee1[0]->currentText()), 39) << head.purCd;
+        EXPECT_EQ(amount(0), fee);
+        EXPECT_EQ(fine(0), "500") << "the typed late fee is kept";
+        EXPECT_EQ(screen->txtGrTot->text(), total);
+    }
+    // The line chosen again after a refusal still asks before the typed fine goes.
+    messages.clear();
+    messages.answer(ui::Answer::No);
+    ASSERT_TRUE(choose(0, 54));
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(
+        messages.texts().value(0).startsWith("The values typed for TRANSFER OF OWNERSHIP are not saved."))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(fine(0), "500");
+}
+
+// A service of a vehicle whose road tax is behind waits for it at its
+// entry: the cashier is asked, naming the road tax counter, before the money
+// is taken. No keeps the screen and takes nothing; Yes takes the fee.
+TEST_F(FeeCollectionTest, AFeeOfAVehicleBehindWithItsTaxIsTakenOnlyOnceTheCashierAgrees)
+{
+    // Three years on, the carrier's tax is behind.
+    rt::Clock::setFixed(QDateTime(rt::Clock::today().addYears(3), QTime(12, 0)));
+    TestDatabase::openCounters(QStringLiteral("ADMIN"));
+    ASSERT_FALSE(clsCheck().chkTaxClear(QStringLiteral("KA01TX2002"), Main::getServerDate()));
+    ASSERT_TRUE(lookUp(QStringLiteral("KA01TX"), QStringLiteral("2002")))
+        << messages.texts().join('|').toStdString();
+    ASSERT_TRUE(choose(0, 49));
+    const qint64 before = count("SELECT COUNT(*) FROM ACCOUNT", {});
+    messages.clear();
+    messages.answer(ui::Answer::No);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(
+        messages.texts()[0].startsWith("Vehicle KA01TX2002: Tax is not clear: its road tax is paid up to "));
+    EXPECT_TRUE(
+        messages.texts()[0].endsWith("Until then CONVERSION OF VEHICLE, paid on this receipt, waits: its "
+                                     "entry or its approval is refused, and no certificate of it is "
+                                     "printed. Take the fee now all the same?"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT", {}), before);
+    EXPECT_EQ(frmFee2::purposeOf(screen->cboFee1[0]->currentText()), 49);
+
+    messages.answer(ui::Answer::Yes);
+    EXPECT_FALSE(save().isEmpty()) << messages.texts().join('|').toStdString();
+}
+
+// No fee list offers a head no fee line takes, whatever screens the
+// office's fee schedule names it for: the heads of tax (the road tax
+// counter's) and the service fee (every receipt's own). "Fee - Tax Related"
+// ("T") then offers the demo's vehicles nothing, and says where the tax is
+// taken.
+TEST_F(FeeCollectionTest, NoListOffersAHeadOfTaxOrTheServiceFee)
+{
+    database->exec("INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) VALUES "
+                   "(97, 'SPECIAL TAX', 0, NULL, ',R,T,'), (98, 'DEALER TAX', 0, NULL, ',R,T,')");
+    database->exec("UPDATE ACTION SET SHOW_IN = ',R,T,' WHERE A_CODE IN (58, 59, 99)");
+    const QList<int> untaken{58, 59, 97, 98, 99};
+    for (const char *mode : {"R", "T"}) {
+        gstrFeeMode = QLatin1String(mode);
+        screen = std::make_unique<frmFee2>();
+        for (const auto &[series, number] : {std::pair{"KA01TX", "2002"}, std::pair{"KA01HS", "4301"}}) {
+            messages.clear();
+            ASSERT_TRUE(lookUp(QLatin1String(series), QLatin1String(number)))
+                << messages.texts().join('|').toStdString();
+            QStringList offered;
+            for (int i = 1; i < screen->cboFee1[0]->count(); ++i)
+                offered << screen->cboFee1[0]->itemText(i).simplified();
+            for (const QString &item : offered)
+                EXPECT_FALSE(untaken.contains(frmFee2::purposeOf(item))) << mode << " " << item.toStdString();
+            if (QLatin1String(mode) == QLatin1String("R")) {
+                EXPECT_FALSE(offered.isEmpty());
+                continue;
+            }
+            EXPECT_TRUE(offered.isEmpty()) << offered.join('|').toStdString();
+            EXPECT_EQ(
+                messages.texts(),
+                QStringList{QStringLiteral("No fee is offered for vehicle %1%2 at this screen: the office's "
+                                           "fee schedule names none here for its class. A head of tax "
+                                           "(road tax, additional tax, special tax, dealer's tax) is taken "
+                                           "at the road tax counter, Tax > \"Road Tax - Collection\".")
+                                .arg(QLatin1String(series), QLatin1String(number))});
+            EXPECT_FALSE(screen->cboFee1[0]->isEnabled());
+        }
+    }
 }
 
 // A head numbered past 999 is itself, not the head of its last three digits,
@@ -792,6 +912,21 @@ TEST_F(FeeCollectionTest, ANewTransferIsPricedOnlyOnASaleDateItsEntryTakes)
     };
     const QString first = transferLine(2200, 0, approvedSale);
     ASSERT_FALSE(first.startsWith("Error")) << first.toStdString();
+    // The entry's writer refuses a sale before the registration, as the counter does.
+    {
+        QStringList entry = transferTo(QStringLiteral("1"));
+        entry[0] = QStringLiteral("ASHA");
+        entry[12] = rt::formatDate(firstPaid);
+        entry[13] = QStringLiteral("31-Mar-2015");
+        entry[16] = QStringLiteral("01-Apr-2015");
+        const QString refused = clsRegistration().UpdateTransfer(
+            first, car, 39, entry, gstrUserId, rt::formatDate(firstPaid), false, {}, {}, true);
+        EXPECT_EQ(
+            refused.toStdString(),
+            "The date the vehicle was sold, 31-Mar-2015, is before its registration, 01-Apr-2015: a "
+            "vehicle is sold on or after the day it is registered. Enter the day the vehicle was sold.");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = ?", {first}), 0);
+    }
     enterAndApprove(first, approvedSale, QStringLiteral("ASHA"));
     rt::Clock::setFixed(QDateTime(today, QTime(12, 0)));
     TestDatabase::openCounters(QStringLiteral("ADMIN"));
@@ -835,6 +970,10 @@ TEST_F(FeeCollectionTest, ANewTransferIsPricedOnlyOnASaleDateItsEntryTakes)
             EXPECT_EQ(transferLine(2200, 1100, *rt::parseDate(c.sold)), "Error: " + c.refusal);
         }
     }
+    // Nor does the writer take a late fee priced on no sale date.
+    EXPECT_EQ(transferLine(2200, 1100, QDate()),
+              "Error: The Sale/Auction Date of the transfer is missing or is no date: its late fee is priced "
+              "on it. Nothing was saved.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = ? AND RECP_DT = ?", {car, today}), 0);
 
     // Taken on the approved sale's day, with its late fee: the entry takes

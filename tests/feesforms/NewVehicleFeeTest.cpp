@@ -592,25 +592,21 @@ TEST_F(NewVehicleFeeTest, FeeLinesTakeTheirHeadsAndBoxStates)
     EXPECT_EQ(screen->txtGrTot->text(), "1300");
 }
 
-// An office whose fee master names a head of tax among the new vehicle's
-// fees: the line is refused when chosen, naming the road tax counter, and
-// left empty; nothing is added to the total.
-TEST_F(NewVehicleFeeTest, AHeadOfTaxIsNoFeeLine)
+// An office whose fee schedule names the heads of tax and the service fee
+// among the new vehicle's fees: no line offers them (the road tax counter
+// takes the tax, the screen adds the service fee itself).
+TEST_F(NewVehicleFeeTest, NoLineOffersAHeadOfTaxOrTheServiceFee)
 {
-    database->exec("UPDATE ACTION SET SHOW_IN = ',N,T1,' WHERE A_CODE = 59");
+    database->exec("UPDATE ACTION SET SHOW_IN = ',N,T1,' WHERE A_CODE IN (58, 59, 99)");
     bringUpTheCar();
-    const QString total = screen->txtGrTot->text();
-    const int free = lineOf(81) + 1;
-    messages.clear();
-    ASSERT_TRUE(choose(free, 59));
-    EXPECT_EQ(
-        messages.texts(),
-        QStringList{"ADDITIONAL TAX is taken at the road tax counter, Tax > \"Road Tax - Collection\": it "
-                    "asks the vehicle each period of the tax it owes, at the tax's price and with its fine, "
-                    "and clears it, and asks none where the vehicle owes none. Nothing is taken for it "
-                    "here."});
-    EXPECT_TRUE(screen->cboFee1[size_t(free)]->currentText().isEmpty());
-    EXPECT_EQ(screen->txtGrTot->text(), total);
+    for (int line = 0; line < frmFee1::kLines; ++line) {
+        const QComboBox *list = screen->cboFee1[size_t(line)];
+        ASSERT_GT(list->count(), 1) << line;
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_FALSE(QList<int>({58, 59, 99}).contains(frmFee2::purposeOf(list->itemText(i))) &&
+                         !list->itemText(i).isEmpty())
+                << line << " " << list->itemText(i).simplified().toStdString();
+    }
 }
 
 // A line shows an amount only under its fee head: the look-up ticks the

@@ -104,19 +104,24 @@ TEST_P(ModelBoxTest, AModelLeftUnchangedKeepsWhatWasTypedAndAnotherAsksBeforeRep
     EXPECT_EQ(messages.texts(), QStringList());
     EXPECT_EQ(particulars(*s), typed);
 
-    // Another model: asked first, naming what it would replace; No keeps them.
+    // Another model: asked first, naming what it would replace; No keeps
+    // them. (The registered car's own model, DZIRE ZDI, chosen again asks
+    // nothing: the boxes hold its particulars as the register and the user
+    // gave them.)
+    const bool asks = open && GetParam() != ModelMode::ChangeRegistrationData;
     messages.clear();
-    messages.answer(ui::Answer::No);
+    if (asks)
+        messages.answer(ui::Answer::No);
     leaveModel(*s, QStringLiteral("DZIRE ZDI"));
     EXPECT_EQ(particulars(*s), typed);
-    if (open) {
+    if (asks) {
         const QString asked = messages.texts().join('|');
         for (const char *named : {"DZIRE ZDI", "75 -> 74", "1050 -> 990", "1450 -> 1505"})
             EXPECT_TRUE(asked.contains(QLatin1String(named))) << named << ": " << asked.toStdString();
     } else {
         // Boxes the inspection closed keep what it gave, whatever the model.
         EXPECT_EQ(messages.texts(), QStringList());
-        EXPECT_EQ(particulars(*s), locked);
+        EXPECT_EQ(particulars(*s), open ? typed : locked);
     }
 
     // SWIFT VXI again, the copy agreed to.
@@ -140,3 +145,108 @@ INSTANTIATE_TEST_SUITE_P(EveryEntryScreen, ModelBoxTest,
                          ::testing::Values(ModelMode::BacklogEntry, ModelMode::NewRegistrationEntry,
                                            ModelMode::ChangeRegistrationData),
                          modeName);
+
+namespace {
+
+class ModelCopyTest : public OwnDetSaveTest
+{
+protected:
+    // The horse power, unladen weight, RLW, engine size and fuel shown.
+    static QString particulars(frmOwnDet &s)
+    {
+        QStringList shown;
+        for (const char *name : {"txtHorsePower", "txtUnladenWt", "txtLadenWt", "txtCC"})
+            shown << s.box(QLatin1String(name))->text();
+        shown << s.combo(QStringLiteral("cboFuel"))->currentText();
+        return shown.join(QLatin1Char('/'));
+    }
+    void leaveModel(frmOwnDet &s, const QString &model, ui::Answer answer)
+    {
+        messages.clear();
+        messages.answer(answer);
+        QComboBox *box = s.combo(QStringLiteral("cboModel"));
+        box->setEditText(model);
+        EXPECT_TRUE(s.validateControl(box)) << model.toStdString();
+    }
+};
+
+} // namespace
+
+// The backlog entry of KA01AB4409 with the papers' particulars typed (75,
+// 1000, 1400, 1197, petrol): SWIFT VXI's copy, agreed to, replaces the
+// three it differs in and leaves the engine size and fuel it shares as
+// typed; DZIRE ZDI then asks before replacing those two (they were typed,
+// not copied), and No keeps them while SWIFT's copied values give way to
+// DZIRE's. The save stores what the boxes show.
+TEST_F(ModelCopyTest, AValueTypedThatAModelSharedIsAskedBeforeTheNextModelReplacesIt)
+{
+    auto s = openNumber(QStringLiteral("Owner Backlog"), "KA01AB", "4409");
+    fillBacklogEntry(*s);
+    QComboBox *fuel = s->combo(QStringLiteral("cboFuel"));
+    fuel->setCurrentIndex(fuel->findText(QStringLiteral("PETROL"), Qt::MatchStartsWith));
+    QComboBox *maker = s->combo(QStringLiteral("cboManufacturer"));
+    maker->setCurrentIndex(maker->findText(QStringLiteral("MARUTI SUZUKI"), Qt::MatchStartsWith));
+    ASSERT_EQ(particulars(*s), "75/1000/1400/1197/PETROL: 01");
+
+    leaveModel(*s, QStringLiteral("SWIFT VXI"), ui::Answer::Yes);
+    const QString swift = messages.texts().join('|');
+    for (const char *named : {"RLW: 1400 -> 1415", "Unladen Weight: 1000 -> 880", "Horse Power: 75 -> 82"})
+        EXPECT_TRUE(swift.contains(QLatin1String(named))) << named << ": " << swift.toStdString();
+    EXPECT_FALSE(swift.contains(QStringLiteral("Cubic Capacity"))) << swift.toStdString();
+    EXPECT_EQ(particulars(*s), "82/880/1415/1197/PETROL: 01");
+
+    leaveModel(*s, QStringLiteral("DZIRE ZDI"), ui::Answer::No);
+    const QString dzire = messages.texts().join('|');
+    for (const char *named : {"Cubic Capacity: 1197 -> 1248", "Fuel: PETROL: 01 -> DIESEL: 02"})
+        EXPECT_TRUE(dzire.contains(QLatin1String(named))) << named << ": " << dzire.toStdString();
+    EXPECT_FALSE(dzire.contains(QStringLiteral("Horse Power"))) << dzire.toStdString();
+    EXPECT_EQ(particulars(*s), "74/990/1505/1197/PETROL: 01");
+
+    save(*s);
+    const std::optional<clsRegistration::OwnerDetails> entry = BacklogText::parse(
+        value("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = 'KA01AB4409' AND PUR_CD = 999").toString());
+    ASSERT_TRUE(entry) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(QStringList({entry->strOwnerDtl.value(17), entry->strOwnerDtl.value(20),
+                           entry->strOwnerDtl.value(21), entry->strOwnerDtl.value(41),
+                           entry->strOwnerDtl.value(22), entry->strOwnerDtl.value(15)})
+                  .join(QLatin1Char('/')),
+              "74/990/1505/1197/1/DZIRE ZDI");
+}
+
+// "Change Registration Data" of KA01MB4701, a DZIRE ZDI whose register holds
+// its own particulars (950 unladen, 1400 RLW, 1197, petrol), its horse power
+// typed: SWIFT VXI declined, then the loaded DZIRE ZDI chosen again, asks
+// nothing and keeps every value; SWIFT VXI agreed to, then DZIRE ZDI again,
+// puts back what the copy replaced, not the master's particulars. The save
+// stores the register's own values and the horse power typed.
+TEST_F(ModelCopyTest, TheLoadedModelChosenAgainKeepsOrPutsBackTheRegistersOwnParticulars)
+{
+    auto s = openNumber(QStringLiteral("Owner Admin"), "KA01MB", "4701");
+    s->findChild<QCheckBox *>(QStringLiteral("chkSameAdd"))->click();
+    set(*s, "txtAdminReason", "HORSE POWER NOT ENTERED");
+    ASSERT_EQ(s->combo(QStringLiteral("cboModel"))->currentText(), "DZIRE ZDI");
+    set(*s, "txtHorsePower", "75");
+    const QString own = particulars(*s);
+    ASSERT_EQ(own, "75/950/1400/1197/PETROL: 01");
+
+    leaveModel(*s, QStringLiteral("SWIFT VXI"), ui::Answer::No);
+    EXPECT_TRUE(messages.texts().join('|').contains(QStringLiteral("The model SWIFT VXI")));
+    EXPECT_EQ(particulars(*s), own);
+    leaveModel(*s, QStringLiteral("DZIRE ZDI"), ui::Answer::Yes);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(particulars(*s), own);
+
+    leaveModel(*s, QStringLiteral("SWIFT VXI"), ui::Answer::Yes);
+    EXPECT_EQ(particulars(*s), "82/880/1415/1197/PETROL: 01");
+    leaveModel(*s, QStringLiteral("DZIRE ZDI"), ui::Answer::Yes);
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(particulars(*s), own);
+
+    save(*s);
+    EXPECT_EQ(
+        value("SELECT HP || '/' || UNLD_WT || '/' || LD_WT || '/' || CUBIC_CAP || '/' || FUEL || '/' || "
+              "MAKER_MODEL FROM OWNER WHERE REGN_NO = 'KA01MB4701'")
+            .toString(),
+        "75/950/1400/1197/1/DZIRE ZDI")
+        << messages.texts().join('|').toStdString();
+}

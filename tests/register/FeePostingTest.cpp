@@ -205,7 +205,9 @@ TEST(DemoOfficeTest, TakesARealFee)
     p.strUserName = "CASH9";
     p.lines.intFeeCodes = {39, 99, 0, 0, 0, 0};
     p.lines.dblFees = {fees.getOneFee(7, 39), fees.getOneFee(7, 99), 0, 0, 0, 0};
+    // Sold twenty days before: the late fee of those days, priced on that date.
     p.lines.dblFines[0] = fees.getPenaltyAmt(39, 7, 20, 300);
+    p.strLateFeeFrom[0] = "26-May-2024";
     TestDatabase::openCounters("CASH9", {"mnuFee2"});
     EXPECT_EQ(fees.updateAccount(p), "A1");
     // Another cashier's book: a change of address, the transfer waiting for

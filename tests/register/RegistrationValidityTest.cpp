@@ -13,6 +13,8 @@
 
 #include "platform/runtime/Dates.h"
 
+#include <utility>
+
 namespace {
 
 class RegistrationValidityTest : public RegisterWritersTest
@@ -229,18 +231,25 @@ TEST_F(RegistrationValidityTest, EveryWriterRefusesAValidityTheRuleDoesNotGive)
     EXPECT_EQ(fitDate("INSP0001"), "2039-06-14");
     d.strOwnerDtl[29] = QStringLiteral("14-Jun-2039");
     EXPECT_EQ(reg.updateOwnerDet(d), "success");
-    // Its entry again, made a cab: its fees were a car's, and a cab's
-    // validity and tax follow another rule, which a conversion gives once
-    // it is registered.
-    d.strOwnerDtl[13] = QStringLiteral("52");
-    const QString cabEntered = reg.updateOwnerDet(d);
-    for (const char *named :
-         {"from MOTOR CAR to MOTOR CAB", "that is a conversion, not a correction of its entry",
-          "\"Fee - New Vehicle\"", "CONVERSION OF VEHICLE"})
-        EXPECT_TRUE(cabEntered.contains(QLatin1String(named))) << named << ": " << cabEntered.toStdString();
-    EXPECT_EQ(
-        database->scalar("SELECT VH_CLASS || ' ' || FIT_DT FROM OWNER WHERE REGN_NO = 'INSP0001'").toString(),
-        "7 2039-06-14");
+    // Its entry again, made a cab, or a tractor: its fees and tax were a
+    // car's, and another class's validity or tax follows another rule. The
+    // car is registered, then converted (a cab) or altered (a tractor, of
+    // its kind).
+    for (const auto &[code, road] : {std::pair{52, "then converted (the fee CONVERSION OF VEHICLE"},
+                                     std::pair{20, "then altered (the fee ALTERATION OF VEHICLE"}}) {
+        d.strOwnerDtl[13] = QString::number(code);
+        const QString named = reg.getVhClass(code).section(QLatin1Char(':'), 0, 0).trimmed();
+        const QString entered = reg.updateOwnerDet(d);
+        for (const QString &told :
+             {QStringLiteral("would be entered as %1,").arg(named),
+              QStringLiteral("taken for MOTOR CAR at \"Fee - New Vehicle\""),
+              QStringLiteral("it is registered as MOTOR CAR"), QString::fromLatin1(road)}) {
+            EXPECT_TRUE(entered.contains(told)) << told.toStdString() << ": " << entered.toStdString();
+        }
+        EXPECT_EQ(database->scalar("SELECT VH_CLASS || ' ' || FIT_DT FROM OWNER WHERE REGN_NO = 'INSP0001'")
+                      .toString(),
+                  "7 2039-06-14");
+    }
     d.strOwnerDtl[13] = QStringLiteral("7");
 
     // A new cab whose passed test (valid to 13-Jul-2024) waits for its fee.

@@ -145,6 +145,23 @@ protected:
         screen.validateControl(screen.txtDraftAmt[0]);
     }
     double net(const frmRoadTax &screen) { return screen.txtNetTotal->text().toDouble(); }
+    // What the collection itself answers a quarter's road tax of 1200 paid
+    // at another office: its refusal's text, or "" where it is booked.
+    static QString collectedElsewhere(const char *regNo, const char *from, const char *upto,
+                                      const tax::OtherOfficePayment &payment)
+    {
+        const TestDatabase::AtCounter counter(QStringLiteral("CASHIER"), {"mnuTaxCalc"});
+        tax::CollectionLine line;
+        line.regNo = QLatin1String(regNo);
+        line.purCd = 58;
+        line.taxMode = QStringLiteral("Q");
+        line.tax = 1200;
+        line.fromDate = QLatin1String(from);
+        line.uptoDate = QLatin1String(upto);
+        return tax::refusalMessage(ClsTaxSlab().UpdateRoadTax(
+            {tax::formatCollectionLine(line)}, QStringLiteral("15-Jun-2024"), QStringLiteral("CASHIER"),
+            QStringLiteral("O"), {}, tax::formatOtherOfficePayment(payment)));
+    }
     // Keeps the vehicle on screen waiting for the next one paid by the same draft.
     void keepWaiting(frmRoadTax &screen, const QString &number, const QString &draftNo)
     {
@@ -836,6 +853,136 @@ TEST_F(RoadTaxScreenTest, ANewVehicleOfTheListedClassesPaysOnItsSaleAmountAndWit
     EXPECT_TRUE(screen->validateControl(screen->txtReceiptNo));
     EXPECT_EQ(messages.texts().filter("Pending Data Entry").size(), 2)
         << messages.texts().join('|').toStdString();
+}
+
+// Every route that assesses the counter's vehicle again keeps the tax on its
+// sale amount: a motor cycle on life-time tax registered 01-Apr-2024, sold
+// for 80000, pays 80000 x 1.2 x 5 % / 52 = 92 (by hand) with the penalty of
+// its slab's tax (4 % of 4800 by 15-Jun-2024: 192), none where another
+// office's receipt of 10-Apr-2024 paid it in the days allowed. A criterion
+// corrected, the kind of payment chosen and chosen back, another office's
+// date left or Save pressed from it, the look-up by its fee receipt: the
+// figure asked is the one booked.
+TEST_F(RoadTaxScreenTest, EveryRouteOfTheCounterKeepsTheTaxOnTheSaleAmount)
+{
+    exec("DELETE FROM TAX_PARAMETER WHERE PARAM_CD = 10000");
+    exec("INSERT INTO TAX_PARAMETER (PARAM_CD, AMT_TYPE, AMOUNT) VALUES (10000, 'Y', 0)");
+    const auto otherOffice = [](frmRoadTax &s) {
+        s.CboDraftCash->setCurrentIndex(s.CboDraftCash->findText("O:", Qt::MatchStartsWith));
+        s.txtOffName->setText("RTO KOLHAPUR");
+        s.txtOffRcptNo->setText(QStringLiteral("KLP/") + s.regnNo().right(4));
+        s.txtOffRcptDt->setText("10-Apr-2024");
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void(frmRoadTax &)> route;
+        bool byReceipt;
+        double fine;
+        bool paidElsewhere;
+        bool savedFromTheDateBox = false;
+        // Paid up to 30-Jun-2024 on quarterly tax, and an additional tax
+        // of 200 a year (an office's slab) only to 31-Mar-2024: the road
+        // tax's next quarter is not due yet, the additional tax is.
+        bool aHeadBehind = false;
+    } routes[] = {
+        {"the look-up", [](frmRoadTax &) {}, false, 192, false},
+        {"a criterion corrected",
+         [](frmRoadTax &s) {
+             ASSERT_TRUE(s.frameVchDetails->isEnabledTo(s.FrameMain));
+             s.CboOwnership->setCurrentIndex(s.CboOwnership->currentIndex() == 0 ? 1 : 0);
+         },
+         false, 192, false},
+        {"another office's date left",
+         [&](frmRoadTax &s) {
+             otherOffice(s);
+             ASSERT_TRUE(s.validateControl(s.txtOffRcptDt));
+         },
+         false, 0, true},
+        {"another office chosen, then cash again",
+         [&](frmRoadTax &s) {
+             otherOffice(s);
+             ASSERT_TRUE(s.validateControl(s.txtOffRcptDt));
+             s.CboDraftCash->setCurrentIndex(0);
+         },
+         false, 192, false},
+        {"Save pressed from another office's date", otherOffice, false, 0, true, true},
+        {"the road tax unticked behind another head, then ticked",
+         [](frmRoadTax &s) {
+             ASSERT_FALSE(s.chkTax[0]->isChecked());
+             EXPECT_EQ(s.txtAmount[0]->text().toDouble(), 0) << "no road tax while it is unticked";
+             EXPECT_GT(s.txtAmount[1]->text().toDouble(), 0);
+             s.FrameMain->setEnabled(true);
+             s.chkTax[0]->click();
+         },
+         false, 0, false, false, true},
+        {"found by its fee receipt, paid at another office",
+         [&](frmRoadTax &s) {
+             otherOffice(s);
+             ASSERT_TRUE(s.validateControl(s.txtOffRcptDt));
+         },
+         true, 0, true},
+    };
+    int n = 0;
+    for (const auto &r : routes) {
+        SCOPED_TRACE(r.name);
+        const QString number = QStringLiteral("51%1").arg(++n, 2, 10, QLatin1Char('0'));
+        const QString regNo = QStringLiteral("KA09MC") + number;
+        vehicle(regNo, 1, r.aHeadBehind ? "Q" : "L",
+                r.aHeadBehind ? QVariant(QDate(2024, 6, 30)) : QVariant());
+        exec("UPDATE OWNER SET REGN_DT = '2024-04-01', PURCHASE_DT = '2024-04-01', PVT_COM = 'NT', "
+             "SALE_AMT = 80000, CUBIC_CAP = 150 WHERE REGN_NO = ?",
+             {regNo});
+        if (r.aHeadBehind) {
+            QStringList columns, copied;
+            for (db::Recordset rs = gCnn.query("SELECT name FROM pragma_table_info('TAX_SLAB')"); !rs.eof();
+                 rs.moveNext())
+                columns << rs.field(0).toString();
+            const QHash<QString, QString> changed{{"VCH_TYPE", "' 2'"},
+                                                  {"SLAB_CODE", "90"},
+                                                  {"BODY", "'ANY'"},
+                                                  {"PVT_COMM", "'NT'"},
+                                                  {"TAX_ON_VCH", "',1,'"}};
+            for (const QString &column : std::as_const(columns))
+                copied << changed.value(column, column);
+            exec(QStringLiteral("INSERT INTO TAX_SLAB (%1) SELECT %2 FROM TAX_SLAB WHERE VCH_TYPE = ' 1' AND "
+                                "TAX_TYPE = 59")
+                     .arg(columns.join(", "), copied.join(", ")));
+            exec("INSERT INTO ATAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, "
+                 "PUR_CD) VALUES ('KA', 1, ?, '2024-01-01', '2024-03-31', 'OLDA', 'Q', 59)",
+                 {regNo});
+        }
+        auto screen = open();
+        if (r.byReceipt) {
+            exec("INSERT INTO ACCOUNT (A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD) VALUES (?, 300, 0, ?, "
+                 "'2024-04-01', 19)",
+                 {regNo, QStringLiteral("R") + regNo});
+            screen->txtReceiptNo->setText(QStringLiteral("R") + regNo);
+            ASSERT_TRUE(screen->validateControl(screen->txtReceiptNo))
+                << messages.texts().join('|').toStdString();
+        } else {
+            ASSERT_TRUE(lookUp(*screen, "KA09MC", number)) << messages.texts().join('|').toStdString();
+        }
+        r.route(*screen);
+        // Save pressed from the date box assesses by that date first.
+        if (!r.savedFromTheDateBox) {
+            EXPECT_EQ(screen->txtAmount[0]->text().toDouble(), 92);
+            EXPECT_EQ(screen->txtFine[0]->text().toDouble(), r.fine);
+        }
+        if (r.paidElsewhere)
+            screen->txtOffRcptAmt->setText(QString::number(92 + r.fine));
+        messages.clear();
+        for (int i = 0; i < 4; ++i)
+            messages.answer(ui::Answer::Yes);
+        screen->btnSave_Click();
+        EXPECT_EQ(
+            value("SELECT CAST(SUM(TAX_AMT) AS INTEGER) || '+' || CAST(SUM(FINE) AS INTEGER) FROM RD_TAX "
+                  "WHERE R_REG_NO = ?",
+                  {regNo})
+                .toString(),
+            QStringLiteral("92+%1").arg(r.fine))
+            << messages.texts().join('|').toStdString();
+    }
 }
 
 // ---- Payment by instruments and another office's receipt -------------------
@@ -2507,12 +2654,124 @@ TEST_P(OtherOfficeDayTest, IsAskedAndBookedAsOnTheDayItsReceiptBears)
     // The service fee alone is cash of this counter, on its own receipt.
     EXPECT_EQ(value("SELECT SUM(FEES) FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = 99", {regNo}).toDouble(),
               serviceFee);
+
+    // The next look-up: a vehicle still behind owes its next period now,
+    // and nothing is asked; one paid up past today (for a one-time tax, its
+    // term) is asked before its next period is taken (No leaves it), and a
+    // life-time tax is paid for good.
+    const QDate upto = *rt::parseDate(QLatin1String(c.upto));
+    const bool behind = QStringLiteral("YQM").contains(QLatin1String(c.option)) && upto < QDate(2024, 6, 15);
+    auto next = open();
+    messages.clear();
+    messages.answer(ui::Answer::No);
+    EXPECT_EQ(lookUp(*next, "KA09TX", "5001"), behind) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(messages.texts().size(), behind ? 0 : 1) << messages.texts().join('|').toStdString();
+    if (behind) {
+        EXPECT_EQ(next->txtDateFm->text(), rt::formatDate(upto.addDays(1)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, OtherOfficeDayTest, ::testing::ValuesIn(kOtherOfficeDays),
                          [](const ::testing::TestParamInfo<OtherOfficeDayCase> &row) {
                              return std::string(row.param.name);
                          });
+
+// Another office's receipt cannot have paid the tax of a vehicle not yet
+// bought or registered: dated before, it is refused with its reason when its
+// date is left, at Save before any question, and by the collection. Dated
+// more than 60 days before the first day of the tax it pays (as the look-up
+// asks before taking advance tax), it is taken as paid in advance only once
+// the cashier says so, when its date is left or at Save (No keeps what was
+// typed and saves nothing); it is asked once.
+TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptBeforeItsVehicleIsRefusedAndLongBeforeItsTaxIsAsked)
+{
+    // A carrier paid up to 31-Dec-2023 (its next quarter from 01-Jan-2024),
+    // and one bought and registered on 01-Apr-2024.
+    vehicle("KA09TX5401", 101, "Q", QDate(2023, 12, 31));
+    vehicle("KA09TX5402", 101, "Q", QVariant());
+    exec("UPDATE OWNER SET REGN_DT = '2024-04-01', PURCHASE_DT = '2024-04-01' WHERE REGN_NO = 'KA09TX5402'");
+    const auto typed = [&](const char *number, const char *dated) {
+        auto screen = open();
+        EXPECT_TRUE(lookUp(*screen, "KA09TX", QLatin1String(number)))
+            << messages.texts().join('|').toStdString();
+        screen->CboDraftCash->setCurrentIndex(screen->CboDraftCash->findText("O:", Qt::MatchStartsWith));
+        screen->txtOffName->setText("RTO KOLHAPUR");
+        screen->txtOffRcptNo->setText("KLP/4000");
+        screen->txtOffRcptDt->setText(QLatin1String(dated));
+        messages.clear();
+        return screen;
+    };
+    const QString before =
+        "The other office's receipt No KLP/4000 is dated 31-Mar-2024, before Registration No "
+        "KA09TX5402 was bought or registered (01-Apr-2024): no tax of it was paid then. Type "
+        "the date that receipt bears.";
+    const struct
+    {
+        const char *number;
+        const char *dated;
+        const char *told; // "" taken without a word
+    } cases[] = {
+        {"5401", "01-Nov-2023", ""},
+        {"5401", "31-Oct-2023",
+         "Other Office Receipt No KLP/4000 is dated 31-Oct-2023, 62 days before 01-Jan-2024, the first day "
+         "of the "
+         "tax it is to pay for Vehicle KA09TX5401.\nAre you sure it paid that tax in advance?"},
+        {"5401", "20-Jan-2023",
+         "Other Office Receipt No KLP/4000 is dated 20-Jan-2023, 346 days before 01-Jan-2024, the first day "
+         "of the "
+         "tax it is to pay for Vehicle KA09TX5401.\nAre you sure it paid that tax in advance?"},
+        {"5402", "01-Apr-2024", ""},
+        {"5402", "31-Mar-2024",
+         "The other office's receipt No KLP/4000 is dated 31-Mar-2024, before Registration "
+         "No KA09TX5402 was bought or registered (01-Apr-2024): no tax of it was paid then. "
+         "Type the date that receipt bears."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dated);
+        auto screen = typed(c.number, c.dated);
+        // An empty script answers a question by its default, No.
+        EXPECT_EQ(screen->validateControl(screen->txtOffRcptDt), !*c.told);
+        EXPECT_EQ(messages.texts(), *c.told ? QStringList{QLatin1String(c.told)} : QStringList{});
+        EXPECT_EQ(screen->txtOffRcptDt->text(), QLatin1String(c.dated));
+    }
+
+    // Save pressed from the date box: the same refusal before any question.
+    {
+        auto screen = typed("5402", "31-Mar-2024");
+        screen->txtOffRcptAmt->setText("1300");
+        screen->btnSave_Click();
+        EXPECT_EQ(messages.texts(), QStringList{before});
+        EXPECT_EQ(screen->txtOffRcptDt->text(), "31-Mar-2024");
+    }
+    // The collection refuses it itself.
+    {
+        EXPECT_EQ(collectedElsewhere("KA09TX5402", "01-Apr-2024", "30-Jun-2024",
+                                     {"RTO KOLHAPUR", "KLP/4000", "31-Mar-2024", 1200}),
+                  before);
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM OTH_OFF_PAYMENT").toInt(), 0);
+
+    // A receipt of 20-Jan-2023 saved from its date box: No saves nothing;
+    // Yes books the quarter from 01-Jan-2024, no penalty, asked once.
+    auto screen = typed("5401", "20-Jan-2023");
+    screen->txtOffRcptAmt->setText("1250");
+    screen->btnSave_Click();
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.lastText().endsWith("Are you sure it paid that tax in advance?"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM OTH_OFF_PAYMENT").toInt(), 0);
+    EXPECT_EQ(screen->txtOffRcptAmt->text(), "1250");
+    messages.clear();
+    for (int i = 0; i < 4; ++i)
+        messages.answer(ui::Answer::Yes);
+    ASSERT_TRUE(screen->validateControl(screen->txtOffRcptDt));
+    screen->btnSave_Click();
+    EXPECT_EQ(messages.texts().filter("in advance?").size(), 1) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT TAX_FROM || '..' || TAX_UPTO || ' ' || CAST(TAX_AMT AS INTEGER) || '+' || "
+                    "CAST(FINE AS INTEGER) FROM RD_TAX WHERE RECP_NO = 'KLP/4000/O'")
+                  .toString(),
+              "2024-01-01..2024-03-31 1200+0")
+        << messages.texts().join('|').toStdString();
+}
 
 // Another office's receipt dated after today is refused with its reason,
 // when its date is left and when Save is pressed from it, before any
@@ -2536,18 +2795,8 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptDatedAfterTodayIsRefusedWithItsRe
     EXPECT_EQ(value("SELECT COUNT(*) FROM OTH_OFF_PAYMENT").toInt(), 0);
 
     // The collection's own refusal reaches its caller with the same reason.
-    const TestDatabase::AtCounter counter(QStringLiteral("CASHIER"), {"mnuTaxCalc"});
-    tax::CollectionLine line;
-    line.regNo = QStringLiteral("KA09TX2002");
-    line.purCd = 58;
-    line.taxMode = QStringLiteral("Q");
-    line.tax = 1200;
-    line.fromDate = QStringLiteral("01-Jan-2024");
-    line.uptoDate = QStringLiteral("31-Mar-2024");
-    EXPECT_EQ(tax::refusalMessage(ClsTaxSlab().UpdateRoadTax(
-                  {tax::formatCollectionLine(line)}, QStringLiteral("15-Jun-2024"), QStringLiteral("CASHIER"),
-                  QStringLiteral("O"), {},
-                  tax::formatOtherOfficePayment({"RTO MYSURU", "MYS4203", "16-Jun-2024", 1200}))),
+    EXPECT_EQ(collectedElsewhere("KA09TX2002", "01-Jan-2024", "31-Mar-2024",
+                                 {"RTO MYSURU", "MYS4203", "16-Jun-2024", 1200}),
               refused);
 }
 

@@ -15,8 +15,10 @@
 #include "RegisterRecords.h"
 #include "ScreenTest.h"
 #include "TaxFixture.h"
+#include "TaxOrders.h"
 #include "TestDatabase.h"
 #include "common/Main.h"
+#include "common/OfficeSchema.h"
 #include "common/globals.h"
 #include "fitness/clsFitness.h"
 #include "regentry/forms/frmOwnDet.h"
@@ -30,6 +32,7 @@
 #include "roadtax/forms/TaxScreenParts.h"
 #include "roadtax/forms/frmRoadTax.h"
 #include "roadtax/forms/frmTaxClearence.h"
+#include "sqltexts.h"
 #include "statements/clsTaxStatement.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
@@ -118,6 +121,7 @@ protected:
         int vhClass;
         const char *category, *taxOpt, *ataxOpt, *ac;
         int seats;
+        const char *registeredOn = "2023-04-01";
     };
     // The vehicles' quarterly road tax of the period (100 each) taken at the
     // counter on 15-Jun-2024 with one draft: their receipts, in the
@@ -157,13 +161,12 @@ protected:
         database->exec(
             "INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, PURCHASE_DT, O_NAME, OWNER_CD, VH_CLASS, "
             "VCH_CATG, HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, COLOR, TAX_OPT, ATAX_OPT, "
-            "AC_FITTED, PVT_COM, SALE_AMT, RCPT_NO, FIT_DT, HYPO_CD) VALUES ('KA', 1, ?, '2023-04-01', "
-            "'2023-04-01', 'OWNER', 1, ?, ?, '90', ?, 0, 2500, 7000, 2, ?, 'WHITE', ?, ?, ?, 'CM', 300000, "
-            "?, "
-            "'2030-01-01', 'N')",
-            {QLatin1String(v.number), v.vhClass, QLatin1String(v.category), v.seats,
-             QStringLiteral("CH") + QLatin1String(v.number), QLatin1String(v.taxOpt),
-             QLatin1String(v.ataxOpt), QLatin1String(v.ac), QStringLiteral("R") + QLatin1String(v.number)});
+            "AC_FITTED, PVT_COM, SALE_AMT, RCPT_NO, FIT_DT, HYPO_CD) VALUES ('KA', 1, ?, ?, ?, 'OWNER', 1, "
+            "?, ?, '90', ?, 0, 2500, 7000, 2, ?, 'WHITE', ?, ?, ?, 'CM', 300000, ?, '2030-01-01', 'N')",
+            {QLatin1String(v.number), QLatin1String(v.registeredOn), QLatin1String(v.registeredOn), v.vhClass,
+             QLatin1String(v.category), v.seats, QStringLiteral("CH") + QLatin1String(v.number),
+             QLatin1String(v.taxOpt), QLatin1String(v.ataxOpt), QLatin1String(v.ac),
+             QStringLiteral("R") + QLatin1String(v.number)});
         database->exec("INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO) "
                        "VALUES ('KA', 1, ?, 'NI', 1, 'CN', '2024-01-01', '2025-12-31')",
                        {QLatin1String(v.number)});
@@ -250,6 +253,47 @@ protected:
                                                  gstrUserId, rt::formatDate(Main::serverDate()), decide,
                                                  decide ? "Y" : QString(), {}, !decide);
         };
+    }
+
+    // An exemption entered, or the one from `from` cleared to end on `to`,
+    // by the cashier on the office's day; *notice what the clearance tells.
+    static void exempt(const QString &v, const char *from, const char *to = "")
+    {
+        TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
+        gstrUserId = QStringLiteral("CASHIER");
+        QString refusal;
+        ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, from, to, "COMMISSIONER", "P1", "10-Jun-2024", "FLOOD",
+                                              "CASHIER", "", &refusal),
+                  1)
+            << refusal.toStdString();
+    }
+    static void clearExemption(const QString &v, const char *from, const char *to, QString *notice = nullptr)
+    {
+        TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClearance"));
+        gstrUserId = QStringLiteral("CASHIER");
+        const QString day = rt::formatDate(Main::serverDate());
+        QString refusal;
+        ASSERT_EQ(ClsTaxSlab().updateTaxExemp(v, from, to, day, "RTO", day, "CASHIER", &refusal, notice), 1)
+            << refusal.toStdString();
+    }
+    // A service entered and approved on the office's day; *receipt its fee receipt.
+    void served(const QString &v, int purCd, const Writer &writer, QString *receipt = nullptr)
+    {
+        const QString r = enter(v, purCd, writer);
+        const QString approved = decide(r, v, purCd, writer);
+        ASSERT_TRUE(approved.startsWith(QLatin1String("VerifySuccess"))) << approved.toStdString();
+        if (receipt)
+            *receipt = r;
+    }
+    // The carrier paid to March (carrierPaid), exempted from 01-Apr-2024 with
+    // no end on the office's day, converted to a car on life-time tax on
+    // 15-Jul-2024 (the office's day then); *receipt the conversion's.
+    void carrierConvertedWhileExempted(const char *number, QString *receipt = nullptr)
+    {
+        ASSERT_NO_FATAL_FAILURE(carrierPaid(number, "31-Mar-2024", "31-Mar-2024"));
+        ASSERT_NO_FATAL_FAILURE(exempt(QLatin1String(number), "01-Apr-2024"));
+        on(kDay2);
+        ASSERT_NO_FATAL_FAILURE(served(QLatin1String(number), 49, conversion(7, "LMV", "L"), receipt));
     }
 
     // The vehicle's number typed at the road-tax counter by the cashier and
@@ -2866,8 +2910,9 @@ TEST_F(TaxHeadsTest, DaysAnApprovalReadExemptedAreOwedOnceTheExemptionIsClearedE
                 .arg(c.roadFine);
         EXPECT_TRUE(owed.startsWith(named)) << owed.toStdString();
         EXPECT_TRUE(
-            owed.endsWith(QStringLiteral("asks it as an open balance, before any other period; until it "
-                                         "is collected, the vehicle's tax is not clear.")))
+            owed.endsWith(QStringLiteral("asks it as an open balance, before any other period, with its "
+                                         "fine reckoned to the day it is collected; until it is "
+                                         "collected, the vehicle's tax is not clear.")))
             << owed.toStdString();
         EXPECT_EQ(balance(58, "BAL_TAX"), c.roadTax);
         EXPECT_EQ(balance(58, "BAL_FINE"), c.roadFine);
@@ -2961,6 +3006,267 @@ TEST_F(TaxHeadsTest, ABalanceOfFreedDaysIsCollectedReopenedByItsCancellationAndT
     EXPECT_TRUE(clsCheck().chkTaxClear(v, "15-Jul-2024"));
     EXPECT_FALSE(listedAsDefaulter(v));
     EXPECT_TRUE(decide(again, v, 49, jeep).startsWith(QLatin1String("VerifySuccess")));
+}
+
+// The freed days are priced as the vehicle was taxed before the approval
+// that read them exempted, whatever was recorded of it since. A goods
+// carrier of class 101 (1200 a quarter, calendar quarters, its additional
+// tax 50 a quarter), exempted from 01-Apr-2024 with no end on 15-Jun-2024,
+// served on 15-Jul-2024, its exemption cleared to 30-Apr-2024: by hand, as
+// the paid carrier of DaysAnApprovalReadExemptedAreOwedOnceTheExemptionIs-
+// ClearedEarlier, 01-May..14-Jul owes road tax 804 + 182 = 986 and
+// additional tax 33 + 7 = 40; cleared on 15-Jul, fines 48 and 2; cleared on
+// 15-Aug, 804 late past 31-May four months' count at 3 % (12 %) and 182
+// late past 31-Jul two at 2 % (4 %): 96.48 + 7.28 = 104, and 3.96 + 0.28 =
+// 4. A carrier registered on 01-Apr-2024 and exempted from that day never
+// paid: its quarters still run from its first tax day and its mode is the
+// quarterly option it was taxed by, whatever the class it is converted to
+// is taxed by (the car's life-time or one-time tax, the cab's yearly tax);
+// a conversion recorded before conversions kept the option is priced by
+// the mode of the payment before the days, or by the one mode its old
+// class's slabs name (class 101: quarterly). A later
+// alteration of the cab's laden weight (7000 to 9000 kg, which the carrier
+// slabs price at 2500 a quarter) changes nothing of the carrier's days.
+TEST_F(TaxHeadsTest, TheFreedDaysArePricedAsTheVehicleWasTaxedBeforeTheApproval)
+{
+    enum Shape { kNeverPaid, kOptionNotRecorded, kPaidOptionNotRecorded, kAlteredLater };
+    const struct
+    {
+        const char *number;
+        Shape shape;
+        int toClass;
+        const char *toOption;
+        qint64 roadFine, addlFine;
+    } cases[] = {
+        {"KA01HF0001", kNeverPaid, 7, "L", 48, 2},      {"KA01HF0002", kNeverPaid, 7, "O", 48, 2},
+        {"KA01HF0003", kNeverPaid, 52, "Y", 48, 2},     {"KA01HF0004", kOptionNotRecorded, 7, "L", 48, 2},
+        {"KA01HF0005", kAlteredLater, 52, "Y", 104, 4}, {"KA01HF0006", kPaidOptionNotRecorded, 7, "L", 48, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        const QString v = QLatin1String(c.number);
+        on(kDay1);
+        if (c.shape == kAlteredLater || c.shape == kPaidOptionNotRecorded) {
+            ASSERT_NO_FATAL_FAILURE(carrierPaid(c.number, "31-Mar-2024", "31-Mar-2024"));
+        } else {
+            registered({c.number, 101, "LGV", "Q", "Y", "N", 2, "2024-04-01"});
+        }
+        ASSERT_NO_FATAL_FAILURE(exempt(v, "01-Apr-2024"));
+        on(kDay2);
+        QString receipt;
+        ASSERT_NO_FATAL_FAILURE(served(v, 49, conversion(c.toClass, "LMV", c.toOption), &receipt));
+        EXPECT_EQ(
+            database->scalar("SELECT OLD_TAX_OPT FROM VEH_CONV WHERE RCPT_NO = ?", {receipt}).toString(),
+            "Q");
+        if (c.shape == kOptionNotRecorded || c.shape == kPaidOptionNotRecorded) // as an earlier release did
+            database->exec("UPDATE VEH_CONV SET OLD_TAX_OPT = NULL WHERE RCPT_NO = ?", {receipt});
+        if (c.shape == kAlteredLater) {
+            on(QDate(2024, 8, 15));
+            ASSERT_NO_FATAL_FAILURE(served(v, 55, alteration(52, "LMV", "", "9000", "")));
+            ASSERT_EQ(database->scalar("SELECT LD_WT FROM OWNER WHERE REGN_NO = ?", {v}).toInt(), 9000);
+        }
+        QString owed;
+        ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024", &owed));
+        const auto balance = [&](int purCd, const char *column) {
+            return database
+                ->scalar(QStringLiteral("SELECT SUM(%1) FROM TAX_BALANCE WHERE REGN_NO = ? AND PUR_CD = ? "
+                                        "AND RECP_NO IS NULL AND FREED_BY = ?")
+                             .arg(QLatin1String(column)),
+                         {v, purCd, receipt})
+                .toLongLong();
+        };
+        EXPECT_EQ(balance(58, "BAL_TAX"), 986) << owed.toStdString();
+        EXPECT_EQ(balance(58, "BAL_FINE"), c.roadFine);
+        EXPECT_EQ(balance(59, "BAL_TAX"), 40) << owed.toStdString();
+        EXPECT_EQ(balance(59, "BAL_FINE"), c.addlFine);
+        EXPECT_TRUE(owed.contains(
+            QStringLiteral("their additional tax is owed now, Rs. 40 and its fine Rs. %1.").arg(c.addlFine)))
+            << owed.toStdString();
+        EXPECT_TRUE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+        const Asked asked = atCounter(v, false);
+        EXPECT_EQ(asked.from[0], QDate(2024, 5, 1)) << asked.refusal.toStdString();
+        EXPECT_EQ(asked.total[0], double(986 + c.roadFine));
+        EXPECT_EQ(asked.total[1], double(40 + c.addlFine));
+    }
+}
+
+// Where nothing tells the tax option the vehicle was taxed by before a
+// conversion recorded by an earlier release (no payment before the freed
+// days, the old class's slabs naming more than one mode: a car's life-time
+// and yearly tax), the clearance is taken and the officer is told that the
+// days are owed and cannot be priced, and which screen records what they
+// owe: nothing is priced at 0 unsaid. The car's additional tax, which its
+// options never named, is owed nothing and not told.
+TEST_F(TaxHeadsTest, FreedDaysThatCannotBePricedAreToldWithTheRoadThatRecordsThem)
+{
+    const QString v = QStringLiteral("KA01HF0101");
+    registered({"KA01HF0101", 7, "LMV", "Y", "N", "N", 4, "2024-04-01"});
+    ASSERT_NO_FATAL_FAILURE(exempt(v, "01-Apr-2024"));
+    on(kDay2);
+    QString receipt;
+    ASSERT_NO_FATAL_FAILURE(served(v, 49, conversion(52, "LMV", "Y"), &receipt));
+    database->exec("UPDATE VEH_CONV SET OLD_TAX_OPT = NULL WHERE RCPT_NO = ?", {receipt});
+    QString owed;
+    ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024", &owed));
+    EXPECT_EQ(owed,
+              QStringLiteral("The conversion approved on 15-Jul-2024 (receipt %1) read the days from "
+                             "01-May-2024 to 14-Jul-2024 exempted: their road tax is owed now but cannot be "
+                             "priced: the tax option the vehicle was taxed by before the approval is not on "
+                             "record, no payment before those days tells it, and the old class's slabs price "
+                             "it in more than one mode; what they owe is recorded by an order at Tax > \"Tax "
+                             "Clearance/Refund and Balance/Manual Recovery\".")
+                  .arg(receipt));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ?", {v}), 0);
+}
+
+// The freed days are arrears like any other: their fine runs, by the
+// engine's penalty rule for each period, to the day the counter collects
+// them, and the counter books what it asks. The carrier's days cleared on
+// 15-Jul-2024 and collected on 15-Jan-2025, or cleared on 26-Dec-2024 (in
+// the office's days without penalty) and collected on 02-Jan-2025: by hand
+// 804 late past 31-May nine months' count at 3 % (27 %) and 182 late past
+// 31-Jul seven (21 %): 217.08 + 38.22 = 255; the additional tax 33 and 7:
+// 8.91 + 1.47 = 10. The rows keep what was collected. A balance of freed
+// days an earlier release wrote bears no approval: the upgrade tells it by
+// its shape (entered the day an exemption of the vehicle was cleared to an
+// end before it, ending the day an approval's start settles) and names that
+// approval's receipt, leaving an order's balance as it was (run twice,
+// nothing more changes), so that its fine runs alike.
+TEST_F(TaxHeadsTest, TheFreedDaysFineRunsToTheDayTheyAreCollected)
+{
+    const struct
+    {
+        const char *number;
+        QDate clearedOn, collectedOn;
+        bool writtenByAnEarlierRelease;
+    } cases[] = {
+        {"KA01HF0201", kDay2, QDate(2025, 1, 15), false},
+        {"KA01HF0202", QDate(2024, 12, 26), QDate(2025, 1, 2), false},
+        {"KA01HF0203", kDay2, QDate(2025, 1, 15), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        const QString v = QLatin1String(c.number);
+        on(kDay1);
+        QString receipt;
+        ASSERT_NO_FATAL_FAILURE(carrierConvertedWhileExempted(c.number, &receipt));
+        on(c.clearedOn);
+        ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024"));
+        if (c.writtenByAnEarlierRelease) {
+            gstrUserId = QStringLiteral("ADMIN");
+            ASSERT_EQ(ClsTaxSlab().UpdateTaxClear(balanceOrder(v, "01-Apr-2023", "31-Mar-2024", 100)),
+                      "success");
+            database->exec("UPDATE TAX_BALANCE SET FREED_BY = NULL WHERE REGN_NO = ?", {v});
+            const QString marked = QStringLiteral(
+                "SELECT GROUP_CONCAT(PUR_CD || ' ' || TAX_FROM || ' ' || COALESCE(FREED_BY, '-'), '; ') FROM "
+                "(SELECT * FROM TAX_BALANCE WHERE REGN_NO = ? ORDER BY TAX_FROM, PUR_CD)");
+            const QString expected =
+                QStringLiteral("58 2023-04-01 -; 58 2024-05-01 %1; 59 2024-05-01 %1").arg(receipt);
+            for (int run = 0; run < 2; ++run) {
+                for (const dbtexts::Migration &m : dbtexts::migrations())
+                    if (QLatin1String(m.name).startsWith(QLatin1String("0134_")))
+                        OfficeSchema::runMigration(gCnn, m);
+                EXPECT_EQ(database->scalar(marked, {v}).toString(), expected);
+            }
+        }
+        on(c.collectedOn);
+        if (c.writtenByAnEarlierRelease)
+            atCounter(v, true); // the order's balance, oldest first
+        const Asked asked = atCounter(v, true);
+        EXPECT_EQ(asked.total[0], 986.0 + 255);
+        EXPECT_EQ(asked.total[1], 40.0 + 10);
+        const QString collected =
+            database->scalar("SELECT MAX(RECP_NO) FROM TAX_BALANCE WHERE REGN_NO = ?", {v}).toString();
+        ASSERT_FALSE(collected.isEmpty());
+        EXPECT_EQ(count("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ?", {collected}), 1241);
+        EXPECT_EQ(count("SELECT SUM(TAX_AMT + FINE) FROM ARD_TAX WHERE RECP_NO = ?", {collected}), 50);
+        EXPECT_EQ(count("SELECT SUM(BAL_TAX + BAL_FINE) FROM TAX_BALANCE WHERE RECP_NO = ?", {collected}),
+                  1291);
+        EXPECT_FALSE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+    }
+}
+
+// An officer's balance order replaces the balances orders left and keeps
+// the freed days' balances beside it: the counter asks the order's period,
+// then the freed days, and every judge reads the vehicle owing until both
+// are collected.
+TEST_F(TaxHeadsTest, AnOrdersBalanceKeepsTheFreedDaysBalancesBesideIt)
+{
+    const QString v = QStringLiteral("KA01HF0301");
+    ASSERT_NO_FATAL_FAILURE(carrierConvertedWhileExempted("KA01HF0301"));
+    ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024"));
+    const auto open = [&](const char *kind) {
+        return count(QStringLiteral("SELECT COALESCE(SUM(BAL_TAX + BAL_FINE), 0) FROM TAX_BALANCE WHERE "
+                                    "REGN_NO = ? AND RECP_NO IS NULL AND FREED_BY IS %1")
+                         .arg(QLatin1String(kind)),
+                     {v});
+    };
+    ASSERT_EQ(open("NOT NULL"), 1076);
+    // Two orders, the second replacing the first.
+    gstrUserId = QStringLiteral("ADMIN");
+    ASSERT_EQ(ClsTaxSlab().UpdateTaxClear(balanceOrder(v, "01-Apr-2023", "31-Mar-2024", 300)), "success");
+    ASSERT_EQ(ClsTaxSlab().UpdateTaxClear(balanceOrder(v, "01-Apr-2023", "31-Mar-2024", 100)), "success");
+    EXPECT_EQ(open("NULL"), 100);
+    EXPECT_EQ(open("NOT NULL"), 1076);
+
+    const Asked order = atCounter(v, true);
+    EXPECT_EQ(order.from[0], QDate(2023, 4, 1));
+    EXPECT_EQ(order.total[0], 100);
+    EXPECT_TRUE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+    EXPECT_FALSE(clsCheck().chkTaxClear(v, "15-Jul-2024"));
+    const Asked freed = atCounter(v, true);
+    EXPECT_EQ(freed.from[0], QDate(2024, 5, 1));
+    EXPECT_EQ(freed.total[0] + freed.total[1], 1076);
+    EXPECT_EQ(open("NULL") + open("NOT NULL"), 0);
+    EXPECT_FALSE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+}
+
+// The officer's end was wrong: the authority's exemption of the freed days
+// (01-May..30-Sep-2024) is entered at "Tax Exemption". Its writer reckons
+// the freed days' balance anew: the cab whose seats were altered owes
+// nothing for days exempted again, and every judge reads it clear up to
+// the approval. That exemption cleared in turn to 31-May, the days from
+// 01-Jun are owed once more, and asked.
+TEST_F(TaxHeadsTest, AnExemptionEnteredOverTheFreedDaysTakesThemOffTheirBalance)
+{
+    const QString v = QStringLiteral("KA01HF0401");
+    registered({"KA01HF0401", 52, "LMV", "Y", "N", "N", 6});
+    ASSERT_FALSE(collectTax(v, "Y", "01-Apr-2023", "31-Mar-2024", 3000, "CASHIER", "14-Jun-2024").isEmpty());
+    ASSERT_NO_FATAL_FAILURE(exempt(v, "01-Apr-2024"));
+    on(kDay2);
+    ASSERT_NO_FATAL_FAILURE(served(v, 55, alteration(52, "LMV", "4", "", "")));
+    ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024"));
+    ASSERT_EQ(count("SELECT SUM(BAL_TAX + BAL_FINE) FROM TAX_BALANCE WHERE REGN_NO = ?", {v}), 564 + 34);
+
+    ASSERT_NO_FATAL_FAILURE(exempt(v, "01-May-2024", "30-Sep-2024"));
+    EXPECT_EQ(count("SELECT SUM(BAL_TAX + BAL_FINE) FROM TAX_BALANCE WHERE REGN_NO = ?", {v}), 0);
+    EXPECT_FALSE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+    EXPECT_TRUE(clsCheck().chkTaxClear(v, "15-Jul-2024"));
+    EXPECT_FALSE(listedAsDefaulter(v));
+    const Asked asked = atCounter(v, false);
+    EXPECT_EQ(asked.from[0], kDay2) << asked.refusal.toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-May-2024", "31-May-2024"));
+    EXPECT_GT(count("SELECT SUM(BAL_TAX) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {v}), 0);
+    EXPECT_TRUE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+    EXPECT_EQ(atCounter(v, false).from[0], QDate(2024, 5, 1));
+}
+
+// An open balance is owed for the approval of a new registration as for
+// every judge of tax paid, whatever the vehicle's class: a two-wheeler, whose
+// road tax the approvals waive, holding an officer's balance waits for it;
+// collected at the counter, it is approved.
+TEST_F(TaxHeadsTest, AnOpenBalanceIsOwedForTheNewRegistrationsApprovalWhateverTheClass)
+{
+    const QString v = QStringLiteral("KA01HF0501");
+    registered({"KA01HF0501", 1, "2WN", "L", "N", "N", 2});
+    ASSERT_TRUE(ApprovalQueue::taxWaived(1));
+    gstrUserId = QStringLiteral("ADMIN");
+    ASSERT_EQ(ClsTaxSlab().UpdateTaxClear(balanceOrder(v, "01-Apr-2023", "31-Mar-2024", 100)), "success");
+    EXPECT_TRUE(TaxPaidUpTo::owesOn(v, kDay1));
+    EXPECT_FALSE(ApprovalQueue::taxCollected(QString(), v));
+    atCounter(v, true);
+    EXPECT_TRUE(ApprovalQueue::taxCollected(QString(), v));
 }
 
 // Two officers' clearance screens show one exemption open. The first clears

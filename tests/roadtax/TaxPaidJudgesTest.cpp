@@ -191,7 +191,8 @@ protected:
             Print::printRC(regnNo, QStringLiteral("X9999"), 29, QStringLiteral("Duplicate RC"), {});
             r.certified = capture->jobs().size() > before;
             if (!r.certified) {
-                EXPECT_TRUE(messages.texts().contains(QStringLiteral("The vehicle has not paid tax as yet.")))
+                EXPECT_TRUE(
+                    messages.lastText().startsWith(QStringLiteral("The vehicle has not paid tax as yet")))
                     << messages.texts().join('|').toStdString();
             }
         }

@@ -623,6 +623,41 @@ TEST_F(EarlierCancellationsTest, AKeyGivenAgainIsBroughtApartOrNamed)
     EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'MYS77/OB'"), 1);
 }
 
+// A cancelled payment under a key given again to the same vehicle, where
+// every other key of its number holds lines already (BLG7/OB to BLG7/OZ,
+// another vehicle's cancelled tax): it stays under its key, named once in
+// the notes of one upgrade, though two of its steps look for that shape.
+TEST_F(EarlierCancellationsTest, ACancelledPaymentNoKeyIsFreeForIsNamedOnce)
+{
+    payElsewhere("BELAGAVI RTO", "BLG7", "KA01TX2002", 1200);
+    cancel("BLG7/O");
+    payElsewhere("BELAGAVI RTO", "BLG7", "KA01TX2002", 1200);
+    givenAgain("BLG7/O");
+    QStringList columns;
+    for (db::Recordset rs = gCnn.query("SELECT name FROM pragma_table_info('RD_TAX_CANCEL')"); !rs.eof();
+         rs.moveNext())
+        columns << rs.field(0).toString();
+    QStringList copied;
+    for (const QString &column : std::as_const(columns))
+        copied << (column == "RECP_NO" ? "?" : column == "R_REG_NO" ? "'KA01TX4205'" : column);
+    for (char letter = 'B'; letter <= 'Z'; ++letter)
+        database->exec(QStringLiteral("INSERT INTO RD_TAX_CANCEL (%1) SELECT %2 FROM RD_TAX_CANCEL WHERE "
+                                      "RECP_NO = 'BLG7/O'")
+                           .arg(columns.join(", "), copied.join(", ")),
+                       {QStringLiteral("BLG7/O") + QLatin1Char(letter)});
+    asAnEarlierProgramsOffice();
+
+    const QString line =
+        "- Receipt key BLG7/O: the cancelled tax of Registration No KA01TX2002, Rs.1200, stands "
+        "under the key of another payment, and no key of Receipt No BLG7 is free to move it to.";
+    const QStringList notes = upgrade();
+    EXPECT_EQ(notes.count(line), 1) << notes.join('\n').toStdString();
+    EXPECT_EQ(OfficeNotes::all(gCnn).constLast().text.count(line), 1);
+    EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'BLG7/O' AND R_REG_NO = 'KA01TX2002'"), 1)
+        << "kept under its key";
+    EXPECT_EQ(upgrade(), QStringList{}) << "brought forward again, named no more";
+}
+
 // An earlier program (62d955f, version 81) gave a cancelled payment's key
 // again to the next payment of its number for the same vehicle: BELAGAVI
 // RTO's BLG7 of KA01TX2002 recorded, cancelled and recorded again; RTO

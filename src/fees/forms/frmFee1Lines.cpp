@@ -6,7 +6,6 @@
 #include "fees/forms/frmFee2.h"
 #include "postreg/forms/PostregControls.h"
 #include "register/fees/FitnessFees.h"
-#include "register/vehicle/TaxHeads.h"
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
@@ -137,9 +136,6 @@ void frmFee1::fillFee()
     cboVchFee->addItem(QString());
     for (; !rsFeeCodes.eof(); rsFeeCodes.moveNext()) {
         const int code = rsFeeCodes.field(QStringLiteral("A_CODE")).toInt();
-        // The screen adds the service fee itself: a line of it would charge it twice.
-        if (code == frmFee2::kServiceFee)
-            continue;
         // A fitness fee is taken for the passed test that waits for it, which
         // its inspection then uses; without one no test would ever use it.
         if (FitnessFees::isFitnessHead(code) && (type != 1 || !blnTestWaits))
@@ -223,15 +219,6 @@ void frmFee1::feeChosen(int line)
         return;
     if (!list->isEnabled()) {
         calcTotals();
-        return;
-    }
-    // A head of tax is the road tax counter's (its road-tax row here takes
-    // the new vehicle's tax as that counter reckons it).
-    if (const QString refusal =
-            TaxHeads::feeCounterRefusal(linePurpose(line), frmFee2::headOf(list->currentText()));
-        !list->currentText().isEmpty() && !refusal.isEmpty()) {
-        ui::information(refusal);
-        list->setCurrentIndex(0);
         return;
     }
     // Every choice starts from the usual box states: the amount shown, not

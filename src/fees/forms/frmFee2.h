@@ -74,7 +74,7 @@ public:
     void calcCategoryFee(int purCd, int line);
 
     // The purpose the screen adds to every receipt by itself.
-    static constexpr int kServiceFee = 99;
+    static constexpr int kServiceFee = clsRegistrationFees::kServiceFee;
     // The one purpose a vehicle whose certificate is surrendered pays: its release.
     static constexpr int kReleaseOfRC = 66;
 
@@ -100,6 +100,17 @@ private:
     void classChosen();
     // Fee lines.
     void feeChosen(int line);
+    // Why the head chosen on the line is not taken for the vehicle, whatever
+    // the line holds (a renewal or fitness fee not due or spent, a
+    // hypothecation's fee of a vehicle not hypothecated, a smart card paid
+    // for): told before any question, the head the line held put back with
+    // what was typed for it. None when the head may be taken.
+    struct HeadRefusal
+    {
+        QString text;
+        bool exclamation = false;
+    };
+    std::optional<HeadRefusal> headRefusal(int line) const;
     bool feeLeft(int line);
     bool amountLeft(int line, QLineEdit *box);
     bool periodLeft(int line);

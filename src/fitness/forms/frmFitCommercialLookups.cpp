@@ -4,6 +4,7 @@
 #include "common/CodeRules.h"
 #include "fitness/forms/frmFitCommercial.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
@@ -61,7 +62,7 @@ Print::PenaltyQuestion frmFitCommercial::askPenalty;
 void frmFitCommercial::selectClass(int code)
 {
     for (int i = 0; i < cboVhClass->count(); ++i)
-        if (int(rt::val(cboVhClass->itemText(i).right(3))) == code) {
+        if (Main::lastCode(cboVhClass->itemText(i)) == code) {
             cboVhClass->setCurrentIndex(i);
             return;
         }
@@ -72,7 +73,7 @@ void frmFitCommercial::selectOfficer(int code)
     if (code == 0)
         return;
     for (int i = 0; i < cboOfficer->count(); ++i)
-        if (int(rt::val(cboOfficer->itemText(i).left(3))) == code)
+        if (int(rt::val(Main::frontCode(cboOfficer->itemText(i)))) == code)
             cboOfficer->setCurrentIndex(i);
 }
 
@@ -81,7 +82,7 @@ void frmFitCommercial::selectBodyType(const QString &code)
     if (code.isEmpty())
         return;
     for (int i = 0; i < cboBodyType->count(); ++i)
-        if (cboBodyType->itemText(i).left(3) == code) {
+        if (Main::frontCode(cboBodyType->itemText(i)) == code.trimmed()) {
             cboBodyType->setCurrentIndex(i);
             return;
         }
@@ -90,7 +91,7 @@ void frmFitCommercial::selectBodyType(const QString &code)
 void frmFitCommercial::selectFuel(int code)
 {
     for (int i = 0; i < cboFuel->count(); ++i)
-        if (int(rt::val(cboFuel->itemText(i).right(3).trimmed())) == code) {
+        if (Main::lastCode(cboFuel->itemText(i)) == code) {
             cboFuel->setCurrentIndex(i);
             return;
         }
@@ -99,7 +100,7 @@ void frmFitCommercial::selectFuel(int code)
 void frmFitCommercial::selectNorms(int code)
 {
     for (int i = 0; i < cboNorms->count(); ++i)
-        if (int(rt::val(cboNorms->itemText(i).right(2))) == code) {
+        if (Main::lastCode(cboNorms->itemText(i)) == code) {
             cboNorms->setCurrentIndex(i);
             return;
         }

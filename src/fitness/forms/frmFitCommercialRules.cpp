@@ -3,6 +3,7 @@
 #include "common/CodeRules.h"
 #include "fitness/forms/frmFitCommercial.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/forms/KeyFilters.h"
 #include "common/globals.h"
@@ -261,8 +262,8 @@ void frmFitCommercial::bodyTypeChosen()
     const QString text = cboBodyType->currentText();
     if (text.isEmpty())
         return;
-    ui::setTag(txtColor, CodeRules::kBareChassis.names(text.left(3)) ? QStringLiteral("Color;S;Y")
-                                                                     : QStringLiteral("Color;S;N"));
+    ui::setTag(txtColor, CodeRules::kBareChassis.names(Main::frontCode(text)) ? QStringLiteral("Color;S;Y")
+                                                                              : QStringLiteral("Color;S;N"));
 }
 
 void frmFitCommercial::resultChosen()

@@ -2,6 +2,7 @@
 // the values gathered for the writers, and the writer chosen.
 #include "fitness/forms/frmFitCommercial.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
@@ -134,7 +135,7 @@ FitnessInspection frmFitCommercial::gatherInspection(const QString &vehKey, cons
     f.strFitChkTim = txtFitnessTestTime->text();
     f.strFitResult = cboResult->currentText().left(1);
     f.strFitValidity = txtFitnessValidUpto->text();
-    f.intOffCode1 = whole(cboOfficer->currentText().left(3));
+    f.intOffCode1 = whole(Main::frontCode(cboOfficer->currentText()));
     f.strRemarks = txtRemarks->toPlainText();
     f.strRecpNo = rcptKey;
     f.strFareNo = txtFareNo->text();
@@ -147,9 +148,9 @@ FitnessInspection frmFitCommercial::gatherInspection(const QString &vehKey, cons
     f.intStandCap = whole(txtStandCap->text());
     f.dblUnLdWt = rt::val(txtUnladenWt->text());
     f.dblLdWt = rt::val(txtLadenWt->text());
-    f.intFuel = int(rt::val(cboFuel->currentText().right(2)));
+    f.intFuel = Main::lastCode(cboFuel->currentText());
     f.strEngNo = txtEngNo->text();
-    f.strBdType = cboBodyType->currentText().left(3);
+    f.strBdType = Main::frontCode(cboBodyType->currentText());
     f.strColor = txtColor->text();
     f.intManuMon = whole(txtManuMonth->text());
     f.intManuYr = whole(txtManufYr->text());
@@ -188,7 +189,7 @@ FitnessInspection frmFitCommercial::gatherInspection(const QString &vehKey, cons
     f.strFromForm = gstrFitnessScreen;
     f.strFound = foundFlags();
     f.blnOldvehicle = mblnOldVehicle;
-    f.IntNorms = int(rt::val(cboNorms->currentText().right(2)));
+    f.IntNorms = Main::lastCode(cboNorms->currentText());
     return f;
 }
 

@@ -894,6 +894,12 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
         return QStringLiteral("The date the vehicle was sold, %1, is after the date of its transfer, %2: a "
                               "vehicle is transferred on or after the day it is sold. %3")
             .arg(rt::formatDate(*sold), rt::formatDate(*transferred), typeAgain);
+    // Nor is a vehicle sold before it was registered.
+    if (const std::optional<QDate> registered = registeredOn(regnNo); registered && *sold < *registered)
+        return QStringLiteral(
+                   "The date the vehicle was sold, %1, is before its registration, %2: a vehicle is "
+                   "sold on or after the day it is registered. %3")
+            .arg(rt::formatDate(*sold), rt::formatDate(*registered), typeAgain);
     // A sale date is taken once the late fee due for it is paid in full, by
     // the fee's own line and the lines that paid its rest, whatever fine the
     // counter's lines were typed down to: the date they were priced on

@@ -211,7 +211,8 @@ QString newSaleRefusal(const QString &regnNo, const QDate &sold, const QDate &tr
 
 // Why the transfer entered under the receipt may not hold that sale date
 // and transfer date (the panel's texts); empty when it may. A transfer of
-// ownership holds a sale date; one to a financier may not. Names the road
+// ownership holds a sale date; one to a financier may not. A sale lies
+// between the vehicle's registration and its transfer. Names the road
 // that lifts it on the step it is given at. Sales of one vehicle pass in
 // the order they were made: a sale is approved only once no earlier sale of
 // the vehicle (of one day, transferred earlier) waits entered; its approval

@@ -68,6 +68,14 @@ public:
 
     // ---- Fee schedule and fee look-ups -----------------------------------
 
+    // The counter's own fee on every receipt, which a fee screen adds itself.
+    static constexpr int kServiceFee = 99;
+    // The heads the fee schedule offers on a fee screen ("N", "R", "T") for
+    // the class (1 transport, 2 other: the heads limited to it too), as
+    // every fee screen's lists offer them: never a head no fee line takes,
+    // a head of tax (the road tax counter's, TaxHeads::takenAtTaxCounter)
+    // or the service fee, whatever screens the office's schedule names them
+    // for.
     db::Recordset getAllFeeCodes(int intVhClass, const QString &strFeeScreen, int intVchCatg) const;
     double getOneFee(int intVhClass, int intCode) const;
     // What a transfer of ownership costs beyond the schedule's fee, by the

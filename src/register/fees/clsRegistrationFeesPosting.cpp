@@ -182,14 +182,13 @@ void requireFitnessPrice(const clsRegistrationFees::AccountPosting &p, const QDa
 void requireReleaseAloneWhenSurrendered(const clsRegistrationFees::AccountPosting &p)
 {
     constexpr int kReleaseOfRC = 66;
-    constexpr int kServiceFee = 99; // the counter's own fee on every receipt
     const QString vehicle = p.strVehNo.trimmed();
     if (!RegisterSql::anyRow(QStringLiteral("SELECT REGN_NO FROM RC_SURR WHERE REGN_NO = ?"), {vehicle}))
         return;
     for (int i = 0; i < clsRegistrationFees::kFeeLines; ++i)
         if (const int code = p.lines.intFeeCodes[i];
             lineGoesTo(code, p.lines.dblFees[i], p.lines.dblFines[i]) != LineGoesTo::Nowhere &&
-            code != kReleaseOfRC && code != kServiceFee)
+            code != kReleaseOfRC && code != clsRegistrationFees::kServiceFee)
             throw db::DbError(
                 QStringLiteral("The certificate of vehicle %1 is surrendered: only the fee of its "
                                "release is taken; nothing was saved.")
@@ -220,7 +219,8 @@ requireTransferLines(const clsRegistrationFees::AccountPosting &p, const QDate &
         const QString text = p.strLateFeeFrom[i].trimmed();
         const std::optional<QDate> sold = rt::parseDate(text);
         const bool rest = p.lines.dblFees[i] == 0;
-        if ((!text.isEmpty() || rest) && !sold)
+        // A late fee is priced on its sale date: none is taken without one.
+        if ((!text.isEmpty() || rest || p.lines.dblFines[i] != 0) && !sold)
             throw db::DbError(QStringLiteral("The Sale/Auction Date of the transfer is missing or is no "
                                              "date: its late fee is priced on it. Nothing was saved."));
         // A new transfer is made today: its sale date is one the entry takes.

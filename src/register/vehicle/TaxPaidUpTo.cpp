@@ -356,6 +356,21 @@ QDate firstTaxDay(const QString &regnNo)
     return dayOf(QStringLiteral("SELECT %1 %2").arg(day, kRegisterRow.arg(QStringLiteral("?"))), values);
 }
 
+QDate boughtOrRegistered(const QString &regnNo)
+{
+    const db::Recordset row = gCnn.query(
+        QStringLiteral("SELECT PURCHASE_DT, REGN_DT FROM OWNER WHERE REGN_NO = ?"), {regnNo.trimmed()});
+    if (!RegisterSql::hasRow(row))
+        return {};
+    // Without its purchase the register does not tell the first day: a tax
+    // may have been paid before the registration.
+    const QDate bought = row.field(QStringLiteral("PURCHASE_DT")).toDate();
+    const QDate registered = row.field(QStringLiteral("REGN_DT")).toDate();
+    if (!bought.isValid() || !registered.isValid())
+        return bought;
+    return std::min(bought, registered);
+}
+
 std::optional<TellingDay> firstTaxDayTold(const QString &regnNo)
 {
     const db::Recordset row = gCnn.query(

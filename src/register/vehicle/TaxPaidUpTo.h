@@ -158,6 +158,13 @@ QDate ofReceipt(const QString &rcptNo);
 // the counter cannot tell.
 QDate firstTaxDay(const QString &regnNo);
 
+// The first day the register knows the vehicle by, the days its first tax
+// day is read from: the earlier of its purchase and its registration
+// (OWNER). No tax of it can have been paid before. Invalid where the
+// register holds no purchase date (a tax may be paid between the purchase
+// and the registration), as the first tax day is then not told.
+QDate boughtOrRegistered(const QString &regnNo);
+
 // The day of the register that, recorded or corrected, tells the first tax
 // day of a vehicle never cleared: its column (table.column), the caption of
 // its box and its name in running text. A vehicle registered in another

@@ -203,6 +203,21 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                                                                 QStringLiteral("a correction"));
                     !refusal.isEmpty())
                     return refusal;
+            // One of its kind, or a particular its tax is judged by, is an
+            // alteration's to give: its approval starts the tax afresh.
+            {
+                QStringList columns;
+                QVariantList values;
+                for (qsizetype i = 0; i < ownerColumns.size(); ++i)
+                    if (ownerChanged(ownerColumns.at(i))) {
+                        columns << QLatin1String(ownerColumns.at(i).column);
+                        values << owner.value(i);
+                    }
+                if (const QString refusal =
+                        alterationRefusal(regnNo, columns, values, QStringLiteral("a correction"));
+                    !refusal.isEmpty())
+                    return refusal;
+            }
             // The day that tells where a vehicle's tax starts is corrected,
             // never emptied, whether a case waits or not.
             const auto purchase = std::find_if(ownerColumns.begin(), ownerColumns.end(), [](const Column &c) {

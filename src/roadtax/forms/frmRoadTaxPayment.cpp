@@ -8,6 +8,7 @@
 #include "common/OtherOfficeReceipt.h"
 #include "common/ReceiptNumber.h"
 #include "common/forms/KeyFilters.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
@@ -199,13 +200,61 @@ bool frmRoadTax::txtOffRcptDt_Validate()
     tax::OtherOfficePayment typed;
     typed.receiptNo = txtOffRcptNo->text();
     typed.receiptDate = txtOffRcptDt->text();
-    if (const QString refusal = tax::otherOfficeDateRefusal(typed, Main::serverDate()); !refusal.isEmpty()) {
+    if (const QString refusal = otherOfficeDateRefusal(typed); !refusal.isEmpty()) {
         ui::information(refusal);
         return false;
     }
     // The tax is judged by the day it was paid there: its penalty is that
     // day's, never the penalty of the day it is recorded here.
     assessByPaymentDate();
+    return otherOfficeAdvanceAgreed();
+}
+
+QStringList frmRoadTax::collectionVehicles() const
+{
+    QStringList vehicles;
+    for (const Waiting &entry : m_pending)
+        if (!entry.lines.isEmpty())
+            vehicles << entry.lines.first().regNo;
+    if (!mstrRegnNo.trimmed().isEmpty())
+        vehicles << mstrRegnNo.trimmed();
+    return vehicles;
+}
+
+QString frmRoadTax::otherOfficeDateRefusal(const tax::OtherOfficePayment &payment) const
+{
+    if (const QString refusal = tax::otherOfficeDateRefusal(payment, Main::serverDate()); !refusal.isEmpty())
+        return refusal;
+    for (const QString &regNo : collectionVehicles())
+        if (const QString refusal =
+                tax::otherOfficeBeforeVehicleRefusal(payment, regNo, TaxPaidUpTo::boughtOrRegistered(regNo));
+            !refusal.isEmpty())
+            return refusal;
+    return {};
+}
+
+bool frmRoadTax::otherOfficeAdvanceAgreed()
+{
+    if (paymentKind() != QLatin1String("O") || !m_request || m_assessment.balance)
+        return true;
+    const auto dated = rt::parseDate(txtOffRcptDt->text().trimmed());
+    const QDate first = m_assessment.from;
+    // Paid in advance by as many days as the look-up takes advance tax
+    // without asking.
+    constexpr int kDaysAhead = 60;
+    if (!dated || !first.isValid() || rt::daysBetween(*dated, first.addDays(-1)) <= kDaysAhead ||
+        m_advanceAgreed == std::pair{*dated, first})
+        return true;
+    if (!ui::askYesNo(QStringLiteral("Other Office Receipt No ") + txtOffRcptNo->text().trimmed() +
+                          QStringLiteral(" is dated ") + rt::formatDate(*dated) + QStringLiteral(", ") +
+                          QString::number(rt::daysBetween(*dated, first)) + QStringLiteral(" days before ") +
+                          rt::formatDate(first) +
+                          QStringLiteral(", the first day of the tax it is to pay for Vehicle ") +
+                          mstrRegnNo.trimmed() + QStringLiteral(".") + QLatin1Char('\n') +
+                          QStringLiteral("Are you sure it paid that tax in advance?"),
+                      false))
+        return false;
+    m_advanceAgreed = {*dated, first};
     return true;
 }
 
@@ -347,6 +396,7 @@ void frmRoadTax::resetPayment()
     // The saved vehicle's assessment is done with: no kind chosen now
     // assesses it again.
     m_request.reset();
+    m_advanceAgreed = {};
     lockInstruments(false);
     txtPrvUtilizeAmt->setText(QStringLiteral("0"));
     // Cash first: emptying the instruments of a saved collection is no entry
@@ -419,8 +469,7 @@ bool frmRoadTax::gatherOtherOffice(QString &record, QString &question, QString &
             QStringLiteral("Some Other Office Details Entries Left Blank...First Fill Those Entries..!!!"));
         return false;
     }
-    if (const QString refusal = tax::otherOfficeDateRefusal(payment, Main::serverDate());
-        !refusal.isEmpty()) {
+    if (const QString refusal = otherOfficeDateRefusal(payment); !refusal.isEmpty()) {
         ui::information(refusal);
         return false;
     }
@@ -434,13 +483,7 @@ bool frmRoadTax::gatherOtherOffice(QString &record, QString &question, QString &
     }
     // Its fees recorded here for a vehicle whose tax it does not pay: one
     // receipt of an office pays one vehicle.
-    // The vehicles of the collection, in the order the save hands them over.
-    QStringList vehicles;
-    for (const Waiting &entry : m_pending)
-        if (!entry.lines.isEmpty())
-            vehicles << entry.lines.first().regNo;
-    if (!mstrRegnNo.trimmed().isEmpty())
-        vehicles << mstrRegnNo.trimmed();
+    const QStringList vehicles = collectionVehicles();
     if (const QString refusal = OtherOfficeReceipt::otherSideRefusal(payment.receiptNo, payment.office,
                                                                      vehicles, OtherOfficeReceipt::Side::Tax);
         !refusal.isEmpty()) {

@@ -100,6 +100,9 @@ void frmRoadTax::btnSave_Click()
         return;
     }
 
+    // Another office's receipt dated long before the tax it pays.
+    if (!otherOfficeAdvanceAgreed())
+        return;
     // Another office's receipt of a number recorded here already.
     if (!c.otherOfficeQuestion.isEmpty() && !ui::askYesNo(c.otherOfficeQuestion, false)) {
         ui::information(c.otherOfficeRefusal);
