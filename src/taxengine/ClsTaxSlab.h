@@ -417,6 +417,9 @@ public:
         bool charged = true;
         // Why the days cannot be priced (nothing priced); empty when they are.
         QString untold;
+        // The slabs price the periods, but the share of the days freed rounds
+        // to nothing (a day or two of a small tax).
+        bool roundsToNothing = false;
     };
     // A head's days from `from` to `upto` before the approval of the service
     // paid under receipt on the day approved: the vehicle's register row as

@@ -646,6 +646,12 @@ QString writeFreedBalances(ClsTaxSlab &engine, const QString &regNo, const std::
                         QStringLiteral("; ") + byOrder;
             continue;
         }
+        if (due.tax + due.fine <= 0 && due.roundsToNothing) {
+            told << days + QStringLiteral(" is owed now, but the tax of those days rounds to nothing (their "
+                                          "share of the period's tax is below a rupee), so no balance is "
+                                          "written.");
+            continue;
+        }
         if (due.tax + due.fine <= 0) {
             told << days +
                         QStringLiteral(" is owed now, but the slabs of the vehicle as it was then price them "

@@ -247,6 +247,7 @@ ClsTaxSlab::FreedDaysTax ClsTaxSlab::freedDaysTax(const QString &regNo, const QS
     const tax::TaxAmount answer = computeTaxAmount(request);
     owed.tax = std::max<qint64>(0, answer.tax - answer.exempted - answer.rebate + answer.surcharge);
     owed.fine = owed.tax > 0 ? answer.penalty : 0;
+    owed.roundsToNothing = owed.tax == 0 && answer.tax > 0;
     return owed;
 }
 
