@@ -3338,6 +3338,35 @@ TEST_F(TaxHeadsTest, Step0134MarksOnlyTheBalancesTheLastReleaseWrote)
     }
 }
 
+// Two approvals relied on one exemption: the carrier (quarterly, paid to
+// March, exempted from 01-Apr-2024) converted to a cab of 6 seats on yearly
+// tax on 15-Jul, its seats altered to 4 on 15-Aug; the exemption then
+// cleared to 30-Apr. The carrier's days 01-May..14-Jul are the carrier's
+// (986, in its quarters from April), and the cab's days 15-Jul..14-Aug the
+// cab's, on its yearly tax as the counter charges it from 15-Jul (by the
+// month until April, 2500 / 12 = 208.33 and cess 10 %): July 208.33 + 20.83,
+// August 208.33 less ceil(208.33 x 17 / 31) = 115 and cess 9.41: 332 (in
+// the carrier's quarters from April it had been 231).
+TEST_F(TaxHeadsTest, EachRunOfFreedDaysIsPricedAsTheVehicleWasTaxedInIt)
+{
+    const QString v = QStringLiteral("KA01HF0701");
+    ASSERT_NO_FATAL_FAILURE(carrierPaid("KA01HF0701", "31-Mar-2024", "31-Mar-2024"));
+    ASSERT_NO_FATAL_FAILURE(exempt(v, "01-Apr-2024"));
+    on(kDay2);
+    QString conv, alter;
+    ASSERT_NO_FATAL_FAILURE(served(v, 49, conversion(52, "LMV", "Y"), &conv));
+    database->exec("UPDATE OWNER SET SEAT_CAP = 6 WHERE REGN_NO = ?", {v});
+    on(QDate(2024, 8, 15));
+    ASSERT_NO_FATAL_FAILURE(served(v, 55, alteration(52, "LMV", "4", "", ""), &alter));
+    ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024"));
+    EXPECT_EQ(count("SELECT SUM(BAL_TAX) FROM TAX_BALANCE WHERE REGN_NO = ? AND PUR_CD = 58 AND FREED_BY = ?",
+                    {v, conv}),
+              986);
+    EXPECT_EQ(count("SELECT SUM(BAL_TAX) FROM TAX_BALANCE WHERE REGN_NO = ? AND PUR_CD = 58 AND FREED_BY = ?",
+                    {v, alter}),
+              332);
+}
+
 // An officer's balance order replaces the balances orders left and keeps
 // the freed days' balances beside it: the counter asks the order's period,
 // then the freed days, and every judge reads the vehicle owing until both
