@@ -30,6 +30,7 @@
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
 #include "roadtax/forms/TaxScreenParts.h"
+#include "roadtax/forms/frmRdTaxExemption.h"
 #include "roadtax/forms/frmRoadTax.h"
 #include "roadtax/forms/frmTaxClearence.h"
 #include "sqltexts.h"
@@ -3365,6 +3366,52 @@ TEST_F(TaxHeadsTest, EachRunOfFreedDaysIsPricedAsTheVehicleWasTaxedInIt)
     EXPECT_EQ(count("SELECT SUM(BAL_TAX) FROM TAX_BALANCE WHERE REGN_NO = ? AND PUR_CD = 58 AND FREED_BY = ?",
                     {v, alter}),
               332);
+}
+
+// The officer cleared the exemption to 30-Apr where the authority said
+// 30-Jun; the car is on life-time tax since 15-Jul. Its days before 15-Jul
+// were the carrier's: the authority's exemption of 01-May..30-Jun is taken
+// at "Tax - Tax Exemption" (one reaching 15-Jul is refused, naming the last
+// day it may end), and the freed days owe only 01-Jul..14-Jul: 1200 less
+// ceil(1200 x 78 / 92) = 182 and 50 less ceil(50 x 78 / 92) = 7, no fine.
+TEST_F(TaxHeadsTest, AWrongEndOfAnExemptionOfACarNowOnLifeTimeTaxIsCorrectedByTheDaysExemption)
+{
+    const QString v = QStringLiteral("KA01HF0801");
+    ASSERT_NO_FATAL_FAILURE(carrierConvertedWhileExempted("KA01HF0801"));
+    ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024"));
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
+    gstrUserId = QStringLiteral("CASHIER");
+    ui::ScriptedMessages messages;
+    for (int i = 0; i < 10; ++i)
+        messages.answer(ui::Answer::Yes);
+    const auto enterAtScreen = [&](const char *to) {
+        frmRdTaxExemption screen;
+        screen.show();
+        screen.txtRegNoPrefix->setText(v.left(6));
+        screen.txtRegNo->setText(v.right(4));
+        EXPECT_TRUE(screen.validateControl(screen.txtRegNo));
+        EXPECT_TRUE(screen.cmdSave->isEnabled()) << messages.lastText().toStdString();
+        screen.txtDateFm->setText("01-May-2024");
+        screen.txtDateTo->setText(QLatin1String(to));
+        screen.txtAutho->setText("COMMISSIONER");
+        screen.txtPerDate->setText("10-Jun-2024");
+        screen.cmdSave->click();
+        return messages.lastText();
+    };
+    const QString refused = enterAtScreen("31-Jul-2024");
+    EXPECT_TRUE(
+        refused.contains(QStringLiteral("Tax exemption is not allowed for Life Time Paid Tax Vehicle. Its "
+                                        "tax from 15-Jul-2024 is paid whole")))
+        << refused.toStdString();
+    EXPECT_TRUE(refused.contains(QStringLiteral("an exemption ending by 14-Jul-2024")))
+        << refused.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = ? AND CLEAR_DT IS NULL", {v}), 0);
+    EXPECT_EQ(enterAtScreen("30-Jun-2024"), QStringLiteral("Tax exempted for vehicle No. '%1'").arg(v));
+    // The balance of the freed days, reckoned anew, is asked and collected.
+    const Asked asked = atCounter(v, true);
+    EXPECT_EQ(asked.total[0], 182.0);
+    EXPECT_EQ(asked.total[1], 7.0);
+    EXPECT_FALSE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
 }
 
 // An officer's balance order replaces the balances orders left and keeps
