@@ -3414,6 +3414,65 @@ TEST_F(TaxHeadsTest, AWrongEndOfAnExemptionOfACarNowOnLifeTimeTaxIsCorrectedByTh
     EXPECT_FALSE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
 }
 
+// An office brought forward from a release whose clearance wrote no balance
+// for the days it freed: step 0135 names the vehicle whose freed days no
+// balance asks, with the road that records them, and none whose days a
+// balance (the clearance's, or the officer's order) asks. The officer's
+// order then makes them asked.
+TEST_F(TaxHeadsTest, Step0135NamesFreedDaysNoBalanceAsks)
+{
+    const struct
+    {
+        const char *number;
+        const char *left; // "clearance": its balances; "order": the officer's; "": none
+        bool named;
+    } cases[] = {
+        {"KA01HF0901", "", true}, {"KA01HF0902", "clearance", false}, {"KA01HF0903", "order", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        on(kDay1);
+        const QString v = QLatin1String(c.number);
+        ASSERT_NO_FATAL_FAILURE(carrierConvertedWhileExempted(c.number));
+        ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024"));
+        if (qstrcmp(c.left, "clearance") != 0)
+            database->exec("DELETE FROM TAX_BALANCE WHERE REGN_NO = ?", {v});
+        if (qstrcmp(c.left, "order") == 0) {
+            gstrUserId = QStringLiteral("ADMIN");
+            ASSERT_EQ(ClsTaxSlab().UpdateTaxClear(balanceOrder(v, "01-May-2024", "14-Jul-2024", 900)),
+                      "success");
+        }
+    }
+    QStringList notes;
+    for (const dbtexts::Migration &m : dbtexts::migrations())
+        if (QLatin1String(m.name).startsWith(QLatin1String("0135_")))
+            notes << OfficeSchema::runMigration(gCnn, m);
+    const QString text = notes.join('\n');
+    for (const auto &c : cases)
+        EXPECT_EQ(text.contains(QLatin1String(c.number)), c.named) << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Registration No KA01HF0901: the exemption from 01-Apr-2024, "
+                                     "cleared on 15-Jul-2024 to end on 30-Apr-2024 after the approval "
+                                     "of receipt")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("leaves 01-May-2024 to 14-Jul-2024"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Tax Clearance/Refund and Balance/Manual Recovery")))
+        << text.toStdString();
+    // The road named: the officer's order of what they owe, then asked.
+    const QString v = QStringLiteral("KA01HF0901");
+    EXPECT_FALSE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+    gstrUserId = QStringLiteral("ADMIN");
+    ASSERT_EQ(ClsTaxSlab().UpdateTaxClear(balanceOrder(v, "01-May-2024", "14-Jul-2024", 1034)), "success");
+    EXPECT_TRUE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+    EXPECT_EQ(atCounter(v, true).total[0], 1034.0);
+    EXPECT_FALSE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+    // Brought forward again, it names nothing.
+    notes.clear();
+    for (const dbtexts::Migration &m : dbtexts::migrations())
+        if (QLatin1String(m.name).startsWith(QLatin1String("0135_")))
+            notes << OfficeSchema::runMigration(gCnn, m);
+    EXPECT_TRUE(notes.join(' ').trimmed().isEmpty()) << notes.join('\n').toStdString();
+}
+
 // An officer's balance order replaces the balances orders left and keeps
 // the freed days' balances beside it: the counter asks the order's period,
 // then the freed days, and every judge reads the vehicle owing until both
