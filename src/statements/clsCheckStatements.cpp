@@ -2,6 +2,7 @@
 // statement run and its look-ups.
 #include "register/vehicle/clsCheck.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/Paise.h"
 #include "common/TaxLinesStanding.h"
@@ -153,7 +154,7 @@ private:
         if (dropLeadingCode && !text.isEmpty() && text.at(0).isDigit())
             text = text.mid(4);
         if (!text.isEmpty() && text.at(text.size() - 1).isDigit())
-            text.chop(5);
+            text = Main::textBeside(text, QStringLiteral("R"));
         return text;
     }
     QString sortKey(const QString &receipt) const
@@ -253,7 +254,7 @@ void Build::fees()
              {},
              particulars.name,
              purCd,
-             purpose(purCd).mid(5),
+             Main::textBeside(purpose(purCd), QStringLiteral("F")),
              m_lastClassText,
              {},
              sortKey(receipt),
@@ -400,7 +401,7 @@ void Build::taxLines(const QString &lines, const QString &paid)
         const int purCd = rs.field(QStringLiteral("PUR_CD")).toInt();
         const QDate term = rs.field(QStringLiteral("TERM_END")).toDate();
         const QString period =
-            purpose(purCd).trimmed().toUpper().mid(5) + QLatin1Char(' ') +
+            Main::textBeside(purpose(purCd), QStringLiteral("F")).toUpper() + QLatin1Char(' ') +
             rs.field(QStringLiteral("TAX_FROM")).toDate().toString(QStringLiteral("dd-MM-yy")) +
             QStringLiteral(" To ") +
             (term == TaxPaidUpTo::lifeTime() ? QStringLiteral("Life Time")
