@@ -12,6 +12,7 @@ const QString kTaxCancellation = QStringLiteral("the tax pass of a receipt cance
 const QString kTaxJudgedAlike =
     QStringLiteral("the criteria of a class's road tax, for an alteration (road tax engine)");
 const QString kHeadSlabMode = QStringLiteral("the tax engine's slab of a head");
+const QString kCodeRemovalRefusal = QStringLiteral("the guard of a master code in use (administration)");
 
 RegisterServices::InspectionMove &moveSlot()
 {
@@ -44,6 +45,12 @@ RegisterServices::HeadSlabMode &headSlabModeSlot()
 {
     static RegisterServices::HeadSlabMode headSlabMode;
     return headSlabMode;
+}
+
+RegisterServices::CodeRemovalRefusal &codeRemovalSlot()
+{
+    static RegisterServices::CodeRemovalRefusal refusal;
+    return refusal;
 }
 
 template <typename Service> const Service &installed(const Service &service, const QString &name)
@@ -85,6 +92,11 @@ void RegisterServices::installHeadSlabMode(HeadSlabMode headSlabMode)
     headSlabModeSlot() = std::move(headSlabMode);
 }
 
+void RegisterServices::installCodeRemovalRefusal(CodeRemovalRefusal refusal)
+{
+    codeRemovalSlot() = std::move(refusal);
+}
+
 QStringList RegisterServices::missing()
 {
     QStringList names;
@@ -100,6 +112,8 @@ QStringList RegisterServices::missing()
         names << kTaxJudgedAlike;
     if (!headSlabModeSlot())
         names << kHeadSlabMode;
+    if (!codeRemovalSlot())
+        names << kCodeRemovalRefusal;
     return names;
 }
 
@@ -136,4 +150,9 @@ QString RegisterServices::headSlabMode(const QVariantMap &row, int vhClass, bool
                                        const QString &mode, const QDate &from, const QDate &to)
 {
     return installed(headSlabModeSlot(), kHeadSlabMode)(row, vhClass, transport, purCd, mode, from, to);
+}
+
+QString RegisterServices::codeRemovalRefusal(const QString &table, const QVariant &code)
+{
+    return installed(codeRemovalSlot(), kCodeRemovalRefusal)(table, code);
 }
