@@ -31,7 +31,8 @@ protected:
     }
 };
 
-// Rows an earlier release left: a body type "T2: TANKER" stored as "T2:" in
+// Rows an earlier release left: a commercial vehicle's owner category GEN
+// stored as "G" and one of SC or ST as "S", a body type "T2: TANKER" stored as "T2:" in
 // two vehicles and a model, the insurer "ORI" read as "OR" and one of "NIA01"
 // or "NIC02" read as "NI"; a body type "X9:" and a code "ZZ" no master
 // holds. The certain ones are mended, the uncertain named with their rows
@@ -48,7 +49,10 @@ TEST_F(CodeShapesUpgradeTest, ValuesAFixedWidthReadStoredAreMendedWhereCertainAn
           "('KA', 1, 'KA01AA0005', 'OPN')",
           "INSERT INTO MODELS (CODE, MODEL_NAME, BODY_TP) VALUES (1, 'HAULER', 'T2:')",
           "INSERT INTO VEHINS (REGN_NO, CO_CD, INS_TY, CN_NO) VALUES ('KA01AA0001', 'NI', 1, 'C1'), "
-          "('KA01AA0002', 'OR', 1, 'C2'), ('KA01AA0005', 'NIA01', 1, 'C5')"})
+          "('KA01AA0002', 'OR', 1, 'C2'), ('KA01AA0005', 'NIA01', 1, 'C5')",
+          "INSERT OR IGNORE INTO OWCATG (CCODE, CDESC) VALUES ('GEN', 'GENERAL'), ('SC', 'SCHEDULED CASTE'), "
+          "('ST', 'SCHEDULED TRIBE')",
+          "INSERT INTO COMVEH (REGN_NO, OWNER_CTG) VALUES ('KA01AA0001', 'G'), ('KA01AA0002', 'S')"})
         database->exec(QLatin1String(sql));
 
     const QStringList notes = run();
@@ -61,6 +65,9 @@ TEST_F(CodeShapesUpgradeTest, ValuesAFixedWidthReadStoredAreMendedWhereCertainAn
             "MODELS.BODY_TP: \"T2:\" (1 row) is now T2 (TANKER) of BD_TYPE.",
             "OWNER.BODY_TP: \"T2:\" (2 rows) is now T2 (TANKER) of BD_TYPE.",
             "OWNER.BODY_TP: \"X9:\" (1 row) names no code of BD_TYPE: left as it is.",
+            "COMVEH.OWNER_CTG: \"G\" (1 row) is now GEN (GENERAL) of OWCATG.",
+            "COMVEH.OWNER_CTG: \"S\" (1 row) names no code of OWCATG; it may be SC (SCHEDULED CASTE) or ST "
+            "(SCHEDULED TRIBE): left as it is, for the screen that stores it to choose the code again.",
             "VEHINS.CO_CD: \"NI\" (1 row) names no code of ICCODE; it may be NIA01 (NEW INDIA ASSURANCE) "
             "or NIC02 (NATIONAL): left as it is, for the screen that stores it to choose the code again.",
             "VEHINS.CO_CD: \"OR\" (1 row) is now ORI (ORIENTAL) of ICCODE."}));
