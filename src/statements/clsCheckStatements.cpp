@@ -143,16 +143,22 @@ private:
             it = m_purposes.insert(code, m_registration.getFeeDesp(code, QStringLiteral("R"), 0));
         return *it;
     }
-    // The class text without its code: "MOTOR CAR: 007" reads MOTOR CAR;
-    // "XXXXXX" for a class not on record.
+    // The class text without its code: "MOTOR CAR: 007" reads MOTOR CAR, and
+    // "3 WHEELER: 052" 3 WHEELER (a name may begin with a digit); a text with
+    // its code in front ("007: MOTOR CAR") loses that code, whatever its
+    // width; "XXXXXX" for a class not on record.
     QString vehicleClass(qint64 code, bool dropLeadingCode)
     {
         auto it = m_classes.constFind(code);
         if (it == m_classes.cend())
             it = m_classes.insert(code, m_registration.getVhClass(int(code)));
         QString text = *it;
-        if (dropLeadingCode && !text.isEmpty() && text.at(0).isDigit())
-            text = text.mid(4);
+        if (dropLeadingCode) {
+            bool number = false;
+            Main::frontCode(text).toLongLong(&number);
+            if (number)
+                text = Main::textBeside(text, QStringLiteral("F"));
+        }
         if (!text.isEmpty() && text.at(text.size() - 1).isDigit())
             text = Main::textBeside(text, QStringLiteral("R"));
         return text;
