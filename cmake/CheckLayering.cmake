@@ -23,11 +23,9 @@ set(QV_LAYERS
   "taxengine: register"
   "fitness: register"
   "postreg: taxengine"
-  "admin: taxengine fitness users"
-  # The permit masters' writers keep a code in use through the
-  # administration's one in-use guard.
-  "permits: register admin"
+  "permits: register"
   "auxiliary: register taxengine"
+  "admin: taxengine fitness users"
   "regentry: taxengine fitness postreg permits"
   # Printouts ask the operator (paper, printer, a copy) while they print.
   "printing: fitness taxengine platform/report platform/ui"

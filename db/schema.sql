@@ -1705,7 +1705,8 @@ CREATE TABLE FIT_CANCEL (
 );
 CREATE INDEX FIT_CANCEL_REGN_NO ON FIT_CANCEL (REGN_NO);
 
--- The fitness (inspecting) officers; ACTIVE 'Y' or 'N'. Rewritten whole on save.
+-- The fitness (inspecting) officers; ACTIVE 'Y' or 'N'. "Manage Fitness Officer" writes the
+-- officers it added and changed, one row each, and leaves the others as they stand.
 CREATE TABLE FIT_OFFICER (
     STATE_CD VARCHAR(2),
     RTO_CD   INTEGER,

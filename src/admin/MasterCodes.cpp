@@ -242,13 +242,15 @@ bool names(const QString &value, const QString &code)
 qint64 waitingEntries(db::Connection &connection, const Master &m, const QVariant &code)
 {
     if (!hasColumns(connection, QStringLiteral("TEMP_APROVE"),
-                    {QStringLiteral("PUR_CD"), QStringLiteral("DESP")}))
+                    {QStringLiteral("RECP_NO"), QStringLiteral("PUR_CD"), QStringLiteral("DESP")}))
         return 0;
     qint64 count = 0;
-    for (db::Recordset rs = connection.query(QStringLiteral("SELECT PUR_CD, DESP FROM TEMP_APROVE"));
+    for (db::Recordset rs = connection.query(QStringLiteral("SELECT RECP_NO, PUR_CD, DESP FROM TEMP_APROVE"));
          !rs.eof(); rs.moveNext()) {
-        const QList<EntryColumns::Value> values = EntryColumns::valuesOf(
-            rs.field(QStringLiteral("PUR_CD")).toInt(), rs.text(QStringLiteral("DESP")));
+        // Each value by the column its approval will store it in.
+        const QList<EntryColumns::Value> values =
+            EntryColumns::storedValuesOf(connection, rs.field(QStringLiteral("PUR_CD")).toInt(),
+                                         rs.text(QStringLiteral("RECP_NO")), rs.text(QStringLiteral("DESP")));
         if (std::any_of(values.cbegin(), values.cend(), [&](const EntryColumns::Value &v) {
                 return MasterTables::namedBy(v.table, v.column) == &m && names(v.value, codeText(code));
             }))
@@ -348,8 +350,15 @@ QList<Use> usesOf(db::Connection &connection, const QString &table, const QVaria
     if (!m)
         return uses;
     // A code stands alone in its column, or in a list of codes, framed by
-    // commas (",1,2,") or not ("1,2", a right's purposes).
-    const QString framed = QStringLiteral("%,%1,%").arg(codeText(code));
+    // commas (",1,2,") or not ("1,2", a right's purposes). A code of digits
+    // is a number: a text column names it by its digits without leading
+    // zeros as well (a route "07" of an earlier release is route 7, as the
+    // permits store it).
+    bool isNumber = false;
+    const qint64 number = codeText(code).toLongLong(&isNumber);
+    QStringList forms{codeText(code)};
+    if (isNumber && QString::number(number) != codeText(code))
+        forms << QString::number(number);
     QHash<QString, qint64> counts;
     QStringList order;
     const auto add = [&](const QString &where, qint64 count) {
@@ -359,23 +368,25 @@ QList<Use> usesOf(db::Connection &connection, const QString &table, const QVaria
             order << where;
         counts[where] += count;
     };
-    // A number column is asked for a number only, a text column for the code's text: no
+    // A number column is asked for a number only, a text column for the code's texts: no
     // server converts a column's values to compare them.
-    bool isNumber = false;
-    const qint64 number = codeText(code).toLongLong(&isNumber);
     for (const Place &p : placesOfMaster(connection, *m)) {
         if (!p.text && !isNumber)
             continue;
+        QStringList matches;
+        QVariantList values;
+        for (const QString &form : std::as_const(forms)) {
+            // A code of letters in either case (the writers take it so).
+            matches << QStringLiteral("UPPER(%1) = UPPER(?) OR UPPER(%2) LIKE UPPER(?)")
+                           .arg(p.column, connection.dialect().concat(
+                                              {QStringLiteral("','"), p.column, QStringLiteral("','")}));
+            values << form << QStringLiteral("%,%1,%").arg(form);
+        }
         const db::Recordset rs =
             p.text
-                // A code of letters in either case (the writers take it so).
-                ? connection.query(
-                      QStringLiteral("SELECT COUNT(*) AS USES FROM %1 WHERE UPPER(%2) = UPPER(?) OR "
-                                     "UPPER(%3) LIKE UPPER(?)")
-                          .arg(p.table, p.column,
-                               connection.dialect().concat(
-                                   {QStringLiteral("','"), p.column, QStringLiteral("','")})),
-                      {codeText(code), framed})
+                ? connection.query(QStringLiteral("SELECT COUNT(*) AS USES FROM %1 WHERE %2")
+                                       .arg(p.table, matches.join(QStringLiteral(" OR "))),
+                                   values)
                 : connection.query(
                       QStringLiteral("SELECT COUNT(*) AS USES FROM %1 WHERE %2 = ?").arg(p.table, p.column),
                       {number});

@@ -18,10 +18,7 @@ const QList<Master> &all()
         // body, C only chassis), no body type.
         {"BD_TYPE", "CODE", "BDESC", {"BODY_TP", "BD_TYPE", "BD_CODE", "BODYTYPE"}, {}, {}},
         {"OWCODE", "CODE", "ODESC", {"OWNER_CD", "OWNERSHIP"}, {}, {}},
-        // A commercial vehicle's owner category keeps only the first
-        // character of the category's code, as the registration screen
-        // stores it and finds the category by it again.
-        {"OWCATG", "CCODE", "CDESC", {"OWNER_CTG", "OWNERCATEGORY"}, {}, {"COMVEH.OWNER_CTG"}},
+        {"OWCATG", "CCODE", "CDESC", {"OWNER_CTG", "OWNERCATEGORY"}, {}, {}},
         {"QUAL_MAST", "QCODE", "QDESC", {"QUALF", "QUAL_CD", "LLQUALI", "DLQUALI", "CLQUALI"}, {}, {}},
         {"INSTYP", "CODE", "TDESC", {"INS_TY"}, {}, {}},
         {"ICCODE", "CODE", "CNAME", {"CO_CD"}, {}, {}},

@@ -1,6 +1,7 @@
 #include "common/OfficeSchema.h"
 #include "platform/runtime/Separators.h"
 
+#include "common/CodeShapesUpgrade.h"
 #include "common/FitnessPenaltyUpgrade.h"
 #include "common/OfficeNotes.h"
 #include "common/OtherOfficeUpgrade.h"
@@ -150,6 +151,10 @@ constexpr ProgramStep kProgramSteps[] = {
     // with the road that records what they owe.
     {"0135_freed_days_left_unasked.sql", &TaxRestartUpgrade::freedDaysUnaskedNamed},
     {"0140_tax_taken_at_the_fee_counter.sql", &TaxRestartUpgrade::taxTakenAsFeeNamed},
+    // Codes an earlier release stored as it read them by a fixed count of
+    // characters ("T2:", "NI" of NIA01): mended where the code is certain,
+    // the rest named.
+    {"0144_codes_read_by_a_fixed_width.sql", &CodeShapesUpgrade::fixedWidthCodesMended},
 };
 
 QStringList runProgramSteps(db::Connection &connection, const char *scriptName)

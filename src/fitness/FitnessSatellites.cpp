@@ -1,11 +1,12 @@
 #include "fitness/FitnessSatellites.h"
 
+#include "common/MasterTables.h"
 #include "common/WriterGuard.h"
 
-#include "fitness/FitnessInspection.h"
-#include "register/queue/PendingText.h"
-#include "platform/db/RegisterSql.h"
 #include "common/globals.h"
+#include "fitness/FitnessInspection.h"
+#include "platform/db/RegisterSql.h"
+#include "register/queue/PendingText.h"
 
 #include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
@@ -59,7 +60,8 @@ void insertTrailer(const QString &table, const QString &regNo, const QString &it
         row.add(textColumns[i], parts[i]);
     for (int i = 0; i < kAxleWeightColumns.size(); ++i)
         row.add(kAxleWeightColumns[i], rt::val(parts[8 + i]));
-    row.insertInto(table);
+    // A trailer's body type is one its master holds, as the vehicle's is.
+    row.insertInto(table, MasterTables::requireRowCodes);
 }
 
 } // namespace
@@ -85,7 +87,7 @@ void insertAxle(const QString &table, const QString &regNo, const QStringList &t
         row.add(kAxleTyreColumns[i], tyres[i]);
     for (int i = 0; i < 4; ++i)
         row.add(kAxleWeightColumns[i], rt::val(weights[i]));
-    row.insertInto(table);
+    row.insertInto(table, MasterTables::requireRowCodes);
 }
 
 void insertKit(const QString &table, const QString &regNo, const QStringList &kit, const KitOrder &order,
@@ -107,7 +109,7 @@ void insertKit(const QString &table, const QString &regNo, const QStringList &ki
         .add(QStringLiteral("PUCC_NORMS"), kit[order[9]])
         .add(QStringLiteral("DEAL_CD"), user)
         .add(QStringLiteral("OP_DT"), RegisterSql::dateValue(opDate))
-        .insertInto(table);
+        .insertInto(table, MasterTables::requireRowCodes);
 }
 
 void moveRows(const QString &from, const QString &to, const QString &regNo)

@@ -1,6 +1,5 @@
 #include "permits/PermitRecords.h"
 
-#include "admin/MasterCodes.h"
 #include "common/Main.h"
 #include "common/MasterTables.h"
 #include "common/WriterGuard.h"
@@ -8,6 +7,7 @@
 #include "permits/PermitDates.h"
 #include "platform/db/ColumnValues.h"
 #include "platform/db/RegisterSql.h"
+#include "register/RegisterServices.h"
 #include "register/queue/ApprovalQueue.h"
 
 #include "platform/db/DbError.h"
@@ -131,7 +131,7 @@ void correctPermit(Kind kind, const QString &vehNo, const QString &pmtNo, const 
 
 void requireCodeUnused(const QString &table, const QVariant &code)
 {
-    if (const QString refusal = MasterCodes::changeRefusal(gCnn, table, code, QVariant()); !refusal.isEmpty())
+    if (const QString refusal = RegisterServices::codeRemovalRefusal(table, code); !refusal.isEmpty())
         throw db::DbError(refusal);
 }
 

@@ -110,7 +110,8 @@ void correctPermit(Kind kind, const QString &vehNo, const QString &pmtNo, const 
 
 // Refuses to remove the code of a master table (a route, a domain, ...)
 // that a row or an entry waiting for approval names, naming them, as every
-// writer of a master does (MasterCodes::changeRefusal). Runs in the caller's
+// writer of a master does (the administration's guard, through
+// RegisterServices::codeRemovalRefusal). Runs in the caller's
 // transaction. Throws db::DbError.
 void requireCodeUnused(const QString &table, const QVariant &code);
 

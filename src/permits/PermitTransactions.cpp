@@ -230,7 +230,10 @@ Variation variationOf(int pmtType, const QString &pmtNo, const QString &regnNo, 
     const auto varied = [&var](const char *column, const QString &what) {
         return element(var, EntryColumns::variationField(column), what);
     };
-    if (kind == Kind::Goods) {
+    // The kind of variation the permit takes, as the waiting entries are read by it.
+    const std::optional<EntryColumns::VariationKind> varying = EntryColumns::variationKind(
+        kind == Kind::Goods, kind == Kind::Goods ? QVariant() : row.field(QStringLiteral("SUBTYPE")).value());
+    if (varying == EntryColumns::VariationKind::Goods) {
         v.table = QStringLiteral("GOODS_PERMIT");
         v.history.add(QStringLiteral("REGION_CODE"), former(row, QStringLiteral("REGION_CODE")))
             .add(QStringLiteral("GOODS_TO_CARRY"), former(row, QStringLiteral("GOODS_TO_CARRY")));
@@ -242,8 +245,10 @@ Variation variationOf(int pmtType, const QString &pmtNo, const QString &regnNo, 
     }
     if (row.field(QStringLiteral("SUBTYPE")).isNull())
         throw db::DbError(QStringLiteral("Permit %1 has no sub-type to vary.").arg(pmtNo));
-    switch (row.field(QStringLiteral("SUBTYPE")).toInt()) {
-    case 1: // a route
+    if (!varying) // a permit of another sub-type has nothing to vary
+        return v;
+    switch (*varying) {
+    case EntryColumns::VariationKind::Route:
         for (const char *column : {"ROUT_CODE", "ROUT_LENGTH", "NUMBER_OF_TRIPS", "ROUT_CTG", "SERVICE_TYPE"})
             v.history.add(QLatin1String(column), former(row, QLatin1String(column)));
         v.changes
@@ -256,7 +261,7 @@ Variation variationOf(int pmtType, const QString &pmtNo, const QString &regnNo, 
             .add(QStringLiteral("ROUT_CTG"), varied("ROUT_CTG", QStringLiteral("route category")))
             .add(QStringLiteral("SERVICE_TYPE"), varied("SERVICE_TYPE", QStringLiteral("service type")));
         break;
-    case 2: // a domain
+    case EntryColumns::VariationKind::Domain:
         v.history.add(QStringLiteral("DOMAIN_CODE"), former(row, QStringLiteral("DOMAIN_CODE")))
             .add(QStringLiteral("START_POINT"), former(row, QStringLiteral("START_POINT")));
         v.changes
@@ -265,8 +270,8 @@ Variation variationOf(int pmtType, const QString &pmtNo, const QString &regnNo, 
             .add(QStringLiteral("START_POINT"),
                  wholeNumber(varied("START_POINT", QStringLiteral("start point")), "start point"));
         break;
-    default: // a permit of another sub-type has nothing to vary
-        return v;
+    case EntryColumns::VariationKind::Goods: // read above
+        break;
     }
     v.table = QStringLiteral("PERMIT");
     return v;

@@ -265,14 +265,22 @@ QString clsPermit::updtRouteDetails(const RouteUpdate &r) const
     try {
         db::Transaction transaction(gCnn);
         permits::requireMastersRight();
-        // A route is named by its number, as the permits and their variations take it.
+        // A route is named by its number, as the permits and their variations
+        // take it and store it: its digits without leading zeros or sign, so
+        // that the route a permit names is found by the same text.
         bool isNumber = false;
-        r.strRCode.trimmed().toLongLong(&isNumber);
+        const qint64 number = r.strRCode.trimmed().toLongLong(&isNumber);
+        const QString stored = isNumber ? QString::number(number) : r.strRCode;
         if (r.blnRouteNew && !isNumber)
             throw db::DbError(
                 QStringLiteral("A route code is a whole number (a permit and its variation take "
                                "a route by its number): \"%1\" is not one. Nothing was saved.")
                     .arg(r.strRCode));
+        if (r.blnRouteNew && stored != r.strRCode)
+            throw db::DbError(
+                QStringLiteral("A route code is typed as a permit stores it: \"%1\" is route %2 "
+                               "there; type %2. Nothing was saved.")
+                    .arg(r.strRCode, stored));
         if (r.blnRouteNew)
             ColumnValues()
                 .add(QStringLiteral("CODE"), r.strRCode)
@@ -296,9 +304,10 @@ QString clsPermit::updtRouteDetails(const RouteUpdate &r) const
             // The route's via points stay unless the same call removes them.
             // A code that permits or waiting entries name stays while no
             // other row of the master holds it.
-            const QString others = QStringLiteral(
-                "SELECT CODE FROM ROUTE_MASTER WHERE CODE = ? AND (CLASS IS NULL OR CLASS <> ?)");
-            if (!RegisterSql::anyRow(others, {r.strRCode, r.strClass}))
+            // (A row an earlier release stored as "07" holds route 7, as the permits name it.)
+            const QString others = QStringLiteral("SELECT CODE FROM ROUTE_MASTER WHERE CODE IN (?, ?) AND "
+                                                  "(CODE <> ? OR CLASS IS NULL OR CLASS <> ?)");
+            if (!RegisterSql::anyRow(others, {r.strRCode, stored, r.strRCode, r.strClass}))
                 permits::requireCodeUnused(QStringLiteral("ROUTE_MASTER"), r.strRCode);
             if (gCnn.execute(QStringLiteral("DELETE FROM ROUTE_MASTER WHERE CODE = ? AND CLASS = ?"),
                              {r.strRCode, r.strClass}) < 1)

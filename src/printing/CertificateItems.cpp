@@ -1,6 +1,7 @@
 #include "printing/CertificateItems.h"
 #include "common/PurposeCodes.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/WriterGuard.h"
 #include "printing/EndorsementSlips.h"
@@ -75,7 +76,7 @@ QString printItem(const QString &text, int code)
 
 int itemCode(const QString &item)
 {
-    return item.right(3).toInt();
+    return Main::lastCode(item);
 }
 
 QString itemKind(const QString &item)

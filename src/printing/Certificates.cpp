@@ -249,7 +249,7 @@ bool assemble(Values &v, const QString &regnNo, const QString &rcptNo, int purCd
         v.insFrom = dateText(ins, QStringLiteral("INS_FR"));
         v.insTo = dateText(ins, QStringLiteral("INS_TO"));
         v.coverNote = ins.text(QStringLiteral("CN_NO"));
-        v.insurer = ins.text(QStringLiteral("InsCmpny")).mid(3);
+        v.insurer = Main::textBeside(ins.text(QStringLiteral("InsCmpny")), QStringLiteral("F"));
     }
     if (const db::Recordset hypth = clsHypth().getFinancer(regnNo, QString()); !hypth.eof()) {
         v.hpKind = agreementKind(hypth.text(QStringLiteral("HP_TYPE")));
@@ -484,7 +484,8 @@ void fillForm24(report::Report &f, const Values &v, const QString &regnNo)
     f.setCaption(QStringLiteral("lblTadd"), address(v.add1, v.add2, v.city, v.pincode));
     f.setCaption(QStringLiteral("lblVhClass"), v.classDesc);
     // The description after the one-letter code and ": ".
-    f.setCaption(QStringLiteral("lblRegnType"), v.regnType == kWrongCode ? v.regnType : v.regnType.mid(3));
+    f.setCaption(QStringLiteral("lblRegnType"),
+                 v.regnType == kWrongCode ? v.regnType : Main::textBeside(v.regnType, QStringLiteral("F")));
     f.setCaption(QStringLiteral("lblMaker"), v.makerName);
     f.setCaption(QStringLiteral("lblDealer"), v.dealerName + kCrLf + v.dealerAdd1 + kCrLf + v.dealerAdd2);
     f.setCaption(QStringLiteral("lblBdType"), v.bodyType);

@@ -13,6 +13,7 @@ const QString kTaxJudgedAlike =
     QStringLiteral("the criteria of a class's road tax, for an alteration (road tax engine)");
 const QString kHeadSlabMode = QStringLiteral("the tax engine's slab of a head");
 const QString kBalanceDue = QStringLiteral("what an open balance is due on a day (road tax engine)");
+const QString kCodeRemovalRefusal = QStringLiteral("the guard of a master code in use (administration)");
 
 RegisterServices::InspectionMove &moveSlot()
 {
@@ -51,6 +52,12 @@ RegisterServices::BalanceDue &balanceDueSlot()
 {
     static RegisterServices::BalanceDue balanceDue;
     return balanceDue;
+}
+
+RegisterServices::CodeRemovalRefusal &codeRemovalSlot()
+{
+    static RegisterServices::CodeRemovalRefusal refusal;
+    return refusal;
 }
 
 template <typename Service> const Service &installed(const Service &service, const QString &name)
@@ -97,6 +104,11 @@ void RegisterServices::installBalanceDue(BalanceDue balanceDue)
     balanceDueSlot() = std::move(balanceDue);
 }
 
+void RegisterServices::installCodeRemovalRefusal(CodeRemovalRefusal refusal)
+{
+    codeRemovalSlot() = std::move(refusal);
+}
+
 QStringList RegisterServices::missing()
 {
     QStringList names;
@@ -114,6 +126,8 @@ QStringList RegisterServices::missing()
         names << kHeadSlabMode;
     if (!balanceDueSlot())
         names << kBalanceDue;
+    if (!codeRemovalSlot())
+        names << kCodeRemovalRefusal;
     return names;
 }
 
@@ -155,4 +169,9 @@ QString RegisterServices::headSlabMode(const QVariantMap &row, int vhClass, bool
 qint64 RegisterServices::balanceDue(const db::Recordset &balance, const QDate &day)
 {
     return installed(balanceDueSlot(), kBalanceDue)(balance, day);
+}
+
+QString RegisterServices::codeRemovalRefusal(const QString &table, const QVariant &code)
+{
+    return installed(codeRemovalSlot(), kCodeRemovalRefusal)(table, code);
 }

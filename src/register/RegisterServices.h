@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantMap>
 #include <functional>
 
@@ -12,7 +13,8 @@
 // fitness records (the move of a new vehicle's pending inspection, the
 // approval of a fitness test from the officer's list) and the road tax
 // engine (a vehicle class's slab parameters, which name its number series;
-// the tax side of a receipt cancellation). The register cannot link
+// the tax side of a receipt cancellation) and the administration (its one
+// guard of a master code in use, which the permit masters' writers ask). The register cannot link
 // them without a cycle, so each library installs its service here at start-up
 // through Wiring::installServices (src/wiring), which the program,
 // quorvel-initdb, the tests and the worker processes call. Keep these few:
@@ -68,6 +70,12 @@ public:
     // fine to that day; any other as it stands. Throws db::DbError.
     using BalanceDue = std::function<qint64(const db::Recordset &balance, const QDate &day)>;
 
+    // The refusal of removing the code of a master table (a route, a domain,
+    // ...) that a row of the office, an entry waiting for approval or a rule
+    // names, naming them: the administration's one in-use guard, read inside
+    // the caller's transaction; "" when nothing names it.
+    using CodeRemovalRefusal = std::function<QString(const QString &table, const QVariant &code)>;
+
     // An empty function uninstalls (tests of a missing service).
     static void installInspectionMove(InspectionMove move);
     static void installInspectionApproval(InspectionApproval approval);
@@ -76,6 +84,7 @@ public:
     static void installTaxJudgedAlike(TaxJudgedAlike judgedAlike);
     static void installHeadSlabMode(HeadSlabMode headSlabMode);
     static void installBalanceDue(BalanceDue balanceDue);
+    static void installCodeRemovalRefusal(CodeRemovalRefusal refusal);
 
     // The services nothing has installed, by name.
     static QStringList missing();
@@ -93,4 +102,5 @@ public:
     static QString headSlabMode(const QVariantMap &row, int vhClass, bool transport, int purCd,
                                 const QString &mode, const QDate &from, const QDate &to);
     static qint64 balanceDue(const db::Recordset &balance, const QDate &day);
+    static QString codeRemovalRefusal(const QString &table, const QVariant &code);
 };

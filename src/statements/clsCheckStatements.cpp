@@ -2,6 +2,7 @@
 // statement run and its look-ups.
 #include "register/vehicle/clsCheck.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/Paise.h"
 #include "common/TaxLinesStanding.h"
@@ -142,18 +143,24 @@ private:
             it = m_purposes.insert(code, m_registration.getFeeDesp(code, QStringLiteral("R"), 0));
         return *it;
     }
-    // The class text without its code: "MOTOR CAR: 007" reads MOTOR CAR;
-    // "XXXXXX" for a class not on record.
+    // The class text without its code: "MOTOR CAR: 007" reads MOTOR CAR, and
+    // "3 WHEELER: 052" 3 WHEELER (a name may begin with a digit); a text with
+    // its code in front ("007: MOTOR CAR") loses that code, whatever its
+    // width; "XXXXXX" for a class not on record.
     QString vehicleClass(qint64 code, bool dropLeadingCode)
     {
         auto it = m_classes.constFind(code);
         if (it == m_classes.cend())
             it = m_classes.insert(code, m_registration.getVhClass(int(code)));
         QString text = *it;
-        if (dropLeadingCode && !text.isEmpty() && text.at(0).isDigit())
-            text = text.mid(4);
+        if (dropLeadingCode) {
+            bool number = false;
+            Main::frontCode(text).toLongLong(&number);
+            if (number)
+                text = Main::textBeside(text, QStringLiteral("F"));
+        }
         if (!text.isEmpty() && text.at(text.size() - 1).isDigit())
-            text.chop(5);
+            text = Main::textBeside(text, QStringLiteral("R"));
         return text;
     }
     QString sortKey(const QString &receipt) const
@@ -253,7 +260,7 @@ void Build::fees()
              {},
              particulars.name,
              purCd,
-             purpose(purCd).mid(5),
+             Main::textBeside(purpose(purCd), QStringLiteral("F")),
              m_lastClassText,
              {},
              sortKey(receipt),
@@ -400,7 +407,7 @@ void Build::taxLines(const QString &lines, const QString &paid)
         const int purCd = rs.field(QStringLiteral("PUR_CD")).toInt();
         const QDate term = rs.field(QStringLiteral("TERM_END")).toDate();
         const QString period =
-            purpose(purCd).trimmed().toUpper().mid(5) + QLatin1Char(' ') +
+            Main::textBeside(purpose(purCd), QStringLiteral("F")).toUpper() + QLatin1Char(' ') +
             rs.field(QStringLiteral("TAX_FROM")).toDate().toString(QStringLiteral("dd-MM-yy")) +
             QStringLiteral(" To ") +
             (term == TaxPaidUpTo::lifeTime() ? QStringLiteral("Life Time")

@@ -1,6 +1,8 @@
 #include "wiring/Services.h"
 
+#include "admin/MasterCodes.h"
 #include "common/ValidityUpgrade.h"
+#include "common/globals.h"
 #include "fitness/FitnessPenalty.h"
 #include "fitness/clsFitness.h"
 #include "register/RegisterServices.h"
@@ -19,6 +21,9 @@ void installServices()
     clsFitness::installNewVehicleMove();
     FitnessPenalty::installUpgradeReading();
     ValidityUpgrade::installRule(&clsRegistration::registrationValidity);
+    RegisterServices::installCodeRemovalRefusal([](const QString &table, const QVariant &code) {
+        return MasterCodes::changeRefusal(gCnn, table, code, QVariant());
+    });
 }
 
 QStringList missingServices()

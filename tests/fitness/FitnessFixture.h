@@ -32,8 +32,8 @@ protected:
             "INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, F_REG_NO, CHASI_NO, VH_CLASS, FEES, "
             "FINE, RECP_NO, RECP_DT) VALUES ('KA', 1, 'KA01AB1234', 'CH1234', 7, 600, 150, 'F001', "
             "'2024-06-15')"));
-        // The codes the tests' inspections enter: body, fuel, officer, norms.
-        TestDatabase::holdCodes(QStringLiteral("BD_TYPE"), {"OPN"});
+        // The codes the tests' inspections enter: body (a trailer's too), fuel, officer, norms.
+        TestDatabase::holdCodes(QStringLiteral("BD_TYPE"), {"OPN", "TRL"});
         TestDatabase::holdCodes(QStringLiteral("FUEL"), {2});
         TestDatabase::holdCodes(QStringLiteral("FIT_OFFICER"), {3});
         TestDatabase::holdCodes(QStringLiteral("VEH_NORMS"), {4});

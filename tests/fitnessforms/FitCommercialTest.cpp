@@ -647,6 +647,63 @@ TEST_F(FitCommercialTest, ARefusedSaveWritesNothing)
               0);
 }
 
+// The screen judges a fuel by its whole code, as its save reads it: fuels
+// 104 and 109 are neither LPG (4) nor a battery (9), so their power is in
+// H.P. and their gas kit is asked.
+TEST_F(FitCommercialTest, AFuelIsJudgedByItsWholeCode)
+{
+    database->exec("INSERT INTO FUEL (CODE, DESCP) VALUES (4, 'LPG'), (104, 'HYDROGEN'), (9, 'BATTERY'), "
+                   "(109, 'FUEL CELL')");
+    open(1);
+    screen->txtChasisNo->setText(QStringLiteral("GOODS104"));
+    ASSERT_TRUE(screen->validateControl(screen->txtChasisNo));
+    choose(screen->cboVhClass, QStringLiteral("GOODS CARRIER"));
+    const struct
+    {
+        const char *fuel;
+        const char *caption;
+        bool kit;
+    } cases[] = {{"PETROL", "H.P.:", false}, {"LPG", "BP:", false},        {"HYDROGEN", "H.P.:", true},
+                 {"BATTERY", "BP:", false},  {"FUEL CELL", "H.P.:", true}, {"CNG", "H.P.:", true}};
+    for (const auto &c : cases) {
+        choose(screen->cboFuel, QLatin1String(c.fuel));
+        EXPECT_EQ(screen->lblHP->text(), QLatin1String(c.caption)) << c.fuel;
+        EXPECT_EQ(screen->tabShown(frmFitCommercial::kKit), c.kit) << c.fuel;
+    }
+}
+
+// A trailer's body type is checked by the writer as the vehicle's is: one
+// renumbered at another workstation after the list was filled is refused
+// naming the code and the road (the screen opened again), nothing stored and
+// the typed test kept; opened again, the new code is stored.
+TEST_F(FitCommercialTest, ATrailersBodyTypeNoMasterHoldsIsRefused)
+{
+    open(1);
+    enterGoodsVehicle(QStringLiteral("NEWCH1"), QStringLiteral("NEWEN1"));
+    addTrailer(kTrailer);
+    ASSERT_EQ(screen->TrailerListView->topLevelItemCount(), 1);
+    database->exec("UPDATE BD_TYPE SET CODE = 'TR9' WHERE CODE = 'TR1'");
+    const QString before = TestDatabase::everyRow();
+    save();
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral(
+        "BD_TYPE holds no code TR1 (the BD_TYPE of TEMP_APROVE_TRAILER): it was renumbered or "
+        "deleted after the list it was chosen from was filled. Reload the list (open the screen "
+        "again) and choose again.")))
+        << messages.texts().join(" | ").toStdString();
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+    EXPECT_EQ(screen->txtChasisNo->text(), QStringLiteral("NEWCH1"));
+    EXPECT_EQ(screen->TrailerListView->topLevelItemCount(), 1);
+
+    screen.reset();
+    open(1);
+    enterGoodsVehicle(QStringLiteral("NEWCH1"), QStringLiteral("NEWEN1"));
+    addTrailer(kTrailer, QStringLiteral("TR9"));
+    save();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been stored."));
+    EXPECT_EQ(value(QStringLiteral("SELECT GROUP_CONCAT(BD_TYPE) FROM TEMP_APROVE_TRAILER")).toString(),
+              QStringLiteral("TR9"));
+}
+
 TEST_F(FitCommercialTest, TrailerUpdateRefusesALadenWeightBelowTheUnladen)
 {
     open(1);

@@ -259,6 +259,105 @@ TEST_F(Permit1Test, AMasterCodeAPermitOrAWaitingVariationNamesIsNotRemoved)
     EXPECT_TRUE(TestDatabase::everyRow() == before);
 }
 
+// A variation waiting for approval names a master's code only in the
+// column of its own permit's kind: a route permit's route 7 and length 45
+// keep route 7, not domain 7 nor start point 45, and a domain permit's
+// domain 7 keeps domain 7, not route 7.
+TEST_F(Permit1Test, AWaitingVariationKeepsOnlyTheCodesOfItsOwnPermitsKind)
+{
+    // Every name of a code list but the code's: the list its screen saves
+    // to remove that code.
+    const auto without = [](const char *table, const char *column, int code) {
+        QStringList names;
+        for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT %1 FROM %2 WHERE CODE <> ? ORDER BY CODE")
+                                               .arg(QLatin1String(column), QLatin1String(table)),
+                                           {code});
+             !rs.eof(); rs.moveNext())
+            names << rs.text(QLatin1String(column));
+        return names;
+    };
+    TestDatabase::holdCodes("DOMAIN", {7});
+    TestDatabase::holdCodes("START_POINT_MAST", {45});
+    database->exec("UPDATE ROUTE_MASTER SET CLASS = 'O', FLOC = 'MYSURU', TLOC = 'MANDYA' WHERE CODE = '7'");
+    addPermit("SC/12", "KA01F4321");
+    setSwitch("Y");
+    addFeeLine("R9", "KA01F4321", 907);
+    clsPermit1::PmtTrans t = transaction(907, "R9", "SC/12", "KA01F4321", 101);
+    t.strVar = {"14-Jun-2024", "7", "45", "8", "O", "O"};
+    ASSERT_EQ(permit1.updatePmtTrans(t), "commit");
+    QStringList domains = without("DOMAIN", "DOMAIN", 7);
+    QStringList points = without("START_POINT_MAST", "DESCP", 45);
+    EXPECT_EQ(permit1.updateDomain(int(domains.size()), domains), "commit");
+    EXPECT_EQ(permit1.updateStartPt(int(points.size()), points), "commit");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM DOMAIN WHERE CODE = 7"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM START_POINT_MAST WHERE CODE = 45"), 0);
+
+    // A domain permit's waiting variation keeps its domain and start point,
+    // never a route of the same number.
+    TestDatabase::holdCodes("DOMAIN", {7});
+    TestDatabase::holdCodes("START_POINT_MAST", {2});
+    database->exec("DELETE FROM PERMIT WHERE PMT_NO = 'SC/12'");
+    database->exec("DELETE FROM TEMP_APROVE");
+    addPermit("CC/2", "KA01C2222", 102, "2029-03-31", {}, 2);
+    database->exec("UPDATE PERMIT SET ROUT_CODE = NULL WHERE PMT_NO = 'CC/2'");
+    addFeeLine("R7", "KA01C2222", 907);
+    t = transaction(907, "R7", "CC/2", "KA01C2222", 102);
+    t.strVar = {"14-Jun-2024", "7", "2"};
+    ASSERT_EQ(permit1.updatePmtTrans(t), "commit");
+    const QString before = TestDatabase::everyRow();
+    domains = without("DOMAIN", "DOMAIN", 7);
+    EXPECT_EQ(permit1.updateDomain(int(domains.size()), domains),
+              "error DOMAIN code 7 (CODE 7) is used by 1 entry awaiting approval: a code in use is not "
+              "deleted. Nothing was saved.");
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+    clsPermit::RouteUpdate route;
+    route.strRCode = "7";
+    route.strClass = "O";
+    route.blnRouteDel = true;
+    EXPECT_EQ(permit.updtRouteDetails(route), "success");
+}
+
+// A route code is one form of its number: typed with a leading zero it is
+// refused, naming the form a permit stores; a route an earlier release
+// stored as "07" is route 7 to the guard, kept while a permit names 7.
+TEST_F(Permit1Test, ARouteCodeIsItsNumberInOneForm)
+{
+    clsPermit::RouteUpdate route;
+    route.strRCode = "07";
+    route.strClass = "O";
+    route.strFrom = "MYSURU";
+    route.strTo = "MANDYA";
+    route.blnRouteNew = true;
+    QString before = TestDatabase::everyRow();
+    EXPECT_EQ(permit.updtRouteDetails(route),
+              "A route code is typed as a permit stores it: \"07\" is route 7 there; type 7. Nothing was "
+              "saved.");
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+
+    // An earlier release's "07" beside no other row of route 7.
+    database->exec("UPDATE ROUTE_MASTER SET CODE = '07', CLASS = 'O', FLOC = 'MYSURU' WHERE CODE = '7'");
+    addPermit("SC/12", "KA01F4321");
+    route.blnRouteNew = false;
+    route.blnRouteDel = true;
+    before = TestDatabase::everyRow();
+    EXPECT_EQ(permit.updtRouteDetails(route),
+              "ROUTE_MASTER code 07 (MYSURU) is used by 1 permit: a code in use is not deleted. Nothing was "
+              "saved.");
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+    // Beside a row of route 7 of another class, the "07" row goes.
+    route.strRCode = "7";
+    route.strClass = "E";
+    route.blnRouteDel = false;
+    route.blnRouteNew = true;
+    ASSERT_EQ(permit.updtRouteDetails(route), "success");
+    route.strRCode = "07";
+    route.strClass = "O";
+    route.blnRouteNew = false;
+    route.blnRouteDel = true;
+    EXPECT_EQ(permit.updtRouteDetails(route), "success");
+    EXPECT_EQ(text("SELECT GROUP_CONCAT(CODE || CLASS) FROM ROUTE_MASTER"), "7E");
+}
+
 TEST_F(Permit1Test, LookupsAnswerOneWayOnEveryKindOfDatabase)
 {
     // An office that keeps only the permit types below.

@@ -404,6 +404,26 @@ TEST_F(CertificateTest, Form24ExtractOfTheRegister)
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected;
 }
 
+// The certificate names the insurer and the registration type beside their
+// codes, whatever the width of the code.
+TEST_F(CertificateTest, TheInsurerIsNamedWhateverTheWidthOfItsCode)
+{
+    exec("INSERT OR REPLACE INTO ICCODE (CODE, CNAME) VALUES ('NI', 'NATIONAL INSURANCE'), ('NIA', 'NIA "
+         "GENERAL'), "
+         "('NIA01', 'NEW INDIA ASSURANCE')");
+    exec("INSERT INTO VEHINS (REGN_NO, INS_FR, INS_TO, CO_CD, INS_TY, CN_NO) VALUES ('KA01MA4501', "
+         "'2024-06-01', '2025-05-31', 'NI', 2, 'CN4501')");
+    for (const char *code : {"NI", "NIA", "NIA01"}) {
+        exec("UPDATE VEHINS SET CO_CD = ? WHERE REGN_NO = 'KA01MA4501'", {QLatin1String(code)});
+        print("KA01MA4501", "N4501", 888, "Form-24");
+        const QString name =
+            scalar("SELECT CNAME FROM ICCODE WHERE CODE = ?", {QLatin1String(code)}).toString();
+        EXPECT_TRUE(caption("lblInsurance").endsWith("Issued by " + name + "."))
+            << code << ": " << caption("lblInsurance").toStdString();
+    }
+    EXPECT_EQ(caption("lblRegnType"), "NEW VEHICLE");
+}
+
 TEST_F(CertificateTest, RefusalsAndKindsThatPrintNothingAreTold)
 {
     struct Case

@@ -262,6 +262,19 @@ TEST_F(OwnDetHistoryTest, EachKindListsTheCarsOwnRecordsUnderItsColumns)
     EXPECT_EQ(view->columnCount(), 7);
 }
 
+// The transfer history names each earlier owner's ownership beside its
+// code, whatever the code's width.
+TEST_F(OwnDetHistoryTest, AnEarlierOwnersOwnershipIsNamedWhateverTheWidthOfItsCode)
+{
+    exec(QStringLiteral("INSERT OR REPLACE INTO OWCODE (CODE, ODESC) VALUES (1, 'INDIVIDUAL'), "
+                        "(10, 'EDUCATIONAL INSTITUTION')"));
+    exec(QStringLiteral("INSERT INTO P_OWNER (REGN_NO, OWNER_SR, O_NAME, OWNER_CD) VALUES "
+                        "('KA01HS4301', 1, 'FIRST', 1), ('KA01HS4301', 2, 'SECOND', 10)"));
+    auto screen = openCar();
+    ASSERT_GT(chooseKind(*screen, 39), 0);
+    EXPECT_EQ(column(screen->HistoryListView, 8), (QStringList{"INDIVIDUAL", "EDUCATIONAL INSTITUTION"}));
+}
+
 TEST_F(OwnDetHistoryTest, TheReAssignmentCaptionIsTheDescriptionAlone)
 {
     auto screen = openCar();

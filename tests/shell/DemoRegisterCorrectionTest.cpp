@@ -14,6 +14,16 @@
 
 namespace {
 
+// Brings the tab that holds a box to the front, as a user does.
+void showBox(QWidget *screen, const QString &name)
+{
+    QWidget *control = screen->findChild<QWidget *>(name);
+    for (QTabWidget *tabs : screen->findChildren<QTabWidget *>())
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(control) && tabs->currentIndex() != i)
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+}
+
 class DemoRegisterCorrectionTest : public DemoRoad
 {
 protected:
@@ -202,17 +212,6 @@ protected:
         return open;
     }
 
-    // Brings the tab that holds a box to the front, as a user does.
-    static void showBox(QWidget *screen, const QString &name)
-    {
-        QWidget *control = screen->findChild<QWidget *>(name);
-        for (QTabWidget *tabs : screen->findChildren<QTabWidget *>())
-            for (int i = 0; i < tabs->count(); ++i)
-                if (tabs->widget(i)->isAncestorOf(control) && tabs->currentIndex() != i)
-                    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
-                                      tabs->tabBar()->tabRect(i).center());
-    }
-
     // The change of each box the screen may leave open, read from what it shows.
     QMap<QString, BoxChange> changes(QWidget *screen) const
     {
@@ -334,7 +333,10 @@ protected:
             [](const QString &item) {
                 return QMap<QString, QString>{{"OWNER.REPORT_RTO", item}, {"OWNER.ARTOOTH", "RA-" + item}};
             });
-        listed("cboOwnCategory", any, column("COMVEH.OWNER_CTG", first(1)));
+        // The category's code whole ("SC" and "ST" are two categories).
+        listed("cboOwnCategory", any, column("COMVEH.OWNER_CTG", [](const QString &item) {
+                   return item.section(QLatin1Char(':'), 0, 0).trimmed();
+               }));
         listed("cboQualification", any, column("COMVEH.QUALF", [](const QString &item) {
                    return QString::number(item.left(3).toInt());
                }));
@@ -596,6 +598,40 @@ TEST_F(DemoRegisterCorrectionTest, AnOfficeTypedByItsNameIsStoredWholeAsShown)
               {vehicle})
             .toString()
             .contains(stored));
+}
+
+// A commercial vehicle's owner category is stored by its whole code and
+// shown by it when the vehicle is looked up again: "SC" and "ST" are two
+// categories (their first letter had been stored, and every category shown
+// as the list's first).
+TEST_F(DemoRegisterCorrectionTest, AnOwnerCategoryIsStoredAndShownByItsWholeCode)
+{
+    const QString vehicle = QStringLiteral("KA01TX2002");
+    ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+    work(QStringLiteral("mnuChgRegData"), [&](QWidget *screen) {
+        auto *own = qobject_cast<frmOwnDet *>(screen);
+        ASSERT_NE(own, nullptr);
+        auto *category = child<QComboBox>(screen, "cboOwnCategory");
+        for (const QString &item :
+             {QStringLiteral("ST: SCHEDULED TRIBE"), QStringLiteral("SC: SCHEDULED CASTE")}) {
+            SCOPED_TRACE(item.toStdString());
+            lookUp(own, vehicle);
+            showBox(screen, QStringLiteral("cboOwnCategory"));
+            ASSERT_TRUE(pick(category, item));
+            type(own->txtAdminReason, QStringLiteral("CATEGORY CORRECTED"));
+            messages.clear();
+            messages.answer(ui::Answer::Yes); // Please Confirm. Do you want to Save the data.
+            click(screen, "cmdSave");
+            EXPECT_TRUE(messages.texts().contains("Registration No : " + vehicle + " Updated."))
+                << shown().toStdString();
+            EXPECT_EQ(value("SELECT OWNER_CTG FROM COMVEH WHERE REGN_NO = ?", {vehicle}).toString(),
+                      item.left(2));
+            click(screen, "cmdClear");
+            lookUp(own, vehicle);
+            EXPECT_EQ(category->currentText(), item);
+            click(screen, "cmdClear");
+        }
+    });
 }
 
 // "Same Permanent Add." says whether the two addresses are one: KA01MA1001's

@@ -95,6 +95,23 @@ TEST_F(StatementTest, TheWorkTableHoldsEveryLineWithItsInstrumentsAndTheCancelle
     EXPECT_EQ(text("COUNT(*)", "1 = 1"), QStringLiteral("0"));
 }
 
+// A class is named whole on the statement's fee and tax lines, its name
+// beginning with a digit or not (the first four characters of such a name
+// had been cut as though they were a code).
+TEST_F(StatementTest, AClassIsNamedWholeWhateverItsNameBeginsWith)
+{
+    for (const QString &name : {QStringLiteral("MOTOR CAR"), QStringLiteral("4 WHEELER CAR")}) {
+        SCOPED_TRACE(name.toStdString());
+        exec(QStringLiteral("UPDATE VHCLASS_CD SET CL_DESC = '%1' WHERE CLASS_CD = 7").arg(name));
+        const AccountStatement::Statement s = buildStatement(QStringLiteral("CASHIER")).statement;
+        QStringList classes;
+        for (const auto &line : s.lines)
+            if (line.rcptno == QLatin1String("R1") || line.rcptno == QLatin1String("R5"))
+                classes << line.rcptno + QLatin1Char('=') + line.vhclass;
+        EXPECT_EQ(classes, (QStringList{"R1=" + name, "R5=" + name}));
+    }
+}
+
 TEST_F(StatementTest, TheDailyStatementListsTheReceiptsInOrderWithTheirInstruments)
 {
     const AccountStatement::Statement s = buildStatement(QStringLiteral("CASHIER")).statement;

@@ -1,5 +1,6 @@
 #include "fees/forms/frmCanRcpt.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/OtherOfficeReceipt.h"
 #include "common/ReceiptNumber.h"
@@ -54,7 +55,8 @@ QuestionLine questionLine(const clsRegistrationFees &fees, const db::Recordset &
     if (taxLine && !paper.isEmpty())
         shown.head = paper;
     else
-        shown.head = fees.getFeeDesp(purCd, line.text(QStringLiteral("AC_TYPE")), 0).mid(5).trimmed();
+        shown.head = Main::textBeside(fees.getFeeDesp(purCd, line.text(QStringLiteral("AC_TYPE")), 0),
+                                      QStringLiteral("F"));
     if (shown.head.isEmpty())
         shown.head = paper;
     if (!taxLine)

@@ -29,9 +29,11 @@ namespace {
 // A failed test has no validity: its box shows none.
 const QString kNoValidity;
 
-int codeAtEnd(const QComboBox *list, int width)
+// The code behind the item chosen (a class, a fuel), read whole whatever its
+// width, as the save reads it; 0 with none chosen.
+int chosenCode(const QComboBox *list)
 {
-    return list->currentIndex() < 0 ? 0 : int(rt::val(list->currentText().right(width)));
+    return list->currentIndex() < 0 ? 0 : Main::lastCode(list->currentText());
 }
 
 } // namespace
@@ -174,7 +176,7 @@ bool frmFitCommercial::manuMonthValidate()
 
 void frmFitCommercial::classChosen()
 {
-    mintVhClass = codeAtEnd(cboVhClass, 3);
+    mintVhClass = chosenCode(cboVhClass);
     enableFrame(kAxle, false);
     const bool transport = clsRegistration().isTransportVehicle(mintVhClass);
     const QList<QWidget *> transportOnly = {txtFrontOHang,
@@ -246,7 +248,7 @@ void frmFitCommercial::fuelChosen()
                                       [](const QLineEdit *box) { return box->isModified(); });
     showTab(kKit, false);
     enableFrame(kKit, false);
-    const int fuel = codeAtEnd(cboFuel, 2);
+    const int fuel = chosenCode(cboFuel);
     if (!CodeRules::kFuelsWithoutKitOnFitness.names(fuel)) {
         if (!kitTyped)
             loadRetrofittingDetails();

@@ -1,5 +1,6 @@
 #include "postreg/forms/frmInsuranceUpdate.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
@@ -110,7 +111,7 @@ void frmInsuranceUpdate::keyPress(int &keyAscii)
 
 QString frmInsuranceUpdate::itemCode(const QComboBox *list)
 {
-    return list->currentText().section(QStringLiteral(": "), 0, 0).trimmed();
+    return Main::frontCode(list->currentText());
 }
 
 bool frmInsuranceUpdate::vehicleValidate()

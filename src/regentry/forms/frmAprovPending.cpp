@@ -1,5 +1,6 @@
 #include "regentry/forms/frmAprovPending.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/ReceiptNumber.h"
 #include "common/forms/FieldChecks.h"
@@ -202,7 +203,7 @@ void frmAprovPending::cboSection_Click()
                               code(int(rt::val(purCd))));
         }
         for (int i = cboTrans->count() - 1; i >= 0; --i)
-            if (kTypedOnly.contains(cboTrans->itemText(i).right(3)))
+            if (kTypedOnly.contains(code(Main::lastCode(cboTrans->itemText(i)))))
                 cboTrans->removeItem(i);
     }
     cboTrans->setCurrentIndex(-1);
@@ -222,7 +223,7 @@ void frmAprovPending::cboTrans_Click()
         return;
     }
     const QString item = cboTrans->currentText();
-    cmdRefresh->setText(QStringLiteral("Refresh For Pending ") + item.left(item.size() - 4).trimmed() +
+    cmdRefresh->setText(QStringLiteral("Refresh For Pending ") + Main::textBeside(item, QStringLiteral("R")) +
                         QStringLiteral(" Cases."));
 }
 
@@ -322,10 +323,9 @@ void frmAprovPending::listPending()
     } else if (typed.isEmpty()) {
         const QString item = cboTrans->currentText();
         rs = ApprovalList::pendingCases(
-            sections, QLatin1Char(',') + QString::number(int(rt::val(item.right(3)))) + QLatin1Char(','),
-            QString());
+            sections, QLatin1Char(',') + QString::number(Main::lastCode(item)) + QLatin1Char(','), QString());
         lblHint->setText(QStringLiteral("Cases Listed Below Are Pending Transactions For:\r\n") +
-                         item.left(item.size() - 4));
+                         Main::textBeside(item, QStringLiteral("R")));
     } else {
         if (const QString refusal = ApprovalQueue::spellingRefusal(typed); !refusal.isEmpty()) {
             ui::information(refusal);
@@ -503,8 +503,7 @@ void frmAprovPending::lstPendingcases_DblClick()
         ui::information(reason);
         return;
     }
-    const int purCd =
-        backlogSection() ? row->data(0, kPurposeRole).toInt() : int(rt::val(row->text(4).right(3)));
+    const int purCd = backlogSection() ? row->data(0, kPurposeRole).toInt() : Main::lastCode(row->text(4));
     // A case decided elsewhere since it was listed is named as decided, and
     // leaves the list.
     if (const QString decided = ApprovalQueue::finalDecisions(receipt, QStringLiteral(",%1,").arg(purCd));

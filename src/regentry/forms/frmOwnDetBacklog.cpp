@@ -150,7 +150,7 @@ const BacklogField kBacklogFields[]{
     {122, "txtRearWt", Put::Text},
     {123, "txtOtherWt", Put::Text},
     {124, "txtTandemWt", Put::Text},
-    {125, "cboOwnCategory", Put::List, "L", 1, "N"},
+    {125, "cboOwnCategory", Put::List, "F", 0, "C"},
     {126, "txtAnnualIncome", Put::Text},
     {127, "txtTelNo", Put::Text},
     {128, "cboQualification", Put::List, "F", 0, "N"},

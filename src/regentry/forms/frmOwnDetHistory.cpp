@@ -245,9 +245,11 @@ void frmOwnDet::loadFeeHistory()
         if (purCd == 11) {
             particulars = QStringLiteral("FITNESS FEE");
         } else if (!purpose.isEmpty()) {
-            particulars = objRegistration.getFeeDesp(purCd, QStringLiteral("R"), intVhClass).mid(5);
+            particulars = Main::textBeside(objRegistration.getFeeDesp(purCd, QStringLiteral("R"), intVhClass),
+                                           QStringLiteral("F"));
             if (particulars.trimmed().isEmpty())
-                particulars = objRegistration.getFeeDesp(purCd, QStringLiteral("R"), 0).mid(5);
+                particulars = Main::textBeside(objRegistration.getFeeDesp(purCd, QStringLiteral("R"), 0),
+                                               QStringLiteral("F"));
             if (particulars.trimmed().isEmpty())
                 particulars = clsPermit().getAction(int(rt::val(row.text(QStringLiteral("PACTION")))));
         }
@@ -351,8 +353,8 @@ void frmOwnDet::loadOtherHistory(int code)
             break;
         case 55: {
             const QString vhClass = objRegistration.getVhClass(int(rt::val(t(row, "VH_CLASS"))));
-            addHistoryRow({vhClass.left(vhClass.size() - 5), t(row, "CHASI_NO"), t(row, "ENG_NO"),
-                           objRegistration.getBdType(t(row, "BODY_TP")), t(row, "SEAT_CAP"),
+            addHistoryRow({Main::textBeside(vhClass, QStringLiteral("R")), t(row, "CHASI_NO"),
+                           t(row, "ENG_NO"), objRegistration.getBdType(t(row, "BODY_TP")), t(row, "SEAT_CAP"),
                            t(row, "STAND_CAP"), t(row, "UNLD_WT"), t(row, "LD_WT"),
                            objRegistration.getFuel(int(rt::val(t(row, "FUEL")))), t(row, "COLOR"),
                            t(row, "HP"), t(row, "NO_CYL"), t(row, "RCPT_NO")});
@@ -365,8 +367,10 @@ void frmOwnDet::loadOtherHistory(int code)
                  t(row, "F_NAME"),
                  joinAddress({t(row, "ADD1"), t(row, "ADD2"), t(row, "CITY")}, t(row, "PINCODE")),
                  joinAddress({t(row, "PADD1"), t(row, "PADD2"), t(row, "PCITY")}, t(row, "PPINCODE")),
-                 ownerType == QLatin1String("Wrong Code") ? ownerType : ownerType.mid(2), d(row, "SALE_DT"),
-                 t(row, "SALE_AMT"), t(row, "PAN_NO"), t(row, "REASON"), t(row, "RCPT_NO")});
+                 ownerType == QLatin1String("Wrong Code") ? ownerType
+                                                          : Main::textBeside(ownerType, QStringLiteral("F")),
+                 d(row, "SALE_DT"), t(row, "SALE_AMT"), t(row, "PAN_NO"), t(row, "REASON"),
+                 t(row, "RCPT_NO")});
             break;
         }
         case 20:

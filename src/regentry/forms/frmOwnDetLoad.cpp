@@ -382,8 +382,8 @@ void frmOwnDet::loadOwnerOtherDetails()
             box(QLatin1String(control))->setText(rsWork.text(QLatin1String(column)));
     };
     if (!rsWork.text(QStringLiteral("OWNER_CTG")).isEmpty())
-        selectListItemByCode(combo(QStringLiteral("cboOwnCategory")), QStringLiteral("L"), 1,
-                             rsWork.text(QStringLiteral("OWNER_CTG")), QStringLiteral("N"));
+        chooseStored(combo(QStringLiteral("cboOwnCategory")), QStringLiteral("F"), 0,
+                     rsWork.text(QStringLiteral("OWNER_CTG")), QStringLiteral("C"));
     put("TELE_NO", "txtTelNo");
     put("INCOME", "txtAnnualIncome");
     if (!rsWork.text(QStringLiteral("QUALF")).isEmpty())

@@ -55,6 +55,14 @@ QString lastNumber(const QString &text, int n)
     return QString::number(ownDet::codeAtEnd(text, n));
 }
 
+// The code in front of a list item, whatever its width; a value the load
+// showed as stored, in an entry of its own without a colon (one its master no
+// longer holds), as it stands, for the writer to judge aloud.
+QString frontCodeOrStored(const QString &item)
+{
+    return item.contains(QLatin1Char(':')) ? Main::frontCode(item) : item.trimmed();
+}
+
 // The parts of a list item joined by "><"; an item that could not be read
 // back makes the refusal's text, naming the separator it breaks.
 QString joinItem(const QStringList &parts, QString &refusal)
@@ -268,7 +276,7 @@ OwnDetChange::Snapshot frmOwnDet::getChangedData() const
            {"Chasi_No:'", "txtChasisNo", "OWNER.CHASI_NO"},
            {"Eng_No:'", "txtEngNo", "OWNER.ENG_NO"},
            {"Veh_Class:'", "cboVhClass", "OWNER.VH_CLASS"}});
-    field("Bd_Type:'", Main::frontCode(text("cboBodyType")), {QStringLiteral("OWNER.BODY_TP")});
+    field("Bd_Type:'", frontCodeOrStored(text("cboBodyType")), {QStringLiteral("OWNER.BODY_TP")});
     plain({{"Manu_Mon:'", "txtManuMonth", "OWNER.MANU_MON"}});
     // An imported vehicle's record keeps the vehicle's year of manufacture.
     QStringList year{QStringLiteral("OWNER.MANU_YR")};
@@ -467,7 +475,7 @@ clsRegistration::OwnerDetails frmOwnDet::packOwnerRecord(QString &refusal)
         if (frameOn(8)) {
             QComboBox *category = combo(QStringLiteral("cboOwnCategory"));
             d.strComVehOtherData[0] = category != nullptr && category->currentIndex() != -1
-                                          ? category->currentText().left(1)
+                                          ? frontCodeOrStored(category->currentText())
                                           : QString();
             d.strComVehOtherData[1] = number(t("txtAnnualIncome"));
             d.strComVehOtherData[2] = t("txtTelNo");
@@ -575,7 +583,7 @@ clsRegistration::OwnerDetails frmOwnDet::packOwnerRecord(QString &refusal)
                      lastNumber(t("cboFuel"), 2),
                      t("txtChasisNo"),
                      t("txtEngNo"),
-                     Main::frontCode(t("cboBodyType")),
+                     frontCodeOrStored(t("cboBodyType")),
                      t("txtColor"),
                      number(t("txtManuMonth")),
                      number(t("txtManufYr")),

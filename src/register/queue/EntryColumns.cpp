@@ -7,6 +7,7 @@
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
 #include <QHash>
@@ -25,15 +26,40 @@ constexpr int kPermitVariation = 907;
 // domain permit's domain and start point.
 struct VariationField
 {
+    VariationKind kind;
     int field;
     const char *table;
     const char *column;
 };
 constexpr VariationField kVariation[] = {
-    {1, "GOODS_PERMIT", "REGION_CODE"}, {2, "GOODS_PERMIT", "GOODS_TO_CARRY"}, {1, "PERMIT", "ROUT_CODE"},
-    {2, "PERMIT", "ROUT_LENGTH"},       {3, "PERMIT", "NUMBER_OF_TRIPS"},      {4, "PERMIT", "ROUT_CTG"},
-    {5, "PERMIT", "SERVICE_TYPE"},      {1, "PERMIT", "DOMAIN_CODE"},          {2, "PERMIT", "START_POINT"},
+    {VariationKind::Goods, 1, "GOODS_PERMIT", "REGION_CODE"},
+    {VariationKind::Goods, 2, "GOODS_PERMIT", "GOODS_TO_CARRY"},
+    {VariationKind::Route, 1, "PERMIT", "ROUT_CODE"},
+    {VariationKind::Route, 2, "PERMIT", "ROUT_LENGTH"},
+    {VariationKind::Route, 3, "PERMIT", "NUMBER_OF_TRIPS"},
+    {VariationKind::Route, 4, "PERMIT", "ROUT_CTG"},
+    {VariationKind::Route, 5, "PERMIT", "SERVICE_TYPE"},
+    {VariationKind::Domain, 1, "PERMIT", "DOMAIN_CODE"},
+    {VariationKind::Domain, 2, "PERMIT", "START_POINT"},
 };
+
+// The kinds of the permits a vehicle holds that a variation applies to.
+QList<VariationKind> heldKinds(db::Connection &connection, const QString &regnNo)
+{
+    QList<VariationKind> kinds;
+    const auto add = [&kinds](std::optional<VariationKind> kind) {
+        if (kind && !kinds.contains(*kind))
+            kinds.append(*kind);
+    };
+    for (db::Recordset rs =
+             connection.query(QStringLiteral("SELECT SUBTYPE FROM PERMIT WHERE P_REG_NO = ?"), {regnNo});
+         !rs.eof(); rs.moveNext())
+        add(variationKind(false, rs.field(QStringLiteral("SUBTYPE")).value()));
+    if (!connection.query(QStringLiteral("SELECT PMT_NO FROM GOODS_PERMIT WHERE P_REG_NO = ?"), {regnNo})
+             .eof())
+        add(VariationKind::Goods);
+    return kinds;
+}
 
 void addItems(QList<Value> &values, const QStringList &items, const QList<BacklogText::Column> &parts)
 {
@@ -94,6 +120,42 @@ QList<Value> valuesOf(int purpose, const QString &desp)
         return values;
     }
     }
+}
+
+std::optional<VariationKind> variationKind(bool goods, const QVariant &subType)
+{
+    if (goods)
+        return VariationKind::Goods;
+    if (subType.isNull())
+        return std::nullopt;
+    switch (subType.toInt()) {
+    case 1:
+        return VariationKind::Route;
+    case 2:
+        return VariationKind::Domain;
+    default:
+        return std::nullopt;
+    }
+}
+
+QList<Value> storedValuesOf(db::Connection &connection, int purpose, const QString &receipt,
+                            const QString &desp)
+{
+    if (purpose != kPermitVariation)
+        return valuesOf(purpose, desp);
+    const db::Recordset queued = connection.query(
+        QStringLiteral(
+            "SELECT REGN_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ? AND REGN_NO IS NOT NULL"),
+        {receipt, purpose});
+    if (queued.eof())
+        return valuesOf(purpose, desp);
+    const QList<VariationKind> kinds = heldKinds(connection, queued.text(QStringLiteral("REGN_NO")));
+    const QStringList fields = PendingText::splitPermitValues(desp);
+    QList<Value> values;
+    for (const VariationField &f : kVariation)
+        if (kinds.contains(f.kind))
+            values.append({QLatin1String(f.table), QLatin1String(f.column), fields.value(f.field)});
+    return values;
 }
 
 QString codeRefusal(db::Connection &connection, int purpose, const QString &desp)

@@ -2,6 +2,9 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
+
+#include <optional>
 
 namespace db {
 class Connection;
@@ -35,6 +38,25 @@ const QList<int> &purposes();
 // for a text its purpose does not read (another purpose's, a backlog text
 // whose counts do not hold).
 QList<Value> valuesOf(int purpose, const QString &desp);
+
+// The kinds of permit a variation (purpose 907) applies to, each with its own
+// columns: a goods permit's region and goods, a route permit's route,
+// length, trips, route category and service type, a domain permit's domain
+// and start point.
+enum class VariationKind { Goods, Route, Domain };
+
+// The kind of variation a permit takes, by its family (goods or passenger)
+// and its sub-type (1 a route, 2 a domain); none for a passenger permit of
+// another sub-type, which has nothing to vary.
+std::optional<VariationKind> variationKind(bool goods, const QVariant &subType);
+
+// The values of a waiting entry (the receipt's, of the purpose) as its
+// approval will store them: a permit variation's by the columns of the kind
+// of permit its vehicle holds, read from the office (a route permit's route
+// 7 names no domain 7); where the queue does not name the vehicle, by every
+// column a variation may go to, as valuesOf. Other purposes as valuesOf.
+QList<Value> storedValuesOf(db::Connection &connection, int purpose, const QString &receipt,
+                            const QString &desp);
 
 // The refusal of an entry of the purpose that names a code its master does
 // not hold (MasterTables::missingRefusal; a value with alternatives needs its

@@ -1,0 +1,16 @@
+-- Earlier releases read the code of a list item by a fixed count of its
+-- characters and stored what they read: a body type of two letters ("T2:
+-- TANKER") as "T2:", an insurer of five ("NIA01: NEW INDIA ASSURANCE") as
+-- "NI", a fitness category "LMVT" as "LMV". Such a value names no code its
+-- master holds, so every screen and writer that reads it finds nothing (a
+-- screen that chose the code from its list again stored another). The
+-- program reads a code whole now. After this script it looks for that shape
+-- on every office, whatever version its last upgrade reached: in every text
+-- column that holds the codes of a master whose codes are texts, a value its
+-- master does not hold that ends in a colon or that a code of the master
+-- begins with. Where the code meant is certain (the value less its colon is
+-- a code the master holds, or one code alone begins with it, and it fits the
+-- column) the value is changed to that code; every other is named in the
+-- office's notes (quorvel-initdb --notes) with its rows and the codes it may
+-- be, and left as it is. The script itself changes nothing: run again, the
+-- program finds nothing left to change, and names nothing named before.
