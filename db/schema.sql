@@ -651,7 +651,13 @@ CREATE TABLE TAX_BALANCE (
     ENTRY_DT    DATE,
     DEAL_CD     VARCHAR(20),
     RECP_NO     VARCHAR(20),
-    CASHIER_CD  VARCHAR(20)
+    CASHIER_CD  VARCHAR(20),
+    -- The fee receipt of the approval (a conversion, an alteration that
+    -- started the tax afresh) that had read the row's days exempted, where
+    -- the clearance of an exemption to an earlier end made them owed: such a
+    -- row is the freed days' tax, reckoned anew with its fine on the day it
+    -- is collected; NULL for a balance an officer's order left.
+    FREED_BY    VARCHAR(20)
 );
 CREATE INDEX TAX_BALANCE_REGN ON TAX_BALANCE (REGN_NO, PUR_CD);
 CREATE INDEX TAX_BALANCE_RECP ON TAX_BALANCE (RECP_NO);
@@ -2988,7 +2994,9 @@ CREATE INDEX RC_IA_TO_BE_VEHREGNO ON RC_IA_TO_BE (VEHREGNO);
 CREATE TABLE VEH_CONV (
     STATE_CD VARCHAR(2), RTO_CD INTEGER, OLD_REGN_NO VARCHAR(10), NEW_REGN_NO VARCHAR(10),
     OLD_REGN_TYPE VARCHAR(1), OLD_VH_CLASS INTEGER, OLD_VCH_CATG VARCHAR(10), OLD_FIT_DT DATE,
-    DEAL_CD VARCHAR(20), OP_DT DATE, RCPT_NO VARCHAR(17)
+    DEAL_CD VARCHAR(20), OP_DT DATE, RCPT_NO VARCHAR(17),
+    -- The tax option the vehicle was taxed by before the conversion.
+    OLD_TAX_OPT VARCHAR(1)
 );
 CREATE INDEX VEH_CONV_OLD_REGN_NO ON VEH_CONV (OLD_REGN_NO);
 CREATE INDEX VEH_CONV_NEW_REGN_NO ON VEH_CONV (NEW_REGN_NO);

@@ -144,6 +144,9 @@ constexpr ProgramStep kProgramSteps[] = {
     // for again on an office brought forward before those steps learnt them:
     // keys given again brought apart, receipts made one named.
     {"0137_other_office_shapes_on_every_office.sql", &OtherOfficeUpgrade::shapesMended},
+    // Heads of tax an earlier release took as fees at "Fee - Tax Related",
+    // which cleared no period: named, with their receipts and periods.
+    {"0140_tax_taken_at_the_fee_counter.sql", &TaxRestartUpgrade::taxTakenAsFeeNamed},
 };
 
 QStringList runProgramSteps(db::Connection &connection, const char *scriptName)

@@ -157,7 +157,7 @@ QString clsFitness::updatePvtMVICheck(const PvtInspection &p)
             .add(QStringLiteral("REGN_DT"), serverDate)
             .add(QStringLiteral("FIT_DT"), fitDate)
             .add(QStringLiteral("NORMS"), p.IntNorms)
-            .insertInto(QStringLiteral("OWNER"));
+            .insertInto(QStringLiteral("OWNER"), MasterTables::requireRowCodes);
         gCnn.execute(QStringLiteral("DELETE FROM FIT_CANCEL WHERE REGN_NO = ?"), {p.strVehNo});
         if (FitnessSatellites::hasKit(p.strRetrofittingDtl)) {
             gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_RETROFITTING_DTL WHERE REGN_NO = ?"),
@@ -209,20 +209,9 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
         // a change between a transport class and one that is not changes
         // what it runs by, which a conversion decides (the alteration's
         // screen offers classes of the vehicle's kind alone).
-        const auto converts = [&]() -> QString {
-            const int altered = int(rt::val(strAlterationDtl[15]));
-            const db::Recordset owner =
-                gCnn.query(QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?"), {strRegNo});
-            const clsRegistration registration;
-            if (altered <= 0 || !RegisterSql::hasRow(owner) ||
-                registration.isTransportVehicle(altered) ==
-                    registration.isTransportVehicle(owner.field(0).toInt()))
-                return {};
-            return QStringLiteral(
-                       "Error: Vehicle %1 would change between a transport class and one that is "
-                       "not, and its validity with it: that is a conversion (its fee, CONVERSION OF "
-                       "VEHICLE, at \"Fee - Registered Vehicles\"), not an alteration.")
-                .arg(strRegNo.trimmed());
+        const auto converts = [&] {
+            return clsRegistration::changeOfKindRefusal(strRegNo, int(rt::val(strAlterationDtl[15])),
+                                                        QStringLiteral("an alteration"));
         };
         const auto desp = PendingText::join(strAlterationDtl.mid(0, 22) + strAxleTyre.mid(0, 4) +
                                             strAxleWt.mid(0, 4) + strRetrofittingDtl.mid(0, 10));

@@ -1,6 +1,7 @@
 #include "printing/Certificates.h"
 #include "common/PurposeCodes.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/globals.h"
 #include "printing/Printouts.h"
@@ -70,7 +71,7 @@ QString classDescription(const clsRegistration &registration, int code)
 QString makerName(const clsRegistration &registration, int code)
 {
     const QString maker = registration.getMaker(code);
-    return maker == kWrongCode ? maker : maker.mid(5);
+    return maker == kWrongCode ? maker : Main::textBeside(maker, QStringLiteral("F"));
 }
 
 int numberOf(const QString &text)

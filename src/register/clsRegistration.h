@@ -293,6 +293,29 @@ public:
     // the register holds now).
     static Validity validityOf(const QString &number, int vhClass = 0, const QDate &registered = {},
                                const std::optional<QDate> &held = std::nullopt);
+    // Empty when vehicle number, left in class vhClass, stays of its kind
+    // (transport or not); else the refusal of a writer that is no conversion
+    // (`notA`: "an alteration", "a correction"): such a change moves the
+    // vehicle's validity and road tax to another rule, which the conversion
+    // decides, and the refusal names its road.
+    static QString changeOfKindRefusal(const QString &number, int vhClass, const QString &notA);
+    // Empty unless a writer that is no alteration (`notA`: "a correction"),
+    // writing these register columns (OWNER, by name, with the values it
+    // writes) of vehicle number, changes what its road tax is judged by as
+    // an alteration's approval judges it (TaxStartsAfresh::alterationHeads:
+    // its class, a criterion of its class's slabs, whether a head is
+    // charged); else its refusal, naming the alteration's road, whose
+    // approval starts the tax afresh once arrears are collected. Only the
+    // columns an alteration writes are judged: that road can change them.
+    // Throws db::DbError.
+    static QString alterationRefusal(const QString &number, const QStringList &columns,
+                                     const QVariantList &values, const QString &notA);
+    // Empty unless the entry of a new registration (vehicle number stored
+    // by its fee) is made in another class vhClass than the one its fees and
+    // road tax were taken for (the class its inspection gave); else its
+    // refusal, naming the road: the vehicle registered in its fee's class,
+    // then altered (a class of its kind) or converted (of the other kind).
+    static QString entryClassRefusal(const QString &number, int vhClass);
     // The rule for the vehicle converted into class vhClass on day: the rule
     // of that class, or, a private vehicle made a transport vehicle, any date
     // up to passLimit(day).
@@ -667,6 +690,14 @@ public:
                                                      const QString &strFinRefNo) const;
     db::Recordset getDuplicateCertificateDtl(const QString &strRcptNo, int intPurCd,
                                              const QString &strRegnNo) const;
+    // Empty unless a duplicate certificate (29) of vehicle strVehNo, which
+    // the register holds hypothecated, has no financier's reference
+    // (strFinRefNo); else the refusal of its entry, or of its approval
+    // (approval): the vehicle financed after the entry, the reference was
+    // not asked of the clerk, and the refusal names the road that records it
+    // (the officer's disapproval, then the clerk's entry again).
+    static QString financierReferenceRefusal(const QString &strVehNo, int intPurCd,
+                                             const QString &strFinRefNo, bool approval);
 
     // Insurance: the current cover and the replaced ones, with their labels
     // InsCmpny ("NI: NAME") and Instyp ("2: NAME").

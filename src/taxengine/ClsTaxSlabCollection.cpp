@@ -1,4 +1,5 @@
 // The tax collection save: one transaction for a whole collection.
+#include "common/Main.h"
 #include "common/MasterTables.h"
 #include "common/OtherOfficeReceipt.h"
 #include "common/ReceiptNumber.h"
@@ -135,11 +136,27 @@ void settleBalance(const tax::CollectionLine &line, const Booking &b)
                                              "AND (TAX_UPTO = ? OR (TAX_UPTO IS NULL AND ? IS NULL))")
                                   .arg(kOpenBalance);
     const QVariantList params{b.regNo, line.purCd, from, from, upto, upto};
-    const db::Recordset open = gCnn.query(
-        QStringLiteral("SELECT COUNT(*), SUM(BAL_TAX + BAL_FINE) FROM TAX_BALANCE WHERE ") + condition,
-        params);
-    const qint64 rows = open.field(0).toLongLong();
-    const qint64 due = open.field(1).toLongLong();
+    // What they are due today, as the counter asked it: a balance of freed
+    // days reckoned with its fine to the day it is collected
+    // (ClsTaxSlab::freedBalanceDue), which the row then keeps.
+    const QDate today = b.rcptDt.toDate().isValid() ? b.rcptDt.toDate() : Main::serverDate();
+    ClsTaxSlab engine;
+    qint64 rows = 0, due = 0;
+    struct Reckoned
+    {
+        QVariant freedBy;
+        ClsTaxSlab::FreedDaysTax due;
+    };
+    std::vector<Reckoned> freed;
+    for (db::Recordset open =
+             gCnn.query(QStringLiteral("SELECT * FROM TAX_BALANCE WHERE ") + condition, params);
+         !open.eof(); open.moveNext()) {
+        const ClsTaxSlab::FreedDaysTax owed = engine.freedBalanceDue(open, today);
+        ++rows;
+        due += owed.tax + owed.fine;
+        if (!open.text(QStringLiteral("FREED_BY")).trimmed().isEmpty() && owed.tax + owed.fine > 0)
+            freed.push_back({open.field(QStringLiteral("FREED_BY")).value(), owed});
+    }
     const QString which = QStringLiteral("The balance of Registration No ") + b.regNo +
                           QStringLiteral(" for ") + shownDate(from) + QStringLiteral(" to ") +
                           shownDate(upto);
@@ -150,6 +167,10 @@ void settleBalance(const tax::CollectionLine &line, const Booking &b)
     if (due > paid)
         throw LedgerRefusal(which + QStringLiteral(" is Rs.") + QString::number(due) +
                             QStringLiteral(", not Rs.") + QString::number(paid) + QStringLiteral("."));
+    for (const Reckoned &r : freed)
+        gCnn.execute(QStringLiteral("UPDATE TAX_BALANCE SET BAL_TAX = ?, BAL_FINE = ? WHERE ") + condition +
+                         QStringLiteral(" AND FREED_BY = ?"),
+                     QVariantList{r.due.tax, r.due.fine} + params + QVariantList{r.freedBy});
     settle(condition, params, rows, b, gone);
 }
 

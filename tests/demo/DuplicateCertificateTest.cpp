@@ -8,6 +8,8 @@
 #include "register/clsRegistration.h"
 #include "register/fees/clsRegistrationFees.h"
 
+#include <QPlainTextEdit>
+
 TEST_F(DemoRoad, ADuplicateCertificateIsEnteredDecidedFromTheListAndPrinted)
 {
     ASSERT_EQ(value("SELECT A_REG_NO || ' ' || PUR_CD || ' ' || COALESCE(FLAG, 'unused') FROM ACCOUNT "
@@ -162,4 +164,126 @@ TEST_F(DemoRoad, AnotherOfficesWaitingDuplicateUnderTheNumberIsApprovedBeforeThi
                     "REGN_NO = 'KA01MA1002'")
                   .toString(),
               "W");
+}
+
+// A car financed before the officer decided its duplicate certificate: the
+// car KA01MA1004 pays on one receipt its duplicate certificate and the
+// addition of a loan. The clerk enters the duplicate first (not financed
+// yet: no financier's reference is asked), then the loan, which the officer
+// approves first. The duplicate's approval is then refused before any
+// question, naming the road that records the reference: the officer's Not
+// Approved, which he can give, then the clerk's entry again, where the
+// reference is now asked; the officer then approves it and the certificate
+// records the reference.
+TEST_F(DemoRoad, ADuplicateOfACarFinancedBeforeItsDecisionTakesTheFinanciersReferenceByTheClerk)
+{
+    const QString car = QStringLiteral("KA01MA1004");
+    ASSERT_EQ(value("SELECT HYPO_CD FROM OWNER WHERE REGN_NO = ?", {car}).toString(), "N");
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    qint64 shownTotal = 0;
+    const QString receipt = payForVehicle(
+        car.left(6), car.right(4),
+        [&](frmFee2 &fee) {
+            ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("DUPLICATE RC"))) << shown().toStdString();
+            ASSERT_TRUE(pick(fee.cboFee1[1], QStringLiteral("HYPOTHECATION ADDITION")))
+                << shown().toStdString();
+        },
+        shownTotal);
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    logOff();
+
+    // The clerk's duplicate, of a car not financed yet: TORN, nothing more asked.
+    const auto enterDuplicate = [&](const QString &reference, bool *asked) {
+        messages.clear();
+        messages.answer(ui::Answer::Yes); // Please Confirm. Do you want to Save the data.
+        work(QStringLiteral("mnuDupRC"), [&](QWidget *s) {
+            type(s, "txtRcptNo", receipt);
+            EXPECT_EQ(child<QLineEdit>(s, "txtVehNo")->text(), car);
+            if (child<QComboBox>(s, "cboReason")->currentText() != QLatin1String("TORN"))
+                pick(s, "cboReason", "TORN");
+            *asked = child<QLineEdit>(s, "txtFinRefNo")->isEnabled();
+            if (*asked)
+                type(s, "txtFinRefNo", reference);
+            click(s, "cmdSave");
+        });
+    };
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    bool asked = true;
+    enterDuplicate(QString(), &asked);
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(shown().contains(QStringLiteral("For Duplicate Certificate Details Data Entry Recorded.")))
+        << shown().toStdString();
+    enter(receipt, [&](QWidget *s) { addCanaraBankLoan(s, made.addDays(-1)); });
+    logOff();
+
+    // The officer decides the loan first, from the receipt's two cases.
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    const auto decide = [&](const QString &caseOf, const std::function<void(QWidget *)> &act) {
+        messages.clear();
+        work(QStringLiteral("mnuGrntAprov"),
+             {[&](QWidget *list) {
+                  type(list, "txtRcptNo", receipt);
+                  auto *cases = child<QTreeWidget>(list, "lstPendingcases");
+                  for (int i = 0; cases && i < cases->topLevelItemCount(); ++i)
+                      if (cases->topLevelItem(i)->text(4).endsWith(caseOf))
+                          clickRow(cases, 4, cases->topLevelItem(i)->text(4), true);
+              },
+              act, [](QWidget *) {}});
+    };
+    messages.answer(ui::Answer::Yes);
+    decide(QStringLiteral(":050"), [](QWidget *s) {
+        click(s, "optVerified");
+        click(s, "cmdSave");
+    });
+    ASSERT_EQ(value("SELECT HYPO_CD FROM OWNER WHERE REGN_NO = ?", {car}).toString(), "Y")
+        << shown().toStdString();
+
+    // The duplicate's approval is refused before its question; Not Approved is taken.
+    QString refused;
+    decide(QStringLiteral(":029"), [&](QWidget *s) {
+        tick(s, "optVerified");
+        click(s, "cmdSave");
+        refused = shown();
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
+        tick(s, "optNotVerified");
+        auto *why = child<QPlainTextEdit>(s, "txtDisaproveReason");
+        QTest::mouseClick(why->viewport(), Qt::LeftButton);
+        QTest::keyClicks(why, "FINANCIER REFERENCE NEEDED");
+        click(s, "cmdSave");
+    });
+    for (const char *named : {"KA01MA1004 is hypothecated to CANARA BANK", "Financer Reference No-Dated",
+                              "Not Approved", "\"Duplicate Certificates (RC/Tax Card)\""})
+        EXPECT_TRUE(refused.contains(QLatin1String(named))) << named << ": " << refused.toStdString();
+    EXPECT_FALSE(refused.contains(QStringLiteral("Please Confirm"))) << refused.toStdString();
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 29", {receipt})
+                  .toString(),
+              "N")
+        << shown().toStdString();
+    logOff();
+
+    // The clerk's entry again asks the reference, and takes it.
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enterDuplicate(QStringLiteral("CANARA/12/2026"), &asked);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(shown().contains(QStringLiteral("For Duplicate Certificate Details Data Entry Recorded.")))
+        << shown().toStdString();
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    messages.answer(ui::Answer::Yes);
+    decide(QStringLiteral(":029"), [](QWidget *s) {
+        tick(s, "optVerified");
+        click(s, "cmdSave");
+    });
+    EXPECT_TRUE(
+        shown().contains(QStringLiteral("Verified Receipt No %1 For Duplicate Certificate").arg(receipt)))
+        << shown().toStdString();
+    EXPECT_EQ(
+        value("SELECT REASON || ' ' || HYPTH_REF_NO FROM DUP_CERTIFICATE WHERE RCPT_NO = ? AND PUR_CD = 29",
+              {receipt})
+            .toString(),
+        "TORN CANARA/12/2026");
 }

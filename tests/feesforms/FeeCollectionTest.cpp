@@ -218,10 +218,11 @@ TEST_F(FeeCollectionTest, EachPurposePricesItsLineByItsRule)
 
 // The office's own registrations carry a body type: they pay every fee as
 // it falls due, and a car registered here holds its registration for fifteen
-// years, so its renewal is not due. Only a registration still on its
-// temporary validity renews before that runs out, and only for a bare
-// chassis, whose body is yet to be built.
-TEST_F(FeeCollectionTest, ACarRegisteredHerePaysItsTransferAndOnlyABareChassisRenewsItsTemporaryRegistration)
+// years, so its renewal is not due. Only a vehicle the register holds on its
+// provisional number is judged by its body (it renews only as a bare
+// chassis, whose body is yet to be built); cars entered from the backlog on
+// short papers renew whatever their body.
+TEST_F(FeeCollectionTest, ACarRegisteredHerePaysItsTransferAndARegisteredCarRenewsWhateverItsBody)
 {
     // The body type the program takes as a bare chassis, among the office's body types.
     TestDatabase::holdCodes(QStringLiteral("BD_TYPE"), {"BR1"});
@@ -233,17 +234,26 @@ TEST_F(FeeCollectionTest, ACarRegisteredHerePaysItsTransferAndOnlyABareChassisRe
     enterTemporaryRegistration(QStringLiteral("KA01ZZ0002"), QStringLiteral("MA3TEMP0002"),
                                QStringLiteral("HAT"));
 
-    // The bare chassis renews its temporary registration; a built body does not.
+    // Whether a vehicle stands on its temporary registration is the
+    // register's word, as the road tax counter reads it
+    // (ProvisionalNumber::standsOn): only a vehicle on its provisional number
+    // is judged by its body. A car the register holds registered, entered
+    // from the backlog on papers valid for ninety days, renews whatever its
+    // body (it had been refused for its built body, judged by its validity).
     ASSERT_TRUE(lookUp(QStringLiteral("KA01ZZ"), QStringLiteral("0001")))
         << messages.texts().join('|').toStdString();
     ASSERT_TRUE(choose(0, 20));
     EXPECT_EQ(amount(0), "400") << messages.texts().join('|').toStdString();
+    screen->cboFee1[0]->setCurrentIndex(0);
     messages.clear();
     ASSERT_TRUE(lookUp(QStringLiteral("KA01ZZ"), QStringLiteral("0002")))
         << messages.texts().join('|').toStdString();
     ASSERT_TRUE(choose(0, 20));
-    EXPECT_EQ(messages.texts(), QStringList{"Renewal is applicable with Bare Chassis body type only"});
-    EXPECT_EQ(screen->cboFee1[0]->currentIndex(), -1);
+    EXPECT_FALSE(
+        messages.texts().contains(QStringLiteral("Renewal is applicable with Bare Chassis body type only")))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(amount(0), "400") << messages.texts().join('|').toStdString();
+    screen->cboFee1[0]->setCurrentIndex(0);
 
     // The car registered here is not due for renewal, and pays its transfer,
     // made out to the transferee.
@@ -270,17 +280,6 @@ TEST_F(FeeCollectionTest, ACarRegisteredHerePaysItsTransferAndOnlyABareChassisRe
         2750);
     const QString pdf = lastPrintout();
     EXPECT_TRUE(pdf.contains("PRAKASH RAO")) << pdf.toStdString();
-}
-
-TEST_F(FeeCollectionTest, ARegistrationPastItsTemporaryValidityRenewsWhateverItsBody)
-{
-    const QDate registered(2024, 1, 1);
-    for (const auto &[validUpto, temporary] :
-         {std::pair{registered.addDays(30), true}, std::pair{registered.addDays(90), true},
-          std::pair{registered.addDays(91), false}, std::pair{registered.addYears(15), false}})
-        EXPECT_EQ(frmFee2::onTemporaryRegistration(registered, validUpto), temporary)
-            << validUpto.toString().toStdString();
-    EXPECT_FALSE(frmFee2::onTemporaryRegistration(std::nullopt, registered));
 }
 
 // A head numbered past 999 is itself, not the head of its last three digits,
@@ -733,15 +732,123 @@ TEST_F(FeeCollectionTest, TheCashierChoosesWhoseRestTheLineTakesAndATransferDeci
     messages.clear();
     screen->txtSaleDt->setText(sold);
     EXPECT_FALSE(screen->validateControl(screen->txtSaleDt));
-    EXPECT_EQ(messages.lastText(),
-              QStringLiteral("Registration No KA01MA1003 has passed to its present owner ASHA by the sale of %1 "
-                             "(receipt E1001), approved already: this transfer's sale of %2 was made before it "
-                             "and cannot be recorded after it. The administrator, or a user given Registration > "
-                             "Administration > \"Dispose/Reject Receipt\", disposes of receipt HSN/9 of RTO "
-                             "HASSAN there.")
-                  .arg(rt::formatDate(paid), sold));
+    EXPECT_EQ(
+        messages.lastText(),
+        QStringLiteral("Registration No KA01MA1003 has passed to its present owner ASHA by the sale of %1 "
+                       "(receipt E1001), approved already: this transfer's sale of %2 was made before it "
+                       "and cannot be recorded after it. The administrator, or a user given Registration > "
+                       "Administration > \"Dispose/Reject Receipt\", disposes of receipt HSN/9 of RTO "
+                       "HASSAN there.")
+            .arg(rt::formatDate(paid), sold));
     EXPECT_EQ(
         count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01MA1003' AND PUR_CD = 39 AND FINE > 0"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// KA01HS4301 (a car registered 01-Apr-2015) passed to ASHA by a sale made
+// 77 days ago, approved: the counter's transfer line takes a sale date only
+// where the transfer's entry takes it, told when the date is typed and by
+// the writer, before any question; the late fee it prices is that of a
+// date the entry records.
+TEST_F(FeeCollectionTest, ANewTransferIsPricedOnlyOnASaleDateItsEntryTakes)
+{
+    const QString car = QStringLiteral("KA01HS4301");
+    const QDate today = rt::Clock::today();
+    const QDate approvedSale = today.addDays(-77);
+    const QDate firstPaid = today.addDays(-70);
+    // The sale approved: its fee, its entry and its approval on the day it was paid.
+    rt::Clock::setFixed(QDateTime(firstPaid, QTime(12, 0)));
+    TestDatabase::openCounters(QStringLiteral("ADMIN"));
+    const auto transferLine = [&](double fee, double fine, const QDate &sold) {
+        clsRegistrationFees::AccountPosting posting;
+        posting.strVehNo = car;
+        posting.strRcptDt = rt::formatDate(rt::Clock::today());
+        posting.strUserName = gstrUserId;
+        posting.strPayMode = QStringLiteral("C");
+        posting.lines.intFeeCodes[0] = 39;
+        posting.lines.dblFees[0] = fee;
+        posting.lines.dblFines[0] = fine;
+        posting.strLateFeeFrom[0] = rt::formatDate(sold);
+        posting.dblCashAmt = fee + fine;
+        return clsRegistrationFees().updateAccount(posting);
+    };
+    const auto enterAndApprove = [&](const QString &receipt, const QDate &sold, const QString &buyer) {
+        QStringList entry = transferTo(QStringLiteral("1"));
+        entry[0] = buyer;
+        entry[12] = rt::formatDate(rt::Clock::today());
+        entry[13] = rt::formatDate(sold);
+        entry[16] = QStringLiteral("01-Apr-2015");
+        const QString day = rt::formatDate(rt::Clock::today());
+        EXPECT_EQ(
+            clsRegistration().UpdateTransfer(receipt, car, 39, entry, gstrUserId, day, false, {}, {}, true),
+            "success");
+        ApprovalQueue::noteShownCase(receipt, 39);
+        EXPECT_EQ(clsRegistration().UpdateTransfer(receipt, car, 39, entry, gstrUserId, day, true,
+                                                   QStringLiteral("Y"), {}, false),
+                  "VerifySuccess");
+    };
+    const QString first = transferLine(2200, 0, approvedSale);
+    ASSERT_FALSE(first.startsWith("Error")) << first.toStdString();
+    enterAndApprove(first, approvedSale, QStringLiteral("ASHA"));
+    rt::Clock::setFixed(QDateTime(today, QTime(12, 0)));
+    TestDatabase::openCounters(QStringLiteral("ADMIN"));
+
+    const QString outside = "Sale/Auction Date should be between Registration date and Current Date.";
+    const QString earlier = rt::formatDate(approvedSale.addDays(-11));
+    const QString beforeApproved =
+        QStringLiteral(
+            "Registration No KA01HS4301 has passed to its present owner ASHA by the sale of %1 "
+            "(receipt %2), approved already: a sale of %3 was made before it and cannot be recorded "
+            "after it, so no transfer fee is taken for it. The transfer is entered with a "
+            "Sale/Auction Date from %1 to %4: type the day the vehicle was sold.")
+            .arg(rt::formatDate(approvedSale), first, earlier, rt::formatDate(today));
+    const struct
+    {
+        QString sold;
+        QString refusal; // empty: taken, with the fine
+        const char *fine;
+    } cases[] = {
+        {earlier, beforeApproved, "0"},
+        {rt::formatDate(today.addDays(1)), outside, "0"}, // after the transfer, made today
+        {QStringLiteral("31-Mar-2015"), outside, "0"},    // before the registration
+        {rt::formatDate(approvedSale), {}, "1100"},       // 77 days late: half the fee
+        {rt::formatDate(today), {}, "0"},
+    };
+    ASSERT_TRUE(lookUp("KA01HS", "4301")) << messages.texts().join('|').toStdString();
+    ASSERT_TRUE(choose(0, 39));
+    ASSERT_EQ(amount(0), "2200"); // 300 and the add-on of a car over five years old
+    for (const auto &c : cases) {
+        messages.clear();
+        screen->txtSaleDt->setText(c.sold);
+        EXPECT_EQ(screen->validateControl(screen->txtSaleDt), c.refusal.isEmpty()) << c.sold.toStdString();
+        EXPECT_EQ(messages.texts().join('|'), c.refusal) << c.sold.toStdString();
+        EXPECT_EQ(fine(0), c.fine) << c.sold.toStdString();
+        EXPECT_EQ(screen->txtSaleDt->text(), c.sold) << "the date typed is kept";
+        // The save tells the same before its question, and the writer refuses it.
+        if (!c.refusal.isEmpty()) {
+            messages.clear();
+            EXPECT_TRUE(save().isEmpty());
+            EXPECT_EQ(messages.texts(), QStringList{c.refusal});
+            EXPECT_EQ(transferLine(2200, 1100, *rt::parseDate(c.sold)), "Error: " + c.refusal);
+        }
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = ? AND RECP_DT = ?", {car, today}), 0);
+
+    // Taken on the approved sale's day, with its late fee: the entry takes
+    // that date, and the officer approves it.
+    screen->txtSaleDt->setText(rt::formatDate(approvedSale));
+    ASSERT_TRUE(screen->validateControl(screen->txtSaleDt)) << messages.texts().join('|').toStdString();
+    messages.clear();
+    messages.answerInput(QStringLiteral("RAVI"));
+    const QString second = save();
+    ASSERT_FALSE(second.isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(count("SELECT SUM(FEES + FINE) FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD = 39", {second}),
+              3300);
+    enterAndApprove(second, approvedSale, QStringLiteral("RAVI"));
+    EXPECT_EQ(database->scalar("SELECT O_NAME FROM OWNER WHERE REGN_NO = ?", {car}).toString(), "RAVI");
 }
 
 } // namespace

@@ -94,7 +94,7 @@ protected:
         f.strFitChkDt = QStringLiteral("14-Jun-2024");
         f.strFitChkTim = QStringLiteral("03:10 PM");
         f.strFitResult = QStringLiteral("P");
-        f.strFitValidity = QStringLiteral("13-Jun-2026");
+        f.strFitValidity = QStringLiteral("13-Jul-2024");
         f.intVhClass = 52;
         f.intSeatCap = 5;
         f.dblUnLdWt = 1100;
@@ -590,6 +590,27 @@ TEST_F(NewVehicleFeeTest, FeeLinesTakeTheirHeadsAndBoxStates)
     EXPECT_EQ(lineOf(81), -1);
     EXPECT_EQ(lineOf(50), audio);
     EXPECT_EQ(screen->txtGrTot->text(), "1300");
+}
+
+// An office whose fee master names a head of tax among the new vehicle's
+// fees: the line is refused when chosen, naming the road tax counter, and
+// left empty; nothing is added to the total.
+TEST_F(NewVehicleFeeTest, AHeadOfTaxIsNoFeeLine)
+{
+    database->exec("UPDATE ACTION SET SHOW_IN = ',N,T1,' WHERE A_CODE = 59");
+    bringUpTheCar();
+    const QString total = screen->txtGrTot->text();
+    const int free = lineOf(81) + 1;
+    messages.clear();
+    ASSERT_TRUE(choose(free, 59));
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList{"ADDITIONAL TAX is taken at the road tax counter, Tax > \"Road Tax - Collection\": it "
+                    "asks the vehicle each period of the tax it owes, at the tax's price and with its fine, "
+                    "and clears it, and asks none where the vehicle owes none. Nothing is taken for it "
+                    "here."});
+    EXPECT_TRUE(screen->cboFee1[size_t(free)]->currentText().isEmpty());
+    EXPECT_EQ(screen->txtGrTot->text(), total);
 }
 
 // A line shows an amount only under its fee head: the look-up ticks the

@@ -552,6 +552,39 @@ TEST_F(RCScreenTest, OpensInCancellationModeAndCancelsAfterThreeQuestions)
     EXPECT_TRUE(messages.lastText().contains(" RC Cancelled"));
 }
 
+// Every mode shows the whole screen on the counter's monitor, its vehicle
+// looked up: nothing scrolls or is cut, the options to change the mode are
+// in view, and the screen ends above the frame a desktop's title bar leaves.
+TEST_F(RCScreenTest, EveryModeShowsWholeOnTheCounterMonitor)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->size(), kCounterMonitor);
+    addFee("S1", 65);
+    for (QRadioButton *option : {screen->optCancel, screen->optSurrender, screen->optReleaseRC}) {
+        SCOPED_TRACE(option->text().toStdString());
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+        ASSERT_TRUE(option->isChecked());
+        if (option == screen->optSurrender) {
+            screen->txtRecpNo->setText("S1");
+            EXPECT_TRUE(screen->validateControl(screen->txtRecpNo))
+                << messages.texts().join('|').toStdString();
+        } else if (option == screen->optCancel) {
+            EXPECT_TRUE(enterVehicle(kVehicle)) << messages.texts().join('|').toStdString();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        EXPECT_EQ((partsOffTheMonitor(screen.get()) + partsOutOfView(screen.get())).join(", ").toStdString(),
+                  "");
+        for (const QRadioButton *shown : {screen->optSurrender, screen->optCancel, screen->optReleaseRC})
+            EXPECT_TRUE(shown->isVisible()) << shown->text().toStdString();
+        constexpr int kTitleBar = 30;
+        constexpr int kFrameAllowance = 48;
+        EXPECT_LE(screen->frameGeometry().bottom() + kTitleBar,
+                  screen->screen()->availableGeometry().bottom() - kFrameAllowance);
+        // The next mode is chosen on a screen holding nothing typed.
+        messages.answer(ui::Answer::Yes);
+    }
+}
+
 TEST_F(RCScreenTest, AVehicleOutsideTheRegisterIsRefused)
 {
     EXPECT_FALSE(enterVehicle("KA01ZZ"));

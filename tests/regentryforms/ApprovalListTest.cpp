@@ -49,16 +49,17 @@ protected:
     }
     // The clerk's entries through the writers: the duplicate certificate and
     // tax card of D1001, the duplicate certificate of D1002 and the change of
-    // address of E4402, all paid this morning.
+    // address of E4402, all paid this morning (the financed KA01MA1002's
+    // duplicate certificate with its financier's reference).
     void enterTheClerksCases()
     {
         gstrUserId = QStringLiteral("CLERK");
-        const QStringList torn{"TORN", "", "", "", ""};
-        for (const auto &[vehicle, receipt, purpose] :
-             {std::tuple{"KA01MA1001", "D1001", 29}, std::tuple{"KA01MA1001", "D1001", 72},
-              std::tuple{"KA01MA1002", "D1002", 29}})
+        for (const auto &[vehicle, receipt, purpose, financier] :
+             {std::tuple{"KA01MA1001", "D1001", 29, ""}, std::tuple{"KA01MA1001", "D1001", 72, ""},
+              std::tuple{"KA01MA1002", "D1002", 29, "HDFC/77/2024"}})
             ASSERT_EQ(clsRegistration().updateDuplicateCertificate(
-                          vehicle, receipt, torn, purpose, gstrUserId, today(), false, false, {}, true),
+                          vehicle, receipt, {"TORN", "", "", "", financier}, purpose, gstrUserId, today(),
+                          false, false, {}, true),
                       "success")
                 << receipt << " " << purpose;
         ASSERT_EQ(clsRegistration().UpdateChangeOfAddress(

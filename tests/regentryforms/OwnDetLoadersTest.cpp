@@ -842,7 +842,6 @@ TEST_F(OwnDetHistoryTest, AGoodsClassShowsItsTabsAndATrailerLinksOnlyToAGoodsVeh
         {"KA01MA1001", "Please check Vehicle No : KA01MA1001 is not a goods vehicle."},
         {"KA01ZZ4399", "Please check Vehicle No : KA01ZZ4399 does not exist."},
         {"", ""},
-        {"KA01  2001", ""},
     };
     for (const Link &link : links) {
         SCOPED_TRACE(link.number.toStdString());
@@ -851,10 +850,35 @@ TEST_F(OwnDetHistoryTest, AGoodsClassShowsItsTabsAndATrailerLinksOnlyToAGoodsVeh
         EXPECT_EQ(screen->txtLinkVeh_Validate(), link.message.isEmpty());
         EXPECT_EQ(messages.lastText(), link.message);
     }
+    // A goods vehicle: its owner's address is copied over the one shown
+    // once the clerk agrees, naming what it replaces.
+    const QString shownAddress = text(*screen, "txtAdd1");
+    messages.clear();
+    messages.answer(ui::Answer::Yes);
+    screen->box("txtLinkVeh(0)")->setText("KA01  2001");
+    EXPECT_TRUE(screen->txtLinkVeh_Validate());
+    const QString asked = messages.lastText();
+    EXPECT_TRUE(asked.contains(QStringLiteral("The owner of vehicle KA01  2001 has another address")) &&
+                asked.contains(shownAddress + QStringLiteral(" -> 3 MARKET ROAD")))
+        << asked.toStdString();
     EXPECT_EQ(text(*screen, "txtLinkVeh(1)"), "GANESH TRANSPORT");
     EXPECT_TRUE(text(*screen, "txtLinkVeh(2)").endsWith("103"));
     EXPECT_EQ(text(*screen, "txtAdd1"), "3 MARKET ROAD");
     EXPECT_EQ(text(*screen, "txtAdd2"), "WARD 4"); // the towing owner has no second line: kept
+    // The same vehicle left again: no look-up, the address typed since kept.
+    screen->box("txtAdd1")->setText("9 DEPOT ROAD");
+    messages.clear();
+    EXPECT_TRUE(screen->txtLinkVeh_Validate());
+    EXPECT_EQ(messages.texts(), QStringList());
+    EXPECT_EQ(text(*screen, "txtAdd1"), "9 DEPOT ROAD");
+    // Another answered No: the address shown stays, its owner is shown.
+    messages.clear();
+    messages.answer(ui::Answer::No);
+    screen->box("txtLinkVeh(0)")->setText("KA01  2002");
+    EXPECT_TRUE(screen->txtLinkVeh_Validate());
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("9 DEPOT ROAD ->")))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(text(*screen, "txtAdd1"), "9 DEPOT ROAD");
 }
 
 } // namespace

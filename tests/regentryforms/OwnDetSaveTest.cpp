@@ -42,9 +42,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -144,6 +144,36 @@ TEST_F(OwnDetSaveTest, ADealerOfFourDigitsIsStoredAndShownWhole)
     EXPECT_EQ(again->combo("cboDealer")->currentText(), QStringLiteral("SUNRISE AUTOMOBILES: 1234"));
 }
 
+// Codes in front of their list items are read whole, whatever their width:
+// a body type of two letters and an insurer of five are stored as the
+// masters hold them (not "T2:" and "NI"), and shown again.
+TEST_F(OwnDetSaveTest, ABodyTypeAndAnInsurerOfAnyWidthAreStoredAndShownWhole)
+{
+    database->exec("INSERT INTO BD_TYPE (CODE, BDESC) VALUES ('T2', 'TANKER')");
+    database->exec("INSERT INTO ICCODE (CODE, CNAME) VALUES ('NIA01', 'NEW INDIA ASSURANCE')");
+    // Every class offers the tanker.
+    database->exec("INSERT INTO BD_TYPE_MAP (VH_CLASS, BD_CODE) SELECT CLASS_CD, 'T2' FROM VHCLASS_CD");
+    const auto choose = [](frmOwnDet &screen, const char *list, const QString &item) {
+        QComboBox *combo = screen.combo(QLatin1String(list));
+        ASSERT_GE(combo->findText(item), 0) << list;
+        combo->setCurrentIndex(combo->findText(item));
+    };
+    auto screen = enterTheNewCar([&](frmOwnDet &s) {
+        choose(s, "cboBodyType", QStringLiteral("T2: TANKER"));
+        choose(s, "cboInsuranceCmpny(0)", QStringLiteral("NIA01: NEW INDIA ASSURANCE"));
+    });
+    ASSERT_TRUE(shown(QStringLiteral("UPDATED RECEIPT NO : N1001")))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT BODY_TP FROM OWNER WHERE RCPT_NO = 'N1001'").toString(), QStringLiteral("T2"));
+    EXPECT_EQ(value("SELECT CO_CD FROM VEHINS WHERE REGN_NO = 'N1001'").toString(), QStringLiteral("NIA01"));
+    screen.reset();
+
+    auto again = enter(QStringLiteral("N1001"), 19);
+    EXPECT_EQ(again->combo("cboBodyType")->currentText(), QStringLiteral("T2: TANKER"));
+    EXPECT_EQ(again->combo("cboInsuranceCmpny(0)")->currentText(),
+              QStringLiteral("NIA01: NEW INDIA ASSURANCE"));
+}
+
 TEST_F(OwnDetSaveTest, ATransferIsEnteredThenApprovedAndTheNewOwnerStandsInTheRegister)
 {
     // An older record without a dealer: the transfer does not ask for what its clerk cannot change.
@@ -200,7 +230,8 @@ TEST_F(OwnDetSaveTest, EveryHistoryShowsAllItsColumnsWithoutScrollingAcross)
             const QTreeWidgetItem *row = view->topLevelItem(r);
             const bool wrapped = view->visualItemRect(row).height() > line * 3 / 2;
             for (int c = 0; c < view->columnCount(); ++c) {
-                EXPECT_TRUE(wrapped || view->fontMetrics().horizontalAdvance(row->text(c)) < view->columnWidth(c))
+                EXPECT_TRUE(wrapped ||
+                            view->fontMetrics().horizontalAdvance(row->text(c)) < view->columnWidth(c))
                     << kind << " row " << r << ": " << row->text(c).toStdString();
                 // Nothing is cut: laid out within its column (a word longer
                 // than the column running on), the text fits its cell and row.
@@ -242,21 +273,21 @@ TEST_F(OwnDetSaveTest, TheSecondOfTwoSalesEnteredBeforeEitherIsApprovedFollowsTh
     }
     QString secondShows;
     auto list = officer("R", [&secondShows](frmOwnDet &screen) {
-        secondShows = screen.box("txtTransfer(11)")->text() + QLatin1Char(' ') + screen.box("txtTransfer(16)")->text();
+        secondShows =
+            screen.box("txtTransfer(11)")->text() + QLatin1Char(' ') + screen.box("txtTransfer(16)")->text();
         approve(screen);
     });
     list->txtRcptNo->setText("HSN/9");
     list->txtRcptNo_Validate();
     ASSERT_TRUE(shown("VERIFY RECEIPT NO : HSN/9")) << messages.texts().join('|').toStdString();
-    const QDate firstEnded = value("SELECT OWN_UPTO FROM P_OWNER WHERE REGN_NO = ? AND OWNER_SR = ?",
-                                   {car, firstSerial})
-                                 .toDate();
+    const QDate firstEnded =
+        value("SELECT OWN_UPTO FROM P_OWNER WHERE REGN_NO = ? AND OWNER_SR = ?", {car, firstSerial}).toDate();
     ASSERT_TRUE(firstEnded.isValid());
     list->txtRcptNo->setText("E4401");
     list->txtRcptNo_Validate();
     ASSERT_TRUE(shown("VERIFY RECEIPT NO : E4401")) << messages.texts().join('|').toStdString();
-    EXPECT_EQ(secondShows, QString::number(firstSerial + 2) + QLatin1Char(' ') +
-                               rt::formatDate(firstEnded.addDays(1)));
+    EXPECT_EQ(secondShows,
+              QString::number(firstSerial + 2) + QLatin1Char(' ') + rt::formatDate(firstEnded.addDays(1)));
     EXPECT_EQ(value("SELECT OWNER_SR FROM OWNER WHERE REGN_NO = ?", {car}).toLongLong(), firstSerial + 2);
     EXPECT_EQ(value("SELECT OWN_FROM FROM P_OWNER WHERE REGN_NO = ? AND OWNER_SR = ?", {car, firstSerial + 1})
                   .toDate(),
@@ -1146,6 +1177,9 @@ TEST_F(OwnDetSaveTest, ABacklogInspectionIsListedWithTheBacklogEntriesAndDecided
             row = list.lstPendingcases->topLevelItem(i);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->text(4), "BACKLOG FITNESS DATA ENTRY");
+    // Named by the register's owner.
+    EXPECT_EQ(row->text(3), value("SELECT O_NAME FROM OWNER WHERE REGN_NO = 'KA01  2001'").toString());
+    EXPECT_FALSE(row->text(3).isEmpty());
     list.lstPendingcases->setCurrentItem(row);
     list.lstPendingcases_DblClick();
     EXPECT_EQ(decided, 1);
@@ -1156,6 +1190,35 @@ TEST_F(OwnDetSaveTest, ABacklogInspectionIsListedWithTheBacklogEntriesAndDecided
     EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'KA01  2001'").toString(), "Y");
     // Decided, it leaves the list; FT2002, waiting under its fee receipt, was never in it.
     EXPECT_EQ(list.lstPendingcases->topLevelItemCount(), 0);
+}
+
+// The backlog approval list names the owner each entry gives, and shows
+// every cell whole on the counter's monitor, without scrolling across (it
+// keeps the room of the list of transactions the other section shows).
+TEST_F(OwnDetSaveTest, TheBacklogListNamesTheOwnerOfEachEntry)
+{
+    enterTheBacklogCar();
+    ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated.")) << messages.texts().join('|').toStdString();
+    gblnApprovalMode = true;
+    gstrApproveMode = QStringLiteral("B");
+    gstrUserId = QStringLiteral("ADMIN");
+    frmAprovPending list;
+    ASSERT_TRUE(showActive(&list));
+    list.callRefresh();
+    const QTreeWidget *cases = list.lstPendingcases;
+    const QTreeWidgetItem *row = nullptr;
+    for (int i = 0; i < cases->topLevelItemCount(); ++i)
+        if (cases->topLevelItem(i)->text(2) == "KA01AB4409")
+            row = cases->topLevelItem(i);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(4), "BACKLOG REGISTRATION DATA ENTRY");
+    EXPECT_EQ(row->text(3), "OLD OWNER");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cases->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ((partsOffTheMonitor(&list) + partsOutOfView(&list)).join(", ").toStdString(), "");
+    for (int column = 0; column < cases->columnCount(); ++column)
+        EXPECT_TRUE(showsWhole(cases, cases->model()->index(0, column)))
+            << "column " << column << ": " << cases->topLevelItem(0)->text(column).toStdString();
 }
 
 // The clerk CLERK enters changes of address and smart-card conversions; the
@@ -1481,9 +1544,10 @@ TEST_F(OwnDetSaveTest, AnotherOfficesTransferNumberedLikeARestReceiptIsEnteredUn
     gstrUserId = rest.strUserName;
     const QString restReceipt = clsRegistrationFees().updateAccount(rest);
     ASSERT_FALSE(restReceipt.startsWith("Error")) << restReceipt.toStdString();
-    const QString sentOn = QStringLiteral("Receipt %1 pays the rest of the late fee of the transfer of receipt "
-                                          "E1001: the transfer is entered under receipt E1001")
-                               .arg(restReceipt);
+    const QString sentOn =
+        QStringLiteral("Receipt %1 pays the rest of the late fee of the transfer of receipt "
+                       "E1001: the transfer is entered under receipt E1001")
+            .arg(restReceipt);
     gstrUserId = QStringLiteral("ADMIN");
     messages.clear();
     clerk();
@@ -1505,7 +1569,8 @@ TEST_F(OwnDetSaveTest, AnotherOfficesTransferNumberedLikeARestReceiptIsEnteredUn
     save(*screen);
     EXPECT_TRUE(messages.texts().join('|').contains("UPDATED RECEIPT NO : " + restReceipt))
         << messages.texts().join('|').toStdString();
-    EXPECT_EQ(value("SELECT REGN_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 39", {restReceipt}).toString(),
-              "KA01MA1001");
+    EXPECT_EQ(
+        value("SELECT REGN_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 39", {restReceipt}).toString(),
+        "KA01MA1001");
     EXPECT_TRUE(TransferSaleDate::waiting(QStringLiteral("KA01MA1001"))->entered);
 }

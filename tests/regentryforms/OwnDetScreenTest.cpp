@@ -30,7 +30,7 @@
 // Texts read as texts in a failed expectation.
 namespace {
 
-const QString kAllPurposes = QStringLiteral(",1,19,20,39,49,50,51,54,55,74,88,");
+const QString kEntryPurposes = QStringLiteral(",1,19,20,39,49,50,51,54,55,74,88,");
 
 // The demo office, a clerk at the registration counter.
 class OwnDetScreenTest : public ::testing::Test
@@ -44,7 +44,7 @@ protected:
         gintRtoCd = 1;
         gblnApprovalMode = false;
         gstrScreenMode = QStringLiteral("New Owner");
-        gstrPurCdList = kAllPurposes;
+        gstrPurCdList = kEntryPurposes;
     }
     void TearDown() override
     {
@@ -107,11 +107,11 @@ TEST_F(OwnDetScreenTest, TheReceiptListsOnlyTheLinesTheUsersPurposesGrant)
     };
     const QList<Case> cases{
         {",54,", "E1001", {"054"}, ""},
-        {kAllPurposes, "E1001", {"039", "054"}, ""},
+        {kEntryPurposes, "E1001", {"039", "054"}, ""},
         {",54,", "E1002", {}, "You are not Authorized for transaction Addition of Hypothecation"},
         // A new registration is no exception to the user's purposes.
         {",54,", "N1001", {}, "You are not Authorized for transaction New Registration"},
-        {kAllPurposes, "Z9999", {}, "No Transaction Pending Against This Receipt No."},
+        {kEntryPurposes, "Z9999", {}, "No Transaction Pending Against This Receipt No."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.purposes.toStdString() + " " + c.receipt.toStdString());
@@ -146,7 +146,7 @@ TEST_F(OwnDetScreenTest, TheServiceFeeIsNeverRefusedAndADecidedReceiptHasNothing
             seen << screen->cboTransaction->itemText(i).right(3);
         return seen + messages.texts();
     };
-    EXPECT_EQ(lookedUp(kAllPurposes), QStringList{"054"});
+    EXPECT_EQ(lookedUp(kEntryPurposes), QStringList{"054"});
     EXPECT_EQ(lookedUp(",39,"), QStringList{"You are not Authorized for transaction Change of Address"});
 
     // Entered by the clerk and approved by the officer, the receipt has nothing left to enter.
@@ -161,7 +161,7 @@ TEST_F(OwnDetScreenTest, TheServiceFeeIsNeverRefusedAndADecidedReceiptHasNothing
                                                       "Y", {}, false),
               "VerifySuccess");
     gstrUserId = QStringLiteral("CLERK");
-    EXPECT_EQ(lookedUp(kAllPurposes), QStringList{"No Transaction Pending Against This Receipt No."});
+    EXPECT_EQ(lookedUp(kEntryPurposes), QStringList{"No Transaction Pending Against This Receipt No."});
 }
 
 // A service the office numbered itself past 999 is listed like any other

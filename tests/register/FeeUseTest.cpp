@@ -133,7 +133,7 @@ TEST_F(FeeUseTest, EveryWriterThatUsesAFeeRefusesAFeeItCannotUse)
         {"duplicate certificate (one step)", "CLERK", kCar, 29,
          [&](const QString &r) {
              return reg.updateDuplicateCertificateWithOldVersion(kCar, r, 29, "LOST", "", "", "", "CLERK",
-                                                                 today(), false, false, "", "");
+                                                                 today(), false, false, "", "DUB/1");
          }},
         {"smart card", "CLERK", kCar, 88,
          [&](const QString &r) { return reg.enterConvPaperRCToSC(r, kCar); }},
@@ -155,6 +155,7 @@ TEST_F(FeeUseTest, EveryWriterThatUsesAFeeRefusesAFeeItCannotUse)
         {"new registration", "CLERK", kNewCar, 19,
          [&](const QString &r) {
              clsRegistration::OwnerDetails d = ownerDetails(kNewCar, "New Owner");
+             d.strOwnerDtl[13] = "7"; // the car its fees were taken for
              d.strRcptNo = r;
              d.strFound = "|blnFoundOwner|";
              return reg.updateOwnerDet(d);
@@ -275,9 +276,16 @@ TEST_F(FeeUseTest, EachEntryModeNeedsItsItemWithItsPurpose)
         const char *holder;
         std::function<QString()> write;
     };
-    const auto owner = [&](const QString &number, const QString &mode, const QString &receipt) {
+    const auto owner = [&](const QString &number, const QString &mode, const QString &receipt,
+                           const QDate &validity = {}) {
         clsRegistration::OwnerDetails d = ownerDetails(number, mode);
+        if (validity.isValid())
+            d.strOwnerDtl[29] = rt::formatDate(validity);
         d.strOwnerDtl[0] = QStringLiteral("RENAMED");
+        // The class its register row (and its fees) holds.
+        d.strOwnerDtl[13] =
+            database->scalar(QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?"), {number})
+                .toString();
         d.strChangedColumns = {QStringLiteral("OWNER.O_NAME")}; // what a correction changed
         d.strRcptNo = receipt;
         d.strFound = QStringLiteral("|blnFoundOwner|");
@@ -287,7 +295,12 @@ TEST_F(FeeUseTest, EachEntryModeNeedsItsItemWithItsPurpose)
     };
     const std::vector<Case> cases = {
         {"Change Registration Data", "ADMIN", [&] { return owner(kTaxi, "Owner Admin", {}); }},
-        {"entry of a new registration", "CLERK", [&] { return owner(kNewCar, "New Owner", kNewCar); }},
+        {"entry of a new registration", "CLERK",
+         [&] {
+             // The car's entry with the validity its registration gives.
+             return owner(kNewCar, "New Owner", kNewCar,
+                          clsRegistration::registrationValidity(QDate(2024, 6, 15), QStringLiteral("N"), 7));
+         }},
         {"agreement added (one step)", "CLERK",
          [&] {
              return hypth.AddMultipleHypthWithOldVersion(fees, kCar, {addedAgreement(fees)}, gstrUserId,
@@ -300,8 +313,8 @@ TEST_F(FeeUseTest, EachEntryModeNeedsItsItemWithItsPurpose)
          }},
         {"duplicate certificate (one step)", "CLERK",
          [&] {
-             return reg.updateDuplicateCertificateWithOldVersion(kCar, fees, 29, "LOST", "", "", "",
-                                                                 gstrUserId, today(), false, false, "", "");
+             return reg.updateDuplicateCertificateWithOldVersion(
+                 kCar, fees, 29, "LOST", "", "", "", gstrUserId, today(), false, false, "", "DUB/1");
          }},
         {"smart card", "CLERK", [&] { return reg.enterConvPaperRCToSC(fees, kCar); }},
     };

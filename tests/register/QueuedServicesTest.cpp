@@ -1,4 +1,5 @@
 #include "PostRegFixture.h"
+#include "register/postreg/clsHypth.h"
 
 #include "common/OfficeSchema.h"
 #include "fitness/clsFitness.h"
@@ -562,11 +563,13 @@ TEST_F(QueuedServicesTest, TheUpgradeStartsANewTaxOnlyWhereTheHistoryReachesTheC
          {},
          "",
          "it had never cleared its road tax; it is not read as paid up to the day before the conversion, and "
-         "the day it owes from cannot be told: record its purchase date (or, registered in another state, the "
+         "the day it owes from cannot be told: record its purchase date (or, registered in another state, "
+         "the "
          "day it came into this state) at \"Change Registration Data\", or collect its tax at the road tax "
          "counter, which asks the day it is pending from.",
          "an earlier upgrade read its road tax as paid up to the day before the conversion, but it had never "
-         "cleared it; that clearance is removed, and the day it owes from cannot be told: record its purchase "
+         "cleared it; that clearance is removed, and the day it owes from cannot be told: record its "
+         "purchase "
          "date (or, registered in another state, the day it came into this state) at \"Change Registration "
          "Data\", or collect its tax at the road tax counter, which asks the day it is pending from."},
     };
@@ -749,6 +752,72 @@ TEST_F(QueuedServicesTest, DuplicateTwoStageAndEarlierProtocol)
     EXPECT_EQ(count("SELECT COUNT(*) FROM DUP_CERTIFICATE"), 1);
     EXPECT_EQ(value("SELECT DESP || ' ' || DEAL_CD FROM TEMP_APROVE WHERE RECP_NO = 'R2'").toString(),
               "OTHER WAY#@##@##@##@# CLERK");
+}
+
+// The vehicle financed after its duplicate certificate was entered (the
+// loan approved first): the entry, which asked no financier's reference, is
+// refused its approval by either writer, naming the disapproval and the
+// clerk's entry again; a disapproval passes, and the entry again takes the
+// reference only, which the approval then stores.
+TEST_F(QueuedServicesTest, ADuplicateOfAVehicleFinancedSinceItsEntryTakesTheReferenceByTheClerk)
+{
+    addFee("R1", 29);
+    addFee("R2", 29);
+    addFee("R3", 50);
+    enterAsClerk([&] {
+        return reg.updateDuplicateCertificate(kVehicle, "R1", {"TORN", "", "", "", ""}, 29, "CLERK", kToday,
+                                              false, false, {}, true);
+    });
+    enterAsClerk([&] {
+        return reg.updateDuplicateCertificateWithOldVersion(kVehicle, "R2", 29, "TORN", "", "", "", "CLERK",
+                                                            kToday, false, false, {}, "");
+    });
+    const QStringList loan{"HT><CANARA BANK><MAIN><CITY><><10-Jun-2024><R3"};
+    enterAsClerk([&] {
+        return clsHypth().AddMultipleHypth("R3", kVehicle, loan, "CLERK", kToday, false, false, {}, true);
+    });
+    ApprovalQueue::noteShownCase("R3", 50);
+    ASSERT_EQ(clsHypth().AddMultipleHypth("R3", kVehicle, loan, "OFFICER", kToday, true, true, "", false),
+              "VerifySuccess");
+    const QStringList torn{"TORN", "", "", "", ""};
+    for (const auto &[receipt, decide] :
+         {std::pair<QString, std::function<QString(bool)>>{
+              "R1",
+              [&](bool approve) {
+                  return reg.updateDuplicateCertificate(kVehicle, "R1", torn, 29, "OFFICER", kToday, approve,
+                                                        true, approve ? "" : "NO REFERENCE", false);
+              }},
+          {"R2", [&](bool approve) {
+               return reg.updateDuplicateCertificateWithOldVersion(kVehicle, "R2", 29, "", "", "", "",
+                                                                   "OFFICER", kToday, approve, true,
+                                                                   approve ? "" : "NO REFERENCE", "");
+           }}}) {
+        SCOPED_TRACE(receipt.toStdString());
+        ApprovalQueue::noteShownCase(receipt, 29);
+        const QString refused = decide(true);
+        for (const char *named : {"hypothecated to CANARA BANK", "Choose Not Approved",
+                                  "\"Duplicate Certificates (RC/Tax Card)\""})
+            EXPECT_TRUE(refused.contains(QLatin1String(named))) << named << ": " << refused.toStdString();
+        EXPECT_EQ(flagOf(receipt, 29), "NULL");
+        ApprovalQueue::noteShownCase(receipt, 29);
+        ASSERT_EQ(decide(false), "VerifySuccess");
+        EXPECT_EQ(flagOf(receipt, 29), "N");
+    }
+    // Entered again: without the reference refused, with it taken and approved.
+    gstrUserId = QStringLiteral("CLERK");
+    EXPECT_TRUE(
+        reg.updateDuplicateCertificate(kVehicle, "R1", torn, 29, "CLERK", kToday, false, false, {}, false)
+            .contains("needs the Financer Reference No-Dated"));
+    const QStringList given{"TORN", "", "", "", "CANARA/12"};
+    enterAsClerk([&] {
+        return reg.updateDuplicateCertificate(kVehicle, "R1", given, 29, "CLERK", kToday, false, false, {},
+                                              false);
+    });
+    ApprovalQueue::noteShownCase("R1", 29);
+    ASSERT_EQ(
+        reg.updateDuplicateCertificate(kVehicle, "R1", given, 29, "OFFICER", kToday, true, true, "", false),
+        "VerifySuccess");
+    EXPECT_EQ(reg.getDuplicateCertificateDtl("R1", 29, QString()).text("HYPTH_REF_NO"), "CANARA/12");
 }
 
 // A category the class does not list (or none, where the register must take

@@ -13,6 +13,8 @@
 
 #include "platform/runtime/Dates.h"
 
+#include <utility>
+
 namespace {
 
 class RegistrationValidityTest : public RegisterWritersTest
@@ -229,17 +231,37 @@ TEST_F(RegistrationValidityTest, EveryWriterRefusesAValidityTheRuleDoesNotGive)
     EXPECT_EQ(fitDate("INSP0001"), "2039-06-14");
     d.strOwnerDtl[29] = QStringLiteral("14-Jun-2039");
     EXPECT_EQ(reg.updateOwnerDet(d), "success");
+    // Its entry again, made a cab, or a tractor: its fees and tax were a
+    // car's, and another class's validity or tax follows another rule. The
+    // car is registered, then converted (a cab) or altered (a tractor, of
+    // its kind).
+    for (const auto &[code, road] : {std::pair{52, "then converted (the fee CONVERSION OF VEHICLE"},
+                                     std::pair{20, "then altered (the fee ALTERATION OF VEHICLE"}}) {
+        d.strOwnerDtl[13] = QString::number(code);
+        const QString named = reg.getVhClass(code).section(QLatin1Char(':'), 0, 0).trimmed();
+        const QString entered = reg.updateOwnerDet(d);
+        for (const QString &told :
+             {QStringLiteral("would be entered as %1,").arg(named),
+              QStringLiteral("taken for MOTOR CAR at \"Fee - New Vehicle\""),
+              QStringLiteral("it is registered as MOTOR CAR"), QString::fromLatin1(road)}) {
+            EXPECT_TRUE(entered.contains(told)) << told.toStdString() << ": " << entered.toStdString();
+        }
+        EXPECT_EQ(database->scalar("SELECT VH_CLASS || ' ' || FIT_DT FROM OWNER WHERE REGN_NO = 'INSP0001'")
+                      .toString(),
+                  "7 2039-06-14");
+    }
+    d.strOwnerDtl[13] = QStringLiteral("7");
 
-    // A new cab whose passed test (valid to 13-Jun-2026) waits for its fee.
+    // A new cab whose passed test (valid to 13-Jul-2024) waits for its fee.
     addPendingInspection(QStringLiteral("INSP0004"), QStringLiteral("CH4"));
     clsRegistration::NewVehicle newCab = cab(QStringLiteral("INSP0004"), QStringLiteral("CH4"));
     newCab.strFitnessValid = QStringLiteral("14-Jul-2024");
     EXPECT_PRED3(refusedNaming, reg.updateNewVehicle(newCab),
-                 "Vehicle INSP0004 is valid up to 13-Jun-2026 by its class: a new transport vehicle",
+                 "Vehicle INSP0004 is valid up to 13-Jul-2024 by its class: a new transport vehicle",
                  "14-Jul-2024");
-    newCab.strFitnessValid = QStringLiteral("13-Jun-2026");
+    newCab.strFitnessValid = QStringLiteral("13-Jul-2024");
     ASSERT_FALSE(reg.updateNewVehicle(newCab).startsWith(QLatin1String("Error")));
-    EXPECT_EQ(fitDate("INSP0004"), "2026-06-13");
+    EXPECT_EQ(fitDate("INSP0004"), "2024-07-13");
 
     // A registered cab: no renewal of registration, at the fee or the entry.
     addOwner(QStringLiteral("KA01A 0077"),
@@ -276,7 +298,7 @@ TEST_F(RegistrationValidityTest, EveryWriterRefusesAValidityTheRuleDoesNotGive)
         test.strChasisNo = QLatin1String(chassis);
         EXPECT_EQ(clsFitness().updateFitnessBacklog(test), "success") << number;
     }
-    EXPECT_EQ(fitDate("KA01A 0077"), "2025-06-15");
+    EXPECT_EQ(fitDate("KA01A 0077"), "2024-07-30"); // tested before its fitness of 01-Jul-2024 ran out
     EXPECT_EQ(fitDate("INSP0001"), "2039-06-14");
 }
 

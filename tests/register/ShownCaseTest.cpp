@@ -176,7 +176,8 @@ protected:
              "VerifySuccess"},
             {"duplicate certificate", 29, onCar(29),
              [this](const QString &r, const QString &value) {
-                 return reg.updateDuplicateCertificate(kCar, r, {value, "", "", "", ""}, 29, gstrUserId,
+                 // The car is financed: its entry gives the financier's reference.
+                 return reg.updateDuplicateCertificate(kCar, r, {value, "", "", "", "DUB/1"}, 29, gstrUserId,
                                                        today(), false, false, {}, true);
              },
              [this](const QString &r, bool approve, const QString &reason, const QStringList &shown) {
@@ -187,7 +188,7 @@ protected:
             {"duplicate certificate (one step)", 29, onCar(29),
              [this](const QString &r, const QString &value) {
                  return reg.updateDuplicateCertificateWithOldVersion(
-                     kCar, r, 29, value, "", "", "", gstrUserId, today(), false, false, "", "");
+                     kCar, r, 29, value, "", "", "", gstrUserId, today(), false, false, "", "DUB/1");
              },
              [this](const QString &r, bool approve, const QString &reason, const QStringList &shown) {
                  return reg.updateDuplicateCertificateWithOldVersion(kCar, r, 29, "", "", "", "", gstrUserId,
@@ -250,6 +251,10 @@ protected:
              [this](const QString &r, const QString &value) {
                  clsRegistration::OwnerDetails d = ownerDetails(kNewCar, QStringLiteral("New Owner"));
                  d.strOwnerDtl[0] = value;
+                 // The car its fees were taken for, with the validity the screen proposes.
+                 d.strOwnerDtl[13] = QStringLiteral("7");
+                 d.strOwnerDtl[29] = rt::formatDate(clsRegistration::registrationValidity(
+                     rt::parseDate(d.strRegnDt).value_or(QDate()), d.strOwnerDtl[12], 7));
                  d.strRcptNo = r;
                  d.strDealCd = gstrUserId;
                  d.strFound = QStringLiteral("|blnFoundOwner|");

@@ -37,17 +37,23 @@ QString refusal(const GateAnswer &answer)
 
 TEST_F(TransactionAllowedTest, EveryReasonInItsOrderThenTheBlackList)
 {
+    // The tax names the road that clears it: a vehicle never cleared whose
+    // register tells no first tax day pays from the day the counter asks.
+    const QString kTaxNotClear =
+        " Tax is not clear: its road tax is not cleared for any period, and the day it is owed from cannot "
+        "be "
+        "told: collect its tax at the road tax counter, which asks the day it is pending from, and the "
+        "transaction then goes on";
     // The number as the caller gave it in the head; the trimmed number for NOC, tax and fitness.
     EXPECT_EQ(
         refusal(Main::chkTransactionAllowed(" KA01MA0001", check, true, true, false, true, true, true, true)),
-        kHead.arg(" KA01MA0001") + " Has a NOC issued\r\n\t Tax is not clear\r\n\t"
-                                   " Is not fit (Either Renewal the Registration or Fitness First)\r\n\t");
+        kHead.arg(" KA01MA0001") + " Has a NOC issued\r\n\t" + kTaxNotClear +
+            "\r\n\t Is not fit (Either Renewal the Registration or Fitness First)\r\n\t");
 
     EXPECT_EQ(
         refusal(Main::chkTransactionAllowed("KA01MA0001", check, true, true, false, true, true, true, true)),
-        kHead.arg("KA01MA0001") +
-            " Has a NOC issued\r\n\t Tax is not clear\r\n\t"
-            " Is not fit (Either Renewal the Registration or Fitness First)\r\n\t Is Surrendered\r\n\t"
+        kHead.arg("KA01MA0001") + " Has a NOC issued\r\n\t" + kTaxNotClear +
+            "\r\n\t Is not fit (Either Renewal the Registration or Fitness First)\r\n\t Is Surrendered\r\n\t"
             " RC Cancelled\r\n\t Insurance expired \r\n\t\r\n\t The Vehicle is Black Listed Due To: \r\n\t"
             " THEFT\r\n\t");
 }

@@ -27,8 +27,9 @@ TEST_F(CancellationRefusalTest, AReceiptWhoseServiceWasEnteredIsRefusedNamingThe
                   "E1001", "KA01MA1003", {"14 LAKE ROAD", "", "MYSURU", "570001", today, today, "", ""},
                   gstrUserId, today, false, {}, {}, true),
               "success");
-    ASSERT_EQ(registration.updateDuplicateCertificate("KA01MA1002", "D1002", {"TORN", "", "", "", ""}, 29,
-                                                      gstrUserId, today, false, false, {}, true),
+    // (the financed car's, with its financier's reference)
+    ASSERT_EQ(registration.updateDuplicateCertificate("KA01MA1002", "D1002", {"TORN", "", "", "", "CANARA/7"},
+                                                      29, gstrUserId, today, false, false, {}, true),
               "success");
     logOff();
     ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));

@@ -440,7 +440,18 @@ protected:
 // Change Registration Data, one box at a time, over a vehicle of every kind
 // the demo office registers (class and owner type): the column of the box
 // holds what was typed and every other column of the vehicle's rows stays
-// as it was stored. A box the screen leaves open is one it saves.
+// as it was stored. A box the screen leaves open is one it saves, or, where
+// the change alters what the vehicle's road tax is judged by (its class,
+// a criterion of its class's slabs, its air conditioning), one whose save
+// is refused as an alteration's, nothing written.
+namespace {
+// The boxes of what an alteration changes.
+const QStringList kAlteredBoxes{"cboVhClass",  "cboCatg",      "cboBodyType", "cboFuel",     "txtSeatCap",
+                                "txtStandCap", "txtUnladenWt", "txtLadenWt",  "txtNoCyl",    "txtHorsePower",
+                                "txtCC",       "txtFloorArea", "chkAC",       "txtChasisNo", "txtEngNo",
+                                "txtColor",    "txtWheelbase", "txtHeight",   "txtLength",   "txtWidth"};
+} // namespace
+
 TEST_P(CorrectionOfEveryBox, WritesTheBoxChangedAndNothingElse)
 {
     const QString vehicle = QLatin1String(GetParam());
@@ -476,6 +487,15 @@ TEST_P(CorrectionOfEveryBox, WritesTheBoxChangedAndNothingElse)
             type(own->txtAdminReason, QStringLiteral("CORRECTED AT THE COUNTER"));
             messages.answer(ui::Answer::Yes); // Please Confirm. Do you want to Save the data.
             click(screen, "cmdSave");
+            // A box of what the vehicle's tax is judged by is an alteration's
+            // to change: refused before the question, nothing written.
+            if (shown().contains(QStringLiteral("that is an alteration, not a correction"))) {
+                EXPECT_TRUE(kAlteredBoxes.contains(name)) << shown().toStdString();
+                EXPECT_FALSE(shown().contains(QStringLiteral("Do you want to Save")))
+                    << shown().toStdString();
+                EXPECT_EQ(registerRows(vehicle), before);
+                continue;
+            }
             ASSERT_TRUE(
                 messages.texts().contains(QStringLiteral("Registration No : %1 Updated.").arg(vehicle)))
                 << shown().toStdString();

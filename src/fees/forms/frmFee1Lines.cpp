@@ -6,6 +6,7 @@
 #include "fees/forms/frmFee2.h"
 #include "postreg/forms/PostregControls.h"
 #include "register/fees/FitnessFees.h"
+#include "register/vehicle/TaxHeads.h"
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
@@ -222,6 +223,15 @@ void frmFee1::feeChosen(int line)
         return;
     if (!list->isEnabled()) {
         calcTotals();
+        return;
+    }
+    // A head of tax is the road tax counter's (its road-tax row here takes
+    // the new vehicle's tax as that counter reckons it).
+    if (const QString refusal =
+            TaxHeads::feeCounterRefusal(linePurpose(line), frmFee2::headOf(list->currentText()));
+        !list->currentText().isEmpty() && !refusal.isEmpty()) {
+        ui::information(refusal);
+        list->setCurrentIndex(0);
         return;
     }
     // Every choice starts from the usual box states: the amount shown, not

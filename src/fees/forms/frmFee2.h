@@ -83,13 +83,6 @@ public:
     // The fee head's text of an item: everything before that colon (the
     // description and its padding).
     static QString headOf(const QString &item);
-    // The longest validity a new registration is given on its temporary
-    // certificate (a bare chassis's; other bodies get 30 days).
-    static constexpr qint64 kTemporaryValidityDays = 90;
-    // Whether a registration of that date, valid up to that date, still runs
-    // on the validity of its temporary certificate.
-    static bool onTemporaryRegistration(const std::optional<QDate> &registered,
-                                        const std::optional<QDate> &validUpto);
     // The bank code of a bank item: the text before its ": ".
     static QString bankCode(const QString &item);
     // An amount as the boxes and messages show it.

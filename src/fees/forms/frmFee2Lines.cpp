@@ -9,6 +9,8 @@
 #include "common/forms/KeyFilters.h"
 #include "common/globals.h"
 #include "register/fees/FitnessFees.h"
+#include "register/vehicle/ProvisionalNumber.h"
+#include "register/vehicle/TaxHeads.h"
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -96,6 +99,14 @@ void frmFee2::feeChosen(int line)
     const auto refuse = [list](int index) { list->setCurrentIndex(index); };
     if (holds) {
         const QString regnNo = strVehNo.trimmed();
+        // A head of tax is taken at the road tax counter alone, which asks
+        // the periods owed at the tax's price (none of a head not owed).
+        if (const QString refusal = TaxHeads::feeCounterRefusal(p, headOf(list->currentText()));
+            !refusal.isEmpty()) {
+            ui::information(refusal);
+            refuse(-1);
+            return;
+        }
         if (const QString refusal = p == 20 ? clsRegistration::renewalOfTransportRefusal(regnNo) : QString();
             !refusal.isEmpty()) {
             ui::information(refusal);
@@ -116,7 +127,7 @@ void frmFee2::feeChosen(int line)
         // asked, its fitness fee line takes that penalty and no fee.
         std::optional<FitnessFees::LatePenalty> penalty;
         if (p == FitnessFees::kFitnessFee)
-            penalty = FitnessFees::askedPenalty(strVehNo);
+            penalty = FitnessFees::askedPenalty(strVehNo, Main::serverDate());
         if (p == FitnessFees::kFitnessFee && !penalty &&
             FitnessFees::feesCounted(regnNo, Main::serverDate()) > 2) {
             ui::information(list->currentText() + QStringLiteral(" allowed for 2 times only."));
@@ -159,8 +170,8 @@ void frmFee2::feeChosen(int line)
             // the owner pays nothing more for it.
             if (const std::optional<FitnessFees::FeeReceipt> retest =
                     FitnessFees::retestReceipt(regnNo, Main::serverDate())) {
-                ui::information(
-                    FitnessFees::retestText(regnNo, *retest, FitnessFees::lastTest(regnNo)->tested));
+                const FitnessFees::LastTest last = *FitnessFees::lastTest(regnNo);
+                ui::information(FitnessFees::retestText(regnNo, *retest, last.tested, last.disapproved));
                 refuse(-1);
                 return;
             }
@@ -200,6 +211,13 @@ void frmFee2::feeChosen(int line)
         }
         if (days)
             fine = objReg.lateFine(p, intVhClass, *days, rt::cLng(amount), blnFineExempt);
+        // A late penalty taken for a test of the delay this fee's test ends
+        // pays the same days: the late fee is less by it.
+        if (p == FitnessFees::kFitnessFee && !penalty && fine > 0)
+            if (const qint64 passing = FitnessFees::penaltyPassingOn(regnNo); passing > 0) {
+                ui::information(FitnessFees::penaltyPassingText(regnNo, rt::cLng(fine)));
+                fine = std::max(fine - double(passing), 0.0);
+            }
         txtFeeAmt1[i]->setText(amountText(amount));
         txtFine1[i]->setText(amountText(fine));
     }
@@ -251,20 +269,15 @@ void frmFee2::feeChosen(int line)
 
 bool frmFee2::renewalAllowedForBody() const
 {
-    // A temporary registration is renewed for a bare chassis alone, whose body
-    // is still to be built; every other vehicle on one is registered for good
-    // instead. A registration past its temporary validity renews whatever its
-    // body, and a vehicle whose row holds no body type is not judged by it.
+    // A temporary registration is renewed for a bare chassis alone, whose
+    // body is still to be built; every other vehicle on one is registered
+    // for good instead. The register tells whether the vehicle stands on
+    // it, as it tells the road tax counter: a vehicle registered for good
+    // (the backlog's included, whatever its validity) renews whatever its
+    // body, and one whose row holds no body type is not judged by it.
     if (strBodyType.isEmpty() || CodeRules::kBareChassis.names(strBodyType))
         return true;
-    return !onTemporaryRegistration(rt::parseDate(txtRegnDt->text()),
-                                    rt::parseDate(txtFitnessValidity->text()));
-}
-
-bool frmFee2::onTemporaryRegistration(const std::optional<QDate> &registered,
-                                      const std::optional<QDate> &validUpto)
-{
-    return registered && validUpto && registered->daysTo(*validUpto) <= kTemporaryValidityDays;
+    return !ProvisionalNumber::standsOn(strVehNo.trimmed());
 }
 
 void frmFee2::calcCategoryFee(int purCd, int line)
@@ -454,6 +467,14 @@ bool frmFee2::dateLeft(QLineEdit *box, int purCd, const QString &message)
             ui::information(message);
             return false;
         }
+        // A new transfer is priced only on a sale date its entry takes: none
+        // made before the sale approved last.
+        if (purCd == TransferSaleDate::kTransfer && !m_waitingTransfer)
+            if (const QString refusal = TransferSaleDate::newSaleRefusal(strVehNo, *date, Main::serverDate());
+                !refusal.isEmpty()) {
+                ui::information(refusal);
+                return false;
+            }
         // The rest of a waiting transfer's late fee is owed on a sale made
         // no later than that transfer.
         if (purCd == TransferSaleDate::kTransfer && m_waitingTransfer && *date > m_waitingTransfer->paidOn) {

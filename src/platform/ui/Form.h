@@ -215,6 +215,40 @@ public:
     // The refusal of a save whose boxes show another key than the one loaded.
     static QString keyRefusal(const QString &shown, const QString &loaded);
 
+    // Copy groups: the boxes naming a source whose values a look-up copies
+    // into other boxes of the screen, which the user may have typed in (a
+    // model's particulars from its master, a linked vehicle's owner's
+    // address). Their boxes stay entries of the screen (saved with it,
+    // typed work), and the one look-up rule holds: the source looked up last
+    // (or loaded) named again is no look-up, another is; a copy over a value
+    // shown asks first. shownSource composes the source the boxes name now.
+    int addCopyGroup(std::function<QString()> shownSource);
+    // A load has put the record's own values into the boxes, for the source
+    // the group's boxes show now: nothing of them is a copy.
+    void copySourceLoaded(int group);
+    // Whether the group's boxes name another source than the one looked up
+    // last (or loaded): only then does leaving them look it up.
+    bool copySourceChanged(int group) const;
+    // A value a look-up gives a box.
+    struct CopiedValue
+    {
+        QWidget *box = nullptr;
+        QString text;
+    };
+    // The copy of the source the boxes name now (copySourceChanged), whose
+    // values the look-up gave. The source loaded, named again, puts back
+    // what the boxes held before the copies (the record's own values, or
+    // what was typed over them) where a copy replaced it and nothing was
+    // typed since (values is not read). Another source's values go into
+    // their boxes: a box that already shows its value is left as it is (it
+    // holds what it held: typed, or the record's own); a value shown that
+    // no copy put there, or that was typed since, is replaced only once the
+    // user agrees to question(the lines "Caption: shown -> copied"), and No
+    // keeps those and fills the others. The source is then the one looked
+    // up, whatever the answer.
+    void copyFromSource(int group, const QList<CopiedValue> &values,
+                        const std::function<QString(const QStringList &replaced)> &question);
+
     // The control the focus is moving to while a validate handler runs
     // (nullptr when code runs the handler).
     QWidget *focusTarget() const { return m_focusTarget; }
@@ -467,6 +501,19 @@ private:
         QStringList loadedTexts; // the boxes' texts when it was loaded
     };
     QList<KeyGroup> m_keyGroups;
+    struct CopyGroup
+    {
+        std::function<QString()> shownSource;
+        QString loaded;  // the source of the record's own values
+        QString current; // the source looked up last, or loaded
+        // Each box a copy changed since the load: what it held before the
+        // first copy, and what the last copy put there.
+        QHash<const QWidget *, QString> own;
+        QHash<const QWidget *, QString> copied;
+    };
+    QList<CopyGroup> m_copyGroups;
+    // Whether a box shows what a copy of the group put there, untouched since.
+    bool holdsCopy(const CopyGroup &group, const QWidget *box) const;
     // The button the focus was moving to when the check of a key box that
     // named another record ran: that press does not act.
     QPointer<QWidget> m_heldPress;

@@ -199,6 +199,75 @@ bool Form::namesAnotherKey(const QWidget *box) const
     return false;
 }
 
+int Form::addCopyGroup(std::function<QString()> shownSource)
+{
+    CopyGroup group;
+    group.shownSource = std::move(shownSource);
+    m_copyGroups.append(group);
+    return int(m_copyGroups.size()) - 1;
+}
+
+void Form::copySourceLoaded(int group)
+{
+    CopyGroup &copies = m_copyGroups[group];
+    copies.loaded = copies.current = copies.shownSource();
+    copies.own.clear();
+    copies.copied.clear();
+}
+
+bool Form::copySourceChanged(int group) const
+{
+    const CopyGroup &copies = m_copyGroups.at(group);
+    return copies.shownSource() != copies.current;
+}
+
+bool Form::holdsCopy(const CopyGroup &group, const QWidget *box) const
+{
+    const auto copied = group.copied.constFind(box);
+    return copied != group.copied.constEnd() && *copied == controlText(box) &&
+           !m_typed.contains(const_cast<QWidget *>(box));
+}
+
+void Form::copyFromSource(int group, const QList<CopiedValue> &values,
+                          const std::function<QString(const QStringList &replaced)> &question)
+{
+    CopyGroup &copies = m_copyGroups[group];
+    const QString shown = copies.shownSource();
+    if (shown == copies.current)
+        return;
+    copies.current = shown;
+    // The record's own source: what the boxes held before the copies comes
+    // back where a copy's value is untouched; nothing typed is lost.
+    if (shown == copies.loaded) {
+        for (auto own = copies.own.constBegin(); own != copies.own.constEnd(); ++own)
+            if (auto *box = const_cast<QWidget *>(own.key()); holdsCopy(copies, box))
+                setControlText(box, own.value());
+        copies.own.clear();
+        copies.copied.clear();
+        return;
+    }
+    const auto replaces = [&](const CopiedValue &value) {
+        const QString held = controlText(value.box);
+        return !held.trimmed().isEmpty() && held != value.text && !holdsCopy(copies, value.box);
+    };
+    QStringList replaced;
+    for (const CopiedValue &value : values)
+        if (replaces(value))
+            replaced << QStringLiteral("%1: %2 -> %3")
+                            .arg(boxCaption(value.box), controlText(value.box), value.text);
+    const bool over = replaced.isEmpty() || askYesNo(question(replaced));
+    for (const CopiedValue &value : values) {
+        const QString held = controlText(value.box);
+        // A box that shows the value already keeps what it holds.
+        if (held == value.text || (!over && replaces(value)))
+            continue;
+        if (!copies.own.contains(value.box))
+            copies.own.insert(value.box, held);
+        setControlText(value.box, value.text);
+        copies.copied.insert(value.box, value.text);
+    }
+}
+
 void Form::holdPress(QWidget *button, const QString &lookedUp)
 {
     if (!qobject_cast<QAbstractButton *>(button))

@@ -320,7 +320,9 @@ bool frmDupRC::loadOwnerDetails(const QString &regnNo, int purpose)
         txtOName->setText(owner.text(QStringLiteral("O_NAME")));
     if (const QDate regnDt = owner.field(QStringLiteral("REGN_DT")).toDate(); regnDt.isValid())
         txtRegnDt->setText(rt::formatDate(regnDt));
-    txtFinRefNo->setEnabled(purpose == kDuplicateRC &&
+    // The clerk gives the financier's reference; the officer decides the
+    // entry as it was made, his decision judged by its writer.
+    txtFinRefNo->setEnabled(!m_approvalMode && purpose == kDuplicateRC &&
                             owner.text(QStringLiteral("HYPO_CD")) == QLatin1String("Y"));
     return true;
 }
@@ -442,6 +444,15 @@ void frmDupRC::saveClicked()
     if (!m_approvalMode)
         if (const QString refusal = ApprovalQueue::otherVehicleWaitingRefusal(
                 txtRcptNo->text(), txtVehNo->text(), selectedPurpose());
+            !refusal.isEmpty()) {
+            ui::information(refusal);
+            return;
+        }
+    // A vehicle financed since its entry: the approval is refused before
+    // the question, naming the road that records the financier's reference.
+    if (m_approvalMode && optVerified->isChecked())
+        if (const QString refusal = clsRegistration::financierReferenceRefusal(
+                txtVehNo->text(), selectedPurpose(), txtFinRefNo->text(), true);
             !refusal.isEmpty()) {
             ui::information(refusal);
             return;

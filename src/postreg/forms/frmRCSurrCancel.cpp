@@ -9,6 +9,7 @@
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 #include "postreg/forms/PostregControls.h"
+#include "register/vehicle/TransactionAllowed.h"
 #include "register/vehicle/clsCheck.h"
 
 #include "platform/runtime/Clock.h"
@@ -18,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,7 +72,6 @@ frmRCSurrCancel::frmRCSurrCancel(QWidget *parent) : ui::Form(parent)
     for (QWidget *display :
          std::initializer_list<QWidget *>{txtChasiNo, txtOName, txtAdd, txtVhClass, txtFitnessvalidity})
         display->setEnabled(false);
-    layout->addWidget(frVehDetl);
 
     frSurrDet = frame(this, "frSurrDet", QStringLiteral("Surrender Details"));
     txtDtSurrender = textBox(frSurrDet, "txtDtSurrender", 11, QStringLiteral("Date of Surrender;D;N"));
@@ -90,7 +91,6 @@ frmRCSurrCancel::frmRCSurrCancel(QWidget *parent) : ui::Form(parent)
     cmdSurrDtls->setVisible(false);
     cmdSurrDtls->setEnabled(false);
     rowsOf(frSurrDet)->addRow(cmdSurrDtls);
-    layout->addWidget(frSurrDet);
 
     frDocSurr = frame(this, "frDocSurr", QStringLiteral("Documents Surrendered"));
     const auto document = [this](const char *checkName, const QString &caption, const char *serialName) {
@@ -107,7 +107,6 @@ frmRCSurrCancel::frmRCSurrCancel(QWidget *parent) : ui::Form(parent)
     chkTaxExem->setObjectName(QStringLiteral("chkTaxExem"));
     rowsOf(frDocSurr)->addRow(chkTaxExem);
     frDocSurr->setVisible(false);
-    layout->addWidget(frDocSurr);
 
     frOption = frame(this, "frOption", QStringLiteral("Choose option"));
     optSurrender = new QRadioButton(QStringLiteral("Surrender"), frOption);
@@ -120,7 +119,18 @@ frmRCSurrCancel::frmRCSurrCancel(QWidget *parent) : ui::Form(parent)
         rowsOf(frOption)->addRow(option);
     // The modes are the user's choice: a surrender and a release, whose fees
     // the counter takes, are recorded here too. It opens in cancellation mode.
-    layout->addWidget(frOption);
+
+    // The vehicle and what is recorded of it side by side, the mode and the
+    // documents surrendered below them: every mode fits the counter's
+    // monitor, its options in view.
+    auto *frames = new QGridLayout;
+    frames->addWidget(frVehDetl, 0, 0);
+    frames->addWidget(frSurrDet, 0, 1);
+    frames->addWidget(frOption, 1, 0, Qt::AlignTop);
+    frames->addWidget(frDocSurr, 1, 1, Qt::AlignTop);
+    frames->setColumnStretch(0, 1);
+    frames->setColumnStretch(1, 1);
+    layout->addLayout(frames);
 
     cmdSave = button(this, "cmdSave", QStringLiteral("&Save"));
     cmdExit = button(this, "cmdExit", QStringLiteral("E&xit"));
@@ -292,8 +302,8 @@ bool frmRCSurrCancel::chkVehicleAllowed(const QString &regnNo)
     const QString today = Main::getServerDate();
     QString reasons;
     const auto add = [&reasons](const QString &reason) { reasons += reason + kCrLf + QLatin1Char('\t'); };
-    if (!check.chkTaxClear(regnNo, today))
-        add(QStringLiteral(" Tax is not clear"));
+    if (const QString tax = Main::taxNotClearReason(check, regnNo, today); !tax.isEmpty())
+        add(tax);
     // A surrendered vehicle is tested for its fitness once it is back on the
     // road: the fitness fee of a surrendered vehicle is not taken, so a
     // release that waited for its fitness would never come.

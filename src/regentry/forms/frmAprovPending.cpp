@@ -12,6 +12,7 @@
 #include "regentry/forms/frmOwnDet.h"
 #include "register/queue/ApprovalList.h"
 #include "register/queue/ApprovalQueue.h"
+#include "register/queue/BacklogText.h"
 
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/BusyGuard.h"
@@ -205,6 +206,11 @@ void frmAprovPending::cboSection_Click()
                 cboTrans->removeItem(i);
     }
     cboTrans->setCurrentIndex(-1);
+    // Hidden, the list of transactions keeps its room: the cases' columns
+    // have the same width in every section.
+    QSizePolicy keep = cboTrans->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    cboTrans->setSizePolicy(keep);
     cboTrans->setVisible(cboTrans->count() > 0 && !backlogSection());
 }
 
@@ -290,9 +296,11 @@ void frmAprovPending::listPending()
                     purCd == FitnessColumns::kPurpose && fitness.isBacklogTest(receipt, regnNo);
                 if (purCd != ApprovalQueue::kBacklogPurpose && !fitnessTest)
                     continue;
-                auto *item = new QTreeWidgetItem({QStringLiteral("."), receipt, regnNo, QString(),
-                                                  fitnessTest ? kBacklogFitness : kBacklogEntry,
-                                                  previousRemarks(rs), QString(), QString()});
+                auto *item = new QTreeWidgetItem(
+                    {QStringLiteral("."), receipt, regnNo,
+                     fitnessTest ? objCheck.getOName(regnNo, QString(), QString()) : backlogOwnerName(regnNo),
+                     fitnessTest ? kBacklogFitness : kBacklogEntry, previousRemarks(rs), QString(),
+                     QString()});
                 item->setData(0, kPurposeRole, purCd);
                 rows.append(item);
             }
@@ -363,6 +371,19 @@ void frmAprovPending::listPending()
         rows.append(row);
     }
     showRows(rows);
+}
+
+QString frmAprovPending::backlogOwnerName(const QString &regnNo) const
+{
+    // The owner the entry names, which its approval writes into the
+    // register; the register's own where the entry cannot be read.
+    const db::Recordset entry = objRegistration.getTempAproveDtl(regnNo, ApprovalQueue::kBacklogPurpose);
+    if (!entry.eof())
+        if (const std::optional<clsRegistration::OwnerDetails> record =
+                BacklogText::parse(entry.text(QStringLiteral("DESP")));
+            record && !record->strOwnerDtl.value(0).trimmed().isEmpty())
+            return record->strOwnerDtl.value(0).trimmed();
+    return objCheck.getOName(regnNo, QString(), QString());
 }
 
 void frmAprovPending::holdFitnessTest(QTreeWidgetItem *row, const QString &receipt, const QString &regnNo,

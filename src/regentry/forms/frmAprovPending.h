@@ -71,6 +71,8 @@ private:
     // Shows a listed case as waiting for someone else: its status, greyed,
     // and the reason told when it is chosen.
     void hold(QTreeWidgetItem *row, const QString &status, const QString &reason) const;
+    // The owner a backlog entry waiting under regnNo names.
+    QString backlogOwnerName(const QString &regnNo) const;
     // Holds a fitness test no officer can decide from here: a new vehicle's
     // inspection waiting for its fees (unregistered: no register row under
     // its number), or a test whose fee receipt is past its test days.

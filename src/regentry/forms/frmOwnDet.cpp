@@ -1,6 +1,7 @@
 #include "regentry/forms/frmOwnDet.h"
 #include "common/CodeRules.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/ReceiptNumber.h"
 #include "common/forms/FieldChecks.h"
@@ -433,6 +434,13 @@ void frmOwnDet::buildTopFrames(QWidget *top)
         },
         cboRcptNo);
     m_vehicleKeys = Main::addVehicleKeys(this, txtRegNoPrefix, txtRegNo);
+    // What the maker and model name, and the linked vehicle: the sources a
+    // look-up copies into boxes the user may have typed.
+    m_modelCopies = addCopyGroup([this] { return shownModelKey(); });
+    m_linkCopies = addCopyGroup([this] {
+        QLineEdit *link = box(QStringLiteral("txtLinkVeh(0)"));
+        return link != nullptr ? link->text().trimmed().toUpper() : QString();
+    });
 
     for (QWidget *w : std::initializer_list<QWidget *>{FrameQuery0, FrameQuery1, reasonFrame, cmdMultOwn})
         w->setVisible(false);
@@ -667,6 +675,7 @@ void frmOwnDet::clearForm()
     hideExtraTabs();
     cboRcptNo->setEditText(QString());
     combo(QStringLiteral("cboModel"))->setEditText(QString());
+    copySourcesLoaded();
     CboHistory->setCurrentIndex(-1);
     blnOtherOffice = blnHypthAddOldVersion = blnHypthRemoveOldVersion = false;
     blnFoundOwner = blnFoundIns = blnFoundHp = blnFoundAxle = blnFoundOthDtl = blnFoundOthST =
@@ -683,7 +692,7 @@ void frmOwnDet::clearForm()
     if (company->count() > 0)
         company->setCurrentIndex(0);
     for (int i = 0; i < company->count(); ++i)
-        if (CodeRules::kNoInsurer.names(company->itemText(i).left(2)))
+        if (CodeRules::kNoInsurer.names(Main::frontCode(company->itemText(i))))
             company->setCurrentIndex(i);
     arrJointOwners = QList<QStringList>(5, QStringList{QString()});
     for (const auto &[list, value] : std::as_const(m_storedOnly))

@@ -206,7 +206,16 @@ public:
     void txtBackNoc_Change();
     // Panels (frmOwnDetPanels.cpp)
     void cboRegnType_Click();
+    // Leaving the linked vehicle's number: another vehicle than the one
+    // looked up last (or loaded) is looked up, its owner and class shown, and
+    // its owner's address copied into the address boxes, asking first where
+    // it would replace an address shown (No keeps it and fills the empty
+    // boxes); the same number keeps every value.
     bool txtLinkVeh_Validate();
+    // The linked vehicle's owner and class shown in their boxes (empty
+    // without a number); its register row, or the refusal of the number
+    // told (false) when it names no goods vehicle to link.
+    bool showLinkedVehicle(db::Recordset &owner);
     void cboTransfer_Click(int index);
     void cboFuel_Click();
     void cboAlteration_Click(int index);
@@ -226,7 +235,19 @@ public:
     // The particulars the conversion asks for, in ConversionCriteria's
     // order; empty where the new class reads none.
     QStringList conversionCriteria() const;
+    // Leaving the Maker/Model box: the model's particulars are copied from
+    // its master only when another maker or model is shown than the one
+    // looked up last (or loaded); a copy that would replace values shown
+    // asks first, naming them (No keeps them and fills only the empty
+    // boxes); the model loaded, chosen again, puts back the loaded values a
+    // copy replaced.
     bool cboModel_Validate();
+    // The maker and model the boxes now name ("5|SWIFT VXI").
+    QString shownModelKey() const;
+    // The particulars and the address shown are the record's own, of the
+    // maker, model and linked vehicle shown (a load or a clearing put them
+    // there): no look-up until another is shown.
+    void copySourcesLoaded();
     void cboInsuranceCmpny_Click(int index);
     void cboInsuranceType_Click(int index);
     void cboAddlTaxOpt_Click();
@@ -384,6 +405,11 @@ private:
     bool m_copyingAddress = false; // a same-address box copies one address into the other
     // The text of every box and list as the last load of a registration showed it.
     QHash<QWidget *, QString> m_loadedTexts;
+    // The copy groups of the maker and model, whose particulars the model's
+    // master gives, and of the linked vehicle, whose owner's address it
+    // gives (ui::Form::addCopyGroup).
+    int m_modelCopies = 0;
+    int m_linkCopies = 0;
 
     QHash<QString, QWidget *> m_controls;
     QHash<int, QGroupBox *> m_frames;

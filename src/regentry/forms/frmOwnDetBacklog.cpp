@@ -58,7 +58,7 @@ const BacklogField kBacklogFields[]{
     {22, "cboFuel", Put::List, "R", 2, "N"},
     {23, "txtChasisNo", Put::Text},
     {24, "txtEngNo", Put::Text},
-    {25, "cboBodyType", Put::List, "L", 3, "C"},
+    {25, "cboBodyType", Put::List, "F", 0, "C"},
     {26, "txtColor", Put::Text},
     {27, "txtManuMonth", Put::Text},
     {28, "txtManufYr", Put::Text},
@@ -104,7 +104,7 @@ const BacklogField kBacklogFields[]{
     {76, "txtExArmy(0)", Put::Text},
     {77, "txtExArmy(1)", Put::Text},
     {78, "txtExArmy(2)", Put::Text},
-    {79, "cboCountry", Put::List, "L", 3, "N"},
+    {79, "cboCountry", Put::List, "F", 0, "N"},
     {80, "txtImp(0)", Put::Text},
     {81, "txtImp(1)", Put::Text},
     {82, "txtImp(2)", Put::Text},
@@ -118,7 +118,7 @@ const BacklogField kBacklogFields[]{
     {90, "txtTmpAdd1", Put::Text},
     {91, "txtTmpAdd2", Put::Text},
     {92, "txtTmpPin", Put::Text},
-    {93, "cboState", Put::List, "L", 2, "C"},
+    {93, "cboState", Put::List, "F", 0, "C"},
     {94, "txtTempRgnNo", Put::Text},
     {95, "txtQuorvelnDt", Put::Text},
     {96, "txtTmpDealer", Put::Text},
@@ -129,7 +129,7 @@ const BacklogField kBacklogFields[]{
     {101, "txtOldRegNo", Put::Text},
     {102, "txtVehEntryDt", Put::Text},
     {103, "txtOldRegnAuth", Put::Text},
-    {104, "cboOldState", Put::List, "L", 2, "C"},
+    {104, "cboOldState", Put::List, "F", 0, "C"},
     {105, "txtNOCNo", Put::Text},
     {106, "txtNOCIssDt", Put::Text},
     {107, "txtNCRBNo", Put::Text},
@@ -137,7 +137,7 @@ const BacklogField kBacklogFields[]{
     {109, "txtBackNoc(0)", Put::Text},
     {110, "txtBackNoc(1)", Put::Text},
     {111, "txtBackNoc(2)", Put::Text},
-    {112, "CboBackNOC_State", Put::List, "L", 2, "C"},
+    {112, "CboBackNOC_State", Put::List, "F", 0, "C"},
     {113, "txtBackNoc(3)", Put::Text},
     {114, "txtBackNoc(4)", Put::Text},
     {115, "txtBackNoc(5)", Put::Text},
@@ -153,9 +153,9 @@ const BacklogField kBacklogFields[]{
     {125, "cboOwnCategory", Put::List, "L", 1, "N"},
     {126, "txtAnnualIncome", Put::Text},
     {127, "txtTelNo", Put::Text},
-    {128, "cboQualification", Put::List, "L", 3, "N"},
-    {131, "cboInsuranceCmpny(0)", Put::List, "L", 2, "C"},
-    {132, "cboInsuranceType(0)", Put::List, "L", 1, "N"},
+    {128, "cboQualification", Put::List, "F", 0, "N"},
+    {131, "cboInsuranceCmpny(0)", Put::List, "F", 0, "C"},
+    {132, "cboInsuranceType(0)", Put::List, "F", 0, "N"},
     {133, "txtInsuranceFrom(0)", Put::Text},
     {134, "txtInsuranceDtUpto(0)", Put::Text},
     {135, "txtCoverNoteNo(0)", Put::Text},
@@ -217,6 +217,8 @@ bool frmOwnDet::loadBacklogEntry()
     }
 
     showSameAddress(false);
+    // The entry's particulars are those it was saved with, whatever its model's master says.
+    copySourcesLoaded();
 
     ListViewHP->clear();
     // Counts beyond the fields stored are no items of this text.

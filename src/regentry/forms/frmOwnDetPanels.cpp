@@ -1,6 +1,7 @@
 #include "common/CodeRules.h"
 #include "regentry/forms/frmOwnDet.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/globals.h"
 #include "fitness/forms/FitnessLists.h"
@@ -130,7 +131,7 @@ void frmOwnDet::cboRegnType_Click()
     if (rsWork.eof()) {
         this->*(type->found) = false;
         if (letter == QLatin1Char('D'))
-            selectListItemByCode(oldState, QStringLiteral("L"), 2, gstrStateCd, QStringLiteral("C"));
+            selectListItemByCode(oldState, QStringLiteral("F"), 0, gstrStateCd, QStringLiteral("C"));
     } else {
         this->*(type->found) = true;
         for (const TypeField &field : type->fields) {
@@ -146,10 +147,11 @@ void frmOwnDet::cboRegnType_Click()
                 box(control)->setText(value);
                 break;
             case Box::ListText2:
-                selectListItemByCode(combo(control), QStringLiteral("L"), 2, value, QStringLiteral("C"));
+                selectListItemByCode(combo(control), QStringLiteral("F"), 0, value.trimmed(),
+                                     QStringLiteral("C"));
                 break;
             case Box::ListNumber3:
-                selectListItemByCode(combo(control), QStringLiteral("L"), 3, value, QStringLiteral("N"));
+                selectListItemByCode(combo(control), QStringLiteral("F"), 0, value, QStringLiteral("N"));
                 break;
             }
         }
@@ -227,8 +229,11 @@ void frmOwnDet::cboVhClass_Click()
         if (viewing || !blnFirstEntry) {
             rsWork = ownDet::checked(objRegistration.getAllTrailerDetails(QString(), strRegnNo));
             if (!rsWork.eof()) {
+                // The vehicle the record links: the address shown is the record's own.
                 box(QStringLiteral("txtLinkVeh(0)"))->setText(rsWork.text(QStringLiteral("LINK_REGN_NO")));
-                txtLinkVeh_Validate();
+                db::Recordset owner;
+                showLinkedVehicle(owner);
+                copySourceLoaded(m_linkCopies);
             }
         }
         if (!viewing && !gblnApprovalMode)
@@ -257,14 +262,14 @@ void frmOwnDet::cboVhClass_Click()
         proposeValidity();
 }
 
-bool frmOwnDet::txtLinkVeh_Validate()
+bool frmOwnDet::showLinkedVehicle(db::Recordset &owner)
 {
     box(QStringLiteral("txtLinkVeh(1)"))->clear();
     box(QStringLiteral("txtLinkVeh(2)"))->clear();
     const QString number = box(QStringLiteral("txtLinkVeh(0)"))->text();
     if (number.isEmpty())
         return true;
-    const db::Recordset owner = ownDet::checked(objRegistration.getAllOwnerDetails(number, QString(), false));
+    owner = ownDet::checked(objRegistration.getAllOwnerDetails(number, QString(), false));
     QString reason;
     const int vhClass = owner.eof() ? 0 : owner.field(QStringLiteral("VH_CLASS")).toInt();
     if (owner.eof())
@@ -279,12 +284,33 @@ bool frmOwnDet::txtLinkVeh_Validate()
     }
     box(QStringLiteral("txtLinkVeh(1)"))->setText(owner.text(QStringLiteral("O_NAME")));
     box(QStringLiteral("txtLinkVeh(2)"))->setText(objRegistration.getVhClass(vhClass));
+    return true;
+}
+
+bool frmOwnDet::txtLinkVeh_Validate()
+{
+    // The vehicle looked up last, or loaded: its owner stays shown, and
+    // every address typed.
+    if (!copySourceChanged(m_linkCopies))
+        return true;
+    db::Recordset owner;
+    if (!showLinkedVehicle(owner))
+        return false;
+    QList<CopiedValue> values;
     const std::pair<const char *, const char *> address[]{
         {"ADD1", "txtAdd1"},   {"ADD2", "txtAdd2"},   {"CITY", "txtCity"},   {"PINCODE", "txtPinCode"},
         {"PADD1", "txtPAdd1"}, {"PADD2", "txtPAdd2"}, {"PCITY", "txtPCity"}, {"PPINCODE", "txtPPin"}};
-    for (const auto &[column, control] : address)
-        if (!owner.text(QLatin1String(column)).isEmpty())
-            box(QLatin1String(control))->setText(owner.text(QLatin1String(column)));
+    if (!owner.eof())
+        for (const auto &[column, control] : address)
+            if (!owner.text(QLatin1String(column)).isEmpty())
+                values.append({box(QLatin1String(control)), owner.text(QLatin1String(column))});
+    const QString number = box(QStringLiteral("txtLinkVeh(0)"))->text();
+    copyFromSource(m_linkCopies, values, [&number](const QStringList &replaced) {
+        return QStringLiteral("The owner of vehicle %1 has another address than the one shown:\r\n\r\n%2"
+                              "\r\n\r\nCopy that address over it? (No keeps the address shown and fills "
+                              "only the empty boxes.)")
+            .arg(number, replaced.join(QStringLiteral("\r\n")));
+    });
     return true;
 }
 
@@ -595,6 +621,19 @@ void frmOwnDet::fillBodyTypes(QComboBox *list, int vhClass)
                ui::tagCaption(list) + (list->count() > 0 ? QStringLiteral(";C;N") : QStringLiteral(";C;Y")));
 }
 
+QString frmOwnDet::shownModelKey() const
+{
+    const int maker = ownDet::codeAtEnd(combo(QStringLiteral("cboManufacturer"))->currentText(), 3);
+    return QString::number(maker) + QLatin1Char('|') +
+           combo(QStringLiteral("cboModel"))->currentText().trimmed().toUpper();
+}
+
+void frmOwnDet::copySourcesLoaded()
+{
+    copySourceLoaded(m_modelCopies);
+    copySourceLoaded(m_linkCopies);
+}
+
 bool frmOwnDet::cboModel_Validate()
 {
     QComboBox *model = combo(QStringLiteral("cboModel"));
@@ -605,26 +644,40 @@ bool frmOwnDet::cboModel_Validate()
         return refuseWith(QStringLiteral("Please choose a model."));
     if (name.size() > 30)
         return refuseWith(QStringLiteral("Model Name should be of 30 Characters Only."));
+    // The model looked up last, or the one whose particulars were loaded:
+    // nothing to copy.
+    if (!copySourceChanged(m_modelCopies))
+        return true;
     const int maker = ownDet::codeAtEnd(combo(QStringLiteral("cboManufacturer"))->currentText(), 3);
     rsReceipt = ownDet::checked(objRegistration.getModelDetails(maker, name));
-    if (rsReceipt.eof())
-        return true;
+    // What the model gives each enabled box.
+    QList<CopiedValue> values;
+    const QStringList present = rsReceipt.eof() ? QStringList() : rsReceipt.fieldNames();
+    const auto given = [&](const char *column) {
+        return present.contains(QLatin1String(column), Qt::CaseInsensitive) &&
+               !rsReceipt.field(QLatin1String(column)).isNull();
+    };
     const std::pair<const char *, const char *> columns[]{
         {"SEAT_CAP", "txtSeatCap"}, {"STAND_CAP", "txtStandCap"}, {"LD_WT", "txtLadenWt"},
         {"UL_WT", "txtUnladenWt"},  {"SALE_AMT", "txtSaleAmt"},   {"NO_CYL", "txtNoCyl"},
         {"HP", "txtHorsePower"},    {"CUBIC_CAP", "txtCC"},       {"WHEELBASE", "txtWheelbase"}};
-    const QStringList present = rsReceipt.fieldNames();
-    for (const auto &[column, control] : columns) {
-        QLineEdit *field = box(QLatin1String(control));
-        if (present.contains(QLatin1String(column), Qt::CaseInsensitive) &&
-            !rsReceipt.field(QLatin1String(column)).isNull() && field->isEnabled())
-            field->setText(rsReceipt.text(QLatin1String(column)));
-    }
+    for (const auto &[column, control] : columns)
+        if (QLineEdit *field = box(QLatin1String(control)); given(column) && field->isEnabled())
+            values.append({field, rsReceipt.text(QLatin1String(column))});
     QComboBox *fuel = combo(QStringLiteral("cboFuel"));
-    if (fuel->isEnabled() && present.contains(QStringLiteral("FUEL"), Qt::CaseInsensitive) &&
-        !rsReceipt.field(QStringLiteral("FUEL")).isNull())
-        selectListItemByCode(fuel, QStringLiteral("R"), 2, rsReceipt.text(QStringLiteral("FUEL")),
-                             QStringLiteral("N"));
+    if (fuel->isEnabled() && given("FUEL"))
+        if (const int at = findListItemByCode(fuel, QStringLiteral("R"), 2,
+                                              rsReceipt.text(QStringLiteral("FUEL")), QStringLiteral("N"));
+            at >= 0)
+            values.append({fuel, fuel->itemText(at)});
+    // Values shown are replaced only when the user agrees; No keeps them
+    // and fills only the boxes left empty.
+    copyFromSource(m_modelCopies, values, [&name](const QStringList &replaced) {
+        return QStringLiteral("The model %1 gives other particulars than those shown:\r\n\r\n%2\r\n\r\n"
+                              "Copy the model's particulars over them? (No keeps the values shown and fills "
+                              "only the empty boxes.)")
+            .arg(name, replaced.join(QStringLiteral("\r\n")));
+    });
     return true;
 }
 
@@ -640,7 +693,7 @@ void frmOwnDet::cboInsuranceCmpny_Click(int index)
     QComboBox *company = combo(QStringLiteral("cboInsuranceCmpny(%1)").arg(index));
     QComboBox *type = combo(QStringLiteral("cboInsuranceType(%1)").arg(index));
     const bool none =
-        company->currentIndex() < 0 || CodeRules::kNoInsurer.names(company->currentText().left(2));
+        company->currentIndex() < 0 || CodeRules::kNoInsurer.names(Main::frontCode(company->currentText()));
     if (none)
         type->setCurrentIndex(-1);
     type->setEnabled(!none);

@@ -96,7 +96,9 @@ public:
                            bool fineExempt);
     // The fee and the late fee of a line of purpose code are amounts a
     // counter can take, kept as exactly as the columns they are booked in
-    // (the fee ledger's, unless named) keep them. Throws db::DbError.
+    // (the fee ledger's, unless named) keep them, and a line that takes
+    // money is of no head of tax (TaxHeads::feeCounterRefusal): every fee
+    // writer asks it of every line. Throws db::DbError.
     static void requireLineAmounts(int code, double fee, double fine);
     static void requireLineAmounts(int code, double fee, double fine, const MoneyColumn &feeColumn,
                                    const MoneyColumn &fineColumn);

@@ -1,4 +1,5 @@
 // clsRegistration: duplicate registration certificate (29) or tax card (72).
+#include "common/PurposeCodes.h"
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
@@ -47,6 +48,33 @@ void insertDuplicate(const QString &rcptNo, int purCd, const QString &vehNo, con
 
 } // namespace
 
+QString clsRegistration::financierReferenceRefusal(const QString &strVehNo, int intPurCd,
+                                                   const QString &strFinRefNo, bool approval)
+{
+    if (intPurCd != kDuplicateRC || !strFinRefNo.trimmed().isEmpty())
+        return {};
+    const db::Recordset owner =
+        gCnn.query(QStringLiteral("SELECT HYPO_CD FROM OWNER WHERE REGN_NO = ?"), {strVehNo});
+    if (!RegisterSql::hasRow(owner) || owner.text(QStringLiteral("HYPO_CD")).trimmed() != QLatin1String("Y"))
+        return {};
+    const db::Recordset financier = gCnn.query(
+        QStringLiteral("SELECT FNCR_NM FROM HYPTH WHERE H_REG_NO = ? ORDER BY H_FRDT DESC"), {strVehNo});
+    const QString to = RegisterSql::hasRow(financier) && !financier.text(QStringLiteral("FNCR_NM")).isEmpty()
+                           ? QStringLiteral(" to ") + financier.text(QStringLiteral("FNCR_NM")).trimmed()
+                           : QString();
+    if (!approval)
+        return QStringLiteral("Error: Vehicle %1 is hypothecated%2: its duplicate certificate needs the "
+                              "Financer Reference No-Dated.")
+            .arg(strVehNo.trimmed(), to);
+    return QStringLiteral(
+               "Error: Vehicle %1 is hypothecated%2, and the entry of its duplicate certificate "
+               "holds no Financer Reference No-Dated (it was not asked when the entry was made). "
+               "Choose Not Approved, naming it: the clerk then enters the financier's reference at "
+               "\"Registration\" > \"Duplicate Certificates (RC/Tax Card)\", and the case comes "
+               "back to this list.")
+        .arg(strVehNo.trimmed(), to);
+}
+
 QString clsRegistration::updateDuplicateCertificate(const QString &strVehNo, const QString &strRcptNo,
                                                     const QStringList &strDuplicateDtl, int intPurCd,
                                                     const QString &strUserName, const QString &strOpDate,
@@ -57,12 +85,37 @@ QString clsRegistration::updateDuplicateCertificate(const QString &strVehNo, con
         !missing.isEmpty())
         return missing;
     const QStringList v = strDuplicateDtl.mid(0, ServiceTexts::kDuplicateFields);
-    if (!blnForVerification)
-        return ServiceWriter::enter(strRcptNo, strVehNo, intPurCd, v, strUserName, strOpDate, blnFirstEntry);
+    const auto financierRefusal = [&](bool approval) {
+        // Only a duplicate certificate (29) asks for the financier's reference.
+        return intPurCd != kDuplicateRC
+                   ? QString()
+                   : financierReferenceRefusal(
+                         strVehNo, intPurCd,
+                         ServiceTexts::valueOf(intPurCd, v, "DUP_CERTIFICATE", "HYPTH_REF_NO"), approval);
+    };
+    if (!blnForVerification) {
+        try {
+            // The vehicle's financing is read in the entry's transaction,
+            // once the entry itself is taken.
+            db::Transaction transaction(gCnn);
+            const QString answer =
+                ServiceWriter::enter(strRcptNo, strVehNo, intPurCd, v, strUserName, strOpDate, blnFirstEntry);
+            if (answer != QLatin1String("success"))
+                return answer;
+            if (const QString refusal = financierRefusal(false); !refusal.isEmpty())
+                return refusal;
+            transaction.commit();
+            return answer;
+        } catch (const db::DbError &error) {
+            return error.description();
+        }
+    }
 
     return ServiceWriter::decide(
         strRcptNo, strVehNo, intPurCd, v, blnVerified ? QStringLiteral("Y") : QStringLiteral("N"),
         strVerifyReason, strUserName, strOpDate, [&](const QString &clerk) -> QString {
+            if (const QString refusal = financierRefusal(true); !refusal.isEmpty())
+                return refusal;
             const auto entered = [&v, intPurCd](const char *column) {
                 return ServiceTexts::valueOf(intPurCd, v, "DUP_CERTIFICATE", column);
             };
@@ -93,6 +146,9 @@ QString clsRegistration::updateDuplicateCertificateWithOldVersion(
             if (const QString refusal = openForEntry(strRcptNo, intPurCd); !refusal.isEmpty())
                 return refusal;
             useEntryFee(strRcptNo, strVehNo, intPurCd);
+            if (const QString refusal = financierReferenceRefusal(strVehNo, intPurCd, strFinRefNo, false);
+                !refusal.isEmpty())
+                return refusal;
             const bool queued = isQueued(strRcptNo, intPurCd);
             const ColumnValues details =
                 duplicateDetails(strReason, strFirNo, strFirDt, strPoliceStn, gstrUserId, today, strFinRefNo);
@@ -123,7 +179,15 @@ QString clsRegistration::updateDuplicateCertificateWithOldVersion(
                                                   strVerifyReason, strUserName, strOpDate);
             !refusal.isEmpty())
             return refusal;
-        if (!blnVerified)
+        if (blnVerified) {
+            const db::Recordset entered = getDuplicateCertificateDtl(strRcptNo, intPurCd, strVehNo);
+            if (const QString refusal = financierReferenceRefusal(
+                    strVehNo, intPurCd,
+                    RegisterSql::hasRow(entered) ? entered.text(QStringLiteral("HYPTH_REF_NO")) : QString(),
+                    true);
+                !refusal.isEmpty())
+                return refusal;
+        } else
             OlderEntries::undo(strRcptNo, intPurCd, strVehNo, true);
         transaction.commit();
         return QStringLiteral("VerifySuccess");

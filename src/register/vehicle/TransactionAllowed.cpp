@@ -3,6 +3,7 @@
 #include "common/Main.h"
 #include "common/globals.h"
 #include "register/clsRegistration.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
 
 #include "platform/runtime/Dates.h"
@@ -25,8 +26,8 @@ GateAnswer chkTransactionAllowed(const QString &strRegnNo, const clsCheck &objCh
     const QString today = blnTax || blnFitness ? getServerDate() : QString();
     if (blnNOC && objCheck.chkNOC(trimmed))
         add(QStringLiteral(" Has a NOC issued"));
-    if (blnTax && !objCheck.chkTaxClear(trimmed, today))
-        add(QStringLiteral(" Tax is not clear"));
+    if (const QString tax = blnTax ? taxNotClearReason(objCheck, trimmed, today) : QString(); !tax.isEmpty())
+        add(tax);
     if (blnFitness && objCheck.chkFitnessValidity(trimmed, today))
         add(QStringLiteral(" Is not fit (Either Renewal the Registration or Fitness First)"));
     if (blnSurrender && objCheck.chkRCSurrendered(strRegnNo))
@@ -46,6 +47,15 @@ GateAnswer chkTransactionAllowed(const QString &strRegnNo, const clsCheck &objCh
                                QStringLiteral("For Vehicle : ") + strRegnNo + kBreak +
                                QStringLiteral("Due To Following Reason(s):") + kBreak + kBreak +
                                QLatin1Char('\t') + reasons);
+}
+
+QString taxNotClearReason(const clsCheck &objCheck, const QString &strRegnNo, const QString &strDate)
+{
+    if (objCheck.chkTaxClear(strRegnNo.trimmed(), strDate))
+        return {};
+    const std::optional<QDate> day = rt::parseDate(strDate);
+    const QString road = day ? TaxPaidUpTo::owedRoad(strRegnNo.trimmed(), *day) : QString();
+    return QStringLiteral(" Tax is not clear") + (road.isEmpty() ? QString() : QStringLiteral(": ") + road);
 }
 
 GateAnswer chkAudioVideoFee(const QString &strRegnNo, int intPurCd)

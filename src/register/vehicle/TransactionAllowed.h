@@ -19,6 +19,12 @@ GateAnswer chkTransactionAllowed(const QString &strRegnNo, const clsCheck &objCh
                                  bool blnNOC, bool blnFifth, bool blnInsurance, bool blnSurrender,
                                  bool blnCancel, bool blnTax);
 
+// The gates' reason of a vehicle whose road tax is not clear on the day
+// (clsCheck::chkTaxClear): " Tax is not clear" and the road that clears it
+// (TaxPaidUpTo::owedRoad); empty when it is clear. Every gate that waits for
+// the tax tells this one reason.
+QString taxNotClearReason(const clsCheck &objCheck, const QString &strRegnNo, const QString &strDate);
+
 // Allowed when the fees of the fitted audio (81) and video (82) sets are paid
 // up to today; purpose 0 checks both.
 GateAnswer chkAudioVideoFee(const QString &strRegnNo, int intPurCd);

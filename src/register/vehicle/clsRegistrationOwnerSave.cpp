@@ -196,6 +196,28 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             // A waiting case is decided on the register as its officer sees it.
             if (const QString refusal = waitingCaseRefusal(regnNo, d.strChangedColumns); !refusal.isEmpty())
                 return QStringLiteral("Error: ") + refusal;
+            // A class of the other kind (transport or not) is a conversion's
+            // to give: its validity and tax follow another rule.
+            if (changed(QStringLiteral("OWNER"), QStringLiteral("VH_CLASS")))
+                if (const QString refusal = changeOfKindRefusal(regnNo, int(rt::val(at(d.strOwnerDtl, 13))),
+                                                                QStringLiteral("a correction"));
+                    !refusal.isEmpty())
+                    return refusal;
+            // One of its kind, or a particular its tax is judged by, is an
+            // alteration's to give: its approval starts the tax afresh.
+            {
+                QStringList columns;
+                QVariantList values;
+                for (qsizetype i = 0; i < ownerColumns.size(); ++i)
+                    if (ownerChanged(ownerColumns.at(i))) {
+                        columns << QLatin1String(ownerColumns.at(i).column);
+                        values << owner.value(i);
+                    }
+                if (const QString refusal =
+                        alterationRefusal(regnNo, columns, values, QStringLiteral("a correction"));
+                    !refusal.isEmpty())
+                    return refusal;
+            }
             // The day that tells where a vehicle's tax starts is corrected,
             // never emptied, whether a case waits or not.
             const auto purchase = std::find_if(ownerColumns.begin(), ownerColumns.end(), [](const Column &c) {
@@ -231,9 +253,14 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                     return QStringLiteral(
                         "Error: Purchase Date should not be greater then Registration Date.");
             }
-        } else if (mode == QLatin1String("New Owner"))
+        } else if (mode == QLatin1String("New Owner")) {
             ApprovalQueue::requireEntryRight(kNewRegistration);
-        else if (mode != QLatin1String("Owner Backlog"))
+            // Its fees, tax and validity were taken for the class its fee
+            // stored: one of the other kind is a conversion's, once registered.
+            if (const QString refusal = entryClassRefusal(regnNo, int(rt::val(at(d.strOwnerDtl, 13))));
+                !refusal.isEmpty())
+                return refusal;
+        } else if (mode != QLatin1String("Owner Backlog"))
             return QStringLiteral("Error: The owner details are not saved in mode \"%1\".").arg(mode);
         // The day a vehicle came into this state tells where its tax starts:
         // never after today, whatever the mode and whether a case waits.

@@ -2,12 +2,19 @@
 // the class it is left in, which every writer of the column stores.
 #include "register/clsRegistration.h"
 
+#include "common/Main.h"
+#include "register/postreg/ServiceTexts.h"
+#include "register/postreg/TaxStartsAfresh.h"
+
 #include "common/globals.h"
 #include "register/fees/FitnessFees.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
+
+#include <QHash>
 
 #include <utility>
 
@@ -164,6 +171,126 @@ clsRegistration::Validity clsRegistration::validityOf(const QString &number, int
     return validityRule(number,
                         registered.isValid() ? registered : owner.field(QStringLiteral("REGN_DT")).toDate(),
                         owner.text(QStringLiteral("REGN_TYPE")), leftIn, kept);
+}
+
+namespace {
+
+// A class as the register's list names it, without its code.
+QString className(int code)
+{
+    const QString name = clsRegistration().getVhClass(code);
+    return name.left(name.lastIndexOf(QLatin1Char(':'))).trimmed();
+}
+
+// The class vehicle number holds in the register; 0 when it holds none.
+int heldClass(const QString &number)
+{
+    const db::Recordset owner =
+        gCnn.query(QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?"), {number});
+    return !hasRow(owner) || owner.field(0).isNull() ? 0 : owner.field(0).toInt();
+}
+
+// The captions of the register's particulars an alteration changes, as the
+// registration screen names their boxes.
+QString particularCaption(const QString &column)
+{
+    static const QHash<QString, QString> captions{
+        {QStringLiteral("SEAT_CAP"), QStringLiteral("Seating Capacity")},
+        {QStringLiteral("STAND_CAP"), QStringLiteral("Standing Capacity")},
+        {QStringLiteral("UNLD_WT"), QStringLiteral("Unladen Weight")},
+        {QStringLiteral("LD_WT"), QStringLiteral("RLW")},
+        {QStringLiteral("NO_CYL"), QStringLiteral("No. of Cylinders")},
+        {QStringLiteral("HP"), QStringLiteral("Horse Power")},
+        {QStringLiteral("CUBIC_CAP"), QStringLiteral("Cubic Capacity")},
+        {QStringLiteral("FLOOR_AREA"), QStringLiteral("Floor Area")},
+        {QStringLiteral("BODY_TP"), QStringLiteral("Body Type")},
+        {QStringLiteral("FUEL"), QStringLiteral("Fuel")},
+        {QStringLiteral("VCH_CATG"), QStringLiteral("Vehicle Category")},
+        {QStringLiteral("AC_FITTED"), QStringLiteral("AC Fitted")}};
+    return captions.value(column, column);
+}
+
+// The screens' roads of a conversion and of an alteration, as refusals name them.
+QString conversionRoad()
+{
+    return QStringLiteral("the fee CONVERSION OF VEHICLE at \"Fee - Registered Vehicles\", then its entry at "
+                          "\"Transaction Data Entry(New)\" and its approval at \"Approval\" > "
+                          "\"Registration/Tax/Fitness\"");
+}
+
+QString alterationRoad()
+{
+    return QStringLiteral("the fee ALTERATION OF VEHICLE at \"Fee - Registered Vehicles\", then its entry at "
+                          "\"Transaction Data Entry(New)\" and its approval at \"Approval\" > "
+                          "\"Registration/Tax/Fitness\"");
+}
+
+} // namespace
+
+QString clsRegistration::changeOfKindRefusal(const QString &number, int vhClass, const QString &notA)
+{
+    const int held = heldClass(number);
+    if (vhClass <= 0 || held <= 0 || transportClass(held) == transportClass(vhClass))
+        return {};
+    return QStringLiteral("Error: Vehicle %1 would change from %2 to %3, between a transport class and one "
+                          "that is not, and its validity and road tax with it: that is a conversion, not %4. "
+                          "Its road: %5.")
+        .arg(number.trimmed(), className(held), className(vhClass), notA, conversionRoad());
+}
+
+QString clsRegistration::alterationRefusal(const QString &number, const QStringList &columns,
+                                           const QVariantList &values, const QString &notA)
+{
+    // Only what an alteration writes is judged: that road can change it.
+    QStringList judged;
+    QVariantList to;
+    for (const ServiceTexts::Field &f : ServiceTexts::fieldsOf(ServiceTexts::kAlterationPurpose)) {
+        const qsizetype at = columns.indexOf(QLatin1String(f.column), 0);
+        if (QLatin1String(f.table) == QLatin1String("OWNER") && at >= 0) {
+            judged << columns.at(at);
+            to << values.value(at);
+        }
+    }
+    const QDate today = Main::serverDate();
+    if (judged.isEmpty() || TaxStartsAfresh::alterationHeads(number, judged, to, today).isEmpty())
+        return {};
+    // What it would change: the class, or each particular that alone changes the tax.
+    QString what;
+    const int held = heldClass(number);
+    if (const qsizetype at = judged.indexOf(QStringLiteral("VH_CLASS"));
+        at >= 0 && held > 0 && int(rt::val(to.at(at).toString())) != held)
+        what = QStringLiteral("its class, from %1 to %2")
+                   .arg(className(held), className(int(rt::val(to.at(at).toString()))));
+    else {
+        QStringList named;
+        for (qsizetype i = 0; i < judged.size(); ++i)
+            if (!TaxStartsAfresh::alterationHeads(number, {judged.at(i)}, {to.at(i)}, today).isEmpty())
+                named << particularCaption(judged.at(i));
+        what = named.isEmpty() ? QStringLiteral("its particulars") : named.join(QStringLiteral(", "));
+    }
+    return QStringLiteral(
+               "Error: Vehicle %1 would change what its road tax is judged by (%2): that is an "
+               "alteration, not %3. Its approval starts the tax afresh from its day, once any "
+               "arrears are collected; a correction would leave the tax paid under the old "
+               "particulars standing. Its road: %4; once it is approved, a class taxed in another "
+               "mode than the vehicle's has its Tax Mode corrected here. Take those changes back to "
+               "save the others.")
+        .arg(number.trimmed(), what, notA, alterationRoad());
+}
+
+QString clsRegistration::entryClassRefusal(const QString &number, int vhClass)
+{
+    const int held = heldClass(number);
+    if (vhClass <= 0 || held <= 0 || held == vhClass)
+        return {};
+    const bool ofKind = transportClass(held) == transportClass(vhClass);
+    return QStringLiteral(
+               "Error: Vehicle %1 would be entered as %2, but its fees and road tax were taken for "
+               "%3 at \"Fee - New Vehicle\", the class its inspection gave, and its validity and "
+               "tax follow its class. Its road: it is registered as %3, then %4 (%5).")
+        .arg(number.trimmed(), className(vhClass), className(held),
+             ofKind ? QStringLiteral("altered") : QStringLiteral("converted"),
+             ofKind ? alterationRoad() : conversionRoad());
 }
 
 clsRegistration::Validity clsRegistration::conversionValidity(const QString &number, int vhClass,
