@@ -96,15 +96,19 @@ ExemptedPart exemptedDaysShare(const std::vector<TaxPaidUpTo::Exemption> &exempt
 // A one-time or life-time tax is one sum for the whole term it buys, never
 // shared out by days: it falls due whole on the first day from the start of
 // its period that no exemption covers, and is late only from that day. While
-// the exemptions cover every day from that start up to the payment date (an
-// open exemption, or one that ends later), nothing of it is due yet: the
-// whole tax is exempted. Whatever the end of the period the engine is asked
-// for, the answer is the same.
+// the exemptions cover every day from that start up to the day the payment
+// is judged on (an open exemption, or one that ends later), nothing of it is
+// due yet: the whole tax is exempted. That day is the day the payment is
+// recorded here, as for a payment in cash: a payment made at another office
+// on a day an exemption covered, recorded once that exemption has ended,
+// pays the whole tax in advance of the day it fell due (its penalty is
+// judged on the day it was made), never nothing. Whatever the end of the
+// period the engine is asked for, the answer is the same.
 ExemptedPart exemptedWholeTax(const std::vector<TaxPaidUpTo::Exemption> &exemptions, const QDate &first,
-                              const QDate &paymentDate, double amount)
+                              const QDate &judgedOn, double amount)
 {
     const QDate due = TaxPaidUpTo::firstDayOwed(exemptions, first, TaxPaidUpTo::lifeTime());
-    if (due.isValid() && due <= std::max(first, paymentDate))
+    if (due.isValid() && due <= std::max(first, judgedOn))
         return {0, 0, due};
     return {amount, 1, QDate()};
 }
@@ -173,7 +177,8 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
         if (!exemptions.empty() && amounts.tax > 0) {
             exempted = periodic
                            ? exemptedDaysShare(exemptions, period.start, period.end, amounts.tax)
-                           : exemptedWholeTax(exemptions, period.start, request.paymentDate, amounts.tax);
+                           : exemptedWholeTax(exemptions, period.start,
+                                              std::max(request.paymentDate, Main::serverDate()), amounts.tax);
             amounts.exempted = exempted.amount;
             amounts.rebate *= 1 - exempted.share;
             amounts.surcharge *= 1 - exempted.share;

@@ -94,8 +94,13 @@ double clsPenalty::CalculatePenalty(const QString &strPayMode, double dblAmount,
                                     const QDate &strPaymentDueDate, int /*intVhClass*/, int /*intPermitType*/,
                                     const QString &strTaxMode, const QString &strNewOldVehicle)
 {
+    // The holidays the day begin recorded (the days this office was shut
+    // before today) lengthen the allowed days of a payment made today. A
+    // payment judged on another day (another office's receipt, on the day it
+    // bears) takes the allowed days alone: today's holidays are not that
+    // day's, and another office's are not known here.
     qint64 graceDays = 0;
-    {
+    if (strPaymentDate == Main::serverDate()) {
         ClsTaxSlab slab;
         const db::Recordset holidays = slab.GetTaxParameter(9999);
         // Grace days that cannot be read are a failure, never "no grace".

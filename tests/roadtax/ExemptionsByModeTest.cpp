@@ -182,6 +182,9 @@ TEST_F(ExemptionsByModeTest, EveryModeAndShapeOfExemptionOnRoadAndAdditionalTax)
         const char *mode;
         Shape shape;
         Head road, addl;
+        // The day it was paid, where not the day it is recorded (another
+        // office's receipt recorded on 15-Jul-2024).
+        const char *paid = nullptr;
     } cases[] = {
         // Yearly: 4800 (the quarter's 1200 x 4), additional 200.
         {"Y", None, {4800, 0, 288, 5088}, {200, 0, 12, 212}}, // 6 % of 4800; of 200
@@ -239,12 +242,30 @@ TEST_F(ExemptionsByModeTest, EveryModeAndShapeOfExemptionOnRoadAndAdditionalTax)
         {"O", FromRegistrationCleared, {20000, 0, 0, 22000}, {0, 0, 0, 0}},
         {"O", Open, {20000, 20000, 0, 0}, {0, 0, 0, 0}}, // not due yet: no cess either
         {"O", CoversTheDueAndPaymentDay, {20000, 20000, 0, 0}, {0, 0, 0, 0}},
+
+        // Paid at another office on 20-May-2024, a day its exemption covered:
+        // the exemption takes off what it takes off in cash on the day it is
+        // recorded, the penalty is that of 20-May. Ended on 31-May, it leaves
+        // a life-time or one-time tax owed whole from 01-Jun, which the
+        // receipt paid ahead of that day (no penalty), never nothing; still
+        // running, nothing of it is due yet, as in cash. A quarter (Apr-Jun,
+        // the one that holds 20-May) gives up its exempted days alone: 61/91
+        // of 1200 = 804.4 -> 805 and of 50 = 33.5 -> 34, the rest due 01-Jun.
+        {"L", CoversTheDueDay, {52000, 0, 0, 52000}, {0, 0, 0, 0}, "20-May-2024"},
+        {"L", CoversTheDueAndPaymentDay, {52000, 52000, 0, 0}, {0, 0, 0, 0}, "20-May-2024"},
+        {"O", CoversTheDueDay, {20000, 0, 0, 22000}, {0, 0, 0, 0}, "20-May-2024"},
+        {"O", CoversTheDueAndPaymentDay, {20000, 20000, 0, 0}, {0, 0, 0, 0}, "20-May-2024"},
+        {"Q", CoversTheDueDay, {1200, 805, 0, 395}, {50, 34, 0, 16}, "20-May-2024"},
+        {"Q", CoversTheDueAndPaymentDay, {1200, 1200, 0, 0}, {50, 50, 0, 0}, "20-May-2024"},
     };
     ClsTaxSlab engine;
     for (const auto &c : cases) {
         const ShapeRow &shape = kShapes[c.shape];
-        SCOPED_TRACE(std::string(c.mode) + ", " + shape.name);
+        SCOPED_TRACE(std::string(c.mode) + ", " + shape.name + (c.paid ? ", paid " : "") +
+                     (c.paid ? c.paid : ""));
         roadtax::AssessmentRequest r = request(QLatin1String(c.mode), QLatin1String(shape.regNo));
+        if (c.paid)
+            r.payment = d(c.paid);
         roadtax::applyOfficeParameters(engine, r);
         const roadtax::Assessment a = roadtax::assess(engine, r);
         expect(a.rows[0], c.road, "road tax");
@@ -256,7 +277,7 @@ TEST_F(ExemptionsByModeTest, EveryModeAndShapeOfExemptionOnRoadAndAdditionalTax)
             tax::TaxAmtRequest longer;
             longer.vehicle = r.vehicle;
             longer.taxMode = r.mode;
-            longer.paymentDate = kPaid;
+            longer.paymentDate = r.payment;
             longer.frDate = kFrom;
             longer.toDate = d("31-Mar-2030");
             const tax::TaxAmount answer = engine.computeTaxAmount(longer);

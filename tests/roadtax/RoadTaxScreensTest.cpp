@@ -2592,10 +2592,13 @@ class OtherOfficeDayTest : public RoadTaxScreenTest, public ::testing::WithParam
 // receipt bears, none within the days the office allows, never the penalty
 // of the day it is recorded here; the periods paid run to the one that holds
 // that day. What the counter asks is what it books as paid there, head by
-// head, for every tax mode and the heads the mode takes.
+// head, for every tax mode and the heads the mode takes. The holidays this
+// office's day begin recorded today lengthen nothing of that day's.
 TEST_P(OtherOfficeDayTest, IsAskedAndBookedAsOnTheDayItsReceiptBears)
 {
     const OtherOfficeDayCase &c = GetParam();
+    exec("UPDATE TAX_PARAMETER SET AMOUNT = 7 WHERE PARAM_CD = 9999");
+    ASSERT_EQ(value("SELECT AMOUNT FROM TAX_PARAMETER WHERE PARAM_CD = 9999").toInt(), 7);
     const QString regNo = QStringLiteral("KA09TX5001");
     vehicle(regNo, c.vhClass, c.option, *c.clearedTo ? QVariant(QLatin1String(c.clearedTo)) : QVariant());
     if (!*c.clearedTo)
@@ -2675,6 +2678,177 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, OtherOfficeDayTest, ::testing::ValuesIn(kOth
                          [](const ::testing::TestParamInfo<OtherOfficeDayCase> &row) {
                              return std::string(row.param.name);
                          });
+
+// The holidays the day begin records today lengthen the allowed days of the
+// tax paid here today. On 02-May-2024 the carrier's quarter due 01-Apr-2024
+// (allowed to 30-Apr) is a month late: 2 % of 1200 and of 50, 24 + 1 by
+// hand; two holidays recorded that morning allow it to 02-May, and nothing
+// is charged or booked.
+TEST_F(RoadTaxScreenTest, TodaysHolidaysLengthenTheAllowedDaysOfTheTaxPaidToday)
+{
+    vehicle("KA09TX5001", 101, "Q", QDate(2024, 3, 31));
+    const TestDatabase::AtCounter counter(QStringLiteral("CASHIER"), {"mnuTaxCalc"}, QDate(2024, 5, 2));
+    for (const auto &[holidays, roadFine, addlFine] : {std::tuple{0, 24.0, 1.0}, std::tuple{2, 0.0, 0.0}}) {
+        SCOPED_TRACE(holidays);
+        exec("UPDATE TAX_PARAMETER SET AMOUNT = ? WHERE PARAM_CD = 9999", {holidays});
+        auto screen = open();
+        ASSERT_TRUE(lookUp(*screen, "KA09TX", "5001")) << messages.texts().join('|').toStdString();
+        EXPECT_EQ(screen->txtAmount[0]->text().toDouble(), 1200);
+        EXPECT_EQ(screen->txtFine[0]->text().toDouble(), roadFine);
+        EXPECT_EQ(screen->txtAmount[1]->text().toDouble(), 50);
+        EXPECT_EQ(screen->txtFine[1]->text().toDouble(), addlFine);
+        if (holidays == 0)
+            continue;
+        messages.clear();
+        for (int i = 0; i < 3; ++i)
+            messages.answer(ui::Answer::Yes);
+        screen->btnSave_Click();
+        EXPECT_EQ(
+            value("SELECT CAST(SUM(TAX_AMT) AS INTEGER) || '+' || CAST(SUM(FINE) AS INTEGER) FROM RD_TAX "
+                  "WHERE R_REG_NO = 'KA09TX5001' AND TAX_FROM = '2024-04-01'")
+                .toString(),
+            "1200+0")
+            << messages.texts().join('|').toStdString();
+    }
+}
+
+// A car on life-time tax registered on 01-Apr-2024 (18 % of 650000: 117000)
+// was exempted from 01-Apr to 31-May-2024, before it was on life-time tax:
+// its tax fell due whole on 01-Jun-2024. Paid at another office on 20-May,
+// ahead of that day, it is asked and recorded today as in cash, 117000 and
+// no penalty (it had been judged wholly exempted by the receipt's day, and
+// nothing could be recorded).
+TEST_F(RoadTaxScreenTest, ALifeTimeTaxPaidElsewhereDuringAnExemptionSinceEndedIsRecorded)
+{
+    const QString regNo = QStringLiteral("KA09TX5001");
+    TestDatabase::actAs(QStringLiteral("ADMIN"), QStringLiteral("mnuTaxExem"));
+    ASSERT_EQ(ClsTaxSlab().insertTaxExemp(regNo, "01-Apr-2024", "31-May-2024", "RTO", "P1", "20-Mar-2024", "",
+                                          "ADMIN", "20-Mar-2024"),
+              1);
+    gstrUserId = QStringLiteral("CASHIER");
+    vehicle(regNo, 7, "L", QVariant());
+    exec("UPDATE OWNER SET REGN_DT = '2024-04-01', PURCHASE_DT = '2024-04-01', PVT_COM = 'NT', SALE_AMT = "
+         "650000 "
+         "WHERE REGN_NO = ?",
+         {regNo});
+    const auto asked = [](const frmRoadTax &screen) {
+        return QStringList{screen.txtAmount[0]->text(), screen.txtExempted[0]->text(),
+                           screen.txtFine[0]->text()};
+    };
+    {
+        auto cash = open();
+        ASSERT_TRUE(lookUp(*cash, "KA09TX", "5001")) << messages.texts().join('|').toStdString();
+        EXPECT_EQ(asked(*cash), (QStringList{"117000", "0", "0"}));
+    }
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "5001"));
+    screen->CboDraftCash->setCurrentIndex(screen->CboDraftCash->findText("O:", Qt::MatchStartsWith));
+    screen->txtOffName->setText("RTO KOLHAPUR");
+    screen->txtOffRcptNo->setText("KLP/4000");
+    screen->txtOffRcptDt->setText("20-May-2024");
+    ASSERT_TRUE(screen->validateControl(screen->txtOffRcptDt)) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(asked(*screen), (QStringList{"117000", "0", "0"}));
+    screen->txtOffRcptAmt->setText("117000");
+    messages.clear();
+    for (int i = 0; i < 3; ++i)
+        messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    EXPECT_EQ(value("SELECT TAX_MODE || ' ' || TAX_FROM || ' ' || CAST(TAX_AMT AS INTEGER) || '+' || "
+                    "CAST(FINE AS INTEGER) FROM RD_TAX WHERE RECP_NO = 'KLP/4000/O'")
+                  .toString(),
+              "L 2024-04-01 117000+0")
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT OFF_RCPT_DT || ' ' || OFF_RCPT_AMT FROM OTH_OFF_PAYMENT").toString(),
+              "2024-05-20 117000");
+}
+
+// The payment typed for a vehicle goes with it: after Clear, and after the
+// look-up of another vehicle (by its number or its fee receipt) once the
+// cashier agreed to lose what was typed, the next vehicle is asked in cash
+// today, never by the last one's receipt; No keeps the vehicle and its
+// receipt. KA09TX5002 in cash today: two quarters, 2400 + 264 and 100 + 11
+// with the service fee of 50 (the figures of OtherOfficeDayTest); by the
+// receipt of 05-Feb-2024 it would be asked 1350.
+TEST_F(RoadTaxScreenTest, TheReceiptTypedForAVehicleLeavesWithIt)
+{
+    for (const char *number : {"5001", "5002"}) {
+        vehicle(QStringLiteral("KA09TX") + QLatin1String(number), 101, "Q", QDate(2023, 12, 31),
+                QStringLiteral("N") + QLatin1String(number));
+        exec("INSERT INTO ACCOUNT (A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD) VALUES (?, 300, 0, ?, "
+             "'2024-06-15', 19)",
+             {QStringLiteral("KA09TX") + QLatin1String(number), QStringLiteral("N") + QLatin1String(number)});
+    }
+    auto screen = open();
+    ASSERT_TRUE(showActive(screen.get()));
+    const auto type = [](QLineEdit *box, const char *text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QLatin1String(text));
+    };
+    // The cashier chooses another office's payment and types its receipt.
+    const auto typeReceipt = [&] {
+        const int kind = screen->CboDraftCash->findText("O:", Qt::MatchStartsWith);
+        screen->CboDraftCash->setFocus();
+        screen->CboDraftCash->setCurrentIndex(kind);
+        emit screen->CboDraftCash->activated(kind);
+        type(screen->txtOffName, "RTO KOLHAPUR");
+        type(screen->txtOffRcptNo, "KLP4000");
+        type(screen->txtOffRcptDt, "05-Feb-2024");
+        ASSERT_TRUE(screen->validateControl(screen->txtOffRcptDt))
+            << messages.texts().join('|').toStdString();
+        EXPECT_EQ(net(*screen), 1350);
+    };
+    const auto inCashToday = [&](const char *regNo) {
+        EXPECT_EQ(screen->regnNo(), QLatin1String(regNo));
+        EXPECT_EQ(screen->CboDraftCash->currentIndex(), 0);
+        for (const QLineEdit *box : {screen->txtOffName, screen->txtOffRcptNo, screen->txtOffRcptDt}) {
+            EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+        }
+        EXPECT_EQ(net(*screen), 2825);
+    };
+    // The number typed (entering its box opens the frame below it).
+    const auto lookUpTyped = [&](const char *number) {
+        if (screen->txtRegNoPrefix->text().isEmpty())
+            type(screen->txtRegNoPrefix, "KA09TX");
+        type(screen->txtRegNo, number);
+        return screen->validateControl(screen->txtRegNo);
+    };
+
+    screen->cboMainLabel->setCurrentIndex(0); // by the vehicle's number
+    ASSERT_TRUE(lookUpTyped("5001"));
+    typeReceipt();
+    QTest::mouseClick(screen->btnClear, Qt::LeftButton);
+    ASSERT_TRUE(lookUpTyped("5002"));
+    inCashToday("KA09TX5002");
+
+    ASSERT_TRUE(lookUpTyped("5001"));
+    typeReceipt();
+    messages.clear();
+    messages.answer(ui::Answer::No);
+    lookUpTyped("5002");
+    EXPECT_EQ(messages.texts(),
+              QStringList{"The values typed for KA09TX5001 are not saved. Look up KA09TX5002 "
+                          "instead and lose them?"});
+    EXPECT_EQ(screen->txtRegNo->text(), "5001");
+    EXPECT_EQ(screen->txtOffRcptDt->text(), "05-Feb-2024");
+    EXPECT_EQ(net(*screen), 1350);
+    messages.answer(ui::Answer::Yes);
+    ASSERT_TRUE(lookUpTyped("5002"));
+    inCashToday("KA09TX5002");
+
+    // By the fee receipt of a new registration.
+    QTest::mouseClick(screen->btnClear, Qt::LeftButton);
+    screen->cboMainLabel->setCurrentIndex(1);
+    type(screen->txtReceiptNo, "N5001");
+    ASSERT_TRUE(screen->validateControl(screen->txtReceiptNo)) << messages.texts().join('|').toStdString();
+    typeReceipt();
+    messages.clear();
+    messages.answer(ui::Answer::Yes);
+    type(screen->txtReceiptNo, "N5002");
+    ASSERT_TRUE(screen->validateControl(screen->txtReceiptNo)) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join('|').toStdString();
+    inCashToday("KA09TX5002");
+}
 
 // Another office's receipt cannot have paid the tax of a vehicle not yet
 // bought or registered: dated before, it is refused with its reason when its

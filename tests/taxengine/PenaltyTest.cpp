@@ -4,6 +4,8 @@
 
 #include "taxengine/clsPenalty.h"
 
+#include "platform/runtime/Clock.h"
+
 using namespace taxfixture;
 
 namespace {
@@ -49,20 +51,34 @@ protected:
 
 } // namespace
 
+// The holidays recorded at the day begin (2) lengthen the allowed days of a
+// payment made that day: each payment below is made on its own day, as at
+// the counter.
 TEST_F(PenaltyTest, LastAllowedDayWithGraceAndTheBandOfTheCount)
 {
     ClsTaxSlab().UpdateTaxParameter(9999, QString(), 2);
     const int code = rule("M", "O", "D");
     ASSERT_TRUE(penalty.InsertPenaltySlab(code, 1, 30, 0, 25, 0, 0, 0));
     ASSERT_TRUE(penalty.InsertPenaltySlab(code, 31, 999, 2, 0, 0, 0, 30));
-    EXPECT_EQ(late("M", 1000, "17-Jun-2010", "01-Jun-2010"), 0);  // the last allowed day
-    EXPECT_EQ(late("M", 1000, "18-Jun-2010", "01-Jun-2010"), 0);  // count 0: no band covers it
-    EXPECT_EQ(late("M", 1000, "19-Jun-2010", "01-Jun-2010"), 25); // count 2
+    const auto paidToday = [&](const char *paid) {
+        rt::Clock::setFixed(QDateTime(d(paid), QTime(12, 0)));
+        return late("M", 1000, paid, "01-Jun-2010");
+    };
+    EXPECT_EQ(paidToday("17-Jun-2010"), 0);  // the last allowed day
+    EXPECT_EQ(paidToday("18-Jun-2010"), 0);  // count 0: no band covers it
+    EXPECT_EQ(paidToday("19-Jun-2010"), 25); // count 2
     // 65 days late from 18-Jun: 3 started units of 30 days at 2 %.
-    EXPECT_DOUBLE_EQ(late("M", 1000, "21-Aug-2010", "01-Jun-2010"), 60);
+    EXPECT_DOUBLE_EQ(paidToday("21-Aug-2010"), 60);
+    // A payment judged on another day than today (another office's receipt,
+    // on the day it bears) has the allowed days alone: today's holidays are
+    // not that day's. The last allowed day is 15-Jun.
+    rt::Clock::setFixed(QDateTime(d("21-Aug-2010"), QTime(12, 0)));
+    EXPECT_EQ(late("M", 1000, "15-Jun-2010", "01-Jun-2010"), 0);
+    EXPECT_EQ(late("M", 1000, "16-Jun-2010", "01-Jun-2010"), 0);  // count 0
+    EXPECT_EQ(late("M", 1000, "17-Jun-2010", "01-Jun-2010"), 25); // count 2
     // Grace days that are no number cannot be read.
     database->exec(QStringLiteral("UPDATE TAX_PARAMETER SET AMOUNT = 'two' WHERE PARAM_CD = 9999"));
-    EXPECT_THROW(late("M", 1000, "19-Jun-2010", "01-Jun-2010"), tax::TaxError);
+    EXPECT_THROW(paidToday("19-Jun-2010"), tax::TaxError);
 }
 
 TEST_F(PenaltyTest, RuleOfTheModeElseTheRuleForOtherModes)

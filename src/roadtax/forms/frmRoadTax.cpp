@@ -101,6 +101,9 @@ frmRoadTax::frmRoadTax(QWidget *parent, bool assessment) : ui::Form(parent), bln
         // A fresh screen: the next receipt is typed into an empty box, not after the last one.
         txtReceiptNo->clear();
         clearScreen(true);
+        // Clear empties the payment too: the next vehicle is never priced by
+        // a receipt typed for this one.
+        forgetPayment(true);
     });
     connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
     onClick(btnSave, [this] { btnSave_Click(); });
@@ -110,13 +113,22 @@ frmRoadTax::frmRoadTax(QWidget *parent, bool assessment) : ui::Form(parent), bln
         // when the cashier agrees to lose that.
         if (Main::keepsVehicleInHand(this, txtRegNoPrefix, txtRegNo, m_numberInHand))
             return true;
+        // Another vehicle replaces the one in hand: what the cashier agreed
+        // to lose of it includes the other office's receipt typed for it.
+        if (!m_numberInHand.isEmpty() && rt::val(txtRegNo->text()) != 0)
+            forgetPayment(false);
         const bool looked = txtRegNo_Validate();
         m_numberInHand = looked && mblnVehicleFound ? mstrRegnNo : QString();
         if (looked)
             keyLoaded(m_vehicleKeys);
         return looked;
     });
-    setValidateHandler(txtReceiptNo, keyLookUp(m_receiptKeys, [this] { return txtReceiptNo_Validate(); }));
+    setValidateHandler(txtReceiptNo, keyLookUp(m_receiptKeys, [this] {
+                           // Another receipt's vehicle replaces the one looked up, as above.
+                           if (!loadedKey(m_receiptKeys).isEmpty())
+                               forgetPayment(false);
+                           return txtReceiptNo_Validate();
+                       }));
     setValidateHandler(txtRegNoPrefix, [this] {
         if (!txtRegNoPrefix->text().trimmed().isEmpty())
             return true;

@@ -256,6 +256,14 @@ private:
     void clearInstruments();
     void clearOtherOffice();
     void resetPayment();
+    // The payment typed for the vehicle the screen leaves goes with it: Clear
+    // empties it all (cash again, no instrument, no other office's receipt);
+    // another vehicle looked up once the cashier agreed to lose what was
+    // typed takes away another office's receipt, which pays one vehicle's
+    // tax, while a draft, cheque or challan chosen stays for the vehicles it
+    // may pay. The instruments that vehicles waiting in the buffer share
+    // stay theirs.
+    void forgetPayment(bool instrumentsToo);
     // The day the tax on the screen is paid: another office's receipt's
     // date, when it pays it and is dated, else today. Its penalty is that
     // day's, and the periods due run to the one that holds it.

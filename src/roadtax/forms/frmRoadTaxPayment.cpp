@@ -412,6 +412,16 @@ void frmRoadTax::resetPayment()
     clearOtherOffice();
 }
 
+void frmRoadTax::forgetPayment(bool instrumentsToo)
+{
+    if (!m_pending.isEmpty())
+        return;
+    // No kind left (the typed choice went with what the cashier agreed to
+    // lose) is cash again too.
+    if (instrumentsToo || paymentKind() == QLatin1String("O") || CboDraftCash->currentIndex() < 0)
+        resetPayment();
+}
+
 bool frmRoadTax::gatherInstruments(QStringList &drafts)
 {
     drafts.clear();
