@@ -1167,28 +1167,38 @@ TEST_F(OwnDetSaveTest, ABacklogInspectionIsListedWithTheBacklogEntriesAndDecided
 // keeps the room of the list of transactions the other section shows).
 TEST_F(OwnDetSaveTest, TheBacklogListNamesTheOwnerOfEachEntry)
 {
-    enterTheBacklogCar();
-    ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated.")) << messages.texts().join('|').toStdString();
-    gblnApprovalMode = true;
-    gstrApproveMode = QStringLiteral("B");
-    gstrUserId = QStringLiteral("ADMIN");
-    frmAprovPending list;
-    ASSERT_TRUE(showActive(&list));
-    list.callRefresh();
-    const QTreeWidget *cases = list.lstPendingcases;
-    const QTreeWidgetItem *row = nullptr;
-    for (int i = 0; i < cases->topLevelItemCount(); ++i)
-        if (cases->topLevelItem(i)->text(2) == "KA01AB4409")
-            row = cases->topLevelItem(i);
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->text(4), "BACKLOG REGISTRATION DATA ENTRY");
-    EXPECT_EQ(row->text(3), "OLD OWNER");
-    QCoreApplication::processEvents();
-    EXPECT_EQ(cases->horizontalScrollBar()->maximum(), 0);
-    EXPECT_EQ((partsOffTheMonitor(&list) + partsOutOfView(&list)).join(", ").toStdString(), "");
-    for (int column = 0; column < cases->columnCount(); ++column)
-        EXPECT_TRUE(showsWhole(cases, cases->model()->index(0, column)))
-            << "column " << column << ": " << cases->topLevelItem(0)->text(column).toStdString();
+    // A short name, then the longest the entry's box takes: the owner's
+    // column wraps it, and the list never scrolls across.
+    for (const QString &owner :
+         {QStringLiteral("OLD OWNER"), QStringLiteral("VENKATARAMANA SUBRAMANYA LAKSHMIPAT")}) {
+        SCOPED_TRACE(owner.toStdString());
+        ASSERT_LE(owner.size(), 35);
+        enterTheBacklogCar(owner);
+        ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated."))
+            << messages.texts().join('|').toStdString();
+        gblnApprovalMode = true;
+        gstrApproveMode = QStringLiteral("B");
+        gstrUserId = QStringLiteral("ADMIN");
+        frmAprovPending list;
+        ASSERT_TRUE(showActive(&list));
+        list.callRefresh();
+        const QTreeWidget *cases = list.lstPendingcases;
+        const QTreeWidgetItem *row = nullptr;
+        for (int i = 0; i < cases->topLevelItemCount(); ++i)
+            if (cases->topLevelItem(i)->text(2) == "KA01AB4409")
+                row = cases->topLevelItem(i);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->text(4), "BACKLOG REGISTRATION DATA ENTRY");
+        EXPECT_EQ(row->text(3), owner);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cases->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ((partsOffTheMonitor(&list) + partsOutOfView(&list)).join(", ").toStdString(), "");
+        for (int column = 0; column < cases->columnCount(); ++column)
+            EXPECT_TRUE(showsWhole(cases, cases->model()->index(0, column)))
+                << "column " << column << " (" << cases->headerItem()->text(column).toStdString()
+                << "): " << cases->topLevelItem(0)->text(column).toStdString();
+        gblnApprovalMode = false;
+    }
 }
 
 // The clerk CLERK enters changes of address and smart-card conversions; the
