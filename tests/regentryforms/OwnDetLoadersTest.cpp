@@ -828,7 +828,7 @@ TEST_F(OwnDetHistoryTest, AGoodsClassShowsItsTabsAndATrailerLinksOnlyToAGoodsVeh
     QComboBox *vhClass = screen->combo("cboVhClass");
     vhClass->setCurrentIndex(vhClass->findText(QStringLiteral("103"), Qt::MatchEndsWith));
     EXPECT_TRUE(screen->blnTransportVehicle);
-    EXPECT_EQ(text(*screen, "txtCatg"), "TR");
+    EXPECT_EQ(text(*screen, "txtCatg"), "GD");
     EXPECT_TRUE(screen->SSTab1->isTabVisible(3));
     EXPECT_TRUE(screen->SSTab1->isTabVisible(9));
     EXPECT_EQ(ui::tag(screen->box("txtLadenWt")), "RLW;N;N");

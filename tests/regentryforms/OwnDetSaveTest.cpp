@@ -13,6 +13,7 @@
 #include "common/globals.h"
 #include "fitness/forms/frmFitCommercial.h"
 #include "printing/forms/frmPrintRC.h"
+#include "regentry/forms/OwnDetReads.h"
 #include "regentry/forms/frmAprovPending.h"
 #include "regentry/forms/frmOwnDet.h"
 #include "register/clsRegistration.h"
@@ -624,6 +625,49 @@ TEST_F(OwnDetSaveTest, ACorrectionStoresExactlyWhatChangedWithTheOldRow)
     EXPECT_EQ(admin.text("CITY"), "BENGALURU"); // the row as it stood
     EXPECT_EQ(admin.field(admin.fieldCount() - 1).toString(), expected);
     EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "MANGALURU");
+}
+
+// The category the class implies: "Change Registration Data" of the car
+// KA01MB4701 made a MOTOR CAB is refused, and the car's own class chosen
+// back brings back its own category, so that the correction of its colour
+// names and stores that alone; a backlog entry's transport class marks it
+// as every writer of the register does (a passenger vehicle "PS").
+TEST_F(OwnDetSaveTest, AClassChosenBackKeepsTheRecordsCategoryAndAClassChosenMarksItsOwn)
+{
+    const auto chooseClass = [](frmOwnDet &screen, const QString &code) {
+        QComboBox *list = screen.combo(QStringLiteral("cboVhClass"));
+        for (int i = 0; i < list->count(); ++i)
+            if (ownDet::codeAtEnd(list->itemText(i), 3) == code.toInt())
+                list->setCurrentIndex(i);
+        ASSERT_EQ(ownDet::codeAtEnd(list->currentText(), 3), code.toInt());
+    };
+    auto car = openNumber(QStringLiteral("Owner Admin"), "KA01MB", "4701");
+    car->findChild<QCheckBox *>(QStringLiteral("chkSameAdd"))->click();
+    set(*car, "txtAdminReason", "COLOUR WRONGLY ENTERED");
+    ASSERT_EQ(car->box("txtCatg")->text(), "PV");
+    chooseClass(*car, "052");
+    save(*car);
+    EXPECT_TRUE(messages.texts().join('|').contains("that is a conversion, not a correction"))
+        << messages.texts().join('|').toStdString();
+    chooseClass(*car, "007");
+    EXPECT_EQ(car->box("txtCatg")->text(), "PV");
+    const QString colour = value("SELECT COLOR FROM OWNER WHERE REGN_NO = 'KA01MB4701'").toString();
+    set(*car, "txtColor", "MAROON");
+    save(*car);
+    ASSERT_TRUE(shown("Registration No : KA01MB4701 Updated.")) << messages.texts().join('|').toStdString();
+    const QString asked = messages.shown()[0].text;
+    EXPECT_TRUE(asked.contains("[Color:" + colour + " to MAROON]") && !asked.contains("Catg"))
+        << asked.toStdString();
+    EXPECT_EQ(value("SELECT PVT_COM || '/' || COLOR FROM OWNER WHERE REGN_NO = 'KA01MB4701'").toString(),
+              "PV/MAROON");
+    car.reset();
+
+    auto backlog = openNumber(QStringLiteral("Owner Backlog"), "KA01AB", "4409");
+    fillBacklogEntry(*backlog);
+    chooseClass(*backlog, "052");
+    EXPECT_EQ(backlog->box("txtCatg")->text(), "PS");
+    chooseClass(*backlog, "007");
+    EXPECT_EQ(backlog->box("txtCatg")->text(), "PV");
 }
 
 // The screen shows a registration as its row stands (a father's name for a
