@@ -1245,6 +1245,30 @@ TEST_F(OwnDetSaveTest, TheBacklogListNamesTheOwnerOfEachEntry)
     }
 }
 
+// A backlog entry reopened shows the numbers left empty as empty (the
+// register keeps none of them), the numbers typed as typed, and saved again
+// it keeps them so.
+TEST_F(OwnDetSaveTest, AReopenedBacklogEntryShowsTheNumbersLeftEmptyAsEmpty)
+{
+    const char *const empty[]{"txtStandCap",  "txtLength",  "txtWidth",     "txtHeight",
+                              "txtManuMonth", "txtSaleAmt", "txtFloor_Area"};
+    enterTheBacklogCar().reset();
+    ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated.")) << messages.texts().join('|').toStdString();
+    for (const char *colour : {"BLUE", "GREEN"}) {
+        SCOPED_TRACE(colour);
+        auto screen = openNumber(QStringLiteral("Owner Backlog"), "KA01AB", "4409");
+        for (const char *name : empty)
+            EXPECT_EQ(screen->box(QLatin1String(name))->text().toStdString(), "") << name;
+        for (const auto &[name, typed] :
+             {std::pair{"txtUnladenWt", "1000"}, {"txtSeatCap", "5"}, {"txtManufYr", "2026"}})
+            EXPECT_EQ(screen->box(QLatin1String(name))->text().toStdString(), typed) << name;
+        set(*screen, "txtColor", QLatin1String(colour));
+        save(*screen);
+        ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated."))
+            << messages.texts().join('|').toStdString();
+    }
+}
+
 // The clerk CLERK enters changes of address and smart-card conversions; the
 // officer OFFICER decides them (and renewals, which the list offers by
 // purpose). Neither holds the other's menu item.
