@@ -163,23 +163,6 @@ const BacklogField kBacklogFields[]{
 
 constexpr int kHypothecationCount = 136;
 
-// Whether an owner value is a number the register keeps none of: the entry
-// writes an empty box of a number as 0, which its approval stores as NULL,
-// so that the box shows it empty again.
-bool isNoNumber(int position, const QString &value)
-{
-    const QList<BacklogText::Column> &columns = BacklogText::ownerColumns();
-    const auto column =
-        std::find_if(columns.begin(), columns.end(),
-                     [position](const BacklogText::Column &c) { return c.element == position; });
-    if (column == columns.end() ||
-        (column->form != BacklogText::Form::Whole && column->form != BacklogText::Form::Decimal))
-        return false;
-    bool ok = false;
-    const double number = value.trimmed().toDouble(&ok);
-    return ok && number == 0.0;
-}
-
 } // namespace
 
 bool frmOwnDet::loadBacklogEntry()
@@ -199,7 +182,9 @@ bool frmOwnDet::loadBacklogEntry()
         const QString name = QLatin1String(f.control);
         switch (f.how) {
         case Put::Text:
-            box(name)->setText(isNoNumber(f.position, value) ? QString() : value);
+            // A number the register keeps none of (an empty box was written
+            // as 0) comes back as the empty box it was.
+            box(name)->setText(BacklogText::storesNone(f.position, value) ? QString() : value);
             break;
         case Put::List:
             // No choice stored is no choice shown: an empty code read as a
