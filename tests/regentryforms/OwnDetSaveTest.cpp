@@ -670,6 +670,49 @@ TEST_F(OwnDetSaveTest, AClassChosenBackKeepsTheRecordsCategoryAndAClassChosenMar
     EXPECT_EQ(backlog->box("txtCatg")->text(), "PV");
 }
 
+// "Change Registration Data" of the Tax Mode: a car whose life-time tax
+// stands (KA01MB4701) and a cab whose one-time tax stands (KA01MC2101) keep
+// their mode, refused before the question with the roads that settle the
+// tax anew, nothing written; a carrier on a quarterly tax is corrected.
+TEST_F(OwnDetSaveTest, ATaxModeWhosePaymentPaysATermIsNotCorrectedAndAnyOtherIs)
+{
+    struct Case
+    {
+        const char *vehicle;
+        const char *to;
+        const char *paid; // the term named, "" where the correction is saved
+    };
+    const Case cases[]{
+        {"KA01MB4701", "Y", "life-time"}, {"KA01MC2101", "Q", "one-time"}, {"KA01TX2002", "Y", ""}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.vehicle);
+        const QString vehicle = QLatin1String(c.vehicle);
+        const QString held = value("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?", {vehicle}).toString();
+        auto screen = openNumber(QStringLiteral("Owner Admin"), vehicle.left(6), vehicle.right(4));
+        QComboBox *mode = screen->combo(QStringLiteral("cboTaxOpt"));
+        ASSERT_EQ(mode->currentText().left(1), held);
+        mode->setCurrentIndex(mode->findText(QLatin1String(c.to), Qt::MatchStartsWith));
+        ASSERT_EQ(mode->currentText().left(1), QLatin1String(c.to));
+        set(*screen, "txtAdminReason", "TAX MODE WRONGLY ENTERED");
+        save(*screen);
+        const QString told = messages.texts().join('|');
+        if (*c.paid != '\0') {
+            for (const char *named : {c.paid, "not for days", "ALTERATION OF VEHICLE",
+                                      "CONVERSION OF VEHICLE", "Transaction Data Entry(New)"})
+                EXPECT_TRUE(told.contains(QLatin1String(named))) << named << ": " << told.toStdString();
+            EXPECT_FALSE(told.contains("Do you want to Save")) << told.toStdString();
+            EXPECT_EQ(mode->currentText().left(1), QLatin1String(c.to));
+            EXPECT_EQ(value("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?", {vehicle}).toString(), held);
+            EXPECT_EQ(value("SELECT COUNT(*) FROM OWNER_ADMIN WHERE REGN_NO = ?", {vehicle}).toInt(), 0);
+        } else {
+            EXPECT_TRUE(shown(QStringLiteral("Registration No : %1 Updated.").arg(vehicle)))
+                << told.toStdString();
+            EXPECT_EQ(value("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?", {vehicle}).toString(),
+                      QLatin1String(c.to));
+        }
+    }
+}
+
 // The screen shows a registration as its row stands (a father's name for a
 // firm, no model, no body type, an additional-tax mode no item names) and a
 // correction of one box writes that box's column alone; the owner's contact
