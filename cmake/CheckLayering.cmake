@@ -23,9 +23,11 @@ set(QV_LAYERS
   "taxengine: register"
   "fitness: register"
   "postreg: taxengine"
-  "permits: register"
-  "auxiliary: register taxengine"
   "admin: taxengine fitness users"
+  # The permit masters' writers keep a code in use through the
+  # administration's one in-use guard.
+  "permits: register admin"
+  "auxiliary: register taxengine"
   "regentry: taxengine fitness postreg permits"
   # Printouts ask the operator (paper, printer, a copy) while they print.
   "printing: fitness taxengine platform/report platform/ui"

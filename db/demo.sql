@@ -109,8 +109,7 @@ VALUES (' 2', 3, 0.1, 5, '%', 93, '%', 0),
 
 
 
--- A 5 % rebate when a whole year of periodic tax is paid at once.
-UPDATE TAX_PARAMETER SET AMT_TYPE = '%', AMOUNT = 5 WHERE PARAM_CD = 4;
+-- The full-year rebate of 5 % is every new office's (db/office.sql).
 
 -- ---------------------------------------------------------------------------
 -- Receipt books and fee records

@@ -187,7 +187,8 @@ INSERT OR IGNORE INTO TRANSACTION_MAST (PUR_CD, A_DESC, SHORT_DESC) VALUES
 -- owner categories, qualifications, countries, states, fuels, emission norms,
 -- insurers and kinds of cover, vehicle classes with their categories, body
 -- types, the fitness categories, complaint types, the choice-number bands,
--- banks, the tax's other criteria and its one-time and least modes. The codes
+-- banks, the tax's other criteria and its one-time and least modes, the road
+-- tax counter's full-year rebate. The codes
 -- the program's own rules name stand among them (the government ownership 5,
 -- the registration types T and O, the stage carriage permit 101). The
 -- administrator changes the fees under "Parameters" and the rows of fuels, body
@@ -203,6 +204,11 @@ VALUES ('PS', 1, 'EDUCATIONAL INSTITUTION BUS'), (NULL, 2, 'VEHICLE OF A PHYSICA
 INSERT INTO TAX_OTT (CLASS_CD, TAXMODE, STARTFROM, MINTAXMODEFORNEW, MINTAXMODEFOROLD, TAXMODEDEDUCTNEW, MINTAXMODEFORPENALTY)
 VALUES (',52,', 'Y', 1, 15, 10, 2, 1), ('OTHER', 'Y', 1, 15, 10, 0, 1);
 INSERT INTO TAX_MIN (CLASS_CD, TAX_MODE, MIN_MODE) VALUES (',52,', 'Y', 1), ('OTHER', 'Q', 1);
+
+-- A 5 % rebate when a whole year of periodic tax is paid at once (the road
+-- tax counter's full-year rebate). No screen sets it: quorvel-initdb
+-- --full-year-rebate gives an office another rate.
+UPDATE TAX_PARAMETER SET AMT_TYPE = '%', AMOUNT = 5 WHERE PARAM_CD = 4;
 
 -- Fees by purpose; class rows (A_VHCD) beside the rows for every class.
 -- Screens: N new vehicle, R registered vehicle, T its tax mode; a digit limits

@@ -608,7 +608,7 @@ CREATE INDEX TAX_EXEM_PAID_EXEM ON TAX_EXEM_PAID (REGN_NO, EXEM_FR);
 CREATE TABLE ARD_TAXPAID (
     STATE_CD       VARCHAR(2),
     RTO_CD         INTEGER,
-    RECP_NO        VARCHAR(17) NOT NULL,
+    RECP_NO        VARCHAR(20) NOT NULL,
     PRV_ADJUSTMENT DECIMAL(14,2),
     TAX            DECIMAL(14,2),
     EXEMPTED       DECIMAL(14,2),
@@ -651,7 +651,13 @@ CREATE TABLE TAX_BALANCE (
     ENTRY_DT    DATE,
     DEAL_CD     VARCHAR(20),
     RECP_NO     VARCHAR(20),
-    CASHIER_CD  VARCHAR(20)
+    CASHIER_CD  VARCHAR(20),
+    -- The fee receipt of the approval (a conversion, an alteration that
+    -- started the tax afresh) that had read the row's days exempted, where
+    -- the clearance of an exemption to an earlier end made them owed: such a
+    -- row is the freed days' tax, reckoned anew with its fine on the day it
+    -- is collected; NULL for a balance an officer's order left.
+    FREED_BY    VARCHAR(20)
 );
 CREATE INDEX TAX_BALANCE_REGN ON TAX_BALANCE (REGN_NO, PUR_CD);
 CREATE INDEX TAX_BALANCE_RECP ON TAX_BALANCE (RECP_NO);
@@ -1116,13 +1122,14 @@ CREATE INDEX TEMP_OWNER_FEE_REGN ON TEMP_OWNER_FEE (REGN_NO);
 
 -- Fees paid at another office (or entered from a manual receipt), and tax
 -- paid there (purpose 58): its lines stand in the tax ledger under RECP_NO,
--- the key of that office's receipt number OFF_RCPT_NO (the number followed
--- by "/O"), never under a number of this office's books.
+-- the key of that office's receipt number OFF_RCPT_NO (the number, of at
+-- most 17 characters, followed by "/O", or by "/OB" to "/OZ" for the number
+-- recorded again), never under a number of this office's books.
 CREATE TABLE OTH_OFF_PAYMENT (
     STATE_CD      VARCHAR(2),
     RTO_CD        INTEGER,
     VEH_NO        VARCHAR(17),
-    RECP_NO       VARCHAR(17),
+    RECP_NO       VARCHAR(20),
     OFF_NAME      VARCHAR(100),
     OFF_RCPT_NO   VARCHAR(30) NOT NULL,
     OFF_RCPT_DT   DATE,
@@ -1155,7 +1162,7 @@ CREATE TABLE OTH_OFF_PAYMENT_CANCEL (
     STATE_CD      VARCHAR(2),
     RTO_CD        INTEGER,
     VEH_NO        VARCHAR(17),
-    RECP_NO       VARCHAR(17),
+    RECP_NO       VARCHAR(20),
     OFF_NAME      VARCHAR(100),
     OFF_RCPT_NO   VARCHAR(30) NOT NULL,
     OFF_RCPT_DT   DATE,
@@ -1767,7 +1774,7 @@ CREATE INDEX RD_TAX_DAY ON RD_TAX (RECP_DT, DEAL_CD);
 CREATE TABLE RD_TAXPAID (
     STATE_CD       VARCHAR(2),
     RTO_CD         INTEGER,
-    RECP_NO        VARCHAR(17) NOT NULL,
+    RECP_NO        VARCHAR(20) NOT NULL,
     PRV_ADJUSTMENT DECIMAL(14,2),
     TAX            DECIMAL(14,2),
     EXEMPTED       DECIMAL(14,2),
@@ -2987,7 +2994,9 @@ CREATE INDEX RC_IA_TO_BE_VEHREGNO ON RC_IA_TO_BE (VEHREGNO);
 CREATE TABLE VEH_CONV (
     STATE_CD VARCHAR(2), RTO_CD INTEGER, OLD_REGN_NO VARCHAR(10), NEW_REGN_NO VARCHAR(10),
     OLD_REGN_TYPE VARCHAR(1), OLD_VH_CLASS INTEGER, OLD_VCH_CATG VARCHAR(10), OLD_FIT_DT DATE,
-    DEAL_CD VARCHAR(20), OP_DT DATE, RCPT_NO VARCHAR(17)
+    DEAL_CD VARCHAR(20), OP_DT DATE, RCPT_NO VARCHAR(17),
+    -- The tax option the vehicle was taxed by before the conversion.
+    OLD_TAX_OPT VARCHAR(1)
 );
 CREATE INDEX VEH_CONV_OLD_REGN_NO ON VEH_CONV (OLD_REGN_NO);
 CREATE INDEX VEH_CONV_NEW_REGN_NO ON VEH_CONV (NEW_REGN_NO);

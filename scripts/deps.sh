@@ -1,7 +1,7 @@
 # Installs the Debian packages the build and the tests need, when missing.
 # Sourced by run.sh and test.sh.
 QV_PACKAGES="cmake ninja-build g++ lld pkg-config qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc unixodbc-dev \
-libsqlite3-dev libgtest-dev ccache poppler-utils fonts-noto-core"
+libsqlite3-dev libgtest-dev ccache poppler-utils fonts-noto-core python3"
 
 qv_install_dependencies() {
     local missing=()

@@ -390,6 +390,23 @@ QList<Use> usesOf(db::Connection &connection, const QString &table, const QVaria
     return uses;
 }
 
+namespace {
+
+// The lists show a code beside its row's name joined by a colon, and read
+// the code back from the item (Main::strFind_Code): a code holding a colon
+// would be read as another.
+QString colonRefusal(const QString &table, const QVariant &newCode)
+{
+    if (!codeText(newCode).contains(QLatin1Char(':')))
+        return {};
+    return QStringLiteral("The code \"%1\" of %2 holds a colon: the lists show a code beside its name "
+                          "joined by a colon and would read another code. Type the code without. Nothing "
+                          "was saved.")
+        .arg(codeText(newCode), table.toUpper());
+}
+
+} // namespace
+
 QString changeRefusal(db::Connection &connection, const QString &table, const QVariant &code,
                       const QVariant &newCode)
 {
@@ -397,6 +414,9 @@ QString changeRefusal(db::Connection &connection, const QString &table, const QV
     const bool renumbering = newCode.isValid();
     if (renumbering && codeText(newCode) == codeText(code))
         return {};
+    if (renumbering)
+        if (QString refusal = colonRefusal(table, newCode); !refusal.isEmpty())
+            return refusal;
     if (!m)
         return QStringLiteral(
                    "%1 is not a master table whose codes the office knows the places of: its code %2 "
@@ -423,6 +443,8 @@ QString changeRefusal(db::Connection &connection, const QString &table, const QV
 QString duplicateRefusal(db::Connection &connection, const QString &table, const QString &column,
                          const QVariant &newCode)
 {
+    if (QString refusal = colonRefusal(table, newCode); !refusal.isEmpty())
+        return refusal;
     if (!hasColumns(connection, table, {column}))
         return QStringLiteral("%1 has no column %2. Nothing was saved.").arg(table.toUpper(), column);
     const db::Recordset rs = connection.query(

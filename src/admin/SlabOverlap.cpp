@@ -95,29 +95,72 @@ bool rangesMeet(const Values &a, const Values &b, const QString &low, const QStr
     return true;
 }
 
-// Whether every vehicle both slabs could be chosen for has this code in the
-// list: both lists name codes, and the code is the only one they share.
-bool bothOnlyFor(const Values &a, const Values &b, const QString &column, qint64 code)
+// Whether a list takes the vehicles of the code: "ANY" (or no list) takes
+// every code.
+bool listTakes(const QVariant &list, const QString &code)
 {
-    const auto left = codesOf(a.value(column)), right = codesOf(b.value(column));
-    if (!left || !right)
-        return false;
-    const QSet<QString> shared = QSet<QString>(*left).intersect(*right);
-    return shared == QSet<QString>{tax::criterionCode(QString::number(code))};
+    const auto codes = codesOf(list);
+    return !codes || codes->contains(code);
+}
+
+// Whether both lists take some vehicle whose value is not the code: a code
+// both name, "ANY" beside a list naming another code or none, or two lists
+// that both take the vehicles without a code.
+bool listsMeetBeside(const QVariant &a, const QVariant &b, const QString &code)
+{
+    const auto left = codesOf(a), right = codesOf(b);
+    if (!left && !right)
+        return true;
+    if (!left || !right) {
+        // "ANY" beside a list: the list's own vehicles, the code's left out.
+        const QSet<QString> &named = left ? *left : *right;
+        return named.isEmpty() || !(named.size() == 1 && named.contains(code));
+    }
+    if (left->isEmpty() && right->isEmpty())
+        return true;
+    QSet<QString> shared = QSet<QString>(*left).intersect(*right);
+    shared.remove(code);
+    return !shared.isEmpty();
+}
+
+bool criterionMeets(const Values &a, const Values &b, const tax::SlabCriterion &criterion)
+{
+    if (criterion.oneCode)
+        return a.value(criterion.column).toLongLong() == b.value(criterion.column).toLongLong();
+    if (criterion.isRange())
+        return rangesMeet(a, b, criterion.column, criterion.high);
+    return listsMeet(a.value(criterion.column), b.value(criterion.column));
 }
 
 // Whether the slabs meet under the criteria of a class's parameter row: the
-// engine could choose both for one vehicle of the class.
+// engine could choose both for one vehicle of the class. A criterion judged
+// only for the vehicles of one code of another list (a stage carriage's
+// service type) keeps the slabs apart only for those vehicles: they meet
+// where both lists take the code and the criterion meets, or where both
+// take a vehicle of another value, which the criterion does not judge (an
+// express stage carriage's slab never meets an ordinary one, whatever other
+// permit types either names, unless both take one of those types).
 bool meetUnder(const Values &a, const Values &b, const QList<tax::SlabCriterion> &criteria)
 {
+    const auto judges = [&criteria](const QString &column) {
+        return std::any_of(criteria.cbegin(), criteria.cend(), [&column](const tax::SlabCriterion &c) {
+            return c.onlyWhenColumn.isEmpty() && !c.oneCode && !c.isRange() && c.column == column;
+        });
+    };
     for (const tax::SlabCriterion &criterion : criteria) {
-        if (!criterion.onlyWhenColumn.isEmpty() &&
-            !bothOnlyFor(a, b, criterion.onlyWhenColumn, criterion.onlyWhenCode))
+        if (criterion.onlyWhenColumn.isEmpty()) {
+            if (!criterionMeets(a, b, criterion))
+                return false;
             continue;
-        if (criterion.oneCode
-                ? a.value(criterion.column).toLongLong() != b.value(criterion.column).toLongLong()
-            : criterion.isRange() ? !rangesMeet(a, b, criterion.column, criterion.high)
-                                  : !listsMeet(a.value(criterion.column), b.value(criterion.column)))
+        }
+        // A list the class is not judged by takes every vehicle.
+        const bool judged = judges(criterion.onlyWhenColumn);
+        const QVariant listA = judged ? a.value(criterion.onlyWhenColumn) : QVariant();
+        const QVariant listB = judged ? b.value(criterion.onlyWhenColumn) : QVariant();
+        const QString code = tax::criterionCode(QString::number(criterion.onlyWhenCode));
+        const bool ofTheCode =
+            listTakes(listA, code) && listTakes(listB, code) && criterionMeets(a, b, criterion);
+        if (!ofTheCode && !listsMeetBeside(listA, listB, code))
             return false;
     }
     return true;

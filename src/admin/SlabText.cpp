@@ -1,4 +1,5 @@
 #include "admin/SlabText.h"
+#include "common/CodedItems.h"
 #include "platform/runtime/Separators.h"
 #include "taxengine/TaxColumns.h"
 
@@ -129,8 +130,7 @@ QString rangePhrase(int criterion, const QString &low, const QString &up)
 
 QString codeAfterColon(const QString &text)
 {
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    return (colon < 0 ? text : text.mid(colon + 1)).trimmed();
+    return text.contains(QLatin1Char(':')) ? Main::strFind_Code(text, QStringLiteral("R")) : text.trimmed();
 }
 
 QString selectedCodes(const QList<ListItem> &items)
@@ -166,13 +166,9 @@ QString listPhrase(const QList<ListItem> &items, const QString &label, QChar sid
             all = false;
             continue;
         }
-        const qsizetype colon = item.text.indexOf(QLatin1Char(':'));
-        QString part;
-        if (side == QLatin1Char('F'))
-            part = colon < 0 ? QString() : item.text.mid(colon + 1);
-        else
-            part = colon < 0 ? item.text : item.text.left(colon);
-        phrase += (phrase.isEmpty() ? label : QStringLiteral(", ")) + part.trimmed();
+        const QString part =
+            Main::textBeside(item.text, side == QLatin1Char('F') ? QStringLiteral("F") : QStringLiteral("R"));
+        phrase += (phrase.isEmpty() ? label : QStringLiteral(", ")) + part;
     }
     if (phrase.isEmpty() || all)
         return {};
@@ -202,11 +198,9 @@ QString describeSlab(const SlabView &view)
                             QLatin1Char(listPhraseSpecs().at(i).side));
 
     QString other;
-    if (!view.otherCriterion.trimmed().isEmpty()) {
-        const qsizetype colon = view.otherCriterion.indexOf(QLatin1Char(':'));
+    if (!view.otherCriterion.trimmed().isEmpty())
         other = QStringLiteral("Other Criteria : ") +
-                (colon < 0 ? view.otherCriterion : view.otherCriterion.left(colon)).trimmed() + kCrLf;
-    }
+                Main::textBeside(view.otherCriterion, QStringLiteral("R")) + kCrLf;
 
     QStringList conditions;
     for (int i = 0; i < rangeCriteria().size(); ++i) {

@@ -294,6 +294,10 @@ QString clsMaster::updateMaker(const ModelValues &v, bool blnUpdate, bool blnNew
             return QStringLiteral("success");
         }
         requireModelValues(v);
+        // The fuel and body type a model names are codes their masters hold
+        // (its maker is looked for below).
+        MasterTables::requireCode(QStringLiteral("MODELS"), QStringLiteral("FUEL"), v.intFuel);
+        MasterTables::requireCode(QStringLiteral("MODELS"), QStringLiteral("BODY_TP"), v.strBodyTp);
         // One typed date for both the insert and the update.
         const QDate opDate = Main::serverDate();
         const QVariantList technical{v.intSeat,

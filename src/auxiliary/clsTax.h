@@ -148,10 +148,13 @@ public:
     // The open exemptions of the vehicle.
     db::Recordset getExemDetail(const QString &strRegNo);
     // Clears the open exemption of the vehicle (the earliest, should it hold
-    // two; none open: nothing happens); throws db::DbError when the
-    // clearance is refused.
+    // two; none open: nothing happens) through the one clearance writer
+    // (ClsTaxSlab::updateTaxExemp), by its rule; throws db::DbError when the
+    // clearance is refused. *notice is what the writer tells the officer of
+    // days an approval read exempted that the end makes owed (empty where
+    // none).
     void updateTaxExemp(const QString &strRegNo, const QString &strExemTo, const QString &strClearPermDate,
-                        const QString &strClearBy, const QString &strClearDate);
+                        const QString &strClearBy, const QString &strClearDate, QString *notice = nullptr);
     // Throws db::DbError when the exemption is refused.
     void insertTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,
                         const QString &strExemBy, const QString &strPermNo, const QString &strPermDt,

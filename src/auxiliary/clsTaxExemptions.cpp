@@ -60,7 +60,7 @@ db::Recordset clsTax::getExemDetail(const QString &strRegNo)
 
 void clsTax::updateTaxExemp(const QString &strRegNo, const QString &strExemTo,
                             const QString &strClearPermDate, const QString &strClearBy,
-                            const QString &strClearDate)
+                            const QString &strClearDate, QString *notice)
 {
     // The vehicle's open exemption (the first, should an older office hold
     // two) is cleared; a vehicle without one is no error here.
@@ -71,7 +71,7 @@ void clsTax::updateTaxExemp(const QString &strRegNo, const QString &strExemTo,
     const QString from = rt::formatDate(open.field(QStringLiteral("EXEM_FR")).toDate());
     QString refusal;
     if (engine.updateTaxExemp(strRegNo, from, strExemTo, strClearPermDate, strClearBy, strClearDate,
-                              gstrUserId, &refusal) != 1)
+                              gstrUserId, &refusal, notice) != 1)
         throw db::DbError(
             refusal.isEmpty()
                 ? QStringLiteral("The exemption of %1 from %2 could not be cleared.").arg(strRegNo, from)

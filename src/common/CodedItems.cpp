@@ -9,11 +9,30 @@ namespace Main {
 
 QString strFind_Code(const QString &MyString, const QString &FrontRear)
 {
-    const qsizetype colon = MyString.indexOf(QLatin1Char(':'));
+    // A code never holds a colon, an item's text may (a master's name):
+    // a code in front ends at the first colon, a code behind begins after
+    // the last.
+    const bool front = FrontRear == QLatin1String("F");
+    const qsizetype colon =
+        front ? MyString.indexOf(QLatin1Char(':')) : MyString.lastIndexOf(QLatin1Char(':'));
     if (colon < 0)
         return {};
-    const QString part = FrontRear == QLatin1String("F") ? MyString.left(colon) : MyString.mid(colon + 1);
+    const QString part = front ? MyString.left(colon) : MyString.mid(colon + 1);
     return part.trimmed();
+}
+
+QString frontCode(const QString &item)
+{
+    return strFind_Code(item, QStringLiteral("F"));
+}
+
+QString textBeside(const QString &item, const QString &FrontRear)
+{
+    const bool codeInFront = FrontRear == QLatin1String("F");
+    const qsizetype colon = codeInFront ? item.indexOf(QLatin1Char(':')) : item.lastIndexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return codeInFront ? QString() : item.trimmed();
+    return (codeInFront ? item.mid(colon + 1) : item.left(colon)).trimmed();
 }
 
 int find_Code(const QString &MyString, const QString &FrontRear)
@@ -28,8 +47,7 @@ int find_Code(const QString &MyString, const QString &FrontRear)
 
 int lastCode(const QString &item)
 {
-    const qsizetype colon = item.lastIndexOf(QLatin1Char(':'));
-    return colon < 0 ? 0 : find_Code(item.mid(colon), QStringLiteral("R"));
+    return find_Code(item, QStringLiteral("R"));
 }
 
 } // namespace Main

@@ -12,6 +12,9 @@ namespace {
 // characters take in bytes on a server (up to four each).
 constexpr qsizetype kPartWidth = 1000;
 
+// The lines of the upgrade under way, where one is.
+const QStringList *upgradeLines = nullptr;
+
 QList<Note> read(db::Connection &connection, bool unshownOnly)
 {
     QList<Note> notes;
@@ -78,6 +81,26 @@ void markShown(db::Connection &connection, int number)
         QStringLiteral("UPDATE OFFICE_NOTES SET SHOWN_ON = ? WHERE NOTE_NO = ? AND SHOWN_ON IS NULL"),
         {rt::isoDateTime(rt::Clock::now()), number});
     transaction.commit();
+}
+
+QString named(db::Connection &connection)
+{
+    QString text;
+    for (const Note &note : all(connection))
+        text += note.text;
+    if (upgradeLines)
+        text += upgradeLines->join(QLatin1Char('\n'));
+    return text;
+}
+
+UpgradeLines::UpgradeLines(const QStringList &lines) : m_before(upgradeLines)
+{
+    upgradeLines = &lines;
+}
+
+UpgradeLines::~UpgradeLines()
+{
+    upgradeLines = m_before;
 }
 
 } // namespace OfficeNotes

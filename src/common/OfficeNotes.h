@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace db {
 class Connection;
@@ -41,5 +42,24 @@ QList<Note> all(db::Connection &connection);
 // Marks a note shown (once: a note another workstation marked stays as it
 // was marked).
 void markShown(db::Connection &connection, int number);
+
+// What the office's notes name already, as one text: every note it keeps,
+// and the lines an upgrade under way has made so far (kept with it once it
+// ends), so that a step names a row once though an earlier step of the same
+// upgrade named it.
+QString named(db::Connection &connection);
+// While it lives, the lines of the upgrade under way (a list that grows as
+// its steps run) count as named.
+class UpgradeLines
+{
+public:
+    explicit UpgradeLines(const QStringList &lines);
+    ~UpgradeLines();
+    UpgradeLines(const UpgradeLines &) = delete;
+    UpgradeLines &operator=(const UpgradeLines &) = delete;
+
+private:
+    const QStringList *m_before;
+};
 
 } // namespace OfficeNotes

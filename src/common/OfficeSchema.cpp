@@ -140,6 +140,13 @@ constexpr ProgramStep kProgramSteps[] = {
     // Starts an earlier release wrote for vehicles never cleared, read again
     // by the day every judge reads their tax from: those in arrears named.
     {"0133_tax_start_of_vehicles_never_cleared_read_again.sql", &TaxRestartUpgrade::arrearsNamed},
+    // The shapes of other offices' payments that 0093 and 0125 mend, looked
+    // for again on an office brought forward before those steps learnt them:
+    // keys given again brought apart, receipts made one named.
+    {"0137_other_office_shapes_on_every_office.sql", &OtherOfficeUpgrade::shapesMended},
+    // Heads of tax an earlier release took as fees at "Fee - Tax Related",
+    // which cleared no period: named, with their receipts and periods.
+    {"0140_tax_taken_at_the_fee_counter.sql", &TaxRestartUpgrade::taxTakenAsFeeNamed},
 };
 
 QStringList runProgramSteps(db::Connection &connection, const char *scriptName)
@@ -415,6 +422,9 @@ Upgraded bringForward(db::Connection &connection, std::span<const dbtexts::Migra
         if (done.before.missing.isEmpty())
             return done;
         before = found(connection);
+        // What an earlier step of this upgrade named counts as named for the
+        // later ones.
+        const OfficeNotes::UpgradeLines named(done.notes);
         for (const dbtexts::Migration &script : scripts) {
             if (!done.before.missing.contains(QLatin1String(script.name)))
                 continue;

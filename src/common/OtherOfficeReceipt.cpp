@@ -386,23 +386,35 @@ QString OtherOfficeReceipt::numberOf(const QString &receipt)
     return m.hasMatch() ? trimmed.left(m.capturedStart()) : trimmed;
 }
 
-int OtherOfficeReceipt::longestNumber()
+int OtherOfficeReceipt::longestKey()
 {
-    // The narrowest column a key is written to.
+    // The narrowest column a key is written to: the ledger's lines, their
+    // break-ups, clearances, balances and exempted days, the payments held
+    // and cancelled, and the fees taken for them.
     static const std::pair<const char *, const char *> columns[] = {
-        {"RD_TAX", "RECP_NO"},          {"ARD_TAX", "RECP_NO"},       {"RD_TAXPAID", "RECP_NO"},
-        {"ARD_TAXPAID", "RECP_NO"},     {"RD_TAX_CANCEL", "RECP_NO"}, {"TAX_BALANCE", "RECP_NO"},
-        {"OTH_OFF_PAYMENT", "RECP_NO"}, {"TAX_CLEAR", "TCR_NO"},      {"ATAX_CLEAR", "TCR_NO"}};
+        {"RD_TAX", "RECP_NO"},        {"ARD_TAX", "RECP_NO"},         {"RD_TAXPAID", "RECP_NO"},
+        {"ARD_TAXPAID", "RECP_NO"},   {"RD_TAX_CANCEL", "RECP_NO"},   {"TAX_BALANCE", "RECP_NO"},
+        {"TAX_EXEM_PAID", "RECP_NO"}, {"OTH_OFF_PAYMENT", "RECP_NO"}, {"OTH_OFF_PAYMENT_CANCEL", "RECP_NO"},
+        {"TAX_CLEAR", "TCR_NO"},      {"ATAX_CLEAR", "TCR_NO"},       {"OTH_OFF_TAX_FEE", "OFF_RCPT_NO"}};
+    // An office whose schema tells no width (no connection yet): the
+    // narrowest width the shipped schema gives.
+    constexpr int kShippedNarrowest = 20;
+    if (!gCnn.isOpen())
+        return kShippedNarrowest;
     int narrowest = 0;
     for (const auto &[table, column] : columns) {
         const int width = OfficeSchema::declaredWidth(gCnn, QLatin1String(table), QLatin1String(column));
         if (width > 0 && (narrowest == 0 || width < narrowest))
             narrowest = width;
     }
-    // An office whose schema tells no width (no connection yet): the
-    // narrowest width the shipped schema gives.
-    constexpr int kShippedNarrowest = 17;
-    return std::max(1, (narrowest == 0 ? kShippedNarrowest : narrowest) - int(kMark.size()));
+    return narrowest == 0 ? kShippedNarrowest : narrowest;
+}
+
+int OtherOfficeReceipt::longestNumber()
+{
+    // Room for the longest mark, "/OB" to "/OZ": a number recorded once can
+    // be recorded again beside it, or after it is cancelled.
+    return std::max(1, longestKey() - int(kMark.size()) - 1);
 }
 
 bool OtherOfficeReceipt::Recorded::isOwnNumber() const

@@ -44,8 +44,13 @@ bool isKey(const QString &receipt);
 int ordinalOf(const QString &key);
 // The number a key was made of (the receipt itself when it is no key).
 QString numberOf(const QString &receipt);
-// The most characters of another office's receipt number whose key fits the
-// ledger's receipt columns.
+// The most characters of a key the office's columns hold: the narrowest of
+// the columns a key is written to (20 on an office of the shipped schema).
+int longestKey();
+// The most characters of another office's receipt number whose every key,
+// to "/OZ", fits those columns (17 on an office of the shipped schema): the
+// counter's box takes no more, and every box that finds a key takes
+// longestKey().
 int longestNumber();
 
 // What is recorded here of another office's receipt.

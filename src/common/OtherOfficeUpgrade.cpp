@@ -484,10 +484,11 @@ QSet<QString> foldNumbers(db::Connection &c, FoldedRows which)
     return written;
 }
 
-// The lines of a note naming the payments the earlier rule kept apart that
+// The lines of a note naming the payments the earlier rules kept apart that
 // are one receipt now, among those of the folded numbers given (see
-// numbersByTheirGroups); none when none is given.
-QStringList joinedPaymentsNamed(db::Connection &c, const QSet<QString> &foldedNumbers);
+// numbersByTheirGroups), or of every number where `every`; none when none
+// is given.
+QStringList joinedPaymentsNamed(db::Connection &c, const QSet<QString> &foldedNumbers, bool every = false);
 
 } // namespace
 
@@ -603,9 +604,7 @@ QStringList OtherOfficeUpgrade::nameSweptPayments(db::Connection &c)
         "<> 'O' AND W.CANCEL_DT IS C.CANCEL_DT) OR EXISTS (SELECT 1 FROM ACCOUNT_CANCEL A WHERE A.RECP_NO = "
         "C.RECP_NO AND A.A_REG_NO <> C.R_REG_NO AND A.CAN_DT IS C.CANCEL_DT)) "
         "GROUP BY C.RECP_NO, C.R_REG_NO ORDER BY C.RECP_NO, C.R_REG_NO");
-    QString named;
-    for (const OfficeNotes::Note &note : OfficeNotes::all(c))
-        named += note.text;
+    const QString named = OfficeNotes::named(c);
     const auto dated = [](const db::Field &field) {
         const QDate day = field.toDate();
         return day.isValid() ? rt::formatDate(day) : QStringLiteral("-");
@@ -663,9 +662,7 @@ QStringList OtherOfficeUpgrade::separateReusedKeys(db::Connection &c)
         const QDate day = value.toDate();
         return day.isValid() ? rt::formatDate(day) : QStringLiteral("-");
     };
-    QString named;
-    for (const OfficeNotes::Note &note : OfficeNotes::all(c))
-        named += note.text;
+    const QString named = OfficeNotes::named(c);
     QStringList moved;
     QStringList unresolved;
     // The keys whose cancelled lines paid elsewhere name a vehicle.
@@ -727,11 +724,13 @@ QStringList OtherOfficeUpgrade::separateReusedKeys(db::Connection &c)
             }
             const QString fresh = OtherOfficeReceipt::freeKey(c, number);
             if (fresh.isEmpty()) {
-                unresolved << QStringLiteral(
-                                  "- Receipt key %1: the cancelled tax of Registration No %2, Rs.%3, "
-                                  "stands under the key of another payment, and no key of Receipt "
-                                  "No %4 is free to move it to.")
-                                  .arg(key, payment.vehicle, money(payment.amount), number);
+                const QString text =
+                    QStringLiteral("- Receipt key %1: the cancelled tax of Registration No %2, Rs.%3, "
+                                   "stands under the key of another payment, and no key of Receipt "
+                                   "No %4 is free to move it to.")
+                        .arg(key, payment.vehicle, money(payment.amount), number);
+                if (!named.contains(text))
+                    unresolved << text;
                 continue;
             }
             for (const qint64 rowid : payment.rowids)
@@ -805,26 +804,31 @@ QStringList OtherOfficeUpgrade::correctedNumbersFolded(db::Connection &c)
     return joinedPaymentsNamed(c, foldNumbers(c, FoldedRows::Stale));
 }
 
+QStringList OtherOfficeUpgrade::shapesMended(db::Connection &c)
+{
+    QStringList lines = separateReusedKeys(c);
+    // A number folded by other means than this program is folded first,
+    // as at every start.
+    foldNumbers(c, FoldedRows::Unfolded);
+    return lines << joinedPaymentsNamed(c, {}, true);
+}
+
 namespace {
 
-QStringList joinedPaymentsNamed(db::Connection &c, const QSet<QString> &foldedNumbers)
+QStringList joinedPaymentsNamed(db::Connection &c, const QSet<QString> &foldedNumbers, bool every)
 {
-    if (foldedNumbers.isEmpty())
+    if (foldedNumbers.isEmpty() && !every)
         return {};
-    QString named;
-    for (const OfficeNotes::Note &note : OfficeNotes::all(c))
-        named += note.text;
+    const QString named = OfficeNotes::named(c);
     const auto money = [](double amount) {
         return QString::number(amount, 'f', QLocale::FloatingPointShortest);
     };
-    // A row held, with the number as the earlier rule folded it (every sign
-    // left out, leading zeros kept).
+    // A row held, with its number as it was typed.
     struct Held
     {
         QString key, number, office, vehicle;
         int purCd = 0;
         double amount = 0;
-        QString before() const { return ReceiptNumber::foldedName(number); }
     };
     QMap<QString, QList<Held>> taxes; // by the number folded and the office
     QMap<QString, QList<Held>> fees;  // by the number folded
@@ -850,12 +854,13 @@ QStringList joinedPaymentsNamed(db::Connection &c, const QSet<QString> &foldedNu
     // Only the payments of the numbers just folded can be one receipt now
     // with another: those are read along the folded number's index, unless
     // they are many (every number, once an earlier office is brought
-    // forward), when every payment is read through once.
+    // forward) or every number is asked for, when every payment is read
+    // through once.
     const QString columns = QStringLiteral(
         "SELECT RECP_NO, OFF_RCPT_NO, OFF_NAME, VEH_NO, PUR_CD, OFF_RCPT_AMT, OFF_RCPT_FOLDED FROM "
         "OTH_OFF_PAYMENT ");
     constexpr qsizetype kFewFoldedNumbers = 200;
-    if (foldedNumbers.size() > kFewFoldedNumbers) {
+    if (every || foldedNumbers.size() > kFewFoldedNumbers) {
         for (db::Recordset rs =
                  c.query(columns + QStringLiteral("ORDER BY OFF_RCPT_FOLDED, RECP_NO, VEH_NO, PUR_CD"));
              !rs.eof(); rs.moveNext())
@@ -868,17 +873,25 @@ QStringList joinedPaymentsNamed(db::Connection &c, const QSet<QString> &foldedNu
                  !rs.eof(); rs.moveNext())
                 hold(rs);
     }
-    // Rows the earlier rule kept apart (numbers that differed once their
-    // signs were left out) and this one makes one receipt.
-    const auto joinedNow = [](const QList<Held> &rows) {
-        QSet<QString> before;
+    // Fees the earlier rules kept apart and this one makes one receipt:
+    // every earlier rule took as two the numbers typed otherwise (one
+    // compared them as they stood, a later one with every sign left out).
+    // Fees of one number typed alike were judged then as one receipt, as
+    // now (where that office's receipt paid the tax of two vehicles, a fee
+    // of each stands beside it), and are not named.
+    const auto typedOtherwise = [](const QList<Held> &rows) {
+        QSet<QString> typed;
         for (const Held &h : rows)
-            before << h.before();
-        return before.size() > 1;
+            typed << h.number;
+        return typed.size() > 1;
     };
     QStringList lines;
+    // One office's tax payments of one number are one receipt recorded
+    // twice, however the number was typed or the office's name spelled (an
+    // earlier program compared both as they stood): no rule takes it twice
+    // now.
     for (const QList<Held> &payments : std::as_const(taxes)) {
-        if (payments.size() < 2 || !joinedNow(payments))
+        if (payments.size() < 2)
             continue;
         QStringList each;
         for (const Held &h : payments)
@@ -900,7 +913,7 @@ QStringList joinedPaymentsNamed(db::Connection &c, const QSet<QString> &foldedNu
             purposeTwice = purposeTwice || purposes.contains(h.purCd);
             purposes << h.purCd;
         }
-        if ((vehicles.size() < 2 && !purposeTwice) || !joinedNow(rows))
+        if ((vehicles.size() < 2 && !purposeTwice) || !typedOtherwise(rows))
             continue;
         QStringList each;
         for (const Held &h : rows)
@@ -919,7 +932,7 @@ QStringList joinedPaymentsNamed(db::Connection &c, const QSet<QString> &foldedNu
     return QStringList{QStringLiteral(
                "Another office's receipt number is compared now by its groups of letters and of digits "
                "(\"MYS/055\", \"MYS 55\" and \"mys55\" are one receipt; \"MYS/1/23\" and \"MYS/12/3\" "
-               "two). These payments were recorded as different numbers and are one receipt of one "
+               "two). These payments were recorded as different receipts and are one receipt of one "
                "office now; the rows do not tell which was recorded wrongly. Check each against that "
                "office's receipt: a tax payment recorded wrongly is cancelled at \"Cancellations - "
                "Fee-Receipt\", its number typed and the payment chosen when asked (or its key typed).")} +

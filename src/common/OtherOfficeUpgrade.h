@@ -48,11 +48,12 @@ QStringList separateReusedKeys(db::Connection &connection);
 // digits (ReceiptNumber::folded): writes the folded number of every
 // payment, held or cancelled, that holds none, and answers the lines of a
 // note naming, among the payments of the numbers so folded, those the
-// earlier rule kept apart that are one receipt now: one
-// office's tax payments of one number, and fees of one number recorded for
-// several vehicles or for one purpose twice. The rows cannot tell which was
-// recorded wrongly. Run again, it writes nothing more and names nothing an
-// earlier note named.
+// earlier rules kept apart that are one receipt now: one office's tax
+// payments of one number (however it was typed and the office's name
+// spelled: an earlier program compared both as they stood), and fees of one
+// number typed otherwise recorded for several vehicles or for one purpose
+// twice. The rows cannot tell which was recorded wrongly. Run again, it
+// writes nothing more and names nothing an earlier note named.
 QStringList numbersByTheirGroups(db::Connection &connection);
 // The same for the rows whose folded number is not the fold of their number
 // (corrected by other means before the office's triggers cleared such a
@@ -66,5 +67,13 @@ QStringList correctedNumbersFolded(db::Connection &connection);
 // numbersByTheirGroups. Only such rows are read, along the folded number's
 // index: every start pays for them alone.
 bool numbersUnfolded(db::Connection &connection);
+
+// The shapes of rows the steps above mend, looked for on an office whatever
+// version its last upgrade reached (an office brought forward before a step
+// learnt a shape holds it still): the keys given again (separateReusedKeys)
+// brought apart, and the payments of every number that are one receipt now
+// named (numbersByTheirGroups). What an earlier note, or an earlier step of
+// the same upgrade, named is not named again.
+QStringList shapesMended(db::Connection &connection);
 
 } // namespace OtherOfficeUpgrade

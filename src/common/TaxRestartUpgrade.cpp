@@ -1,6 +1,7 @@
 #include "common/TaxRestartUpgrade.h"
 
 #include "common/OfficeSchema.h"
+#include "common/Paise.h"
 
 #include "platform/db/Connection.h"
 #include "platform/runtime/Dates.h"
@@ -322,6 +323,8 @@ QString headName(int purCd)
         return QStringLiteral("additional tax");
     case 97:
         return QStringLiteral("special tax");
+    case 98:
+        return QStringLiteral("dealer's tax");
     default:
         return QStringLiteral("tax of purpose %1").arg(purCd);
     }
@@ -382,6 +385,43 @@ QStringList chargedTwiceNamed(db::Connection &connection)
         return {};
     lines.prepend(QStringLiteral("Tax an earlier release charged twice for the same days (both payments "
                                  "stand as paid; the upgrade refunds nothing and sets nothing off):"));
+    return lines;
+}
+
+QStringList taxTakenAsFeeNamed(db::Connection &connection)
+{
+    if (!tempTableExists(connection, QStringLiteral("TAX_TAKEN_AS_FEE")))
+        return {};
+    QStringList lines;
+    for (db::Recordset rs = connection.query(
+             QStringLiteral("SELECT REGN_NO, PUR_CD, RECP_NO, RECP_DT, FEES, FINE, FROM_DAY, TO_DAY FROM "
+                            "temp.TAX_TAKEN_AS_FEE ORDER BY REGN_NO, PUR_CD, RECP_DT, RECP_NO"));
+         !rs.eof(); rs.moveNext()) {
+        const qint64 fine = paise::of(rs.field(QStringLiteral("FINE")).value());
+        const QDate from = rs.field(QStringLiteral("FROM_DAY")).toDate();
+        const QDate to = rs.field(QStringLiteral("TO_DAY")).toDate();
+        const QString period =
+            from.isValid() && to.isValid()
+                ? QStringLiteral(" for %1 to %2").arg(rt::formatDate(from), rt::formatDate(to))
+                : QString();
+        lines << QStringLiteral("Registration No %1, %2: receipt %3 of %4, Rs.%5%6%7.")
+                     .arg(rs.text(QStringLiteral("REGN_NO")).trimmed(),
+                          headName(rs.field(QStringLiteral("PUR_CD")).toInt()),
+                          rs.text(QStringLiteral("RECP_NO")).trimmed(),
+                          rt::formatDate(rs.field(QStringLiteral("RECP_DT")).toDate()),
+                          paise::text(paise::of(rs.field(QStringLiteral("FEES")).value())),
+                          fine != 0 ? QStringLiteral(" and a fine of Rs.%1").arg(paise::text(fine))
+                                    : QString(),
+                          period);
+    }
+    connection.execute(QStringLiteral("DROP TABLE IF EXISTS temp.TAX_TAKEN_AS_FEE"));
+    if (lines.isEmpty())
+        return {};
+    lines.prepend(QStringLiteral("Tax an earlier release took as a fee at \"Fee - Tax Related\" (it cleared "
+                                 "no period: no judge of tax "
+                                 "paid reads it, and the road tax counter asks the tax of those days in "
+                                 "full, or none where the vehicle "
+                                 "owes none; the upgrade refunds nothing and clears nothing):"));
     return lines;
 }
 

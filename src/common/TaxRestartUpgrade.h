@@ -63,4 +63,12 @@ QStringList movedUntaxedAlterationsRestored(db::Connection &connection, const QS
 // none. Nothing is changed.
 QStringList chargedTwiceNamed(db::Connection &connection);
 
+// A head of tax an earlier release took as a fee line at "Fee - Tax
+// Related" (0140 lists each line standing in its connection's temporary
+// table TAX_TAKEN_AS_FEE): it cleared no period, and no judge of tax paid
+// reads it. The note names the vehicle, the tax, the receipt with its day,
+// amount and the period it named. Answers the note's lines; none when there
+// are none. Nothing is changed.
+QStringList taxTakenAsFeeNamed(db::Connection &connection);
+
 } // namespace TaxRestartUpgrade

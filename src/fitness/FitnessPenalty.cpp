@@ -10,25 +10,10 @@
 
 namespace FitnessPenalty {
 
-namespace {
-
-QDate firstDate(db::Connection &c, const QString &sql, const QVariantList &values)
-{
-    const db::Recordset rs = c.query(sql, values);
-    return rs.eof() ? QDate() : rs.field(0).toDate();
-}
-
-} // namespace
-
 std::optional<Assessment> assess(db::Connection &c, const Test &test)
 {
-    // A test whose inspection moved into the live record left the validity
-    // it replaced in the history; a waiting one's vehicle still holds it.
-    const QDate previous =
-        test.live
-            ? firstDate(c, QStringLiteral("SELECT MAX(FIT_VALID_TO) FROM FITNESS_PAST WHERE F_REG_NO = ?"),
-                        {test.vehicle})
-            : firstDate(c, QStringLiteral("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?"), {test.vehicle});
+    // The validity the test follows, as every reader of it reads it.
+    const QDate previous = FitnessFees::previousValidity(c, test.vehicle, test.receipt);
     if (!previous.isValid() || !test.inspected.isValid())
         return std::nullopt;
     Assessment a;

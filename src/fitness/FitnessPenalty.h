@@ -25,8 +25,8 @@ struct Test
     QDate inspected;
     int vhClass = 0;
     // Its inspection stands in the live fitness record (under its receipt)
-    // rather than waiting: its previous validity is then the one it moved
-    // to the fitness history.
+    // rather than waiting (its previous validity is then the one it moved
+    // to the fitness history, as FitnessFees::previousValidity reads it).
     bool live = false;
 };
 

@@ -26,7 +26,7 @@ public:
     static QStringList entryItems();
     // What every inspection entry stamps and dates: the logged-in user, a
     // test day that has come, a result P (passed) or F (failed), a pass valid
-    // up to a real day after its test day, a failed test valid for no day,
+    // up to the day its test day gives (testValidity), a failed test valid for no day,
     // a test time that is a time of day (isTestTime) and a PUCC validity that
     // is a date or empty. Answers the entry with its
     // dates written as the tables take them (a failed test's validity empty,
@@ -42,6 +42,16 @@ public:
     // test date is no date.
     static std::optional<QDate> passValidity(const std::optional<QDate> &testDate,
                                              const std::optional<QDate> &lastValidity);
+    // The validity a pass tested on `tested` gives the vehicle strRegNo under
+    // the receipt strRcptNo (a backlog test's: the vehicle's number): its
+    // passValidity with the validity the test follows, read from the tables
+    // (FitnessFees::previousValidity). Every writer of a test's day or
+    // validity stores this one (an entry, its correction, the approval), and
+    // the inspection screen shows it.
+    static std::optional<QDate> testValidity(const QString &strRegNo, const QString &strRcptNo,
+                                             const QDate &tested);
+    // How testValidity reached the date, for the refusal of another one.
+    static QString testValidityGround(const QString &strRegNo, const QString &strRcptNo, const QDate &tested);
     // A pass is approved only when the test it approves (the row of the
     // table, by vehicle and receipt) is a pass with its validity, which the
     // approval gives the vehicle. Throws db::DbError naming the fault.

@@ -1,6 +1,7 @@
 // The earlier one-operation fitness writer and the backlog writer. Both write
 // the inspection's test and particulars without the zero-to-NULL rule and
 // without axle, gas-kit or trailer rows.
+#include "common/MasterTables.h"
 #include "fitness/clsFitness.h"
 
 #include "common/FeeUse.h"
@@ -92,7 +93,8 @@ QString clsFitness::updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspec
             if (f.strFitResult == QLatin1String("P"))
                 ApprovalQueue::queueTransaction(f.strRecpNo, f.strVehNo, FitnessColumns::kPurpose);
             if (blnNewVehicle) {
-                testAndParticulars(f, checkItems(), false).insertInto(QStringLiteral("FITNESS_INFO"));
+                testAndParticulars(f, checkItems(), false)
+                    .insertInto(QStringLiteral("FITNESS_INFO"), MasterTables::requireRowCodes);
             } else {
                 gCnn.execute(QStringLiteral(
                                  "INSERT INTO FITNESS_PAST SELECT * FROM FITNESS_INFO WHERE F_CHASI_NO = ?"),
@@ -139,8 +141,8 @@ QString clsFitness::updateFitnessInfoOld(bool blnNewVehicle, const FitnessInspec
                                "FITNESS_INFO WHERE FEE_RCPT_NO = ? AND RTRIM(LTRIM(F_REG_NO)) = ?"),
                 {FitnessColumns::kPurpose, decidedBy, decidedOn, reason, f.strRecpNo, f.strVehNo.trimmed()});
             if (testAndParticulars(f, checkItems(), false)
-                    .update(QStringLiteral("FITNESS_INFO"), QStringLiteral("F_CHASI_NO = ?"),
-                            {f.strChasisNo}) < 1)
+                    .update(QStringLiteral("FITNESS_INFO"), QStringLiteral("F_CHASI_NO = ?"), {f.strChasisNo},
+                            MasterTables::requireRowCodes) < 1)
                 return noInspection(f.strChasisNo);
             status = QStringLiteral("Corrected");
         }
@@ -157,7 +159,8 @@ QString clsFitness::updateFitnessBacklog(const FitnessInspection &inspection)
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight(entryItems());
         const FitnessInspection f = requireInspectionEntry(inspection);
-        testAndParticulars(f, checkItems(), true).insertInto(QStringLiteral("FITNESS_INFO"));
+        testAndParticulars(f, checkItems(), true)
+            .insertInto(QStringLiteral("FITNESS_INFO"), MasterTables::requireRowCodes);
         FitnessColumns::setFitDate(f.strVehNo, f.strFitValidity);
         gCnn.execute(
             QStringLiteral("INSERT INTO FITNESS_PAST SELECT * FROM FITNESS_INFO WHERE F_CHASI_NO = ?"),

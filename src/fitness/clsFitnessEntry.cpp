@@ -133,6 +133,31 @@ db::Recordset pendingRow(const QString &regNo, const QString &rcptNo)
         {regNo, rcptNo});
 }
 
+// A pass is decided with the validity the rule gives its test day as the
+// tables stand at the decision (clsFitness::testValidity): a test whose day
+// was corrected under a release that kept its first entry's validity is
+// given its own. A live test's register row follows it. A pass stored
+// without a validity is left to the decision's own refusal.
+void applyValidityRule(const QString &table, const QString &regNo, const QString &rcptNo)
+{
+    const db::Recordset test = gCnn.query(
+        QStringLiteral("SELECT FIT_CHK_DT, FIT_VALID_TO FROM %1 WHERE F_REG_NO = ? AND FEE_RCPT_NO = ? AND "
+                       "FIT_RESULT = 'P' AND FIT_VALID_TO IS NOT NULL")
+            .arg(table),
+        {regNo, rcptNo});
+    if (!RegisterSql::hasRow(test))
+        return;
+    const std::optional<QDate> validity =
+        clsFitness::testValidity(regNo, rcptNo, test.field(QStringLiteral("FIT_CHK_DT")).toDate());
+    if (!validity || *validity == test.field(QStringLiteral("FIT_VALID_TO")).toDate())
+        return;
+    gCnn.execute(
+        QStringLiteral("UPDATE %1 SET FIT_VALID_TO = ? WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?").arg(table),
+        {*validity, regNo, rcptNo});
+    if (table == QLatin1String("FITNESS_INFO"))
+        FitnessColumns::setFitDate(regNo, rt::formatDate(*validity));
+}
+
 // Writes into the register what the inspector stored, and only that: a
 // particular his entry left empty (or zero, which it stores as NULL) keeps
 // the register's value.
@@ -247,28 +272,24 @@ void clsFitness::requireNoOtherTest(const FitnessInspection &f) const
     // entered within its receipt's days waits for its decision whatever the
     // receipt's age: it is never closed so, and refuses the next test below.
     const QDate today = Main::serverDate();
-    for (db::Recordset stale = gCnn.query(
-             QStringLiteral(
-                 "SELECT RCPT_NO FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ? AND RCPT_NO <> ? "
-                 "AND (VERIFIED_FLAG IS NULL OR VERIFIED_FLAG IN ('', 'N'))"),
-             QVariantList{f.strVehNo, FitnessColumns::kPurpose, f.strRecpNo});
-         RegisterSql::hasRow(stale); stale.moveNext()) {
-        // The receipt as its test typed it: another office's by its number
-        // as people mean it.
-        const QString receipt = stale.text(QStringLiteral("RCPT_NO"));
-        if (!FitnessFees::receiptPastItsDays(receipt, f.strVehNo, today) ||
-            FitnessFees::waitsForDecision(receipt, f.strVehNo))
-            continue;
+    for (const QString &receipt : FitnessFees::testsClosedByNextTest(f.strVehNo, f.strRecpNo, today)) {
+        // A disapproved test whose receipt took its tests no more is
+        // retested under the new fee: its entry closes it. Its penalty is
+        // asked no more, nor told: what counters took for it pays the
+        // delay this test ends (FitnessFees::finesOfTheDelay).
+        const QString reason =
+            FitnessFees::isDisapproved(receipt, f.strVehNo)
+                ? QStringLiteral("Disapproved, receipt %1 days old: closed by the program when its retest "
+                                 "under receipt %2 was entered")
+                : QStringLiteral("Receipt %1 days old, not decided: closed by the program when the test "
+                                 "under receipt %2 was entered");
         gCnn.execute(
             QStringLiteral(
                 "UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'R', REASON_VERIFY = ?, VERIFIED_BY = NULL, "
-                "VERIFIED_ON = ? WHERE REGN_NO = ? AND PUR_CD = ? AND RCPT_NO = ? AND (VERIFIED_FLAG "
-                "IS NULL OR VERIFIED_FLAG IN ('', 'N'))"),
-            {QStringLiteral("Receipt %1 days old, not decided: closed by the program when the test "
-                            "under receipt %2 was entered")
-                 .arg(FitnessFees::kTestDays)
-                 .arg(f.strRecpNo.trimmed()),
-             today, f.strVehNo, FitnessColumns::kPurpose, receipt});
+                "VERIFIED_ON = ?, PENALTY_REMARK = NULL WHERE REGN_NO = ? AND PUR_CD = ? AND RCPT_NO = ? "
+                "AND (VERIFIED_FLAG IS NULL OR VERIFIED_FLAG IN ('', 'N'))"),
+            {reason.arg(FitnessFees::kTestDays).arg(f.strRecpNo.trimmed()), today, f.strVehNo,
+             FitnessColumns::kPurpose, receipt});
     }
     // One test of a vehicle is open at a time, the pending row being the
     // vehicle's: a test waiting for its decision, or one disapproved, which
@@ -282,10 +303,16 @@ void clsFitness::requireNoOtherTest(const FitnessInspection &f) const
         return;
     if (other.text(QStringLiteral("VERIFIED_FLAG")) != QLatin1String("N"))
         throw db::DbError(waitingTestRefusal(f.strVehNo));
+    const QString receipt = other.text(QStringLiteral("RCPT_NO"));
+    const std::optional<FitnessFees::FeeReceipt> fee = FitnessFees::feeReceipt(receipt, f.strVehNo);
     throw db::DbError(
         QStringLiteral("The fitness test of Registration No %1 under receipt %2 was disapproved "
-                       "and waits for its correction; this entry was not saved.")
-            .arg(f.strVehNo, other.text(QStringLiteral("RCPT_NO")).trimmed()));
+                       "and waits for its correction%3; this entry was not saved.")
+            .arg(f.strVehNo, receipt.trimmed(),
+                 fee ? QStringLiteral(": its retest is entered against receipt %1 (up to %2) at "
+                                      "\"Transport - Fitness Data Entry\"")
+                           .arg(receipt.trimmed(), rt::formatDate(FitnessFees::lastTestDay(fee->paid)))
+                     : QString()));
 }
 
 QStringList clsFitness::entryItems()
@@ -299,9 +326,15 @@ FitnessInspection clsFitness::requireInspectionEntry(const FitnessInspection &en
     FitnessInspection f = entered;
     WriterGuard::requireBookedUser(f.strUser, WriterGuard::Recorded::Act);
     const QDate tested = WriterGuard::requirePastDate(f.strFitChkDt, QStringLiteral("date of the test"));
+    // A fee pays a test made on or after its day, entered first or corrected.
+    if (const QString refusal = FitnessFees::testBeforeReceiptRefusal(f.strRecpNo, f.strVehNo, tested);
+        !refusal.isEmpty())
+        throw db::DbError(refusal + QStringLiteral(" Nothing was saved."));
     f.strFitChkDt = rt::formatDate(tested);
     if (f.strFitResult == QLatin1String("P")) {
-        // A pass makes the vehicle fit up to its validity: a day, after the test.
+        // A pass makes the vehicle fit up to its validity: a day, after the
+        // test, the one its test day gives, whether entered first or
+        // corrected (its day changed, the validity follows it).
         const QDate validTo =
             WriterGuard::requireDate(f.strFitValidity, QStringLiteral("validity of the pass"));
         if (validTo <= tested)
@@ -309,6 +342,14 @@ FitnessInspection clsFitness::requireInspectionEntry(const FitnessInspection &en
                 QStringLiteral("The validity of the pass %1 is not after its test day %2; nothing "
                                "was saved.")
                     .arg(rt::formatDate(validTo), rt::formatDate(tested)));
+        if (const std::optional<QDate> rule = testValidity(f.strVehNo, f.strRecpNo, tested);
+            rule && *rule != validTo)
+            throw db::DbError(
+                QStringLiteral("Error: A pass of %1 tested on %2 is valid up to %3 (%4), not %5: the "
+                               "inspection screen shows it once the Fitness Date is left. Nothing was "
+                               "saved.")
+                    .arg(f.strVehNo.trimmed(), rt::formatDate(tested), rt::formatDate(*rule),
+                         testValidityGround(f.strVehNo, f.strRecpNo, tested), rt::formatDate(validTo)));
         f.strFitValidity = rt::formatDate(validTo);
     } else if (f.strFitResult == QLatin1String("F")) {
         // A failed test makes the vehicle fit for no day: the register keeps
@@ -338,6 +379,26 @@ std::optional<QDate> clsFitness::passValidity(const std::optional<QDate> &testDa
     if (lastValidity && *testDate < *lastValidity)
         return lastValidity->addDays(29);
     return testDate->addDays(29);
+}
+
+std::optional<QDate> clsFitness::testValidity(const QString &strRegNo, const QString &strRcptNo,
+                                              const QDate &tested)
+{
+    if (!tested.isValid())
+        return std::nullopt;
+    const QDate previous =
+        strRegNo.trimmed().isEmpty() ? QDate() : FitnessFees::previousValidity(strRegNo, strRcptNo);
+    return passValidity(tested, previous.isValid() ? std::optional(previous) : std::nullopt);
+}
+
+QString clsFitness::testValidityGround(const QString &strRegNo, const QString &strRcptNo, const QDate &tested)
+{
+    const QDate previous =
+        strRegNo.trimmed().isEmpty() ? QDate() : FitnessFees::previousValidity(strRegNo, strRcptNo);
+    if (previous.isValid() && tested < previous)
+        return QStringLiteral("tested before its fitness valid up to %1 ran out: that day + 29 days")
+            .arg(rt::formatDate(previous));
+    return QStringLiteral("its test day + 29 days");
 }
 
 bool clsFitness::isTestTime(const QString &text)
@@ -382,6 +443,18 @@ void clsFitness::requireApprovableTest(const QString &table, const QString &strR
     }
     const QDate tested = test.field(QStringLiteral("FIT_CHK_DT")).toDate();
     const QDate validTo = test.field(QStringLiteral("FIT_VALID_TO")).toDate();
+    // A test stored dated before its fee (by an earlier release) would give
+    // a validity run out before it was paid for, and drop its late penalty.
+    if (!vehicle.isEmpty())
+        if (const QString refusal = FitnessFees::testBeforeReceiptApprovalRefusal(vehicle, strRcptNo);
+            !refusal.isEmpty())
+            throw db::DbError(refusal);
+    // A disapproved test whose retest's fee was taken since, priced on that
+    // retest closing it, is decided through its retest.
+    if (!vehicle.isEmpty())
+        if (const QString refusal = FitnessFees::retestFeeRefusal(strRcptNo, vehicle, true);
+            !refusal.isEmpty())
+            throw db::DbError(refusal);
     if (test.text(QStringLiteral("FIT_RESULT")).trimmed() == QLatin1String("P") && validTo.isValid() &&
         (!tested.isValid() || validTo > tested))
         return;
@@ -414,13 +487,18 @@ bool clsFitness::enterQueue(const FitnessInspection &f) const
             throw db::DbError(refusal);
         // A receipt takes a new test within its test days; a test entered in
         // time is corrected and decided under it afterwards, its test day
-        // still within them.
-        if (queueRow.eof())
+        // still within them, unless it was disapproved and its retest's fee
+        // taken since.
+        if (queueRow.eof()) {
             FitnessFees::requireReceiptInTime(f.strRecpNo, f.strVehNo, Main::serverDate());
-        else if (const QString refusal = FitnessFees::lateCorrectionRefusal(
-                     f.strRecpNo, f.strVehNo, rt::parseDate(f.strFitChkDt).value_or(QDate()));
-                 !refusal.isEmpty())
-            throw db::DbError(refusal);
+        } else {
+            for (const QString &correction :
+                 {FitnessFees::retestFeeRefusal(f.strRecpNo, f.strVehNo, false),
+                  FitnessFees::lateCorrectionRefusal(f.strRecpNo, f.strVehNo,
+                                                     rt::parseDate(f.strFitChkDt).value_or(QDate()))})
+                if (!correction.isEmpty())
+                    throw db::DbError(correction);
+        }
         useTestFee(f, queueRow.eof());
     }
     const bool passed = f.strFitResult == QLatin1String("P");
@@ -573,6 +651,8 @@ QString clsFitness::updateFitnessInfo_Temp(const FitnessInspection &inspection)
             row.insertInto(QStringLiteral("TEMP_APROVE_FITNESS"));
         }
         gCnn.execute(QStringLiteral("DELETE FROM FIT_CANCEL WHERE REGN_NO = ?"), {f.strVehNo});
+        if (f.strFromForm == kNewFitness)
+            FitnessFees::restatePenaltyRemark(f.strVehNo, f.strRecpNo);
         if (!f.blnOldvehicle)
             FitnessSatellites::write(FitnessSatellites::kPending, f);
         transaction.commit();
@@ -627,6 +707,8 @@ QString clsFitness::decidePending(const QString &strRegNo, const QString &strRcp
                 !refusal.isEmpty())
                 return refusal;
         }
+        if (blnPass)
+            applyValidityRule(QStringLiteral("TEMP_APROVE_FITNESS"), strRegNo, strRcptNo);
         // The pending inspection, read once: the officer's decision is on what
         // he was shown, and an approval applies what the inspector stored.
         const db::Recordset pending = pendingRow(strRegNo, strRcptNo);
@@ -702,11 +784,14 @@ QString clsFitness::approveFromList(const QString &strRegNo, const QString &strR
         if (RegisterSql::anyRow(
                 QStringLiteral("SELECT F_REG_NO FROM FITNESS_INFO WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
                 {strRegNo, strRcptNo})) {
+            applyValidityRule(QStringLiteral("FITNESS_INFO"), strRegNo, strRcptNo);
             requireApprovableTest(QStringLiteral("FITNESS_INFO"), strRegNo, strRcptNo);
             FeeUse::settleFitnessFee(strRcptNo, strRegNo);
-        } else
+        } else {
+            applyValidityRule(QStringLiteral("TEMP_APROVE_FITNESS"), strRegNo, strRcptNo);
             applyApprovedTest(strRegNo, strRcptNo, pendingRow(strRegNo, strRcptNo),
                               isRegisteredVehicle(strRegNo));
+        }
         transaction.commit();
         return QStringLiteral("Verified");
     } catch (const db::DbError &error) {
@@ -855,6 +940,8 @@ QString clsFitness::updateFitnessInfo(const FitnessInspection &inspection)
         } else {
             row.insertInto(QStringLiteral("FITNESS_INFO"));
         }
+        if (f.strFromForm == kNewFitness)
+            FitnessFees::restatePenaltyRemark(f.strVehNo, f.strRecpNo);
         if (!f.blnOldvehicle)
             FitnessSatellites::write(FitnessSatellites::kLive, f);
         transaction.commit();
@@ -871,6 +958,7 @@ QString clsFitness::updateFitnessInfoVerify(const QString &strRegNo, const QStri
     try {
         db::Transaction transaction(gCnn);
         if (blnPass) {
+            applyValidityRule(QStringLiteral("FITNESS_INFO"), strRegNo, strRcptNo);
             requireApprovableTest(QStringLiteral("FITNESS_INFO"), strRegNo, strRcptNo);
             FitnessFees::requirePenaltyPaid(strRegNo, strRcptNo);
         }

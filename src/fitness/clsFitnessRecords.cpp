@@ -157,7 +157,7 @@ QString clsFitness::updatePvtMVICheck(const PvtInspection &p)
             .add(QStringLiteral("REGN_DT"), serverDate)
             .add(QStringLiteral("FIT_DT"), fitDate)
             .add(QStringLiteral("NORMS"), p.IntNorms)
-            .insertInto(QStringLiteral("OWNER"));
+            .insertInto(QStringLiteral("OWNER"), MasterTables::requireRowCodes);
         gCnn.execute(QStringLiteral("DELETE FROM FIT_CANCEL WHERE REGN_NO = ?"), {p.strVehNo});
         if (FitnessSatellites::hasKit(p.strRetrofittingDtl)) {
             gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_RETROFITTING_DTL WHERE REGN_NO = ?"),

@@ -1,5 +1,6 @@
 #include "permits/PermitRecords.h"
 
+#include "admin/MasterCodes.h"
 #include "common/Main.h"
 #include "common/MasterTables.h"
 #include "common/WriterGuard.h"
@@ -128,6 +129,12 @@ void correctPermit(Kind kind, const QString &vehNo, const QString &pmtNo, const 
     corrected.insertInto(live, permits::requireRow);
 }
 
+void requireCodeUnused(const QString &table, const QVariant &code)
+{
+    if (const QString refusal = MasterCodes::changeRefusal(gCnn, table, code, QVariant()); !refusal.isEmpty())
+        throw db::DbError(refusal);
+}
+
 void rewriteCodeList(const QString &table, const QString &textColumn, const QStringList &texts)
 {
     QHash<QString, qint64> codes;
@@ -148,8 +155,10 @@ void rewriteCodeList(const QString &table, const QString &textColumn, const QStr
         listed.insert(codes.value(text));
     }
     for (const qint64 code : codes)
-        if (!listed.contains(code))
+        if (!listed.contains(code)) {
+            requireCodeUnused(table, code);
             gCnn.execute(QStringLiteral("DELETE FROM %1 WHERE CODE = ?").arg(table), {code});
+        }
 }
 
 QString codeDescColumn(const db::SqlDialect &dialect, const QString &code, const QString &desc,

@@ -108,11 +108,18 @@ qint64 copyRows(const QString &from, const QString &to, const QString &where, co
 void correctPermit(Kind kind, const QString &vehNo, const QString &pmtNo, const QString &reason,
                    ColumnValues corrected);
 
+// Refuses to remove the code of a master table (a route, a domain, ...)
+// that a row or an entry waiting for approval names, naming them, as every
+// writer of a master does (MasterCodes::changeRefusal). Runs in the caller's
+// transaction. Throws db::DbError.
+void requireCodeUnused(const QString &table, const QVariant &code);
+
 // Rewrites a code list (start points, domains, goods regions) from the texts
 // in list order. A text already listed keeps its code, a new text takes the
 // next free code and a text no longer listed is removed, so the codes that
-// permits store keep naming what they named. Runs in the caller's
-// transaction. Throws db::DbError.
+// permits store keep naming what they named; a text no longer listed whose
+// code a row or a waiting entry names is refused (requireCodeUnused). Runs
+// in the caller's transaction. Throws db::DbError.
 void rewriteCodeList(const QString &table, const QString &textColumn, const QStringList &texts);
 
 // The select-list item "code: description" under alias, in the dialect's

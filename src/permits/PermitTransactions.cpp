@@ -202,51 +202,51 @@ QString moveToReplacingVehicle(const QString &regnNo, const QStringList &rep, co
     return pmtNo;
 }
 
-void varyPermit(int pmtType, const QString &pmtNo, const QString &regnNo, const QStringList &var,
-                const QString &rcptNo)
+namespace {
+
+// A variation as its writer stores it: the permit row's new values, and the
+// history row that keeps the values it replaces; no table for a permit of a
+// sub-type with nothing to vary.
+struct Variation
 {
-    const QString where = QStringLiteral("PMT_NO = ? AND P_REG_NO = ?");
-    const QVariantList key{pmtNo, regnNo};
+    QString table;
+    ColumnValues changes;
+    ColumnValues history;
+};
+
+Variation variationOf(int pmtType, const QString &pmtNo, const QString &regnNo, const QStringList &var)
+{
     const Kind kind = kindOfType(pmtType);
     const db::Recordset row =
-        gCnn.query(QStringLiteral("SELECT * FROM %1 WHERE ").arg(liveTable(kind)) + where, key);
+        gCnn.query(QStringLiteral("SELECT * FROM %1 WHERE PMT_NO = ? AND P_REG_NO = ?").arg(liveTable(kind)),
+                   {pmtNo, regnNo});
     if (row.eof())
         throw db::DbError(QStringLiteral("Vehicle %1 holds no permit %2 to vary.").arg(regnNo, pmtNo));
-    ColumnValues history;
-    history.add(QStringLiteral("PMT_NO"), pmtNo)
+    Variation v;
+    v.history.add(QStringLiteral("PMT_NO"), pmtNo)
         .add(QStringLiteral("REGN_NO"), regnNo)
         .add(QStringLiteral("VAR_DATE"), variationDate(var));
-    auto finish = [&](ColumnValues &changes, const QString &table) {
-        history.add(QStringLiteral("RECP_NO"), rcptNo)
-            .add(QStringLiteral("DEAL_CD"), operatorId())
-            .add(QStringLiteral("OP_DT"), Main::serverDate())
-            .insertInto(QStringLiteral("PERMIT_VAR"), permits::requireRow);
-        // The permit takes codes its masters hold, texts its columns hold.
-        changes.update(table, where, key, permits::requireRow);
-    };
     // The values of the variation, by the column each is stored in.
     const auto varied = [&var](const char *column, const QString &what) {
         return element(var, EntryColumns::variationField(column), what);
     };
     if (kind == Kind::Goods) {
-        history.add(QStringLiteral("REGION_CODE"), former(row, QStringLiteral("REGION_CODE")))
+        v.table = QStringLiteral("GOODS_PERMIT");
+        v.history.add(QStringLiteral("REGION_CODE"), former(row, QStringLiteral("REGION_CODE")))
             .add(QStringLiteral("GOODS_TO_CARRY"), former(row, QStringLiteral("GOODS_TO_CARRY")));
-        ColumnValues changes;
-        changes
+        v.changes
             .add(QStringLiteral("GOODS_TO_CARRY"), varied("GOODS_TO_CARRY", QStringLiteral("goods to carry")))
             .add(QStringLiteral("REGION_CODE"),
                  wholeNumber(varied("REGION_CODE", QStringLiteral("region")), "region"));
-        finish(changes, QStringLiteral("GOODS_PERMIT"));
-        return;
+        return v;
     }
     if (row.field(QStringLiteral("SUBTYPE")).isNull())
         throw db::DbError(QStringLiteral("Permit %1 has no sub-type to vary.").arg(pmtNo));
-    ColumnValues changes;
     switch (row.field(QStringLiteral("SUBTYPE")).toInt()) {
     case 1: // a route
         for (const char *column : {"ROUT_CODE", "ROUT_LENGTH", "NUMBER_OF_TRIPS", "ROUT_CTG", "SERVICE_TYPE"})
-            history.add(QLatin1String(column), former(row, QLatin1String(column)));
-        changes
+            v.history.add(QLatin1String(column), former(row, QLatin1String(column)));
+        v.changes
             .add(QStringLiteral("ROUT_CODE"),
                  wholeNumber(varied("ROUT_CODE", QStringLiteral("route")), "route"))
             .add(QStringLiteral("ROUT_LENGTH"),
@@ -257,18 +257,43 @@ void varyPermit(int pmtType, const QString &pmtNo, const QString &regnNo, const 
             .add(QStringLiteral("SERVICE_TYPE"), varied("SERVICE_TYPE", QStringLiteral("service type")));
         break;
     case 2: // a domain
-        history.add(QStringLiteral("DOMAIN_CODE"), former(row, QStringLiteral("DOMAIN_CODE")))
+        v.history.add(QStringLiteral("DOMAIN_CODE"), former(row, QStringLiteral("DOMAIN_CODE")))
             .add(QStringLiteral("START_POINT"), former(row, QStringLiteral("START_POINT")));
-        changes
+        v.changes
             .add(QStringLiteral("DOMAIN_CODE"),
                  wholeNumber(varied("DOMAIN_CODE", QStringLiteral("domain")), "domain"))
             .add(QStringLiteral("START_POINT"),
                  wholeNumber(varied("START_POINT", QStringLiteral("start point")), "start point"));
         break;
     default: // a permit of another sub-type has nothing to vary
-        return;
+        return v;
     }
-    finish(changes, QStringLiteral("PERMIT"));
+    v.table = QStringLiteral("PERMIT");
+    return v;
+}
+
+} // namespace
+
+void requireVariation(int pmtType, const QString &pmtNo, const QString &regnNo, const QStringList &var)
+{
+    const Variation v = variationOf(pmtType, pmtNo, regnNo, var);
+    if (!v.table.isEmpty())
+        permits::requireRow(v.table, v.changes);
+}
+
+void varyPermit(int pmtType, const QString &pmtNo, const QString &regnNo, const QStringList &var,
+                const QString &rcptNo)
+{
+    Variation v = variationOf(pmtType, pmtNo, regnNo, var);
+    if (v.table.isEmpty())
+        return;
+    v.history.add(QStringLiteral("RECP_NO"), rcptNo)
+        .add(QStringLiteral("DEAL_CD"), operatorId())
+        .add(QStringLiteral("OP_DT"), Main::serverDate())
+        .insertInto(QStringLiteral("PERMIT_VAR"), permits::requireRow);
+    // The permit takes codes its masters hold, texts its columns hold.
+    v.changes.update(v.table, QStringLiteral("PMT_NO = ? AND P_REG_NO = ?"), {pmtNo, regnNo},
+                     permits::requireRow);
 }
 
 void insertOwnAuthorisation(const QString &pmtNo, const QString &authNo, const WriterGuard::Period &period,

@@ -58,6 +58,12 @@ QString moveToReplacingVehicle(const QString &regnNo, const QStringList &rep, co
 // nothing. Fails when the vehicle holds no such permit or it has no sub-type.
 void varyPermit(int pmtType, const QString &pmtNo, const QString &regnNo, const QStringList &var,
                 const QString &rcptNo);
+// The check of a variation that waits for approval, inside the writer's
+// transaction: the values it would give the permit, each judged by the
+// column of its own kind of permit (a domain's code by the domains, never
+// by the routes or the regions), as varyPermit will store them. Fails as
+// varyPermit does, and naming a code no master holds or a text too long.
+void requireVariation(int pmtType, const QString &pmtNo, const QString &regnNo, const QStringList &var);
 
 // A permit's own authorisation (P_AUTH) for the period, dated today.
 void insertOwnAuthorisation(const QString &pmtNo, const QString &authNo, const WriterGuard::Period &period,

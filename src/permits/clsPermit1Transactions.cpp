@@ -119,9 +119,12 @@ QString clsPermit1::updatePmtTrans(PmtTrans &t) const
                     movedPermit = permits::moveToReplacingVehicle(t.strRegnNo, t.strRep, t.strRcptNo);
                 break;
             case 907:
-                if (switchOn)
+                if (switchOn) {
+                    // What waits is judged as its approval will store it,
+                    // each value by the column of this permit's own kind.
+                    permits::requireVariation(t.intPmtType, t.strPmtNo, t.strRegnNo, t.strVar);
                     park();
-                else
+                } else
                     permits::varyPermit(t.intPmtType, t.strPmtNo, t.strRegnNo, t.strVar, t.strRcptNo);
                 break;
             case 909:

@@ -6,6 +6,7 @@
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "permits/PermitDates.h"
+#include "permits/PermitRecords.h"
 #include "permits/PermitRights.h"
 #include "permits/clsPermit.h"
 #include "platform/db/ColumnValues.h"
@@ -264,6 +265,14 @@ QString clsPermit::updtRouteDetails(const RouteUpdate &r) const
     try {
         db::Transaction transaction(gCnn);
         permits::requireMastersRight();
+        // A route is named by its number, as the permits and their variations take it.
+        bool isNumber = false;
+        r.strRCode.trimmed().toLongLong(&isNumber);
+        if (r.blnRouteNew && !isNumber)
+            throw db::DbError(
+                QStringLiteral("A route code is a whole number (a permit and its variation take "
+                               "a route by its number): \"%1\" is not one. Nothing was saved.")
+                    .arg(r.strRCode));
         if (r.blnRouteNew)
             ColumnValues()
                 .add(QStringLiteral("CODE"), r.strRCode)
@@ -285,8 +294,16 @@ QString clsPermit::updtRouteDetails(const RouteUpdate &r) const
                     .insertInto(QStringLiteral("VIA_MASTER"), WriterGuard::requireRowTexts);
         } else {
             // The route's via points stay unless the same call removes them.
-            gCnn.execute(QStringLiteral("DELETE FROM ROUTE_MASTER WHERE CODE = ? AND CLASS = ?"),
-                         {r.strRCode, r.strClass});
+            // A code that permits or waiting entries name stays while no
+            // other row of the master holds it.
+            const QString others = QStringLiteral(
+                "SELECT CODE FROM ROUTE_MASTER WHERE CODE = ? AND (CLASS IS NULL OR CLASS <> ?)");
+            if (!RegisterSql::anyRow(others, {r.strRCode, r.strClass}))
+                permits::requireCodeUnused(QStringLiteral("ROUTE_MASTER"), r.strRCode);
+            if (gCnn.execute(QStringLiteral("DELETE FROM ROUTE_MASTER WHERE CODE = ? AND CLASS = ?"),
+                             {r.strRCode, r.strClass}) < 1)
+                throw db::DbError(QStringLiteral("No route %1 of class %2 to remove. Nothing was saved.")
+                                      .arg(r.strRCode, r.strClass));
         }
         transaction.commit();
         return QStringLiteral("success");

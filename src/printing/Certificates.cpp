@@ -1,6 +1,7 @@
 #include "printing/Certificates.h"
 #include "common/PurposeCodes.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/globals.h"
 #include "printing/Printouts.h"
@@ -9,6 +10,7 @@
 #include "register/fees/clsRegistrationFees.h"
 #include "register/postreg/clsHypth.h"
 #include "register/vehicle/TaxPaidUpTo.h"
+#include "register/vehicle/TransactionAllowed.h"
 #include "register/vehicle/clsCheck.h"
 #include "taxengine/ClsTaxSlab.h"
 
@@ -70,7 +72,7 @@ QString classDescription(const clsRegistration &registration, int code)
 QString makerName(const clsRegistration &registration, int code)
 {
     const QString maker = registration.getMaker(code);
-    return maker == kWrongCode ? maker : maker.mid(5);
+    return maker == kWrongCode ? maker : Main::textBeside(maker, QStringLiteral("F"));
 }
 
 int numberOf(const QString &text)
@@ -195,7 +197,9 @@ bool assemble(Values &v, const QString &regnNo, const QString &rcptNo, int purCd
 
     if (kind != QLatin1String("Particular") && !v.taxMode.startsWith(QLatin1Char('E')) &&
         !clsCheck().chkTaxClear(regnNo, today))
-        throw Refused{QStringLiteral("The vehicle has not paid tax as yet."), true};
+        throw Refused{QStringLiteral("The vehicle has not paid tax as yet") + Main::taxRoad(regnNo, today) +
+                          QLatin1Char('.'),
+                      true};
 
     if (col("REGN_TYPE") == QLatin1String("O")) {
         const db::Recordset other =

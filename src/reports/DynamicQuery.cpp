@@ -1,5 +1,6 @@
 #include "reports/DynamicQuery.h"
 
+#include "common/CodedItems.h"
 #include "common/globals.h"
 #include "printing/Printouts.h"
 #include "register/vehicle/TaxPaidUpTo.h"
@@ -122,7 +123,7 @@ Conditions conditions(const Criteria &c, Kind kind, const QDate &today)
     };
     atLeast(c.ladenWt, "LD_WT", false);
     if (kind == Kind::ClassWise && given(c.bodyType))
-        w.add(QStringLiteral("a.BODY_TP = ?"), {c.bodyType.trimmed().left(3).trimmed()});
+        w.add(QStringLiteral("a.BODY_TP = ?"), {Main::frontCode(c.bodyType)});
     atLeast(c.unladenWt, "UNLD_WT", false);
     atLeast(c.seatCap, "SEAT_CAP", false);
     atLeast(c.standCap, "STAND_CAP", false);
@@ -131,7 +132,7 @@ Conditions conditions(const Criteria &c, Kind kind, const QDate &today)
     atLeast(c.cylinders, "NO_CYL", false);
     atLeast(c.hp, "HP", true);
     if (kind == Kind::ClassWise && given(c.regnType))
-        w.add(QStringLiteral("a.REGN_TYPE = ?"), {c.regnType.trimmed().left(1)});
+        w.add(QStringLiteral("a.REGN_TYPE = ?"), {Main::frontCode(c.regnType)});
     if (given(c.taxMode)) {
         const bool isNot = c.taxOperator.trimmed() == QLatin1String("IS NOT");
         w.add(isNot ? QStringLiteral("a.TAX_OPT <> ?") : QStringLiteral("a.TAX_OPT = ?"),
@@ -151,9 +152,9 @@ Conditions conditions(const Criteria &c, Kind kind, const QDate &today)
     described(c.manufacturer, "i.M_NAME");
     if (kind == Kind::Detail) {
         if (given(c.bodyType))
-            described(c.bodyType.trimmed().mid(4), "j.BDESC");
+            described(Main::textBeside(c.bodyType, QStringLiteral("F")), "j.BDESC");
         if (given(c.regnType))
-            described(c.regnType.trimmed().mid(2), "k.REGDESC");
+            described(Main::textBeside(c.regnType, QStringLiteral("F")), "k.REGDESC");
     }
     if (given(c.model))
         w.add(QStringLiteral("a.MAKER_MODEL = ? AND EXISTS (SELECT 1 FROM MODELS L WHERE L.MODEL_NAME = "

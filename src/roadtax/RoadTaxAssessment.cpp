@@ -1,5 +1,6 @@
 #include "roadtax/RoadTaxAssessment.h"
 
+#include "common/Main.h"
 #include "common/globals.h"
 #include "register/vehicle/TaxHeads.h"
 #include "register/vehicle/TaxPaidUpTo.h"
@@ -349,10 +350,13 @@ bool loadOpenBalance(ClsTaxSlab &engine, const QString &regNo, Assessment &a)
         if (rows.field(QStringLiteral("TAX_FROM")).toDate() != a.from ||
             rows.field(QStringLiteral("TAX_UPTO")).toDate() != a.upto)
             continue;
+        // A balance of freed days is asked as arrears are, its tax and fine
+        // reckoned to today, as the collection books it.
+        const ClsTaxSlab::FreedDaysTax due = engine.freedBalanceDue(rows, Main::serverDate());
         for (TaxRow &row : a.rows)
             if (row.purCd == rows.field(QStringLiteral("PUR_CD")).toInt()) {
-                row.adjustment += rows.field(QStringLiteral("BAL_TAX")).toDouble();
-                row.fine += rows.field(QStringLiteral("BAL_FINE")).toDouble();
+                row.adjustment += double(due.tax);
+                row.fine += double(due.fine);
                 loaded = true;
                 break;
             }

@@ -1,8 +1,8 @@
 #include "roadtax/TemporaryRegistration.h"
 #include "common/CodeRules.h"
-#include "common/PurposeCodes.h"
 
 #include "common/Main.h"
+#include "register/vehicle/ProvisionalNumber.h"
 
 namespace roadtax {
 
@@ -27,17 +27,8 @@ TemporaryRegistration temporaryRegistration(const QString &regNo)
         !Main::openRecordset(QStringLiteral("SELECT BODY_TP FROM OWNER WHERE REGN_NO = ? AND BODY_TP = ?"),
                              {regNo, CodeRules::kBareChassis.codes.value(0)})
              .eof();
-    // A new registration of this office: its fee, its payment at another
-    // office or its queue row stands under the number. The approval renames
-    // them all to the allotted number together with its approved queue row.
-    const db::Recordset registration = Main::openRecordset(
-        QStringLiteral("SELECT (SELECT COUNT(*) FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ? AND "
-                       "VERIFIED_FLAG = 'Y'), "
-                       "(SELECT COUNT(*) FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ?) + "
-                       "(SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = ?) + "
-                       "(SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE VEH_NO = ? AND PUR_CD = ?)"),
-        {regNo, kNewRegistration, regNo, kNewRegistration, regNo, kNewRegistration, regNo, kNewRegistration});
-    vehicle.provisional = registration.field(0).toLongLong() == 0 && registration.field(1).toLongLong() > 0;
+    // The register tells it, as it tells the fee counter.
+    vehicle.provisional = ProvisionalNumber::standsOn(regNo);
     return vehicle;
 }
 

@@ -14,13 +14,17 @@ namespace roadtax {
 
 struct TemporaryRegistration
 {
-    bool provisional = false; // a new registration of this office, not approved
+    bool provisional = false; // registered by a fee of a new registration, not approved
     bool bareChassis = false; // body type "BR1"
     qint64 payments = 0;      // road-tax receipts the vehicle has paid so far
 };
 
-// The vehicle's standing as the counter reads it from the register, the
-// approval queue and the tax ledger.
+// The vehicle's standing as the counter reads it: from the register alone
+// whether it still stands on its provisional number
+// (ProvisionalNumber::standsOn, the fee counter's judge too), and from the
+// tax ledger what it has paid. Fee rows beside a registered vehicle (a
+// backlog entry's fee of its first registration) do not make it
+// provisional.
 TemporaryRegistration temporaryRegistration(const QString &regNo);
 
 // The counter's refusal of the vehicle, or the empty text when it may pay.

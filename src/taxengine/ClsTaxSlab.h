@@ -278,6 +278,11 @@ public:
     // order. Every judge that asks the engine what the counter charges a
     // registered vehicle builds the vehicle here.
     tax::VehicleTaxData counterVehicle(const QVariantMap &owner);
+    // The same with the criteria of a payment given (none: the register's
+    // and the permit's alone), for a vehicle as it was when that payment
+    // was taken (its register row as it then stood).
+    tax::VehicleTaxData counterVehicle(const QVariantMap &owner,
+                                       const std::optional<tax::OtherCriteria> &paid);
 
     // --- Tax ledger look-ups ----------------------------------------------
     // The vehicle's tax lines of both ledgers, of one purpose (0: all),
@@ -372,18 +377,74 @@ public:
     // The exemption of strRegNo that begins on strExemFr, and no other, is cleared.
     // An end that leaves days neither exempted nor paid before a period of
     // tax already paid is refused (exemptionEndRefusal), said in *refusal.
+    // Days the end frees that an approval which started the vehicle's tax
+    // afresh (a conversion, an alteration of what its tax is judged by)
+    // read exempted, up to the day before it, are owed: the writer works
+    // out each head's tax of them as the vehicle was taxed then (its row
+    // before the approval, the mode and criteria of its payment before those
+    // days, its own periods) with the fine the engine gives to the day of
+    // the clearance, and writes them as open balances (TAX_BALANCE), which
+    // the road tax counter asks; *notice tells the officer the amounts
+    // (empty where none is owed).
     int updateTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,
                        const QString &strClearPermDate, const QString &strClearBy,
-                       const QString &strClearDate, const QString &strCUser, QString *refusal = nullptr);
+                       const QString &strClearDate, const QString &strCUser, QString *refusal = nullptr,
+                       QString *notice = nullptr);
     // Why the open exemption of strRegNo that begins on exemptedFrom may not
     // end on newEnd: a day it covers after newEnd, covered by no other
-    // exemption, lies in a period of a head it covers (road, additional or
-    // special tax) that a payment still standing paid while it stood, so
-    // that the payment reckoned it exempted; names the receipt, the head and
-    // the roads that lift it. Empty when it may.
+    // exemption, lies in a period of a head it covers (road or additional
+    // tax) that a payment still standing paid while it stood, so that the
+    // payment reckoned it exempted; names the receipt, the head and the
+    // roads that lift it. Empty when it may. Days an approval settled
+    // (its own, and those of the receipts whose clearances it moved) hold
+    // nothing: the clearance makes them owed.
     static QString exemptionEndRefusal(const QString &strRegNo, const QDate &exemptedFrom,
                                        const QDate &newEnd);
     db::Recordset GetExemNotClrd(const QString &strRegNo);
+
+    // --- The freed days ------------------------------------------------------
+    // Days an approval that started the tax afresh read exempted, which the
+    // clearance of an exemption to an earlier end made owed, are arrears
+    // like any other: an open balance naming the approval's fee receipt
+    // (TAX_BALANCE.FREED_BY) holds each head's run of them, and their tax and
+    // fine are reckoned, whenever asked, as the road tax counter charges
+    // arrears on that day to the vehicle as it was taxed before the approval.
+    struct FreedDaysTax
+    {
+        qint64 tax = 0, fine = 0;
+        // False: the counter did not charge the vehicle as it then was that
+        // head (nothing is owed).
+        bool charged = true;
+        // Why the days cannot be priced (nothing priced); empty when they are.
+        QString untold;
+    };
+    // A head's days from `from` to `upto` before the approval of the service
+    // paid under receipt on the day approved: the vehicle's register row as
+    // it stood before it (every change recorded since undone, then the
+    // approval's own), its periods and mode those of its payment of the head
+    // before those days (else the tax option it was taxed by then, else the
+    // one mode the old class's slabs price it in), the days of its periods
+    // outside them and those its exemptions cover taken off as an
+    // exemption's share is, each period fined by the engine's penalty rule
+    // from its first day owed to fineDay. Throws tax::TaxError or
+    // db::DbError where the engine cannot compute it.
+    FreedDaysTax freedDaysTax(const QString &regNo, const QString &receipt, const QDate &approved, int purCd,
+                              const QDate &from, const QDate &upto, const QDate &fineDay);
+    // The same of a balance of freed days, its approval named by its fee
+    // receipt (freedBy). Throws tax::TaxError where that approval is gone.
+    FreedDaysTax freedBalanceDue(const QString &regNo, const QString &freedBy, int purCd, const QDate &from,
+                                 const QDate &upto, const QDate &day);
+    // What a TAX_BALANCE row (its columns) is due on the day: a balance of
+    // freed days reckoned so (the figure last reckoned where its days can no
+    // longer be priced), any other its stored tax and fine. The road tax
+    // counter asks it and the collection books it, each by this one rule.
+    FreedDaysTax freedBalanceDue(const db::Recordset &balance, const QDate &day);
+    // Inside the writer's transaction of an exemption (entered or cleared):
+    // each open balance of the vehicle's freed days reckoned anew on the
+    // day and stored, so that days exempted again owe nothing and every
+    // judge of tax paid, which reads the stored rows, agrees with the
+    // counter. Throws db::DbError.
+    void repriceFreedBalances(const QString &regNo, const QDate &day);
 
     // --- Tax receipt cancellation and correction ----------------------------
     // The cancellation status text ("S*'R1'*,12,**success", the "M" form, or

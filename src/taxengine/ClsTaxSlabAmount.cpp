@@ -139,8 +139,13 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
     // A vehicle exempted from its tax pays none for the days its exemptions
     // cover, of its road tax and of its additional tax alike: they are read
     // once for every sub-period.
-    const std::vector<TaxPaidUpTo::Exemption> exemptions =
+    std::vector<TaxPaidUpTo::Exemption> exemptions =
         regNo.isEmpty() ? std::vector<TaxPaidUpTo::Exemption>{} : TaxPaidUpTo::exemptionsOf(regNo, v.taxType);
+    // Days the request does not charge are taken off as exempted days are.
+    if (request.chargedFrom.isValid() && request.chargedFrom > start)
+        exemptions.push_back({start, request.chargedFrom.addDays(-1)});
+    if (request.chargedUpto.isValid())
+        exemptions.push_back({request.chargedUpto.addDays(1), QDate()});
     const bool periodic = tax::isPeriodicMode(request.taxMode);
     tax::SlabAmounts totals;
     double totalPenalty = 0;

@@ -19,6 +19,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 #include <algorithm>
 #include <map>

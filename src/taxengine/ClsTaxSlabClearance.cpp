@@ -115,8 +115,11 @@ QString ClsTaxSlab::UpdateTaxClear(const TaxClearOrder &o)
         const qint64 balances = o.longBalRT + o.longBalRTFine + o.longBalSRT + o.longBalSRTFine;
         const qint64 excesses = o.longExcessRT + o.longRefundRT + o.longExcessSRT + o.longRefundSRT;
         if (balances > 0) {
+            // An order replaces the balances orders left, never the freed
+            // days' balances a clearance of an exemption wrote (FREED_BY),
+            // which stand beside it until collected.
             gCnn.execute(QStringLiteral("DELETE FROM TAX_BALANCE WHERE (BAL_TAX + BAL_FINE) > 0 AND %1 AND "
-                                        "REGN_NO = ?")
+                                        "REGN_NO = ? AND (FREED_BY IS NULL OR FREED_BY = '')")
                              .arg(kOpenBalance),
                          {o.strVehNo});
             if (o.longBalRT + o.longBalRTFine > 0)
@@ -128,7 +131,7 @@ QString ClsTaxSlab::UpdateTaxClear(const TaxClearOrder &o)
             // An open row that holds only a refund is replaced too, never kept beside its successor.
             gCnn.execute(
                 QStringLiteral("DELETE FROM TAX_BALANCE WHERE (EXCESS_AMT > 0 OR REFUND_AMT > 0) AND "
-                               "%1 AND REGN_NO = ?")
+                               "%1 AND REGN_NO = ? AND (FREED_BY IS NULL OR FREED_BY = '')")
                     .arg(kOpenBalance),
                 {o.strVehNo});
             if (o.longExcessRT + o.longRefundRT > 0)

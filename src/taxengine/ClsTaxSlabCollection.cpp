@@ -1,4 +1,5 @@
 // The tax collection save: one transaction for a whole collection.
+#include "common/Main.h"
 #include "common/MasterTables.h"
 #include "common/OtherOfficeReceipt.h"
 #include "common/ReceiptNumber.h"
@@ -85,9 +86,14 @@ WriterGuard::Period linePeriod(const tax::CollectionLine &line, const QString &r
     const OpenEnds open = !clearsPeriod(line.taxMode) ? OpenEnds::Both
                           : line.purCd == 98          ? OpenEnds::End
                                                       : OpenEnds::None;
-    return WriterGuard::requirePeriod(line.fromDate, line.uptoDate,
-                                      QStringLiteral("period of purpose %1 of %2").arg(line.purCd).arg(regNo),
-                                      open);
+    try {
+        return WriterGuard::requirePeriod(
+            line.fromDate, line.uptoDate,
+            QStringLiteral("period of purpose %1 of %2").arg(line.purCd).arg(regNo), open);
+    } catch (const db::DbError &refused) {
+        // Told to the cashier with its reason, as every refusal of the collection is.
+        throw LedgerRefusal(refused.description());
+    }
 }
 
 // A period the vehicle has already paid is never charged again, whoever
@@ -130,11 +136,27 @@ void settleBalance(const tax::CollectionLine &line, const Booking &b)
                                              "AND (TAX_UPTO = ? OR (TAX_UPTO IS NULL AND ? IS NULL))")
                                   .arg(kOpenBalance);
     const QVariantList params{b.regNo, line.purCd, from, from, upto, upto};
-    const db::Recordset open = gCnn.query(
-        QStringLiteral("SELECT COUNT(*), SUM(BAL_TAX + BAL_FINE) FROM TAX_BALANCE WHERE ") + condition,
-        params);
-    const qint64 rows = open.field(0).toLongLong();
-    const qint64 due = open.field(1).toLongLong();
+    // What they are due today, as the counter asked it: a balance of freed
+    // days reckoned with its fine to the day it is collected
+    // (ClsTaxSlab::freedBalanceDue), which the row then keeps.
+    const QDate today = b.rcptDt.toDate().isValid() ? b.rcptDt.toDate() : Main::serverDate();
+    ClsTaxSlab engine;
+    qint64 rows = 0, due = 0;
+    struct Reckoned
+    {
+        QVariant freedBy;
+        ClsTaxSlab::FreedDaysTax due;
+    };
+    std::vector<Reckoned> freed;
+    for (db::Recordset open =
+             gCnn.query(QStringLiteral("SELECT * FROM TAX_BALANCE WHERE ") + condition, params);
+         !open.eof(); open.moveNext()) {
+        const ClsTaxSlab::FreedDaysTax owed = engine.freedBalanceDue(open, today);
+        ++rows;
+        due += owed.tax + owed.fine;
+        if (!open.text(QStringLiteral("FREED_BY")).trimmed().isEmpty() && owed.tax + owed.fine > 0)
+            freed.push_back({open.field(QStringLiteral("FREED_BY")).value(), owed});
+    }
     const QString which = QStringLiteral("The balance of Registration No ") + b.regNo +
                           QStringLiteral(" for ") + shownDate(from) + QStringLiteral(" to ") +
                           shownDate(upto);
@@ -145,6 +167,10 @@ void settleBalance(const tax::CollectionLine &line, const Booking &b)
     if (due > paid)
         throw LedgerRefusal(which + QStringLiteral(" is Rs.") + QString::number(due) +
                             QStringLiteral(", not Rs.") + QString::number(paid) + QStringLiteral("."));
+    for (const Reckoned &r : freed)
+        gCnn.execute(QStringLiteral("UPDATE TAX_BALANCE SET BAL_TAX = ?, BAL_FINE = ? WHERE ") + condition +
+                         QStringLiteral(" AND FREED_BY = ?"),
+                     QVariantList{r.due.tax, r.due.fine} + params + QVariantList{r.freedBy});
     settle(condition, params, rows, b, gone);
 }
 
@@ -245,11 +271,14 @@ QString keyOfUnusedReceipt(const tax::OtherOfficePayment &payment, const QString
     if (key.isEmpty())
         throw LedgerRefusal(QStringLiteral("Other Office Receipt No ") + payment.receiptNo +
                             QStringLiteral(" is recorded from too many offices already."));
-    if (const int longest = OtherOfficeReceipt::longestNumber(); key.size() > longest + 2)
+    // Every key of a number the counter takes fits the office's columns
+    // (longestNumber): one that does not is refused, never cut.
+    if (const int longest = OtherOfficeReceipt::longestKey(); key.size() > longest)
         throw LedgerRefusal(QStringLiteral("Other Office Receipt No ") + payment.receiptNo +
-                            QStringLiteral(" is recorded from another office already; beside it, at most "
-                                           "%1 characters are recorded.")
-                                .arg(longest - 1));
+                            QStringLiteral(" would stand here under %1, longer than the %2 characters the "
+                                           "office's receipt columns hold.")
+                                .arg(key)
+                                .arg(longest));
     return key;
 }
 
@@ -422,20 +451,41 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
         }
 
         db::Transaction transaction(gCnn);
-        WriterGuard::requireCashier({QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")},
-                                    WriterGuard::Counter::Tax);
-        // The collection is the logged-in cashier's, on the server's day, of
-        // amounts a counter can take.
-        WriterGuard::requireBookedUser(strUser);
-        const QDate today = WriterGuard::requireToday(strRcptDt, QStringLiteral("receipt date"));
+        QDate today;
+        // What the guards refuse is told to the cashier with its reason,
+        // as every refusal of the collection is.
+        try {
+            WriterGuard::requireCashier({QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")},
+                                        WriterGuard::Counter::Tax);
+            // The collection is the logged-in cashier's, on the server's day,
+            // of amounts a counter can take.
+            WriterGuard::requireBookedUser(strUser);
+            today = WriterGuard::requireToday(strRcptDt, QStringLiteral("receipt date"));
+            for (const tax::CollectionLine &line : lines)
+                requireLineAmounts(line);
+            if (payment)
+                WriterGuard::requireAmount(payment->amount,
+                                           QStringLiteral("The amount paid at the other office"),
+                                           money::kOtherOfficeAmount);
+        } catch (const db::DbError &refused) {
+            throw LedgerRefusal(refused.description());
+        }
+        // The vehicles whose tax the collection books (paid at another
+        // office: under that office's receipt).
+        QStringList taxedElsewhere;
         for (const tax::CollectionLine &line : lines)
-            requireLineAmounts(line);
+            if (!isFeeLine(line) && booksSomething(line) && !taxedElsewhere.contains(line.regNo))
+                taxedElsewhere << line.regNo;
+        // Another office's receipt was paid there on its own day, which has
+        // come, and once the vehicle whose tax it pays was there to pay it.
         if (payment) {
-            WriterGuard::requireAmount(payment->amount, QStringLiteral("The amount paid at the other office"),
-                                       money::kOtherOfficeAmount);
-            WriterGuard::requirePastDate(payment->receiptDate,
-                                         QStringLiteral("date of Other Office Receipt No ") +
-                                             payment->receiptNo);
+            if (const QString refusal = tax::otherOfficeDateRefusal(*payment, today); !refusal.isEmpty())
+                throw LedgerRefusal(refusal);
+            for (const QString &regNo : std::as_const(taxedElsewhere))
+                if (const QString refusal = tax::otherOfficeBeforeVehicleRefusal(
+                        *payment, regNo, TaxPaidUpTo::boughtOrRegistered(regNo));
+                    !refusal.isEmpty())
+                    throw LedgerRefusal(refusal);
         }
         claimWaiting(lines, waiting, strUser);
         // Each vehicle on the screen as the screen saw it, before anything is booked.
@@ -470,10 +520,6 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
         bool otherOfficeBooked = false;
         // The key the other office's receipt stands under, read inside the
         // transaction: another office's receipt of the same number has its own.
-        QStringList taxedElsewhere;
-        for (const tax::CollectionLine &line : lines)
-            if (!isFeeLine(line) && booksSomething(line) && !taxedElsewhere.contains(line.regNo))
-                taxedElsewhere << line.regNo;
         const QString otherKey = payment ? keyOfUnusedReceipt(*payment, taxedElsewhere) : QString();
         const auto ownReceipt = [&]() {
             const QString number = books.getNewMloRcpt(strUser).trimmed();
@@ -547,6 +593,7 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
     } catch (const db::DbError &error) {
         return failed(error.description());
     } catch (const tax::TaxError &error) {
-        return failed(error.description());
+        // A line the ledger cannot book says why, to the cashier.
+        return tax::formatRefusal(error.description());
     }
 }

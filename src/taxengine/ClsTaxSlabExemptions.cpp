@@ -1,9 +1,13 @@
-// Tax exemptions: entry, clearance and the open exemption of a vehicle.
+// Tax exemptions: entry, clearance (with the open balances of days an
+// approval read exempted that an earlier end frees) and the open exemption
+// of a vehicle.
 #include "common/Main.h"
+#include "common/MoneyColumns.h"
 #include "common/OtherOfficeReceipt.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "register/postreg/TaxStartsAfresh.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
@@ -13,7 +17,10 @@
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
+#include <tuple>
 
 QString ClsTaxSlab::exemptionRefusal(const QString &strRegNo)
 {
@@ -79,6 +86,9 @@ int ClsTaxSlab::insertTaxExemp(const QString &strRegNo, const QString &strExemFr
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {gstrStateCd, gintRtoCd, strRegNo, exemption.fromValue(), exemption.toValue(), strExemBy,
              strPermNo, permitted, strRemark, gstrUserId, exemptedOn});
+        // Days of a balance of freed days it covers are exempted again: the
+        // balance is reckoned anew (owing nothing for them).
+        repriceFreedBalances(strRegNo, exemptedOn);
         transaction.commit();
         return 1;
     } catch (const db::DbError &error) {
@@ -225,10 +235,60 @@ bool exemClearanceReckoned(const QString &regNo, const ExemClearancePaidHead &pa
     return paid.exempted - explained >= added / 2;
 }
 
-} // namespace
+// A receipt as the office names it: another office's payment (under its
+// key, or stored under the number itself by an earlier release) with its
+// office.
+QString namedReceipt(const QString &receipt)
+{
+    const OtherOfficeReceipt::Recorded elsewhere = OtherOfficeReceipt::byKey(receipt);
+    return elsewhere.key.isEmpty() ? OtherOfficeReceipt::shown(receipt) : elsewhere.shown().trimmed();
+}
 
-QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &exemptedFrom,
-                                        const QDate &newEnd)
+// Why the exemption of the vehicle from the day given cannot be cleared: it
+// is no longer open. Names who cleared it (another officer at another
+// workstation, while this screen showed it open), to what end, on whose
+// authority and the date his clearance bears (the day his screen showed,
+// not when he saved), or that no such exemption is on record; and the
+// screens that serve the vehicle now.
+QString notOpenRefusal(const QString &regNo, const QDate &exemptedFrom)
+{
+    const QString exemption = QStringLiteral("The exemption of vehicle %1 from %2")
+                                  .arg(regNo.trimmed(), rt::formatDate(exemptedFrom));
+    const db::Recordset row = gCnn.query(
+        QStringLiteral("SELECT EXEM_TO, CLEAR_BY, CLEAR_DT, C_DEAL_CD FROM TAX_EXEM WHERE REGN_NO = ? "
+                       "AND EXEM_FR = ?"),
+        {regNo, exemptedFrom});
+    const QString again = QStringLiteral(
+        "Nothing was saved. Look the vehicle up again at \"Tax\" > \"Tax Exemption Clearance\"; a new "
+        "exemption is entered at \"Tax\" > \"Tax Exemption\".");
+    if (row.eof())
+        return exemption + QStringLiteral(" is not on record (the vehicle is not exempted from that day). ") +
+               again;
+    const QDate end = row.field(QStringLiteral("EXEM_TO")).toDate();
+    return exemption +
+           QStringLiteral(" was cleared meanwhile by user %1, to end on %2 (cleared by %3; the clearance is "
+                          "dated %4). ")
+               .arg(row.text(QStringLiteral("C_DEAL_CD")).trimmed(),
+                    end.isValid() ? rt::formatDate(end) : QStringLiteral("the day of its clearance"),
+                    row.text(QStringLiteral("CLEAR_BY")).trimmed(),
+                    rt::formatDate(row.field(QStringLiteral("CLEAR_DT")).toDate())) +
+           again;
+}
+
+// Days of an exemption that its clearance to an earlier end frees and that
+// something relied on, of one head (58 or 59): the first of them no other
+// exemption covers (owed), the first and the last; a receipt that reckoned
+// them exempted (empty: the approval's own days), and the approval that
+// settled them (none: the receipt's clearance stands).
+struct FreedHold
+{
+    QDate owed, from, last;
+    int purCd = 0;
+    QString receipt;
+    std::optional<TaxStartsAfresh::Start> start;
+};
+
+std::vector<FreedHold> freedHolds(const QString &strRegNo, const QDate &exemptedFrom, const QDate &newEnd)
 {
     const db::Recordset open =
         gCnn.query(QStringLiteral("SELECT EXEM_TO, OP_DT FROM TAX_EXEM WHERE REGN_NO = ? "
@@ -248,29 +308,55 @@ QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &ex
             others.push_back(exemption);
     std::vector<TaxPaidUpTo::Exemption> withIt = others;
     withIt.push_back({exemptedFrom, oldEnd});
-    // The heads an exemption covers (road and additional tax) of
-    // each receipt still standing that was taken while the exemption stood
-    // (on or after the day it was entered: a payment taken before paid those
-    // days in full; an exemption with no day entered bounds nothing). Each
-    // holds the clearance only where its stored amount exempted shows it
-    // reckoned this exemption's days (not only another exemption's), and
-    // then only for the days the clearance frees that it paid and no other
-    // exemption covers.
+    // What relied on the days of this exemption that the clearance frees,
+    // each with the first of them no other exemption covers and the last:
+    // a receipt that reckoned them exempted, and an approval that started the
+    // vehicle's tax afresh with them exempted (the receipts whose clearances
+    // it moved included). A payment taken before the exemption was entered
+    // paid those days in full; an exemption with no day entered bounds
+    // nothing. An exemption covers the road and the additional tax alike.
+    std::vector<FreedHold> holds;
+    const auto hold = [&](const QDate &from, const QDate &to, FreedHold what) {
+        const QDate first = std::max(from, firstFreed);
+        const QDate last = oldEnd.isValid() && oldEnd < to ? oldEnd : to;
+        if (first > last)
+            return;
+        what.owed = TaxPaidUpTo::firstDayOwed(others, first, last);
+        if (!what.owed.isValid())
+            return;
+        what.from = first;
+        what.last = last;
+        holds.push_back(std::move(what));
+    };
+    // Each receipt taken while the exemption stood (on or after the day it
+    // was entered), its lines of the covered heads that pay a period, each
+    // with its clearance standing or moved by an approval. A line an
+    // officer's clearance order replaced pays nothing the order did not
+    // settle anew.
     QStringList lines;
     QVariantList values;
     const QVariant entered = open.field(QStringLiteral("OP_DT")).value();
     for (const auto &[table, breakUps] :
          {std::pair{"RD_TAX", "RD_TAXPAID"}, std::pair{"ARD_TAX", "ARD_TAXPAID"}}) {
-        lines << QStringLiteral(
-                     "SELECT t.RECP_NO, t.PUR_CD, t.TAX_FROM, t.TAX_UPTO, t.TAX_MODE, t.RECP_DT, (SELECT "
-                     "SUM(p.TAX) FROM %3 p WHERE p.RECP_NO = t.RECP_NO AND p.PUR_CD = t.PUR_CD) AS PAID_TAX, "
-                     "(SELECT SUM(p.EXEMPTED) FROM %3 p WHERE p.RECP_NO = t.RECP_NO AND p.PUR_CD = t.PUR_CD) "
-                     "AS PAID_EXEMPTED FROM %1 t WHERE t.R_REG_NO = ? AND t.PUR_CD IN (58, 59) AND %2 "
-                     "AND (? IS NULL OR t.RECP_DT >= ?)")
-                     .arg(QLatin1String(table), TaxPaidUpTo::lineStands(), QLatin1String(breakUps));
+        lines
+            << QStringLiteral(
+                   "SELECT t.RECP_NO, t.PUR_CD, t.TAX_FROM, t.TAX_UPTO, t.TAX_MODE, t.RECP_DT, (SELECT "
+                   "SUM(p.TAX) FROM %3 p WHERE p.RECP_NO = t.RECP_NO AND p.PUR_CD = t.PUR_CD) AS PAID_TAX, "
+                   "(SELECT SUM(p.EXEMPTED) FROM %3 p WHERE p.RECP_NO = t.RECP_NO AND p.PUR_CD = t.PUR_CD) "
+                   "AS PAID_EXEMPTED, CASE WHEN %2 THEN 1 ELSE 0 END AS STANDS FROM %1 t WHERE t.R_REG_NO = "
+                   "? AND t.PUR_CD IN (58, 59) AND %4 AND (? IS NULL OR t.RECP_DT >= ?)")
+                   .arg(QLatin1String(table), TaxPaidUpTo::lineStands(), QLatin1String(breakUps),
+                        TaxPaidUpTo::paysAPeriod(QStringLiteral("t")));
         values << strRegNo << entered << entered;
     }
+    // A line's period and the approval that moved its clearance (none: it stands).
+    struct PaidLine
+    {
+        QDate from, upto;
+        std::optional<TaxStartsAfresh::Start> movedBy;
+    };
     std::map<std::pair<QString, int>, ExemClearancePaidHead> heads;
+    std::map<std::pair<QString, int>, std::vector<PaidLine>> paidLines;
     for (db::Recordset rs = gCnn.query(lines.join(QStringLiteral(" UNION ALL ")), values); !rs.eof();
          rs.moveNext()) {
         const QDate from = rs.field(QStringLiteral("TAX_FROM")).toDate();
@@ -279,18 +365,25 @@ QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &ex
             continue;
         const QString receipt = rs.text(QStringLiteral("RECP_NO")).trimmed();
         const int head = int(rs.field(QStringLiteral("PUR_CD")).toLongLong());
+        const QDate paidOn = rs.field(QStringLiteral("RECP_DT")).toDate();
+        std::optional<TaxStartsAfresh::Start> movedBy;
+        if (rs.field(QStringLiteral("STANDS")).toLongLong() == 0) {
+            movedBy = TaxStartsAfresh::startThatMoved(strRegNo, rs.text(QStringLiteral("RECP_NO")), head,
+                                                      from, paidOn);
+            if (!movedBy)
+                continue;
+        }
         ExemClearancePaidHead &paid = heads[{receipt, head}];
         paid.receipt = receipt;
         paid.storedReceipt = rs.field(QStringLiteral("RECP_NO")).value();
         paid.head = head;
-        paid.paidOn = rs.field(QStringLiteral("RECP_DT")).toDate();
+        paid.paidOn = paidOn;
         paid.mode = rs.text(QStringLiteral("TAX_MODE")).trimmed();
         paid.tax = rs.field(QStringLiteral("PAID_TAX")).toDouble();
         paid.exempted = rs.field(QStringLiteral("PAID_EXEMPTED")).toDouble();
         paid.periods.emplace_back(from, upto);
+        paidLines[{receipt, head}].push_back({from, upto, movedBy});
     }
-    QString receipt, head;
-    QDate unpaid, unpaidFrom, lastFreed;
     for (const auto &[key, paid] : heads) {
         // The days of this exemption the payment recorded it took off; a
         // payment that recorded none (an earlier release's) is judged by its
@@ -308,35 +401,88 @@ QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &ex
         } else if (exemClearanceReckoned(strRegNo, paid, others, withIt)) {
             held = paid.periods;
         }
-        for (const auto &[paidFrom, upto] : held) {
-            const QDate from = std::max(paidFrom, firstFreed);
-            const QDate to = oldEnd.isValid() && oldEnd < upto ? oldEnd : upto;
-            if (from > to)
-                continue;
-            const QDate owed = TaxPaidUpTo::firstDayOwed(others, from, to);
-            if (!owed.isValid())
-                continue;
-            // The receipt named is the one of the earliest period held.
-            if (receipt.isEmpty() || from < unpaidFrom) {
-                receipt = paid.receipt;
-                head = TaxPaidUpTo::periodHead(paid.head);
-                unpaid = owed;
-                unpaidFrom = from;
+        // Each held day goes with its line: a standing line's receipt holds
+        // it; one whose clearance an approval moved holds it through that
+        // approval, up to the day before it (the days after are the new
+        // tax's, which the counter asks).
+        for (const auto &[heldFrom, heldTo] : held)
+            for (const PaidLine &line : paidLines[key]) {
+                const QDate from = std::max(heldFrom, line.from);
+                QDate to = std::min(heldTo, line.upto);
+                if (line.movedBy)
+                    to = std::min(to, line.movedBy->settled);
+                if (from <= to)
+                    hold(from, to, {{}, {}, {}, paid.head, paid.receipt, line.movedBy});
             }
-            lastFreed = std::max(lastFreed, to);
+    }
+    // Each approval that started a covered head afresh, approved on or after
+    // the day the exemption was entered, judged the head's days from the day
+    // after those the clearances it moved paid (for a vehicle never
+    // cleared, from its first tax day) up to the day before it, and read
+    // those the exemption covered exempted: its start settles them.
+    const QDate firstTaxDay = TaxPaidUpTo::firstTaxDay(strRegNo);
+    const QDate enteredOn = entered.toDate();
+    // A start of the road tax starts every head: an additional tax that
+    // wrote no start of its own (never collected) was judged by it too.
+    const std::vector<TaxStartsAfresh::Start> roadStarts = TaxStartsAfresh::startsOf(strRegNo, 58);
+    for (const int head : {58, 59}) {
+        std::vector<TaxStartsAfresh::Start> starts =
+            head == 58 ? roadStarts : TaxStartsAfresh::startsOf(strRegNo, head);
+        if (head != 58)
+            for (const TaxStartsAfresh::Start &road : roadStarts)
+                if (std::none_of(starts.begin(), starts.end(), [&road](const TaxStartsAfresh::Start &own) {
+                        return own.receipt == road.receipt;
+                    }))
+                    starts.push_back(road);
+        for (const TaxStartsAfresh::Start &start : starts) {
+            // Approved before the exemption was entered, or on a life-time
+            // tax paid: it read none of its days exempted.
+            if ((enteredOn.isValid() && start.approved < enteredOn) ||
+                start.paidBefore == TaxPaidUpTo::lifeTime())
+                continue;
+            QDate from = exemptedFrom;
+            if (start.paidBefore.isValid())
+                from = std::max(from, start.paidBefore.addDays(1));
+            else if (firstTaxDay.isValid())
+                from = std::max(from, firstTaxDay);
+            hold(from, start.settled, {{}, {}, {}, head, {}, start});
         }
     }
-    if (receipt.isEmpty())
+    return holds;
+}
+
+} // namespace
+
+QString ClsTaxSlab::exemptionEndRefusal(const QString &strRegNo, const QDate &exemptedFrom,
+                                        const QDate &newEnd)
+{
+    // The days an approval settled are asked as an open balance once the
+    // exemption is cleared (freedDaysBalances): only a standing receipt
+    // that reckoned them exempted holds the clearance, until it is
+    // cancelled.
+    std::vector<FreedHold> holds = freedHolds(strRegNo, exemptedFrom, newEnd);
+    std::erase_if(holds, [](const FreedHold &h) { return h.start.has_value(); });
+    if (holds.empty())
         return {};
+    // The hold of the earliest day freed is named; the end proposed passes them all.
+    const FreedHold *first = &holds.front();
+    QDate lastFreed;
+    for (const FreedHold &h : holds) {
+        if (h.from < first->from)
+            first = &h;
+        lastFreed = std::max(lastFreed, h.last);
+    }
+    const QString exemption =
+        QStringLiteral("The exemption of vehicle %1 from %2 cannot end on %3: ")
+            .arg(strRegNo.trimmed(), rt::formatDate(exemptedFrom), rt::formatDate(newEnd));
+    const QString neither = QStringLiteral("which would then be neither exempted nor paid");
     // The receipt's cancellation is named only where the screen takes it now.
-    const ReceiptCancellation cancel = receiptCancellation(receipt);
+    const ReceiptCancellation cancel = receiptCancellation(first->receipt);
     const QString text =
-        QStringLiteral(
-            "The exemption of vehicle %1 from %2 cannot end on %3: receipt %4 paid its %5 with the "
-            "days from %6 exempted, which would then be neither exempted nor paid. End the "
-            "exemption on or after %7")
-            .arg(strRegNo.trimmed(), rt::formatDate(exemptedFrom), rt::formatDate(newEnd), cancel.named, head,
-                 rt::formatDate(unpaid), rt::formatDate(lastFreed));
+        exemption + QStringLiteral("receipt %1 paid its %2 with the days from %3 exempted, %4. "
+                                   "End the exemption on or after %5")
+                        .arg(cancel.named, TaxPaidUpTo::periodHead(first->purCd), rt::formatDate(first->owed),
+                             neither, rt::formatDate(lastFreed));
     if (cancel.road.isEmpty())
         return text + QStringLiteral(". ") + cancel.closedText();
     return text +
@@ -351,7 +497,7 @@ ClsTaxSlab::ReceiptCancellation ClsTaxSlab::receiptCancellation(const QString &r
     // itself by an earlier release) is named with its office.
     const OtherOfficeReceipt::Recorded elsewhere = OtherOfficeReceipt::byKey(receipt);
     cancel.otherOffice = !elsewhere.key.isEmpty();
-    cancel.named = cancel.otherOffice ? elsewhere.shown().trimmed() : OtherOfficeReceipt::shown(receipt);
+    cancel.named = namedReceipt(receipt);
     // In the cancellation's own order: the day, then what it refuses on
     // every day.
     QString road;
@@ -433,9 +579,112 @@ QString ClsTaxSlab::ReceiptCancellation::closedText(bool otherwise) const
         .arg(named, otherwise ? QStringLiteral("otherwise ") : QString());
 }
 
+namespace {
+
+// The open balances of the days an approval settled that the clearance of
+// an exemption to an earlier end frees (holds of freedHolds with their
+// approval): each head's days of one approval, in runs that follow one
+// another, priced by ClsTaxSlab::freedDaysTax and written to TAX_BALANCE
+// naming the approval's receipt (FREED_BY: open rows, which the road tax
+// counter asks before any period, reckoning their fine to the day it
+// collects them, and every judge of tax paid reads as owed). For the
+// clearance's writer, inside its transaction, once the exemption holds its
+// new end. What it tells the officer; empty where nothing is owed. Days the
+// vehicle owed that cannot be priced, or that its slabs price at nothing,
+// are told too, with the road that records what they owe.
+QString writeFreedBalances(ClsTaxSlab &engine, const QString &regNo, const std::vector<FreedHold> &holds,
+                           const QDate &today)
+{
+    struct Run
+    {
+        TaxStartsAfresh::Start start;
+        int purCd = 0;
+        QDate from, upto;
+    };
+    std::vector<Run> runs;
+    std::vector<const FreedHold *> byApproval;
+    for (const FreedHold &h : holds)
+        if (h.start)
+            byApproval.push_back(&h);
+    std::sort(byApproval.begin(), byApproval.end(), [](const FreedHold *a, const FreedHold *b) {
+        return std::tie(a->start->approved, a->start->receipt, a->purCd, a->owed) <
+               std::tie(b->start->approved, b->start->receipt, b->purCd, b->owed);
+    });
+    for (const FreedHold *h : byApproval) {
+        Run *last = runs.empty() ? nullptr : &runs.back();
+        if (last && last->start.receipt == h->start->receipt && last->purCd == h->purCd &&
+            h->owed <= last->upto.addDays(1)) {
+            last->upto = std::max(last->upto, h->last);
+            continue;
+        }
+        runs.push_back({*h->start, h->purCd, h->owed, h->last});
+    }
+    QStringList told;
+    bool owed = false;
+    for (const Run &run : runs) {
+        const QString days = QStringLiteral("%1 read the days from %2 to %3 exempted: their %4")
+                                 .arg(run.start.named(), rt::formatDate(run.from), rt::formatDate(run.upto),
+                                      TaxPaidUpTo::periodHead(run.purCd));
+        const QString byOrder =
+            QStringLiteral("what they owe is recorded by an order at Tax > \"Tax Clearance/Refund and "
+                           "Balance/Manual Recovery\".");
+        ClsTaxSlab::FreedDaysTax due;
+        try {
+            due = engine.freedDaysTax(regNo, run.start.receipt, run.start.approved, run.purCd, run.from,
+                                      run.upto, today);
+        } catch (const tax::TaxError &error) {
+            throw db::DbError(
+                QStringLiteral("The %1 of vehicle %2 from %3 to %4, which %5 read exempted, cannot "
+                               "be worked out: %6 Nothing was saved.")
+                    .arg(TaxPaidUpTo::periodHead(run.purCd), regNo.trimmed(), rt::formatDate(run.from),
+                         rt::formatDate(run.upto), run.start.named(), error.description()));
+        }
+        if (!due.charged)
+            continue;
+        if (!due.untold.isEmpty()) {
+            told << days + QStringLiteral(" is owed now but cannot be priced: ") + due.untold +
+                        QStringLiteral("; ") + byOrder;
+            continue;
+        }
+        if (due.tax + due.fine <= 0) {
+            told << days +
+                        QStringLiteral(" is owed now, but the slabs of the vehicle as it was then price them "
+                                       "at nothing, so no balance is written; where they owe tax, ") +
+                        byOrder;
+            continue;
+        }
+        WriterGuard::requireAmount(double(due.tax), QStringLiteral("The tax of the days freed"),
+                                   money::kBalanceTax);
+        WriterGuard::requireAmount(double(due.fine), QStringLiteral("The fine of the days freed"),
+                                   money::kBalanceFine);
+        gCnn.execute(
+            QStringLiteral("INSERT INTO TAX_BALANCE (STATE_CD, RTO_CD, REGN_NO, PUR_CD, TAX_FROM, TAX_UPTO, "
+                           "BAL_TAX, BAL_FINE, EXCESS_AMT, REFUND_AMT, ENTRY_DT, DEAL_CD, FREED_BY) VALUES "
+                           "(?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?)"),
+            {gstrStateCd, gintRtoCd, regNo, run.purCd, run.from, run.upto, due.tax, due.fine, today,
+             gstrUserId, run.start.receipt.trimmed()});
+        told << days + QStringLiteral(" is owed now, Rs. %1 and its fine Rs. %2.").arg(due.tax).arg(due.fine);
+        owed = true;
+    }
+    if (told.isEmpty())
+        return {};
+    for (QString &line : told)
+        line[0] = line[0].toUpper();
+    if (!owed)
+        return told.join(QLatin1Char('\n'));
+    return told.join(QLatin1Char('\n')) +
+           QStringLiteral(
+               "\nThe road tax counter (Tax > \"Road Tax - Collection\") asks it as an open balance, "
+               "before any other period, with its fine reckoned to the day it is collected; until it is "
+               "collected, the vehicle's tax is not clear.");
+}
+
+} // namespace
+
 int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,
                                const QString &strClearPermDate, const QString &strClearBy,
-                               const QString &strClearDate, const QString &strCUser, QString *refusal)
+                               const QString &strClearDate, const QString &strCUser, QString *refusal,
+                               QString *notice)
 {
     try {
         // The exemption cleared is the one its first day names: another
@@ -464,19 +713,29 @@ int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemFr
         // already paid is refused: the payment was reckoned with those days
         // exempted. An exemption cleared without an end ends on the day of
         // its clearance.
-        if (const QString refused = exemptionEndRefusal(
-                strRegNo, exemptedFrom, exemptedTo.isNull() ? clearedOn : exemptedTo.toDate());
-            !refused.isEmpty())
+        const QDate newEnd = exemptedTo.isNull() ? clearedOn : exemptedTo.toDate();
+        if (const QString refused = exemptionEndRefusal(strRegNo, exemptedFrom, newEnd); !refused.isEmpty())
             throw db::DbError(refused);
+        // The days an approval that started the tax afresh read exempted, read
+        // before the exemption is given its end.
+        const std::vector<FreedHold> freed = freedHolds(strRegNo, exemptedFrom, newEnd);
         const qint64 cleared = gCnn.execute(
             QStringLiteral("UPDATE TAX_EXEM SET EXEM_TO = ?, CL_PERM_DT = ?, CLEAR_BY = ?, CLEAR_DT = ?, "
                            "C_DEAL_CD = ? WHERE REGN_NO = ? AND EXEM_FR = ? AND CLEAR_DT IS NULL"),
             {exemptedTo, permitted, strClearBy, clearedOn, gstrUserId, strRegNo, exemptedFrom});
         // Clearing an exemption that is not open (cleared meanwhile at
-        // another workstation, or none) is a failure, not a save.
+        // another workstation, or none) is a failure, not a save: the
+        // officer is told what became of it.
         if (cleared != 1)
-            return -1;
+            throw db::DbError(notOpenRefusal(strRegNo, exemptedFrom));
+        // Balances of days freed earlier are reckoned by the exemptions as
+        // they now stand; those days are owed now, and asked as open
+        // balances: their tax as the vehicle was taxed then, fined to today.
+        repriceFreedBalances(strRegNo, Main::serverDate());
+        const QString owed = writeFreedBalances(*this, strRegNo, freed, Main::serverDate());
         transaction.commit();
+        if (notice)
+            *notice = owed;
         return 1;
     } catch (const db::DbError &error) {
         if (refusal)

@@ -274,9 +274,15 @@ tax::OtherCriteria ClsTaxSlab::permitCriteria(const QString &strRegNo)
 
 tax::VehicleTaxData ClsTaxSlab::counterVehicle(const QVariantMap &owner)
 {
+    return counterVehicle(owner, paidCriteria(owner.value(QStringLiteral("REGN_NO")).toString().trimmed()));
+}
+
+tax::VehicleTaxData ClsTaxSlab::counterVehicle(const QVariantMap &owner,
+                                               const std::optional<tax::OtherCriteria> &paid)
+{
     tax::VehicleTaxData v = tax::registeredVehicle(owner);
     v.regNo = owner.value(QStringLiteral("REGN_NO")).toString().trimmed();
-    if (const std::optional<tax::OtherCriteria> paid = paidCriteria(v.regNo)) {
+    if (paid) {
         v.routeOneWay = paid->routeLength;
         v.noOfTrips = paid->trips;
         v.permitType = paid->permitType;

@@ -1,5 +1,6 @@
 #include "taxengine/TaxLedgerRecords.h"
 
+#include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include <QLocale>
 
@@ -189,6 +190,32 @@ QString otherOfficeShortMessage(double amount, double taxDue)
            QString::number(amount, 'f', QLocale::FloatingPointShortest) +
            QStringLiteral("/-) is less than the tax due (Rs.") +
            QString::number(taxDue, 'f', QLocale::FloatingPointShortest) + QStringLiteral("/-).");
+}
+
+QString otherOfficeDateRefusal(const OtherOfficePayment &payment, const QDate &today)
+{
+    const auto dated = rt::parseDate(payment.receiptDate.trimmed());
+    if (!dated || *dated <= today)
+        return {};
+    const QString number = payment.receiptNo.trimmed();
+    return QStringLiteral("The other office's receipt") +
+           (number.isEmpty() ? QString() : QStringLiteral(" No ") + number) + QStringLiteral(" is dated ") +
+           rt::formatDate(*dated) + QStringLiteral(", after today (") + rt::formatDate(today) +
+           QStringLiteral("): type the date that receipt bears.");
+}
+
+QString otherOfficeBeforeVehicleRefusal(const OtherOfficePayment &payment, const QString &regNo,
+                                        const QDate &earliest)
+{
+    const auto dated = rt::parseDate(payment.receiptDate.trimmed());
+    if (!dated || !earliest.isValid() || *dated >= earliest)
+        return {};
+    const QString number = payment.receiptNo.trimmed();
+    return QStringLiteral("The other office's receipt") +
+           (number.isEmpty() ? QString() : QStringLiteral(" No ") + number) + QStringLiteral(" is dated ") +
+           rt::formatDate(*dated) + QStringLiteral(", before Registration No ") + regNo.trimmed() +
+           QStringLiteral(" was bought or registered (") + rt::formatDate(earliest) +
+           QStringLiteral("): no tax of it was paid then. Type the date that receipt bears.");
 }
 
 QString otherOfficeAboveMessage(double amount, double taxDue)

@@ -2,6 +2,7 @@
 
 #include "taxengine/TaxTypes.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -67,6 +68,18 @@ OtherOfficePayment parseOtherOfficePayment(const QString &text);
 // What the counter and the collection save say of another office's amount
 // below the tax it is to pay: the collection is refused.
 QString otherOfficeShortMessage(double amount, double taxDue);
+// What the counter and the collection save say of another office's receipt
+// dated after today (the server's day): it cannot have been paid yet. ""
+// for a receipt dated today or before, or not dated at all (the save's
+// incomplete details say that).
+QString otherOfficeDateRefusal(const OtherOfficePayment &payment, const QDate &today);
+// What the counter and the collection save say of another office's receipt
+// dated before the vehicle whose tax it pays was bought or registered
+// (earliest, TaxPaidUpTo::boughtOrRegistered): no tax of it was paid then.
+// "" for a receipt dated that day or after, not dated, or where the
+// register tells no day.
+QString otherOfficeBeforeVehicleRefusal(const OtherOfficePayment &payment, const QString &regNo,
+                                        const QDate &earliest);
 // What the counter says of another office's amount above the tax it is to
 // pay: the collection records that office's receipt as it states it, and
 // keeps the rest with it (neither refunded nor set off here).

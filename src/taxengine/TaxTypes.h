@@ -74,6 +74,14 @@ struct TaxAmtRequest
     QDate toDate;
     double vchAge = 0; // carried for the counters; the computation takes the age from regDate
     VehicleTaxData vehicle;
+    // Where valid, only the days from chargedFrom to chargedUpto are
+    // charged: the other days of each sub-period are taken off as an
+    // exemption's days are (their share of its tax, rebate and surcharge),
+    // and its fine runs from its first day charged. The tax of some days
+    // of a vehicle's own periods (those an exemption cleared to an earlier
+    // end frees), reckoned in the periods the vehicle paid by.
+    QDate chargedFrom;
+    QDate chargedUpto;
 };
 
 // The inputs of the slab amount of one range.

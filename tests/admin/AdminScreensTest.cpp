@@ -1,5 +1,6 @@
 #include "AdminFixture.h"
 #include "ScreenTest.h"
+#include "admin/clsMaster.h"
 #include "admin/forms/frmBlackList.h"
 #include "admin/forms/frmBlockVehNo.h"
 #include "admin/forms/frmDealer.h"
@@ -27,6 +28,25 @@ int indexEndingWith(const QComboBox *list, const QString &end)
         if (list->itemText(i).endsWith(end))
             return i;
     return -1;
+}
+
+// Types 2 into every number box a new model needs but its floor area.
+void typeModelNumbers(frmMakerModel &screen)
+{
+    for (QLineEdit *box :
+         {screen.txtHorsePower, screen.txtUnladenWt, screen.txtSeatCap, screen.txtLadenWt, screen.txtStandCap,
+          screen.txtNoCyl, screen.txtSaleAmt, screen.txtWheelbase, screen.txtCubicCap})
+        box->setText(QStringLiteral("2"));
+}
+
+// "Modify Model" on the first model of maker 7.
+void modifyFirstModelOfMaker7(frmMakerModel &screen)
+{
+    click(screen.optModify);
+    screen.cboMaker->setCurrentIndex(indexEndingWith(screen.cboMaker, QStringLiteral(": 007")));
+    ASSERT_TRUE(screen.validateControl(screen.cboMaker));
+    screen.cboModels->setCurrentIndex(0);
+    ASSERT_TRUE(screen.validateControl(screen.cboModels));
 }
 
 using MakerModelScreenTest = AdminTest;
@@ -57,10 +77,7 @@ TEST_F(MakerModelScreenTest, AddsAMakerAndAModelAndRefusesAnUnchangedModify)
     screen.cboBodyType->setCurrentIndex(0);
     screen.cboFuel->setCurrentIndex(0);
     // The save after the maker emptied every box, its first "0"s included.
-    for (QLineEdit *box :
-         {screen.txtHorsePower, screen.txtUnladenWt, screen.txtSeatCap, screen.txtLadenWt, screen.txtStandCap,
-          screen.txtNoCyl, screen.txtSaleAmt, screen.txtWheelbase, screen.txtCubicCap})
-        box->setText(QStringLiteral("2"));
+    typeModelNumbers(screen);
     click(screen.cmdAdd);
     EXPECT_EQ(messages.lastText(), QStringLiteral("Some of the required values are missing."));
     screen.txtFloorArea->setText(QStringLiteral("0"));
@@ -71,11 +88,7 @@ TEST_F(MakerModelScreenTest, AddsAMakerAndAModelAndRefusesAnUnchangedModify)
             .toString(),
         QStringLiteral("SAL2"));
 
-    click(screen.optModify);
-    screen.cboMaker->setCurrentIndex(indexEndingWith(screen.cboMaker, QStringLiteral(": 007")));
-    ASSERT_TRUE(screen.validateControl(screen.cboMaker));
-    screen.cboModels->setCurrentIndex(0);
-    ASSERT_TRUE(screen.validateControl(screen.cboModels));
+    ASSERT_NO_FATAL_FAILURE(modifyFirstModelOfMaker7(screen));
     EXPECT_EQ(screen.cmdAdd->text(), QStringLiteral("Update"));
     EXPECT_EQ(screen.txtSeatCap->text(), QStringLiteral("2"));
     EXPECT_EQ(screen.txtFloorArea->text(), QStringLiteral("0")) << "stored with the model";
@@ -144,6 +157,47 @@ TEST_F(MakerModelScreenTest, AModelNeedsItsMakerItsFuelAndNumbersThatAreNumbers)
                              "WHERE MODEL_NAME = 'NEXON'"))
             .toString(),
         QStringLiteral("1234|12|4|1199"));
+}
+
+// A body type is read as the master holds its code, whatever its width: a
+// code of two letters is stored and shown again as itself (its first three
+// characters, "T2:", had been stored), and the model writer refuses a code
+// its master does not hold.
+TEST_F(MakerModelScreenTest, ABodyTypeIsReadWhateverTheWidthOfItsCode)
+{
+    database->exec(QStringLiteral("INSERT INTO MAKER (M_CODE, M_NAME) VALUES (7, 'BAJAJ')"));
+    database->exec(QStringLiteral("INSERT INTO FUEL (CODE, DESCP) VALUES (2, 'DIESEL')"));
+    database->exec(
+        QStringLiteral("INSERT INTO BD_TYPE (CODE, BDESC) VALUES ('SAL', 'SALOON'), ('T2', 'TANKER')"));
+    frmMakerModel screen;
+    screen.show();
+    click(screen.optNew);
+    screen.cboMaker->setCurrentIndex(indexEndingWith(screen.cboMaker, QStringLiteral(": 007")));
+    ASSERT_TRUE(screen.validateControl(screen.cboMaker));
+    screen.txtModel->setText(QStringLiteral("TANKER X"));
+    ASSERT_TRUE(screen.validateControl(screen.txtModel));
+    screen.cboBodyType->setCurrentIndex(screen.cboBodyType->findText(QStringLiteral("T2: TANKER")));
+    screen.cboFuel->setCurrentIndex(0);
+    typeModelNumbers(screen);
+    screen.txtFloorArea->setText(QStringLiteral("2"));
+    click(screen.cmdAdd);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Added a new model in BAJAJ: 007."));
+    EXPECT_EQ(value(QStringLiteral("SELECT BODY_TP FROM MODELS WHERE MODEL_NAME = 'TANKER X'")).toString(),
+              QStringLiteral("T2"));
+
+    ASSERT_NO_FATAL_FAILURE(modifyFirstModelOfMaker7(screen));
+    EXPECT_EQ(screen.cboBodyType->currentText(), QStringLiteral("T2: TANKER"));
+
+    ModelValues stray;
+    stray.intMaker = 7;
+    stray.strModel = QStringLiteral("STRAY");
+    stray.intFuel = 2;
+    stray.strBodyTp = QStringLiteral("T2:");
+    const QString before = TestDatabase::everyRow();
+    EXPECT_TRUE(clsMaster()
+                    .updateMaker(stray, false, false, QString())
+                    .startsWith(QStringLiteral("BD_TYPE holds no code T2: (the BODY_TP of MODELS)")));
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
 }
 
 // A column the second model leaves empty shows as the screen opens the box

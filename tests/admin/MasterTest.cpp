@@ -9,8 +9,11 @@ namespace {
 class MasterTest : public AdminTest
 {
 protected:
+    // A model of maker 100, its fuel and body type held by their masters.
     ModelValues model(const QString &name) const
     {
+        TestDatabase::holdCodes(QStringLiteral("FUEL"), {2});
+        TestDatabase::holdCodes(QStringLiteral("BD_TYPE"), {"SAL"});
         ModelValues v;
         v.intMaker = 100;
         v.strModel = name;
@@ -110,6 +113,22 @@ TEST_F(MasterTest, DuplicatesAndCodesInUseAreRefusedNamingWhatTheyRepeat)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM VEH_BLACK_LIST WHERE COMPLAIN_TYPE NOT IN "
                                    "(SELECT COMPLAIN_TYPE FROM BLACK_LIST_CD)"))
                   .toInt(),
+              0);
+    // A code holding a colon, new or renumbered, could not be read back
+    // from the lists that show it beside its name.
+    const QString colon =
+        QStringLiteral("The code \"4:5\" of BLACK_LIST_CD holds a colon: the lists show a code "
+                       "beside its name joined by a colon and would read another code. Type "
+                       "the code without. Nothing was saved.");
+    EXPECT_EQ(master.update2(QStringLiteral("BLACK_LIST_CD"), QStringLiteral("COMPLAIN_TYPE"),
+                             QStringLiteral("COMPLAIN_DESC"), QStringLiteral("4:5"), true,
+                             QStringLiteral("FIR"), {}, {}, false),
+              colon);
+    EXPECT_EQ(master.update2(QStringLiteral("BLACK_LIST_CD"), QStringLiteral("COMPLAIN_TYPE"),
+                             QStringLiteral("COMPLAIN_DESC"), QStringLiteral("4:5"), false,
+                             QStringLiteral("COURT ORDER"), 3, QStringLiteral("COURT ORDER"), false),
+              colon);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM BLACK_LIST_CD WHERE COMPLAIN_TYPE = '4:5'")).toInt(),
               0);
 }
 

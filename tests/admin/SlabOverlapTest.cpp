@@ -209,6 +209,15 @@ TEST_F(SlabOverlapTest, ACriterionJudgedForSomeVehiclesKeepsSlabsApartOnlyWhenOn
          [](TaxSlabRecord &s) { s.strService_Type = ",E,"; }, true},
         {"ChkPermitType", [](TaxSlabRecord &s) { s.strPermit_Type = ",101,102,"; },
          [](TaxSlabRecord &s) { s.strService_Type = ",E,"; }, false},
+        // An ordinary slab of every permit type beside an express stage
+        // carriage's: no vehicle falls under both. Beside an express slab
+        // that names a contract carriage too, the contract carriages do.
+        {"ChkPermitType", [](TaxSlabRecord &s) { s.strPermit_Type = "ANY"; },
+         [](TaxSlabRecord &s) { s.strPermit_Type = ",101,", s.strService_Type = ",E,"; }, true},
+        {"ChkPermitType", [](TaxSlabRecord &s) { s.strPermit_Type = "ANY"; },
+         [](TaxSlabRecord &s) { s.strPermit_Type = ",101,102,", s.strService_Type = ",E,"; }, false},
+        {"ChkPermitType", [](TaxSlabRecord &s) { s.strPermit_Type = ",101,102,"; },
+         [](TaxSlabRecord &s) { s.strPermit_Type = ",101,", s.strService_Type = ",E,"; }, true},
         {"ChkFuel", [](TaxSlabRecord &s) { s.strFuel = ",9,"; },
          [](TaxSlabRecord &s) { s.dblL_HP = 10000000, s.dblU_HP = 19999999; }, true},
         {"ChkFuel", [](TaxSlabRecord &s) { s.strFuel = ",1,"; },
@@ -223,8 +232,45 @@ TEST_F(SlabOverlapTest, ACriterionJudgedForSomeVehiclesKeepsSlabsApartOnlyWhenOn
         TaxSlabRecord copy = base;
         c.apart(copy);
         EXPECT_EQ(insert(copy) == "stored", c.stored)
-            << c.flag << " " << base.strPermit_Type.toStdString() << base.strFuel.toStdString();
+            << c.flag << " " << base.strPermit_Type.toStdString() << base.strFuel.toStdString() << " beside "
+            << copy.strPermit_Type.toStdString();
     }
+}
+
+// The express stage carriage's slab stored beside an ordinary slab of every
+// permit type: each bus is charged its own, and a contract carriage (whose
+// service type no slab judges) the ordinary one.
+TEST_F(SlabOverlapTest, AnExpressStageCarriagePaysItsOwnSlabBesideAnOrdinaryOneOfEveryPermitType)
+{
+    addClass(60, {QStringLiteral("ChkPermitType")});
+    TaxSlabRecord ordinary = baseSlab(60);
+    ordinary.strPermit_Type = QStringLiteral("ANY");
+    ordinary.strService_Type = QStringLiteral("ANY");
+    ASSERT_EQ(insert(ordinary), "stored");
+    ordinary.intSlab_Code = database->scalar("SELECT MAX(SLAB_CODE) FROM TAX_SLAB").toInt();
+    // An express slab of every service type is an overlap: the express bus
+    // falls under both.
+    TaxSlabRecord express = ordinary;
+    express.strPermit_Type = QStringLiteral(",101,");
+    express.dblFLAT_RATE = 3000;
+    EXPECT_TRUE(insert(express).startsWith("Can't Save...!!! This slab meets slab"));
+    // The ordinary slab narrowed to the ordinary service, the express one is stored.
+    ClsTaxSlab taxSlab;
+    QStringList loaded = TaxSlabAdmin::slabImage("T", ordinary.intSlab_Code);
+    ordinary.strService_Type = QStringLiteral(",O,");
+    QString told;
+    ASSERT_EQ(TaxSlabAdmin::updateSlab(taxSlab, ordinary, loaded, &told), TaxSlabAdmin::Outcome::Done)
+        << told.toStdString();
+    express.strService_Type = QStringLiteral(",E,");
+    ASSERT_EQ(insert(express), "stored");
+
+    tax::VehicleTaxData bus = baseVehicle(60);
+    bus.permitType = QStringLiteral("101");
+    EXPECT_EQ(charged(bus), 1200);
+    bus.serviceType = QStringLiteral("E");
+    EXPECT_EQ(charged(bus), 3000);
+    bus.permitType = QStringLiteral("102");
+    EXPECT_EQ(charged(bus), 1200);
 }
 
 // Two slabs that meet, as an office brought forward may hold them (made

@@ -204,25 +204,40 @@ TEST_F(TaxSlabParmTest, HeadingsAndColoursAreSavedAndApplied)
 
 TEST_F(TaxSlabParmTest, CategoriesAndBodyTypesOfAClass)
 {
+    // Codes of any width: a category of four letters, a body type of two.
     database->exec("INSERT INTO FITFEE_MAST (CATG, CATG_DESC, FEE) VALUES ('LMV', 'LIGHT MOTOR', 100), "
-                   "('HGV', 'HEAVY GOODS', 300)");
-    database->exec("INSERT INTO BD_TYPE (CODE, BDESC) VALUES ('SAL', 'SALOON'), ('OPN', 'OPEN')");
-    database->exec("INSERT INTO VEHMAP_TAB (VH_CLASS, VH_CATG) VALUES (7, 'LMV')");
+                   "('HGV', 'HEAVY GOODS', 300), ('LMVT', 'LIGHT TRANSPORT', 150)");
+    database->exec(
+        "INSERT INTO BD_TYPE (CODE, BDESC) VALUES ('SAL', 'SALOON'), ('OPN', 'OPEN'), ('T2', 'TANKER')");
+    database->exec("INSERT INTO VEHMAP_TAB (VH_CLASS, VH_CATG) VALUES (7, 'LMV'), (7, 'LMVT')");
     frmTaxSlabParm screen;
     screen.SSTab1->setCurrentIndex(2);
     chooseClass(screen.cboVchClass, 7);
-    ASSERT_EQ(screen.lstVchCategory->count(), 1);
+    ASSERT_EQ(screen.lstVchCategory->count(), 2);
     EXPECT_EQ(screen.lstVchCategory->item(0)->text(), "LMV: LIGHT MOTOR");
+    EXPECT_EQ(screen.lstVchCategory->item(1)->text(), "LMVT: LIGHT TRANSPORT");
     EXPECT_EQ(screen.lstAvlVchCatg->count(), 1);
     screen.cmdSaveRegFee->click();
     EXPECT_EQ(messages.lastText(), "Please select atleast one Body Type.");
 
-    screen.lstAvlBodyType->setCurrentRow(1); // SAL (sorted)
-    emit screen.lstAvlBodyType->itemDoubleClicked(screen.lstAvlBodyType->currentItem());
-    ASSERT_EQ(screen.lstBodyType->count(), 1);
+    for (int i = 0; i < 2; ++i) {
+        screen.lstAvlBodyType->setCurrentRow(1); // SAL, then T2 (sorted)
+        emit screen.lstAvlBodyType->itemDoubleClicked(screen.lstAvlBodyType->currentItem());
+    }
+    ASSERT_EQ(screen.lstBodyType->count(), 2);
     screen.cmdSaveRegFee->click();
     EXPECT_EQ(messages.lastText(), "Successfully saved the Registration Related Fees.");
-    EXPECT_EQ(database->scalar("SELECT BD_CODE FROM BD_TYPE_MAP WHERE VH_CLASS = 7").toString(), "SAL");
+    EXPECT_EQ(
+        database
+            ->scalar("SELECT GROUP_CONCAT(BD_CODE) FROM (SELECT BD_CODE FROM BD_TYPE_MAP WHERE VH_CLASS = 7 "
+                     "ORDER BY BD_CODE)")
+            .toString(),
+        "SAL,T2");
+    EXPECT_EQ(database
+                  ->scalar("SELECT GROUP_CONCAT(VH_CATG) FROM (SELECT VH_CATG FROM VEHMAP_TAB WHERE VH_CLASS "
+                           "= 7 ORDER BY VH_CATG)")
+                  .toString(),
+              "LMV,LMVT");
 }
 
 TEST_F(TaxSlabParmTest, TheColourDialogSetsTheFocusColourAndACancelKeepsIt)

@@ -561,6 +561,22 @@ protected:
         click(tax, "btnSave");
         return tax->lblRcptNo->text().section(QLatin1Char(' '), -1);
     }
+    // The demo cab KA01TX2003's balance of last year, which an order left
+    // open and every judge of tax paid reads owed, collected in cash at the
+    // road tax counter by the cashier (the office open): its receipt.
+    QString cabsBalancePaid()
+    {
+        EXPECT_TRUE(logIn(QStringLiteral("CASHIER")));
+        messages.clear();
+        QString receipt;
+        atTheTaxCounter(QStringLiteral("KA01TX"), QStringLiteral("2003"), [&](frmRoadTax *tax) {
+            EXPECT_EQ(tax->cboTaxMode->currentText(), "Balance/Diff. Tax");
+            receipt = collectInCash(tax);
+        });
+        EXPECT_FALSE(receipt.isEmpty()) << shown().toStdString();
+        logOff();
+        return receipt;
+    }
     // The vehicle's road tax paid at another office, recorded at the tax
     // counter ("O:"): that office's receipt number and date, and the amount
     // the counter shows due as its amount; the cashier answers Yes to all.

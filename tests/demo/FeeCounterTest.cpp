@@ -10,6 +10,8 @@
 #include "fees/forms/frmFee2.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "register/vehicle/TaxHeads.h"
+#include "roadtax/forms/frmRoadTax.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -346,4 +348,64 @@ TEST_F(FeeCounterRoad, TheVehiclesWithAudioSetsPayTheirFeesWithTheMonthOfTheirSe
                "(29, 81)",
                {car}),
         2);
+}
+
+// "Fee - Tax Related" offers none of the heads of tax its fee master names
+// there (ROAD TAX, ADDITIONAL TAX), nor the service fee, which every receipt
+// takes by itself: the goods carrier KA01TX2002, which owes both heads, and
+// the auto rickshaw KA01TX2001, which owes no additional tax, are told that
+// nothing is offered there and that the road tax counter takes the tax;
+// nothing is taken. The road tax counter then asks the carrier its
+// additional tax at the tax's own price, 50 a quarter by hand (200 a year),
+// from the day after its last paid quarter, and asks the rickshaw none.
+TEST_F(FeeCounterRoad, AHeadOfTaxAtFeeTaxRelatedIsLeftToTheRoadTaxCounter)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const qint64 linesBefore = number("SELECT COUNT(*) FROM ACCOUNT");
+    for (const char *digits : {"2002", "2001"}) {
+        messages.clear();
+        EXPECT_EQ(
+            choose(QStringLiteral("mnuFeeTaxRelated"),
+                   [&](QWidget *screen) {
+                       auto *fee = qobject_cast<frmFee2 *>(screen);
+                       ASSERT_NE(fee, nullptr);
+                       type(screen, "txtVehNo", QStringLiteral("KA01TX"));
+                       type(screen, "txtVehNONum", QLatin1String(digits));
+                       EXPECT_EQ(
+                           shown(),
+                           QStringLiteral("No fee is offered for vehicle KA01TX%1 at this screen: the "
+                                          "office's fee schedule names none here for its class. A head of "
+                                          "tax (road tax, additional tax, special tax, dealer's tax) is "
+                                          "taken at the road tax counter, Tax > \"Road Tax - Collection\".")
+                               .arg(QLatin1String(digits)));
+                       for (const char *head : {"ADDITIONAL TAX", "ROAD TAX", "SERVICE FEE"})
+                           EXPECT_EQ(fee->cboFee1[0]->findText(QLatin1String(head), Qt::MatchStartsWith), -1)
+                               << digits << head;
+                       EXPECT_FALSE(fee->cboFee1[0]->isEnabled());
+                       EXPECT_EQ(fee->txtGrTot->text().toLongLong(), 0);
+                   }),
+            QStringList{"frmFee2"});
+    }
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ACCOUNT"), linesBefore);
+
+    // The carrier's additional tax, by hand: 50 a quarter from the day after
+    // its last paid quarter to the end of the last quarter the counter asks.
+    const QDate paidUpTo =
+        value("SELECT MAX(CLEAR_TO) FROM ATAX_CLEAR WHERE REGN_NO = 'KA01TX2002' AND PUR_CD = 59").toDate();
+    messages.clear();
+    atTheTaxCounter(QStringLiteral("KA01TX"), QStringLiteral("2002"), [&](frmRoadTax *tax) {
+        const roadtax::Assessment &asked = tax->assessment();
+        const QDate from = asked.rows[1].from.isValid() ? asked.rows[1].from : asked.from;
+        const QDate upto = asked.rows[1].upto.isValid() ? asked.rows[1].upto : asked.upto;
+        EXPECT_EQ(from, paidUpTo.addDays(1)) << shown().toStdString();
+        const int quarters = (upto.year() * 12 + upto.month() - from.year() * 12 - from.month() + 1) / 3;
+        ASSERT_GT(quarters, 0);
+        EXPECT_EQ(qRound64(asked.rows[1].amount), 50 * quarters);
+    });
+    // The rickshaw's quarter is paid, and it owes no additional tax whatever
+    // the day.
+    EXPECT_FALSE(
+        TaxHeads::charged(QStringLiteral("KA01TX2001"), TaxHeads::kAdditionalTax, made, made.addYears(1)));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ATAX_CLEAR WHERE REGN_NO = 'KA01TX2001'"), 0);
 }

@@ -8,6 +8,7 @@
 #include "FitnessDesks.h"
 
 #include "fees/forms/frmFee2.h"
+#include "register/fees/FitnessFees.h"
 #include "register/vehicle/TransactionAllowed.h"
 #include "register/vehicle/clsCheck.h"
 
@@ -107,7 +108,8 @@ TEST_F(DemoRoad, ALateFitnessTestIsApprovedWithItsPenalty)
     openTheOffice();
 
     // The officer opens the test: its penalty is asked, and "paid" on his
-    // word is no receipt: it is recorded not paid and nothing is decided.
+    // word is no receipt: it is recorded not paid; the test opens, and his
+    // approval is refused before its question, naming the counter.
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
     QString asked, pending;
     EXPECT_EQ(work(QStringLiteral("mnuGrntAprov"),
@@ -117,11 +119,19 @@ TEST_F(DemoRoad, ALateFitnessTestIsApprovedWithItsPenalty)
                         pending = child<QLineEdit>(penalty, "txtPenaltyPending")->text();
                         tick(penalty, "chkYes");
                         click(penalty, "cmdOk");
-                    }}),
-              (QStringList{"frmAprovPending", "frmFitYesNo"}));
+                    },
+                    Inspection::approve}),
+              (QStringList{"frmAprovPending", "frmFitYesNo", "frmFitCommercial"}));
     EXPECT_TRUE(asked.contains(QStringLiteral("for 10 delay days."))) << asked.toStdString();
     EXPECT_EQ(pending, "150"); // 50, and the goods carrier's late fee of 100
     EXPECT_TRUE(shown().contains(QStringLiteral("Nothing was decided."))) << shown().toStdString();
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral(
+        "owes a late penalty of Rs 150/- not paid (Rs 150/- due, Rs 0/- paid). The officer opens it by its "
+        "receipt at \"Approval\" > \"Registration/Tax/Fitness\", which asks the penalty; the cashier takes "
+        "it at "
+        "\"Fee - Registered Vehicles\" (the line FITNESS FEE)")))
+        << shown().toStdString();
+    EXPECT_FALSE(shown().contains(QStringLiteral("Do you want to Save"))) << shown().toStdString();
     EXPECT_EQ(value("SELECT COALESCE(VERIFIED_FLAG, '') || '|' || PENALTY_REMARK FROM VERIFY_DTLS WHERE "
                     "RCPT_NO = 'FT2002'")
                   .toString(),
@@ -490,3 +500,512 @@ TEST_F(LateFitnessFineRoad, APenaltyTakenInWholeRupeesByTheEarlierReleaseStaysPa
               QStringLiteral("Y|Paid Penalty Rs 16/- "))
         << told.toStdString();
 }
+
+// A test waiting for its approval is entered again under its receipt with
+// another day: the validity follows the day corrected, on the screen, in
+// the fitness record and the register its approval writes, and the next
+// fitness fee is reckoned on it. The taxi KA01MC2101 (fit up to the office's
+// day + 20) pays its fee on the office's day; by hand, a test first entered
+// on day 65 and corrected to day 55 is valid to day 84 (day 94 was kept);
+// one of day 41 moved to day 50, to day 79 (day 70 was kept); either way
+// the fee of day 74 is 600 + 50 + 50 = 700 (on day 70's validity, 600 + 350
+// + 50 = 1000).
+struct CorrectedDay
+{
+    const char *what;
+    int first, corrected, validTo; // days after the office's day
+};
+
+class CorrectedTestDayRoad : public FitnessDesks, public ::testing::WithParamInterface<CorrectedDay>
+{
+};
+
+TEST_P(CorrectedTestDayRoad, TheValidityFollowsTheDayCorrectedIntoTheApprovalAndTheNextFee)
+{
+    const CorrectedDay c = GetParam();
+    openTheOffice();
+    ASSERT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate(), made.addDays(20));
+    const FeeTaken paid = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+    ASSERT_FALSE(paid.receipt.isEmpty()) << paid.told.join('|').toStdString();
+
+    openTheOfficeOn(made.addDays(c.first));
+    ASSERT_TRUE(
+        enterTest(paid.receipt, true, {}, nullptr, made.addDays(c.first)).join('|').contains("stored"))
+        << shown().toStdString();
+    if (c.corrected > c.first)
+        openTheOfficeOn(made.addDays(c.corrected));
+
+    // The clerk opens the receipt again and types the day the test was made.
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.clear();
+    messages.answer(ui::Answer::Yes); // Please Confirm. Do you want to Save the data.
+    QString shownValidity;
+    work(QStringLiteral("mnuComVehFitDtl"), [&](QWidget *screen) {
+        type(screen, "txtRcptNo", paid.receipt);
+        typeDate(screen, "txtFitDate", made.addDays(c.corrected));
+        shownValidity = child<QLineEdit>(screen, "txtFitnessValidUpto")->text();
+        click(screen, "cmdSave");
+    });
+    EXPECT_EQ(shownValidity, rt::formatDate(made.addDays(c.validTo)));
+    EXPECT_TRUE(shown().contains(QStringLiteral("Fitness test results have been stored.")))
+        << shown().toStdString();
+    logOff();
+
+    // Late, the test is approved once the counter took its penalty.
+    approveTest(paid.receipt, false);
+    ASSERT_FALSE(takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101")).receipt.isEmpty());
+    approveTest(paid.receipt, true);
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11", {paid.receipt})
+                  .toString(),
+              "Y")
+        << shown().toStdString();
+    const QString stored = rt::formatDate(made.addDays(c.validTo));
+    EXPECT_EQ(
+        rt::formatDate(
+            value("SELECT FIT_CHK_DT FROM FITNESS_INFO WHERE FEE_RCPT_NO = ?", {paid.receipt}).toDate()) +
+            " " +
+            rt::formatDate(
+                value("SELECT FIT_VALID_TO FROM FITNESS_INFO WHERE FEE_RCPT_NO = ?", {paid.receipt})
+                    .toDate()) +
+            " " + rt::formatDate(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate()),
+        rt::formatDate(made.addDays(c.corrected)) + " " + stored + " " + stored);
+
+    // Its next fee, on day 74, while that validity runs.
+    openTheOfficeOn(made.addDays(74));
+    const FeeTaken next = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+    ASSERT_FALSE(next.receipt.isEmpty()) << next.told.join('|').toStdString();
+    EXPECT_EQ(next.fee + "+" + next.fine, "600+50");
+    EXPECT_EQ(next.total, 700);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, CorrectedTestDayRoad,
+                         ::testing::Values(CorrectedDay{"corrected earlier", 65, 55, 84},
+                                           CorrectedDay{"moved later", 41, 50, 79}),
+                         [](const ::testing::TestParamInfo<CorrectedDay> &c) {
+                             return QString::fromLatin1(c.param.what).replace(' ', '_').toStdString();
+                         });
+
+// A test entered late on its receipt's last day (69 days after the taxi
+// KA01MC2101's fitness ran out: 50 and half of its 600 fee, less the fee's
+// fine of 50, Rs 300/- asked) and disapproved for a retest is finished
+// through the screens, its penalty left unpaid or taken at the counter
+// before or after the disapproval: the officer opens it though its penalty
+// is unpaid, his approval refused naming the counter, and disapproves it;
+// the next day the entry refuses the retest under the old receipt, naming
+// the counter's new fee; the counter takes it (the fee without the
+// certificate the first fee paid, never issued, 400) with the late fee of
+// its 70 days (50 and half of 400: 250), less what the first fee's fine
+// and the penalty took for the same days; the retest entered against it
+// closes the disapproved test, which stays in the history, and is approved
+// without a penalty asked. By hand one delay is paid once: the fines come to
+// 50 + 200 = 250 unpaid (the 50 had been taken twice), and 50 + 300 + 0 =
+// 350 with the penalty taken.
+struct DisapprovedRetest
+{
+    const char *what;
+    bool paidBefore, paidAfter; // the penalty taken before or after the disapproval
+    const char *newFee;         // the retest's fee and fine
+    qint64 fines;               // every fitness fine of the taxi
+};
+
+// The desks of a late test decided for a retest.
+class RetestDesks : public FitnessDesks
+{
+protected:
+    // The officer opens the test (a penalty asked answered not paid) and
+    // disapproves it for a retest; before, when `approval` is given, he
+    // tries to approve it and keeps what he was told.
+    void disapprove(const QString &receipt, QString *approval = nullptr)
+    {
+        ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+        messages.clear();
+        messages.answer(ui::Answer::Yes); // Please Confirm. Do you want to Save the data.
+        const auto decide = [&](QWidget *screen) {
+            if (approval) {
+                click(screen, "optVerified");
+                click(screen, "cmdSave");
+                *approval = messages.lastText();
+            }
+            click(screen, "optNotVerified");
+            auto *why = child<QPlainTextEdit>(screen, "txtReason");
+            QTest::mouseClick(why->viewport(), Qt::LeftButton);
+            QTest::keyClicks(why, QStringLiteral("BRAKES: RETEST"));
+            click(screen, "cmdSave");
+        };
+        work(QStringLiteral("mnuGrntAprov"), {[&receipt](QWidget *list) { type(list, "txtRcptNo", receipt); },
+                                              [&](QWidget *w) {
+                                                  if (w->objectName() != QLatin1String("frmFitYesNo"))
+                                                      return decide(w);
+                                                  tick(w, "chkNo");
+                                                  click(w, "cmdOk");
+                                              },
+                                              decide});
+        logOff();
+    }
+    // The taxi's fitness fee taken on the office's day, and its test passed
+    // on the receipt's last day, 69 days after its fitness ran out.
+    FeeTaken testedOnItsReceiptsLastDay()
+    {
+        openTheOffice();
+        const FeeTaken paid = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+        EXPECT_FALSE(paid.receipt.isEmpty()) << paid.told.join('|').toStdString();
+        const QDate lastDay = made.addDays(89);
+        openTheOfficeOn(lastDay);
+        EXPECT_TRUE(enterTest(paid.receipt, true, {}, nullptr, lastDay).join('|').contains("stored"))
+            << shown().toStdString();
+        return paid;
+    }
+    FeeTaken takePenalty()
+    {
+        const FeeTaken penalty = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+        EXPECT_EQ(penalty.fee + "+" + penalty.fine, "0+300") << penalty.told.join('|').toStdString();
+        return penalty;
+    }
+    // The taxi's test on its receipt's last day, whose penalty of Rs 300/-
+    // the officer asked (not paid) and, when `taken`, the cashier took, is
+    // disapproved: the receipts of the fee and of the penalty.
+    std::pair<FeeTaken, FeeTaken> disapprovedOnItsReceiptsLastDay(bool taken)
+    {
+        const FeeTaken paid = testedOnItsReceiptsLastDay();
+        FeeTaken penalty;
+        if (taken) {
+            approveTest(paid.receipt, false);
+            penalty = takePenalty();
+        }
+        disapprove(paid.receipt);
+        return {paid, penalty};
+    }
+    // What the counter tells of the late fee and penalty the delay's
+    // receipts took: the first fee's 50, and the penalty's 300 when taken;
+    // `lateFee` is the line's late fee and what is left of it ("250+0").
+    static QString delayPaidText(const QString &fee, const QString &penalty, const char *lateFee)
+    {
+        return QStringLiteral(
+                   "Rs %1/- of late fee and penalty was taken for the fitness of KA01MC2101 (Rs 50/- "
+                   "under receipt %2%3), and no test of it has been approved since: it paid for the "
+                   "same days of delay as the test this fee pays. The late fee of Rs %4/- is less "
+                   "by it: Rs %5/-.")
+            .arg(penalty.isEmpty() ? QStringLiteral("50") : QStringLiteral("350"), fee,
+                 penalty.isEmpty()
+                     ? QString()
+                     : QStringLiteral("; Rs 300/- under receipt %1, for the test under receipt %2")
+                           .arg(penalty, fee),
+                 QString::fromLatin1(lateFee).section('+', 0, 0),
+                 QString::fromLatin1(lateFee).section('+', 1, 1));
+    }
+    qint64 fines() { return number("SELECT SUM(FINE) FROM FITNESS_FEE WHERE F_REG_NO = 'KA01MC2101'"); }
+};
+
+class DisapprovedRetestRoad : public RetestDesks, public ::testing::WithParamInterface<DisapprovedRetest>
+{
+};
+
+TEST_P(DisapprovedRetestRoad, ATestDisapprovedOnItsReceiptsLastDayIsRetestedUnderANewFee)
+{
+    const DisapprovedRetest c = GetParam();
+    const FeeTaken paid = testedOnItsReceiptsLastDay();
+    ASSERT_FALSE(paid.receipt.isEmpty());
+    const QDate lastDay = made.addDays(89);
+
+    QString approval;
+    FeeTaken penalty;
+    if (c.paidBefore) {
+        // Refused, the officer leaves the test; the cashier takes the penalty.
+        approval = approveTest(paid.receipt, false).join('|');
+        penalty = takePenalty();
+        disapprove(paid.receipt);
+    } else {
+        disapprove(paid.receipt, &approval);
+    }
+    EXPECT_TRUE(approval.contains(QStringLiteral("owes a late penalty of Rs 300/- not paid")) &&
+                approval.contains(QStringLiteral("\"Fee - Registered Vehicles\" (the line FITNESS FEE)")))
+        << approval.toStdString();
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG || '|' || REASON_VERIFY FROM VERIFY_DTLS WHERE RCPT_NO = ? AND "
+                    "PUR_CD = 11",
+                    {paid.receipt})
+                  .toString(),
+              "N|BRAKES: RETEST")
+        << shown().toStdString();
+    // Within its receipt's days the counter takes the penalty of the test disapproved.
+    if (c.paidAfter)
+        penalty = takePenalty();
+
+    const QDate retested = lastDay.addDays(1);
+    openTheOfficeOn(retested);
+    const QString refused = enterTest(paid.receipt, true, {}, nullptr, retested).join('|');
+    EXPECT_TRUE(refused.contains(
+        QStringLiteral(
+            "the test disapproved under it is not retested under it on %1. Its retest is entered here "
+            "against a "
+            "new fitness fee taken at \"Fee - Registered Vehicles\" (the line FITNESS FEE), which closes the "
+            "disapproved test")
+            .arg(rt::formatDate(retested))))
+        << refused.toStdString();
+    EXPECT_FALSE(refused.contains(QStringLiteral("Do you want to Save"))) << refused.toStdString();
+    EXPECT_EQ(value("SELECT FIT_CHK_DT FROM TEMP_APROVE_FITNESS WHERE F_REG_NO = 'KA01MC2101'").toDate(),
+              lastDay);
+
+    const FeeTaken retestFee = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+    ASSERT_FALSE(retestFee.receipt.isEmpty()) << retestFee.told.join('|').toStdString();
+    EXPECT_EQ(retestFee.fee + "+" + retestFee.fine, QLatin1String(c.newFee));
+    EXPECT_TRUE(retestFee.told.join('|').contains(
+        delayPaidText(paid.receipt, penalty.receipt, penalty.receipt.isEmpty() ? "250+200" : "250+0")))
+        << retestFee.told.join('|').toStdString();
+
+    ASSERT_TRUE(enterTest(retestFee.receipt, true, {}, nullptr, retested).join('|').contains("stored"))
+        << shown().toStdString();
+    // Closed, the disapproved test tells no penalty: what was taken for it pays its retest's.
+    EXPECT_EQ(
+        value("SELECT VERIFIED_FLAG || '|' || REASON_VERIFY || '|' || COALESCE(PENALTY_REMARK, '') FROM "
+              "VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11",
+              {paid.receipt})
+            .toString(),
+        QStringLiteral("R|Disapproved, receipt 90 days old: closed by the program when its retest under "
+                       "receipt %1 was entered|")
+            .arg(retestFee.receipt));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM FITNESS_PAST WHERE FEE_RCPT_NO = ? AND FIT_CHK_DT = ?",
+                     {paid.receipt, lastDay}),
+              1);
+    if (!penalty.receipt.isEmpty()) {
+        EXPECT_EQ(
+            value("SELECT TEST_RCPT_NO FROM FITNESS_PENALTY WHERE RECP_NO = ?", {penalty.receipt}).toString(),
+            paid.receipt);
+    }
+
+    PenaltyAsked asked;
+    approveTest(retestFee.receipt, true, &asked);
+    EXPECT_TRUE(asked.account.isEmpty()) << asked.account.toStdString();
+    EXPECT_EQ(
+        value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11", {retestFee.receipt})
+            .toString(),
+        "Y")
+        << shown().toStdString();
+    EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate(), retested.addDays(29));
+    EXPECT_EQ(number("SELECT SUM(FINE) FROM FITNESS_FEE WHERE F_REG_NO = 'KA01MC2101'"), c.fines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Penalties, DisapprovedRetestRoad,
+    ::testing::Values(DisapprovedRetest{"penalty unpaid", false, false, "400+200", 250},
+                      DisapprovedRetest{"penalty taken before", true, false, "400+0", 350},
+                      DisapprovedRetest{"penalty taken after", false, true, "400+0", 350}),
+    [](const ::testing::TestParamInfo<DisapprovedRetest> &c) {
+        return QString::fromLatin1(c.param.what).replace(' ', '_').toStdString();
+    });
+
+// The officer decides again a test he disapproved, once its receipt's days
+// have run out, its penalty of Rs 300/- never taken: the counter takes no
+// penalty for it then (its line offers the retest's new fee), and his
+// approval is refused before its question saying so, naming the retest
+// and the clerk's correction; the correction walked: saved again, the test
+// waits for its decision, the counter's line takes its penalty, and it is
+// approved, valid up to its day + 29 days.
+TEST_F(DisapprovedRetestRoad, ADisapprovedTestDecidedAgainAfterItsReceiptsDaysIsCorrectedThenApproved)
+{
+    const FeeTaken paid = testedOnItsReceiptsLastDay();
+    ASSERT_FALSE(paid.receipt.isEmpty());
+    const QDate lastDay = made.addDays(89);
+    disapprove(paid.receipt);
+
+    openTheOfficeOn(lastDay.addDays(2));
+    const QStringList told = approveTest(paid.receipt, false);
+    const QString road =
+        QStringLiteral(
+            "The test was disapproved and receipt %1 took its tests up to %2: the counter takes no "
+            "penalty for it now. Its retest is entered at \"Fitness/Inspection\" > \"Transport - "
+            "Fitness Data Entry\" against a new fitness fee taken at \"Fee - Registered Vehicles\" "
+            "(the line FITNESS FEE), which closes it; or, where its entry was at fault, the clerk "
+            "corrects it there (its day within the receipt's days), it waits for its decision "
+            "again, the cashier takes its penalty at that line, and it is approved then.")
+            .arg(paid.receipt, rt::formatDate(lastDay));
+    ASSERT_EQ(told.size(), 2) << told.join('|').toStdString();
+    EXPECT_TRUE(told[0].endsWith(road)) << told[0].toStdString();
+    EXPECT_TRUE(told[1].startsWith(QStringLiteral("Error: The fitness test of KA01MC2101 under receipt %1 "
+                                                  "was made 69 days after its fitness ran out and owes a "
+                                                  "late penalty of Rs 300/- not paid")
+                                       .arg(paid.receipt)) &&
+                told[1].contains(road))
+        << told[1].toStdString();
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11", {paid.receipt})
+                  .toString(),
+              "N");
+
+    // The counter agrees: its line offers the retest's fee, not the penalty.
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    QString offered;
+    choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
+        auto *fee = qobject_cast<frmFee2 *>(screen);
+        ASSERT_NE(fee, nullptr);
+        type(screen, "txtVehNo", "KA01MC");
+        type(screen, "txtVehNONum", "2101");
+        pick(fee->cboFee1[0], QStringLiteral("FITNESS FEE "));
+        offered = fee->txtFeeAmt1[0]->text() + "+" + fee->txtFine1[0]->text();
+    });
+    logOff();
+    EXPECT_EQ(offered, "400+200");
+
+    // The clerk corrects it, as made on its day; it waits for its decision.
+    ASSERT_TRUE(enterTest(paid.receipt, true, QStringLiteral("PUCC SHOWN"), nullptr, lastDay)
+                    .join('|')
+                    .contains("stored"))
+        << shown().toStdString();
+    const FeeTaken penalty = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+    EXPECT_EQ(penalty.fee + "+" + penalty.fine, "0+300") << penalty.told.join('|').toStdString();
+    approveTest(paid.receipt, true);
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG || '|' || PENALTY_REMARK FROM VERIFY_DTLS WHERE RCPT_NO = ? AND "
+                    "PUR_CD = 11",
+                    {paid.receipt})
+                  .toString(),
+              "Y|Paid Penalty Rs 300/- ")
+        << shown().toStdString();
+    EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate(), lastDay.addDays(29));
+}
+
+// Once the counter took the retest's fee of a test the officer disapproved
+// (its receipt's days run out), priced on the retest closing it (no
+// certificate, the late fee less what the delay's receipts took), the
+// disapproved test is decided through that retest: the officer's approval
+// and the clerk's correction are refused before their questions, naming the
+// retest under the new fee, which is then entered, closes it and is
+// approved with nothing asked. By hand the fines stay those of one delay.
+TEST_P(DisapprovedRetestRoad, TheDisapprovedTestIsDecidedThroughItsRetestOnceItsFeeWasTaken)
+{
+    const DisapprovedRetest c = GetParam();
+    const auto [paid, penalty] = disapprovedOnItsReceiptsLastDay(c.paidBefore || c.paidAfter);
+    ASSERT_FALSE(paid.receipt.isEmpty());
+    const QDate lastDay = made.addDays(89);
+    const QDate retested = lastDay.addDays(1);
+    openTheOfficeOn(retested);
+    const FeeTaken retestFee = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+    ASSERT_EQ(retestFee.fee + "+" + retestFee.fine, QLatin1String(c.newFee));
+    const QString road =
+        QStringLiteral("Its retest is entered against receipt %1 at \"Fitness/Inspection\" > "
+                       "\"Transport - Fitness Data Entry\", which closes it")
+            .arg(retestFee.receipt);
+
+    const QString approval = approveTest(paid.receipt, false).join('|');
+    EXPECT_TRUE(approval.contains(road)) << approval.toStdString();
+    EXPECT_FALSE(approval.contains(QStringLiteral("Do you want to Save"))) << approval.toStdString();
+    const QString correction =
+        enterTest(paid.receipt, true, QStringLiteral("PUCC SHOWN"), nullptr, lastDay).join('|');
+    EXPECT_TRUE(correction.contains(road) && correction.contains(QStringLiteral("Nothing was saved.")))
+        << correction.toStdString();
+    EXPECT_FALSE(correction.contains(QStringLiteral("Do you want to Save"))) << correction.toStdString();
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11", {paid.receipt})
+                  .toString(),
+              "N");
+
+    ASSERT_TRUE(enterTest(retestFee.receipt, true, {}, nullptr, retested).join('|').contains("stored"))
+        << shown().toStdString();
+    PenaltyAsked asked;
+    approveTest(retestFee.receipt, true, &asked);
+    EXPECT_TRUE(asked.account.isEmpty()) << asked.account.toStdString();
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11", {paid.receipt})
+                  .toString(),
+              "R");
+    EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate(), retested.addDays(29));
+    EXPECT_EQ(fines(), c.fines);
+}
+
+// A late penalty taken for a test that then fails, its retest under its
+// own receipt entered as failed after the officer disapproved it, or the
+// test itself corrected to a fail: the delay is the same, so the retest's
+// new fee the next day is 400 (the certificate the first fee paid) with its
+// late fee of 250 less the 50 + 300 taken for it, 0, and its test is
+// approved with nothing asked: fines by hand 50 + 300 = 350 (they had come
+// to 600).
+class FailedRetestRoad : public RetestDesks, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(FailedRetestRoad, ThePenaltyTakenForATestThatThenFailedPaysItsRetestsLateFee)
+{
+    const bool disapproved = GetParam();
+    const FeeTaken paid = testedOnItsReceiptsLastDay();
+    ASSERT_FALSE(paid.receipt.isEmpty());
+    const QDate lastDay = made.addDays(89);
+    approveTest(paid.receipt, false);
+    const FeeTaken penalty = takePenalty();
+    if (disapproved)
+        disapprove(paid.receipt);
+    ASSERT_TRUE(enterTest(paid.receipt, false, {}, nullptr, lastDay).join('|').contains("stored"))
+        << shown().toStdString();
+
+    openTheOfficeOn(lastDay.addDays(1));
+    const FeeTaken retestFee = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+    EXPECT_EQ(retestFee.fee + "+" + retestFee.fine, "400+0");
+    EXPECT_TRUE(retestFee.told.join('|').contains(delayPaidText(paid.receipt, penalty.receipt, "250+0")))
+        << retestFee.told.join('|').toStdString();
+    ASSERT_TRUE(
+        enterTest(retestFee.receipt, true, {}, nullptr, lastDay.addDays(1)).join('|').contains("stored"))
+        << shown().toStdString();
+    PenaltyAsked asked;
+    approveTest(retestFee.receipt, true, &asked);
+    EXPECT_TRUE(asked.account.isEmpty()) << asked.account.toStdString();
+    EXPECT_EQ(
+        value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11", {retestFee.receipt})
+            .toString(),
+        "Y");
+    EXPECT_EQ(fines(), 350);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fails, FailedRetestRoad, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool> &c) {
+                             return c.param ? std::string("RetestedAfterItsDisapproval")
+                                            : std::string("CorrectedToAFail");
+                         });
+
+// The delay's late fee and penalty stay where they were taken, whatever
+// test carries the delay on: a retest under the new fee disapproved in its
+// turn, the next fee tells the receipts that took them (not the disapproved
+// retest's, which took none), and its test, approved, reads the validity
+// the taxi held before the delay (not the disapproved retest's, never
+// approved); the retest's fee disposed of instead, the next fee gives back
+// the disapproved test its entry had closed: the certificate paid and
+// never issued, and the 350 taken for the delay (400 + 0 by hand; it had
+// been 600 + 350).
+class CarriedDelayRoad : public RetestDesks, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(CarriedDelayRoad, TheDelayStaysPaidThroughASecondDisapprovalOrADisposal)
+{
+    const bool disposed = GetParam();
+    const auto [paid, penalty] = disapprovedOnItsReceiptsLastDay(true);
+    const QDate retested = made.addDays(90);
+    openTheOfficeOn(retested);
+    const FeeTaken retestFee = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+    ASSERT_EQ(retestFee.fee + "+" + retestFee.fine, "400+0");
+    ASSERT_TRUE(enterTest(retestFee.receipt, true, {}, nullptr, retested).join('|').contains("stored"))
+        << shown().toStdString();
+    if (disposed) {
+        disposeOf(retestFee.receipt, QStringLiteral("WRONG VEHICLE"));
+        ASSERT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11",
+                        {retestFee.receipt})
+                      .toString(),
+                  "R");
+    } else {
+        disapprove(retestFee.receipt);
+    }
+
+    const QDate next = disposed ? retested.addDays(1) : made.addDays(180);
+    openTheOfficeOn(next);
+    const FeeTaken nextFee = takeFitnessFee(QStringLiteral("KA01MC"), QStringLiteral("2101"));
+    EXPECT_EQ(nextFee.fee + "+" + nextFee.fine, "400+0");
+    EXPECT_TRUE(nextFee.told.join('|').contains(delayPaidText(paid.receipt, penalty.receipt, "250+0")))
+        << nextFee.told.join('|').toStdString();
+    ASSERT_TRUE(enterTest(nextFee.receipt, true, {}, nullptr, next).join('|').contains("stored"))
+        << shown().toStdString();
+    PenaltyAsked asked;
+    approveTest(nextFee.receipt, true, &asked);
+    EXPECT_TRUE(asked.account.isEmpty()) << asked.account.toStdString();
+    EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate(), next.addDays(29));
+    EXPECT_EQ(FitnessFees::previousValidity(QStringLiteral("KA01MC2101"), nextFee.receipt), made.addDays(20));
+    EXPECT_EQ(fines(), 350);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, CarriedDelayRoad, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &c) {
+                             return c.param ? std::string("TheRetestsFeeDisposedOf")
+                                            : std::string("TheRetestDisapproved");
+                         });

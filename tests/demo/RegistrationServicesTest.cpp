@@ -16,7 +16,9 @@
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
 #include "roadtax/forms/frmRoadTax.h"
+#include "taxengine/TaxArithmetic.h"
 
+#include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/Controls.h"
 
@@ -25,36 +27,37 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
+#include <cmath>
 #include <vector>
 
 class RegistrationServices : public DemoRoad
 {
 protected:
     // The logged-in administrator disposes of the lines of the vehicle listed
-    // under the number at "Dispose/Reject Receipt", answering Yes: how many
-    // lines the screen listed.
+    // under the number at "Dispose/Reject Receipt" (every line listed, for
+    // no vehicle named), answering Yes: how many lines the screen listed.
     int disposeLineOf(const QString &number, const QString &vehicle)
     {
         messages.clear();
         messages.answer(ui::Answer::Yes);
         int listed = 0;
-        work(QStringLiteral("mnuDisposeRcpt"), {[&number](QWidget *screen) {
-                                                    type(screen, "txtRcptNo", number);
-                                                    click(screen, "cmdReject");
-                                                },
-                                                [&](QWidget *dispose) {
-                                                    auto *list = child<QTreeWidget>(dispose, "lstRcptReject");
-                                                    ASSERT_NE(list, nullptr);
-                                                    listed = list->topLevelItemCount();
-                                                    for (int i = 0; i < listed; ++i)
-                                                        if (list->topLevelItem(i)->text(1).contains(vehicle))
-                                                            tickRow(list, i);
-                                                    auto *why =
-                                                        child<QPlainTextEdit>(dispose, "txtRejectReason");
-                                                    QTest::mouseClick(why->viewport(), Qt::LeftButton);
-                                                    QTest::keyClicks(why, "PAID IN ERROR");
-                                                    click(dispose, "cmdReject");
-                                                }});
+        work(QStringLiteral("mnuDisposeRcpt"),
+             {[&number](QWidget *screen) {
+                  type(screen, "txtRcptNo", number);
+                  click(screen, "cmdReject");
+              },
+              [&](QWidget *dispose) {
+                  auto *list = child<QTreeWidget>(dispose, "lstRcptReject");
+                  ASSERT_NE(list, nullptr);
+                  listed = list->topLevelItemCount();
+                  for (int i = 0; i < listed; ++i)
+                      if (vehicle.isEmpty() || list->topLevelItem(i)->text(1).contains(vehicle))
+                          tickRow(list, i);
+                  auto *why = child<QPlainTextEdit>(dispose, "txtRejectReason");
+                  QTest::mouseClick(why->viewport(), Qt::LeftButton);
+                  QTest::keyClicks(why, "PAID IN ERROR");
+                  click(dispose, "cmdReject");
+              }});
         return listed;
     }
     // The logged-in officer cancels the receipt at "Receipt Cancellation", answering Yes.
@@ -168,6 +171,22 @@ protected:
             asked.receipt = collectInCash(tax);
         });
         return asked;
+    }
+    // The vehicles of the series the advance search lists as tax defaulters
+    // (as ADMIN, logged in).
+    QStringList defaultersOf(const QString &series)
+    {
+        QStringList defaulters;
+        messages.clear();
+        work(QStringLiteral("mnuAdvSearch"), [&](QWidget *screen) {
+            type(screen, "txtRegNoPrefix", series);
+            tick(screen, "chkTaxDefaulters");
+            click(screen, "cmdSearch");
+            auto *found = child<QTreeWidget>(screen, "lstSearchCases");
+            for (int i = 0; found && i < found->topLevelItemCount(); ++i)
+                defaulters << found->topLevelItem(i)->text(1).simplified().remove(QLatin1Char(' '));
+        });
+        return defaulters;
     }
     // The clerk's certificate ("RC") of a service's receipt from "Print" >
     // "Certificates" > "R.C. /Tax Card": its text, empty when none printed.
@@ -362,6 +381,66 @@ protected:
             [&](frmFee2 &fee) { ASSERT_TRUE(pick(fee.cboFee1[0], item)) << shown().toStdString(); },
             shownTotal);
     }
+    // KA01TX2002, its conversion fee taken under receipt and its tax paid up
+    // to paidUpTo: the cashier collects its tax from the next day, then the
+    // clerk enters the conversion to a car on life-time tax and the officer
+    // approves it.
+    void arrearsCollectedThenConvertedToACar(const QString &receipt, const QDate &paidUpTo)
+    {
+        const QString carrier = QStringLiteral("KA01TX2002");
+        ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+        const AskedTax arrears = collectTax(QStringLiteral("KA01TX"), QStringLiteral("2002"));
+        EXPECT_EQ(arrears.from, rt::formatDate(paidUpTo.addDays(1)));
+        ASSERT_FALSE(arrears.receipt.isEmpty()) << shown().toStdString();
+        EXPECT_EQ(number("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = ? AND RECP_NO = ?",
+                         {carrier, arrears.receipt}),
+                  1);
+        logOff();
+        ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+        enter(receipt, toCarOnLifeTimeTax(carrier));
+        logOff();
+        ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+        approve(receipt);
+        EXPECT_EQ(
+            value("SELECT VH_CLASS || ' ' || TAX_OPT FROM OWNER WHERE REGN_NO = ?", {carrier}).toString(),
+            "7 L");
+    }
+    // The vehicle series + digits converted to the class whose code its
+    // item ends with, on the tax mode given: the cashier takes the fee, the
+    // clerk enters it (the first category, the validity the panel proposes,
+    // what the new class's tax reads and the vehicle has not got typed as
+    // 450000), the officer approves it. Answers the fee receipt; each user
+    // logs off.
+    QString converted(const QString &series, const QString &digits, const char *toClass, const char *mode)
+    {
+        const QString vehicle = series.leftJustified(6, QLatin1Char(' ')) + digits;
+        EXPECT_TRUE(logIn(QStringLiteral("CASHIER")));
+        messages.clear();
+        const QString receipt = serviceFeePaid(series, digits, QStringLiteral("CONVERSION OF VEHICLE"));
+        EXPECT_TRUE(shown().contains(QStringLiteral("Receipt No ") + receipt)) << shown().toStdString();
+        logOff();
+        if (receipt.isEmpty())
+            return {};
+        const int vhClass = QByteArray(toClass).toInt();
+        EXPECT_TRUE(logIn(QStringLiteral("CLERK")));
+        enter(receipt, [&](QWidget *s) {
+            openTab(s, QStringLiteral("Conversion of Vehicle"));
+            pickEnding(s, "cboConversion(1)", QLatin1String(toClass));
+            pickFirst(s, "cboConversion(2)");
+            typeDate(s, "txtConversion(0)",
+                     clsRegistration::conversionValidity(vehicle, vhClass, made).proposed());
+            pick(s, "cboConversion(3)", QLatin1String(mode));
+            for (int i = 1; i <= 8; ++i)
+                if (auto *criterion = s->findChild<QLineEdit *>(QStringLiteral("txtConversion(%1)").arg(i));
+                    criterion && ui::isLogicallyVisible(criterion) && criterion->text().isEmpty())
+                    type(criterion, QStringLiteral("450000"));
+        });
+        logOff();
+        EXPECT_TRUE(logIn(QStringLiteral("OFFICER")));
+        approve(receipt);
+        logOff();
+        return receipt;
+    }
     // The clerk's alteration panel for a vehicle kept in its class (the code
     // vhClass ends with): new colour, engine size and seats (a criterion of
     // the tax of the cab's and the auto's classes), and for a transport
@@ -383,6 +462,18 @@ protected:
                             {"txtAlteration(16)", "165/80 R14"},
                             {"txtAlteration(19)", "700"},
                             {"txtAlteration(20)", "850"}});
+        };
+    }
+    // The clerk's conversion panel for a vehicle made a car (class 7) on
+    // life-time tax, with the validity the panel proposes for a car.
+    std::function<void(QWidget *)> toCarOnLifeTimeTax(const QString &vehicle) const
+    {
+        return [this, vehicle](QWidget *s) {
+            openTab(s, QStringLiteral("Conversion of Vehicle"));
+            pickEnding(s, "cboConversion(1)", "007");
+            pickFirst(s, "cboConversion(2)");
+            typeDate(s, "txtConversion(0)", clsRegistration::conversionValidity(vehicle, 7, made).proposed());
+            pick(s, "cboConversion(3)", "Life Time");
         };
     }
     // One renewal of KA01MA<digits>, valid up to renews, from its fee to its
@@ -934,8 +1025,8 @@ TEST_F(RegistrationServices, ASurrenderedCarrierIsReleasedAgainstTheFeeTakenAtTh
 // waits for the tax, which the road tax counter takes of a surrendered
 // vehicle, and not for the fitness, which is tested once the vehicle is back
 // on the road. KA01TX2001 (quarterly tax, fit for two years) and KA01TX2003
-// (yearly tax, fit for one) are surrendered and, thirteen months on, their
-// lapsed cover renewed, released.
+// (yearly tax, fit for one, its open balance of last year paid first) are
+// surrendered and, thirteen months on, their lapsed cover renewed, released.
 TEST_F(RegistrationServices, ASurrenderedCarrierOwingTaxPaysItAndIsReleased)
 {
     const QStringList vehicles{QStringLiteral("KA01TX2001"), QStringLiteral("KA01TX2003")};
@@ -951,6 +1042,9 @@ TEST_F(RegistrationServices, ASurrenderedCarrierOwingTaxPaysItAndIsReleased)
         return fee;
     };
     openTheOffice();
+    // KA01TX2003 owes the balance of last year an order left open: the
+    // surrender waits for it, so the cashier takes it first.
+    ASSERT_FALSE(cabsBalancePaid().isEmpty());
     QMap<QString, QDate> paidUpTo;
     for (const QString &vehicle : vehicles) {
         const QString fee = feeOf(vehicle, QStringLiteral("SURRENDER OF RC"));
@@ -969,8 +1063,19 @@ TEST_F(RegistrationServices, ASurrenderedCarrierOwingTaxPaysItAndIsReleased)
     for (const QString &vehicle : vehicles) {
         SCOPED_TRACE(vehicle.toStdString());
         ASSERT_LT(paidUpTo[vehicle], day);
+        // The cashier is told that the release waits for the tax, and takes its fee first.
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
         const QString releaseFee = feeOf(vehicle, QStringLiteral("RELEASE OF RC"));
         ASSERT_FALSE(releaseFee.isEmpty());
+        EXPECT_TRUE(
+            shown().contains(QStringLiteral("Vehicle %1: Tax is not clear: its road tax is paid up to %2")
+                                 .arg(vehicle, rt::formatDate(paidUpTo[vehicle]))) &&
+            shown().contains(
+                QStringLiteral("Until then RELEASE OF RC, paid on this receipt, waits: its entry "
+                               "or its approval is refused, and no certificate of it is printed. "
+                               "Take the fee now all the same?")))
+            << shown().toStdString();
 
         // The release waits for the tax, and only for the tax.
         ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
@@ -1000,8 +1105,8 @@ TEST_F(RegistrationServices, ASurrenderedCarrierOwingTaxPaysItAndIsReleased)
         EXPECT_EQ(messages.lastText(), "Insurance updated for vehicle:" + vehicle) << shown().toStdString();
         logOff();
 
-        // The counter takes the tax owed, a period at a time (KA01TX2003 owes a
-        // year left open before the one paid ahead), each receipt as shown.
+        // The counter takes the tax owed, a period at a time, each receipt as
+        // shown.
         ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
         for (int visit = 0;
              visit < 3 &&
@@ -1284,14 +1389,7 @@ TEST_F(RegistrationServices, AGoodsCarrierConvertedToACarOnLifeTimeTaxAndBackIsA
     logOff();
 
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
-    enter(toCar, [&](QWidget *s) {
-        openTab(s, QStringLiteral("Conversion of Vehicle"));
-        pickEnding(s, "cboConversion(1)", "007");
-        pickFirst(s, "cboConversion(2)");
-        // The validity the conversion panel proposes for a car.
-        typeDate(s, "txtConversion(0)", clsRegistration::conversionValidity(carrier, 7, made).proposed());
-        pick(s, "cboConversion(3)", "Life Time");
-    });
+    enter(toCar, toCarOnLifeTimeTax(carrier));
     logOff();
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
     approve(toCar);
@@ -1348,6 +1446,259 @@ TEST_F(RegistrationServices, AGoodsCarrierConvertedToACarOnLifeTimeTaxAndBackIsA
         EXPECT_EQ(asked.rows[0].fine + asked.rows[1].fine, 0);
     });
     logOff();
+}
+
+// The demo carrier KA01TX2002, paid to the end of the last financial year,
+// is exempted from the day after with no end, then converted to a car on
+// life-time tax: the approval owes nothing, every day before it exempted.
+// The officer then clears the exemption to end on 30 April, as the
+// authority ordered: the clearance is taken, and the days it frees up to
+// the day before the approval are owed, told to the officer and asked by
+// the road tax counter as an open balance, before the car's life-time tax.
+// By hand, each quarter of the carrier (calendar quarters from April; road
+// tax 1200 and additional tax 50 a quarter) owes its tax less the share of
+// its days outside 01-May..the day before the approval (rounded up, as an
+// exemption's share is), fined from its first day owed as the office's
+// penalty rule fines a quarter: none within 30 days, then 2 % a month (the
+// months counted from the day after those 30 days, the month begun
+// counted) up to three months, 3 % a month up to a year (at most half),
+// then half; none while the office is closed from 25 Dec to 1 Jan. Made on
+// 17-Dec-2026: road tax 804 + 1200 + 1004 = 3008, fine 24 % of 804, 18 % of
+// 1200 and 6 % of 1004 = 469; additional tax 33 + 50 + 41 = 124, fine 19.
+// Until it is collected every judge reads the car owing (a service is
+// refused naming the balance, the advance search lists it); collected, and
+// its life-time tax taken, every judge reads it clear.
+TEST_F(RegistrationServices, AnExemptionClearedBeforeTheConversionItReliedOnLeavesTheFreedDaysOwed)
+{
+    const QString carrier = QStringLiteral("KA01TX2002");
+    const QDate paidUpTo = TaxPaidUpTo::of(carrier);
+    ASSERT_TRUE(paidUpTo.isValid() && paidUpTo < made);
+    const QDate exemptedFrom = paidUpTo.addDays(1);
+    const QDate april30(exemptedFrom.year(), 4, 30);
+    if (made <= april30.addDays(1))
+        GTEST_SKIP() << "the office was made before any day after 30 April of its financial year";
+    openTheOffice();
+    exemptTax("KA01TX", "2002", exemptedFrom);
+    const QString conversion =
+        converted(QStringLiteral("KA01TX"), QStringLiteral("2002"), "007", "Life Time");
+    ASSERT_FALSE(conversion.isEmpty());
+    ASSERT_EQ(TaxPaidUpTo::of(carrier), made.addDays(-1));
+
+    // The figures by hand.
+    const QDate firstOwed = april30.addDays(1), lastOwed = made.addDays(-1);
+    const bool closed = (made.month() == 12 && made.day() >= 25) || (made.month() == 1 && made.day() == 1);
+    const auto owedOf = [&](qint64 rate, qint64 &tax) {
+        double fine = 0;
+        tax = 0;
+        for (QDate quarter = exemptedFrom; quarter <= lastOwed; quarter = rt::addMonths(quarter, 3)) {
+            const QDate end = rt::addMonths(quarter, 3).addDays(-1);
+            const QDate from = std::max(quarter, firstOwed), to = std::min(end, lastOwed);
+            if (from > to)
+                continue;
+            const qint64 days = quarter.daysTo(end) + 1;
+            const qint64 outside = days - (from.daysTo(to) + 1);
+            const qint64 owed = rate - qint64(std::ceil(double(rate * outside) / double(days)));
+            tax += owed;
+            const QDate late = from.addDays(30);
+            if (closed || made < late)
+                continue;
+            const qint64 months = rt::monthsBetween(late, made) + (made > late ? 1 : 0);
+            const double percent = months <= 3    ? 2.0 * double(months)
+                                   : months <= 12 ? std::min(3.0 * double(months), 50.0)
+                                                  : 50;
+            fine += double(owed) * percent / 100;
+        }
+        return qint64(rt::roundHalfEven(fine));
+    };
+    qint64 roadTax = 0, addlTax = 0;
+    const qint64 roadFine = owedOf(1200, roadTax);
+    const qint64 addlFine = owedOf(50, addlTax);
+    if (made == QDate(2026, 12, 17)) {
+        EXPECT_EQ(roadTax, 3008);
+        EXPECT_EQ(roadFine, 469);
+        EXPECT_EQ(addlTax, 124);
+        EXPECT_EQ(addlFine, 19);
+    }
+
+    // The authority's end is recorded; the officer is told what is owed.
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    messages.clear();
+    choose(QStringLiteral("mnuTaxClearance"), [&](QWidget *s) {
+        type(s, "txtRegNoPrefix", "KA01TX");
+        type(s, "txtRegNo", "2002");
+        typeDate(s, "txtExempTo", april30);
+        typeDate(s, "txtPermDate1", made);
+        type(s, "txtClearedBy", "RTO");
+        click(s, "cmdSave");
+    });
+    const QString approval =
+        QStringLiteral("The conversion approved on %1 (receipt %2) read the days from %3 to %4 exempted: ")
+            .arg(rt::formatDate(made), conversion, rt::formatDate(firstOwed), rt::formatDate(lastOwed));
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList{QStringLiteral("Tax exemption is cleared\n") + approval +
+                    QStringLiteral("their road tax is owed now, Rs. %1 and its fine Rs. %2.\n")
+                        .arg(roadTax)
+                        .arg(roadFine) +
+                    approval +
+                    QStringLiteral("their additional tax is owed now, Rs. %1 and its fine Rs. %2.\n")
+                        .arg(addlTax)
+                        .arg(addlFine) +
+                    QStringLiteral("The road tax counter (Tax > \"Road Tax - Collection\") asks it as an "
+                                   "open balance, before any other period, with its fine reckoned to the "
+                                   "day it is collected; until it is collected, the vehicle's tax is not "
+                                   "clear.")});
+    EXPECT_EQ(value("SELECT EXEM_TO FROM TAX_EXEM WHERE REGN_NO = ?", {carrier}).toDate(), april30);
+    logOff();
+
+    // Every judge reads it owing.
+    EXPECT_FALSE(clsCheck().chkTaxClear(carrier, Main::getServerDate()));
+    ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+    EXPECT_TRUE(defaultersOf(QStringLiteral("KA01TX")).contains(carrier));
+    logOff();
+
+    // The counter asks the balance first, as figured; then the car's
+    // life-time tax from the day of the approval, with no fine.
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    QString balanceReceipt;
+    atTheTaxCounter(QStringLiteral("KA01TX"), QStringLiteral("2002"), [&](frmRoadTax *tax) {
+        EXPECT_EQ(tax->cboTaxMode->currentText(), "Balance/Diff. Tax");
+        EXPECT_EQ(tax->txtDateFm->text(), rt::formatDate(firstOwed));
+        EXPECT_EQ(tax->txtDateTo->text(), rt::formatDate(lastOwed));
+        const roadtax::Assessment &asked = tax->assessment();
+        EXPECT_EQ(asked.rows[0].total(), double(roadTax + roadFine));
+        EXPECT_EQ(asked.rows[1].total(), double(addlTax + addlFine));
+        balanceReceipt = collectInCash(tax);
+    });
+    ASSERT_FALSE(balanceReceipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {carrier}), 0);
+    EXPECT_EQ(number("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ?", {balanceReceipt}) +
+                  number("SELECT SUM(TAX_AMT + FINE) FROM ARD_TAX WHERE RECP_NO = ?", {balanceReceipt}),
+              roadTax + roadFine + addlTax + addlFine);
+    const AskedTax lifeTime = collectTax(QStringLiteral("KA01TX"), QStringLiteral("2002"));
+    EXPECT_EQ(lifeTime.mode, "Life Time Tax") << shown().toStdString();
+    EXPECT_EQ(lifeTime.from, rt::formatDate(made));
+    EXPECT_EQ(lifeTime.fine, 0);
+    ASSERT_FALSE(lifeTime.receipt.isEmpty()) << shown().toStdString();
+    logOff();
+
+    // Collected: every judge reads it clear.
+    EXPECT_EQ(TaxPaidUpTo::of(carrier), TaxPaidUpTo::lifeTime());
+    EXPECT_TRUE(clsCheck().chkTaxClear(carrier, Main::getServerDate()));
+    ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+    EXPECT_FALSE(defaultersOf(QStringLiteral("KA01TX")).contains(carrier));
+    logOff();
+}
+
+// A conversion paid while the road tax is behind: the cashier takes the
+// conversion fee of the goods carrier KA01TX2002, whose road and additional
+// tax are paid only up to its last quarter. The clerk's entry of the
+// receipt is refused, naming the tax and the road that clears it: the road
+// tax counter, which asks it from the day after that quarter. The cashier
+// collects it there; the entry then takes the conversion to a car on
+// life-time tax, and the officer approves it.
+TEST_F(RegistrationServices, AConversionPaidWhileTheTaxIsBehindIsEnteredOnceTheCounterCollectsIt)
+{
+    const QString carrier = QStringLiteral("KA01TX2002");
+    const QDate paidUpTo = TaxPaidUpTo::of(carrier);
+    ASSERT_LT(paidUpTo, made);
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    // The cashier hears before the money is taken that the entry waits for
+    // the tax, with the road that clears it, and takes the fee first.
+    messages.clear();
+    messages.answer(ui::Answer::Yes);
+    const QString receipt = serviceFeePaid(QStringLiteral("KA01TX"), QStringLiteral("2002"),
+                                           QStringLiteral("CONVERSION OF VEHICLE"));
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(
+        messages.texts().value(0),
+        QStringLiteral("Vehicle KA01TX2002: Tax is not clear: its road tax is paid up to %1, and the road "
+                       "tax counter (Tax > \"Road Tax - Collection\") asks it from %2: once it is "
+                       "collected there, the transaction goes on. Until then CONVERSION OF VEHICLE, paid "
+                       "on this receipt, waits: its entry or its approval is refused, and no certificate of "
+                       "it is printed. Take the fee now all the same?")
+            .arg(rt::formatDate(paidUpTo), rt::formatDate(paidUpTo.addDays(1))));
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.clear();
+    EXPECT_EQ(
+        work(QStringLiteral("mnuOwnDetails"), [&](QWidget *screen) { typeIn(screen, "cboRcptNo", receipt); }),
+        QStringList{"frmOwnDet"});
+    EXPECT_TRUE(shown().contains(
+        QStringLiteral("Further Transaction Not Allowed\r\nFor Vehicle : KA01TX2002\r\nDue To Following "
+                       "Reason(s):\r\n\r\n\t Tax is not clear: its road tax is paid up to %1, and the road "
+                       "tax counter (Tax > \"Road Tax - Collection\") asks it from %2: once it is collected "
+                       "there, the transaction goes on")
+            .arg(rt::formatDate(paidUpTo), rt::formatDate(paidUpTo.addDays(1)))))
+        << shown().toStdString();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = ?", {receipt}), 0);
+    logOff();
+
+    // The road the refusal names, walked to its end.
+    arrearsCollectedThenConvertedToACar(receipt, paidUpTo);
+}
+
+// The same road two days after the carrier's cover ran out: the entry names the road tax
+// counter, and the counter refuses the vehicle for its cover, naming the
+// road that records a new one, Registration > Administration > "Update
+// Insurance". The administrator records it there; the counter then collects
+// the tax, and the conversion is entered and approved.
+TEST_F(RegistrationServices, ACoverLapsedOnTheRoadTheRefusalNamedIsRecordedAndTheRoadGoesOn)
+{
+    const QString carrier = QStringLiteral("KA01TX2002");
+    const QDate coverEnded = value("SELECT MAX(INS_TO) FROM VEHINS WHERE REGN_NO = ?", {carrier}).toDate();
+    ASSERT_GT(coverEnded, made);
+    const QDate day = coverEnded.addDays(2);
+    const QDate paidUpTo = TaxPaidUpTo::of(carrier);
+    openTheOfficeOn(day);
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.answer(ui::Answer::Yes); // the entry waits for the tax: take the fee now
+    const QString receipt = serviceFeePaid(QStringLiteral("KA01TX"), QStringLiteral("2002"),
+                                           QStringLiteral("CONVERSION OF VEHICLE"));
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.clear();
+    work(QStringLiteral("mnuOwnDetails"), [&](QWidget *screen) { typeIn(screen, "cboRcptNo", receipt); });
+    EXPECT_TRUE(
+        shown().contains(QStringLiteral("asks it from %1: once it is collected there, the transaction "
+                                        "goes on")
+                             .arg(rt::formatDate(paidUpTo.addDays(1)))))
+        << shown().toStdString();
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    collectTax(QStringLiteral("KA01TX"), QStringLiteral("2002"));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = ? AND RECP_DT = ?", {carrier, day}), 0);
+    EXPECT_TRUE(shown().contains(
+        QStringLiteral(
+            "Further Transaction Not Allowed\r\nFor Vehicle : KA01TX2002\r\nDue To Following "
+            "Reason(s):\r\n\r\n\t Insurance expired: its cover ended on %1; once the new cover is "
+            "recorded at Registration > Administration > \"Update Insurance\", the transaction goes "
+            "on")
+            .arg(rt::formatDate(coverEnded))))
+        << shown().toStdString();
+    logOff();
+
+    // The road the counter named, walked to its end.
+    ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+    messages.clear();
+    choose(QStringLiteral("mnuInsuranceUpdt"), [&](QWidget *s) {
+        type(s, "txtRegNoPrefix", QStringLiteral("KA01TX"));
+        type(s, "txtRegNo", QStringLiteral("2002"));
+        pickFirst(s, "cboInsuranceCmpny");
+        pickFirst(s, "cboInsuranceType");
+        typeDate(s, "txtInsuranceFrom", day);
+        type(s, "txtCovernoteNo", QStringLiteral("CN2002"));
+        click(s, "cmdSave");
+    });
+    EXPECT_EQ(messages.lastText(), "Insurance updated for vehicle:" + carrier) << shown().toStdString();
+    logOff();
+    arrearsCollectedThenConvertedToACar(receipt, paidUpTo);
 }
 
 // The administrator's correction of a class across transport and private:
@@ -1594,14 +1945,16 @@ INSTANTIATE_TEST_SUITE_P(Corrections, ClassCorrectedWithinKind,
                                                            "Quarterly", 1200, 50}),
                          ClassCorrectedWithinKind::name);
 
-// The cab KA01TX2003, whose year's tax was paid this morning (DT1001), has
-// its seats altered; the officer approves the alteration, which judged that
-// tax. The cashier then takes the balance of last year an order left open.
-// The officer cancels that balance's receipt, taken after the approval, as
-// any other ("Cancellations" > "Fee-Receipt"), and the balance is open
-// again; the morning's receipt, which the approval relied on, is refused
-// with the approval named.
-TEST_F(RegistrationServices, TheCabsBalanceTakenAfterItsAlterationIsCancelledByTheOfficer)
+// The cab KA01TX2003, whose year's tax was paid this morning (DT1001), owes
+// the balance of last year an order left open: the cashier takes the fee of
+// its seats altered, and the clerk's entry is refused naming that balance
+// and the road tax counter that asks it. The cashier takes the balance
+// there; the clerk enters the alteration and the officer approves it,
+// which judged the morning's tax. The officer cancels the balance's
+// receipt, which pays no period, as any other ("Cancellations" >
+// "Fee-Receipt"), and the balance is open again; the morning's receipt,
+// which the approval relied on, is refused with the approval named.
+TEST_F(RegistrationServices, TheCabsBalanceIsTakenBeforeItsAlterationAndCancelledByTheOfficer)
 {
     const QString cab = QStringLiteral("KA01TX2003");
     const qint64 open =
@@ -1614,12 +1967,18 @@ TEST_F(RegistrationServices, TheCabsBalanceTakenAfterItsAlterationIsCancelledByT
     ASSERT_FALSE(alteration.isEmpty()) << shown().toStdString();
     logOff();
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
-    enter(alteration, seatsAltered("052", true));
+    messages.clear();
+    EXPECT_EQ(work(QStringLiteral("mnuOwnDetails"),
+                   [&](QWidget *screen) { typeIn(screen, "cboRcptNo", alteration); }),
+              QStringList{"frmOwnDet"});
+    EXPECT_TRUE(
+        shown().contains(QStringLiteral("Tax is not clear: its road tax of ")) &&
+        shown().contains(QStringLiteral("(Rs. %1 with its fine) is owed as an open balance, which the road "
+                                        "tax counter (Tax > \"Road Tax - Collection\") asks: once it is "
+                                        "collected there, the transaction goes on")
+                             .arg(open)))
+        << shown().toStdString();
     logOff();
-    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
-    approve(alteration);
-    logOff();
-    ASSERT_EQ(TaxPaidUpTo::of(cab), made.addDays(-1));
 
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
     const AskedTax balance = collectTax(QStringLiteral("KA01TX"), QStringLiteral("2003"));
@@ -1628,6 +1987,13 @@ TEST_F(RegistrationServices, TheCabsBalanceTakenAfterItsAlterationIsCancelledByT
     ASSERT_FALSE(balance.receipt.isEmpty()) << shown().toStdString();
     ASSERT_EQ(number("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {cab}), 0);
     logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enter(alteration, seatsAltered("052", true));
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(alteration);
+    logOff();
+    ASSERT_EQ(TaxPaidUpTo::of(cab), made.addDays(-1));
 
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
     // The officer cancels a receipt from the cancellation screen, with a reason.
@@ -1678,7 +2044,12 @@ TEST_F(RegistrationServices, ACarWhoseCoverEndedMovesAndIsInsuredAgain)
     const QString receipt = payForVehicle(
         QStringLiteral("KA01MA"), QStringLiteral("1005"),
         [&](frmFee2 &fee) {
-            EXPECT_TRUE(shown().contains(QStringLiteral(" Insurance expired "))) << shown().toStdString();
+            EXPECT_TRUE(shown().contains(
+                QStringLiteral(
+                    " Insurance expired: its cover ended on %1; once the new cover is recorded at "
+                    "Registration > Administration > \"Update Insurance\", the transaction goes on")
+                    .arg(rt::formatDate(ended))))
+                << shown().toStdString();
             ASSERT_TRUE(pick(fee.cboFee1[0], QStringLiteral("CHANGE OF ADDRESS"))) << shown().toStdString();
             // Moved in five days ago: within the month, no late fee.
             ASSERT_TRUE(fee.txtEntryDt->isVisible());
@@ -1818,7 +2189,12 @@ TEST_P(TaxAfreshAfterService, TheCounterAsksTheTaxFromTheApprovalAndEveryReaderA
     EXPECT_FALSE(clsCheck().chkTaxClear(vehicle, Main::getServerDate()));
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
     EXPECT_EQ(certificateOf(receipt), QString());
-    EXPECT_TRUE(shown().contains(QStringLiteral("The vehicle has not paid tax as yet.")))
+    EXPECT_TRUE(shown().contains(
+        QStringLiteral(
+            "The vehicle has not paid tax as yet: its road tax is paid up to %1, and the road tax "
+            "counter (Tax > \"Road Tax - Collection\") asks it from %2: once it is collected there, "
+            "the transaction goes on.")
+            .arg(rt::formatDate(made.addDays(-1)), rt::formatDate(made))))
         << shown().toStdString();
     logOff();
 
@@ -1861,6 +2237,119 @@ TEST_P(TaxAfreshAfterService, TheCounterAsksTheTaxFromTheApprovalAndEveryReaderA
 
 INSTANTIATE_TEST_SUITE_P(Services, TaxAfreshAfterService, ::testing::Range(0, 4),
                          TaxAfreshAfterService::name);
+
+// Every registered vehicle of the demo office that a conversion can take,
+// whatever shape its register row has (a backlog entry with its first
+// registration's fee on record, as KA01HS4301, KA01AB4401 and KA01AB4402
+// hold; a registration approved here), is converted across transport and
+// private through the fee, the entry and the approval: the road tax counter
+// then takes its new tax from the day of the approval, the certificate of
+// the conversion cites that receipt, and the advance search lists it as no
+// tax defaulter. A vehicle that owes tax pays its arrears first, as the
+// approval asks, and a balance left open before its new tax; the services
+// its receipts still wait for are disposed of first, as the fee counter asks. (Left out: KA01MA1005, whose
+// cover ended, and KA01MB2001, whose audio fee ran out, which the fee counter refuses any service until
+// renewed.)
+struct ConvertedVehicle
+{
+    const char *series;
+    const char *digits;
+    const char *toClass; // the code the class's item ends with
+    const char *mode;
+    std::vector<const char *> waiting; // receipts of services still waiting
+};
+void PrintTo(const ConvertedVehicle &c, std::ostream *out)
+{
+    *out << c.series << c.digits << " to class " << c.toClass << ", " << c.mode;
+}
+
+class ConvertedVehicleRoad : public RegistrationServices,
+                             public ::testing::WithParamInterface<ConvertedVehicle>
+{
+public:
+    static std::string name(const ::testing::TestParamInfo<ConvertedVehicle> &info)
+    {
+        return QString(QLatin1String(info.param.series) + QLatin1String(info.param.digits))
+            .remove(QLatin1Char(' '))
+            .toStdString();
+    }
+};
+
+TEST_P(ConvertedVehicleRoad, PaysItsNewTaxAtTheCounterAndGetsItsCertificate)
+{
+    const ConvertedVehicle &c = GetParam();
+    const QString series = QLatin1String(c.series);
+    const QString digits = QLatin1String(c.digits);
+    const QString vehicle = series.leftJustified(6, QLatin1Char(' ')) + digits;
+    openTheOffice();
+    if (!c.waiting.empty()) {
+        ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+        for (const char *waiting : c.waiting)
+            EXPECT_GE(disposeLineOf(QLatin1String(waiting), {}), 1) << waiting << shown().toStdString();
+        logOff();
+    }
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    if (TaxPaidUpTo::owesOn(vehicle, made.addDays(-1))) {
+        const AskedTax arrears = collectTax(series, digits);
+        ASSERT_FALSE(arrears.receipt.isEmpty()) << shown().toStdString();
+    }
+    logOff();
+    const QString receipt = converted(series, digits, c.toClass, c.mode);
+    ASSERT_FALSE(receipt.isEmpty());
+    const int toClass = QByteArray(c.toClass).toInt();
+    ASSERT_EQ(number("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?", {vehicle}), toClass);
+
+    // Its new tax is taken at the counter from the day of the approval (a
+    // balance left open of its old tax taken first).
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    if (number("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {vehicle}) > 0) {
+        ASSERT_FALSE(collectTax(series, digits).receipt.isEmpty()) << shown().toStdString();
+    }
+    const AskedTax asked = collectTax(series, digits);
+    EXPECT_FALSE(shown().contains(QStringLiteral("Bare Chassis"))) << shown().toStdString();
+    EXPECT_EQ(asked.from, rt::formatDate(made)) << shown().toStdString();
+    ASSERT_FALSE(asked.receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(number("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ? AND R_REG_NO = ?",
+                     {asked.receipt, vehicle}),
+              asked.total);
+    EXPECT_TRUE(clsCheck().chkTaxClear(vehicle, Main::getServerDate()));
+    logOff();
+
+    // Its certificate cites that receipt.
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    const QString certificate = certificateOf(receipt);
+    EXPECT_TRUE(certificate.contains(
+        QStringLiteral("realised vide receipt no. %1 dated %2").arg(asked.receipt, rt::formatDate(made))))
+        << certificate.toStdString() << shown().toStdString();
+    logOff();
+    // The advance search lists it owing nothing.
+    ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+    const QStringList defaulters = defaultersOf(series);
+    EXPECT_FALSE(defaulters.contains(vehicle.simplified().remove(QLatin1Char(' '))))
+        << defaulters.join('|').toStdString() << shown().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DemoVehicles, ConvertedVehicleRoad,
+    ::testing::Values(ConvertedVehicle{"KA01HS", "4301", "052", "Yearly", {}},
+                      ConvertedVehicle{"KA01AB", "4401", "052", "Yearly", {"E4401", "E4402"}},
+                      ConvertedVehicle{"KA01AB", "4402", "052", "Yearly", {"E4403", "E4404"}},
+                      ConvertedVehicle{"KA01MA", "1001", "052", "Yearly", {"D1001", "E1002"}},
+                      ConvertedVehicle{"KA01MA", "1002", "052", "Yearly", {"D1002", "D2001"}},
+                      ConvertedVehicle{"KA01MA", "1003", "052", "Yearly", {"E1001"}},
+                      ConvertedVehicle{"KA01MA", "1004", "052", "Yearly", {}},
+                      ConvertedVehicle{"KA01MA", "4501", "052", "Yearly", {}},
+                      ConvertedVehicle{"KA01MB", "4701", "052", "Yearly", {"4701"}},
+                      ConvertedVehicle{"KA01MB", "2002", "007", "Life Time", {}},
+                      ConvertedVehicle{"KA01MB", "2003", "007", "Life Time", {}},
+                      ConvertedVehicle{"KA01MC", "2101", "007", "Life Time", {}},
+                      ConvertedVehicle{"KA01TX", "2001", "007", "Yearly", {}},
+                      ConvertedVehicle{"KA01TX", "2002", "007", "Life Time", {}},
+                      ConvertedVehicle{"KA01TX", "2003", "007", "Life Time", {}},
+                      ConvertedVehicle{"KA01TX", "2004", "007", "Life Time", {}},
+                      ConvertedVehicle{"KA01TX", "4201", "007", "Life Time", {}},
+                      ConvertedVehicle{"KA01", "2001", "007", "Life Time", {}}),
+    ConvertedVehicleRoad::name);
 
 // A transfer's sale date is one fact, from the counter to the register. E1001
 // took the transfer of KA01MA1003 (registered in 2018, so a fee of 300 and an
@@ -2806,6 +3295,8 @@ TEST_P(OtherOfficeCertificateUnderOwnNumber, PrintsThisOfficesTestAndAsksWhereBo
 {
     const QString hassansFlag = QLatin1String(GetParam());
     openTheOffice();
+    // The cab's tax clear, as its certificate asks.
+    ASSERT_FALSE(cabsBalancePaid().isEmpty());
     hassansTestUnderA1(hassansFlag);
     cabsFitnessFeeA1();
     gCnn.execute(

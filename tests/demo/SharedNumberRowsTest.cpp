@@ -257,6 +257,8 @@ TEST_P(PenaltyOfThePrintedVehicle, IsReadFromItsOwnQueueRow)
 {
     const auto [remarkOnHassans, printCab] = GetParam();
     openTheOffice();
+    // The cab's tax clear, as its certificate asks.
+    ASSERT_FALSE(cabsBalancePaid().isEmpty());
     hassansTest(QLatin1String(kHassansCar), QStringLiteral("Y"));
     ownFitnessFee();
     gCnn.execute(

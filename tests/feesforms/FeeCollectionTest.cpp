@@ -4,12 +4,14 @@
 #include "RegisterRecords.h"
 #include "ScreenTest.h"
 #include "TestDatabase.h"
+#include "common/Main.h"
 #include "common/globals.h"
 #include "fees/forms/frmFee2.h"
 #include "register/clsRegistration.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/queue/BacklogText.h"
+#include "register/vehicle/clsCheck.h"
 
 #include "platform/report/Output.h"
 #include "platform/runtime/Clock.h"
@@ -218,10 +220,11 @@ TEST_F(FeeCollectionTest, EachPurposePricesItsLineByItsRule)
 
 // The office's own registrations carry a body type: they pay every fee as
 // it falls due, and a car registered here holds its registration for fifteen
-// years, so its renewal is not due. Only a registration still on its
-// temporary validity renews before that runs out, and only for a bare
-// chassis, whose body is yet to be built.
-TEST_F(FeeCollectionTest, ACarRegisteredHerePaysItsTransferAndOnlyABareChassisRenewsItsTemporaryRegistration)
+// years, so its renewal is not due. Only a vehicle the register holds on its
+// provisional number is judged by its body (it renews only as a bare
+// chassis, whose body is yet to be built); cars entered from the backlog on
+// short papers renew whatever their body.
+TEST_F(FeeCollectionTest, ACarRegisteredHerePaysItsTransferAndARegisteredCarRenewsWhateverItsBody)
 {
     // The body type the program takes as a bare chassis, among the office's body types.
     TestDatabase::holdCodes(QStringLiteral("BD_TYPE"), {"BR1"});
@@ -233,17 +236,26 @@ TEST_F(FeeCollectionTest, ACarRegisteredHerePaysItsTransferAndOnlyABareChassisRe
     enterTemporaryRegistration(QStringLiteral("KA01ZZ0002"), QStringLiteral("MA3TEMP0002"),
                                QStringLiteral("HAT"));
 
-    // The bare chassis renews its temporary registration; a built body does not.
+    // Whether a vehicle stands on its temporary registration is the
+    // register's word, as the road tax counter reads it
+    // (ProvisionalNumber::standsOn): only a vehicle on its provisional number
+    // is judged by its body. A car the register holds registered, entered
+    // from the backlog on papers valid for ninety days, renews whatever its
+    // body (it had been refused for its built body, judged by its validity).
     ASSERT_TRUE(lookUp(QStringLiteral("KA01ZZ"), QStringLiteral("0001")))
         << messages.texts().join('|').toStdString();
     ASSERT_TRUE(choose(0, 20));
     EXPECT_EQ(amount(0), "400") << messages.texts().join('|').toStdString();
+    screen->cboFee1[0]->setCurrentIndex(0);
     messages.clear();
     ASSERT_TRUE(lookUp(QStringLiteral("KA01ZZ"), QStringLiteral("0002")))
         << messages.texts().join('|').toStdString();
     ASSERT_TRUE(choose(0, 20));
-    EXPECT_EQ(messages.texts(), QStringList{"Renewal is applicable with Bare Chassis body type only"});
-    EXPECT_EQ(screen->cboFee1[0]->currentIndex(), -1);
+    EXPECT_FALSE(
+        messages.texts().contains(QStringLiteral("Renewal is applicable with Bare Chassis body type only")))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(amount(0), "400") << messages.texts().join('|').toStdString();
+    screen->cboFee1[0]->setCurrentIndex(0);
 
     // The car registered here is not due for renewal, and pays its transfer,
     // made out to the transferee.
@@ -256,7 +268,7 @@ TEST_F(FeeCollectionTest, ACarRegisteredHerePaysItsTransferAndOnlyABareChassisRe
     EXPECT_EQ(messages.texts(),
               QStringList{"Vehicle's Registration is Valid Upto " + screen->txtFitnessValidity->text() +
                           ", Vehicle is not due for Renewal of Registration."});
-    EXPECT_EQ(screen->cboFee1[0]->currentIndex(), -1);
+    EXPECT_TRUE(screen->cboFee1[0]->currentText().isEmpty());
     EXPECT_EQ(screen->txtGrTot->text(), "0");
     ASSERT_TRUE(choose(0, 39));
     EXPECT_EQ(amount(0), "2700"); // 300 and the add-on of a car under five years old
@@ -272,15 +284,122 @@ TEST_F(FeeCollectionTest, ACarRegisteredHerePaysItsTransferAndOnlyABareChassisRe
     EXPECT_TRUE(pdf.contains("PRAKASH RAO")) << pdf.toStdString();
 }
 
-TEST_F(FeeCollectionTest, ARegistrationPastItsTemporaryValidityRenewsWhateverItsBody)
+// A head the vehicle may not take is refused before the question that
+// would give up what was typed on the line: the cashier's transfer line,
+// its sale date and the late fee he typed stay as they were, and the total
+// with them. KA01HS4301 is not due for renewal and not hypothecated.
+TEST_F(FeeCollectionTest, AHeadRefusedOverATypedLineKeepsTheLineAndAsksNothing)
 {
-    const QDate registered(2024, 1, 1);
-    for (const auto &[validUpto, temporary] :
-         {std::pair{registered.addDays(30), true}, std::pair{registered.addDays(90), true},
-          std::pair{registered.addDays(91), false}, std::pair{registered.addYears(15), false}})
-        EXPECT_EQ(frmFee2::onTemporaryRegistration(registered, validUpto), temporary)
-            << validUpto.toString().toStdString();
-    EXPECT_FALSE(frmFee2::onTemporaryRegistration(std::nullopt, registered));
+    ASSERT_TRUE(lookUp(QStringLiteral("KA01HS"), QStringLiteral("4301")))
+        << messages.texts().join('|').toStdString();
+    ASSERT_TRUE(choose(0, 39));
+    screen->txtSaleDt->setText(rt::formatDate(rt::Clock::today().addDays(-40)));
+    ASSERT_TRUE(screen->validateControl(screen->txtSaleDt)) << messages.texts().join('|').toStdString();
+    QLineEdit *typedFine = screen->txtFine1[0];
+    typedFine->setFocus();
+    typedFine->selectAll();
+    QTest::keyClicks(typedFine, "500");
+    QTest::keyClick(typedFine, Qt::Key_Tab);
+    const QString fee = amount(0);
+    const QString total = screen->txtGrTot->text();
+    ASSERT_EQ(fine(0), "500");
+    const struct
+    {
+        int purCd;
+        QString refusal;
+    } refused[] = {
+        {20, "Vehicle's Registration is Valid Upto " + screen->txtFitnessValidity->text() +
+                 ", Vehicle is not due for Renewal of Registration."},
+        {51, "Vehicle: KA01HS4301 is not hypothecated."},
+    };
+    for (const auto &head : refused) {
+        messages.clear();
+        ASSERT_TRUE(choose(0, head.purCd)) << head.purCd;
+        EXPECT_EQ(messages.texts(), QStringList{head.refusal}) << "no question before the refusal";
+        EXPECT_EQ(frmFee2::purposeOf(screen->cboFee1[0]->currentText()), 39) << head.purCd;
+        EXPECT_EQ(amount(0), fee);
+        EXPECT_EQ(fine(0), "500") << "the typed late fee is kept";
+        EXPECT_EQ(screen->txtGrTot->text(), total);
+    }
+    // The line chosen again after a refusal still asks before the typed fine goes.
+    messages.clear();
+    messages.answer(ui::Answer::No);
+    ASSERT_TRUE(choose(0, 54));
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(
+        messages.texts().value(0).startsWith("The values typed for TRANSFER OF OWNERSHIP are not saved."))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(fine(0), "500");
+}
+
+// A service of a vehicle whose road tax is behind waits for it at its
+// entry: the cashier is asked, naming the road tax counter, before the money
+// is taken. No keeps the screen and takes nothing; Yes takes the fee.
+TEST_F(FeeCollectionTest, AFeeOfAVehicleBehindWithItsTaxIsTakenOnlyOnceTheCashierAgrees)
+{
+    // Three years on, the carrier's tax is behind.
+    rt::Clock::setFixed(QDateTime(rt::Clock::today().addYears(3), QTime(12, 0)));
+    TestDatabase::openCounters(QStringLiteral("ADMIN"));
+    ASSERT_FALSE(clsCheck().chkTaxClear(QStringLiteral("KA01TX2002"), Main::getServerDate()));
+    ASSERT_TRUE(lookUp(QStringLiteral("KA01TX"), QStringLiteral("2002")))
+        << messages.texts().join('|').toStdString();
+    ASSERT_TRUE(choose(0, 49));
+    const qint64 before = count("SELECT COUNT(*) FROM ACCOUNT", {});
+    messages.clear();
+    messages.answer(ui::Answer::No);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(
+        messages.texts()[0].startsWith("Vehicle KA01TX2002: Tax is not clear: its road tax is paid up to "));
+    EXPECT_TRUE(
+        messages.texts()[0].endsWith("Until then CONVERSION OF VEHICLE, paid on this receipt, waits: its "
+                                     "entry or its approval is refused, and no certificate of it is "
+                                     "printed. Take the fee now all the same?"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT", {}), before);
+    EXPECT_EQ(frmFee2::purposeOf(screen->cboFee1[0]->currentText()), 49);
+
+    messages.answer(ui::Answer::Yes);
+    EXPECT_FALSE(save().isEmpty()) << messages.texts().join('|').toStdString();
+}
+
+// No fee list offers a head no fee line takes, whatever screens the
+// office's fee schedule names it for: the heads of tax (the road tax
+// counter's) and the service fee (every receipt's own). "Fee - Tax Related"
+// ("T") then offers the demo's vehicles nothing, and says where the tax is
+// taken.
+TEST_F(FeeCollectionTest, NoListOffersAHeadOfTaxOrTheServiceFee)
+{
+    database->exec("INSERT INTO ACTION (A_CODE, A_DESC, A_FEES, A_VHCD, SHOW_IN) VALUES "
+                   "(97, 'SPECIAL TAX', 0, NULL, ',R,T,'), (98, 'DEALER TAX', 0, NULL, ',R,T,')");
+    database->exec("UPDATE ACTION SET SHOW_IN = ',R,T,' WHERE A_CODE IN (58, 59, 99)");
+    const QList<int> untaken{58, 59, 97, 98, 99};
+    for (const char *mode : {"R", "T"}) {
+        gstrFeeMode = QLatin1String(mode);
+        screen = std::make_unique<frmFee2>();
+        for (const auto &[series, number] : {std::pair{"KA01TX", "2002"}, std::pair{"KA01HS", "4301"}}) {
+            messages.clear();
+            ASSERT_TRUE(lookUp(QLatin1String(series), QLatin1String(number)))
+                << messages.texts().join('|').toStdString();
+            QStringList offered;
+            for (int i = 1; i < screen->cboFee1[0]->count(); ++i)
+                offered << screen->cboFee1[0]->itemText(i).simplified();
+            for (const QString &item : offered)
+                EXPECT_FALSE(untaken.contains(frmFee2::purposeOf(item))) << mode << " " << item.toStdString();
+            if (QLatin1String(mode) == QLatin1String("R")) {
+                EXPECT_FALSE(offered.isEmpty());
+                continue;
+            }
+            EXPECT_TRUE(offered.isEmpty()) << offered.join('|').toStdString();
+            EXPECT_EQ(
+                messages.texts(),
+                QStringList{QStringLiteral("No fee is offered for vehicle %1%2 at this screen: the office's "
+                                           "fee schedule names none here for its class. A head of tax "
+                                           "(road tax, additional tax, special tax, dealer's tax) is taken "
+                                           "at the road tax counter, Tax > \"Road Tax - Collection\".")
+                                .arg(QLatin1String(series), QLatin1String(number))});
+            EXPECT_FALSE(screen->cboFee1[0]->isEnabled());
+        }
+    }
 }
 
 // A head numbered past 999 is itself, not the head of its last three digits,
@@ -733,15 +852,142 @@ TEST_F(FeeCollectionTest, TheCashierChoosesWhoseRestTheLineTakesAndATransferDeci
     messages.clear();
     screen->txtSaleDt->setText(sold);
     EXPECT_FALSE(screen->validateControl(screen->txtSaleDt));
-    EXPECT_EQ(messages.lastText(),
-              QStringLiteral("Registration No KA01MA1003 has passed to its present owner ASHA by the sale of %1 "
-                             "(receipt E1001), approved already: this transfer's sale of %2 was made before it "
-                             "and cannot be recorded after it. The administrator, or a user given Registration > "
-                             "Administration > \"Dispose/Reject Receipt\", disposes of receipt HSN/9 of RTO "
-                             "HASSAN there.")
-                  .arg(rt::formatDate(paid), sold));
+    EXPECT_EQ(
+        messages.lastText(),
+        QStringLiteral("Registration No KA01MA1003 has passed to its present owner ASHA by the sale of %1 "
+                       "(receipt E1001), approved already: this transfer's sale of %2 was made before it "
+                       "and cannot be recorded after it. The administrator, or a user given Registration > "
+                       "Administration > \"Dispose/Reject Receipt\", disposes of receipt HSN/9 of RTO "
+                       "HASSAN there.")
+            .arg(rt::formatDate(paid), sold));
     EXPECT_EQ(
         count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'KA01MA1003' AND PUR_CD = 39 AND FINE > 0"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// KA01HS4301 (a car registered 01-Apr-2015) passed to ASHA by a sale made
+// 77 days ago, approved: the counter's transfer line takes a sale date only
+// where the transfer's entry takes it, told when the date is typed and by
+// the writer, before any question; the late fee it prices is that of a
+// date the entry records.
+TEST_F(FeeCollectionTest, ANewTransferIsPricedOnlyOnASaleDateItsEntryTakes)
+{
+    const QString car = QStringLiteral("KA01HS4301");
+    const QDate today = rt::Clock::today();
+    const QDate approvedSale = today.addDays(-77);
+    const QDate firstPaid = today.addDays(-70);
+    // The sale approved: its fee, its entry and its approval on the day it was paid.
+    rt::Clock::setFixed(QDateTime(firstPaid, QTime(12, 0)));
+    TestDatabase::openCounters(QStringLiteral("ADMIN"));
+    const auto transferLine = [&](double fee, double fine, const QDate &sold) {
+        clsRegistrationFees::AccountPosting posting;
+        posting.strVehNo = car;
+        posting.strRcptDt = rt::formatDate(rt::Clock::today());
+        posting.strUserName = gstrUserId;
+        posting.strPayMode = QStringLiteral("C");
+        posting.lines.intFeeCodes[0] = 39;
+        posting.lines.dblFees[0] = fee;
+        posting.lines.dblFines[0] = fine;
+        posting.strLateFeeFrom[0] = rt::formatDate(sold);
+        posting.dblCashAmt = fee + fine;
+        return clsRegistrationFees().updateAccount(posting);
+    };
+    const auto enterAndApprove = [&](const QString &receipt, const QDate &sold, const QString &buyer) {
+        QStringList entry = transferTo(QStringLiteral("1"));
+        entry[0] = buyer;
+        entry[12] = rt::formatDate(rt::Clock::today());
+        entry[13] = rt::formatDate(sold);
+        entry[16] = QStringLiteral("01-Apr-2015");
+        const QString day = rt::formatDate(rt::Clock::today());
+        EXPECT_EQ(
+            clsRegistration().UpdateTransfer(receipt, car, 39, entry, gstrUserId, day, false, {}, {}, true),
+            "success");
+        ApprovalQueue::noteShownCase(receipt, 39);
+        EXPECT_EQ(clsRegistration().UpdateTransfer(receipt, car, 39, entry, gstrUserId, day, true,
+                                                   QStringLiteral("Y"), {}, false),
+                  "VerifySuccess");
+    };
+    const QString first = transferLine(2200, 0, approvedSale);
+    ASSERT_FALSE(first.startsWith("Error")) << first.toStdString();
+    // The entry's writer refuses a sale before the registration, as the counter does.
+    {
+        QStringList entry = transferTo(QStringLiteral("1"));
+        entry[0] = QStringLiteral("ASHA");
+        entry[12] = rt::formatDate(firstPaid);
+        entry[13] = QStringLiteral("31-Mar-2015");
+        entry[16] = QStringLiteral("01-Apr-2015");
+        const QString refused = clsRegistration().UpdateTransfer(
+            first, car, 39, entry, gstrUserId, rt::formatDate(firstPaid), false, {}, {}, true);
+        EXPECT_EQ(
+            refused.toStdString(),
+            "The date the vehicle was sold, 31-Mar-2015, is before its registration, 01-Apr-2015: a "
+            "vehicle is sold on or after the day it is registered. Enter the day the vehicle was sold.");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = ?", {first}), 0);
+    }
+    enterAndApprove(first, approvedSale, QStringLiteral("ASHA"));
+    rt::Clock::setFixed(QDateTime(today, QTime(12, 0)));
+    TestDatabase::openCounters(QStringLiteral("ADMIN"));
+
+    const QString outside = "Sale/Auction Date should be between Registration date and Current Date.";
+    const QString earlier = rt::formatDate(approvedSale.addDays(-11));
+    const QString beforeApproved =
+        QStringLiteral(
+            "Registration No KA01HS4301 has passed to its present owner ASHA by the sale of %1 "
+            "(receipt %2), approved already: a sale of %3 was made before it and cannot be recorded "
+            "after it, so no transfer fee is taken for it. The transfer is entered with a "
+            "Sale/Auction Date from %1 to %4: type the day the vehicle was sold.")
+            .arg(rt::formatDate(approvedSale), first, earlier, rt::formatDate(today));
+    const struct
+    {
+        QString sold;
+        QString refusal; // empty: taken, with the fine
+        const char *fine;
+    } cases[] = {
+        {earlier, beforeApproved, "0"},
+        {rt::formatDate(today.addDays(1)), outside, "0"}, // after the transfer, made today
+        {QStringLiteral("31-Mar-2015"), outside, "0"},    // before the registration
+        {rt::formatDate(approvedSale), {}, "1100"},       // 77 days late: half the fee
+        {rt::formatDate(today), {}, "0"},
+    };
+    ASSERT_TRUE(lookUp("KA01HS", "4301")) << messages.texts().join('|').toStdString();
+    ASSERT_TRUE(choose(0, 39));
+    ASSERT_EQ(amount(0), "2200"); // 300 and the add-on of a car over five years old
+    for (const auto &c : cases) {
+        messages.clear();
+        screen->txtSaleDt->setText(c.sold);
+        EXPECT_EQ(screen->validateControl(screen->txtSaleDt), c.refusal.isEmpty()) << c.sold.toStdString();
+        EXPECT_EQ(messages.texts().join('|'), c.refusal) << c.sold.toStdString();
+        EXPECT_EQ(fine(0), c.fine) << c.sold.toStdString();
+        EXPECT_EQ(screen->txtSaleDt->text(), c.sold) << "the date typed is kept";
+        // The save tells the same before its question, and the writer refuses it.
+        if (!c.refusal.isEmpty()) {
+            messages.clear();
+            EXPECT_TRUE(save().isEmpty());
+            EXPECT_EQ(messages.texts(), QStringList{c.refusal});
+            EXPECT_EQ(transferLine(2200, 1100, *rt::parseDate(c.sold)), "Error: " + c.refusal);
+        }
+    }
+    // Nor does the writer take a late fee priced on no sale date.
+    EXPECT_EQ(transferLine(2200, 1100, QDate()),
+              "Error: The Sale/Auction Date of the transfer is missing or is no date: its late fee is priced "
+              "on it. Nothing was saved.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = ? AND RECP_DT = ?", {car, today}), 0);
+
+    // Taken on the approved sale's day, with its late fee: the entry takes
+    // that date, and the officer approves it.
+    screen->txtSaleDt->setText(rt::formatDate(approvedSale));
+    ASSERT_TRUE(screen->validateControl(screen->txtSaleDt)) << messages.texts().join('|').toStdString();
+    messages.clear();
+    messages.answerInput(QStringLiteral("RAVI"));
+    const QString second = save();
+    ASSERT_FALSE(second.isEmpty()) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(count("SELECT SUM(FEES + FINE) FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD = 39", {second}),
+              3300);
+    enterAndApprove(second, approvedSale, QStringLiteral("RAVI"));
+    EXPECT_EQ(database->scalar("SELECT O_NAME FROM OWNER WHERE REGN_NO = ?", {car}).toString(), "RAVI");
 }
 
 } // namespace

@@ -94,7 +94,7 @@ protected:
         f.strFitChkDt = QStringLiteral("14-Jun-2024");
         f.strFitChkTim = QStringLiteral("03:10 PM");
         f.strFitResult = QStringLiteral("P");
-        f.strFitValidity = QStringLiteral("13-Jun-2026");
+        f.strFitValidity = QStringLiteral("13-Jul-2024");
         f.intVhClass = 52;
         f.intSeatCap = 5;
         f.dblUnLdWt = 1100;
@@ -590,6 +590,23 @@ TEST_F(NewVehicleFeeTest, FeeLinesTakeTheirHeadsAndBoxStates)
     EXPECT_EQ(lineOf(81), -1);
     EXPECT_EQ(lineOf(50), audio);
     EXPECT_EQ(screen->txtGrTot->text(), "1300");
+}
+
+// An office whose fee schedule names the heads of tax and the service fee
+// among the new vehicle's fees: no line offers them (the road tax counter
+// takes the tax, the screen adds the service fee itself).
+TEST_F(NewVehicleFeeTest, NoLineOffersAHeadOfTaxOrTheServiceFee)
+{
+    database->exec("UPDATE ACTION SET SHOW_IN = ',N,T1,' WHERE A_CODE IN (58, 59, 99)");
+    bringUpTheCar();
+    for (int line = 0; line < frmFee1::kLines; ++line) {
+        const QComboBox *list = screen->cboFee1[size_t(line)];
+        ASSERT_GT(list->count(), 1) << line;
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_FALSE(QList<int>({58, 59, 99}).contains(frmFee2::purposeOf(list->itemText(i))) &&
+                         !list->itemText(i).isEmpty())
+                << line << " " << list->itemText(i).simplified().toStdString();
+    }
 }
 
 // A line shows an amount only under its fee head: the look-up ticks the

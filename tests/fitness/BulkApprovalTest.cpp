@@ -105,7 +105,7 @@ TEST_F(BulkApprovalTest, EachTestIsAppliedAsTheScreensApprovalAppliesIt)
         const QStringList stored = storedFor(inBulk);
         EXPECT_EQ(stored, storedFor(onScreen));
         EXPECT_EQ(rows(QStringLiteral("FITNESS_INFO"),
-                       QStringLiteral("F_REG_NO = ? AND FIT_VALID_TO = '2025-06-14'"), {inBulk.number}),
+                       QStringLiteral("F_REG_NO = ? AND FIT_VALID_TO = '2024-07-14'"), {inBulk.number}),
                   1);
     }
 }

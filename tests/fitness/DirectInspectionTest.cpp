@@ -31,7 +31,7 @@ TEST_F(DirectInspectionTest, FirstEntryOfARegisteredVehicleKeepsItsEarlierFitnes
     EXPECT_EQ(live.text(QStringLiteral("STATE_CD")), QStringLiteral("KA"));
     EXPECT_TRUE(live.field(QStringLiteral("NORMS")).isNull());
     EXPECT_TRUE(live.field(QStringLiteral("STAND_CAP")).isNull());
-    EXPECT_EQ(fitness.getCurrFitnessValidity(QStringLiteral("KA01AB1234")), QStringLiteral("14-Jun-2025"));
+    EXPECT_EQ(fitness.getCurrFitnessValidity(QStringLiteral("KA01AB1234")), QStringLiteral("14-Jul-2024"));
     // The register keeps a zero as 0.
     EXPECT_EQ(value(QStringLiteral("SELECT STAND_CAP FROM OWNER WHERE REGN_NO = 'KA01AB1234'")), QVariant(0));
     EXPECT_EQ(value(QStringLiteral("SELECT ATYRE_FAXLE FROM AXLE")).toString(), QStringLiteral("OLD"));
@@ -213,7 +213,7 @@ TEST_F(DirectInspectionTest, BacklogWriterKeepsEveryInspectionOfTheChassisInTheP
     EXPECT_EQ(rows(QStringLiteral("FITNESS_INFO"), QStringLiteral("STATE_CD = 'KA' AND FARE_MTR_NO IS NULL")),
               1);
     EXPECT_EQ(rows(QStringLiteral("FITNESS_PAST"), QStringLiteral("F_CHASI_NO = 'CH1234'")), 1);
-    EXPECT_EQ(fitness.getCurrFitnessValidity(QStringLiteral("KA01AB1234")), QStringLiteral("14-Jun-2025"));
+    EXPECT_EQ(fitness.getCurrFitnessValidity(QStringLiteral("KA01AB1234")), QStringLiteral("14-Jul-2024"));
 }
 
 } // namespace

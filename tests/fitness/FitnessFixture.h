@@ -62,7 +62,7 @@ protected:
         f.strFitChkDt = QStringLiteral("15-Jun-2024");
         f.strFitChkTim = QStringLiteral("11:30 AM");
         f.strFitResult = QStringLiteral("P");
-        f.strFitValidity = QStringLiteral("14-Jun-2025");
+        f.strFitValidity = QStringLiteral("14-Jul-2024");
         f.intOffCode1 = 3;
         f.strRemarks = QStringLiteral("GOOD");
         f.strRecpNo = QStringLiteral("F001");

@@ -42,7 +42,7 @@ TEST_F(PendingInspectionTest, InspectionLifeFromPendingWriteToApproval)
     ASSERT_EQ(pending.recordCount(), 1);
     EXPECT_EQ(pending.text(QStringLiteral("BRAKE")), QStringLiteral("1"));
     EXPECT_EQ(pending.text(QStringLiteral("STEER")), QStringLiteral("0"));
-    EXPECT_EQ(pending.field(QStringLiteral("FIT_VALID_TO")).toDate(), QDate(2025, 6, 14));
+    EXPECT_EQ(pending.field(QStringLiteral("FIT_VALID_TO")).toDate(), QDate(2024, 7, 14));
     EXPECT_EQ(pending.field(QStringLiteral("NORMS")).toInt(), 4);
     EXPECT_EQ(rows(QStringLiteral("TEMP_APROVE_AXLE")), 1);
     EXPECT_EQ(fitness.getRetrofittingDtl_Temp(QStringLiteral("KA01AB1234")).text(QStringLiteral("LIC_NO")),
@@ -71,7 +71,7 @@ TEST_F(PendingInspectionTest, InspectionLifeFromPendingWriteToApproval)
     EXPECT_EQ(value(QStringLiteral("SELECT FIT_VALID_TO FROM FITNESS_PAST")).toString(),
               QStringLiteral("2024-03-01"));
     EXPECT_EQ(fitness.getPastFitDate(QStringLiteral("KA01AB1234"), {}), QStringLiteral("01-Mar-2024"));
-    EXPECT_EQ(fitness.getCurrFitnessValidity(QStringLiteral("KA01AB1234")), QStringLiteral("14-Jun-2025"));
+    EXPECT_EQ(fitness.getCurrFitnessValidity(QStringLiteral("KA01AB1234")), QStringLiteral("14-Jul-2024"));
     EXPECT_EQ(value(QStringLiteral("SELECT SEAT_CAP FROM OWNER WHERE REGN_NO = 'KA01AB1234'")).toInt(), 2);
     EXPECT_EQ(value(QStringLiteral("SELECT STAND_CAP FROM OWNER WHERE REGN_NO = 'KA01AB1234'")).toInt(), 0);
     EXPECT_EQ(value(QStringLiteral("SELECT AC_FITTED FROM OWNER WHERE REGN_NO = 'KA01AB1234'")).toString(),
@@ -98,7 +98,7 @@ TEST_F(PendingInspectionTest, ApprovalReplacesTheLiveInspectionAndKeepsItWhole)
     database->exec(
         QStringLiteral("INSERT INTO FITNESS_FEE (F_REG_NO, RECP_NO) VALUES ('KA01AB1234', 'F002')"));
     f.strRecpNo = QStringLiteral("F002");
-    f.strFitValidity = QStringLiteral("14-Jun-2026");
+    f.strFitValidity = QStringLiteral("12-Aug-2024"); // tested before 14-Jul-2024 ran out
     f.strFound = QStringLiteral("|blnFoundAxle|");
     f.strAxleTyre = {QStringLiteral("NEWTYRE"), {}, {}, {}};
     ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
@@ -108,7 +108,7 @@ TEST_F(PendingInspectionTest, ApprovalReplacesTheLiveInspectionAndKeepsItWhole)
         rows(QStringLiteral("FITNESS_PAST"), QStringLiteral("FEE_RCPT_NO = 'F001' AND REMARK = 'GOOD'")), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT FEE_RCPT_NO FROM FITNESS_INFO")).toString(),
               QStringLiteral("F002"));
-    EXPECT_EQ(fitness.getPastFitDate(QStringLiteral("KA01AB1234"), {}), QStringLiteral("14-Jun-2025"));
+    EXPECT_EQ(fitness.getPastFitDate(QStringLiteral("KA01AB1234"), {}), QStringLiteral("14-Jul-2024"));
     EXPECT_EQ(value(QStringLiteral("SELECT ATYRE_FAXLE FROM AXLE")).toString(), QStringLiteral("NEWTYRE"));
     EXPECT_EQ(value(QStringLiteral("SELECT ATYRE_FAXLE FROM AXLE_HIST")).toString(),
               QStringLiteral("2X10.00-20"));
@@ -173,7 +173,7 @@ TEST_F(PendingInspectionTest, QueueRowFollowsPassAndFailAcrossEntries)
     EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS")), 0);
 
     f.strFitResult = QStringLiteral("P");
-    f.strFitValidity = QStringLiteral("14-Jun-2025");
+    f.strFitValidity = QStringLiteral("14-Jul-2024");
     f.strFound = QStringLiteral("|blnFoundFitness||blnFoundAxle||blnFoundRetrofitting||blnFoundTrlr|");
     ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
     EXPECT_EQ(rows(QStringLiteral("VERIFY_DTLS")), 1);
@@ -460,10 +460,11 @@ TEST_F(PendingInspectionTest, ADisapprovedTestKeepsASecondTestOfItsVehicleOut)
     FitnessInspection backlog = inspection();
     backlog.strFromForm = QStringLiteral("Fitness Backlog");
     f.strRecpNo = second;
-    const QString refusal = QStringLiteral("The fitness test of Registration No KA01AB1234 under receipt %1 "
-                                           "was disapproved and waits for its correction; this entry was "
-                                           "not saved.")
-                                .arg(paid);
+    const QString refusal =
+        QStringLiteral("The fitness test of Registration No KA01AB1234 under receipt %1 was disapproved and "
+                       "waits for its correction: its retest is entered against receipt %1 (up to "
+                       "12-Sep-2024) at \"Transport - Fitness Data Entry\"; this entry was not saved.")
+            .arg(paid);
     EXPECT_EQ(fitness.updateFitnessInfo_Temp(f), refusal);
     EXPECT_EQ(fitness.updateFitnessInfo_Temp(backlog), refusal);
     EXPECT_EQ(value(QStringLiteral("SELECT FEE_RCPT_NO FROM TEMP_APROVE_FITNESS")).toString(), paid);
@@ -599,9 +600,11 @@ TEST_F(PendingInspectionTest, PenaltyRemarkIsKeptApartFromTheReasonOfEachDecisio
                                            QStringLiteral("F001")),
               QStringLiteral("success"));
     EXPECT_EQ(stored(), QStringLiteral("N|WRONG PLATE|Pending Penalty of Rs 450/- Not Paid  "));
+    // Corrected, the test tells its penalty as it stands: tested in time, it
+    // owes none, and an approved row keeps no penalty it never owed.
     ASSERT_EQ(fitness.updateFitnessInfo_Temp(f), QStringLiteral("success"));
     ASSERT_EQ(approve(f, true, QStringLiteral("WRONG PLATE")), QStringLiteral("Verified"));
-    EXPECT_EQ(stored(), QStringLiteral("Y||Pending Penalty of Rs 450/- Not Paid  "));
+    EXPECT_EQ(stored(), QStringLiteral("Y||"));
 }
 
 TEST_F(PendingInspectionTest, TwoOfficersApprovingOneTestAtOnceMoveItOnce)

@@ -30,9 +30,12 @@ class TestValidityTest : public FitnessTest, public ::testing::WithParamInterfac
 };
 
 // Every writer that enters a test refuses a result other than P or F, a pass
-// without a validity after its test day, a date no date box takes and a test
-// time that is no time of day, with every table unchanged; a pass valid a
-// year is stored with its validity.
+// without a validity after its test day, a date no date box takes, a test
+// day before its fee receipt and a test time that is no time of day, with
+// every table unchanged; a pass is stored
+// only with the validity its test day gives: the day + 29 days, or, tested
+// before the fitness it follows ran out, that validity + 29 days (a year's
+// validity, or a day either side, refused naming the one it takes).
 TEST_P(TestValidityTest, AnEntryStoresAPassOnlyWithItsValidity)
 {
     const EntryCase &writer = GetParam();
@@ -57,12 +60,28 @@ TEST_P(TestValidityTest, AnEntryStoresAPassOnlyWithItsValidity)
     writerinputs::expectRefusedUnchanged(writer.name, "31-Feb-2024", pucc, "is not a date");
     for (const writerinputs::BadValue &bad : writerinputs::testTimesNotATimeOfDay())
         writerinputs::expectRefusedUnchanged(writer.name, bad.value, testTime, bad.named);
+    // F001 was taken on 15-Jun-2024: the test it pays is made on or after it.
+    writerinputs::expectRefusedUnchanged(
+        writer.name, "14-Jun-2024", testDay,
+        "Fitness test date cannot be less than RECEIPT date.\n\nReceipt F001 "
+        "of KA01AB1234 was taken on 15-Jun-2024");
 
-    ASSERT_EQ(validity("14-Jun-2025"), "success");
+    // KA01AB1234's fitness ran out on 01-Mar-2024: tested on 15-Jun-2024.
+    for (const char *other : {"14-Jun-2025", "13-Jul-2024", "15-Jul-2024"})
+        writerinputs::expectRefusedUnchanged(
+            writer.name, QLatin1String(other), validity,
+            QStringLiteral("is valid up to 14-Jul-2024 (its test day + 29 days), not ") +
+                QLatin1String(other));
+    // Fit up to 01-Aug-2024, it was tested before that ran out.
+    database->exec(QStringLiteral("UPDATE OWNER SET FIT_DT = '2024-08-01'"));
+    writerinputs::expectRefusedUnchanged(writer.name, "14-Jul-2024", validity,
+                                         "is valid up to 30-Aug-2024 (tested before its fitness valid up to "
+                                         "01-Aug-2024 ran out: that day + 29 days), not 14-Jul-2024");
+    ASSERT_EQ(validity("30-Aug-2024"), "success");
     EXPECT_EQ(value("SELECT MAX(FIT_VALID_TO) FROM (SELECT FIT_VALID_TO FROM TEMP_APROVE_FITNESS UNION ALL "
                     "SELECT FIT_VALID_TO FROM FITNESS_INFO)")
                   .toString(),
-              "2025-06-14");
+              "2024-08-30");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,7 +107,7 @@ TEST_F(TestDecisionTest, AFailedTestGivesTheVehicleNoValidity)
 {
     FitnessInspection f = inspection();
     f.strFitResult = QStringLiteral("F");
-    f.strFitValidity = QStringLiteral("14-Jun-2025");
+    f.strFitValidity = QStringLiteral("14-Jul-2024");
     ASSERT_EQ(fitness.updateFitnessInfo(f), QStringLiteral("success"));
     EXPECT_TRUE(value("SELECT FIT_VALID_TO FROM FITNESS_INFO WHERE FEE_RCPT_NO = 'F001'").isNull());
     EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01AB1234'").toString(), "2024-03-01");

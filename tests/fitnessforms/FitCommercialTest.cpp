@@ -468,7 +468,7 @@ TEST_F(FitCommercialTest, TrailerCancelRemovesOnlyTheRowItsAddPutIn)
     f.strFitChkDt = QStringLiteral("15-Jun-2024");
     f.strFitChkTim = QStringLiteral("11:30 AM");
     f.strFitResult = QStringLiteral("P");
-    f.strFitValidity = QStringLiteral("14-Jun-2025");
+    f.strFitValidity = QStringLiteral("14-Jul-2024");
     f.intVhClass = 103;
     f.strAxleTyre = QStringList(4);
     f.strAxleWt = QStringList(4);
@@ -665,7 +665,8 @@ TEST_F(FitCommercialTest, TrailerUpdateRefusesALadenWeightBelowTheUnladen)
 }
 
 // A pending test of a registered goods vehicle (fit up to 01-Jun-2024) under
-// fee receipt F001 of the given date, waiting in the queue.
+// fee receipt F001 of the given date, waiting in the queue with the validity
+// its test day gives.
 class FitApprovalTest : public FitCommercialTest
 {
 protected:
@@ -685,9 +686,10 @@ protected:
                            "FEE_RCPT_NO, FIT_CHK_DT, FIT_CHK_TM, FIT_RESULT, FIT_VALID_TO, OFF1_CD, "
                            "VH_CLASS, ENG_NO, SEAT_CAP, UNLD_WT, LD_WT, NORMS, BODY_TP, FUEL, COLOUR, "
                            "NOCYLS, CUBIC_CAP, WHEELBASE, MANU_YR) VALUES ('KA', 1, 'KA01AB1234', "
-                           "'CH1234', 'F001', ?, '11:00 AM', 'P', '2024-07-14', 3, 103, 'EN1234', 2, "
+                           "'CH1234', 'F001', ?, '11:00 AM', 'P', ?, 3, 103, 'EN1234', 2, "
                            "5000, 12000, 1, 'OPN', 2, 'BLUE', 6, '5660', '4200', 2020)"),
-            {testDate});
+            {testDate,
+             *clsFitness::passValidity(QDate::fromString(testDate, Qt::ISODate), QDate(2024, 6, 1))});
         database->exec(QStringLiteral("INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, PUR_CD, REGN_NO, RCPT_NO) "
                                       "VALUES ('KA', 1, 11, 'KA01AB1234', 'F001')"));
     }
@@ -710,16 +712,21 @@ protected:
     QString asked;
 };
 
+// The test is approved with the validity its day gives (tested before the
+// fitness of 01-Jun-2024 ran out: 30-Jun-2024), shown and stored in the
+// fitness record and the register, though its entry stored the validity of
+// a first entry's day, as a release that kept it on a corrected day did.
 TEST_F(FitApprovalTest, ApprovalMovesThePendingTestLive)
 {
-    pendingTest(QStringLiteral("2024-06-10"), QStringLiteral("2024-05-30"));
+    pendingTest(QStringLiteral("2024-05-28"), QStringLiteral("2024-05-30"));
+    database->exec(QStringLiteral("UPDATE TEMP_APROVE_FITNESS SET FIT_VALID_TO = '2024-07-14'"));
     grantApproval();
     ASSERT_TRUE(openForApproval());
     EXPECT_EQ(gstrScreenMode, QStringLiteral("New Fitness")); // tested in time: no penalty
     ASSERT_TRUE(showActive(screen.get()));
     EXPECT_FALSE(screen->fmFit[0]->isEnabled());
     EXPECT_EQ(screen->txtChasisNo->text(), QStringLiteral("CH1234"));
-    EXPECT_EQ(screen->txtFitnessValidUpto->text(), QStringLiteral("14-Jul-2024"));
+    EXPECT_EQ(screen->txtFitnessValidUpto->text(), QStringLiteral("30-Jun-2024"));
     // The officer sees the receipt and the vehicle of the test he decides.
     for (const auto &[label, text] :
          {std::pair{screen->lblCaseRcptNo, "F001"}, std::pair{screen->lblCaseRegnNo, "KA01AB1234"}}) {
@@ -738,11 +745,15 @@ TEST_F(FitApprovalTest, ApprovalMovesThePendingTestLive)
               QStringLiteral("YMVI"));
     EXPECT_EQ(count(QStringLiteral("FITNESS_INFO")), 1);
     EXPECT_EQ(count(QStringLiteral("TEMP_APROVE_FITNESS")), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT I.FIT_VALID_TO || ' ' || O.FIT_DT FROM FITNESS_INFO I, OWNER O "
+                                   "WHERE O.REGN_NO = I.F_REG_NO"))
+                  .toString(),
+              QStringLiteral("2024-06-30 2024-06-30"));
 }
 
 TEST_F(FitApprovalTest, ColumnsWithoutAValueKeepTheBoxesAndTheOfficerDecidesOnTheLockedTabs)
 {
-    pendingTest(QStringLiteral("2024-06-10"), QStringLiteral("2024-05-30"));
+    pendingTest(QStringLiteral("2024-05-28"), QStringLiteral("2024-05-30"));
     // A test stored without engine number, result, seats or colour (an older row).
     database->exec(QStringLiteral("UPDATE FITNESS_FEE SET ENG_NO = 'EN1234'"));
     database->exec(QStringLiteral("UPDATE TEMP_APROVE_FITNESS SET ENG_NO = NULL, FIT_RESULT = NULL, "
@@ -784,7 +795,7 @@ TEST_F(FitApprovalTest, AFeeNamingNoVehicleIsRefusedWithoutReadingTheRegister)
                        "VALUES ('KA', 1, NULL, 103, 'F009', '2024-06-10')"));
     grantApproval();
     // The screen of an earlier receipt leaves no vehicle behind either.
-    pendingTest(QStringLiteral("2024-06-10"), QStringLiteral("2024-05-30"));
+    pendingTest(QStringLiteral("2024-05-28"), QStringLiteral("2024-05-30"));
     ASSERT_TRUE(openForApproval());
     const StatementLog log;
     screen->txtRcptNo->setText(QStringLiteral("F009"));
@@ -877,7 +888,7 @@ TEST_F(FitApprovalTest, AClassGivenNoBodyTypesIsTestedWithoutOneAndTheRegisterKe
 
 TEST_F(FitApprovalTest, AnApproverWithoutTheRightDecidesNothing)
 {
-    pendingTest(QStringLiteral("2024-06-10"), QStringLiteral("2024-05-30"));
+    pendingTest(QStringLiteral("2024-05-28"), QStringLiteral("2024-05-30"));
     ASSERT_TRUE(openForApproval());
     ASSERT_TRUE(showActive(screen.get()));
     QTest::mouseClick(screen->optVerified, Qt::LeftButton);
@@ -926,7 +937,8 @@ TEST_F(FitApprovalTest, LatePenaltyIsFiftyPlusTheScheduleAndRecordsTheAmountDue)
     EXPECT_TRUE(
         asked.contains(QStringLiteral("You Have to pay the Penalty Amount Rs 70/- for 10 delay days.")))
         << asked.toStdString();
-    EXPECT_EQ(gstrScreenMode, QStringLiteral("Fail"));
+    // Answered, the test opens (to be disapproved if the officer so decides).
+    EXPECT_EQ(gstrScreenMode, QStringLiteral("New Fitness"));
     EXPECT_EQ(value(QStringLiteral("SELECT PENALTY_REMARK FROM VERIFY_DTLS")).toString(),
               QStringLiteral("Pending Penalty of Rs 70/- Not Paid  "));
     EXPECT_TRUE(
@@ -941,9 +953,129 @@ TEST_F(FitApprovalTest, LatePenaltyIsFiftyPlusTheScheduleAndRecordsTheAmountDue)
     EXPECT_TRUE(asked.isEmpty());
 }
 
+// A late test whose penalty no counter took opens once the officer has
+// answered the penalty's question: his approval is refused before the
+// question to save, naming the counter that takes the penalty, and he may
+// disapprove it meanwhile (a retest, a correction): it was kept from his
+// screen until a counter took a penalty for a test he meant to refuse.
+TEST_F(FitApprovalTest, ALateTestOwingItsPenaltyIsDisapprovedAndItsApprovalNamesTheCounter)
+{
+    pendingTest(QStringLiteral("2024-06-10"), QStringLiteral("2024-06-11"));
+    grantApproval();
+    frmFitCommercial::askPenalty = [](const QString &, const QString &) {
+        return Print::PenaltyAnswer{QStringLiteral("No"), QStringLiteral("False"), {}};
+    };
+    ASSERT_TRUE(openForApproval());
+    ASSERT_NE(gstrScreenMode, QStringLiteral("Fail"));
+    ASSERT_TRUE(showActive(screen.get()));
+    EXPECT_EQ(screen->lblPenalty->text(), QStringLiteral("Pending Penalty of Rs 50/- Not Paid"));
+
+    messages.clear();
+    QTest::mouseClick(screen->optVerified, Qt::LeftButton);
+    save();
+    EXPECT_EQ(messages.texts().size(), 1) << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral(
+        "owes a late penalty of Rs 50/- not paid (Rs 50/- due, Rs 0/- paid). The officer opens it by its "
+        "receipt at \"Approval\" > \"Registration/Tax/Fitness\", which asks the penalty; the cashier takes "
+        "it "
+        "at \"Fee - Registered Vehicles\" (the line FITNESS FEE)")))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COALESCE(VERIFIED_FLAG, '-') FROM VERIFY_DTLS")).toString(), "-");
+
+    QTest::mouseClick(screen->optNotVerified, Qt::LeftButton);
+    screen->txtReason->setPlainText(QStringLiteral("BRAKES: RETEST"));
+    save();
+    EXPECT_EQ(messages.lastText(),
+              QStringLiteral("Receipt No F001: Fitness test not approved. Reason: BRAKES: RETEST"));
+    EXPECT_EQ(value(QStringLiteral("SELECT VERIFIED_FLAG || REASON_VERIFY FROM VERIFY_DTLS")).toString(),
+              QStringLiteral("NBRAKES: RETEST"));
+    EXPECT_EQ(count(QStringLiteral("FITNESS_INFO")), 0);
+}
+
+// A test dated before the fee receipt that pays it: the entry refuses the
+// day before its question (the day typed kept), and a test an earlier
+// release stored so (a day corrected to 30-May-2024 under a receipt of
+// 10-Jun-2024) is not approved (its validity would have run out before the
+// fee, and a late penalty gone), the refusal naming the clerk's correction
+// before the question; corrected to a day on or after the receipt, it is
+// approved with that day's validity. KA01AB1234 is fit up to 12-Jun-2024.
+TEST_F(FitApprovalTest, ATestDatedBeforeItsReceiptIsCorrectedBeforeItsApproval)
+{
+    pendingTest(QStringLiteral("2024-06-10"), QStringLiteral("2024-05-30"));
+    database->exec(QStringLiteral("UPDATE OWNER SET FIT_DT = '2024-06-12'"));
+    grantApproval();
+    ASSERT_TRUE(openForApproval());
+    ASSERT_TRUE(showActive(screen.get()));
+    messages.clear();
+    QTest::mouseClick(screen->optVerified, Qt::LeftButton);
+    save();
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral(
+                  "Error: The fitness test of KA01AB1234 under receipt F001 is dated 30-May-2024, before the "
+                  "receipt was taken on 10-Jun-2024; it cannot be approved: the clerk corrects its Fitness "
+                  "Date at \"Fitness/Inspection\" > \"Transport - Fitness Data Entry\" (on or after "
+                  "10-Jun-2024). Nothing was decided.")});
+    EXPECT_EQ(value(QStringLiteral("SELECT COALESCE(VERIFIED_FLAG, '-') FROM VERIFY_DTLS")).toString(), "-");
+    EXPECT_EQ(count(QStringLiteral("FITNESS_INFO")), 0);
+
+    // The clerk opens the receipt: a day before it is refused, and kept.
+    screen.reset();
+    gblnApprovalMode = false;
+    open(1);
+    screen->txtRcptNo->setText(QStringLiteral("F001"));
+    ASSERT_TRUE(screen->validateControl(screen->txtRcptNo)) << messages.lastText().toStdString();
+    EXPECT_EQ(screen->txtFitDate->text(), QStringLiteral("30-May-2024"));
+    messages.clear();
+    screen->txtFitDate->setText(QStringLiteral("09-Jun-2024"));
+    save();
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
+                                    "Fitness test date cannot be less than RECEIPT date.\n\nReceipt F001 "
+                                    "of KA01AB1234 was taken on 10-Jun-2024: the test it pays is made on "
+                                    "or after that day, not on 09-Jun-2024. The Fitness Date is the day "
+                                    "the test was made.")});
+    EXPECT_EQ(screen->txtFitDate->text(), QStringLiteral("09-Jun-2024"));
+    screen->txtFitDate->setText(QStringLiteral("10-Jun-2024"));
+    ASSERT_TRUE(screen->validateControl(screen->txtFitDate));
+    save();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been stored."));
+
+    // Tested on the receipt's day, before its fitness ran out: approved.
+    screen.reset();
+    ASSERT_TRUE(openForApproval());
+    ASSERT_TRUE(showActive(screen.get()));
+    QTest::mouseClick(screen->optVerified, Qt::LeftButton);
+    save();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been verified."));
+    EXPECT_EQ(value(QStringLiteral("SELECT I.FIT_CHK_DT || ' ' || I.FIT_VALID_TO || ' ' || O.FIT_DT FROM "
+                                   "FITNESS_INFO I, OWNER O WHERE O.REGN_NO = I.F_REG_NO"))
+                  .toString(),
+              QStringLiteral("2024-06-10 2024-07-11 2024-07-11"));
+}
+
+// The Last Fitness Validity box shows the validity the test's own validity
+// and penalty are reckoned from: a registered vehicle's test follows the
+// register's; a new vehicle's test, disapproved and waiting under the
+// receipt that registered it (the register row holds that test's own
+// validity), follows none, and is valid up to its day + 29 days.
+TEST_F(FitApprovalTest, TheLastFitnessBoxShowsTheValidityTheTestFollows)
+{
+    pendingTest(QStringLiteral("2024-05-28"), QStringLiteral("2024-06-02"));
+    database->exec(QStringLiteral("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'N', REASON_VERIFY = 'BLURRED'"));
+    const auto shown = [this] {
+        screen.reset();
+        open(1);
+        screen->txtRcptNo->setText(QStringLiteral("F001"));
+        EXPECT_TRUE(screen->validateControl(screen->txtRcptNo)) << messages.lastText().toStdString();
+        return screen->txtLastFitness->text() + "|" + screen->txtFitnessValidUpto->text();
+    };
+    EXPECT_EQ(shown(), QStringLiteral("01-Jun-2024|01-Jul-2024"));
+    database->exec(QStringLiteral("UPDATE OWNER SET RCPT_NO = 'F001', FIT_DT = '2024-07-05'"));
+    EXPECT_EQ(shown(), QStringLiteral("|01-Jul-2024"));
+}
+
 TEST_F(FitApprovalTest, PenaltyNotConfirmedKeepsTheScreenClosedAndNeedsTheRight)
 {
-    pendingTest(QStringLiteral("2024-06-10"), QStringLiteral("2024-06-02"));
+    pendingTest(QStringLiteral("2024-05-28"), QStringLiteral("2024-06-02"));
     frmFitCommercial::askPenalty = [&](const QString &, const QString &) {
         return Print::PenaltyAnswer{QStringLiteral("Yes"), QStringLiteral("False"), QString()};
     };

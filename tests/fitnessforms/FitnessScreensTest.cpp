@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 
 namespace {
 
@@ -64,6 +65,17 @@ protected:
         screen->lstFitOfficer->setCurrentItem(item);
         emit screen->lstFitOfficer->itemClicked(item, 0);
     }
+    // The stored officers, "code/name/flag" by code.
+    static QString storedOfficers()
+    {
+        QStringList rows;
+        for (db::Recordset rs =
+                 gCnn.query(QStringLiteral("SELECT CODE, ODESC, ACTIVE FROM FIT_OFFICER ORDER BY CODE"));
+             !rs.eof(); rs.moveNext())
+            rows << rs.text(QStringLiteral("CODE")) + "/" + rs.text(QStringLiteral("ODESC")) + "/" +
+                        rs.text(QStringLiteral("ACTIVE"));
+        return rows.join(QStringLiteral("; "));
+    }
     std::unique_ptr<frmFitOfficer> screen;
 };
 
@@ -86,17 +98,23 @@ TEST_F(FitOfficerScreenTest, AddRefusesACodeInTheListOrInTheTable)
                            QStringLiteral("Y")}));
     EXPECT_TRUE(screen->txtCode->text().isEmpty());
 
-    add(QStringLiteral("7"), QStringLiteral("OTHER"));
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness Officer [7] already exist"));
+    // A code is a number: "07" is officer 7, in the list or in the table.
+    for (const char *code : {"7", "07"}) {
+        add(QLatin1String(code), QStringLiteral("OTHER"));
+        EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness Officer [%1] already exist").arg(code));
+        EXPECT_EQ(screen->txtCode->text(), QLatin1String(code));
+    }
     database->exec(QStringLiteral("INSERT INTO FIT_OFFICER VALUES ('KA', 1, 9, 'ELSEWHERE', 'Y')"));
-    add(QStringLiteral("9"), QStringLiteral("OTHER"));
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness Officer [9] already exist"));
+    for (const char *code : {"9", "009"}) {
+        add(QLatin1String(code), QStringLiteral("OTHER"));
+        EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness Officer [%1] already exist").arg(code));
+    }
     add(QString(), QStringLiteral("OTHER"));
     EXPECT_EQ(messages.lastText(), QStringLiteral("Officer Code should not be blank."));
     EXPECT_EQ(screen->lstFitOfficer->topLevelItemCount(), 3);
 }
 
-TEST_F(FitOfficerScreenTest, SaveReplacesTheTableWithTheEditedList)
+TEST_F(FitOfficerScreenTest, SaveStoresTheEditedList)
 {
     clickRow(0);
     EXPECT_EQ(screen->cmdAddUpdate->text(), QStringLiteral("Update"));
@@ -130,6 +148,185 @@ TEST_F(FitOfficerScreenTest, SaveReplacesTheTableWithTheEditedList)
               3);
     EXPECT_EQ(screen->lstFitOfficer->topLevelItemCount(), 3);
     EXPECT_EQ(rowTexts(screen->lstFitOfficer, 2).first(), QStringLiteral("3"));
+}
+
+// Save takes the officer the boxes show, as Add or Update would: a new
+// officer typed and a name changed for an update are both stored, and what
+// Add refuses is refused before the question, the typed values kept.
+TEST_F(FitOfficerScreenTest, SaveWithoutAddOrUpdateStoresWhatTheBoxesShow)
+{
+    screen->txtCode->setText(QStringLiteral("8"));
+    screen->txtOfficer->setText(QStringLiteral("NEW ONE"));
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness Officer Updated."));
+    EXPECT_EQ(value(QStringLiteral("SELECT ODESC FROM FIT_OFFICER WHERE CODE = 8")).toString(),
+              QStringLiteral("NEW ONE"));
+    EXPECT_EQ(screen->lstFitOfficer->topLevelItemCount(), 3);
+
+    clickRow(0);
+    screen->txtOfficer->setText(QStringLiteral("S KUMARA"));
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness Officer Updated."));
+    EXPECT_EQ(value(QStringLiteral("SELECT ODESC FROM FIT_OFFICER WHERE CODE = 3")).toString(),
+              QStringLiteral("S KUMARA"));
+    EXPECT_EQ(screen->cmdAddUpdate->text(), QStringLiteral("Add"));
+
+    // Refused before the question: a code taken already, a name left blank
+    // for a new officer or for an update.
+    const struct
+    {
+        int row; // the officer clicked for an update, or -1
+        QString code;
+        QString name;
+        QString told;
+    } refused[] = {
+        {-1, QStringLiteral("5"), QStringLiteral("OTHER"),
+         QStringLiteral("Fitness Officer [5] already exist")},
+        {-1, QStringLiteral("9"), QString(), QStringLiteral("Officer Name should not be blank.")},
+        {-1, QString(), QStringLiteral("NO CODE"), QStringLiteral("Officer Code should not be blank.")},
+        {1, QString(), QStringLiteral("  "), QStringLiteral("Officer Name should not be blank.")},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.told.toStdString());
+        if (c.row >= 0)
+            clickRow(c.row);
+        else
+            screen->txtCode->setText(c.code);
+        screen->txtOfficer->setText(c.name);
+        const QString before = TestDatabase::everyRow();
+        messages.clear();
+        QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(messages.texts(), QStringList{c.told});
+        EXPECT_EQ(TestDatabase::everyRow(), before);
+        if (c.row < 0) {
+            EXPECT_EQ(screen->txtCode->text(), c.code);
+        }
+        EXPECT_EQ(screen->txtOfficer->text(), c.name);
+        screen->txtOfficer->clear();
+        screen->txtCode->clear();
+    }
+}
+
+// No to the save's question, and a save refused, leave the boxes and the
+// list as they were; Esc then asks before what is not saved is lost.
+TEST_F(FitOfficerScreenTest, WhatIsNotSavedStaysUntilTheUserAgreesToLoseIt)
+{
+    screen->txtCode->setText(QStringLiteral("8"));
+    screen->txtOfficer->setText(QStringLiteral("NEW OFFICER"));
+    messages.answer(ui::Answer::No);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(screen->txtCode->text(), QStringLiteral("8"));
+    EXPECT_EQ(screen->txtOfficer->text(), QStringLiteral("NEW OFFICER"));
+    EXPECT_EQ(screen->lstFitOfficer->topLevelItemCount(), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM FIT_OFFICER")).toInt(), 2);
+
+    const QString question =
+        QStringLiteral("The officers changed are not saved. Close the screen and lose them?");
+    // The boxes typed, or only the list changed (officer 5 deactivated).
+    const std::function<void()> unsaved[] = {
+        [] {},
+        [this] {
+            screen->txtCode->clear();
+            screen->txtOfficer->clear();
+            clickRow(1);
+            QTest::mouseClick(screen->cmdActDeact, Qt::LeftButton);
+        },
+    };
+    for (const auto &change : unsaved) {
+        change();
+        messages.clear();
+        messages.answer(ui::Answer::No);
+        QTest::keyClick(screen.get(), Qt::Key_Escape);
+        EXPECT_EQ(messages.texts(), QStringList{question});
+        EXPECT_TRUE(screen->isVisible());
+    }
+    messages.answer(ui::Answer::Yes);
+    QTest::keyClick(screen.get(), Qt::Key_Escape);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM FIT_OFFICER WHERE ACTIVE = 'Y'")).toInt(), 2);
+}
+
+// Deactive acts on the officer the boxes show, a name typed for him taken
+// with it; with a new officer typed it refuses, the boxes kept.
+TEST_F(FitOfficerScreenTest, DeactiveActsOnTheOfficerTheBoxesShow)
+{
+    clickRow(0);
+    screen->txtOfficer->setText(QStringLiteral("S KUMARASWAMY"));
+    QTest::mouseClick(screen->cmdActDeact, Qt::LeftButton);
+    EXPECT_EQ(rowTexts(screen->lstFitOfficer, 0),
+              (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("S KUMARASWAMY"),
+                           QStringLiteral("N")}));
+    EXPECT_TRUE(screen->txtOfficer->text().isEmpty());
+
+    clickRow(1);
+    QTest::mouseClick(screen->cmdAddUpdate, Qt::LeftButton);
+    screen->txtCode->setText(QStringLiteral("8"));
+    screen->txtOfficer->setText(QStringLiteral("NEW OFFICER"));
+    messages.clear();
+    QTest::mouseClick(screen->cmdActDeact, Qt::LeftButton);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("Click the officer in the list first: Deactive acts "
+                                         "on the officer the boxes show, and they show none.")});
+    EXPECT_EQ(screen->txtCode->text(), QStringLiteral("8"));
+    EXPECT_EQ(screen->txtOfficer->text(), QStringLiteral("NEW OFFICER"));
+    EXPECT_EQ(rowTexts(screen->lstFitOfficer, 1).at(3), QStringLiteral("Y"));
+
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness Officer Updated."));
+    EXPECT_EQ(storedOfficers(), QStringLiteral("3/S KUMARASWAMY/N; 5/R NAIK/Y; 8/NEW OFFICER/Y"));
+}
+
+// Two workstations: a screen that read the list before another saved keeps
+// what the other saved, and a change to an officer the other changed since
+// is refused, naming him, until the screen is opened again.
+TEST_F(FitOfficerScreenTest, AScreenReadBeforeAnotherSavedKeepsWhatTheOtherSaved)
+{
+    const auto save = [this](frmFitOfficer &s) {
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
+        QTest::mouseClick(s.cmdSave, Qt::LeftButton);
+        return messages.lastText();
+    };
+    auto other = std::make_unique<frmFitOfficer>();
+    other->show();
+    other->txtCode->setText(QStringLiteral("9"));
+    other->txtOfficer->setText(QStringLiteral("FROM B"));
+    EXPECT_EQ(save(*other), QStringLiteral("Fitness Officer Updated."));
+
+    // This screen read the list before officer 9 was saved.
+    screen->txtCode->setText(QStringLiteral("10"));
+    screen->txtOfficer->setText(QStringLiteral("FROM A"));
+    EXPECT_EQ(save(*screen), QStringLiteral("Fitness Officer Updated."));
+    EXPECT_EQ(storedOfficers(), QStringLiteral("3/S KUMAR/Y; 5/R NAIK/Y; 9/FROM B/Y; 10/FROM A/Y"));
+
+    // The other screen read officer 3 before this one renamed him.
+    clickRow(0);
+    screen->txtOfficer->setText(QStringLiteral("S KUMARA"));
+    EXPECT_EQ(save(*screen), QStringLiteral("Fitness Officer Updated."));
+    other->lstFitOfficer->setCurrentItem(other->lstFitOfficer->topLevelItem(0));
+    emit other->lstFitOfficer->itemClicked(other->lstFitOfficer->topLevelItem(0), 0);
+    QTest::mouseClick(other->cmdActDeact, Qt::LeftButton);
+    EXPECT_EQ(
+        save(*other),
+        QStringLiteral("Fitness Officer [3] was changed at another workstation since this screen read the "
+                       "list: it was \"S KUMAR\", active Y, it is now \"S KUMARA\", active Y. Nothing was "
+                       "saved. Exit and open \"Manage Fitness Officer\" again to see the officers as they "
+                       "are stored, then make your change again."));
+    EXPECT_EQ(rowTexts(other->lstFitOfficer, 0).at(3), QStringLiteral("N"));
+    EXPECT_EQ(storedOfficers(), QStringLiteral("3/S KUMARA/Y; 5/R NAIK/Y; 9/FROM B/Y; 10/FROM A/Y"));
+
+    // The road the refusal names: the screen opened again, the change made again.
+    QTest::mouseClick(other->cmdExit, Qt::LeftButton);
+    other = std::make_unique<frmFitOfficer>();
+    other->show();
+    other->lstFitOfficer->setCurrentItem(other->lstFitOfficer->topLevelItem(0));
+    emit other->lstFitOfficer->itemClicked(other->lstFitOfficer->topLevelItem(0), 0);
+    QTest::mouseClick(other->cmdActDeact, Qt::LeftButton);
+    EXPECT_EQ(save(*other), QStringLiteral("Fitness Officer Updated."));
+    EXPECT_EQ(storedOfficers(), QStringLiteral("3/S KUMARA/N; 5/R NAIK/Y; 9/FROM B/Y; 10/FROM A/Y"));
 }
 
 TEST_F(FitOfficerScreenTest, CodeBoxTakesDigitsAndTheNameIsUpperCased)

@@ -23,22 +23,6 @@ clsPermit1::PassengerPermit touristPermit(const QString &rcptNo)
     return p;
 }
 
-clsPermit1::GoodsPermit nationalPermit(const QString &rcptNo)
-{
-    clsPermit1::GoodsPermit g;
-    g.strVehNo = "KA01G5555";
-    g.strValFr = "15-Jun-2024";
-    g.strValTo = "14-Jun-2029";
-    g.strRecptNo = rcptNo;
-    g.intPmtType = 112;
-    g.intRCode = 3;
-    g.strAction = "NEW";
-    g.strDate = "15-Jun-2024";
-    g.strAuthTo = "14-Jun-2025";
-    g.strArto = "0";
-    return g;
-}
-
 } // namespace
 
 TEST_F(Permit1Test, APassengerPermitWaitsUnderItsReceiptUntilApproved)
@@ -103,7 +87,7 @@ TEST_F(Permit1Test, APermitOrAVariationNamingACodeItsMasterNoLongerHoldsIsRefuse
     EXPECT_EQ(permit1.updateGoodsPmtDetails(g), "NP/6");
 
     setSwitch("Y");
-    addPermit("CC/2", "KA01C2222");
+    addPermit("CC/2", "KA01C2222", 102, "2029-03-31", {}, 2);
     addFeeLine("R7", "KA01C2222", 907);
     clsPermit1::PmtTrans t = transaction(907, "R7", "CC/2", "KA01C2222", 102);
     t.strVar = {"14-Jun-2024", "19", "2"};

@@ -18,6 +18,24 @@ inline clsPermit1::PmtTrans transaction(int purCd, const QString &rcptNo, const 
     return t;
 }
 
+// A national permit of the goods vehicle KA01G5555 issued today against its
+// fee receipt, for region 3.
+inline clsPermit1::GoodsPermit nationalPermit(const QString &rcptNo)
+{
+    clsPermit1::GoodsPermit g;
+    g.strVehNo = "KA01G5555";
+    g.strValFr = "15-Jun-2024";
+    g.strValTo = "14-Jun-2029";
+    g.strRecptNo = rcptNo;
+    g.intPmtType = 112;
+    g.intRCode = 3;
+    g.strAction = "NEW";
+    g.strDate = "15-Jun-2024";
+    g.strAuthTo = "14-Jun-2025";
+    g.strArto = "0";
+    return g;
+}
+
 // The fuller permit class's tests: the permit office of PermitTest with its
 // number series, the permit heading row with the approval switch, and
 // officer OFFICER1 who may approve every permit purpose.

@@ -201,6 +201,64 @@ TEST_F(Permit1Test, MastersKeepTheirCodesAndRoutesTheirStages)
     EXPECT_EQ(permit1.getRoutes(0, 0, 4, "", "").recordCount(), 1);
 }
 
+// The permit masters' writers keep a code that a permit or a variation
+// waiting for approval names, as every writer of a master does: the route
+// of permit SC/12 and of its waiting variation is not removed, so the
+// officer's approval finishes; a goods region in use stays in its list. A
+// route is named by its number, as the permits and their variations take it.
+TEST_F(Permit1Test, AMasterCodeAPermitOrAWaitingVariationNamesIsNotRemoved)
+{
+    addPermit("SC/12", "KA01F4321");
+    database->exec("UPDATE ROUTE_MASTER SET CLASS = 'O', FLOC = 'MYSURU', TLOC = 'MANDYA' WHERE CODE = '7'");
+    setSwitch("Y");
+    addFeeLine("R9", "KA01F4321", 907);
+    clsPermit1::PmtTrans t = transaction(907, "R9", "SC/12", "KA01F4321", 101);
+    t.strVar = {"14-Jun-2024", "7", "45", "8", "O", "O"};
+    ASSERT_EQ(permit1.updatePmtTrans(t), "commit");
+
+    clsPermit::RouteUpdate route;
+    route.strRCode = "7";
+    route.strClass = "O";
+    route.blnRouteDel = true;
+    QString before = TestDatabase::everyRow();
+    EXPECT_EQ(permit.updtRouteDetails(route),
+              "ROUTE_MASTER code 7 (MYSURU) is used by 1 permit and 1 entry awaiting approval: a code in use "
+              "is not deleted. Nothing was saved.");
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+    clsPermit1::Approval a = approval(907, "R9", 101);
+    a.strVar =
+        permits::splitPendingText(text("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = 'R9' AND PUR_CD = 907"));
+    a.strOldPmtNo = "SC/12";
+    a.strRegnNo = "KA01F4321";
+    EXPECT_EQ(approve(a), "commit");
+    EXPECT_EQ(text("SELECT NUMBER_OF_TRIPS FROM PERMIT WHERE PMT_NO = 'SC/12'"), "8");
+
+    // A route nothing names goes; one of letters is never made.
+    route.strRCode = "8";
+    route.blnRouteDel = false;
+    route.blnRouteNew = true;
+    ASSERT_EQ(permit.updtRouteDetails(route), "success");
+    route.blnRouteNew = false;
+    route.blnRouteDel = true;
+    EXPECT_EQ(permit.updtRouteDetails(route), "success");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ROUTE_MASTER WHERE CODE = '8'"), 0);
+    route.strRCode = "R8";
+    route.blnRouteDel = false;
+    route.blnRouteNew = true;
+    EXPECT_EQ(permit.updtRouteDetails(route),
+              "A route code is a whole number (a permit and its variation take a "
+              "route by its number): \"R8\" is not one. Nothing was saved.");
+
+    setSwitch("N");
+    addFeeLine("R6", "KA01G5555", 901);
+    ASSERT_EQ(permit1.updateGoodsPmtDetails(nationalPermit("R6")), "NP/6");
+    before = TestDatabase::everyRow();
+    EXPECT_EQ(permit1.updateRegion(1, {"CODE 1"}),
+              "error GD_PMT_REGION code 3 (CODE 3) is used by 1 row of "
+              "GOODS_PERMIT: a code in use is not deleted. Nothing was saved.");
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+}
+
 TEST_F(Permit1Test, LookupsAnswerOneWayOnEveryKindOfDatabase)
 {
     // An office that keeps only the permit types below.

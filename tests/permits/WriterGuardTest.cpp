@@ -272,7 +272,7 @@ TEST_F(PermitWriterGuardTest, EveryFreeTextFitsItsColumn)
     route.intCode = 7;
     route.strTo = "TIRUPATI";
     clsPermit::RouteUpdate via;
-    via.strRCode = "R7";
+    via.strRCode = "17";
     via.strFrom = "MYSURU";
     via.strTo = "TIRUPATI";
     via.blnRouteNew = true;

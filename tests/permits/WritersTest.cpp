@@ -313,7 +313,7 @@ TEST_F(WritersTest, PrintLogRoutesAndPollutionCertificatesCarryTheLoggedInUser)
     EXPECT_EQ(text("SELECT DEAL_CD FROM PUCC_VEH"), "CLERK1");
 
     clsPermit::RouteUpdate route;
-    route.strRCode = "R7";
+    route.strRCode = "17";
     route.strFrom = "MYSURU";
     route.strTo = "MANDYA";
     route.intLength = 45;
@@ -321,7 +321,7 @@ TEST_F(WritersTest, PrintLogRoutesAndPollutionCertificatesCarryTheLoggedInUser)
     route.blnRouteNew = true;
     route.vias = {{"SRIRANGAPATNA", 15, 30}, {"PANDAVAPURA", 30, 55}};
     EXPECT_EQ(permit.updtRouteDetails(route), "success");
-    EXPECT_EQ(permit.getRouteViaDetails("R7").recordCount(), 2);
+    EXPECT_EQ(permit.getRouteViaDetails("17").recordCount(), 2);
     // A modification replaces the via points.
     route.blnRouteNew = false;
     route.blnModify = true;
@@ -332,7 +332,7 @@ TEST_F(WritersTest, PrintLogRoutesAndPollutionCertificatesCarryTheLoggedInUser)
     route.blnModify = false;
     route.blnRouteDel = true;
     EXPECT_EQ(permit.updtRouteDetails(route), "success");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ROUTE_MASTER WHERE CODE = 'R7'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ROUTE_MASTER WHERE CODE = '17'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM VIA_MASTER"), 1);
 }
 

@@ -290,7 +290,9 @@ TEST_F(CertificateTest, ParticularsPrintTheFeeOfTheirOwnReceipt)
     // Particulars never wait for tax; the certificate does.
     messages.clear();
     EXPECT_TRUE(print("KA01MA4501", "N4501", 19, "RC").isEmpty());
-    EXPECT_EQ(messages.lastText(), "The vehicle has not paid tax as yet.");
+    EXPECT_TRUE(messages.lastText().startsWith("The vehicle has not paid tax as yet: ") &&
+                messages.lastText().contains("Road Tax - Collection"))
+        << messages.lastText().toStdString();
 }
 
 TEST_F(CertificateTest, TheParticularsGiveTheTaxPaidForItsTerm)

@@ -189,7 +189,12 @@ TEST_F(FitnessCertificateTest, ARegularCertificateNeedsItsApprovalAndClearTax)
     exec("UPDATE VERIFY_DTLS SET VERIFIED_FLAG = 'Y'");
     exec("DELETE FROM TAX_CLEAR");
     print("F001", paid("150"));
-    EXPECT_EQ(messages.lastText(), "The vehicle has not paid tax as yet.");
+    // The refusal names the road that clears the tax.
+    EXPECT_EQ(
+        messages.lastText(),
+        "The vehicle has not paid tax as yet: its road tax is not cleared for any period, and the day it "
+        "is owed from cannot be told: collect its tax at the road tax counter, which asks the day it is "
+        "pending from, and the transaction then goes on.");
     EXPECT_EQ(messages.shown().last().icon, ui::Icon::Exclamation);
     EXPECT_TRUE(jobs().isEmpty());
 

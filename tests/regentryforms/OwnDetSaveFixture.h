@@ -86,8 +86,8 @@ protected:
     }
     // The clerk's entry of the demo's new car N1001 against its fee receipt,
     // with what only the clerk knows of it (the owner's particulars, maker,
-    // dealer, price, office), saved; answers the screen.
-    std::unique_ptr<frmOwnDet> enterTheNewCar()
+    // dealer, price, office) and what `more` enters, saved; answers the screen.
+    std::unique_ptr<frmOwnDet> enterTheNewCar(const std::function<void(frmOwnDet &)> &more = {})
     {
         auto screen = enter(QStringLiteral("N1001"), 19);
         set(*screen, "txtRegDt", today());
@@ -95,6 +95,8 @@ protected:
         for (const char *list : {"cboManufacturer", "cboDealer", "cboReportRTO"})
             screen->combo(QLatin1String(list))->setCurrentIndex(0);
         set(*screen, "txtSaleAmt", "650000");
+        if (more)
+            more(*screen);
         save(*screen);
         return screen;
     }

@@ -145,6 +145,36 @@ TEST_F(OwnDetSaveTest, ADealerOfFourDigitsIsStoredAndShownWhole)
     EXPECT_EQ(again->combo("cboDealer")->currentText(), QStringLiteral("SUNRISE AUTOMOBILES: 1234"));
 }
 
+// Codes in front of their list items are read whole, whatever their width:
+// a body type of two letters and an insurer of five are stored as the
+// masters hold them (not "T2:" and "NI"), and shown again.
+TEST_F(OwnDetSaveTest, ABodyTypeAndAnInsurerOfAnyWidthAreStoredAndShownWhole)
+{
+    database->exec("INSERT INTO BD_TYPE (CODE, BDESC) VALUES ('T2', 'TANKER')");
+    database->exec("INSERT INTO ICCODE (CODE, CNAME) VALUES ('NIA01', 'NEW INDIA ASSURANCE')");
+    // Every class offers the tanker.
+    database->exec("INSERT INTO BD_TYPE_MAP (VH_CLASS, BD_CODE) SELECT CLASS_CD, 'T2' FROM VHCLASS_CD");
+    const auto choose = [](frmOwnDet &screen, const char *list, const QString &item) {
+        QComboBox *combo = screen.combo(QLatin1String(list));
+        ASSERT_GE(combo->findText(item), 0) << list;
+        combo->setCurrentIndex(combo->findText(item));
+    };
+    auto screen = enterTheNewCar([&](frmOwnDet &s) {
+        choose(s, "cboBodyType", QStringLiteral("T2: TANKER"));
+        choose(s, "cboInsuranceCmpny(0)", QStringLiteral("NIA01: NEW INDIA ASSURANCE"));
+    });
+    ASSERT_TRUE(shown(QStringLiteral("UPDATED RECEIPT NO : N1001")))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT BODY_TP FROM OWNER WHERE RCPT_NO = 'N1001'").toString(), QStringLiteral("T2"));
+    EXPECT_EQ(value("SELECT CO_CD FROM VEHINS WHERE REGN_NO = 'N1001'").toString(), QStringLiteral("NIA01"));
+    screen.reset();
+
+    auto again = enter(QStringLiteral("N1001"), 19);
+    EXPECT_EQ(again->combo("cboBodyType")->currentText(), QStringLiteral("T2: TANKER"));
+    EXPECT_EQ(again->combo("cboInsuranceCmpny(0)")->currentText(),
+              QStringLiteral("NIA01: NEW INDIA ASSURANCE"));
+}
+
 TEST_F(OwnDetSaveTest, ATransferIsEnteredThenApprovedAndTheNewOwnerStandsInTheRegister)
 {
     // An older record without a dealer: the transfer does not ask for what its clerk cannot change.

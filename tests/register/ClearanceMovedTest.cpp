@@ -3,6 +3,7 @@
 // after the officer opened the case is named to him, and a collection saved
 // at the same moment from a screen filled before the approval is refused.
 #include "RegisterWritersFixture.h"
+#include "TaxFixture.h"
 
 #include "fitness/clsFitness.h"
 #include "platform/runtime/Clock.h"
@@ -52,7 +53,7 @@ protected:
     // is known owes from its registration and pays from there; one without
     // pays from 01-Apr-2024.
     QString waitingCar(const QString &number, int purCd, const QString &mode = QStringLiteral("Q"),
-                       bool purchaseKnown = false)
+                       bool purchaseKnown = false, const char *paidTo = "30-Jun-2024")
     {
         addOwner(number, {{"REGN_DT", QDate(2020, 1, 15)},
                           {"PURCHASE_DT", purchaseKnown ? QVariant(QDate(2020, 1, 15)) : QVariant()},
@@ -61,8 +62,8 @@ protected:
                           {"TAX_OPT", "Q"},
                           {"PVT_COM", "PV"},
                           {"HYPO_CD", "N"}});
-        EXPECT_FALSE(collectTax(number, "Q", purchaseKnown ? "15-Jan-2020" : "01-Apr-2024", "30-Jun-2024",
-                                500, "CASH1", kToday)
+        EXPECT_FALSE(collectTax(number, "Q", purchaseKnown ? "15-Jan-2020" : "01-Apr-2024", paidTo, 500,
+                                "CASH1", kToday)
                          .isEmpty());
         const QString receipt = payFees(number, {{purCd, 100}}, "OFFICER");
         gstrUserId = QStringLiteral("CLERK");
@@ -97,6 +98,19 @@ protected:
         return "The road tax of Registration No " + number +
                " has changed since it was looked up (its clearances, its particulars in the register). "
                "Nothing was saved: look the vehicle up again.";
+    }
+    // Each car exempted from the day given, with no end, by the officer.
+    void exempted(const QStringList &cars, const char *from)
+    {
+        TestDatabase::grant(QStringLiteral("OFFICER"), QStringLiteral("mnuTaxExem"));
+        gstrUserId = QStringLiteral("OFFICER");
+        for (const QString &car : cars) {
+            QString refusal;
+            ASSERT_EQ(ClsTaxSlab().insertTaxExemp(car, QLatin1String(from), QString(), "COMMISSIONER", "E1",
+                                                  kToday, QString(), gstrUserId, kToday, &refusal),
+                      1)
+                << refusal.toStdString();
+        }
     }
     // The same of an alteration to class 51.
     static QString alteration(const QString &receipt, const QString &number, bool decision)
@@ -467,3 +481,112 @@ TEST_F(ClearanceMovedTest, ACorrectionAndACollectionOfOneQuarterBookItOnce)
 }
 
 } // namespace
+
+// Two officers clear one exemption at once, each from a screen that showed
+// it open, one to end on 31-Jul-2024 and the other on 31-Aug-2024, on two
+// workstations, round after round: it is cleared once, to the end of the
+// first, and the second is told who cleared it, to what end and the date
+// the clearance bears, and
+// the screens that serve the vehicle now (it had been told only "Some error
+// occured in saving.").
+TEST_F(ClearanceMovedTest, TwoClearancesOfOneExemptionAtOnceClearItOnceAndTellTheOtherWhy)
+{
+    constexpr int kRounds = 16;
+    QStringList cars, toJuly, toAugust;
+    for (int i = 1; i <= kRounds; ++i) {
+        const QString car = QStringLiteral("KA01TE%1").arg(i, 4, 10, QLatin1Char('0'));
+        addOwner(car,
+                 {{"REGN_DT", QDate(2020, 1, 15)}, {"VH_CLASS", 7}, {"TAX_OPT", "Q"}, {"PVT_COM", "PV"}});
+        ASSERT_FALSE(collectTax(car, "Q", "01-Apr-2024", "30-Jun-2024", 500, "CASH1", kToday).isEmpty());
+        cars << car;
+        toJuly << car + QStringLiteral("=31-Jul-2024");
+        toAugust << car + QStringLiteral("=31-Aug-2024");
+    }
+    ASSERT_NO_FATAL_FAILURE(exempted(cars, "01-Jul-2024"));
+    for (const char *officer : {"OFFICER", "CLERK"})
+        TestDatabase::grant(QLatin1String(officer), QStringLiteral("mnuTaxClearance"));
+    const auto [byOfficer, byClerk] = race("OFFICER", "clear-A", "CLERK", "clear-B", toJuly, toAugust);
+    ASSERT_EQ(byOfficer.size(), kRounds);
+    ASSERT_EQ(byClerk.size(), kRounds);
+    int officerFirst = 0;
+    for (int i = 0; i < kRounds; ++i) {
+        const QString &car = cars[i];
+        SCOPED_TRACE((car + ": " + byOfficer[i] + " / " + byClerk[i]).toStdString());
+        const bool officerCleared = byOfficer[i] == QLatin1String("cleared");
+        officerFirst += officerCleared ? 1 : 0;
+        const QString winner = officerCleared ? QStringLiteral("OFFICER") : QStringLiteral("CLERK");
+        const QString end = officerCleared ? QStringLiteral("31-Jul-2024") : QStringLiteral("31-Aug-2024");
+        EXPECT_EQ(
+            officerCleared ? byClerk[i] : byOfficer[i],
+            QStringLiteral(
+                "The exemption of vehicle %1 from 01-Jul-2024 was cleared meanwhile by user %2, to "
+                "end on %3 (cleared by RTO; the clearance is dated 15-Jun-2024). Nothing was saved. Look "
+                "the vehicle "
+                "up again at \"Tax\" > \"Tax Exemption Clearance\"; a new exemption is entered "
+                "at \"Tax\" > \"Tax Exemption\".")
+                .arg(car, winner, end));
+        EXPECT_EQ(database
+                      ->scalar("SELECT EXEM_TO || ' ' || C_DEAL_CD FROM TAX_EXEM WHERE REGN_NO = ? AND "
+                               "CLEAR_DT IS NOT NULL",
+                               {car})
+                      .toString(),
+                  rt::parseDate(end)->toString(Qt::ISODate) + ' ' + winner);
+    }
+    // Which came first is the machine's: both orders are lawful.
+    RecordProperty("OfficerBeforeTheClerk", officerFirst);
+}
+
+// The officer approves a car's conversion, which judges its tax up to
+// 14-Jun-2024 with the days of its exemption from 01-Jun-2024 (its tax paid
+// to 31-May) exempted, at the moment another officer clears that exemption
+// to end on 05-Jun-2024, on two workstations, round after round: the days
+// it frees are owed in either order, never read paid. The approval first,
+// the clearance is taken and writes the road tax of 06-Jun..14-Jun as an
+// open balance (300 a quarter, 9 of 91 days: 300 - 271 = 29, no fine yet);
+// the clearance first, the approval waits for the tax of the days it freed.
+TEST_F(ClearanceMovedTest, AClearanceAndAnApprovalThatReliesOnTheExemptionAtOnceLeaveTheFreedDaysOwed)
+{
+    constexpr int kRounds = 12;
+    // The cars' road tax: 300 a quarter.
+    TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
+    TaxSlabRecord quarterly = taxfixture::flatSlab(0, 7, "Q", 300);
+    quarterly.strVchType = QStringLiteral(" 2");
+    quarterly.strPvtComm = QStringLiteral("PV");
+    ASSERT_EQ(ClsTaxSlab().InsertTaxSlab(quarterly), 1);
+    QStringList cars, toJune5;
+    for (int i = 1; i <= kRounds; ++i) {
+        cars << QStringLiteral("KA01TF%1").arg(i, 4, 10, QLatin1Char('0'));
+        waitingCar(cars.last(), 49, QStringLiteral("Q"), false, "31-May-2024");
+        toJune5 << cars.last() + QStringLiteral("=05-Jun-2024");
+    }
+    ASSERT_NO_FATAL_FAILURE(exempted(cars, "01-Jun-2024"));
+    TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuTaxClearance"));
+    const auto [approved, cleared] = race("OFFICER", "approve", "CLERK", "clear-A", cars, toJune5);
+    ASSERT_EQ(approved.size(), kRounds);
+    ASSERT_EQ(cleared.size(), kRounds);
+    int clearedFirst = 0;
+    for (int i = 0; i < kRounds; ++i) {
+        const QString &car = cars[i];
+        SCOPED_TRACE((car + ": " + approved[i] + " / " + cleared[i]).toStdString());
+        if (!approved[i].startsWith("VerifySuccess")) {
+            ++clearedFirst;
+            EXPECT_TRUE(approved[i].startsWith("Error: The road tax of vehicle " + car));
+            EXPECT_EQ(TaxPaidUpTo::of(car), QDate(2024, 5, 31));
+        } else {
+            EXPECT_EQ(TaxPaidUpTo::of(car), QDate(2024, 6, 14));
+            EXPECT_EQ(
+                database
+                    ->scalar(
+                        "SELECT PUR_CD || ' ' || TAX_FROM || ' ' || TAX_UPTO || ' ' || BAL_TAX || ' ' || "
+                        "BAL_FINE FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL",
+                        {car})
+                    .toString(),
+                "58 2024-06-06 2024-06-14 29 0");
+        }
+        EXPECT_EQ(cleared[i], "cleared");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = ? AND EXEM_TO = '2024-06-05'", {car}),
+                  1);
+        EXPECT_TRUE(TaxPaidUpTo::owesOn(car, QDate(2024, 6, 14)));
+    }
+    RecordProperty("ClearedBeforeTheApproval", clearedFirst);
+}

@@ -205,7 +205,9 @@ TEST(DemoOfficeTest, TakesARealFee)
     p.strUserName = "CASH9";
     p.lines.intFeeCodes = {39, 99, 0, 0, 0, 0};
     p.lines.dblFees = {fees.getOneFee(7, 39), fees.getOneFee(7, 99), 0, 0, 0, 0};
+    // Sold twenty days before: the late fee of those days, priced on that date.
     p.lines.dblFines[0] = fees.getPenaltyAmt(39, 7, 20, 300);
+    p.strLateFeeFrom[0] = "26-May-2024";
     TestDatabase::openCounters("CASH9", {"mnuFee2"});
     EXPECT_EQ(fees.updateAccount(p), "A1");
     // Another cashier's book: a change of address, the transfer waiting for
@@ -253,4 +255,36 @@ TEST_F(FeePostingTest, ARenewalFeeIsTakenOnlyWhenDueOnceAtATimeAndTwiceInAll)
     EXPECT_EQ(post("KA01AB1234", {{20, 400}}), "Error: Renewal allowed for 2 times only.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE PUR_CD = 20"), 3);
     EXPECT_EQ(clsRegistrationFees::renewalsCounted("KA01AB1234"), 2);
+}
+
+// A head of tax (road, additional, special, dealer's tax) is the road tax
+// counter's: the fee writers refuse a fee line of it, taken at this office's
+// counter or recorded as paid at another office, naming that counter, and
+// store nothing; a line of it that takes no money is nothing to refuse.
+TEST_F(FeePostingTest, NoFeeWriterTakesAHeadOfTax)
+{
+    addBook({}, 1, 1, 100, "CASH1", "2024-03-01");
+    for (const int head : {58, 59, 97, 98}) {
+        const QString before = TestDatabase::everyRow();
+        const QString taken = post("KA01AB1234", {{39, 300}, {head, 100}, {99, 20}});
+        EXPECT_TRUE(
+            taken.startsWith("Error: ") &&
+            taken.endsWith(" is taken at the road tax counter, Tax > \"Road Tax - Collection\": it asks "
+                           "the vehicle each period of the tax it owes, at the tax's price and with its "
+                           "fine, and clears it, and asks none where the vehicle owes none. Nothing is "
+                           "taken for it here."))
+            << taken.toStdString();
+        clsRegistrationFees::ManualPosting elsewhere;
+        elsewhere.strVehNo = "KA01AB1234";
+        elsewhere.strOthOffRcptNo = QStringLiteral("MYS/%1").arg(head);
+        elsewhere.strOthOffRcptDt = "01-Jun-2024";
+        elsewhere.strOthOffname = "RTO MYSORE";
+        elsewhere.strUserName = "CASH1";
+        elsewhere.strOpDate = "15-Jun-2024";
+        elsewhere.lines.intFeeCodes = {head, 0, 0, 0, 0, 0};
+        elsewhere.lines.dblFines = {50, 0, 0, 0, 0, 0};
+        EXPECT_EQ(fees.updateManualAccount(elsewhere), taken) << head;
+        EXPECT_TRUE(TestDatabase::everyRow() == before) << head;
+    }
+    EXPECT_EQ(post("KA01AB1234", {{39, 300}, {59, 0}}), "1");
 }

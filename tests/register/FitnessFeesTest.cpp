@@ -382,12 +382,14 @@ TEST_F(FitnessFeesTest, EveryFitnessFeeWriterRepeatsEveryRefusalOfTheFeeScreen)
                              {kTaxi, QStringLiteral("OLD%1").arg(days), day0().addDays(-days)});
              return QStringLiteral("FITNESS FEE allowed 2 times only.");
          }},
-        {"fit for a year by the test approved",
-         [](TestDatabase &) {
+        {"fit beyond the counter's days by the test approved",
+         [](TestDatabase &office) {
+             // Tested before its fitness of 03-Sep-2024 ran out: fit 29 days beyond it.
+             office.exec("UPDATE OWNER SET FIT_DT = ? WHERE REGN_NO = ?", {day0().addDays(80), kTaxi});
              const QString receipt = takeFee(kTaxi, day0());
              EXPECT_EQ(enterTest(kTaxi, receipt, true), "success");
              EXPECT_EQ(approveTest(kTaxi, receipt), "Verified");
-             return QStringLiteral("Vehicle have Fitness upto 15-Jun-2025, Vehicle is not due for Fitness.");
+             return QStringLiteral("Vehicle have Fitness upto 02-Oct-2024, Vehicle is not due for Fitness.");
          }},
         {"a failed test's receipt takes the retest",
          [](TestDatabase &) {
@@ -429,7 +431,9 @@ TEST_F(FitnessFeesTest, EveryFitnessFeeWriterRepeatsEveryRefusalOfTheFeeScreen)
 }
 
 // The cashier's screen was filled with the taxi's fitness fee while its test
-// waited; the officer approves the test (valid a year) as she saves. Run as
+// waited; the officer approves the test (made before its fitness of
+// 03-Sep-2024 ran out: valid to 02-Oct-2024, beyond the counter's 90 days)
+// as she saves. Run as
 // two workstations, round after round, and in sequence: the fee is refused
 // either way (the test waits, or the taxi is not due), and the approval
 // stands.
@@ -439,7 +443,7 @@ TEST_F(FitnessFeesTest, AFeeScreenFilledBeforeTheTestWasApprovedTakesNoSecondFee
         database.reset();
         database = std::make_unique<TestDatabase>(true);
         TestDatabase::openCounters(QStringLiteral("ADMIN"));
-        dueWithinTheMonth();
+        database->exec("UPDATE OWNER SET FIT_DT = ? WHERE REGN_NO = ?", {day0().addDays(80), kTaxi});
         const QString receipt = takeFee(kTaxi, day0());
         EXPECT_EQ(enterTest(kTaxi, receipt, true), "success");
         TestDatabase::openCounters(QStringLiteral("CASHIER"));
@@ -448,7 +452,7 @@ TEST_F(FitnessFeesTest, AFeeScreenFilledBeforeTheTestWasApprovedTakesNoSecondFee
         return receipt;
     };
     const QString notDue =
-        QStringLiteral("Error: Vehicle have Fitness upto 15-Jun-2025, Vehicle is not due for Fitness.");
+        QStringLiteral("Error: Vehicle have Fitness upto 02-Oct-2024, Vehicle is not due for Fitness.");
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE(round);
         const QString receipt = setUpRound();
@@ -506,7 +510,7 @@ TEST_F(FitnessFeesTest, ThePenaltyRecordedNotPaidIsTakenAtTheCounterAndTheTestDe
     EXPECT_TRUE(
         clsFitness().updateFitnessPenalty(FitnessFees::paidRemark(350), receipt).startsWith("Error: "));
     ASSERT_EQ(askPenalty(kTaxi, receipt), "success");
-    ASSERT_TRUE(FitnessFees::askedPenalty(kTaxi).has_value());
+    ASSERT_TRUE(FitnessFees::askedPenalty(kTaxi, rt::Clock::today()).has_value());
 
     const auto wrongLine = [](double fee, double fine) {
         clsRegistrationFees::AccountPosting p;
@@ -534,7 +538,7 @@ TEST_F(FitnessFeesTest, ThePenaltyRecordedNotPaidIsTakenAtTheCounterAndTheTestDe
     // Taken, then cancelled while the test waits: owed again.
     const QString first = payPenalty(kTaxi, 350);
     ASSERT_FALSE(first.startsWith(QLatin1String("Error"))) << first.toStdString();
-    EXPECT_FALSE(FitnessFees::askedPenalty(kTaxi).has_value());
+    EXPECT_FALSE(FitnessFees::askedPenalty(kTaxi, rt::Clock::today()).has_value());
     EXPECT_EQ(FitnessFees::latePenalty(kTaxi, receipt)->owed(), 0);
     EXPECT_EQ(
         database->scalar("SELECT PENALTY_REMARK FROM VERIFY_DTLS WHERE RCPT_NO = ?", {receipt}).toString(),
@@ -559,7 +563,7 @@ TEST_F(FitnessFeesTest, ThePenaltyRecordedNotPaidIsTakenAtTheCounterAndTheTestDe
     EXPECT_EQ(
         database->scalar("SELECT PENALTY_REMARK FROM VERIFY_DTLS WHERE RCPT_NO = ?", {receipt}).toString(),
         "Pending Penalty of Rs 350/- Not Paid  ");
-    EXPECT_EQ(FitnessFees::askedPenalty(kTaxi)->owed(), 350);
+    EXPECT_EQ(FitnessFees::askedPenalty(kTaxi, rt::Clock::today())->owed(), 350);
 
     const QString paid = payPenalty(kTaxi, 350);
     ASSERT_FALSE(paid.startsWith(QLatin1String("Error"))) << paid.toStdString();
@@ -583,3 +587,59 @@ TEST_F(FitnessFeesTest, ThePenaltyRecordedNotPaidIsTakenAtTheCounterAndTheTestDe
                   .arg(receipt));
     EXPECT_EQ(count("SELECT SUM(FINE) FROM FITNESS_FEE WHERE F_REG_NO = ?", {kTaxi}), 350);
 }
+
+namespace {
+
+// A late test the officer disapproved is retested under its own receipt
+// while the receipt's days run: the counter names that receipt and takes no
+// fee. Once they have run out, the counter takes the retest's fee, and the
+// retest entered against it closes the disapproved test; the penalty a
+// counter took for the first test (its line still naming it) pays the
+// retest's, which reckons the same days of delay again.
+TEST_F(FitnessFeesTest, ADisapprovedTestIsRetestedUnderItsReceiptThenUnderANewFee)
+{
+    const QString first = takeFee(kTaxi, day0());
+    ASSERT_FALSE(first.startsWith(QLatin1String("Error"))) << first.toStdString();
+    const QDate tested = day0().addDays(30); // ten days after the fitness ran out
+    rt::Clock::setFixed(QDateTime(tested, QTime(12, 0)));
+    ASSERT_EQ(enterTest(kTaxi, first, true), "success");
+    ASSERT_EQ(askPenalty(kTaxi, first), "success");
+    const qint64 owed = FitnessFees::latePenalty(kTaxi, first)->owed();
+    ASSERT_GT(owed, 0);
+    const QString penalty = payPenalty(kTaxi, double(owed));
+    ASSERT_FALSE(penalty.startsWith(QLatin1String("Error"))) << penalty.toStdString();
+    TestDatabase::actAs(QStringLiteral("OFFICER"), QStringLiteral("mnuGrntAprov"));
+    TestDatabase::grant(QStringLiteral("OFFICER"), QStringLiteral("mnuGrntAprov"), QStringLiteral(",11,"));
+    ApprovalQueue::noteShownCase(first, 11);
+    FitnessInspection shown = clsFitness::pendingParticulars(kTaxi, first);
+    shown.blnOldvehicle = true;
+    ASSERT_EQ(clsFitness().updateFitnessInfoVerify_Temp(kTaxi, first, false, QStringLiteral("BRAKES: RETEST"),
+                                                        gstrUserId, shown, rt::formatDate(tested)),
+              "Verified");
+
+    EXPECT_EQ(
+        takeFee(kTaxi, tested),
+        QStringLiteral("Error: The fitness test of %1 under receipt %2 made on %3 was disapproved: receipt "
+                       "%2 takes its retest up to %4. Enter the retest against receipt %2 at "
+                       "\"Fitness/Inspection\" > \"Transport - Fitness Data Entry\"; no new fitness fee "
+                       "is taken.")
+            .arg(kTaxi, first, rt::formatDate(tested), rt::formatDate(day0().addDays(89))));
+
+    const QDate retested = day0().addDays(95);
+    const QString second = takeFee(kTaxi, retested);
+    ASSERT_FALSE(second.startsWith(QLatin1String("Error"))) << second.toStdString();
+    EXPECT_FALSE(FitnessFees::askedPenalty(kTaxi, retested).has_value());
+    ASSERT_EQ(enterTest(kTaxi, second, true), "success");
+    EXPECT_EQ(
+        database->scalar("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11", {first})
+            .toString(),
+        "R");
+    EXPECT_EQ(
+        database->scalar("SELECT TEST_RCPT_NO FROM FITNESS_PENALTY WHERE RECP_NO = ?", {penalty}).toString(),
+        first);
+    // The first fee's fine and the penalty paid the same delay.
+    EXPECT_EQ(FitnessFees::latePenalty(kTaxi, second)->taken(),
+              owed + count("SELECT FINE FROM FITNESS_FEE WHERE RECP_NO = ?", {first}));
+}
+
+} // namespace

@@ -41,7 +41,7 @@ TEST_F(NewVehicleSaveTest, ATransportVehicleIsSavedWithItsFeesAndItsInspectionMo
     // The move wrote the inspected particulars and the fitness date into it.
     EXPECT_EQ(database->scalar("SELECT COLOR FROM OWNER WHERE REGN_NO = 'INSP0001'").toString(), "WHITE");
     EXPECT_EQ(database->scalar("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'INSP0001'").toString(),
-              "2026-06-13");
+              "2024-07-13");
     // Fees: the registration fee waits to be used, the fitness fee is used at once.
     EXPECT_EQ(
         count("SELECT COUNT(*) FROM ACCOUNT WHERE A_REG_NO = 'INSP0001' AND RECP_NO = '1' AND PUR_CD = 19 "
@@ -190,7 +190,6 @@ protected:
             const QString officer = gstrUserId;
             TestDatabase::actAs("CLERK", "mnuComVehFitDtl");
             FitnessInspection f = passedTest("INSP0002", "1");
-            f.strFitValidity = "13-Jun-2026";
             const QString entered = clsFitness().updateFitnessInfo_Temp(f);
             if (entered != "success")
                 return entered;

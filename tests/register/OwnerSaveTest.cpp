@@ -88,7 +88,7 @@ TEST_F(OwnerSaveTest, AdminCorrectionKeepsTheRowAsItWasAndTheEntryUser)
               "CHANGED_DATA = ? AND ADMIN_BY = 'CLERK'",
               {d.strAdminReason, d.strChangedData}),
         1);
-    EXPECT_EQ(database->scalar("SELECT FIT_VALID_TO FROM FITNESS_INFO").toString(), "2026-06-13");
+    EXPECT_EQ(database->scalar("SELECT FIT_VALID_TO FROM FITNESS_INFO").toString(), "2024-07-13");
     EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER WHERE O_NAME = 'SUNIL' AND DEAL_CD = 'CASH1'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM VERIFY_DTLS"), 0);
 }

@@ -132,7 +132,7 @@ protected:
                                           {"F_CHASI_NO", chassis},
                                           {"FIT_CHK_DT", "2024-06-14"},
                                           {"FIT_RESULT", "P"},
-                                          {"FIT_VALID_TO", "2026-06-13"},
+                                          {"FIT_VALID_TO", "2024-07-13"},
                                           {"OFF1_CD", 1},
                                           {"VH_CLASS", 52},
                                           {"SEAT_CAP", 4},

@@ -252,16 +252,16 @@ TEST_F(RegistrationValidityTest, EveryWriterRefusesAValidityTheRuleDoesNotGive)
     }
     d.strOwnerDtl[13] = QStringLiteral("7");
 
-    // A new cab whose passed test (valid to 13-Jun-2026) waits for its fee.
+    // A new cab whose passed test (valid to 13-Jul-2024) waits for its fee.
     addPendingInspection(QStringLiteral("INSP0004"), QStringLiteral("CH4"));
     clsRegistration::NewVehicle newCab = cab(QStringLiteral("INSP0004"), QStringLiteral("CH4"));
     newCab.strFitnessValid = QStringLiteral("14-Jul-2024");
     EXPECT_PRED3(refusedNaming, reg.updateNewVehicle(newCab),
-                 "Vehicle INSP0004 is valid up to 13-Jun-2026 by its class: a new transport vehicle",
+                 "Vehicle INSP0004 is valid up to 13-Jul-2024 by its class: a new transport vehicle",
                  "14-Jul-2024");
-    newCab.strFitnessValid = QStringLiteral("13-Jun-2026");
+    newCab.strFitnessValid = QStringLiteral("13-Jul-2024");
     ASSERT_FALSE(reg.updateNewVehicle(newCab).startsWith(QLatin1String("Error")));
-    EXPECT_EQ(fitDate("INSP0004"), "2026-06-13");
+    EXPECT_EQ(fitDate("INSP0004"), "2024-07-13");
 
     // A registered cab: no renewal of registration, at the fee or the entry.
     addOwner(QStringLiteral("KA01A 0077"),
@@ -298,7 +298,7 @@ TEST_F(RegistrationValidityTest, EveryWriterRefusesAValidityTheRuleDoesNotGive)
         test.strChasisNo = QLatin1String(chassis);
         EXPECT_EQ(clsFitness().updateFitnessBacklog(test), "success") << number;
     }
-    EXPECT_EQ(fitDate("KA01A 0077"), "2025-06-15");
+    EXPECT_EQ(fitDate("KA01A 0077"), "2024-07-30"); // tested before its fitness of 01-Jul-2024 ran out
     EXPECT_EQ(fitDate("INSP0001"), "2039-06-14");
 }
 

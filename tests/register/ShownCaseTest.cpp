@@ -141,6 +141,8 @@ protected:
         return values;
     }
 
+    static inline const QString kRegisteredEarlier = QStringLiteral("KA01MA1001");
+
     std::vector<DecisionWriter> writers()
     {
         const auto onCar = [](int purCd) { return [purCd] { return paid(kCar, purCd); }; };
@@ -155,23 +157,27 @@ protected:
                                                   flag(approve), reason, false);
              },
              "VerifySuccess", "address", kCar},
-            {"transfer of ownership", 39, onCar(39),
+            // A car registered before the tests' day, sold and transferred on
+            // the day its fee is paid (the demo car above is registered the
+            // day the office is built, after it).
+            {"transfer of ownership", 39, [] { return paid(kRegisteredEarlier, 39); },
              [this](const QString &r, const QString &value) {
                  QStringList values(19, QString());
                  values[0] = value;
                  values[2] = QStringLiteral("1 NEW ST");
                  values[4] = QStringLiteral("MYSORE");
                  values[11] = QStringLiteral("2");
-                 values[12] = QStringLiteral("01-Jun-2024");
-                 values[13] = QStringLiteral("01-Jun-2024");
+                 values[12] = today();
+                 values[13] = today();
                  values[15] = QStringLiteral("SALE");
-                 values[16] = registeredOn(kCar);
+                 values[16] = registeredOn(kRegisteredEarlier);
                  values[18] = QStringLiteral("3");
-                 return reg.UpdateTransfer(r, kCar, 39, values, gstrUserId, today(), false, {}, {}, true);
+                 return reg.UpdateTransfer(r, kRegisteredEarlier, 39, values, gstrUserId, today(), false, {},
+                                           {}, true);
              },
              [this](const QString &r, bool approve, const QString &reason, const QStringList &shown) {
-                 return reg.UpdateTransfer(r, kCar, 39, shown, gstrUserId, decisionDay, true, flag(approve),
-                                           reason, false);
+                 return reg.UpdateTransfer(r, kRegisteredEarlier, 39, shown, gstrUserId, decisionDay, true,
+                                           flag(approve), reason, false);
              },
              "VerifySuccess"},
             {"duplicate certificate", 29, onCar(29),

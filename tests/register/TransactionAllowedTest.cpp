@@ -35,28 +35,64 @@ QString refusal(const GateAnswer &answer)
     return answer.allowed ? QString() : answer.message;
 }
 
+// Each reason names the screen road that lifts it, or says that none does.
+const QString kNoc =
+    " Has a NOC issued: its register left this office with the NOC, for the state it moves to, "
+    "and no transaction of it is taken here";
+const QString kTaxNotClear =
+    " Tax is not clear: its road tax is not cleared for any period, and the day it is owed from cannot be "
+    "told: collect its tax at the road tax counter, which asks the day it is pending from, and the "
+    "transaction then goes on";
+const QString kUnfit =
+    " Is not fit (Either Renewal the Registration or Fitness First): its registration ran out "
+    "on 14-Jun-2024; its renewal fee is taken at Fee > \"Fee - Registered Vehicles\", the "
+    "renewal entered at Registration > \"Transaction Data Entry(New)\" and approved at "
+    "Approval > \"Registration/Tax/Fitness\", and the transaction then goes on";
+const QString kSurrendered =
+    " Is Surrendered: once the fee of its release is taken at Fee > \"Fee - Registered Vehicles\" and its "
+    "certificate released at Registration > \"Cancellation of RC\" (Release), the transaction goes on";
+const QString kCancelled =
+    " RC Cancelled: its certificate is cancelled for good, and no transaction of it is taken";
+const QString kUninsured =
+    " Insurance expired: its cover ended on 14-Jun-2024; once the new cover is recorded at "
+    "Registration > Administration > \"Update Insurance\", the transaction goes on";
+const QString kBlackListed =
+    "\r\n\t The Vehicle is Black Listed Due To: \r\n\t THEFT\r\n\t Once the action taken on each complaint "
+    "is "
+    "recorded at Registration > Administration > \"Black Listed Vehicles\", the transaction goes on\r\n\t";
+
 TEST_F(TransactionAllowedTest, EveryReasonInItsOrderThenTheBlackList)
 {
     // The number as the caller gave it in the head; the trimmed number for NOC, tax and fitness.
     EXPECT_EQ(
         refusal(Main::chkTransactionAllowed(" KA01MA0001", check, true, true, false, true, true, true, true)),
-        kHead.arg(" KA01MA0001") + " Has a NOC issued\r\n\t Tax is not clear\r\n\t"
-                                   " Is not fit (Either Renewal the Registration or Fitness First)\r\n\t");
+        kHead.arg(" KA01MA0001") + kNoc + "\r\n\t" + kTaxNotClear + "\r\n\t" + kUnfit + "\r\n\t");
 
     EXPECT_EQ(
         refusal(Main::chkTransactionAllowed("KA01MA0001", check, true, true, false, true, true, true, true)),
-        kHead.arg("KA01MA0001") +
-            " Has a NOC issued\r\n\t Tax is not clear\r\n\t"
-            " Is not fit (Either Renewal the Registration or Fitness First)\r\n\t Is Surrendered\r\n\t"
-            " RC Cancelled\r\n\t Insurance expired \r\n\t\r\n\t The Vehicle is Black Listed Due To: \r\n\t"
-            " THEFT\r\n\t");
+        kHead.arg("KA01MA0001") + kNoc + "\r\n\t" + kTaxNotClear + "\r\n\t" + kUnfit + "\r\n\t" +
+            kSurrendered + "\r\n\t" + kCancelled + "\r\n\t" + kUninsured + "\r\n\t" + kBlackListed);
+}
+
+// A transport vehicle's fitness is renewed by its test.
+TEST_F(TransactionAllowedTest, AnUnfitTransportVehicleIsSentToItsTest)
+{
+    insertRow("VHCLASS_CD", {{"CLASS_CD", 51}, {"CLASS_TYPE", 1}});
+    addOwner("KA01TX0003", {{"VH_CLASS", 51}, {"TAX_OPT", "L"}, {"FIT_DT", "2024-06-01"}});
+    EXPECT_EQ(
+        Main::gateReason(Main::Gate::Fitness, check, "KA01TX0003", "15-Jun-2024"),
+        " Is not fit (Either Renewal the Registration or Fitness First): its fitness ran out on "
+        "01-Jun-2024; its fitness fee is taken at Fee > \"Fee - Registered Vehicles\", its test entered "
+        "at Fitness/Inspection > \"Transport - Fitness Data Entry\" and approved at Approval > "
+        "\"Registration/Tax/Fitness\", and the transaction then goes on");
+    EXPECT_EQ(Main::gateReason(Main::Gate::Fitness, check, "KA01TX0003", "01-Jun-2024"), "");
 }
 
 TEST_F(TransactionAllowedTest, TheBlackListRefusesAlone)
 {
     EXPECT_EQ(refusal(Main::chkTransactionAllowed("KA01MA0001", check, false, false, false, false, false,
                                                   false, false)),
-              kHead.arg("KA01MA0001") + "\r\n\t The Vehicle is Black Listed Due To: \r\n\t THEFT\r\n\t");
+              kHead.arg("KA01MA0001") + kBlackListed);
 }
 
 TEST_F(TransactionAllowedTest, ACleanVehicleProceedsWithoutAMessageWhateverTheFifthFlag)
@@ -73,7 +109,7 @@ TEST_F(TransactionAllowedTest, OneReasonWhenOnlyTheSurrenderApplies)
     for (bool fifth : {false, true})
         EXPECT_EQ(refusal(Main::chkTransactionAllowed("KA01MA0002", check, false, false, fifth, false, true,
                                                       false, true)),
-                  kHead.arg("KA01MA0002") + " Is Surrendered\r\n\t");
+                  kHead.arg("KA01MA0002") + kSurrendered + "\r\n\t");
 }
 
 TEST_F(TransactionAllowedTest, AudioAndVideoFees)

@@ -12,7 +12,10 @@ using taxfixture::d;
 
 } // namespace
 
-TEST(CodedItemsTest, TheCodeIsReadFromEitherSideOfTheFirstColon)
+// A code in front of an item ends at its first colon, a code behind it
+// begins after its last: a colon in the item's own text (a master's name
+// typed with one) never changes the code read.
+TEST(CodedItemsTest, TheCodeIsReadBeforeTheFirstColonOrAfterTheLast)
 {
     struct Case
     {
@@ -31,7 +34,9 @@ TEST(CodedItemsTest, TheCodeIsReadFromEitherSideOfTheFirstColon)
         {"A Class : 1", "R", 1, "1"},
         {QString(300, ' ') + ":0", "R", 0, "0"},
         {QString(300, ' ') + ":0", "F", 0, ""},
-        {"x: 1:2", "R", 0, "1:2"},
+        {"x: 1:2", "R", 2, "2"},
+        {"STATE: GOVT: 05", "R", 5, "05"},
+        {"B:Complete: Body", "F", 0, "B"},
         {"half: 2.5", "R", 2, "2.5"},
         {"half: 3.5", "R", 4, "3.5"},
         {"huge: 99999999999", "R", 0, "99999999999"},
@@ -40,6 +45,11 @@ TEST(CodedItemsTest, TheCodeIsReadFromEitherSideOfTheFirstColon)
         EXPECT_EQ(Main::find_Code(c.item, c.side), c.code) << c.item.toStdString() << " " << c.side;
         EXPECT_EQ(Main::strFind_Code(c.item, c.side), c.text) << c.item.toStdString() << " " << c.side;
     }
+    // The text beside the code, whole.
+    EXPECT_EQ(Main::textBeside("STATE: GOVT: 05", "R"), "STATE: GOVT");
+    EXPECT_EQ(Main::textBeside("B:Complete: Body", "F"), "Complete: Body");
+    EXPECT_EQ(Main::textBeside("No colon here", "R"), "No colon here");
+    EXPECT_EQ(Main::textBeside("No colon here", "F"), "");
 }
 
 TEST(PeriodsTest, PeriodsBetweenTwoDatesCountAtLeastOne)

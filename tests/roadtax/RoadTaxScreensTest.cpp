@@ -4,7 +4,6 @@
 #include "TaxFixture.h"
 #include "TaxOrders.h"
 #include "TestDatabase.h"
-#include "users/clsCheckUser.h"
 #include "common/CodedItems.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
@@ -15,6 +14,7 @@
 #include "statements/clsTaxStatement.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerSql.h"
+#include "users/clsCheckUser.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -145,6 +145,23 @@ protected:
         screen.validateControl(screen.txtDraftAmt[0]);
     }
     double net(const frmRoadTax &screen) { return screen.txtNetTotal->text().toDouble(); }
+    // What the collection itself answers a quarter's road tax of 1200 paid
+    // at another office: its refusal's text, or "" where it is booked.
+    static QString collectedElsewhere(const char *regNo, const char *from, const char *upto,
+                                      const tax::OtherOfficePayment &payment)
+    {
+        const TestDatabase::AtCounter counter(QStringLiteral("CASHIER"), {"mnuTaxCalc"});
+        tax::CollectionLine line;
+        line.regNo = QLatin1String(regNo);
+        line.purCd = 58;
+        line.taxMode = QStringLiteral("Q");
+        line.tax = 1200;
+        line.fromDate = QLatin1String(from);
+        line.uptoDate = QLatin1String(upto);
+        return tax::refusalMessage(ClsTaxSlab().UpdateRoadTax(
+            {tax::formatCollectionLine(line)}, QStringLiteral("15-Jun-2024"), QStringLiteral("CASHIER"),
+            QStringLiteral("O"), {}, tax::formatOtherOfficePayment(payment)));
+    }
     // Keeps the vehicle on screen waiting for the next one paid by the same draft.
     void keepWaiting(frmRoadTax &screen, const QString &number, const QString &draftNo)
     {
@@ -838,6 +855,136 @@ TEST_F(RoadTaxScreenTest, ANewVehicleOfTheListedClassesPaysOnItsSaleAmountAndWit
         << messages.texts().join('|').toStdString();
 }
 
+// Every route that assesses the counter's vehicle again keeps the tax on its
+// sale amount: a motor cycle on life-time tax registered 01-Apr-2024, sold
+// for 80000, pays 80000 x 1.2 x 5 % / 52 = 92 (by hand) with the penalty of
+// its slab's tax (4 % of 4800 by 15-Jun-2024: 192), none where another
+// office's receipt of 10-Apr-2024 paid it in the days allowed. A criterion
+// corrected, the kind of payment chosen and chosen back, another office's
+// date left or Save pressed from it, the look-up by its fee receipt: the
+// figure asked is the one booked.
+TEST_F(RoadTaxScreenTest, EveryRouteOfTheCounterKeepsTheTaxOnTheSaleAmount)
+{
+    exec("DELETE FROM TAX_PARAMETER WHERE PARAM_CD = 10000");
+    exec("INSERT INTO TAX_PARAMETER (PARAM_CD, AMT_TYPE, AMOUNT) VALUES (10000, 'Y', 0)");
+    const auto otherOffice = [](frmRoadTax &s) {
+        s.CboDraftCash->setCurrentIndex(s.CboDraftCash->findText("O:", Qt::MatchStartsWith));
+        s.txtOffName->setText("RTO KOLHAPUR");
+        s.txtOffRcptNo->setText(QStringLiteral("KLP/") + s.regnNo().right(4));
+        s.txtOffRcptDt->setText("10-Apr-2024");
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void(frmRoadTax &)> route;
+        bool byReceipt;
+        double fine;
+        bool paidElsewhere;
+        bool savedFromTheDateBox = false;
+        // Paid up to 30-Jun-2024 on quarterly tax, and an additional tax
+        // of 200 a year (an office's slab) only to 31-Mar-2024: the road
+        // tax's next quarter is not due yet, the additional tax is.
+        bool aHeadBehind = false;
+    } routes[] = {
+        {"the look-up", [](frmRoadTax &) {}, false, 192, false},
+        {"a criterion corrected",
+         [](frmRoadTax &s) {
+             ASSERT_TRUE(s.frameVchDetails->isEnabledTo(s.FrameMain));
+             s.CboOwnership->setCurrentIndex(s.CboOwnership->currentIndex() == 0 ? 1 : 0);
+         },
+         false, 192, false},
+        {"another office's date left",
+         [&](frmRoadTax &s) {
+             otherOffice(s);
+             ASSERT_TRUE(s.validateControl(s.txtOffRcptDt));
+         },
+         false, 0, true},
+        {"another office chosen, then cash again",
+         [&](frmRoadTax &s) {
+             otherOffice(s);
+             ASSERT_TRUE(s.validateControl(s.txtOffRcptDt));
+             s.CboDraftCash->setCurrentIndex(0);
+         },
+         false, 192, false},
+        {"Save pressed from another office's date", otherOffice, false, 0, true, true},
+        {"the road tax unticked behind another head, then ticked",
+         [](frmRoadTax &s) {
+             ASSERT_FALSE(s.chkTax[0]->isChecked());
+             EXPECT_EQ(s.txtAmount[0]->text().toDouble(), 0) << "no road tax while it is unticked";
+             EXPECT_GT(s.txtAmount[1]->text().toDouble(), 0);
+             s.FrameMain->setEnabled(true);
+             s.chkTax[0]->click();
+         },
+         false, 0, false, false, true},
+        {"found by its fee receipt, paid at another office",
+         [&](frmRoadTax &s) {
+             otherOffice(s);
+             ASSERT_TRUE(s.validateControl(s.txtOffRcptDt));
+         },
+         true, 0, true},
+    };
+    int n = 0;
+    for (const auto &r : routes) {
+        SCOPED_TRACE(r.name);
+        const QString number = QStringLiteral("51%1").arg(++n, 2, 10, QLatin1Char('0'));
+        const QString regNo = QStringLiteral("KA09MC") + number;
+        vehicle(regNo, 1, r.aHeadBehind ? "Q" : "L",
+                r.aHeadBehind ? QVariant(QDate(2024, 6, 30)) : QVariant());
+        exec("UPDATE OWNER SET REGN_DT = '2024-04-01', PURCHASE_DT = '2024-04-01', PVT_COM = 'NT', "
+             "SALE_AMT = 80000, CUBIC_CAP = 150 WHERE REGN_NO = ?",
+             {regNo});
+        if (r.aHeadBehind) {
+            QStringList columns, copied;
+            for (db::Recordset rs = gCnn.query("SELECT name FROM pragma_table_info('TAX_SLAB')"); !rs.eof();
+                 rs.moveNext())
+                columns << rs.field(0).toString();
+            const QHash<QString, QString> changed{{"VCH_TYPE", "' 2'"},
+                                                  {"SLAB_CODE", "90"},
+                                                  {"BODY", "'ANY'"},
+                                                  {"PVT_COMM", "'NT'"},
+                                                  {"TAX_ON_VCH", "',1,'"}};
+            for (const QString &column : std::as_const(columns))
+                copied << changed.value(column, column);
+            exec(QStringLiteral("INSERT INTO TAX_SLAB (%1) SELECT %2 FROM TAX_SLAB WHERE VCH_TYPE = ' 1' AND "
+                                "TAX_TYPE = 59")
+                     .arg(columns.join(", "), copied.join(", ")));
+            exec("INSERT INTO ATAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, TAX_OPT, "
+                 "PUR_CD) VALUES ('KA', 1, ?, '2024-01-01', '2024-03-31', 'OLDA', 'Q', 59)",
+                 {regNo});
+        }
+        auto screen = open();
+        if (r.byReceipt) {
+            exec("INSERT INTO ACCOUNT (A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD) VALUES (?, 300, 0, ?, "
+                 "'2024-04-01', 19)",
+                 {regNo, QStringLiteral("R") + regNo});
+            screen->txtReceiptNo->setText(QStringLiteral("R") + regNo);
+            ASSERT_TRUE(screen->validateControl(screen->txtReceiptNo))
+                << messages.texts().join('|').toStdString();
+        } else {
+            ASSERT_TRUE(lookUp(*screen, "KA09MC", number)) << messages.texts().join('|').toStdString();
+        }
+        r.route(*screen);
+        // Save pressed from the date box assesses by that date first.
+        if (!r.savedFromTheDateBox) {
+            EXPECT_EQ(screen->txtAmount[0]->text().toDouble(), 92);
+            EXPECT_EQ(screen->txtFine[0]->text().toDouble(), r.fine);
+        }
+        if (r.paidElsewhere)
+            screen->txtOffRcptAmt->setText(QString::number(92 + r.fine));
+        messages.clear();
+        for (int i = 0; i < 4; ++i)
+            messages.answer(ui::Answer::Yes);
+        screen->btnSave_Click();
+        EXPECT_EQ(
+            value("SELECT CAST(SUM(TAX_AMT) AS INTEGER) || '+' || CAST(SUM(FINE) AS INTEGER) FROM RD_TAX "
+                  "WHERE R_REG_NO = ?",
+                  {regNo})
+                .toString(),
+            QStringLiteral("92+%1").arg(r.fine))
+            << messages.texts().join('|').toStdString();
+    }
+}
+
 // ---- Payment by instruments and another office's receipt -------------------
 
 TEST_F(RoadTaxScreenTest, ADraftPaysTheTaxAndCashTheRestWhileIncompleteOrUsedDraftsAreRefused)
@@ -1040,12 +1187,12 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheService
     EXPECT_EQ(screen->txtDraftUtilizeAmt->text().toDouble(), above);
     EXPECT_EQ(screen->txtDraftRemainingAmt->text().toDouble(), 3400);
     EXPECT_EQ(messages.lastText(), tax::otherOfficeAboveMessage(above + 3400, above) + "\r\n" + restInCash);
-    EXPECT_TRUE(messages.lastText().startsWith(
-        QStringLiteral(
-            "The amount paid at the other office (Rs.%1/-) is Rs.3400/- above the tax due (Rs.%2/-): once saved, "
-            "the receipt is recorded as that office gave it")
-            .arg(above + 3400)
-            .arg(above)));
+    EXPECT_TRUE(
+        messages.lastText().startsWith(QStringLiteral("The amount paid at the other office (Rs.%1/-) is "
+                                                      "Rs.3400/- above the tax due (Rs.%2/-): once saved, "
+                                                      "the receipt is recorded as that office gave it")
+                                           .arg(above + 3400)
+                                           .arg(above)));
     saveAndPrint();
     EXPECT_EQ(taxReceipt("KA09TX2004"), "HSN55/O") << messages.texts().join('|').toStdString();
     const QString fee = feeReceipt("KA09TX2004");
@@ -1093,9 +1240,10 @@ TEST_F(RoadTaxScreenTest, OnePressOfSaveTellsTheFeeTakenInCashAndGoesOnToTheQues
     QTest::mouseClick(screen->btnSave, Qt::LeftButton);
     const QStringList told = messages.texts();
     ASSERT_GE(told.size(), 2) << told.join('|').toStdString();
-    EXPECT_EQ(told[0], QStringLiteral("The other office's receipt pays the tax only: the Service Fee (Rs.%1/-) is "
-                                      "taken here in CASH.")
-                           .arg(serviceFee));
+    EXPECT_EQ(told[0],
+              QStringLiteral("The other office's receipt pays the tax only: the Service Fee (Rs.%1/-) is "
+                             "taken here in CASH.")
+                  .arg(serviceFee));
     EXPECT_TRUE(told[1].startsWith("For Registration No")) << told[1].toStdString();
     EXPECT_EQ(taxReceipt("KA09TX2002"), "MYS4203/O") << told.join('|').toStdString();
 }
@@ -1148,7 +1296,9 @@ TEST_F(RoadTaxScreenTest, APressOfSaveStopsAtTheAmountsNoticeWhenNoLeftClickOrTh
         const char *name;
         Qt::MouseButton mouse;
         double below;
-    } cases[]{{"right click", Qt::RightButton, 0}, {"middle click", Qt::MiddleButton, 0}, {"short", Qt::LeftButton, 1}};
+    } cases[]{{"right click", Qt::RightButton, 0},
+              {"middle click", Qt::MiddleButton, 0},
+              {"short", Qt::LeftButton, 1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         auto screen = open();
@@ -2203,6 +2353,30 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesNumberTheCollectionRefusesIsToldBeforeAn
     EXPECT_EQ(taxReceipt("KA09TX2002"), "MYS/4202/O") << messages.texts().join('|').toStdString();
 }
 
+// The counter's box takes another office's number of 17 characters, whose
+// every key (to "/OZ") the office's columns hold; an 18th character is
+// refused aloud, what was typed kept. The number is recorded whole.
+TEST_F(RoadTaxScreenTest, TheCounterTakesAnotherOfficesNumberOfSeventeenCharacters)
+{
+    auto screen = paidByMysuru();
+    ASSERT_NE(screen, nullptr);
+    screen->txtOffRcptNo->clear();
+    screen->txtOffRcptNo->setFocus();
+    messages.clear();
+    QTest::keyClicks(screen->txtOffRcptNo, "KA241234567890123");
+    EXPECT_EQ(screen->txtOffRcptNo->text(), "KA241234567890123");
+    EXPECT_EQ(messages.texts(), QStringList{});
+    QTest::keyClicks(screen->txtOffRcptNo, "4");
+    EXPECT_EQ(screen->txtOffRcptNo->text(), "KA241234567890123") << "what was typed stays";
+    EXPECT_EQ(messages.texts().size(), 1) << "the 18th character is refused aloud";
+    screen->txtOffRcptAmt->setText(QString::number(net(*screen) - screen->txtServiceFee->text().toDouble()));
+    messages.clear();
+    messages.answer(ui::Answer::Yes); // save
+    messages.answer(ui::Answer::Yes); // paper set
+    screen->btnSave_Click();
+    EXPECT_EQ(taxReceipt("KA09TX2002"), "KA241234567890123/O") << messages.texts().join('|').toStdString();
+}
+
 // ---- Exemption and its clearance -------------------------------------------
 
 // The writer's refusal reaches the operator with its reason.
@@ -2341,6 +2515,289 @@ TEST_F(RoadTaxScreenTest, AnExemptionScreenFilledBeforeTheVehiclesTaxChangedIsLo
     lookUpOn("2003");
     EXPECT_EQ(messages.lastText(), "Tax exemption is not allowed for One Time Paid Tax Vehicle.");
     EXPECT_FALSE(screen.cmdSave->isEnabled());
+}
+
+// Another office's receipt recorded today, judged by the day it bears.
+struct OtherOfficeDayCase
+{
+    const char *name;
+    int vhClass;
+    const char *option;
+    const char *clearedTo; // "" for a vehicle never cleared, registered 01-Apr-2024
+    const char *dated;     // the other office's receipt
+    // Asked and booked: road tax and its penalty, additional tax and its
+    // penalty, the period paid.
+    double road, roadFine, addl, addlFine;
+    const char *from, *upto;
+    // The road tax's cess and its full-year rebate, as that head charges them.
+    double cess = 0, rebate = 0;
+    bool dateLeft = true; // the date box left before Save, or Save pressed from it
+};
+
+void PrintTo(const OtherOfficeDayCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+// The demo's penalty rule: 15 days allowed for a month, 30 for a longer
+// period; lateness counted in months from the day after, each month touched
+// counting whole: 2 % a month up to three months, 3 % a month from four.
+// Today is 15-Jun-2024, when a cash payment of the quarterly carrier would
+// owe 2400 + 264 (18 % of the first quarter, 4 % of the second).
+const OtherOfficeDayCase kOtherOfficeDays[] = {
+    // Goods carrier, 1200 a quarter and additional tax 50 a quarter, paid to
+    // 31-Dec-2023; the first quarter allowed to 30-Jan.
+    {"QuarterlyWithinTheAllowedDays", 101, "Q", "2023-12-31", "20-Jan-2024", 1200, 0, 50, 0, "01-Jan-2024",
+     "31-Mar-2024"},
+    // Late from 31-Jan: February is the second month touched, 4 %.
+    {"QuarterlyJustAfter", 101, "Q", "2023-12-31", "05-Feb-2024", 1200, 48, 50, 2, "01-Jan-2024",
+     "31-Mar-2024"},
+    {"QuarterlyJustAfterSavedFromTheDateBox", 101, "Q", "2023-12-31", "05-Feb-2024", 1200, 48, 50, 2,
+     "01-Jan-2024", "31-Mar-2024", 0, 0, false},
+    // Four months touched, 12 % of the first quarter; the second, due
+    // 01-Apr, paid in its allowed days.
+    {"QuarterlyLongAfter", 101, "Q", "2023-12-31", "20-Apr-2024", 2400, 144, 100, 6, "01-Jan-2024",
+     "30-Jun-2024"},
+    // The same carrier monthly: 400 a month, additional tax 17 (200 a year).
+    {"MonthlyWithinTheAllowedDays", 101, "M", "2023-12-31", "10-Jan-2024", 400, 0, 17, 0, "01-Jan-2024",
+     "31-Jan-2024"},
+    // Late from 16-Jan: 2 % of January.
+    {"MonthlyJustAfter", 101, "M", "2023-12-31", "20-Jan-2024", 400, 8, 17, 0, "01-Jan-2024", "31-Jan-2024"},
+    // January 6 % (24), February 4 % (16), March in its days; additional
+    // tax 6 % and 4 % of 17 (1.02 + 0.68).
+    {"MonthlyLongAfter", 101, "M", "2023-12-31", "15-Mar-2024", 1200, 40, 51, 2, "01-Jan-2024",
+     "31-Mar-2024"},
+    // A cab's year from 01-Apr-2024, 500 and a cess of 10 % (50): in its days
+    // the full-year rebate of 5 % (25) is given; a day late, 2 % of 550.
+    {"YearlyWithinTheAllowedDays", 52, "Y", "2024-03-31", "20-Apr-2024", 500, 0, 0, 0, "01-Apr-2024",
+     "31-Mar-2025", 50, 25},
+    {"YearlyJustAfter", 52, "Y", "2024-03-31", "05-May-2024", 500, 11, 0, 0, "01-Apr-2024", "31-Mar-2025",
+     50},
+    // A cab on one-time tax registered 01-Apr-2024: 5000 and its cess of 500,
+    // its penalty 2 % of a year's tax (500) once late.
+    {"OneTimeWithinTheAllowedDays", 52, "O", "", "20-Apr-2024", 5000, 0, 0, 0, "01-Apr-2024", "30-Apr-2024",
+     500},
+    {"OneTimeJustAfter", 52, "O", "", "05-May-2024", 5000, 10, 0, 0, "01-Apr-2024", "30-Apr-2024", 500},
+    // A car on life-time tax, 18 % of its sale amount of 650000.
+    {"LifeTimeWithinTheAllowedDays", 7, "L", "", "20-Apr-2024", 117000, 0, 0, 0, "01-Apr-2024",
+     "30-Apr-2024"},
+    {"LifeTimeJustAfter", 7, "L", "", "05-May-2024", 117000, 2340, 0, 0, "01-Apr-2024", "30-Apr-2024"},
+};
+
+class OtherOfficeDayTest : public RoadTaxScreenTest, public ::testing::WithParamInterface<OtherOfficeDayCase>
+{
+};
+
+// The tax paid at another office owes the penalty of the day that office's
+// receipt bears, none within the days the office allows, never the penalty
+// of the day it is recorded here; the periods paid run to the one that holds
+// that day. What the counter asks is what it books as paid there, head by
+// head, for every tax mode and the heads the mode takes.
+TEST_P(OtherOfficeDayTest, IsAskedAndBookedAsOnTheDayItsReceiptBears)
+{
+    const OtherOfficeDayCase &c = GetParam();
+    const QString regNo = QStringLiteral("KA09TX5001");
+    vehicle(regNo, c.vhClass, c.option, *c.clearedTo ? QVariant(QLatin1String(c.clearedTo)) : QVariant());
+    if (!*c.clearedTo)
+        exec("UPDATE OWNER SET REGN_DT = '2024-04-01', PURCHASE_DT = '2024-04-01' WHERE REGN_NO = ?",
+             {regNo});
+    if (c.vhClass == 7)
+        exec("UPDATE OWNER SET PVT_COM = 'NT', SALE_AMT = 650000 WHERE REGN_NO = ?", {regNo});
+    auto screen = open();
+    ASSERT_TRUE(lookUp(*screen, "KA09TX", "5001")) << messages.texts().join('|').toStdString();
+    const double serviceFee = screen->txtServiceFee->text().toDouble();
+    screen->CboDraftCash->setCurrentIndex(screen->CboDraftCash->findText("O:", Qt::MatchStartsWith));
+    screen->txtOffName->setText("RTO KOLHAPUR");
+    screen->txtOffRcptNo->setText("KLP/4000");
+    screen->txtOffRcptDt->setText(QLatin1String(c.dated));
+    const auto asked = [&](int row) {
+        return std::pair{screen->txtAmount[size_t(row)]->text().toDouble(),
+                         screen->txtFine[size_t(row)]->text().toDouble()};
+    };
+    // What that office's receipt states: the tax as asked here.
+    const double paidThere = c.road + c.roadFine + c.cess - c.rebate + c.addl + c.addlFine;
+    if (c.dateLeft) {
+        ASSERT_TRUE(screen->validateControl(screen->txtOffRcptDt));
+        EXPECT_EQ(asked(0), std::pair(c.road, c.roadFine));
+        EXPECT_EQ(asked(1), std::pair(c.addl, c.addlFine));
+        EXPECT_EQ(screen->txtSurcharge[0]->text().toDouble(), c.cess);
+        EXPECT_EQ(screen->txtRebate[0]->text().toDouble(), c.rebate);
+        EXPECT_EQ(screen->txtDateFm->text(), QLatin1String(c.from));
+        EXPECT_EQ(screen->txtDateTo->text(), QLatin1String(c.upto));
+        EXPECT_EQ(net(*screen), paidThere + serviceFee);
+    }
+    screen->txtOffRcptAmt->setText(QString::number(paidThere));
+    messages.clear();
+    for (int i = 0; i < 4; ++i)
+        messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    // Booked under the key of that office's number, head by head, as asked.
+    const auto booked = [&](const char *table) {
+        const auto sum = [&](const char *column) {
+            return value(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE RECP_NO = 'KLP/4000/O'")
+                             .arg(QLatin1String(column), QLatin1String(table)))
+                .toDouble();
+        };
+        return std::pair{sum("TAX_AMT"), sum("FINE")};
+    };
+    EXPECT_EQ(booked("RD_TAX"), std::pair(c.road + c.cess - c.rebate, c.roadFine))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(booked("ARD_TAX"), std::pair(c.addl, c.addlFine));
+    EXPECT_EQ(value("SELECT MIN(TAX_FROM) || '..' || MAX(TAX_UPTO) FROM RD_TAX WHERE RECP_NO = 'KLP/4000/O'")
+                  .toString(),
+              rt::isoDate(*rt::parseDate(QLatin1String(c.from))) + ".." +
+                  rt::isoDate(*rt::parseDate(QLatin1String(c.upto))));
+    EXPECT_EQ(value("SELECT OFF_RCPT_DT || '|' || OFF_RCPT_AMT || '|' || COALESCE(OFF_RCPT_FINE, 0) FROM "
+                    "OTH_OFF_PAYMENT WHERE RECP_NO = 'KLP/4000/O'")
+                  .toString(),
+              rt::isoDate(*rt::parseDate(QLatin1String(c.dated))) + "|" + QString::number(paidThere) + "|0");
+    // The service fee alone is cash of this counter, on its own receipt.
+    EXPECT_EQ(value("SELECT SUM(FEES) FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = 99", {regNo}).toDouble(),
+              serviceFee);
+
+    // The next look-up: a vehicle still behind owes its next period now,
+    // and nothing is asked; one paid up past today (for a one-time tax, its
+    // term) is asked before its next period is taken (No leaves it), and a
+    // life-time tax is paid for good.
+    const QDate upto = *rt::parseDate(QLatin1String(c.upto));
+    const bool behind = QStringLiteral("YQM").contains(QLatin1String(c.option)) && upto < QDate(2024, 6, 15);
+    auto next = open();
+    messages.clear();
+    messages.answer(ui::Answer::No);
+    EXPECT_EQ(lookUp(*next, "KA09TX", "5001"), behind) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(messages.texts().size(), behind ? 0 : 1) << messages.texts().join('|').toStdString();
+    if (behind) {
+        EXPECT_EQ(next->txtDateFm->text(), rt::formatDate(upto.addDays(1)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, OtherOfficeDayTest, ::testing::ValuesIn(kOtherOfficeDays),
+                         [](const ::testing::TestParamInfo<OtherOfficeDayCase> &row) {
+                             return std::string(row.param.name);
+                         });
+
+// Another office's receipt cannot have paid the tax of a vehicle not yet
+// bought or registered: dated before, it is refused with its reason when its
+// date is left, at Save before any question, and by the collection. Dated
+// more than 60 days before the first day of the tax it pays (as the look-up
+// asks before taking advance tax), it is taken as paid in advance only once
+// the cashier says so, when its date is left or at Save (No keeps what was
+// typed and saves nothing); it is asked once.
+TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptBeforeItsVehicleIsRefusedAndLongBeforeItsTaxIsAsked)
+{
+    // A carrier paid up to 31-Dec-2023 (its next quarter from 01-Jan-2024),
+    // and one bought and registered on 01-Apr-2024.
+    vehicle("KA09TX5401", 101, "Q", QDate(2023, 12, 31));
+    vehicle("KA09TX5402", 101, "Q", QVariant());
+    exec("UPDATE OWNER SET REGN_DT = '2024-04-01', PURCHASE_DT = '2024-04-01' WHERE REGN_NO = 'KA09TX5402'");
+    const auto typed = [&](const char *number, const char *dated) {
+        auto screen = open();
+        EXPECT_TRUE(lookUp(*screen, "KA09TX", QLatin1String(number)))
+            << messages.texts().join('|').toStdString();
+        screen->CboDraftCash->setCurrentIndex(screen->CboDraftCash->findText("O:", Qt::MatchStartsWith));
+        screen->txtOffName->setText("RTO KOLHAPUR");
+        screen->txtOffRcptNo->setText("KLP/4000");
+        screen->txtOffRcptDt->setText(QLatin1String(dated));
+        messages.clear();
+        return screen;
+    };
+    const QString before =
+        "The other office's receipt No KLP/4000 is dated 31-Mar-2024, before Registration No "
+        "KA09TX5402 was bought or registered (01-Apr-2024): no tax of it was paid then. Type "
+        "the date that receipt bears.";
+    const struct
+    {
+        const char *number;
+        const char *dated;
+        const char *told; // "" taken without a word
+    } cases[] = {
+        {"5401", "01-Nov-2023", ""},
+        {"5401", "31-Oct-2023",
+         "Other Office Receipt No KLP/4000 is dated 31-Oct-2023, 62 days before 01-Jan-2024, the first day "
+         "of the "
+         "tax it is to pay for Vehicle KA09TX5401.\nAre you sure it paid that tax in advance?"},
+        {"5401", "20-Jan-2023",
+         "Other Office Receipt No KLP/4000 is dated 20-Jan-2023, 346 days before 01-Jan-2024, the first day "
+         "of the "
+         "tax it is to pay for Vehicle KA09TX5401.\nAre you sure it paid that tax in advance?"},
+        {"5402", "01-Apr-2024", ""},
+        {"5402", "31-Mar-2024",
+         "The other office's receipt No KLP/4000 is dated 31-Mar-2024, before Registration "
+         "No KA09TX5402 was bought or registered (01-Apr-2024): no tax of it was paid then. "
+         "Type the date that receipt bears."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dated);
+        auto screen = typed(c.number, c.dated);
+        // An empty script answers a question by its default, No.
+        EXPECT_EQ(screen->validateControl(screen->txtOffRcptDt), !*c.told);
+        EXPECT_EQ(messages.texts(), *c.told ? QStringList{QLatin1String(c.told)} : QStringList{});
+        EXPECT_EQ(screen->txtOffRcptDt->text(), QLatin1String(c.dated));
+    }
+
+    // Save pressed from the date box: the same refusal before any question.
+    {
+        auto screen = typed("5402", "31-Mar-2024");
+        screen->txtOffRcptAmt->setText("1300");
+        screen->btnSave_Click();
+        EXPECT_EQ(messages.texts(), QStringList{before});
+        EXPECT_EQ(screen->txtOffRcptDt->text(), "31-Mar-2024");
+    }
+    // The collection refuses it itself.
+    {
+        EXPECT_EQ(collectedElsewhere("KA09TX5402", "01-Apr-2024", "30-Jun-2024",
+                                     {"RTO KOLHAPUR", "KLP/4000", "31-Mar-2024", 1200}),
+                  before);
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM OTH_OFF_PAYMENT").toInt(), 0);
+
+    // A receipt of 20-Jan-2023 saved from its date box: No saves nothing;
+    // Yes books the quarter from 01-Jan-2024, no penalty, asked once.
+    auto screen = typed("5401", "20-Jan-2023");
+    screen->txtOffRcptAmt->setText("1250");
+    screen->btnSave_Click();
+    EXPECT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.lastText().endsWith("Are you sure it paid that tax in advance?"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM OTH_OFF_PAYMENT").toInt(), 0);
+    EXPECT_EQ(screen->txtOffRcptAmt->text(), "1250");
+    messages.clear();
+    for (int i = 0; i < 4; ++i)
+        messages.answer(ui::Answer::Yes);
+    ASSERT_TRUE(screen->validateControl(screen->txtOffRcptDt));
+    screen->btnSave_Click();
+    EXPECT_EQ(messages.texts().filter("in advance?").size(), 1) << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT TAX_FROM || '..' || TAX_UPTO || ' ' || CAST(TAX_AMT AS INTEGER) || '+' || "
+                    "CAST(FINE AS INTEGER) FROM RD_TAX WHERE RECP_NO = 'KLP/4000/O'")
+                  .toString(),
+              "2024-01-01..2024-03-31 1200+0")
+        << messages.texts().join('|').toStdString();
+}
+
+// Another office's receipt dated after today is refused with its reason,
+// when its date is left and when Save is pressed from it, before any
+// question and with what was typed kept; the collection refuses it too.
+TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptDatedAfterTodayIsRefusedWithItsReason)
+{
+    auto screen = paidByMysuru();
+    ASSERT_NE(screen, nullptr);
+    const QString refused = "The other office's receipt No MYS4203 is dated 16-Jun-2024, after today "
+                            "(15-Jun-2024): type the date that receipt bears.";
+    screen->txtOffRcptDt->setText("16-Jun-2024");
+    messages.clear();
+    EXPECT_FALSE(screen->validateControl(screen->txtOffRcptDt));
+    EXPECT_EQ(messages.texts(), QStringList{refused});
+    screen->txtOffRcptAmt->setText(QString::number(net(*screen) - screen->txtServiceFee->text().toDouble()));
+    messages.clear();
+    messages.answer(ui::Answer::Yes);
+    screen->btnSave_Click();
+    EXPECT_EQ(messages.texts(), QStringList{refused}) << "no question before it";
+    EXPECT_EQ(screen->txtOffRcptDt->text(), "16-Jun-2024");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM OTH_OFF_PAYMENT").toInt(), 0);
+
+    // The collection's own refusal reaches its caller with the same reason.
+    EXPECT_EQ(collectedElsewhere("KA09TX2002", "01-Jan-2024", "31-Mar-2024",
+                                 {"RTO MYSURU", "MYS4203", "16-Jun-2024", 1200}),
+              refused);
 }
 
 } // namespace

@@ -15,8 +15,10 @@
 #include "RegisterRecords.h"
 #include "ScreenTest.h"
 #include "TaxFixture.h"
+#include "TaxOrders.h"
 #include "TestDatabase.h"
 #include "common/Main.h"
+#include "common/OfficeSchema.h"
 #include "common/globals.h"
 #include "fitness/clsFitness.h"
 #include "regentry/forms/frmOwnDet.h"
@@ -30,6 +32,7 @@
 #include "roadtax/forms/TaxScreenParts.h"
 #include "roadtax/forms/frmRoadTax.h"
 #include "roadtax/forms/frmTaxClearence.h"
+#include "sqltexts.h"
 #include "statements/clsTaxStatement.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
@@ -118,6 +121,7 @@ protected:
         int vhClass;
         const char *category, *taxOpt, *ataxOpt, *ac;
         int seats;
+        const char *registeredOn = "2023-04-01";
     };
     // The vehicles' quarterly road tax of the period (100 each) taken at the
     // counter on 15-Jun-2024 with one draft: their receipts, in the
@@ -139,7 +143,8 @@ protected:
         gstrUserId = QStringLiteral("CASHIER");
         const QString saved = ClsTaxSlab().UpdateRoadTax(
             lines, "15-Jun-2024", "CASHIER", "D",
-            {tax::formatDraftItem({"D", draft, "10-Jun-2024", 100.0 * double(vehicles.size()), "SBI", "MAIN"})},
+            {tax::formatDraftItem(
+                {"D", draft, "10-Jun-2024", 100.0 * double(vehicles.size()), "SBI", "MAIN"})},
             {});
         EXPECT_EQ(tax::parseReceiptList(saved).size(), vehicles.size()) << saved.toStdString();
         QStringList receipts;
@@ -156,13 +161,12 @@ protected:
         database->exec(
             "INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, PURCHASE_DT, O_NAME, OWNER_CD, VH_CLASS, "
             "VCH_CATG, HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, COLOR, TAX_OPT, ATAX_OPT, "
-            "AC_FITTED, PVT_COM, SALE_AMT, RCPT_NO, FIT_DT, HYPO_CD) VALUES ('KA', 1, ?, '2023-04-01', "
-            "'2023-04-01', 'OWNER', 1, ?, ?, '90', ?, 0, 2500, 7000, 2, ?, 'WHITE', ?, ?, ?, 'CM', 300000, "
-            "?, "
-            "'2030-01-01', 'N')",
-            {QLatin1String(v.number), v.vhClass, QLatin1String(v.category), v.seats,
-             QStringLiteral("CH") + QLatin1String(v.number), QLatin1String(v.taxOpt),
-             QLatin1String(v.ataxOpt), QLatin1String(v.ac), QStringLiteral("R") + QLatin1String(v.number)});
+            "AC_FITTED, PVT_COM, SALE_AMT, RCPT_NO, FIT_DT, HYPO_CD) VALUES ('KA', 1, ?, ?, ?, 'OWNER', 1, "
+            "?, ?, '90', ?, 0, 2500, 7000, 2, ?, 'WHITE', ?, ?, ?, 'CM', 300000, ?, '2030-01-01', 'N')",
+            {QLatin1String(v.number), QLatin1String(v.registeredOn), QLatin1String(v.registeredOn), v.vhClass,
+             QLatin1String(v.category), v.seats, QStringLiteral("CH") + QLatin1String(v.number),
+             QLatin1String(v.taxOpt), QLatin1String(v.ataxOpt), QLatin1String(v.ac),
+             QStringLiteral("R") + QLatin1String(v.number)});
         database->exec("INSERT INTO VEHINS (STATE_CD, RTO_CD, REGN_NO, CO_CD, INS_TY, CN_NO, INS_FR, INS_TO) "
                        "VALUES ('KA', 1, ?, 'NI', 1, 'CN', '2024-01-01', '2025-12-31')",
                        {QLatin1String(v.number)});
@@ -249,6 +253,47 @@ protected:
                                                  gstrUserId, rt::formatDate(Main::serverDate()), decide,
                                                  decide ? "Y" : QString(), {}, !decide);
         };
+    }
+
+    // An exemption entered, or the one from `from` cleared to end on `to`,
+    // by the cashier on the office's day; *notice what the clearance tells.
+    static void exempt(const QString &v, const char *from, const char *to = "")
+    {
+        TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
+        gstrUserId = QStringLiteral("CASHIER");
+        QString refusal;
+        ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, from, to, "COMMISSIONER", "P1", "10-Jun-2024", "FLOOD",
+                                              "CASHIER", "", &refusal),
+                  1)
+            << refusal.toStdString();
+    }
+    static void clearExemption(const QString &v, const char *from, const char *to, QString *notice = nullptr)
+    {
+        TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClearance"));
+        gstrUserId = QStringLiteral("CASHIER");
+        const QString day = rt::formatDate(Main::serverDate());
+        QString refusal;
+        ASSERT_EQ(ClsTaxSlab().updateTaxExemp(v, from, to, day, "RTO", day, "CASHIER", &refusal, notice), 1)
+            << refusal.toStdString();
+    }
+    // A service entered and approved on the office's day; *receipt its fee receipt.
+    void served(const QString &v, int purCd, const Writer &writer, QString *receipt = nullptr)
+    {
+        const QString r = enter(v, purCd, writer);
+        const QString approved = decide(r, v, purCd, writer);
+        ASSERT_TRUE(approved.startsWith(QLatin1String("VerifySuccess"))) << approved.toStdString();
+        if (receipt)
+            *receipt = r;
+    }
+    // The carrier paid to March (carrierPaid), exempted from 01-Apr-2024 with
+    // no end on the office's day, converted to a car on life-time tax on
+    // 15-Jul-2024 (the office's day then); *receipt the conversion's.
+    void carrierConvertedWhileExempted(const char *number, QString *receipt = nullptr)
+    {
+        ASSERT_NO_FATAL_FAILURE(carrierPaid(number, "31-Mar-2024", "31-Mar-2024"));
+        ASSERT_NO_FATAL_FAILURE(exempt(QLatin1String(number), "01-Apr-2024"));
+        on(kDay2);
+        ASSERT_NO_FATAL_FAILURE(served(QLatin1String(number), 49, conversion(7, "LMV", "L"), receipt));
     }
 
     // The vehicle's number typed at the road-tax counter by the cashier and
@@ -559,7 +604,8 @@ TEST_F(TaxHeadsTest, ASpecialTaxNeverCollectedHoldsTheRemovalOfTheAirConditionin
         const QString v = QLatin1String(c.number);
         registered({c.number, 52, "LMV", "Y", "Y", "Y", 4});
         if (c.untold)
-            database->exec("UPDATE OWNER SET REGN_DT = '2020-01-15', PURCHASE_DT = NULL WHERE REGN_NO = ?", {v});
+            database->exec("UPDATE OWNER SET REGN_DT = '2020-01-15', PURCHASE_DT = NULL WHERE REGN_NO = ?",
+                           {v});
         const QString receipt = enter(v, 55, alteration(52, "LMV", "", "", "N"));
         EXPECT_EQ(decide(receipt, v, 55, alteration(52, "LMV", "", "", "N")), c.refusal);
         EXPECT_EQ(count("SELECT COUNT(*) FROM ATAX_CLEAR WHERE REGN_NO = ?", {v}), 0);
@@ -780,11 +826,12 @@ TEST_F(TaxHeadsTest, AVehicleExemptedFromItsFirstDayIsClearedByItsPurchaseDateRe
         screen.txtAdminReason->setText(QStringLiteral("AS THE INVOICE SHOWS"));
         messages.answer(ui::Answer::Yes);
         screen.cmdSave->click();
-        EXPECT_EQ(messages.lastText(),
-                  "Some Transaction is Pending for Approval for Registration Number KA01HD0302\r\n\r\nOnly its "
-                  "Purchase Date, which tells where its road tax starts, may be recorded until that transaction is "
-                  "decided: take back the other changes, or save them once it is decided.\r\n\r\n"
-                  "[Color:WHITE to RED]\r\n[Purchase_Dt: to 01-Jun-2014]")
+        EXPECT_EQ(
+            messages.lastText(),
+            "Some Transaction is Pending for Approval for Registration Number KA01HD0302\r\n\r\nOnly its "
+            "Purchase Date, which tells where its road tax starts, may be recorded until that transaction is "
+            "decided: take back the other changes, or save them once it is decided.\r\n\r\n"
+            "[Color:WHITE to RED]\r\n[Purchase_Dt: to 01-Jun-2014]")
             << messages.texts().join('|').toStdString();
         EXPECT_TRUE(database->scalar("SELECT PURCHASE_DT FROM OWNER WHERE REGN_NO = ?", {v}).isNull());
         EXPECT_EQ(colour->text(), "RED");
@@ -837,28 +884,32 @@ TEST_F(TaxHeadsTest, WhileACaseWaitsTheRegisterTakesThePurchaseDateAloneWhereItT
     registered({"KA01HD0305", 7, "LMV", "Y", "N", "N", 4});
     database->exec("UPDATE OWNER SET REGN_TYPE = 'O', PURCHASE_DT = NULL WHERE REGN_NO = ?", {other});
     const QString otherService = enter(other, 49, conversion(12, "LMV", "Y"));
-    EXPECT_EQ(decide(otherService, other, 49, conversion(12, "LMV", "Y")),
-              "Error: The road tax of vehicle KA01HD0305 is not cleared for any period, and the day it is owed "
-              "from cannot be told: record the day it came into this state (Entry Date) at \"Change "
-              "Registration Data\", or collect its tax at the road tax counter, which asks the day it is "
-              "pending from, before the conversion is approved.");
+    EXPECT_EQ(
+        decide(otherService, other, 49, conversion(12, "LMV", "Y")),
+        "Error: The road tax of vehicle KA01HD0305 is not cleared for any period, and the day it is owed "
+        "from cannot be told: record the day it came into this state (Entry Date) at \"Change "
+        "Registration Data\", or collect its tax at the road tax counter, which asks the day it is "
+        "pending from, before the conversion is approved.");
     for (const QDate &typed : {Main::serverDate().addDays(1), Main::serverDate()}) {
         ui::ScriptedMessages messages;
         frmOwnDet screen;
         ASSERT_TRUE(correctionLookedUp(other, screen)) << messages.texts().join('|').toStdString();
-        EXPECT_EQ(messages.lastText(), "Some Transaction is Pending for Approval for Registration Number "
-                                       "KA01HD0305\r\n\r\nOnly its Entry Date, which tells where its road tax "
-                                       "starts, may be recorded until that transaction is decided.");
+        EXPECT_EQ(messages.lastText(),
+                  "Some Transaction is Pending for Approval for Registration Number "
+                  "KA01HD0305\r\n\r\nOnly its Entry Date, which tells where its road tax "
+                  "starts, may be recorded until that transaction is decided.");
         screen.box(QStringLiteral("txtVehEntryDt"))->setText(rt::formatDate(typed));
         screen.txtAdminReason->setText(QStringLiteral("AS THE PAPERS SHOW"));
         messages.answer(ui::Answer::Yes);
         screen.cmdSave->click();
         if (typed > Main::serverDate()) {
-            EXPECT_TRUE(messages.texts().join('|').contains("Entry Date should not be greater then Today Date"))
+            EXPECT_TRUE(
+                messages.texts().join('|').contains("Entry Date should not be greater then Today Date"))
                 << messages.texts().join('|').toStdString();
         }
-        EXPECT_EQ(database->scalar("SELECT ENTRY_DT FROM OTHER_STAT_VEH WHERE NEW_REGN_NO = ?", {other}).toDate(),
-                  typed > Main::serverDate() ? QDate() : typed)
+        EXPECT_EQ(
+            database->scalar("SELECT ENTRY_DT FROM OTHER_STAT_VEH WHERE NEW_REGN_NO = ?", {other}).toDate(),
+            typed > Main::serverDate() ? QDate() : typed)
             << messages.texts().join('|').toStdString();
     }
     gstrScreenMode.clear();
@@ -877,8 +928,8 @@ TEST_F(TaxHeadsTest, WhileACaseWaitsTheRegisterTakesThePurchaseDateAloneWhereItT
     {
         TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
         QString refusal;
-        ASSERT_EQ(ClsTaxSlab().insertTaxExemp(entered, "01-Jun-2024", {}, "COMMISSIONER", "EX7", "01-Jun-2024",
-                                              "", "ADMIN", "10-Jun-2024", &refusal),
+        ASSERT_EQ(ClsTaxSlab().insertTaxExemp(entered, "01-Jun-2024", {}, "COMMISSIONER", "EX7",
+                                              "01-Jun-2024", "", "ADMIN", "10-Jun-2024", &refusal),
                   1)
             << refusal.toStdString();
     }
@@ -923,7 +974,8 @@ TEST_F(TaxHeadsTest, WhileACaseWaitsTheRegisterTakesThePurchaseDateAloneWhereItT
         screen.txtAdminReason->setText(QStringLiteral("AS THE INVOICE SHOWS"));
         messages.answer(ui::Answer::Yes);
         screen.cmdSave->click();
-        EXPECT_TRUE(messages.lastText().endsWith("[New Insurance]")) << messages.texts().join('|').toStdString();
+        EXPECT_TRUE(messages.lastText().endsWith("[New Insurance]"))
+            << messages.texts().join('|').toStdString();
         EXPECT_FALSE(messages.texts().join('|').contains("Updated New Insurance Details"));
     }
     gstrScreenMode.clear();
@@ -957,8 +1009,9 @@ TEST_F(TaxHeadsTest, TheCorrectionStoresWhatItTypedOfTheOtherStateAndNoEntryDate
         return messages.texts().join('|');
     };
     EXPECT_TRUE(save("txtOldRegNo", QStringLiteral("MH12XY0001")).contains("Updated"));
-    EXPECT_EQ(database->scalar("SELECT OLD_REGN_NO FROM OTHER_STAT_VEH WHERE NEW_REGN_NO = ?", {v}).toString(),
-              "MH12XY0001");
+    EXPECT_EQ(
+        database->scalar("SELECT OLD_REGN_NO FROM OTHER_STAT_VEH WHERE NEW_REGN_NO = ?", {v}).toString(),
+        "MH12XY0001");
     const QString told = save("txtVehEntryDt", rt::formatDate(Main::serverDate().addDays(1)));
     EXPECT_TRUE(told.endsWith("Entry Date should not be greater then Today Date.")) << told.toStdString();
     EXPECT_FALSE(told.contains("Do you want to Save")) << "refused before the question";
@@ -1006,7 +1059,8 @@ TEST_F(TaxHeadsTest, TheDayThatTellsWhereTheTaxStartsIsCorrectedNeverEmptied)
             database->exec("UPDATE OWNER SET REGN_TYPE = 'O', PURCHASE_DT = NULL WHERE REGN_NO = ?", {v});
             EXPECT_TRUE(save(QStringLiteral("01-Jan-2024")).join('|').contains("Updated"));
         }
-        EXPECT_EQ(database->scalar(column, {v}).toDate(), c.otherState ? QDate(2024, 1, 1) : QDate(2023, 4, 1));
+        EXPECT_EQ(database->scalar(column, {v}).toDate(),
+                  c.otherState ? QDate(2024, 1, 1) : QDate(2023, 4, 1));
         const QDate first = TaxPaidUpTo::firstTaxDay(v);
         ASSERT_TRUE(first.isValid());
         if (c.waiting)
@@ -1015,16 +1069,18 @@ TEST_F(TaxHeadsTest, TheDayThatTellsWhereTheTaxStartsIsCorrectedNeverEmptied)
         QString left = QStringLiteral("not looked at");
         const QStringList told = save(QString(), &left);
         const QString refusal =
-            QStringLiteral("The %1 of Registration No %2 tells where its road tax starts (it has paid none yet): "
-                           "emptied, the tax owed since would no longer be asked. Type the right day in its place.")
+            QStringLiteral(
+                "The %1 of Registration No %2 tells where its road tax starts (it has paid none yet): "
+                "emptied, the tax owed since would no longer be asked. Type the right day in its place.")
                 .arg(c.otherState ? QStringLiteral("Entry Date") : QStringLiteral("Purchase Date"), v);
         EXPECT_EQ(told, QStringList{refusal}) << "refused before any question";
         EXPECT_TRUE(left.isEmpty());
         EXPECT_EQ(TaxPaidUpTo::firstTaxDay(v), first);
 
         // The writer, sent the emptied day, refuses it the same.
-        clsRegistration::OwnerDetails d = correctionOf(
-            v, {c.otherState ? QStringLiteral("OTHER_STAT_VEH.ENTRY_DT") : QStringLiteral("OWNER.PURCHASE_DT")});
+        clsRegistration::OwnerDetails d =
+            correctionOf(v, {c.otherState ? QStringLiteral("OTHER_STAT_VEH.ENTRY_DT")
+                                          : QStringLiteral("OWNER.PURCHASE_DT")});
         EXPECT_EQ(clsRegistration().updateOwnerDet(d), QStringLiteral("Error: ") + refusal);
         EXPECT_EQ(TaxPaidUpTo::firstTaxDay(v), first);
 
@@ -1041,11 +1097,13 @@ TEST_F(TaxHeadsTest, TheDayThatTellsWhereTheTaxStartsIsCorrectedNeverEmptied)
     database->exec("UPDATE OWNER SET REGN_TYPE = 'N', FIT_DT = '2038-03-31' WHERE REGN_NO = ?", {moved});
     clsRegistration::OwnerDetails d = correctionOf(moved, {QStringLiteral("OWNER.REGN_TYPE")});
     d.strOwnerDtl[12] = QStringLiteral("O");
-    EXPECT_EQ(clsRegistration().updateOwnerDet(d),
-              "Error: As corrected, the register would no longer tell the day the road tax of Registration No "
-              "KA01HD0445 starts from (it has paid none yet; 01-Apr-2023 until now): type its Entry Date with the "
-              "correction. Nothing was saved.");
-    EXPECT_EQ(database->scalar("SELECT REGN_TYPE FROM OWNER WHERE REGN_NO = ?", {moved}).toString().trimmed(), "N");
+    EXPECT_EQ(
+        clsRegistration().updateOwnerDet(d),
+        "Error: As corrected, the register would no longer tell the day the road tax of Registration No "
+        "KA01HD0445 starts from (it has paid none yet; 01-Apr-2023 until now): type its Entry Date with the "
+        "correction. Nothing was saved.");
+    EXPECT_EQ(database->scalar("SELECT REGN_TYPE FROM OWNER WHERE REGN_NO = ?", {moved}).toString().trimmed(),
+              "N");
     EXPECT_EQ(TaxPaidUpTo::firstTaxDay(moved), QDate(2023, 4, 1));
     d.strOtherStateData[1] = QStringLiteral("01-Feb-2024");
     d.strChangedColumns << QStringLiteral("OTHER_STAT_VEH.ENTRY_DT");
@@ -1068,18 +1126,21 @@ TEST_F(TaxHeadsTest, TheDayThatTellsWhereTheTaxStartsIsCorrectedNeverEmptied)
         messages.clear();
         messages.answer(ui::Answer::Yes);
         screen.cmdSave->click();
-        EXPECT_EQ(messages.texts(),
-                  QStringList{"Following error occured:\r\nError: As corrected, the register would no longer tell "
-                              "the day the road tax of Registration No KA01HD0446 starts from (it has paid none "
-                              "yet; 01-Apr-2023 until now): type its Entry Date with the correction. Nothing was "
-                              "saved."});
+        EXPECT_EQ(
+            messages.texts(),
+            QStringList{"Following error occured:\r\nError: As corrected, the register would no longer tell "
+                        "the day the road tax of Registration No KA01HD0446 starts from (it has paid none "
+                        "yet; 01-Apr-2023 until now): type its Entry Date with the correction. Nothing was "
+                        "saved."});
         EXPECT_TRUE(type->currentText().startsWith(QStringLiteral("O:")));
-        EXPECT_EQ(database->scalar("SELECT REGN_TYPE FROM OWNER WHERE REGN_NO = ?", {viaScreen}).toString(), "N");
+        EXPECT_EQ(database->scalar("SELECT REGN_TYPE FROM OWNER WHERE REGN_NO = ?", {viaScreen}).toString(),
+                  "N");
         screen.box(QStringLiteral("txtVehEntryDt"))->setText(QStringLiteral("01-Mar-2024"));
         messages.clear();
         messages.answer(ui::Answer::Yes);
         screen.cmdSave->click();
-        EXPECT_TRUE(messages.texts().join('|').contains("Updated")) << messages.texts().join('|').toStdString();
+        EXPECT_TRUE(messages.texts().join('|').contains("Updated"))
+            << messages.texts().join('|').toStdString();
     }
     gstrScreenMode.clear();
     EXPECT_EQ(TaxPaidUpTo::firstTaxDay(viaScreen), QDate(2024, 3, 1));
@@ -1111,8 +1172,9 @@ TEST_F(TaxHeadsTest, TheBacklogTakesNoEntryDateStillToCome)
         ASSERT_TRUE(text);
         database->exec("DELETE FROM TEMP_APROVE WHERE RECP_NO = ?", {v});
         database->exec("DELETE FROM VERIFY_DTLS WHERE RCPT_NO = ?", {v});
-        ASSERT_EQ(clsRegistration().updateTempAprove(v, ApprovalQueue::kBacklogPurpose, *text, "CLERK", d.strOpDt),
-                  "success");
+        ASSERT_EQ(
+            clsRegistration().updateTempAprove(v, ApprovalQueue::kBacklogPurpose, *text, "CLERK", d.strOpDt),
+            "success");
         d.strDealCd = QStringLiteral("OFFICER");
         gstrUserId = QStringLiteral("OFFICER");
         TestDatabase::grant(gstrUserId, "mnuRegBacklog");
@@ -1155,7 +1217,8 @@ TEST_F(TaxHeadsTest, TheSpecialTaxOfExemptedDaysIsOwedAsTheCounterAsksIt)
         on(kDay1);
         const QString v = QLatin1String(c.number);
         registered({c.number, 52, "LMV", "Q", "Y", "Y", 4});
-        ASSERT_FALSE(collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 100, "CASHIER", "10-Jun-2024").isEmpty());
+        ASSERT_FALSE(
+            collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 100, "CASHIER", "10-Jun-2024").isEmpty());
         if (c.collected) {
             ASSERT_FALSE(
                 collectTax(v, "Q", "01-Apr-2023", "31-Mar-2024", 10, "CASHIER", "10-Jun-2024", 97).isEmpty());
@@ -1172,11 +1235,11 @@ TEST_F(TaxHeadsTest, TheSpecialTaxOfExemptedDaysIsOwedAsTheCounterAsksIt)
         const Asked asked = atCounter(v, false);
         EXPECT_EQ(asked.from[2], QDate(2024, 4, 1));
         EXPECT_GT(asked.total[2], 0);
-        EXPECT_TRUE(collectLineAnswer(taxLine(v, "Q", "15-Jun-2024", "30-Sep-2024", 10, 97), "CASHIER",
-                                      "15-Jun-2024")
-                        .startsWith(QStringLiteral("Error: Refused: The special tax of Registration No %1 is owed "
-                                                   "from 01-Apr-2024")
-                                        .arg(v)));
+        EXPECT_TRUE(
+            collectLineAnswer(taxLine(v, "Q", "15-Jun-2024", "30-Sep-2024", 10, 97), "CASHIER", "15-Jun-2024")
+                .startsWith(QStringLiteral("Error: Refused: The special tax of Registration No %1 is owed "
+                                           "from 01-Apr-2024")
+                                .arg(v)));
         EXPECT_EQ(tax::ledger::paidUpTo(v, 97), c.collected ? QDate(2024, 3, 31) : QDate());
         const QString receipt = enter(v, 55, alteration(52, "LMV", "", "", "N"));
         EXPECT_EQ(decide(receipt, v, 55, alteration(52, "LMV", "", "", "N")), c.refusal);
@@ -2342,22 +2405,25 @@ TEST_F(TaxHeadsTest, ReceiptsPaidWithOneDraftAreNamedAsTheCancellationTakesThemW
         case Kind::LaterPeriod:
             later = collectTax(v1, "Q", "01-Jul-2024", "30-Sep-2024", 100, "CASHIER", "15-Jun-2024");
             ASSERT_FALSE(later.isEmpty());
-            road += QStringLiteral(", once Receipt No %1 of a later period of its tax is cancelled there first")
-                        .arg(later);
-            refused = QStringLiteral("Receipt No %1 pays the road tax of Registration No %2 for 01-Apr-2023 to "
-                                     "30-Jun-2024, and a later period of it stands on Receipt No %3: cancelled "
-                                     "before it, this period would be left unpaid. Cancel Receipt No %3 first.")
-                          .arg(first, v1, later);
+            road +=
+                QStringLiteral(", once Receipt No %1 of a later period of its tax is cancelled there first")
+                    .arg(later);
+            refused =
+                QStringLiteral("Receipt No %1 pays the road tax of Registration No %2 for 01-Apr-2023 to "
+                               "30-Jun-2024, and a later period of it stands on Receipt No %3: cancelled "
+                               "before it, this period would be left unpaid. Cancel Receipt No %3 first.")
+                    .arg(first, v1, later);
             break;
         case Kind::ReliedOn: {
-            ASSERT_FALSE(
-                collectTax(v1, "Q", "01-Apr-2023", "30-Jun-2024", 10, "CASHIER", "15-Jun-2024", 59).isEmpty());
+            ASSERT_FALSE(collectTax(v1, "Q", "01-Apr-2023", "30-Jun-2024", 10, "CASHIER", "15-Jun-2024", 59)
+                             .isEmpty());
             const QString service = enter(v1, 49, conversion(102, "MGV", "Q"));
             ASSERT_TRUE(decide(service, v1, 49, conversion(102, "MGV", "Q")).startsWith("VerifySuccess"));
             road.clear();
-            refused = along + QStringLiteral("The conversion approved on 15-Jun-2024 (receipt %1) relied on "
-                                             "the road tax of Receipt No %2, You can not Cancel this Receipt.")
-                                  .arg(service, first);
+            refused =
+                along + QStringLiteral("The conversion approved on 15-Jun-2024 (receipt %1) relied on "
+                                       "the road tax of Receipt No %2, You can not Cancel this Receipt.")
+                            .arg(service, first);
             break;
         }
         }
@@ -2419,8 +2485,9 @@ TEST_F(TaxHeadsTest, TwoVehiclesPaidTogetherTwiceAreNamedWithTheirLaterQuartersF
     TestDatabase::openCounters(QStringLiteral("OFFICER"), {QStringLiteral("mnuRcptCancel")});
     gstrUserId = QStringLiteral("OFFICER");
     const QString road = ClsTaxSlab::receiptCancellation(first[1]).road;
-    EXPECT_TRUE(road.startsWith(QStringLiteral("at \"Cancellations - Fee-Receipt\" on the day it was taken, once "
-                                               "the receipts of later periods of their tax, Receipt No ")))
+    EXPECT_TRUE(
+        road.startsWith(QStringLiteral("at \"Cancellations - Fee-Receipt\" on the day it was taken, once "
+                                       "the receipts of later periods of their tax, Receipt No ")))
         << road.toStdString();
     for (const QString &r : later)
         EXPECT_TRUE(road.contains(r)) << road.toStdString();
@@ -2430,7 +2497,8 @@ TEST_F(TaxHeadsTest, TwoVehiclesPaidTogetherTwiceAreNamedWithTheirLaterQuartersF
         gstrUserId = QStringLiteral("OFFICER");
         const QStringList with =
             ClsTaxSlab().receiptsCancelledWith(r, "15-Jun-2024", "OFFICER", "WRONG").receipts;
-        return clsRegistrationFees().cancelReceipt(r, v, "WRONG", false, false, "15-Jun-2024", "OFFICER", with);
+        return clsRegistrationFees().cancelReceipt(r, v, "WRONG", false, false, "15-Jun-2024", "OFFICER",
+                                                   with);
     };
     EXPECT_EQ(cancel(later[0], vehicles[0]), "success");
     EXPECT_EQ(cancel(first[1], vehicles[1]), "success");
@@ -2711,4 +2779,565 @@ TEST_F(TaxHeadsTest, AClearanceIsHeldByTheDaysItsPaymentTookOff)
             database->exec("UPDATE TAX_SLAB SET DATE_FROM = ? WHERE TAX_TYPE = 58 AND SLAB_CODE = 5",
                            {flatFrom});
     }
+}
+
+// An approval that starts the tax afresh judges the days before it: days an
+// exemption covered were read exempted, and its start row settles them. A
+// goods carrier (1200 a quarter, calendar quarters; with its additional
+// tax of 50 a quarter, or none) paid to 31-Mar-2024, or a cab paid by the
+// year to then, is exempted from 01-Apr-2024 with no end on 15-Jun-2024; on
+// 15-Jul-2024 it is converted (to a car on life-time or one-time tax) or its
+// seats altered, approved with nothing owed; then the exemption is cleared
+// to end on 30-Apr-2024. The clearance is taken, and the days it frees up to
+// the day before the approval are owed as open balances, each head's tax of
+// them as the vehicle was taxed then, fined to the day of the clearance:
+// for the carrier, 01-May..30-Jun of its April-June quarter, 1200 less the
+// exempted April's share 396 (30 of 91 days, rounded up) = 804, and
+// 01-Jul..14-Jul of its July-September quarter, 1200 less the share of the
+// 78 days after them 1018 = 182: 986; the fine of the first quarter due
+// 01-May, late past 30-May by three months' count at 2 %, 48 (the second is
+// within its 30 days); its additional tax 33 + 7 = 40, fine 2. The cab of 6
+// seats pays 500 a seat less one, 2500 a year and 10 % cess: 01-May..14-Jul
+// is 75 of 365 days, 2500 - 1987 = 513 and cess 51, fine 6 % = 34. A
+// receipt that reckoned May and June exempted (paid on 15-Jun after the
+// exemption) and whose clearance the approval moved owes its freed days
+// with it (cleared to 20-May: 540 + 182, fine 4 % of 540 = 22). An
+// exemption entered after the approval, or days a receipt had paid in full
+// before the exemption was entered, leave nothing owed. The officer is
+// told the amounts; the road tax counter asks them before any other period.
+TEST_F(TaxHeadsTest, DaysAnApprovalReadExemptedAreOwedOnceTheExemptionIsClearedEarlier)
+{
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClearance"));
+    enum Paid { kToMarch, kMayJuneExempted, kPaidAheadFirst, kWithAdditionalTax };
+    const struct
+    {
+        const char *number;
+        const char *service;
+        Paid paid;
+        bool exemptAfterApproval;
+        const char *clearedTo;
+        const char *from; // the first day owed ("" for none)
+        qint64 roadTax, roadFine, addlTax, addlFine;
+    } cases[] = {
+        {"KA01HE0001", "conversion to life-time tax", kToMarch, false, "30-Apr-2024", "01-May-2024", 986, 48,
+         0, 0},
+        {"KA01HE0002", "conversion to one-time tax", kToMarch, false, "30-Apr-2024", "01-May-2024", 986, 48,
+         0, 0},
+        {"KA01HE0003", "alteration of the seats", kToMarch, false, "30-Apr-2024", "01-May-2024", 564, 34, 0,
+         0},
+        {"KA01HE0004", "conversion to life-time tax", kMayJuneExempted, false, "20-May-2024", "21-May-2024",
+         722, 22, 0, 0},
+        {"KA01HE0005", "alteration of the seats", kToMarch, true, "30-Apr-2024", "", 0, 0, 0, 0},
+        {"KA01HE0006", "alteration of the seats", kPaidAheadFirst, false, "30-Apr-2024", "", 0, 0, 0, 0},
+        {"KA01HE0007", "conversion to life-time tax", kWithAdditionalTax, false, "30-Apr-2024", "01-May-2024",
+         986, 48, 40, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.number) + " " + c.service);
+        const QString v = QLatin1String(c.number);
+        const bool alteration = QByteArray(c.service).startsWith("alteration");
+        on(kDay1);
+        if (alteration) {
+            registered({c.number, 52, "LMV", "Y", "N", "N", 6});
+            ASSERT_FALSE(collectTax(v, "Y", "01-Apr-2023",
+                                    c.paid == kPaidAheadFirst ? "31-Mar-2025" : "31-Mar-2024", 3000,
+                                    "CASHIER", "14-Jun-2024")
+                             .isEmpty());
+        } else if (c.paid == kWithAdditionalTax) {
+            ASSERT_NO_FATAL_FAILURE(carrierPaid(c.number, "31-Mar-2024", "31-Mar-2024"));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(roadTaxPaidToMarch(c.number));
+        }
+        const Writer service =
+            alteration ? this->alteration(52, "LMV", "4", "", "")
+                       : conversion(7, "LMV", QByteArray(c.service).contains("one-time") ? "O" : "L");
+        const int purpose = alteration ? 55 : 49;
+        gstrUserId = QStringLiteral("CASHIER");
+        QString refusal;
+        const QString exemptedFrom = c.paid == kMayJuneExempted ? "01-May-2024" : "01-Apr-2024";
+        const auto exempt = [&] {
+            gstrUserId = QStringLiteral("CASHIER");
+            ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, exemptedFrom, "", "COMMISSIONER", "P1", "10-Jun-2024",
+                                                  "FLOOD", "CASHIER", "", &refusal),
+                      1)
+                << refusal.toStdString();
+        };
+        if (!c.exemptAfterApproval)
+            exempt();
+        if (c.paid == kMayJuneExempted)
+            atCounter(v, true); // Apr-Jun, May and June exempted
+        on(kDay2);
+        if (c.exemptAfterApproval) {
+            // Paid up to the day before the approval, as the approval asks.
+            atCounter(v, true);
+        }
+        const QString receipt = enter(v, purpose, service);
+        const QString approved = decide(receipt, v, purpose, service);
+        ASSERT_TRUE(approved.startsWith(QLatin1String("VerifySuccess"))) << approved.toStdString();
+        ASSERT_EQ(TaxPaidUpTo::of(v), QDate(2024, 7, 14));
+        if (c.exemptAfterApproval)
+            exempt();
+
+        gstrUserId = QStringLiteral("CASHIER");
+        refusal.clear();
+        QString owed;
+        ASSERT_EQ(ClsTaxSlab().updateTaxExemp(v, exemptedFrom, QLatin1String(c.clearedTo), "14-Jul-2024",
+                                              "RTO", "15-Jul-2024", "CASHIER", &refusal, &owed),
+                  1)
+            << refusal.toStdString();
+        const auto balance = [&](int purCd, const char *column) {
+            return database
+                ->scalar(
+                    QStringLiteral("SELECT %1 FROM TAX_BALANCE WHERE REGN_NO = ? AND PUR_CD = ? AND RECP_NO "
+                                   "IS NULL")
+                        .arg(QLatin1String(column)),
+                    {v, purCd})
+                .toLongLong();
+        };
+        if (!*c.from) {
+            EXPECT_TRUE(owed.isEmpty()) << owed.toStdString();
+            EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ?", {v}), 0);
+            EXPECT_FALSE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+            continue;
+        }
+        const QString named =
+            QStringLiteral("The %1 approved on 15-Jul-2024 (receipt %2) read the days from %3 "
+                           "to 14-Jul-2024 exempted: their road tax is owed now, Rs. %4 and its "
+                           "fine Rs. %5.")
+                .arg(alteration ? "alteration" : "conversion", receipt, c.from)
+                .arg(c.roadTax)
+                .arg(c.roadFine);
+        EXPECT_TRUE(owed.startsWith(named)) << owed.toStdString();
+        EXPECT_TRUE(
+            owed.endsWith(QStringLiteral("asks it as an open balance, before any other period, with its "
+                                         "fine reckoned to the day it is collected; until it is "
+                                         "collected, the vehicle's tax is not clear.")))
+            << owed.toStdString();
+        EXPECT_EQ(balance(58, "BAL_TAX"), c.roadTax);
+        EXPECT_EQ(balance(58, "BAL_FINE"), c.roadFine);
+        EXPECT_EQ(balance(59, "BAL_TAX"), c.addlTax);
+        EXPECT_EQ(balance(59, "BAL_FINE"), c.addlFine);
+        EXPECT_EQ(
+            database
+                ->scalar("SELECT MIN(TAX_FROM) || ' ' || MAX(TAX_UPTO) FROM TAX_BALANCE WHERE REGN_NO = ?",
+                         {v})
+                .toString(),
+            rt::parseDate(QLatin1String(c.from))->toString(Qt::ISODate) + QStringLiteral(" 2024-07-14"));
+        // Every judge reads the days owed; the counter asks them first.
+        EXPECT_TRUE(TaxPaidUpTo::owesOn(v, kDay2));
+        EXPECT_FALSE(clsCheck().chkTaxClear(v, "15-Jul-2024"));
+        EXPECT_TRUE(listedAsDefaulter(v));
+        const Asked asked = atCounter(v, false);
+        EXPECT_EQ(asked.from[0], *rt::parseDate(QLatin1String(c.from))) << asked.refusal.toStdString();
+        EXPECT_EQ(asked.total[0], double(c.roadTax + c.roadFine));
+        EXPECT_EQ(asked.total[1], double(c.addlTax + c.addlFine));
+    }
+}
+
+// The demo road's shape on a carrier with both heads: its freed days owed
+// as a balance are collected at the counter; cancelling that receipt opens
+// the balance again, and it is collected once more; the car's life-time
+// tax is then asked from the day of the approval and, paid, every judge
+// reads the vehicle clear. Until the balance is collected a later service
+// waits for it, naming it and the counter.
+TEST_F(TaxHeadsTest, ABalanceOfFreedDaysIsCollectedReopenedByItsCancellationAndThenEveryJudgeAgrees)
+{
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClearance"));
+    const QString v = QStringLiteral("KA01HE0101");
+    ASSERT_NO_FATAL_FAILURE(carrierPaid("KA01HE0101", "31-Mar-2024", "31-Mar-2024"));
+    QString refusal;
+    gstrUserId = QStringLiteral("CASHIER");
+    ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Apr-2024", "", "COMMISSIONER", "P1", "10-Jun-2024", "FLOOD",
+                                          "CASHIER", "", &refusal),
+              1)
+        << refusal.toStdString();
+    on(kDay2);
+    const Writer car = conversion(7, "LMV", "L");
+    const QString converted = enter(v, 49, car);
+    ASSERT_TRUE(decide(converted, v, 49, car).startsWith(QLatin1String("VerifySuccess")));
+    gstrUserId = QStringLiteral("CASHIER");
+    ASSERT_EQ(ClsTaxSlab().updateTaxExemp(v, "01-Apr-2024", "30-Apr-2024", "14-Jul-2024", "RTO",
+                                          "15-Jul-2024", "CASHIER", &refusal),
+              1)
+        << refusal.toStdString();
+
+    // A later service waits for the balance, naming it and its counter.
+    const Writer jeep = conversion(12, "LMV", "L");
+    const QString again = enter(v, 49, jeep);
+    EXPECT_EQ(
+        decide(again, v, 49, jeep),
+        QStringLiteral("Error: Vehicle %1 owes an open balance of its road tax and additional tax of "
+                       "01-May-2024 to 14-Jul-2024 (Rs. 1076 with its fine): the road tax counter (Tax > "
+                       "\"Road Tax - Collection\") asks it; collect it there before the conversion is "
+                       "approved.")
+            .arg(v));
+
+    const auto open = [&] {
+        return count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {v});
+    };
+    atCounter(v, true);
+    ASSERT_EQ(open(), 0);
+    const QString collected =
+        database->scalar("SELECT MAX(RECP_NO) FROM TAX_BALANCE WHERE REGN_NO = ?", {v}).toString();
+    EXPECT_EQ(
+        count("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ?", {collected}) +
+            count("SELECT COALESCE(SUM(TAX_AMT + FINE), 0) FROM ARD_TAX WHERE RECP_NO = ?", {collected}),
+        1076);
+    // The balance paid, the car owes its life-time tax from the approval on.
+    EXPECT_EQ(atCounter(v, false).from[0], kDay2);
+
+    TestDatabase::openCounters(QStringLiteral("CASHIER"), {QStringLiteral("mnuRcptCancel")});
+    ASSERT_EQ(
+        clsRegistrationFees().cancelReceipt(collected, v, "WRONG", false, false, "15-Jul-2024", "CASHIER"),
+        "success");
+    EXPECT_EQ(open(), 2);
+    EXPECT_FALSE(clsCheck().chkTaxClear(v, "15-Jul-2024"));
+    const Asked collectedAgain = atCounter(v, true);
+    EXPECT_EQ(collectedAgain.total[0] + collectedAgain.total[1], 1076);
+    ASSERT_EQ(open(), 0);
+
+    // The life-time tax taken, every judge reads the vehicle clear, and the
+    // conversion waiting is approved.
+    atCounter(v, true);
+    EXPECT_EQ(TaxPaidUpTo::of(v), TaxPaidUpTo::lifeTime());
+    EXPECT_FALSE(TaxPaidUpTo::owesOn(v, kDay2));
+    EXPECT_TRUE(clsCheck().chkTaxClear(v, "15-Jul-2024"));
+    EXPECT_FALSE(listedAsDefaulter(v));
+    EXPECT_TRUE(decide(again, v, 49, jeep).startsWith(QLatin1String("VerifySuccess")));
+}
+
+// The freed days are priced as the vehicle was taxed before the approval
+// that read them exempted, whatever was recorded of it since. A goods
+// carrier of class 101 (1200 a quarter, calendar quarters, its additional
+// tax 50 a quarter), exempted from 01-Apr-2024 with no end on 15-Jun-2024,
+// served on 15-Jul-2024, its exemption cleared to 30-Apr-2024: by hand, as
+// the paid carrier of DaysAnApprovalReadExemptedAreOwedOnceTheExemptionIs-
+// ClearedEarlier, 01-May..14-Jul owes road tax 804 + 182 = 986 and
+// additional tax 33 + 7 = 40; cleared on 15-Jul, fines 48 and 2; cleared on
+// 15-Aug, 804 late past 31-May four months' count at 3 % (12 %) and 182
+// late past 31-Jul two at 2 % (4 %): 96.48 + 7.28 = 104, and 3.96 + 0.28 =
+// 4. A carrier registered on 01-Apr-2024 and exempted from that day never
+// paid: its quarters still run from its first tax day and its mode is the
+// quarterly option it was taxed by, whatever the class it is converted to
+// is taxed by (the car's life-time or one-time tax, the cab's yearly tax);
+// a conversion recorded before conversions kept the option is priced by
+// the mode of the payment before the days, or by the one mode its old
+// class's slabs name (class 101: quarterly). A later
+// alteration of the cab's laden weight (7000 to 9000 kg, which the carrier
+// slabs price at 2500 a quarter) changes nothing of the carrier's days.
+TEST_F(TaxHeadsTest, TheFreedDaysArePricedAsTheVehicleWasTaxedBeforeTheApproval)
+{
+    enum Shape { kNeverPaid, kOptionNotRecorded, kPaidOptionNotRecorded, kAlteredLater };
+    const struct
+    {
+        const char *number;
+        Shape shape;
+        int toClass;
+        const char *toOption;
+        qint64 roadFine, addlFine;
+    } cases[] = {
+        {"KA01HF0001", kNeverPaid, 7, "L", 48, 2},      {"KA01HF0002", kNeverPaid, 7, "O", 48, 2},
+        {"KA01HF0003", kNeverPaid, 52, "Y", 48, 2},     {"KA01HF0004", kOptionNotRecorded, 7, "L", 48, 2},
+        {"KA01HF0005", kAlteredLater, 52, "Y", 104, 4}, {"KA01HF0006", kPaidOptionNotRecorded, 7, "L", 48, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        const QString v = QLatin1String(c.number);
+        on(kDay1);
+        if (c.shape == kAlteredLater || c.shape == kPaidOptionNotRecorded) {
+            ASSERT_NO_FATAL_FAILURE(carrierPaid(c.number, "31-Mar-2024", "31-Mar-2024"));
+        } else {
+            registered({c.number, 101, "LGV", "Q", "Y", "N", 2, "2024-04-01"});
+        }
+        ASSERT_NO_FATAL_FAILURE(exempt(v, "01-Apr-2024"));
+        on(kDay2);
+        QString receipt;
+        ASSERT_NO_FATAL_FAILURE(served(v, 49, conversion(c.toClass, "LMV", c.toOption), &receipt));
+        EXPECT_EQ(
+            database->scalar("SELECT OLD_TAX_OPT FROM VEH_CONV WHERE RCPT_NO = ?", {receipt}).toString(),
+            "Q");
+        if (c.shape == kOptionNotRecorded || c.shape == kPaidOptionNotRecorded) // as an earlier release did
+            database->exec("UPDATE VEH_CONV SET OLD_TAX_OPT = NULL WHERE RCPT_NO = ?", {receipt});
+        if (c.shape == kAlteredLater) {
+            on(QDate(2024, 8, 15));
+            ASSERT_NO_FATAL_FAILURE(served(v, 55, alteration(52, "LMV", "", "9000", "")));
+            ASSERT_EQ(database->scalar("SELECT LD_WT FROM OWNER WHERE REGN_NO = ?", {v}).toInt(), 9000);
+        }
+        QString owed;
+        ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024", &owed));
+        const auto balance = [&](int purCd, const char *column) {
+            return database
+                ->scalar(QStringLiteral("SELECT SUM(%1) FROM TAX_BALANCE WHERE REGN_NO = ? AND PUR_CD = ? "
+                                        "AND RECP_NO IS NULL AND FREED_BY = ?")
+                             .arg(QLatin1String(column)),
+                         {v, purCd, receipt})
+                .toLongLong();
+        };
+        EXPECT_EQ(balance(58, "BAL_TAX"), 986) << owed.toStdString();
+        EXPECT_EQ(balance(58, "BAL_FINE"), c.roadFine);
+        EXPECT_EQ(balance(59, "BAL_TAX"), 40) << owed.toStdString();
+        EXPECT_EQ(balance(59, "BAL_FINE"), c.addlFine);
+        EXPECT_TRUE(owed.contains(
+            QStringLiteral("their additional tax is owed now, Rs. 40 and its fine Rs. %1.").arg(c.addlFine)))
+            << owed.toStdString();
+        EXPECT_TRUE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+        const Asked asked = atCounter(v, false);
+        EXPECT_EQ(asked.from[0], QDate(2024, 5, 1)) << asked.refusal.toStdString();
+        EXPECT_EQ(asked.total[0], double(986 + c.roadFine));
+        EXPECT_EQ(asked.total[1], double(40 + c.addlFine));
+    }
+}
+
+// Where nothing tells the tax option the vehicle was taxed by before a
+// conversion recorded by an earlier release (no payment before the freed
+// days, the old class's slabs naming more than one mode: a car's life-time
+// and yearly tax), the clearance is taken and the officer is told that the
+// days are owed and cannot be priced, and which screen records what they
+// owe: nothing is priced at 0 unsaid. The car's additional tax, which its
+// options never named, is owed nothing and not told.
+TEST_F(TaxHeadsTest, FreedDaysThatCannotBePricedAreToldWithTheRoadThatRecordsThem)
+{
+    const QString v = QStringLiteral("KA01HF0101");
+    registered({"KA01HF0101", 7, "LMV", "Y", "N", "N", 4, "2024-04-01"});
+    ASSERT_NO_FATAL_FAILURE(exempt(v, "01-Apr-2024"));
+    on(kDay2);
+    QString receipt;
+    ASSERT_NO_FATAL_FAILURE(served(v, 49, conversion(52, "LMV", "Y"), &receipt));
+    database->exec("UPDATE VEH_CONV SET OLD_TAX_OPT = NULL WHERE RCPT_NO = ?", {receipt});
+    QString owed;
+    ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024", &owed));
+    EXPECT_EQ(owed,
+              QStringLiteral("The conversion approved on 15-Jul-2024 (receipt %1) read the days from "
+                             "01-May-2024 to 14-Jul-2024 exempted: their road tax is owed now but cannot be "
+                             "priced: the tax option the vehicle was taxed by before the approval is not on "
+                             "record, no payment before those days tells it, and the old class's slabs price "
+                             "it in more than one mode; what they owe is recorded by an order at Tax > \"Tax "
+                             "Clearance/Refund and Balance/Manual Recovery\".")
+                  .arg(receipt));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ?", {v}), 0);
+}
+
+// The freed days are arrears like any other: their fine runs, by the
+// engine's penalty rule for each period, to the day the counter collects
+// them, and the counter books what it asks. The carrier's days cleared on
+// 15-Jul-2024 and collected on 15-Jan-2025, or cleared on 26-Dec-2024 (in
+// the office's days without penalty) and collected on 02-Jan-2025: by hand
+// 804 late past 31-May nine months' count at 3 % (27 %) and 182 late past
+// 31-Jul seven (21 %): 217.08 + 38.22 = 255; the additional tax 33 and 7:
+// 8.91 + 1.47 = 10. The rows keep what was collected. A balance of freed
+// days an earlier release wrote bears no approval: the upgrade tells it by
+// its shape (entered the day an exemption of the vehicle was cleared to an
+// end before it, ending the day an approval's start settles) and names that
+// approval's receipt, leaving an order's balance as it was (run twice,
+// nothing more changes), so that its fine runs alike.
+TEST_F(TaxHeadsTest, TheFreedDaysFineRunsToTheDayTheyAreCollected)
+{
+    const struct
+    {
+        const char *number;
+        QDate clearedOn, collectedOn;
+        bool writtenByAnEarlierRelease;
+    } cases[] = {
+        {"KA01HF0201", kDay2, QDate(2025, 1, 15), false},
+        {"KA01HF0202", QDate(2024, 12, 26), QDate(2025, 1, 2), false},
+        {"KA01HF0203", kDay2, QDate(2025, 1, 15), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        const QString v = QLatin1String(c.number);
+        on(kDay1);
+        QString receipt;
+        ASSERT_NO_FATAL_FAILURE(carrierConvertedWhileExempted(c.number, &receipt));
+        on(c.clearedOn);
+        ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024"));
+        if (c.writtenByAnEarlierRelease) {
+            gstrUserId = QStringLiteral("ADMIN");
+            ASSERT_EQ(ClsTaxSlab().UpdateTaxClear(balanceOrder(v, "01-Apr-2023", "31-Mar-2024", 100)),
+                      "success");
+            database->exec("UPDATE TAX_BALANCE SET FREED_BY = NULL WHERE REGN_NO = ?", {v});
+            const QString marked = QStringLiteral(
+                "SELECT GROUP_CONCAT(PUR_CD || ' ' || TAX_FROM || ' ' || COALESCE(FREED_BY, '-'), '; ') FROM "
+                "(SELECT * FROM TAX_BALANCE WHERE REGN_NO = ? ORDER BY TAX_FROM, PUR_CD)");
+            const QString expected =
+                QStringLiteral("58 2023-04-01 -; 58 2024-05-01 %1; 59 2024-05-01 %1").arg(receipt);
+            for (int run = 0; run < 2; ++run) {
+                for (const dbtexts::Migration &m : dbtexts::migrations())
+                    if (QLatin1String(m.name).startsWith(QLatin1String("0134_")))
+                        OfficeSchema::runMigration(gCnn, m);
+                EXPECT_EQ(database->scalar(marked, {v}).toString(), expected);
+            }
+        }
+        on(c.collectedOn);
+        if (c.writtenByAnEarlierRelease)
+            atCounter(v, true); // the order's balance, oldest first
+        const Asked asked = atCounter(v, true);
+        EXPECT_EQ(asked.total[0], 986.0 + 255);
+        EXPECT_EQ(asked.total[1], 40.0 + 10);
+        const QString collected =
+            database->scalar("SELECT MAX(RECP_NO) FROM TAX_BALANCE WHERE REGN_NO = ?", {v}).toString();
+        ASSERT_FALSE(collected.isEmpty());
+        EXPECT_EQ(count("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE RECP_NO = ?", {collected}), 1241);
+        EXPECT_EQ(count("SELECT SUM(TAX_AMT + FINE) FROM ARD_TAX WHERE RECP_NO = ?", {collected}), 50);
+        EXPECT_EQ(count("SELECT SUM(BAL_TAX + BAL_FINE) FROM TAX_BALANCE WHERE RECP_NO = ?", {collected}),
+                  1291);
+        EXPECT_FALSE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+    }
+}
+
+// An officer's balance order replaces the balances orders left and keeps
+// the freed days' balances beside it: the counter asks the order's period,
+// then the freed days, and every judge reads the vehicle owing until both
+// are collected.
+TEST_F(TaxHeadsTest, AnOrdersBalanceKeepsTheFreedDaysBalancesBesideIt)
+{
+    const QString v = QStringLiteral("KA01HF0301");
+    ASSERT_NO_FATAL_FAILURE(carrierConvertedWhileExempted("KA01HF0301"));
+    ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024"));
+    const auto open = [&](const char *kind) {
+        return count(QStringLiteral("SELECT COALESCE(SUM(BAL_TAX + BAL_FINE), 0) FROM TAX_BALANCE WHERE "
+                                    "REGN_NO = ? AND RECP_NO IS NULL AND FREED_BY IS %1")
+                         .arg(QLatin1String(kind)),
+                     {v});
+    };
+    ASSERT_EQ(open("NOT NULL"), 1076);
+    // Two orders, the second replacing the first.
+    gstrUserId = QStringLiteral("ADMIN");
+    ASSERT_EQ(ClsTaxSlab().UpdateTaxClear(balanceOrder(v, "01-Apr-2023", "31-Mar-2024", 300)), "success");
+    ASSERT_EQ(ClsTaxSlab().UpdateTaxClear(balanceOrder(v, "01-Apr-2023", "31-Mar-2024", 100)), "success");
+    EXPECT_EQ(open("NULL"), 100);
+    EXPECT_EQ(open("NOT NULL"), 1076);
+
+    const Asked order = atCounter(v, true);
+    EXPECT_EQ(order.from[0], QDate(2023, 4, 1));
+    EXPECT_EQ(order.total[0], 100);
+    EXPECT_TRUE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+    EXPECT_FALSE(clsCheck().chkTaxClear(v, "15-Jul-2024"));
+    const Asked freed = atCounter(v, true);
+    EXPECT_EQ(freed.from[0], QDate(2024, 5, 1));
+    EXPECT_EQ(freed.total[0] + freed.total[1], 1076);
+    EXPECT_EQ(open("NULL") + open("NOT NULL"), 0);
+    EXPECT_FALSE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+}
+
+// The officer's end was wrong: the authority's exemption of the freed days
+// (01-May..30-Sep-2024) is entered at "Tax Exemption". Its writer reckons
+// the freed days' balance anew: the cab whose seats were altered owes
+// nothing for days exempted again, and every judge reads it clear up to
+// the approval. That exemption cleared in turn to 31-May, the days from
+// 01-Jun are owed once more, and asked.
+TEST_F(TaxHeadsTest, AnExemptionEnteredOverTheFreedDaysTakesThemOffTheirBalance)
+{
+    const QString v = QStringLiteral("KA01HF0401");
+    registered({"KA01HF0401", 52, "LMV", "Y", "N", "N", 6});
+    ASSERT_FALSE(collectTax(v, "Y", "01-Apr-2023", "31-Mar-2024", 3000, "CASHIER", "14-Jun-2024").isEmpty());
+    ASSERT_NO_FATAL_FAILURE(exempt(v, "01-Apr-2024"));
+    on(kDay2);
+    ASSERT_NO_FATAL_FAILURE(served(v, 55, alteration(52, "LMV", "4", "", "")));
+    ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024"));
+    ASSERT_EQ(count("SELECT SUM(BAL_TAX + BAL_FINE) FROM TAX_BALANCE WHERE REGN_NO = ?", {v}), 564 + 34);
+
+    ASSERT_NO_FATAL_FAILURE(exempt(v, "01-May-2024", "30-Sep-2024"));
+    EXPECT_EQ(count("SELECT SUM(BAL_TAX + BAL_FINE) FROM TAX_BALANCE WHERE REGN_NO = ?", {v}), 0);
+    EXPECT_FALSE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+    EXPECT_TRUE(clsCheck().chkTaxClear(v, "15-Jul-2024"));
+    EXPECT_FALSE(listedAsDefaulter(v));
+    const Asked asked = atCounter(v, false);
+    EXPECT_EQ(asked.from[0], kDay2) << asked.refusal.toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-May-2024", "31-May-2024"));
+    EXPECT_GT(count("SELECT SUM(BAL_TAX) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {v}), 0);
+    EXPECT_TRUE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+    EXPECT_EQ(atCounter(v, false).from[0], QDate(2024, 5, 1));
+}
+
+// An open balance is owed for the approval of a new registration as for
+// every judge of tax paid, whatever the vehicle's class: a two-wheeler, whose
+// road tax the approvals waive, holding an officer's balance waits for it;
+// collected at the counter, it is approved.
+TEST_F(TaxHeadsTest, AnOpenBalanceIsOwedForTheNewRegistrationsApprovalWhateverTheClass)
+{
+    const QString v = QStringLiteral("KA01HF0501");
+    registered({"KA01HF0501", 1, "2WN", "L", "N", "N", 2});
+    ASSERT_TRUE(ApprovalQueue::taxWaived(1));
+    gstrUserId = QStringLiteral("ADMIN");
+    ASSERT_EQ(ClsTaxSlab().UpdateTaxClear(balanceOrder(v, "01-Apr-2023", "31-Mar-2024", 100)), "success");
+    EXPECT_TRUE(TaxPaidUpTo::owesOn(v, kDay1));
+    EXPECT_FALSE(ApprovalQueue::taxCollected(QString(), v));
+    atCounter(v, true);
+    EXPECT_TRUE(ApprovalQueue::taxCollected(QString(), v));
+}
+
+// Two officers' clearance screens show one exemption open. The first clears
+// it; the second's Save is refused, naming who cleared it, when and to what
+// end, and the screens that serve the vehicle now, every typed value kept.
+// Walked: looked up again, the vehicle is not exempted; a new exemption is
+// taken at "Tax Exemption".
+TEST_F(TaxHeadsTest, AnExemptionClearedAtAnotherScreenMeanwhileIsToldWithWhoClearedIt)
+{
+    ASSERT_NO_FATAL_FAILURE(roadTaxPaidToMarch("KA01HD1201"));
+    const QString v = QStringLiteral("KA01HD1201");
+    for (const char *officer : {"CASHIER", "OFFICER"}) {
+        TestDatabase::grant(QLatin1String(officer), QStringLiteral("mnuTaxExem"));
+        TestDatabase::grant(QLatin1String(officer), QStringLiteral("mnuTaxClearance"));
+    }
+    gstrUserId = QStringLiteral("CASHIER");
+    QString refusal;
+    ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Apr-2024", "", "COMMISSIONER", "P1", "10-Apr-2024", "FLOOD",
+                                          "CASHIER", "", &refusal),
+              1)
+        << refusal.toStdString();
+    ui::ScriptedMessages messages;
+    const auto lookedUp = [&](frmTaxClearence &screen, const char *end, const char *by) {
+        ASSERT_TRUE(showActive(&screen));
+        screen.txtRegNo->setFocus();
+        screen.txtRegNoPrefix->setText(v.left(6));
+        screen.txtRegNo->setText(v.right(4));
+        ASSERT_TRUE(screen.validateControl(screen.txtRegNo)) << messages.texts().join('|').toStdString();
+        ASSERT_EQ(screen.txtExempFrom->text(), "01-Apr-2024");
+        screen.txtExempTo->setText(QLatin1String(end));
+        screen.txtPermDate1->setText("14-Jun-2024");
+        screen.txtClearedBy->setText(QLatin1String(by));
+    };
+    frmTaxClearence first, second;
+    gstrUserId = QStringLiteral("OFFICER");
+    ASSERT_NO_FATAL_FAILURE(lookedUp(second, "31-May-2024", "DTO"));
+    gstrUserId = QStringLiteral("CASHIER");
+    ASSERT_NO_FATAL_FAILURE(lookedUp(first, "30-Apr-2024", "RTO"));
+    first.cmdSave->click();
+    ASSERT_EQ(messages.lastText(), "Tax exemption is cleared");
+
+    gstrUserId = QStringLiteral("OFFICER");
+    messages.clear();
+    second.cmdSave->click();
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList{QStringLiteral(
+                        "The exemption of vehicle %1 from 01-Apr-2024 was cleared meanwhile by user CASHIER, "
+                        "to end on 30-Apr-2024 (cleared by RTO; the clearance is dated 15-Jun-2024). Nothing "
+                        "was saved. Look "
+                        "the vehicle up again at \"Tax\" > \"Tax Exemption Clearance\"; a new exemption is "
+                        "entered at \"Tax\" > \"Tax Exemption\".")
+                        .arg(v)});
+    EXPECT_EQ(second.txtExempTo->text(), "31-May-2024");
+    EXPECT_EQ(second.txtClearedBy->text(), "DTO");
+    EXPECT_EQ(database->scalar("SELECT EXEM_TO || ' ' || C_DEAL_CD FROM TAX_EXEM WHERE REGN_NO = ?", {v})
+                  .toString(),
+              "2024-04-30 CASHIER");
+
+    // The road it names: looked up again, nothing is open to clear; a new
+    // exemption is taken.
+    messages.clear();
+    frmTaxClearence again;
+    ASSERT_TRUE(showActive(&again));
+    again.txtRegNo->setFocus();
+    again.txtRegNoPrefix->setText(v.left(6));
+    again.txtRegNo->setText(v.right(4));
+    again.validateControl(again.txtRegNo);
+    EXPECT_EQ(messages.texts(), QStringList{"Vehicle not exempted for tax"});
+    EXPECT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Jun-2024", "", "COMMISSIONER", "P2", "14-Jun-2024", "FLOOD",
+                                          "OFFICER", "", &refusal),
+              1)
+        << refusal.toStdString();
 }

@@ -191,7 +191,8 @@ protected:
             Print::printRC(regnNo, QStringLiteral("X9999"), 29, QStringLiteral("Duplicate RC"), {});
             r.certified = capture->jobs().size() > before;
             if (!r.certified) {
-                EXPECT_TRUE(messages.texts().contains(QStringLiteral("The vehicle has not paid tax as yet.")))
+                EXPECT_TRUE(
+                    messages.lastText().startsWith(QStringLiteral("The vehicle has not paid tax as yet")))
                     << messages.texts().join('|').toStdString();
             }
         }
@@ -594,12 +595,14 @@ TEST_F(TaxPaidJudgesTest, PapersOfAReceiptAConversionVoidedSayWhatItPaidAndThatI
     EXPECT_EQ(card.report.caption("lblRemark"), "Duplicate(PAID FEE VIDE CH.No:" + fee + ")");
 }
 
-// The demo cab KA01TX2003 on the day the demo office was made: its seats
-// altered and the alteration approved, then the balance of last year an
-// order left open collected (1800): the balance's receipt, taken after the
-// approval, is cancelled as any other and the balance is open again; the
-// year's tax taken that morning (DT1001), which the approval judged, stays.
-TEST_F(TaxPaidJudgesTest, TheDemoCabsBalanceTakenAfterItsAlterationIsCancelledAsAnyOther)
+// The demo cab KA01TX2003 on the day the demo office was made: the balance
+// of last year an order left open (1800) is owed, so the approval of its
+// seats altered waits for it, naming it and the counter; collected, the
+// alteration is approved. The balance's receipt, which pays no period, is
+// cancelled as any other and the balance is open again (and owed again);
+// the year's tax taken that morning (DT1001), which the approval judged,
+// stays.
+TEST_F(TaxPaidJudgesTest, TheDemoCabsBalanceIsCollectedBeforeItsAlterationAndCancelledAsAnyOther)
 {
     const QString v = QStringLiteral("KA01TX2003");
     const QDate made = database->scalar("SELECT MIN(RECP_DT) FROM RD_TAX WHERE RECP_NO = 'DT1001'").toDate();
@@ -611,28 +614,35 @@ TEST_F(TaxPaidJudgesTest, TheDemoCabsBalanceTakenAfterItsAlterationIsCancelledAs
     particulars[15] = QStringLiteral("52");
     particulars[18] = database->scalar("SELECT VCH_CATG FROM OWNER WHERE REGN_NO = ?", {v}).toString();
     TestDatabase::openCounters(QStringLiteral("CASHIER"));
-    ASSERT_EQ(service(
-                  v, 55,
-                  [&](const QString &r, bool decide) {
-                      return clsFitness().UpdateAlteration(r, v, particulars, QStringList(4, QString()),
-                                                           QStringList(4, QString()),
-                                                           QStringList(10, QString()), gstrUserId, day,
-                                                           decide, decide ? "Y" : QString(), {}, !decide);
-                  },
-                  day),
-              "VerifySuccess");
-    const QString alteration = lastReceipt;
-    EXPECT_EQ(TaxPaidUpTo::of(v), made.addDays(-1));
     db::Recordset open = gCnn.query("SELECT TAX_FROM, TAX_UPTO, BAL_TAX, BAL_FINE FROM TAX_BALANCE WHERE "
                                     "REGN_NO = ? AND RECP_NO IS NULL",
                                     {v});
     ASSERT_FALSE(open.eof());
+    const QDate from = open.field("TAX_FROM").toDate(), upto = open.field("TAX_UPTO").toDate();
     const qint64 tax = open.field("BAL_TAX").toLongLong(), fine = open.field("BAL_FINE").toLongLong();
     EXPECT_EQ(tax + fine, 1800);
+    EXPECT_TRUE(TaxPaidUpTo::owesOn(v, made));
+    const auto altered = [&](const QString &r, bool decide) {
+        return clsFitness().UpdateAlteration(r, v, particulars, QStringList(4, QString()),
+                                             QStringList(4, QString()), QStringList(10, QString()),
+                                             gstrUserId, day, decide, decide ? "Y" : QString(), {}, !decide);
+    };
+    EXPECT_EQ(service(v, 55, altered, day),
+              QStringLiteral(
+                  "Error: Vehicle %1 owes an open balance of its road tax of %2 to %3 (Rs. 1800 with "
+                  "its fine): the road tax counter (Tax > \"Road Tax - Collection\") asks it; collect it "
+                  "there before the alteration is approved.")
+                  .arg(v, rt::formatDate(from), rt::formatDate(upto)));
+    const QString waiting = lastReceipt;
     const QString balance =
-        collectBalance(v, rt::formatDate(open.field("TAX_FROM").toDate()),
-                       rt::formatDate(open.field("TAX_UPTO").toDate()), tax, fine, "CASHIER", day);
+        collectBalance(v, rt::formatDate(from), rt::formatDate(upto), tax, fine, "CASHIER", day);
     ASSERT_FALSE(balance.isEmpty());
+    EXPECT_FALSE(TaxPaidUpTo::owesOn(v, made));
+    gstrUserId = QStringLiteral("OFFICER");
+    ApprovalQueue::noteShownCase(waiting, 55);
+    ASSERT_EQ(altered(waiting, true), "VerifySuccess");
+    const QString alteration = waiting;
+    EXPECT_EQ(TaxPaidUpTo::of(v), made.addDays(-1));
     TestDatabase::openCounters(QStringLiteral("CASHIER"), {QStringLiteral("mnuRcptCancel")});
     EXPECT_EQ(clsRegistrationFees::usedRefusal("DT1001"),
               "The alteration approved on " + day + " (receipt " + alteration +
@@ -642,4 +652,5 @@ TEST_F(TaxPaidJudgesTest, TheDemoCabsBalanceTakenAfterItsAlterationIsCancelledAs
               "success");
     EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {v}), 1);
     EXPECT_EQ(TaxPaidUpTo::of(v), made.addDays(-1));
+    EXPECT_TRUE(TaxPaidUpTo::owesOn(v, made));
 }

@@ -322,24 +322,29 @@ TEST_F(TaxRestartUpgradeTest, AStartAnEarlierStepLeftInHistoryStandsAgain)
             conversion(v, 7, "2024-06-15", first);
         earlierStart(v, what, first);
         // The colour altered on 20-Jun-2024: every clearance moved, a new start.
-        database->exec("INSERT INTO VEH_ALTER_HIST (STATE_CD, RTO_CD, REGN_NO, VH_CLASS, COLOR, SEAT_CAP, RCPT_NO, "
-                       "OP_DT) VALUES ('KA', 1, ?, 51, 'BLUE', 4, 'AL0301', '2024-06-20')",
-                       {v});
+        database->exec(
+            "INSERT INTO VEH_ALTER_HIST (STATE_CD, RTO_CD, REGN_NO, VH_CLASS, COLOR, SEAT_CAP, RCPT_NO, "
+            "OP_DT) VALUES ('KA', 1, ?, 51, 'BLUE', 4, 'AL0301', '2024-06-20')",
+            {v});
         database->exec("INSERT INTO TAX_CLEAR_HIST SELECT * FROM TAX_CLEAR WHERE REGN_NO = ?", {v});
         database->exec("DELETE FROM TAX_CLEAR WHERE REGN_NO = ?", {v});
-        database->exec("INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, OP_DT, "
-                       "PUR_CD, REMARK) VALUES ('KA', 1, ?, '2024-06-19', '2024-06-19', 'AL0301', '2024-06-20', "
-                       "58, 'Road tax starts afresh: alteration, receipt AL0301')",
-                       {v});
+        database->exec(
+            "INSERT INTO TAX_CLEAR (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, OP_DT, "
+            "PUR_CD, REMARK) VALUES ('KA', 1, ?, '2024-06-19', '2024-06-19', 'AL0301', '2024-06-20', "
+            "58, 'Road tax starts afresh: alteration, receipt AL0301')",
+            {v});
         const QStringList earlier = run({"0085_", "0086_", "0087_", "0105_", "0106_"});
         EXPECT_EQ(paid(v), QString()) << "left never cleared: " << earlier.join('\n').toStdString();
         const QStringList notes = run({"0132_"});
-        EXPECT_EQ(notes, QStringList{QStringLiteral(
-                             "Registration No KA01UP0301: the start its %1 (receipt RKA01UP0301) gave its road "
-                             "tax, which an earlier upgrade step left in history when it gave back what a later "
-                             "alteration had moved, stands again: its road tax is read as paid up to 14-Jun-2024, "
-                             "and the counter asks it from the day after.")
-                                         .arg(QLatin1String(what))});
+        EXPECT_EQ(
+            notes,
+            QStringList{
+                QStringLiteral(
+                    "Registration No KA01UP0301: the start its %1 (receipt RKA01UP0301) gave its road "
+                    "tax, which an earlier upgrade step left in history when it gave back what a later "
+                    "alteration had moved, stands again: its road tax is read as paid up to 14-Jun-2024, "
+                    "and the counter asks it from the day after.")
+                    .arg(QLatin1String(what))});
         EXPECT_EQ(paid(v), "14-Jun-2024");
         const QString after = TestDatabase::everyRow();
         EXPECT_TRUE(run({"0132_"}).isEmpty());
@@ -472,4 +477,47 @@ TEST_F(TaxRestartUpgradeTest, CarsNeverClearedReadTheirFirstTaxDayAsEveryJudgeRe
             EXPECT_EQ(paid(QStringLiteral("KA01UF0007")), "14-Jun-2024");
         }
     }
+}
+
+// Heads of tax an earlier release took as fees at "Fee - Tax Related", as it
+// stored them: the goods carrier KA01TX2002's additional tax for April (100
+// with a fine of 10, its period kept) and the auto KA01TX2001's, which owes
+// none (100, no period); a road tax line whose receipt was cancelled is gone
+// from the fee lines. The step names the two standing lines and changes
+// nothing: the carrier's additional tax reads paid up to where it stood, and
+// run again the step names them again and changes nothing.
+TEST_F(TaxRestartUpgradeTest, TaxAnEarlierReleaseTookAsAFeeIsNamedAndPaysNoPeriod)
+{
+    database->exec("INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, "
+                   "DEAL_CD) VALUES "
+                   "('KA', 1, 'KA01TX2002', 100, 10, 'F7001', '2026-04-10', 59, 'CASHIER'), "
+                   "('KA', 1, 'KA01TX2002', 50, 0, 'F7001', '2026-04-10', 99, 'CASHIER'), "
+                   "('KA', 1, 'KA01TX2001', 100, 0, 'F7002', '2026-04-11', 59, 'CASHIER')");
+    database->exec(
+        "INSERT INTO ACCOUNT_FEE_PERIOD (STATE_CD, RTO_CD, RECP_NO, PUR_CD, FROM_DATE, TO_DATE, REGN_NO) "
+        "VALUES ('KA', 1, 'F7001', 59, '2026-04-01', '2026-04-30', 'KA01TX2002')");
+    database->exec("INSERT INTO ACCOUNT_CANCEL (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, "
+                   "PUR_CD, DEAL_CD, "
+                   "REASON, CAN_DT) VALUES ('KA', 1, 'KA01TX2002', 900, 0, 'F7003', '2026-04-12', 58, "
+                   "'CASHIER', 'WRONG', "
+                   "'2026-04-12')");
+    const QDate additionalPaid =
+        TaxPaidUpTo::ofPurpose(QStringLiteral("ATAX_CLEAR"), QStringLiteral("KA01TX2002"), 59);
+    const QString before = TestDatabase::everyRow();
+
+    const QStringList notes = run({"0140_"});
+    EXPECT_EQ(notes,
+              (QStringList{
+                  "Tax an earlier release took as a fee at \"Fee - Tax Related\" (it cleared no period: no "
+                  "judge of tax paid reads it, and the road tax counter asks the tax of those days in "
+                  "full, or none where the vehicle owes none; the upgrade refunds nothing and clears "
+                  "nothing):",
+                  "Registration No KA01TX2001, additional tax: receipt F7002 of 11-Apr-2026, Rs.100.",
+                  "Registration No KA01TX2002, additional tax: receipt F7001 of 10-Apr-2026, Rs.100 and a "
+                  "fine of Rs.10 for 01-Apr-2026 to 30-Apr-2026."}));
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+    EXPECT_EQ(TaxPaidUpTo::ofPurpose(QStringLiteral("ATAX_CLEAR"), QStringLiteral("KA01TX2002"), 59),
+              additionalPaid);
+    EXPECT_EQ(run({"0140_"}), notes);
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
 }

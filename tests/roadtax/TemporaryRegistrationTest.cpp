@@ -188,9 +188,13 @@ TEST_F(TemporaryRegistrationTest, OnlyABareChassisPaysAgainOnItsTemporaryRegistr
         EXPECT_EQ(refusalOf(number), QLatin1String(c.refusal)) << c.provisional;
     }
     // The demo office's registered bus, its fitness approved and its tax paid,
-    // and a vehicle known only from the backlog.
+    // a vehicle known only from the backlog, and two cars entered from the
+    // backlog with the fee of their first registration on record beside
+    // their tax receipts: the register holds them registered.
     EXPECT_EQ(refusalOf(QStringLiteral("KA01MB2002")), "");
     EXPECT_EQ(refusalOf(QStringLiteral("KA01  2002")), "");
+    EXPECT_EQ(refusalOf(QStringLiteral("KA01HS4301")), "");
+    EXPECT_EQ(refusalOf(QStringLiteral("KA01AB4401")), "");
 }
 
 // Registration No: the carrier's first quarter is paid on its provisional

@@ -118,8 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         TaxiCase{"lapsed forty days", false, 60, false, "600", "350", 1000, 60 + 29, "600", "50", 700},
         TaxiCase{"after a failed test, whose receipt takes the retest", true, 0, true, "", "", 0, 20 + 29,
                  "600", "0", 650},
+        // The late fee of 250 less the 50 the first fee took for the same delay.
         TaxiCase{"after a failed test whose receipt is past its 90 days: no certificate again", true, 90,
-                 false, "400", "250", 700, 90 + 29, "600", "50", 700}));
+                 false, "400", "200", 650, 90 + 29, "600", "50", 700}));
 
 // "Fee - New Vehicle" offers its fitness head (FITNESS, 011) to a new transport
 // vehicle whose passed test waits for it, priced as the fitness fee of its

@@ -30,7 +30,7 @@ enum class Penalty {
 struct Opening
 {
     Penalty penalty;
-    Decision decision;  // taken on the screen (shown once the penalty is paid)
+    Decision decision;  // taken on the screen (shown once the penalty is answered)
     const char *reason; // typed over the reason box for a refusal
     const char *held;   // the reason the case holds once the penalty is answered
 };
@@ -135,7 +135,7 @@ protected:
                  : work(QStringLiteral("mnuGrntAprov"),
                         {[](QWidget *list) { type(list, "txtRcptNo", "FT2002"); }, answer, screen});
         EXPECT_EQ(opened, paid ? (QStringList{"frmAprovPending", "frmFitCommercial"})
-                               : (QStringList{"frmAprovPending", "frmFitYesNo"}))
+                               : (QStringList{"frmAprovPending", "frmFitYesNo", "frmFitCommercial"}))
             << shown().toStdString();
         if (!paid) {
             held = reasonStored();
@@ -211,6 +211,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "Y",
                    "",
                    true},
+        // Not paid, the test is disapproved all the same (a retest, a correction).
+        RemarkCase{
+            "NotPaidAndDisapproved",
+            {{Penalty::AnsweredNotPaid, Decision::Disapprove, "BRAKE TEST NOT DONE", "BRAKE TEST NOT DONE"}},
+            "N",
+            "BRAKE TEST NOT DONE",
+            false},
         RemarkCase{"NotPaidThenPaidAndDisapproved",
                    {{Penalty::AnsweredNotPaid, Decision::None, "", ""},
                     {Penalty::PaidAtTheCounter, Decision::Disapprove, "BRAKE TEST NOT DONE", ""}},

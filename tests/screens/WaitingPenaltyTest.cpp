@@ -33,8 +33,8 @@ class WaitingPenaltyTest : public DemoRoad, public ::testing::WithParamInterface
 {
 protected:
     // The officer opens FT2002 from his list and answers the penalty not paid
-    // (no counter receipt holds it), which leaves the case undecided: the
-    // amount the dialog asked.
+    // (no counter receipt holds it), which leaves the case undecided (the
+    // test opens and is closed undecided): the amount the dialog asked.
     QString openAndAnswerNotPaid()
     {
         QString pending;
@@ -47,7 +47,7 @@ protected:
                             click(dialog, "cmdOk");
                         },
                         [](QWidget *) {}}),
-                  (QStringList{"frmAprovPending", "frmFitYesNo"}))
+                  (QStringList{"frmAprovPending", "frmFitYesNo", "frmFitCommercial"}))
             << shown().toStdString();
         return pending;
     }

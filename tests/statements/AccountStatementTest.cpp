@@ -408,8 +408,9 @@ TEST_F(StatementTest, TaxPaidElsewhereCountsOnTheDayItIsEnteredNotOnTheClosedDay
 
     // At the closed counter: refused, and nothing of it is stored.
     const QStringList before = stored();
-    EXPECT_EQ(enter(QStringLiteral("15-Jun-2024")),
-              QStringLiteral("Error: Your Cash Counter is Closed, You Cannot Do Any Transaction."));
+    EXPECT_EQ(
+        enter(QStringLiteral("15-Jun-2024")),
+        tax::formatRefusal(QStringLiteral("Your Cash Counter is Closed, You Cannot Do Any Transaction.")));
     EXPECT_EQ(stored(), before);
     EXPECT_EQ(figures(QStringLiteral("15-Jun-2024")), printed);
 

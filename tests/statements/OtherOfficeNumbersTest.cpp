@@ -15,6 +15,7 @@
 #include "common/OtherOfficeReceipt.h"
 #include "common/OtherOfficeUpgrade.h"
 #include "common/PurposeCodes.h"
+#include "common/ReceiptNumber.h"
 #include "fees/forms/frmCanRcpt.h"
 #include "fitness/clsFitness.h"
 #include "printing/TaxReceipt.h"
@@ -133,6 +134,60 @@ const NumbersCase kCases[] = {
      "MYS77",
      {ui::Answer::Yes},
      "MYS77/OB"},
+    // Recorded, cancelled, recorded again and recorded from a second office:
+    // its keys to "/OC" stand whole, and the boxes that find them take them.
+    {"AFourteenCharacterNumber",
+     {{"RTO MYSORE", "KA241234567890", "KA01TX4203", false, "KA241234567890/O", true},
+      {"RTO MYSORE", "KA241234567890", "KA01TX4203", false, "KA241234567890/OB"},
+      {"RTO HASSAN", "KA241234567890", "KA01TX4202", true, "KA241234567890/OC"}},
+     {"KA241234567890/O (cancelled)", "KA241234567890/OB", "KA241234567890/OC"},
+     "KA241234567890",
+     "KA241234567890/OB",
+     "RTO MYSORE",
+     {"Receipt No KA241234567890 of RTO MYSORE is recorded here as KA241234567890/O (cancelled): type "
+      "KA241234567890/O to see it.",
+      "Receipt No KA241234567890 of RTO HASSAN is recorded here as KA241234567890/OC: type KA241234567890/OC "
+      "to see it."},
+     "KA241234567890/OC",
+     {ui::Answer::Yes},
+     "KA241234567890/OC"},
+
+    // Recorded, cancelled, recorded again and recorded from a second office:
+    // its keys to "/OC" stand whole, and the boxes that find them take them.
+    {"AFifteenCharacterNumber",
+     {{"RTO MYSORE", "KA2412345678901", "KA01TX4203", false, "KA2412345678901/O", true},
+      {"RTO MYSORE", "KA2412345678901", "KA01TX4203", false, "KA2412345678901/OB"},
+      {"RTO HASSAN", "KA2412345678901", "KA01TX4202", true, "KA2412345678901/OC"}},
+     {"KA2412345678901/O (cancelled)", "KA2412345678901/OB", "KA2412345678901/OC"},
+     "KA2412345678901",
+     "KA2412345678901/OB",
+     "RTO MYSORE",
+     {"Receipt No KA2412345678901 of RTO MYSORE is recorded here as KA2412345678901/O (cancelled): type "
+      "KA2412345678901/O to see it.",
+      "Receipt No KA2412345678901 of RTO HASSAN is recorded here as KA2412345678901/OC: type "
+      "KA2412345678901/OC to see it."},
+     "KA2412345678901/OC",
+     {ui::Answer::Yes},
+     "KA2412345678901/OC"},
+
+    // Recorded, cancelled, recorded again and recorded from a second office:
+    // its keys to "/OC" stand whole, and the boxes that find them take them.
+    {"TheLongestNumberTheCounterTakes",
+     {{"RTO MYSORE", "KA241234567890123", "KA01TX4203", false, "KA241234567890123/O", true},
+      {"RTO MYSORE", "KA241234567890123", "KA01TX4203", false, "KA241234567890123/OB"},
+      {"RTO HASSAN", "KA241234567890123", "KA01TX4202", true, "KA241234567890123/OC"}},
+     {"KA241234567890123/O (cancelled)", "KA241234567890123/OB", "KA241234567890123/OC"},
+     "KA241234567890123",
+     "KA241234567890123/OB",
+     "RTO MYSORE",
+     {"Receipt No KA241234567890123 of RTO MYSORE is recorded here as KA241234567890123/O (cancelled): type "
+      "KA241234567890123/O to see it.",
+      "Receipt No KA241234567890123 of RTO HASSAN is recorded here as KA241234567890123/OC: type "
+      "KA241234567890123/OC to see it."},
+     "KA241234567890123/OC",
+     {ui::Answer::Yes},
+     "KA241234567890123/OC"},
+
 };
 
 class OtherOfficeNumbersTest : public LedgerTest, public ::testing::WithParamInterface<NumbersCase>
@@ -198,6 +253,7 @@ TEST_P(OtherOfficeNumbersTest, IsRecordedLookedUpCancelledPrintedAndBroughtForwa
     // Looked up, typed as people write it.
     {
         frmTR_ReceiptStatus status;
+        status.show();
         status.txtRcptNo->setText(QLatin1String(c.lookedUp));
         EXPECT_TRUE(status.validateControl(status.txtRcptNo));
         const QString header = status.lblRegnNo->text();
@@ -213,6 +269,17 @@ TEST_P(OtherOfficeNumbersTest, IsRecordedLookedUpCancelledPrintedAndBroughtForwa
         for (int i = 0; i < status.lstRcptStatus->topLevelItemCount(); ++i)
             lines += status.lstRcptStatus->topLevelItem(i)->text(0).endsWith('.') ? 1 : 0;
         EXPECT_EQ(lines, 1) << "the payment's one line, no other payment's beneath it";
+        // Each key typed whole, however long, finds its own payment.
+        for (const QString &stored : c.keys) {
+            const QString key = QString(stored).remove(QStringLiteral(" (cancelled)"));
+            status.txtRcptNo->clear();
+            QTest::keyClicks(status.txtRcptNo, key);
+            EXPECT_EQ(status.txtRcptNo->text(), key);
+            EXPECT_TRUE(status.validateControl(status.txtRcptNo));
+            EXPECT_TRUE(status.lblRegnNo->text().startsWith("Registration No: " +
+                                                            OtherOfficeReceipt::byKey(key, true).vehicle))
+                << key.toStdString();
+        }
     }
 
     // Printed again, as the duplicate tax card of its vehicle (a cancelled
@@ -245,7 +312,8 @@ TEST_P(OtherOfficeNumbersTest, IsRecordedLookedUpCancelledPrintedAndBroughtForwa
         for (const ui::Answer a : c.answers)
             messages.answer(a);
         QTest::mouseClick(cancel.cmdCancel, Qt::LeftButton);
-        EXPECT_TRUE(messages.lastText().startsWith("Receipt number MYS"))
+        EXPECT_TRUE(messages.lastText().startsWith(QStringLiteral("Receipt number ") +
+                                                   QLatin1String(c.payments.front().number)))
             << messages.texts().join('|').toStdString();
         EXPECT_TRUE(messages.lastText().endsWith(" has been cancelled."))
             << messages.texts().join('|').toStdString();
@@ -364,15 +432,45 @@ protected:
         database->exec("DROP INDEX OTH_OFF_PAYMENT_FOLDED");
         database->exec("ALTER TABLE OTH_OFF_PAYMENT DROP COLUMN OFF_RCPT_FOLDED");
     }
-    // The office brought forward by this program from before 0092.
-    QStringList upgrade()
+    // As the program of d93b5da left an office it brought to version 93: a
+    // table of cancelled payments (its step 0092), but no number folded as
+    // people mean it.
+    void asAnOfficeOf93()
     {
-        gCnn.execute("DELETE FROM SCHEMA_SCRIPTS WHERE NAME >= '0092'");
+        for (const char *table : {"OTH_OFF_PAYMENT", "OTH_OFF_PAYMENT_CANCEL"}) {
+            database->exec(QStringLiteral("DROP TRIGGER %1_NUMBER_CHANGED").arg(QLatin1String(table)));
+            database->exec(QStringLiteral("DROP INDEX %1_FOLDED").arg(QLatin1String(table)));
+            database->exec(
+                QStringLiteral("ALTER TABLE %1 DROP COLUMN OFF_RCPT_FOLDED").arg(QLatin1String(table)));
+        }
+    }
+    // The office brought forward by this program from the version given,
+    // its record naming the scripts before the one given (from before 0092
+    // by default).
+    QStringList upgrade(int version = 91, const char *firstLacking = "0092")
+    {
+        gCnn.execute("DELETE FROM SCHEMA_SCRIPTS WHERE NAME >= ?", {QLatin1String(firstLacking)});
         gCnn.execute("DELETE FROM SCHEMA_VERSION");
-        gCnn.execute("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (91, '2024-06-01 00:00:00')");
+        gCnn.execute("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (?, '2024-06-01 00:00:00')",
+                     {version});
         QStringList notes;
-        EXPECT_EQ(OfficeSchema::upgrade(gCnn, &notes), 91);
+        EXPECT_EQ(OfficeSchema::upgrade(gCnn, &notes), version);
         return notes;
+    }
+    // A payment recorded under another number by an earlier program, that
+    // number folded as the office folded it then (none before 0125).
+    void recordedAs(const QString &number, const QString &as, bool folded)
+    {
+        const QVariantList keys{OtherOfficeReceipt::key(as), OtherOfficeReceipt::key(number)};
+        for (const char *table : {"RD_TAX", "RD_TAXPAID", "ARD_TAX", "ARD_TAXPAID"})
+            database->exec(
+                QStringLiteral("UPDATE %1 SET RECP_NO = ? WHERE RECP_NO = ?").arg(QLatin1String(table)),
+                keys);
+        database->exec("UPDATE TAX_CLEAR SET TCR_NO = ? WHERE TCR_NO = ?", keys);
+        database->exec("UPDATE ATAX_CLEAR SET TCR_NO = ? WHERE TCR_NO = ?", keys);
+        database->exec(
+            "UPDATE OTH_OFF_PAYMENT SET RECP_NO = ?, OFF_RCPT_NO = ?, OFF_RCPT_FOLDED = ? WHERE RECP_NO = ?",
+            {keys[0], as, folded ? QVariant(ReceiptNumber::folded(as)) : QVariant(), keys[1]});
     }
     ui::ScriptedMessages messages;
 };
@@ -525,50 +623,137 @@ TEST_F(EarlierCancellationsTest, AKeyGivenAgainIsBroughtApartOrNamed)
     EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'MYS77/OB'"), 1);
 }
 
-// An earlier program (62d955f) gave a cancelled payment's key again to the
-// next payment of its number for the same vehicle: BELAGAVI RTO's BLG7 of
-// KA01TX2002 recorded, cancelled and recorded again; RTO MYSORE's MYS88 of
-// KA01TX4201 cancelled, then RTO HASSAN's MYS88 of the same vehicle. Brought
-// forward, each cancelled payment stands apart under a key of its own, named
-// in the office's notes with the office the number is recorded from for that
-// vehicle; receipt status shows the live key's own lines alone, and finds
-// the cancelled one by its key.
-TEST_F(EarlierCancellationsTest, AKeyGivenAgainToTheSameVehicleIsBroughtApartAndNamed)
+// A cancelled payment under a key given again to the same vehicle, where
+// every other key of its number holds lines already (BLG7/OB to BLG7/OZ,
+// another vehicle's cancelled tax): it stays under its key, named once in
+// the notes of one upgrade, though two of its steps look for that shape.
+TEST_F(EarlierCancellationsTest, ACancelledPaymentNoKeyIsFreeForIsNamedOnce)
 {
-    const auto payBoth = [&](const char *office, const char *number, const QString &vehicle) {
+    payElsewhere("BELAGAVI RTO", "BLG7", "KA01TX2002", 1200);
+    cancel("BLG7/O");
+    payElsewhere("BELAGAVI RTO", "BLG7", "KA01TX2002", 1200);
+    givenAgain("BLG7/O");
+    QStringList columns;
+    for (db::Recordset rs = gCnn.query("SELECT name FROM pragma_table_info('RD_TAX_CANCEL')"); !rs.eof();
+         rs.moveNext())
+        columns << rs.field(0).toString();
+    QStringList copied;
+    for (const QString &column : std::as_const(columns))
+        copied << (column == "RECP_NO" ? "?" : column == "R_REG_NO" ? "'KA01TX4205'" : column);
+    for (char letter = 'B'; letter <= 'Z'; ++letter)
+        database->exec(QStringLiteral("INSERT INTO RD_TAX_CANCEL (%1) SELECT %2 FROM RD_TAX_CANCEL WHERE "
+                                      "RECP_NO = 'BLG7/O'")
+                           .arg(columns.join(", "), copied.join(", ")),
+                       {QStringLiteral("BLG7/O") + QLatin1Char(letter)});
+    asAnEarlierProgramsOffice();
+
+    const QString line =
+        "- Receipt key BLG7/O: the cancelled tax of Registration No KA01TX2002, Rs.1200, stands "
+        "under the key of another payment, and no key of Receipt No BLG7 is free to move it to.";
+    const QStringList notes = upgrade();
+    EXPECT_EQ(notes.count(line), 1) << notes.join('\n').toStdString();
+    EXPECT_EQ(OfficeNotes::all(gCnn).constLast().text.count(line), 1);
+    EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'BLG7/O' AND R_REG_NO = 'KA01TX2002'"), 1)
+        << "kept under its key";
+    EXPECT_EQ(upgrade(), QStringList{}) << "brought forward again, named no more";
+}
+
+// An earlier program (62d955f, version 81) gave a cancelled payment's key
+// again to the next payment of its number for the same vehicle: BELAGAVI
+// RTO's BLG7 of KA01TX2002 recorded, cancelled and recorded again; RTO
+// MYSORE's MYS880000000088 (15 characters) of KA01TX4201 cancelled, then RTO
+// HASSAN's of the same number and vehicle. It compared numbers as they stood, and recorded one receipt of RTO
+// MYSORE for two vehicles as MYS/55 and as MYS 55. The program of d93b5da
+// brought such offices to version 93 leaving both shapes as they were (its
+// step 0093 moved only another vehicle's cancelled payment), and an office
+// brought on to 133 before keeps them still (its record names 0093 and 0125).
+// Brought forward from 81, from 93 and from 133 alike, each cancelled payment
+// stands apart under a key of its own, named once in the office's notes with
+// the office the number is recorded from for that vehicle, and the receipt of
+// two spellings is named once; every row is kept. Receipt status shows the
+// live key's own lines alone, and finds the cancelled one by its key.
+namespace {
+
+// An office an earlier program left: the version its record names, the
+// first script it lacks, and how its tables stood.
+struct EarlierOffice
+{
+    const char *name;
+    int version;
+    const char *firstLacking;
+    int shape; // 81, 93, or as it stands
+};
+
+void PrintTo(const EarlierOffice &office, std::ostream *os)
+{
+    *os << office.name;
+}
+
+class KeysGivenAgainTest : public EarlierCancellationsTest,
+                           public ::testing::WithParamInterface<EarlierOffice>
+{
+};
+
+} // namespace
+
+TEST_P(KeysGivenAgainTest, AKeyGivenAgainToTheSameVehicleIsBroughtApartAndNamed)
+{
+    const EarlierOffice &office = GetParam();
+    const auto payBoth = [&](const char *at, const char *number, const QString &vehicle) {
         // Road tax 3750 and additional tax 600 on that office's receipt.
-        const QString result = save({text(taxLine(vehicle, 3750)), text(taxLine(vehicle, 600, 59))}, "O", {},
-                                    tax::formatOtherOfficePayment(
-                                        {QLatin1String(office), QLatin1String(number), "02-Jun-2024", 4350}));
+        const QString result = save(
+            {text(taxLine(vehicle, 3750)), text(taxLine(vehicle, 600, 59))}, "O", {},
+            tax::formatOtherOfficePayment({QLatin1String(at), QLatin1String(number), "02-Jun-2024", 4350}));
         ASSERT_EQ(tax::parseReceiptList(result), QStringList{QLatin1String(number)});
     };
     payBoth("BELAGAVI RTO", "BLG7", "KA01TX2002");
     cancel("BLG7/O");
     payBoth("BELAGAVI RTO", "BLG7", "KA01TX2002");
     givenAgain("BLG7/O");
-    payBoth("RTO MYSORE", "MYS88", "KA01TX4201");
-    cancel("MYS88/O");
-    payBoth("RTO HASSAN", "MYS88", "KA01TX4201");
-    givenAgain("MYS88/O");
-    asAnEarlierProgramsOffice();
+    payBoth("RTO MYSORE", "MYS880000000088", "KA01TX4201");
+    cancel("MYS880000000088/O");
+    payBoth("RTO HASSAN", "MYS880000000088", "KA01TX4201");
+    givenAgain("MYS880000000088/O");
+    payBoth("RTO MYSORE", "MYS/55", "KA01TX4203");
+    payBoth("RTO MYSORE", "MYS/56", "KA01TX4202");
+    recordedAs("MYS/56", "MYS 55", office.shape > 93);
+    if (office.shape == 81)
+        asAnEarlierProgramsOffice();
+    else if (office.shape == 93)
+        asAnOfficeOf93();
     ASSERT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'BLG7/O'"), 2) << "as that program left it";
     ASSERT_EQ(rows("RD_TAX", "RECP_NO = 'BLG7/O'") + rows("ARD_TAX", "RECP_NO = 'BLG7/O'"), 2);
+    const auto kept = [&] {
+        return QStringList{QString::number(rows("RD_TAX") + rows("ARD_TAX")),
+                           QString::number(rows("RD_TAXPAID") + rows("ARD_TAXPAID")),
+                           QString::number(rows("RD_TAX_CANCEL")), QString::number(rows("OTH_OFF_PAYMENT"))};
+    };
+    const QStringList before = kept();
 
-    const QStringList notes = upgrade();
+    const QStringList notes = upgrade(office.version, office.firstLacking);
     const QString told = OfficeNotes::all(gCnn).constLast().text;
     for (const char *line :
-         {"- Receipt No BLG7 of another office (its name was not kept; that number is recorded for the same "
-          "vehicle from BELAGAVI RTO): the tax of Registration No KA01TX2002, Rs.4350, for 01-Apr-2024 to "
-          "30-Jun-2024, cancelled on 15-Jun-2024, stood under the key BLG7/O that was given again to the "
-          "payment of KA01TX2002 of BELAGAVI RTO; it now stands under the key BLG7/OB.",
-          "- Receipt No MYS88 of another office (its name was not kept; that number is recorded for the same "
-          "vehicle from RTO HASSAN): the tax of Registration No KA01TX4201, Rs.4350, for 01-Apr-2024 to "
-          "30-Jun-2024, cancelled on 15-Jun-2024, stood under the key MYS88/O that was given again to the "
-          "payment of KA01TX4201 of RTO HASSAN; it now stands under the key MYS88/OB."}) {
-        EXPECT_TRUE(notes.contains(QLatin1String(line))) << notes.join('\n').toStdString();
-        EXPECT_TRUE(told.contains(QLatin1String(line))) << told.toStdString();
+         {"- Receipt No BLG7 of another office (its name was not kept; that number is recorded for the "
+          "same vehicle from BELAGAVI RTO): the tax of Registration No KA01TX2002, Rs.4350, for "
+          "01-Apr-2024 to 30-Jun-2024, cancelled on 15-Jun-2024, stood under the key BLG7/O that was "
+          "given again to the payment of KA01TX2002 of BELAGAVI RTO; it now stands under the key "
+          "BLG7/OB.",
+          "- Receipt No MYS880000000088 of another office (its name was not kept; that number is recorded "
+          "for the "
+          "same vehicle from RTO HASSAN): the tax of Registration No KA01TX4201, Rs.4350, for "
+          "01-Apr-2024 to 30-Jun-2024, cancelled on 15-Jun-2024, stood under the key MYS880000000088/O that "
+          "was "
+          "given again to the payment of KA01TX4201 of RTO HASSAN; it now stands under the key "
+          "MYS880000000088/OB.",
+          "- Receipt No MYS 55 of RTO MYSORE, tax: MYS 55 for Registration No KA01TX4202 (Rs.4350/-), "
+          "recorded as MYS 55/O; MYS/55 for Registration No KA01TX4203 (Rs.4350/-), recorded as "
+          "MYS/55/O."}) {
+        EXPECT_EQ(notes.count(QLatin1String(line)), 1) << notes.join('\n').toStdString();
+        EXPECT_EQ(told.count(QLatin1String(line)), 1) << told.toStdString();
     }
-    for (const char *number : {"BLG7", "MYS88"}) {
+    EXPECT_EQ(kept(), before) << "every line, break-up and payment kept";
+    EXPECT_EQ(rows("OTH_OFF_PAYMENT_CANCEL", "RECP_NO IN ('BLG7/OB', 'MYS880000000088/OB')"), 2);
+    for (const char *number : {"BLG7", "MYS880000000088"}) {
         SCOPED_TRACE(number);
         const QString key = QLatin1String(number) + QStringLiteral("/O");
         EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = ?", {key}), 0) << "nothing cancelled under the live key";
@@ -602,10 +787,18 @@ TEST_F(EarlierCancellationsTest, AKeyGivenAgainToTheSameVehicleIsBroughtApartAnd
     }
 
     // Run again: nothing moves, nothing is named twice.
-    const QString before = TestDatabase::everyRow();
-    EXPECT_EQ(OtherOfficeUpgrade::separateReusedKeys(gCnn), QStringList{});
-    EXPECT_TRUE(TestDatabase::everyRow() == before);
+    const QString again = TestDatabase::everyRow();
+    EXPECT_EQ(OtherOfficeUpgrade::shapesMended(gCnn), QStringList{});
+    EXPECT_TRUE(TestDatabase::everyRow() == again);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryVersion, KeysGivenAgainTest,
+                         ::testing::Values(EarlierOffice{"Of81", 91, "0092", 81},
+                                           EarlierOffice{"Of93", 93, "0094", 93},
+                                           EarlierOffice{"Of133", 133, "0136", 133}),
+                         [](const ::testing::TestParamInfo<EarlierOffice> &row) {
+                             return std::string(row.param.name);
+                         });
 
 // Numbers an earlier program kept apart that are one receipt by their groups
 // of letters and digits: RTO MYSORE's tax recorded as MYS/055 for KA01TX4203

@@ -8,8 +8,9 @@
 #include "platform/runtime/Dates.h"
 
 // A passed fitness test of a registered vehicle under its fee receipt, as the
-// inspection screen hands it to the pending write: tested today, valid a year,
-// entered by the logged-in user; no particulars recorded.
+// inspection screen hands it to the pending write: tested today, valid up to
+// the day the screen shows for it (clsFitness::testValidity), entered by the
+// logged-in user; no particulars recorded.
 inline FitnessInspection passedTest(const QString &vehicle, const QString &receipt)
 {
     FitnessInspection f;
@@ -19,7 +20,7 @@ inline FitnessInspection passedTest(const QString &vehicle, const QString &recei
     f.strFitResult = QStringLiteral("P");
     f.strFitChkDt = rt::formatDate(rt::Clock::today());
     f.strFitChkTim = QStringLiteral("11:00 AM");
-    f.strFitValidity = rt::formatDate(rt::Clock::today().addYears(1));
+    f.strFitValidity = rt::formatDate(*clsFitness::testValidity(vehicle, receipt, rt::Clock::today()));
     f.strUser = gstrUserId;
     f.blnOldvehicle = true;
     return f;

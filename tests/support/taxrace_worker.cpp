@@ -9,7 +9,11 @@
 // whose screen opened the vehicle's conversion case (the fee receipt of
 // purpose 49 of the vehicle; to class 51, "MMV"), approves it as it was
 // entered. ROLE "cancel": USER cancels the vehicle's latest road-tax
-// receipt, as the cancellation screen showed it. ROLE "correct": each item
+// receipt, as the cancellation screen showed it. ROLE "clear-A" or
+// "clear-B": the officer USER, whose clearance screen showed the vehicle's
+// exemption from the day the item names after "=" (VEHICLE=dd-mmm-yyyy)
+// open, clears it to end on that day ("cleared" or why it was refused);
+// ROLE "correct": each item
 // is "VEHICLE=RECEIPT", and USER moves that tax receipt onto the vehicle
 // (the tax receipt correction). In each round both workstations look first,
 // then meet (each leaves the file ROLE.N in FOLDER and waits for the
@@ -61,7 +65,8 @@ int main(int argc, char *argv[])
         const QDir folder(args[3]);
         const QString &role = args[4];
         if (!QStringList{QStringLiteral("collect"), QStringLiteral("exempt"), QStringLiteral("approve"),
-                         QStringLiteral("approve-L"), QStringLiteral("cancel"), QStringLiteral("correct")}
+                         QStringLiteral("approve-L"), QStringLiteral("cancel"), QStringLiteral("correct"),
+                         QStringLiteral("clear-A"), QStringLiteral("clear-B")}
                  .contains(role))
             return QStringLiteral("no role ") + role;
         const QString mode = role == QLatin1String("approve-L") ? QStringLiteral("L") : QStringLiteral("Q");
@@ -87,6 +92,19 @@ int main(int argc, char *argv[])
                 act = [vehicle, receipt] {
                     return ClsTaxSlab().CorrectTaxReceipt(receipt, vehicle, QStringLiteral("RACE"), kToday,
                                                           gstrUserId);
+                };
+            } else if (role.startsWith(QLatin1String("clear-"))) {
+                const db::Recordset open = ClsTaxSlab().GetExemNotClrd(vehicle);
+                if (open.eof())
+                    return QStringLiteral("no open exemption of ") + vehicle;
+                const QString from = rt::formatDate(open.field(QStringLiteral("EXEM_FR")).toDate());
+                const QString end = vehicles[n].section(QLatin1Char('='), 1);
+                act = [vehicle, from, end] {
+                    QString refusal;
+                    return ClsTaxSlab().updateTaxExemp(vehicle, from, end, kToday, QStringLiteral("RTO"),
+                                                       kToday, gstrUserId, &refusal) == 1
+                               ? QStringLiteral("cleared")
+                               : refusal;
                 };
             } else if (role == QLatin1String("collect")) {
                 // The counter's look-up: what it read of the vehicle's tax.

@@ -323,8 +323,8 @@ TEST_F(CollectionSaveTest, DealerTaxIsClearedWithNoLastDayButAFirstDay)
     tax::CollectionLine withoutStart = dealer;
     withoutStart.fromDate = "";
     const QString before = TestDatabase::everyRow();
-    EXPECT_EQ(save({text(withoutStart)}),
-              "Error: The start of the period of purpose 98 of A \"\" is not a date; nothing was saved.");
+    EXPECT_EQ(refusal(save({text(withoutStart)})),
+              "The start of the period of purpose 98 of A \"\" is not a date; nothing was saved.");
     EXPECT_TRUE(TestDatabase::everyRow() == before);
     ASSERT_EQ(tax::parseReceiptList(save({text(dealer)})), QStringList{"T1"});
     EXPECT_EQ(rows("ARD_TAX", "PUR_CD = 98 AND TAX_FROM = '2024-04-01' AND TAX_UPTO IS NULL"), 1);
@@ -392,10 +392,10 @@ TEST_F(CollectionSaveTest, AnotherOfficesReceiptPaysOnceAndNeverWithoutItsAmount
         EXPECT_EQ(refusal(save({text(taxLine("B", 500))}, "O", {}, record)), incomplete)
             << record.toStdString();
     // Its number's key must fit the ledger's receipt columns whole.
-    EXPECT_EQ(
-        refusal(save({text(taxLine("B", 500))}, "O", {},
-                     tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/2024/5678901", "02-Jun-2024", 500}))),
-        "Other Office Receipt No MYS/2024/5678901 has 16 characters; at most 15 are recorded.");
+    EXPECT_EQ(refusal(save(
+                  {text(taxLine("B", 500))}, "O", {},
+                  tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/2024/567890123", "02-Jun-2024", 500}))),
+              "Other Office Receipt No MYS/2024/567890123 has 18 characters; at most 17 are recorded.");
     EXPECT_EQ(rows("RD_TAX"), 1);
     EXPECT_EQ(rows("OTH_OFF_PAYMENT"), 1);
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST"), 1);
@@ -569,7 +569,8 @@ TEST_F(CollectionSaveTest, AnExcessOnAFeeLineIsRefusedNotLost)
     addAllBook("T", 1, 100);
     tax::CollectionLine fee = taxLine("A", 150, 99);
     fee.excessAmt = 75;
-    EXPECT_TRUE(save({text(fee), text(taxLine("A", 500))}, "D", {draft("DD9", 725)}).startsWith("Error: "));
+    EXPECT_EQ(refusal(save({text(fee), text(taxLine("A", 500))}, "D", {draft("DD9", 725)})),
+              "The excess paid by the instruments cannot be booked on the fee line 99 of A.");
     EXPECT_EQ(rows("ACCOUNT") + rows("RD_TAX") + rows("TAX_DRAFT"), 0);
 }
 

@@ -194,7 +194,7 @@ TEST_F(LedgerTest, EveryTwinKeepsItsTablesColumnsInOrder)
     EXPECT_EQ(columns("TAX_CLEAR_HIST"), columns("TAX_CLEAR"));
     EXPECT_EQ(columns("RD_TAX_CANCEL").mid(0, columns("RD_TAX").size()), columns("RD_TAX"));
     EXPECT_EQ(columns("RD_TAXPAID").mid(0, 14).join(","),
-              "STATE_CD VARCHAR(2),RTO_CD INTEGER,RECP_NO VARCHAR(17),PRV_ADJUSTMENT DECIMAL(14,2),TAX "
+              "STATE_CD VARCHAR(2),RTO_CD INTEGER,RECP_NO VARCHAR(20),PRV_ADJUSTMENT DECIMAL(14,2),TAX "
               "DECIMAL(14,2),"
               "EXEMPTED DECIMAL(14,2),REBATE DECIMAL(14,2),SURCHARGE DECIMAL(14,2),PENALTY "
               "DECIMAL(14,2),EXCESS_AMT "

@@ -311,37 +311,59 @@ QString seriesUse(const QString &category)
         .arg(cat);
 }
 
+namespace {
+
+// The shared connection on the office in the file, of this program's schema
+// version, in a transaction; closed again when it ends. Its journal mode is
+// left as found: only what the caller writes is written.
+class AtBuiltVersion
+{
+public:
+    explicit AtBuiltVersion(const QString &filePath)
+    {
+        if (!QFileInfo(filePath).isFile())
+            throw db::DbError(QStringLiteral("%1 does not exist.").arg(filePath));
+        OfficeSchema::Standing standing;
+        try {
+            gCnn.open(db::sqliteConnectionString(filePath), {}, {}, 0, db::Journal::AsFound);
+            m_transaction.emplace(gCnn);
+            standing = OfficeSchema::standing(gCnn);
+        } catch (const db::DbError &error) {
+            throw db::DbError(QStringLiteral("%1 holds no office database (%2). Nothing was changed.")
+                                  .arg(filePath, error.description()));
+        }
+        if (standing.newer())
+            throw db::DbError(OfficeSchema::newerRefusal(standing));
+        if (standing.older())
+            throw db::DbError(
+                QStringLiteral("The office database is at schema version %1, older than version "
+                               "%2 of this program: bring it forward first (quorvel-initdb "
+                               "--upgrade %3). Nothing was changed.")
+                    .arg(standing.stored)
+                    .arg(standing.built)
+                    .arg(filePath));
+    }
+    ~AtBuiltVersion()
+    {
+        m_transaction.reset();
+        gCnn.close();
+    }
+    AtBuiltVersion(const AtBuiltVersion &) = delete;
+    AtBuiltVersion &operator=(const AtBuiltVersion &) = delete;
+    void commit() { m_transaction->commit(); }
+
+private:
+    std::optional<db::Transaction> m_transaction;
+};
+
+} // namespace
+
 QString addSeries(const QString &filePath, const NewSeries &given)
 {
     if (const QStringList refused = seriesRefusals(given); !refused.isEmpty())
         throw db::DbError(refused.join(QLatin1Char(' ')));
     const NewSeries s = storedForm(given);
-    if (!QFileInfo(filePath).isFile())
-        throw db::DbError(QStringLiteral("%1 does not exist.").arg(filePath));
-    struct Closed
-    {
-        ~Closed() { gCnn.close(); }
-    } closed;
-    // The office's journal mode is left as found: only the series is written.
-    std::optional<db::Transaction> transaction;
-    OfficeSchema::Standing standing;
-    try {
-        gCnn.open(db::sqliteConnectionString(filePath), {}, {}, 0, db::Journal::AsFound);
-        transaction.emplace(gCnn);
-        standing = OfficeSchema::standing(gCnn);
-    } catch (const db::DbError &error) {
-        throw db::DbError(QStringLiteral("%1 holds no office database (%2). Nothing was added.")
-                              .arg(filePath, error.description()));
-    }
-    if (standing.newer())
-        throw db::DbError(OfficeSchema::newerRefusal(standing));
-    if (standing.older())
-        throw db::DbError(QStringLiteral("The office database is at schema version %1, older than version %2 "
-                                         "of this program: bring it forward first (quorvel-initdb --upgrade "
-                                         "%3). Nothing was added.")
-                              .arg(standing.stored)
-                              .arg(standing.built)
-                              .arg(filePath));
+    AtBuiltVersion office(filePath);
     const db::Recordset held = gCnn.query(
         QStringLiteral("SELECT SERI, ALPHA FROM UP_MAST WHERE UPPER(TRIM(CAT)) = ?"), {s.category});
     if (!held.eof())
@@ -358,8 +380,41 @@ QString addSeries(const QString &filePath, const NewSeries &given)
                   s.from.toInt(), s.from.toInt(), s.to.toInt()});
     // Numbers the office holds under these letters already are passed over.
     const QString usedBefore = clsMaster::seriesUsedBefore(s.series, s.letters);
-    transaction->commit();
+    office.commit();
     return usedBefore;
+}
+
+QString rebateRefusal(const QString &percent)
+{
+    const QString text = percent.trimmed();
+    if (text.isEmpty())
+        return QStringLiteral("The rebate is missing (--percent, a percentage from 0 to 100).");
+    static const QRegularExpression form(QStringLiteral(R"(^\d{1,3}(\.\d{1,2})?$)"));
+    if (!form.match(text).hasMatch() || text.toDouble() > 100)
+        return QStringLiteral("The rebate \"%1\" is not a percentage from 0 to 100 (at most two decimals).")
+            .arg(text);
+    return {};
+}
+
+double setFullYearRebate(const QString &filePath, const QString &percent)
+{
+    if (const QString refusal = rebateRefusal(percent); !refusal.isEmpty())
+        throw db::DbError(refusal);
+    AtBuiltVersion office(filePath);
+    const db::Recordset before = gCnn.query(
+        QStringLiteral("SELECT AMT_TYPE, AMOUNT FROM TAX_PARAMETER WHERE PARAM_CD = ?"), {kFullYearRebate});
+    if (before.eof())
+        throw db::DbError(
+            QStringLiteral("The office holds no full-year rebate (TAX_PARAMETER %1). Nothing was "
+                           "changed.")
+                .arg(kFullYearRebate));
+    const double was = before.text(QStringLiteral("AMT_TYPE")).trimmed() == QLatin1String("%")
+                           ? before.field(QStringLiteral("AMOUNT")).toDouble()
+                           : 0;
+    gCnn.execute(QStringLiteral("UPDATE TAX_PARAMETER SET AMT_TYPE = '%', AMOUNT = ? WHERE PARAM_CD = ?"),
+                 {percent.trimmed().toDouble(), kFullYearRebate});
+    office.commit();
+    return was;
 }
 
 Upgrade upgrade(const QString &filePath)

@@ -60,8 +60,8 @@ void create(const QString &filePath, const NewOffice &office);
 
 // A registration number series added to an office: the category the
 // allotment asks for (a class's parameters name it; "AL" is the program's
-// own, and "TM", the temporary numbers that no screen hands out, is refused), the series and letters that begin its numbers, and its
-// range, whose first number is the first allotted.
+// own, and "TM", the temporary numbers that no screen hands out, is refused), the series and letters that
+// begin its numbers, and its range, whose first number is the first allotted.
 struct NewSeries
 {
     QString category; // 1 to kCategoryLength letters or digits
@@ -86,6 +86,20 @@ QString seriesUse(const QString &category);
 // version, a category the office holds already (the series screen renews
 // it) and a series and letters another category holds.
 QString addSeries(const QString &filePath, const NewSeries &series);
+
+// The road tax counter's full-year rebate (TAX_PARAMETER 4): the share, in
+// per cent, of a whole year's periodic tax paid at once that is taken off.
+// A new office starts with the demo's 5 %; no screen changes it.
+constexpr int kFullYearRebate = 4;
+// Why the text is no rebate (a percentage from 0 to 100, at most two
+// decimals); empty when it is one.
+QString rebateRefusal(const QString &percent);
+// Sets the full-year rebate of the office in the file, of this program's
+// schema version, and answers the rate it replaced (0 for none). Refuses
+// (throws db::DbError, the file unchanged) what rebateRefusal() refuses, a
+// missing file, one that holds no office and an office of an older or a
+// newer schema version.
+double setFullYearRebate(const QString &filePath, const QString &percent);
 
 // What an upgrade found and did.
 struct Upgrade

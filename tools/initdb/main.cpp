@@ -6,6 +6,7 @@
 // quorvel-initdb --notes FILE: prints the notes the office keeps for its users.
 // quorvel-initdb --add-series FILE --category CAT --series SERI [--letters AB] --from N --to N:
 //     adds a registration number series to the office.
+// quorvel-initdb --full-year-rebate FILE --percent N: sets the road tax counter's full-year rebate.
 #include "DemoReceipts.h"
 #include "OfficeDatabase.h"
 
@@ -128,7 +129,8 @@ const char *const kUsage =
     "       quorvel-initdb --upgrade FILE\n"
     "       quorvel-initdb --notes FILE\n"
     "       quorvel-initdb --add-series FILE --category CAT --series SERI [--letters AB]\n"
-    "                      --from N --to N\n";
+    "                      --from N --to N\n"
+    "       quorvel-initdb --full-year-rebate FILE --percent N\n";
 
 const char *const kAddSeriesHelp =
     "With --add-series it adds to the office in FILE the number series of a category\n"
@@ -171,6 +173,40 @@ int addSeries(QStringList args, QTextStream &out, QTextStream &err)
             << series.to.trimmed().toInt() << ": " << OfficeDatabase::seriesUse(category) << ".\n";
         if (!usedBefore.isEmpty())
             out << usedBefore << "\n";
+    } catch (const db::DbError &error) {
+        err << "quorvel-initdb: " << QString(error.description()).replace(QStringLiteral("\r\n"), "\n")
+            << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+const char *const kRebateHelp =
+    "With --full-year-rebate it sets the office's full-year rebate: the per cent of a\n"
+    "whole year of periodic road tax paid at once (a year, two half years, four\n"
+    "quarters or twelve months) that the road tax counter takes off; 0 for none.\n"
+    "A new office starts with 5; no screen changes it.\n";
+
+// quorvel-initdb --full-year-rebate FILE --percent N: sets the rebate.
+int setRebate(QStringList args, QTextStream &out, QTextStream &err)
+{
+    QString percent;
+    bool usage = false;
+    takeOption(args, QStringLiteral("--percent"), percent, usage);
+    if (usage || args.size() != 1 || args.first().startsWith(QLatin1Char('-'))) {
+        err << kUsage << kRebateHelp;
+        return 2;
+    }
+    if (const QString refusal = OfficeDatabase::rebateRefusal(percent); !refusal.isEmpty()) {
+        err << "quorvel-initdb: " << refusal << "\n";
+        return 2;
+    }
+    const QString path = QFileInfo(args.first()).absoluteFilePath();
+    try {
+        const double was = OfficeDatabase::setFullYearRebate(path, percent);
+        out << "The full-year rebate of " << path << " is now " << percent.trimmed().toDouble()
+            << " % (it was " << was << " %): the road tax counter takes it off a whole year of periodic "
+            << "tax paid at once.\n";
     } catch (const db::DbError &error) {
         err << "quorvel-initdb: " << QString(error.description()).replace(QStringLiteral("\r\n"), "\n")
             << "\n";
@@ -241,6 +277,8 @@ int main(int argc, char *argv[])
     }
     if (!args.isEmpty() && args.first() == QLatin1String("--add-series"))
         return addSeries(args.mid(1), out, err);
+    if (!args.isEmpty() && args.first() == QLatin1String("--full-year-rebate"))
+        return setRebate(args.mid(1), out, err);
     const bool demo = args.removeAll(QStringLiteral("--demo")) > 0;
     const bool passwordOnStdin = args.removeAll(QStringLiteral("--admin-password-stdin")) > 0;
     QList<DemoUser> users;

@@ -349,7 +349,7 @@ int frmMakerModel::fuelCode() const
 
 QString frmMakerModel::bodyType() const
 {
-    return cboBodyType->currentText().left(3);
+    return Main::frontCode(cboBodyType->currentText());
 }
 
 bool frmMakerModel::makerValidate()
@@ -437,7 +437,7 @@ bool frmMakerModel::modelsValidate()
     if (found) {
         const QString body = rs.text(QStringLiteral("BODY_TP"));
         for (int i = 0; i < cboBodyType->count(); ++i)
-            if (cboBodyType->itemText(i).left(3) == body) {
+            if (Main::frontCode(cboBodyType->itemText(i)) == body.trimmed()) {
                 cboBodyType->setCurrentIndex(i);
                 break;
             }

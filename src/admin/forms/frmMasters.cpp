@@ -1,5 +1,7 @@
 #include "admin/forms/frmMasters.h"
 
+#include "common/CodedItems.h"
+
 #include "admin/MasterCodes.h"
 #include "admin/clsMaster.h"
 #include "common/ConnectionSettings.h"
@@ -214,12 +216,11 @@ void frmMasters::okClicked()
 
 void frmMasters::tabsClicked()
 {
-    const QString item = cboTabs->currentText();
-    const qsizetype colon = item.indexOf(QLatin1Char(':'));
-    if (cboTabs->currentIndex() < 0 || colon < 0)
+    const QString table = Main::strFind_Code(cboTabs->currentText(), QStringLiteral("R"));
+    if (cboTabs->currentIndex() < 0 || table.isEmpty())
         return;
-    if (!openTable(item.mid(colon + 1).trimmed()))
-        ui::critical(QStringLiteral("The table %1 cannot be opened.").arg(item.mid(colon + 1).trimmed()));
+    if (!openTable(table))
+        ui::critical(QStringLiteral("The table %1 cannot be opened.").arg(table));
 }
 
 bool frmMasters::openTable(const QString &table)

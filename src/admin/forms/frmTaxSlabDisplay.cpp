@@ -4,6 +4,7 @@
 
 #include "admin/SlabText.h"
 #include "admin/TaxSlabAdmin.h"
+#include "common/CodedItems.h"
 #include "common/PrintTexts.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxColumns.h"
@@ -34,33 +35,28 @@ QList<slab::ListItem> itemsOf(const QListWidget *list)
     return items;
 }
 
-// The code of an item after its first colon, as the slab lists hold it
-// (letters as they stand, digits as their number); "" when the colon is
-// missing or stands first.
+// The code of an item after its last colon (Main::strFind_Code), as the
+// slab lists hold it (letters as they stand, digits as their number); ""
+// when the item has no colon. A name of any text (one beginning with a
+// colon too) is read past, as the save reads it.
 QString itemCode(const QString &text)
 {
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    if (colon < 1)
-        return {};
-    return tax::criterionCode(text.mid(colon + 1));
+    return tax::criterionCode(Main::strFind_Code(text, QStringLiteral("R")));
 }
 
-// The class code before the colon of a class item ("" when none).
+// The class code in front of a class item (Main::frontCode; "" when none).
 QString classCode(const QString &text)
 {
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    if (colon < 1)
-        return {};
     bool numeric = false;
-    const double value = text.left(colon).trimmed().toDouble(&numeric);
+    const double value = Main::frontCode(text).toDouble(&numeric);
     return numeric ? QString::number(value, 'g', 15) : QString();
 }
 
-// The number after the first colon of a combo's text, or fallback.
+// The number after the last colon of a combo's text, or fallback.
 int numberAfterColon(const QString &text, int fallback)
 {
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    return colon < 0 ? fallback : int(rt::val(text.mid(colon + 1).trimmed()));
+    return text.contains(QLatin1Char(':')) ? int(rt::val(Main::strFind_Code(text, QStringLiteral("R"))))
+                                           : fallback;
 }
 
 void tick(QListWidget *list, int row, bool on)
@@ -621,9 +617,7 @@ void frmTaxSlab::showSlab()
     if (other == 0)
         CboOther->setCurrentIndex(0);
     else
-        chooseFirst(CboOther, [&](const QString &item) {
-            return item.indexOf(QLatin1Char(':')) > 0 && numberAfterColon(item, -1) == other;
-        });
+        chooseFirst(CboOther, [&](const QString &item) { return numberAfterColon(item, -1) == other; });
 
     const auto showCodes = [&](QListWidget *list, QString &member, const char *column) {
         const QString stored = text(rs, column);

@@ -63,14 +63,12 @@ const std::pair<const char *, const char *> kItems[] = {
 // one or two letters, as the class's parameters store it.
 QString seriesCategory(const QString &item)
 {
-    const qsizetype colon = item.lastIndexOf(QLatin1Char(':'));
-    return colon < 0 ? QString() : item.mid(colon + 1).trimmed();
+    return Main::strFind_Code(item, QStringLiteral("R"));
 }
 
 QString columnOf(const QListWidgetItem *item)
 {
-    const qsizetype colon = item->text().indexOf(QLatin1Char(':'));
-    return colon < 0 ? QString() : item->text().mid(colon + 1).trimmed();
+    return Main::strFind_Code(item->text(), QStringLiteral("R"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "admin/forms/frmTaxSlabParm.h"
 
 #include "admin/TaxSlabAdmin.h"
+#include "common/CodedItems.h"
 #include "common/forms/FieldChecks.h"
 #include "common/globals.h"
 #include "fitness/clsFitness.h"
@@ -42,11 +43,11 @@ void moveSelected(QListWidget *from, QListWidget *to)
     to->sortItems();
 }
 
-// The first item whose first three characters are the code goes to the other list.
+// The first item whose code (Main::frontCode) is the code goes to the other list.
 void moveCode(QListWidget *from, QListWidget *to, const QString &code)
 {
     for (int i = 0; i < from->count(); ++i)
-        if (from->item(i)->text().left(3) == code) {
+        if (Main::frontCode(from->item(i)->text()) == code.trimmed()) {
             to->addItem(from->item(i)->text());
             delete from->takeItem(i);
             to->sortItems();
@@ -58,7 +59,7 @@ QStringList codesOf(const QListWidget *list)
 {
     QStringList codes;
     for (int i = 0; i < list->count(); ++i)
-        codes.append(list->item(i)->text().left(3));
+        codes.append(Main::frontCode(list->item(i)->text()));
     return codes;
 }
 

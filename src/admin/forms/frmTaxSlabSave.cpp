@@ -4,6 +4,7 @@
 
 #include "admin/SlabText.h"
 #include "admin/TaxSlabAdmin.h"
+#include "common/CodedItems.h"
 #include "common/forms/KeyFilters.h"
 #include "taxengine/ClsTaxSlab.h"
 
@@ -33,10 +34,10 @@ qint64 wholeOf(const QLineEdit *box)
     return rt::roundHalfEven(valueOf(box));
 }
 
+// The number after the last colon of a combo's text (Main::strFind_Code), or 0.
 int numberAfterColon(const QString &text)
 {
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    return colon < 0 ? 0 : int(rt::val(text.mid(colon + 1).trimmed()));
+    return int(rt::val(Main::strFind_Code(text, QStringLiteral("R"))));
 }
 
 // The whole text is a number (a leading sign or blanks make it none).

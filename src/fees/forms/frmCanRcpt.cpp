@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 using namespace PostregControls;
@@ -84,8 +85,10 @@ frmCanRcpt::frmCanRcpt(QWidget *parent) : ui::Form(parent)
     setObjectName(QStringLiteral("frmCanRcpt"));
     setWindowTitle(QStringLiteral("Receipt Cancellation"));
     auto *layout = new QFormLayout(this);
-    // Another office's number is typed as that office gave it ("MYS/55").
-    txtRcptNo = textBox(this, "txtRcptNo", 17, ReceiptNumber::tag(QStringLiteral("Receipt No")));
+    // Another office's number is typed as that office gave it ("MYS/55"),
+    // or by the key it stands under here, of any length the program gives.
+    txtRcptNo = textBox(this, "txtRcptNo", std::max(17, OtherOfficeReceipt::longestKey()),
+                        ReceiptNumber::tag(QStringLiteral("Receipt No")));
     txtReason = textArea(this, "txtReason", 100, QStringLiteral("Reason For Cancellation;S;N"));
     layout->addRow(QStringLiteral("Receipt No."), txtRcptNo);
     layout->addRow(QStringLiteral("Mention WHY the receipt was cancelled:"), txtReason);

@@ -136,9 +136,6 @@ void frmFee1::fillFee()
     cboVchFee->addItem(QString());
     for (; !rsFeeCodes.eof(); rsFeeCodes.moveNext()) {
         const int code = rsFeeCodes.field(QStringLiteral("A_CODE")).toInt();
-        // The screen adds the service fee itself: a line of it would charge it twice.
-        if (code == frmFee2::kServiceFee)
-            continue;
         // A fitness fee is taken for the passed test that waits for it, which
         // its inspection then uses; without one no test would ever use it.
         if (FitnessFees::isFitnessHead(code) && (type != 1 || !blnTestWaits))

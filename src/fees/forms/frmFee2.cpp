@@ -444,6 +444,14 @@ bool frmFee2::lookUpVehicle()
             missing + QStringLiteral("\nPlease Check These Fields is Blank or Wrongly Entered in Database."));
         return false;
     }
+    // A screen whose lists offer the vehicle nothing says so, and where the
+    // heads of tax are taken.
+    if (cboFee1[0]->count() < 2)
+        ui::information(
+            QStringLiteral("No fee is offered for vehicle %1 at this screen: the office's fee schedule names "
+                           "none here for its class. A head of tax (road tax, additional tax, special tax, "
+                           "dealer's tax) is taken at the road tax counter, Tax > \"Road Tax - Collection\".")
+                .arg(regnNo));
     return true;
 }
 
@@ -462,9 +470,8 @@ void frmFee2::fill_combofee()
 {
     if (intVhClass == 0)
         return;
+    // The lists are filled afresh, emptied where the schedule offers nothing.
     db::Recordset rsFeeCodes = objReg.getAllFeeCodes(intVhClass, gstrFeeMode, blnTransport ? 1 : 2);
-    if (rsFeeCodes.eof())
-        return;
     for (int i = 0; i < kLines; ++i) {
         QComboBox *list = cboFee1[size_t(i)];
         const QSignalBlocker quiet(list);
@@ -474,7 +481,7 @@ void frmFee2::fill_combofee()
     }
     // The count decides the enabled lines, rows left out below included; a
     // surrendered vehicle's one line is its release.
-    const int count = blnSurrendered ? 1 : rsFeeCodes.recordCount();
+    const int count = rsFeeCodes.eof() ? 0 : blnSurrendered ? 1 : rsFeeCodes.recordCount();
     for (int i = count; i < kLines; ++i)
         cboFee1[size_t(i)]->setEnabled(false);
     for (; !rsFeeCodes.eof(); rsFeeCodes.moveNext()) {
@@ -485,9 +492,7 @@ void frmFee2::fill_combofee()
         // vehicle uses, whatever screens the office's fee list names for it.
         if (code == FitnessFees::kFitness || (code == FitnessFees::kFitnessFee && !blnTransport))
             continue;
-        // The screen adds the service fee to every receipt itself: a line of it
-        // would charge it twice.
-        if (code == kServiceFee || (blnSurrendered && code != kReleaseOfRC))
+        if (blnSurrendered && code != kReleaseOfRC)
             continue;
         const QString item = rsFeeCodes.text(QStringLiteral("A_DESC")) + QString(100, QLatin1Char(' ')) +
                              QStringLiteral(":") + rt::zeroPad(code, 3);

@@ -73,7 +73,7 @@ public:
     void calcCategoryFee(int purCd, int line);
 
     // The purpose the screen adds to every receipt by itself.
-    static constexpr int kServiceFee = 99;
+    static constexpr int kServiceFee = clsRegistrationFees::kServiceFee;
     // The one purpose a vehicle whose certificate is surrendered pays: its release.
     static constexpr int kReleaseOfRC = 66;
 
@@ -83,13 +83,6 @@ public:
     // The fee head's text of an item: everything before that colon (the
     // description and its padding).
     static QString headOf(const QString &item);
-    // The longest validity a new registration is given on its temporary
-    // certificate (a bare chassis's; other bodies get 30 days).
-    static constexpr qint64 kTemporaryValidityDays = 90;
-    // Whether a registration of that date, valid up to that date, still runs
-    // on the validity of its temporary certificate.
-    static bool onTemporaryRegistration(const std::optional<QDate> &registered,
-                                        const std::optional<QDate> &validUpto);
     // The bank code of a bank item: the text before its ": ".
     static QString bankCode(const QString &item);
     // An amount as the boxes and messages show it.
@@ -106,6 +99,17 @@ private:
     void classChosen();
     // Fee lines.
     void feeChosen(int line);
+    // Why the head chosen on the line is not taken for the vehicle, whatever
+    // the line holds (a renewal or fitness fee not due or spent, a
+    // hypothecation's fee of a vehicle not hypothecated, a smart card paid
+    // for): told before any question, the head the line held put back with
+    // what was typed for it. None when the head may be taken.
+    struct HeadRefusal
+    {
+        QString text;
+        bool exclamation = false;
+    };
+    std::optional<HeadRefusal> headRefusal(int line) const;
     bool feeLeft(int line);
     bool amountLeft(int line, QLineEdit *box);
     bool periodLeft(int line);

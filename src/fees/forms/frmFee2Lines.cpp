@@ -9,6 +9,7 @@
 #include "common/forms/KeyFilters.h"
 #include "common/globals.h"
 #include "register/fees/FitnessFees.h"
+#include "register/vehicle/ProvisionalNumber.h"
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -78,10 +80,76 @@ void frmFee2::lineShown(int line)
     m_lineValues[size_t(line)].take();
 }
 
+std::optional<frmFee2::HeadRefusal> frmFee2::headRefusal(int line) const
+{
+    const QComboBox *list = cboFee1[size_t(line)];
+    if (list->currentText().isEmpty() || list->currentIndex() < 0)
+        return std::nullopt;
+    const int p = linePurpose(line);
+    const QString regnNo = strVehNo.trimmed();
+    const auto told = [](const QString &text) { return std::optional<HeadRefusal>({text, false}); };
+    if (p == 20) {
+        if (const QString refusal = clsRegistration::renewalOfTransportRefusal(regnNo); !refusal.isEmpty())
+            return told(refusal);
+        if (clsRegistrationFees::renewalsCounted(regnNo) > 1)
+            return told(QStringLiteral("Renewal allowed for 2 times only."));
+        if (!renewalAllowedForBody())
+            return told(QStringLiteral("Renewal is applicable with Bare Chassis body type only"));
+        if (const std::optional<qint64> days = daysSince(txtFitnessValidity); days && *days < -30)
+            return told(QStringLiteral("Vehicle's Registration is Valid Upto ") + txtFitnessValidity->text() +
+                        QStringLiteral(", Vehicle is not due for Renewal of Registration."));
+    }
+    // While the vehicle's waiting test owes the late penalty its approval
+    // asked, its fitness fee line takes that penalty: no other rule refuses it.
+    if (p == FitnessFees::kFitnessFee && !FitnessFees::askedPenalty(strVehNo, Main::serverDate())) {
+        if (FitnessFees::feesCounted(regnNo, Main::serverDate()) > 2)
+            return told(list->currentText() + QStringLiteral(" allowed for 2 times only."));
+        if (cboCatg->currentIndex() >= 0) {
+            // The message names the validity it judged: the one the screen shows.
+            if (const QString notDue = FitnessFees::notDueRefusal(
+                    rt::parseDate(txtFitnessValidity->text()).value_or(QDate()), Main::serverDate());
+                !notDue.isEmpty())
+                return told(notDue);
+            // A failed test's receipt takes the retest while its days run:
+            // the owner pays nothing more for it.
+            if (const std::optional<FitnessFees::FeeReceipt> retest =
+                    FitnessFees::retestReceipt(regnNo, Main::serverDate())) {
+                const FitnessFees::LastTest last = *FitnessFees::lastTest(regnNo);
+                return told(FitnessFees::retestText(regnNo, *retest, last.tested, last.disapproved));
+            }
+        }
+    }
+    if (!chkHypothecated->isChecked() && (p == 51 || p == 52 || p == 74))
+        return HeadRefusal{QStringLiteral("Vehicle: ") + strVehNo + QStringLiteral(" is not hypothecated."),
+                           true};
+    if (p == 88) {
+        if (!objReg.getFeeDetail(strVehNo, 88).eof())
+            return told(QStringLiteral("Fee already paid for conversion of Paper RC to Smart Card fee."));
+        const db::Recordset card = objReg.getSmartCardDetail(strVehNo);
+        if (card.isOpen() && !card.eof())
+            return told(
+                QStringLiteral("Vehicle details already sent for conversion of Paper RC to Smart Card."));
+    }
+    return std::nullopt;
+}
+
 void frmFee2::feeChosen(int line)
 {
     const auto i = size_t(line);
     QComboBox *list = cboFee1[i];
+    // A head the vehicle may not take here is refused before anything else:
+    // the line keeps the head it held and what was typed for it.
+    if (const std::optional<HeadRefusal> refusal = headRefusal(line)) {
+        {
+            const QSignalBlocker quiet(list);
+            list->setCurrentIndex(m_shownHead[i] < list->count() ? m_shownHead[i] : -1);
+        }
+        if (refusal->exclamation)
+            ui::exclamation(refusal->text);
+        else
+            ui::information(refusal->text);
+        return;
+    }
     // A period, amount or fine the cashier typed for the line's head goes
     // with another head only once he agrees (No shows that head again).
     if (!m_lineValues[i].mayChooseAnother(list, m_shownHead[i], {}, ui::ShownValues::kChoose))
@@ -96,33 +164,11 @@ void frmFee2::feeChosen(int line)
     const auto refuse = [list](int index) { list->setCurrentIndex(index); };
     if (holds) {
         const QString regnNo = strVehNo.trimmed();
-        if (const QString refusal = p == 20 ? clsRegistration::renewalOfTransportRefusal(regnNo) : QString();
-            !refusal.isEmpty()) {
-            ui::information(refusal);
-            refuse(-1);
-            return;
-        }
-        if (p == 20 && clsRegistrationFees::renewalsCounted(regnNo) > 1) {
-            ui::information(QStringLiteral("Renewal allowed for 2 times only."));
-            refuse(0);
-            return;
-        }
-        if (p == 20 && !renewalAllowedForBody()) {
-            ui::information(QStringLiteral("Renewal is applicable with Bare Chassis body type only"));
-            refuse(-1);
-            return;
-        }
         // While the vehicle's waiting test owes the late penalty its approval
         // asked, its fitness fee line takes that penalty and no fee.
         std::optional<FitnessFees::LatePenalty> penalty;
         if (p == FitnessFees::kFitnessFee)
-            penalty = FitnessFees::askedPenalty(strVehNo);
-        if (p == FitnessFees::kFitnessFee && !penalty &&
-            FitnessFees::feesCounted(regnNo, Main::serverDate()) > 2) {
-            ui::information(list->currentText() + QStringLiteral(" allowed for 2 times only."));
-            refuse(0);
-            return;
-        }
+            penalty = FitnessFees::askedPenalty(strVehNo, Main::serverDate());
         const int schedulePurpose = p == 9 ? 19 : p;
         double amount = objReg.getOneFee(intVhClass, schedulePurpose);
         double fine = 0;
@@ -130,16 +176,8 @@ void frmFee2::feeChosen(int line)
         calcCategoryFee(schedulePurpose, line);
         amount = rt::val(txtFeeAmt1[i]->text());
         std::optional<qint64> days;
-        if (p == 20) {
+        if (p == 20)
             days = daysSince(txtFitnessValidity);
-            if (days && *days < -30) {
-                ui::information(QStringLiteral("Vehicle's Registration is Valid Upto ") +
-                                txtFitnessValidity->text() +
-                                QStringLiteral(", Vehicle is not due for Renewal of Registration."));
-                refuse(-1);
-                return;
-            }
-        }
         if (penalty) {
             ui::information(FitnessFees::penaltyLineText(*penalty));
             m_penaltyLine[i] = true;
@@ -147,23 +185,8 @@ void frmFee2::feeChosen(int line)
             fine = double(penalty->owed());
         } else if (p == FitnessFees::kFitnessFee && cboCatg->currentIndex() >= 0) {
             // The message names the validity it judged: the one the screen shows.
+            // (headRefusal judged it due and no retest's.)
             days = daysSince(txtFitnessValidity);
-            if (const QString notDue = FitnessFees::notDueRefusal(
-                    rt::parseDate(txtFitnessValidity->text()).value_or(QDate()), Main::serverDate());
-                !notDue.isEmpty()) {
-                ui::information(notDue);
-                refuse(-1);
-                return;
-            }
-            // A failed test's receipt takes the retest while its days run:
-            // the owner pays nothing more for it.
-            if (const std::optional<FitnessFees::FeeReceipt> retest =
-                    FitnessFees::retestReceipt(regnNo, Main::serverDate())) {
-                ui::information(
-                    FitnessFees::retestText(regnNo, *retest, FitnessFees::lastTest(regnNo)->tested));
-                refuse(-1);
-                return;
-            }
             // The certificate is paid once: a test failed under a fee
             // receipt has paid it, and none was issued.
             amount = double(
@@ -172,11 +195,6 @@ void frmFee2::feeChosen(int line)
         if (p == 39 && chkHypothecated->isChecked())
             ui::exclamation(QStringLiteral("Vehicle: ") + strVehNo +
                             QStringLiteral(" is hypothecated, deposit continuation or termination fee"));
-        if (!chkHypothecated->isChecked() && (p == 51 || p == 52 || p == 74)) {
-            ui::exclamation(QStringLiteral("Vehicle: ") + strVehNo + QStringLiteral(" is not hypothecated."));
-            refuse(-1);
-            return;
-        }
         txtFeeAmt1[i]->setEnabled(p == 48 || p == 62 || p == 63 || p == 64);
         if (p == TransferSaleDate::kTransfer && m_waitingTransfer) {
             // No second transfer fee while one waits for its entry or approval: the line
@@ -200,6 +218,13 @@ void frmFee2::feeChosen(int line)
         }
         if (days)
             fine = objReg.lateFine(p, intVhClass, *days, rt::cLng(amount), blnFineExempt);
+        // A late penalty taken for a test of the delay this fee's test ends
+        // pays the same days: the late fee is less by it.
+        if (p == FitnessFees::kFitnessFee && !penalty && fine > 0)
+            if (const qint64 passing = FitnessFees::penaltyPassingOn(regnNo); passing > 0) {
+                ui::information(FitnessFees::penaltyPassingText(regnNo, rt::cLng(fine)));
+                fine = std::max(fine - double(passing), 0.0);
+            }
         txtFeeAmt1[i]->setText(amountText(amount));
         txtFine1[i]->setText(amountText(fine));
     }
@@ -219,11 +244,6 @@ void frmFee2::feeChosen(int line)
     lblEntryDt->setVisible(entry);
     txtEntryDt->setVisible(entry);
     if (holds && p == 88) {
-        if (!objReg.getFeeDetail(strVehNo, 88).eof()) {
-            refuse(-1);
-            ui::information(QStringLiteral("Fee already paid for conversion of Paper RC to Smart Card fee."));
-            return;
-        }
         // No other fee goes beside it: every other line that holds a head is cleared.
         bool cleared = false;
         for (int other = 0; other < kLines; ++other) {
@@ -238,33 +258,21 @@ void frmFee2::feeChosen(int line)
                                "Card fee."));
             return;
         }
-        const db::Recordset card = objReg.getSmartCardDetail(strVehNo);
-        if (card.isOpen() && !card.eof()) {
-            refuse(-1);
-            ui::information(
-                QStringLiteral("Vehicle details already sent for conversion of Paper RC to Smart Card."));
-            return;
-        }
     }
     txtCRRNo->setEnabled(!anyLineHolds(93));
 }
 
 bool frmFee2::renewalAllowedForBody() const
 {
-    // A temporary registration is renewed for a bare chassis alone, whose body
-    // is still to be built; every other vehicle on one is registered for good
-    // instead. A registration past its temporary validity renews whatever its
-    // body, and a vehicle whose row holds no body type is not judged by it.
+    // A temporary registration is renewed for a bare chassis alone, whose
+    // body is still to be built; every other vehicle on one is registered
+    // for good instead. The register tells whether the vehicle stands on
+    // it, as it tells the road tax counter: a vehicle registered for good
+    // (the backlog's included, whatever its validity) renews whatever its
+    // body, and one whose row holds no body type is not judged by it.
     if (strBodyType.isEmpty() || CodeRules::kBareChassis.names(strBodyType))
         return true;
-    return !onTemporaryRegistration(rt::parseDate(txtRegnDt->text()),
-                                    rt::parseDate(txtFitnessValidity->text()));
-}
-
-bool frmFee2::onTemporaryRegistration(const std::optional<QDate> &registered,
-                                      const std::optional<QDate> &validUpto)
-{
-    return registered && validUpto && registered->daysTo(*validUpto) <= kTemporaryValidityDays;
+    return !ProvisionalNumber::standsOn(strVehNo.trimmed());
 }
 
 void frmFee2::calcCategoryFee(int purCd, int line)
@@ -454,6 +462,14 @@ bool frmFee2::dateLeft(QLineEdit *box, int purCd, const QString &message)
             ui::information(message);
             return false;
         }
+        // A new transfer is priced only on a sale date its entry takes: none
+        // made before the sale approved last.
+        if (purCd == TransferSaleDate::kTransfer && !m_waitingTransfer)
+            if (const QString refusal = TransferSaleDate::newSaleRefusal(strVehNo, *date, Main::serverDate());
+                !refusal.isEmpty()) {
+                ui::information(refusal);
+                return false;
+            }
         // The rest of a waiting transfer's late fee is owed on a sale made
         // no later than that transfer.
         if (purCd == TransferSaleDate::kTransfer && m_waitingTransfer && *date > m_waitingTransfer->paidOn) {

@@ -224,6 +224,10 @@ private:
 
     // Field rules and choices.
     void setFitnessValidity();
+    // The Last Fitness Validity box: the validity the test follows, as the
+    // rule reads it (FitnessFees::previousValidity), its validity and its
+    // late penalty reckoned from it.
+    void showLastFitness();
     bool fitDateValidate();
     bool testDateValidate();
     bool testTimeValidate();

@@ -4,6 +4,7 @@
 #include "common/CodeRules.h"
 #include "fitness/forms/frmFitCommercial.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
@@ -61,7 +62,7 @@ Print::PenaltyQuestion frmFitCommercial::askPenalty;
 void frmFitCommercial::selectClass(int code)
 {
     for (int i = 0; i < cboVhClass->count(); ++i)
-        if (int(rt::val(cboVhClass->itemText(i).right(3))) == code) {
+        if (Main::lastCode(cboVhClass->itemText(i)) == code) {
             cboVhClass->setCurrentIndex(i);
             return;
         }
@@ -72,7 +73,7 @@ void frmFitCommercial::selectOfficer(int code)
     if (code == 0)
         return;
     for (int i = 0; i < cboOfficer->count(); ++i)
-        if (int(rt::val(cboOfficer->itemText(i).left(3))) == code)
+        if (int(rt::val(Main::frontCode(cboOfficer->itemText(i)))) == code)
             cboOfficer->setCurrentIndex(i);
 }
 
@@ -81,7 +82,7 @@ void frmFitCommercial::selectBodyType(const QString &code)
     if (code.isEmpty())
         return;
     for (int i = 0; i < cboBodyType->count(); ++i)
-        if (cboBodyType->itemText(i).left(3) == code) {
+        if (Main::frontCode(cboBodyType->itemText(i)) == code.trimmed()) {
             cboBodyType->setCurrentIndex(i);
             return;
         }
@@ -90,7 +91,7 @@ void frmFitCommercial::selectBodyType(const QString &code)
 void frmFitCommercial::selectFuel(int code)
 {
     for (int i = 0; i < cboFuel->count(); ++i)
-        if (int(rt::val(cboFuel->itemText(i).right(3).trimmed())) == code) {
+        if (Main::lastCode(cboFuel->itemText(i)) == code) {
             cboFuel->setCurrentIndex(i);
             return;
         }
@@ -99,7 +100,7 @@ void frmFitCommercial::selectFuel(int code)
 void frmFitCommercial::selectNorms(int code)
 {
     for (int i = 0; i < cboNorms->count(); ++i)
-        if (int(rt::val(cboNorms->itemText(i).right(2))) == code) {
+        if (Main::lastCode(cboNorms->itemText(i)) == code) {
             cboNorms->setCurrentIndex(i);
             return;
         }
@@ -358,13 +359,11 @@ bool frmFitCommercial::receiptValidate()
         mblnOldVehicle = RegisterSql::hasRow(registered) &&
                          !registered.text(QStringLiteral("ADD1")).isEmpty() &&
                          !registered.text(QStringLiteral("CITY")).isEmpty();
-        // The officer sees the validity the test follows: the register's,
-        // until his approval replaces it.
-        if (RegisterSql::hasRow(registered) && !rt::isDate(txtLastFitness->text()))
-            txtLastFitness->setText(dateText(registered, QStringLiteral("FIT_DT")));
     } else {
         getOwnerDtls();
     }
+    // The validity the test follows, as its validity and penalty read it.
+    showLastFitness();
     loadAxleDetails();
     loadTrailerDetails();
     if (mblnOldVehicle) {
@@ -378,6 +377,10 @@ bool frmFitCommercial::receiptValidate()
         lblCaseRcptNo->setVisible(!backlog);
         lblCaseRegnNo->setText(mstrVehNo.trimmed());
     }
+    // The validity shown is the one the test's day gives now, the one its
+    // entry or its approval stores (an approval applies it to a pass alone).
+    if (!gblnApprovalMode || (cboResult->currentIndex() >= 0 && !resultIsFail()))
+        setFitnessValidity();
     mstrSnapshot = Main::getFormSnapshot(this);
     m_receiptShown = receipt;
     keyLoaded(m_chassisKeys);
@@ -468,12 +471,17 @@ void frmFitCommercial::assessPenalty()
         askPenalty ? askPenalty(FitnessFees::penaltyAccount(*penalty, QStringLiteral("\r\n")),
                                 QString::number(pending))
                    : Print::PenaltyAnswer{};
-    // A penalty owed keeps the test from its decision until a counter takes it.
-    gstrScreenMode = QStringLiteral("Fail");
-    if (answer.strCancel.isEmpty() || answer.strCancel == QLatin1String("Cancel"))
+    // A penalty owed keeps the test from its approval until a counter takes
+    // it; once the officer has answered, the test opens all the same, to be
+    // disapproved (a retest, a correction) if he so decides. The question
+    // left unanswered opens nothing.
+    if (answer.strCancel.isEmpty() || answer.strCancel == QLatin1String("Cancel")) {
+        gstrScreenMode = QStringLiteral("Fail");
         return;
+    }
     // Only an approver records the penalty asked.
     if (!ApprovalQueue::userHolds(QStringLiteral("mnuGrntAprov"), FitnessColumns::kPurpose)) {
+        gstrScreenMode = QStringLiteral("Fail");
         ui::information(QStringLiteral("You are not authorised to approve fitness tests; the penalty is not "
                                        "recorded."));
         return;
@@ -484,14 +492,17 @@ void frmFitCommercial::assessPenalty()
     const QString remark = FitnessFees::notPaidRemark(pending);
     const QString stored = m_fitness.updateFitnessPenalty(remark, receipt);
     if (stored != QLatin1String("success")) {
+        gstrScreenMode = QStringLiteral("Fail");
         ui::exclamation(QStringLiteral("The answer on the penalty could not be recorded:\n") + stored);
         showStoredReason(clsRegistration().getPendingTransaction(receipt, FitnessColumns::kPurpose));
         return;
     }
-    const QString road =
-        QStringLiteral("The cashier takes it at \"Fee - Registered Vehicles\" (the line FITNESS FEE of %1), "
-                       "and the fitness test can be decided then.")
-            .arg(mstrVehNo.trimmed());
+    QString road = FitnessFees::penaltyRoad(mstrVehNo, receipt, Main::serverDate());
+    if (road.isEmpty())
+        road =
+            QStringLiteral("The cashier takes it at \"Fee - Registered Vehicles\" (the line FITNESS FEE of "
+                           "%1), and the fitness test can be approved then; it can be disapproved now.")
+                .arg(mstrVehNo.trimmed());
     if (answer.strResult == QLatin1String("Yes"))
         ui::information(QStringLiteral("Receipt No %1: no receipt holds the penalty of Rs %2/-, so it is "
                                        "recorded as not paid (\"%3\"). Nothing was decided. ")
@@ -572,8 +583,7 @@ void frmFitCommercial::getOwnerDtls()
     }
     if (const QString body = owner.text(QStringLiteral("BODY_TP")); !body.isEmpty())
         mstrBodyType = body;
-    if (!rt::isDate(txtLastFitness->text()))
-        txtLastFitness->setText(dateText(owner, QStringLiteral("FIT_DT")));
+    showLastFitness();
     showRegisterFittings(owner);
     if (!owner.text(QStringLiteral("NORMS")).isEmpty())
         selectNorms(owner.field(QStringLiteral("NORMS")).toInt());
@@ -628,6 +638,7 @@ bool frmFitCommercial::regNoValidate()
     getOwnerDtls();
     loadAxleDetails();
     loadTrailerDetails();
+    setFitnessValidity();
     mstrSnapshot = Main::getFormSnapshot(this);
     keyLoaded(m_chassisKeys);
     return true;
@@ -668,11 +679,8 @@ void frmFitCommercial::applyStoredInspection(const db::Recordset &row)
     // still to be entered.
     if (mblnSameRcpt) {
         setFitDate(row.field(QStringLiteral("FIT_CHK_DT")).toDate());
-        if (!row.text(QStringLiteral("FIT_VALID_TO")).isEmpty()) {
-            if (mblnFitnessInfo)
-                txtLastFitness->setText(m_fitness.getPastFitDate(QString(), txtChasisNo->text()));
+        if (!row.text(QStringLiteral("FIT_VALID_TO")).isEmpty())
             txtFitnessValidUpto->setText(rt::formatDate(row.field(QStringLiteral("FIT_VALID_TO")).toDate()));
-        }
         if (const QString remark = row.text(QStringLiteral("REMARK")); !remark.isEmpty())
             txtRemarks->setPlainText(remark);
         for (int i = 0; i < checkItems.size(); ++i)

@@ -3,10 +3,12 @@
 #include "common/CodeRules.h"
 #include "fitness/forms/frmFitCommercial.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/forms/KeyFilters.h"
 #include "common/globals.h"
 #include "register/clsRegistration.h"
+#include "register/fees/FitnessFees.h"
 #include "register/forms/MasterLists.h"
 
 #include "platform/runtime/Dates.h"
@@ -46,13 +48,26 @@ void frmFitCommercial::setFitnessValidity()
         txtFitnessValidUpto->setText(kNoValidity);
         return;
     }
-    if (mblnSameRcpt && rt::isDate(txtFitnessValidUpto->text()))
+    // Always the validity the writers store for the test day on the screen
+    // (the receipt's own test shown again included: a corrected day gives
+    // its validity afresh), so a pass never keeps the empty validity of a
+    // fail, the first entry's, or one that ignores the last validity.
+    const std::optional<QDate> tested = rt::parseDate(txtFitDate->text());
+    if (!tested)
         return;
-    // Always computed from the dates on the screen, so a pass never keeps
-    // the empty validity of a fail or a validity that ignores the last one.
-    if (const auto validity = clsFitness::passValidity(rt::parseDate(txtFitDate->text()),
-                                                       rt::parseDate(txtLastFitness->text())))
+    const QString receipt =
+        gstrFitnessScreen == QLatin1String("Fitness Backlog") ? mstrVehNo : txtRcptNo->text();
+    if (const auto validity = clsFitness::testValidity(mstrVehNo, receipt, *tested))
         txtFitnessValidUpto->setText(rt::formatDate(*validity));
+}
+
+void frmFitCommercial::showLastFitness()
+{
+    const QString receipt =
+        gstrFitnessScreen == QLatin1String("Fitness Backlog") ? mstrVehNo : txtRcptNo->text();
+    const QDate previous =
+        mstrVehNo.trimmed().isEmpty() ? QDate() : FitnessFees::previousValidity(mstrVehNo, receipt);
+    txtLastFitness->setText(previous.isValid() ? rt::formatDate(previous) : QString());
 }
 
 bool frmFitCommercial::fitDateValidate()
@@ -247,8 +262,8 @@ void frmFitCommercial::bodyTypeChosen()
     const QString text = cboBodyType->currentText();
     if (text.isEmpty())
         return;
-    ui::setTag(txtColor, CodeRules::kBareChassis.names(text.left(3)) ? QStringLiteral("Color;S;Y")
-                                                                     : QStringLiteral("Color;S;N"));
+    ui::setTag(txtColor, CodeRules::kBareChassis.names(Main::frontCode(text)) ? QStringLiteral("Color;S;Y")
+                                                                              : QStringLiteral("Color;S;N"));
 }
 
 void frmFitCommercial::resultChosen()

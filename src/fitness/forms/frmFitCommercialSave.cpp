@@ -2,6 +2,7 @@
 // the values gathered for the writers, and the writer chosen.
 #include "fitness/forms/frmFitCommercial.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
@@ -134,7 +135,7 @@ FitnessInspection frmFitCommercial::gatherInspection(const QString &vehKey, cons
     f.strFitChkTim = txtFitnessTestTime->text();
     f.strFitResult = cboResult->currentText().left(1);
     f.strFitValidity = txtFitnessValidUpto->text();
-    f.intOffCode1 = whole(cboOfficer->currentText().left(3));
+    f.intOffCode1 = whole(Main::frontCode(cboOfficer->currentText()));
     f.strRemarks = txtRemarks->toPlainText();
     f.strRecpNo = rcptKey;
     f.strFareNo = txtFareNo->text();
@@ -147,9 +148,9 @@ FitnessInspection frmFitCommercial::gatherInspection(const QString &vehKey, cons
     f.intStandCap = whole(txtStandCap->text());
     f.dblUnLdWt = rt::val(txtUnladenWt->text());
     f.dblLdWt = rt::val(txtLadenWt->text());
-    f.intFuel = int(rt::val(cboFuel->currentText().right(2)));
+    f.intFuel = Main::lastCode(cboFuel->currentText());
     f.strEngNo = txtEngNo->text();
-    f.strBdType = cboBodyType->currentText().left(3);
+    f.strBdType = Main::frontCode(cboBodyType->currentText());
     f.strColor = txtColor->text();
     f.intManuMon = whole(txtManuMonth->text());
     f.intManuYr = whole(txtManufYr->text());
@@ -188,7 +189,7 @@ FitnessInspection frmFitCommercial::gatherInspection(const QString &vehKey, cons
     f.strFromForm = gstrFitnessScreen;
     f.strFound = foundFlags();
     f.blnOldvehicle = mblnOldVehicle;
-    f.IntNorms = int(rt::val(cboNorms->currentText().right(2)));
+    f.IntNorms = Main::lastCode(cboNorms->currentText());
     return f;
 }
 
@@ -224,9 +225,24 @@ void frmFitCommercial::saveClicked()
         refocus(txtFitDate);
         return;
     }
-    // A waiting test corrected keeps its test day within its receipt's days.
+    // A fee pays a test made on or after its day, as its writer has it.
+    if (!gblnApprovalMode && !mstrVehNo.isEmpty())
+        if (const QString refusal =
+                FitnessFees::testBeforeReceiptRefusal(txtRcptNo->text(), mstrVehNo, *testDate);
+            !refusal.isEmpty()) {
+            ui::information(refusal);
+            refocus(txtFitDate);
+            return;
+        }
+    // A waiting test corrected keeps its test day within its receipt's days;
+    // a disapproved one is not corrected once its retest's fee was taken.
     if (!gblnApprovalMode && !mstrVehNo.isEmpty() &&
-        !clsRegistration().getPendingTransaction(txtRcptNo->text(), FitnessColumns::kPurpose).eof())
+        !clsRegistration().getPendingTransaction(txtRcptNo->text(), FitnessColumns::kPurpose).eof()) {
+        if (const QString refusal = FitnessFees::retestFeeRefusal(txtRcptNo->text(), mstrVehNo, false);
+            !refusal.isEmpty()) {
+            ui::information(refusal);
+            return;
+        }
         if (const QString refusal =
                 FitnessFees::lateCorrectionRefusal(txtRcptNo->text(), mstrVehNo, *testDate);
             !refusal.isEmpty()) {
@@ -234,6 +250,7 @@ void frmFitCommercial::saveClicked()
             refocus(txtFitDate);
             return;
         }
+    }
     if (!cboBodyType->currentText().isEmpty())
         bodyTypeChosen();
     // The validity always follows the result and the dates on the screen.
@@ -256,6 +273,19 @@ void frmFitCommercial::saveClicked()
         if (!ApprovalQueue::userHolds(QStringLiteral("mnuGrntAprov"), FitnessColumns::kPurpose)) {
             ui::information(QStringLiteral("You are not authorised to approve fitness tests."));
             return;
+        }
+        // A test dated before its fee is not approved, and a late test once
+        // its penalty is paid, as their writer has it: told here, before the
+        // question, with the road that lifts it.
+        if (optVerified->isChecked()) {
+            for (const QString &refusal :
+                 {FitnessFees::testBeforeReceiptApprovalRefusal(mstrVehNo, txtRcptNo->text()),
+                  FitnessFees::penaltyUnpaidRefusal(mstrVehNo, txtRcptNo->text()),
+                  FitnessFees::retestFeeRefusal(txtRcptNo->text(), mstrVehNo, true)})
+                if (!refusal.isEmpty()) {
+                    ui::information(refusal);
+                    return;
+                }
         }
     }
     if (!Main::validateForm(this, 0, 0))

@@ -2,6 +2,7 @@
 // clearing of the screen for the next vehicle.
 #include "fitness/forms/frmFitCommercial.h"
 
+#include "common/CodedItems.h"
 #include "common/forms/FieldChecks.h"
 #include "common/globals.h"
 #include "register/clsRegistration.h"
@@ -149,7 +150,7 @@ void frmFitCommercial::editTrailer(QTreeWidgetItem *row)
     clearTrailer();
     const QString bodyType = row->text(3).trimmed();
     for (int i = 0; i < cboTrlrBodyType->count() && !bodyType.isEmpty(); ++i)
-        if (cboTrlrBodyType->itemText(i).left(3) == bodyType) {
+        if (Main::frontCode(cboTrlrBodyType->itemText(i)) == bodyType) {
             cboTrlrBodyType->setCurrentIndex(i);
             break;
         }
@@ -188,7 +189,7 @@ void frmFitCommercial::updateTrailer()
         return;
     item->setText(1, txtTrlr[9]->text());
     item->setText(2, txtTrlr[10]->text());
-    item->setText(3, cboTrlrBodyType->currentText().left(3));
+    item->setText(3, Main::frontCode(cboTrlrBodyType->currentText()));
     for (int i = 0; i <= 8; ++i)
         item->setText(4 + i, txtTrlr[i]->text());
     m_trailerRow = -1;

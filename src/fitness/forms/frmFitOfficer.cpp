@@ -1,7 +1,6 @@
 #include "fitness/forms/frmFitOfficer.h"
 
 #include "common/Main.h"
-#include "common/WriterGuard.h"
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
@@ -80,6 +79,7 @@ frmFitOfficer::frmFitOfficer(QWidget *parent) : ui::Form(parent)
     onClick(cmdActDeact, [this] { actDeactClicked(); });
     onClick(cmdSave, [this] { saveClicked(); });
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+    setEscapeGuard([this] { return mayCloseOnEscape(); });
 
     Main::placeForm(this, true, false);
     fillList();
@@ -89,15 +89,27 @@ void frmFitOfficer::fillList()
 {
     lstFitOfficer->clear();
     m_nextNumber = 1;
-    db::Recordset rs = Main::openRecordset(QStringLiteral("SELECT * FROM FIT_OFFICER"));
-    for (; rs.isOpen() && !rs.eof(); rs.moveNext())
-        addItem(rs.text(QStringLiteral("CODE")).trimmed(), rs.text(QStringLiteral("ODESC")).trimmed(),
-                rs.text(QStringLiteral("ACTIVE")).trimmed());
+    try {
+        m_read = FitOfficers::read();
+    } catch (const db::DbError &error) {
+        m_read.clear();
+        ui::critical(error.description());
+    }
+    for (const FitOfficers::Officer &officer : m_read)
+        addItem(QString::number(officer.code), officer.name, officer.active);
 }
 
 void frmFitOfficer::addItem(const QString &code, const QString &name, const QString &active)
 {
     new QTreeWidgetItem(lstFitOfficer, {QString::number(m_nextNumber++), code, name, active});
+}
+
+QTreeWidgetItem *frmFitOfficer::itemOf(const QString &code) const
+{
+    for (int i = 0; i < lstFitOfficer->topLevelItemCount(); ++i)
+        if (lstFitOfficer->topLevelItem(i)->text(CodeColumn) == code)
+            return lstFitOfficer->topLevelItem(i);
+    return nullptr;
 }
 
 void frmFitOfficer::itemClicked(QTreeWidgetItem *item)
@@ -116,10 +128,7 @@ void frmFitOfficer::itemClicked(QTreeWidgetItem *item)
                                                    : officer(m_shownOfficer),
                           officer(code))) {
         const QSignalBlocker quiet(lstFitOfficer);
-        lstFitOfficer->setCurrentItem(nullptr);
-        for (int i = 0; i < lstFitOfficer->topLevelItemCount(); ++i)
-            if (lstFitOfficer->topLevelItem(i)->text(CodeColumn) == m_shownOfficer)
-                lstFitOfficer->setCurrentItem(lstFitOfficer->topLevelItem(i));
+        lstFitOfficer->setCurrentItem(m_shownOfficer.isEmpty() ? nullptr : itemOf(m_shownOfficer));
         return;
     }
     discardTypedEdits();
@@ -139,12 +148,16 @@ void frmFitOfficer::backToAdd()
     txtOfficer->clear();
     txtCode->setEnabled(true);
     cmdAddUpdate->setText(QStringLiteral("Add"));
+    // No officer is shown: none stays chosen in the list for a later button.
+    const QSignalBlocker quiet(lstFitOfficer);
+    lstFitOfficer->setCurrentItem(nullptr);
 }
 
-bool frmFitOfficer::codeExists(const QString &code) const
+bool frmFitOfficer::codeExists(qint64 code) const
 {
+    // A code is a number: "08" is officer 8.
     for (int i = 0; i < lstFitOfficer->topLevelItemCount(); ++i)
-        if (lstFitOfficer->topLevelItem(i)->text(CodeColumn) == code)
+        if (lstFitOfficer->topLevelItem(i)->text(CodeColumn).toLongLong() == code)
             return true;
     db::Recordset rs =
         Main::openRecordset(QStringLiteral("SELECT CODE FROM FIT_OFFICER WHERE CODE = ?"), {code});
@@ -153,76 +166,123 @@ bool frmFitOfficer::codeExists(const QString &code) const
 
 void frmFitOfficer::addUpdateClicked()
 {
-    if (cmdAddUpdate->text() == QLatin1String("Update")) {
-        if (QTreeWidgetItem *item = lstFitOfficer->currentItem())
+    if (typedOfficerTaken())
+        takeTypedOfficer();
+}
+
+bool frmFitOfficer::typedOfficerTaken()
+{
+    const auto refuse = [](const QString &message, QLineEdit *box) {
+        ui::information(message);
+        box->setFocus();
+        return false;
+    };
+    const QString blankName = QStringLiteral("Officer Name should not be blank.");
+    // The save refuses an officer without a name: an update says so too.
+    if (!m_shownOfficer.isEmpty())
+        return txtOfficer->text().trimmed().isEmpty() ? refuse(blankName, txtOfficer) : true;
+    const QString code = txtCode->text().trimmed();
+    if (code.isEmpty())
+        return refuse(QStringLiteral("Officer Code should not be blank."), txtCode);
+    if (txtOfficer->text().trimmed().isEmpty())
+        return refuse(blankName, txtOfficer);
+    bool isNumber = false;
+    const qint64 number = code.toLongLong(&isNumber);
+    if (!isNumber)
+        return refuse(QStringLiteral("The officer code \"%1\" is not a number.").arg(code), txtCode);
+    if (codeExists(number))
+        return refuse(QStringLiteral("Fitness Officer [") + txtCode->text() +
+                          QStringLiteral("] already exist"),
+                      txtCode);
+    return true;
+}
+
+void frmFitOfficer::takeTypedOfficer()
+{
+    if (!m_shownOfficer.isEmpty()) {
+        if (QTreeWidgetItem *item = itemOf(m_shownOfficer))
             item->setText(NameColumn, txtOfficer->text());
         backToAdd();
         return;
     }
-    const QString code = txtCode->text().trimmed();
-    const QString name = txtOfficer->text().trimmed();
-    if (code.isEmpty()) {
-        ui::information(QStringLiteral("Officer Code should not be blank."));
-        txtCode->setFocus();
-        return;
-    }
-    if (name.isEmpty()) {
-        ui::information(QStringLiteral("Officer Name should not be blank."));
-        txtOfficer->setFocus();
-        return;
-    }
-    if (codeExists(code)) {
-        ui::information(QStringLiteral("Fitness Officer [") + txtCode->text() +
-                        QStringLiteral("] already exist"));
-        txtCode->setFocus();
-        return;
-    }
-    addItem(code, name, QStringLiteral("Y"));
+    addItem(QString::number(txtCode->text().trimmed().toLongLong()), txtOfficer->text().trimmed(),
+            QStringLiteral("Y"));
     txtCode->clear();
     txtOfficer->clear();
 }
 
+bool frmFitOfficer::officerTyped() const
+{
+    return !m_shownOfficer.isEmpty() || !txtCode->text().trimmed().isEmpty() ||
+           !txtOfficer->text().trimmed().isEmpty();
+}
+
+QList<FitOfficers::Officer> frmFitOfficer::listedOfficers(bool withTyped) const
+{
+    QList<FitOfficers::Officer> officers;
+    for (int i = 0; i < lstFitOfficer->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = lstFitOfficer->topLevelItem(i);
+        officers.append(
+            {item->text(CodeColumn).toLongLong(), item->text(NameColumn), item->text(ActiveColumn)});
+    }
+    if (!withTyped || !officerTyped())
+        return officers;
+    if (m_shownOfficer.isEmpty()) {
+        officers.append(
+            {txtCode->text().trimmed().toLongLong(), txtOfficer->text().trimmed(), QStringLiteral("Y")});
+        return officers;
+    }
+    for (FitOfficers::Officer &officer : officers)
+        if (QString::number(officer.code) == m_shownOfficer)
+            officer.name = txtOfficer->text();
+    return officers;
+}
+
 void frmFitOfficer::actDeactClicked()
 {
-    QTreeWidgetItem *item = lstFitOfficer->currentItem();
-    if (!item)
+    // The button acts on the officer the boxes show, and on nothing else:
+    // what is typed for a new officer stays.
+    QTreeWidgetItem *item = m_shownOfficer.isEmpty() ? nullptr : itemOf(m_shownOfficer);
+    if (!item) {
+        ui::information(QStringLiteral("Click the officer in the list first: %1 acts on the officer the "
+                                       "boxes show, and they show none.")
+                            .arg(cmdActDeact->text()));
         return;
+    }
+    // A name typed for him is taken with the flag, as Update takes it.
+    if (!typedOfficerTaken())
+        return;
+    item->setText(NameColumn, txtOfficer->text());
     item->setText(ActiveColumn,
                   item->text(ActiveColumn) == QLatin1String("Y") ? QStringLiteral("N") : QStringLiteral("Y"));
     backToAdd();
 }
 
+bool frmFitOfficer::mayCloseOnEscape()
+{
+    if (listedOfficers(true) == m_read && !hasTypedEdits())
+        return true;
+    return ui::askYesNo(QStringLiteral("The officers changed are not saved. Close the screen and lose them?"),
+                        false);
+}
+
 void frmFitOfficer::saveClicked()
 {
+    // The officer the boxes show is saved with the list, as Add or Update
+    // would take him; Add's refusals come before the question, and nothing
+    // on the screen changes until the save is done: No, or a refusal, keeps
+    // the list and the boxes as they were.
+    const bool typed = officerTyped();
+    if (typed && !typedOfficerTaken())
+        return;
     if (!ui::askYesNo(QStringLiteral("Please Confirm. Do you want to save the fitness officer data?")))
         return;
-    try {
-        db::Transaction transaction(gCnn);
-        WriterGuard::requireRight({QStringLiteral("mnuManFitOfficer")});
-        gCnn.execute(QStringLiteral("DELETE FROM FIT_OFFICER"));
-        for (int i = 0; i < lstFitOfficer->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem *item = lstFitOfficer->topLevelItem(i);
-            bool isNumber = false;
-            const qint64 code = item->text(CodeColumn).toLongLong(&isNumber);
-            if (!isNumber)
-                throw db::DbError(
-                    QStringLiteral("The officer code \"%1\" is not a number.").arg(item->text(CodeColumn)));
-            const QString active = item->text(ActiveColumn);
-            if (active != QLatin1String("Y") && active != QLatin1String("N"))
-                throw db::DbError(
-                    QStringLiteral("An officer is active (Y) or not (N), not \"%1\".").arg(active));
-            WriterGuard::requireTexts(
-                QStringLiteral("FIT_OFFICER"),
-                {{QStringLiteral("ODESC"), item->text(NameColumn), QStringLiteral("officer's name"), true}});
-            gCnn.execute(QStringLiteral("INSERT INTO FIT_OFFICER (STATE_CD, RTO_CD, CODE, ODESC, ACTIVE) "
-                                        "VALUES (?, ?, ?, ?, ?)"),
-                         {gstrStateCd, gintRtoCd, code, item->text(NameColumn), item->text(ActiveColumn)});
-        }
-        transaction.commit();
-    } catch (const db::DbError &error) {
-        ui::critical(error.description());
+    const QString answer = FitOfficers::save(m_read, listedOfficers(typed));
+    if (answer != QLatin1String("success")) {
+        ui::critical(answer);
         return;
     }
+    backToAdd();
     ui::information(QStringLiteral("Fitness Officer Updated."));
     fillList();
 }

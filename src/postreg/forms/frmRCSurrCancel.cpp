@@ -9,6 +9,7 @@
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 #include "postreg/forms/PostregControls.h"
+#include "register/vehicle/TransactionAllowed.h"
 #include "register/vehicle/clsCheck.h"
 
 #include "platform/runtime/Clock.h"
@@ -309,24 +310,15 @@ bool frmRCSurrCancel::chkVehicleAllowed(const QString &regnNo)
 {
     const clsCheck check;
     const QString today = Main::getServerDate();
-    QString reasons;
-    const auto add = [&reasons](const QString &reason) { reasons += reason + kCrLf + QLatin1Char('\t'); };
-    if (!check.chkTaxClear(regnNo, today))
-        add(QStringLiteral(" Tax is not clear"));
+    QStringList reasons;
     // A surrendered vehicle is tested for its fitness once it is back on the
     // road: the fitness fee of a surrendered vehicle is not taken, so a
     // release that waited for its fitness would never come.
-    if (mode() != Mode::Release && check.chkFitnessValidity(regnNo, today))
-        add(QStringLiteral(" Is not fit (Either Renewal the Registration or Fitness First)"));
-    if (check.chkRCCancelled(regnNo))
-        add(QStringLiteral(" RC Cancelled"));
-    if (reasons.isEmpty())
-        return true;
-    ui::information(QStringLiteral("Further Transaction Not Allowed") + kCrLf +
-                    QStringLiteral("For Vehicle : ") + regnNo + kCrLf +
-                    QStringLiteral("Due To Following Reason(s):") + kCrLf + kCrLf + QLatin1Char('\t') +
-                    reasons);
-    return false;
+    for (const Main::Gate gate : {Main::Gate::Tax, Main::Gate::Fitness, Main::Gate::Cancel})
+        if (gate != Main::Gate::Fitness || mode() != Mode::Release)
+            if (const QString reason = Main::gateReason(gate, check, regnNo, today); !reason.isEmpty())
+                reasons << reason;
+    return Main::passOrTell(Main::refusedFor(regnNo, reasons));
 }
 
 bool frmRCSurrCancel::showOwnerDetails(const QString &regnNo)

@@ -1,6 +1,7 @@
 #include "regentry/forms/frmOwnDet.h"
 #include "common/CodeRules.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/ReceiptNumber.h"
 #include "common/forms/FieldChecks.h"
@@ -691,7 +692,7 @@ void frmOwnDet::clearForm()
     if (company->count() > 0)
         company->setCurrentIndex(0);
     for (int i = 0; i < company->count(); ++i)
-        if (CodeRules::kNoInsurer.names(company->itemText(i).left(2)))
+        if (CodeRules::kNoInsurer.names(Main::frontCode(company->itemText(i))))
             company->setCurrentIndex(i);
     arrJointOwners = QList<QStringList>(5, QStringList{QString()});
     for (const auto &[list, value] : std::as_const(m_storedOnly))

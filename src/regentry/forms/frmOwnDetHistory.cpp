@@ -1,5 +1,6 @@
 #include "regentry/forms/frmOwnDet.h"
 
+#include "common/CodedItems.h"
 #include "common/globals.h"
 #include "permits/clsPermit.h"
 #include "regentry/forms/OwnDetReads.h"
@@ -382,11 +383,13 @@ void frmOwnDet::loadOtherHistory(int code)
             break;
         }
         case 999: {
-            const QString company = t(row, "CO_CD");
+            const QString company = t(row, "CO_CD").trimmed();
             const double type = rt::val(t(row, "INS_TY"));
             addHistoryRow(
-                {itemForCode(companies, [&company](const QString &text) { return text.left(2) == company; }),
-                 itemForCode(types, [type](const QString &text) { return rt::val(text.left(1)) == type; }),
+                {itemForCode(companies,
+                             [&company](const QString &text) { return Main::frontCode(text) == company; }),
+                 itemForCode(types,
+                             [type](const QString &text) { return rt::val(Main::frontCode(text)) == type; }),
                  d(row, "INS_FR"), d(row, "INS_TO"), t(row, "CN_NO")});
             break;
         }

@@ -56,7 +56,7 @@ bool frmOwnDet::loadInspectionDetails()
                              row.text(QStringLiteral("FUEL")), QStringLiteral("N"));
     put("ENG_NO", "txtEngNo");
     if (has("BODY_TP"))
-        selectListItemByCode(combo(QStringLiteral("cboBodyType")), QStringLiteral("L"), 3,
+        selectListItemByCode(combo(QStringLiteral("cboBodyType")), QStringLiteral("F"), 0,
                              row.text(QStringLiteral("BODY_TP")), QStringLiteral("C"));
     put("MANU_MON", "txtManuMonth");
     put("MANU_YR", "txtManufYr");

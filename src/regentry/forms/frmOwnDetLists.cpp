@@ -1,5 +1,6 @@
 #include "regentry/forms/frmOwnDet.h"
 
+#include "common/CodedItems.h"
 #include "common/forms/FieldChecks.h"
 #include "common/globals.h"
 
@@ -178,7 +179,7 @@ void frmOwnDet::TrailerListView_ItemClick(QTreeWidgetItem *item)
     QComboBox *body = combo(QStringLiteral("cboTrlrBodyType"));
     body->setCurrentIndex(-1);
     for (int i = 0; i < body->count(); ++i)
-        if (!item->text(3).isEmpty() && body->itemText(i).left(3) == item->text(3)) {
+        if (!item->text(3).isEmpty() && Main::frontCode(body->itemText(i)) == item->text(3)) {
             body->setCurrentIndex(i);
             break;
         }
@@ -196,7 +197,7 @@ void frmOwnDet::cmdUpdateTrlr_Click()
         return;
     item->setText(1, box(QStringLiteral("txtTrlr(9)"))->text());
     item->setText(2, box(QStringLiteral("txtTrlr(10)"))->text());
-    item->setText(3, combo(QStringLiteral("cboTrlrBodyType"))->currentText().left(3));
+    item->setText(3, Main::frontCode(combo(QStringLiteral("cboTrlrBodyType"))->currentText()));
     for (int i = 0; i <= 8; ++i)
         item->setText(i + 4, box(QStringLiteral("txtTrlr(%1)").arg(i))->text());
     closeTrailerFrame();

@@ -1,5 +1,6 @@
 #include "regentry/forms/frmOwnDet.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
@@ -37,7 +38,10 @@ int frmOwnDet::findListItemByCode(const QComboBox *list, const QString &side, in
     for (int i = 0; i < list->count(); ++i) {
         const QString entry = list->itemText(i);
         QString code = entry;
-        if (side == QLatin1String("R") && length > 0)
+        // "F": the code in front of the item, whatever its width.
+        if (side == QLatin1String("F"))
+            code = Main::frontCode(entry);
+        else if (side == QLatin1String("R") && length > 0)
             code = entry.right(length);
         else if (side == QLatin1String("L") && length > 0)
             code = entry.left(length);
@@ -213,7 +217,7 @@ void frmOwnDet::fillFromOwnerRow(const db::Recordset &row)
     }
     // The class's handler writes the category it implies; a stored one stands.
     put("PVT_COM", "txtCatg");
-    choose("BODY_TP", "cboBodyType", "L", 3, "C");
+    choose("BODY_TP", "cboBodyType", "F", 0, "C");
     choose("VCH_CATG", "cboCatg", "", 0, "C");
     choose("DEALER_CD", "cboDealer", "R", 3, "N");
     choose("OWNER_CD", "cboOwCode", "R", 2, "N");
@@ -293,12 +297,10 @@ void frmOwnDet::loadInsuranceDetails()
         offerNewInsurance();
         return;
     }
-    selectListItemByCode(combo(QStringLiteral("cboInsuranceCmpny(0)")), QStringLiteral("L"),
-                         int(rs.text(QStringLiteral("CO_CD")).size()), rs.text(QStringLiteral("CO_CD")),
-                         QStringLiteral("C"));
-    selectListItemByCode(combo(QStringLiteral("cboInsuranceType(0)")), QStringLiteral("L"),
-                         int(rs.text(QStringLiteral("INS_TY")).size()), rs.text(QStringLiteral("INS_TY")),
-                         QStringLiteral("C"));
+    selectListItemByCode(combo(QStringLiteral("cboInsuranceCmpny(0)")), QStringLiteral("F"), 0,
+                         rs.text(QStringLiteral("CO_CD")).trimmed(), QStringLiteral("C"));
+    selectListItemByCode(combo(QStringLiteral("cboInsuranceType(0)")), QStringLiteral("F"), 0,
+                         rs.text(QStringLiteral("INS_TY")), QStringLiteral("N"));
     box(QStringLiteral("txtInsuranceFrom(0)"))->setText(dateText(rs, QStringLiteral("INS_FR")));
     box(QStringLiteral("txtInsuranceDtUpto(0)"))->setText(dateText(rs, QStringLiteral("INS_TO")));
     box(QStringLiteral("txtCoverNoteNo(0)"))->setText(rs.text(QStringLiteral("CN_NO")));
@@ -385,7 +387,7 @@ void frmOwnDet::loadOwnerOtherDetails()
     put("TELE_NO", "txtTelNo");
     put("INCOME", "txtAnnualIncome");
     if (!rsWork.text(QStringLiteral("QUALF")).isEmpty())
-        selectListItemByCode(combo(QStringLiteral("cboQualification")), QStringLiteral("L"), 3,
+        selectListItemByCode(combo(QStringLiteral("cboQualification")), QStringLiteral("F"), 0,
                              rsWork.text(QStringLiteral("QUALF")), QStringLiteral("N"));
 }
 

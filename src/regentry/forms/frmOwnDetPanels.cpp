@@ -1,6 +1,7 @@
 #include "common/CodeRules.h"
 #include "regentry/forms/frmOwnDet.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/globals.h"
 #include "fitness/forms/FitnessLists.h"
@@ -130,7 +131,7 @@ void frmOwnDet::cboRegnType_Click()
     if (rsWork.eof()) {
         this->*(type->found) = false;
         if (letter == QLatin1Char('D'))
-            selectListItemByCode(oldState, QStringLiteral("L"), 2, gstrStateCd, QStringLiteral("C"));
+            selectListItemByCode(oldState, QStringLiteral("F"), 0, gstrStateCd, QStringLiteral("C"));
     } else {
         this->*(type->found) = true;
         for (const TypeField &field : type->fields) {
@@ -146,10 +147,11 @@ void frmOwnDet::cboRegnType_Click()
                 box(control)->setText(value);
                 break;
             case Box::ListText2:
-                selectListItemByCode(combo(control), QStringLiteral("L"), 2, value, QStringLiteral("C"));
+                selectListItemByCode(combo(control), QStringLiteral("F"), 0, value.trimmed(),
+                                     QStringLiteral("C"));
                 break;
             case Box::ListNumber3:
-                selectListItemByCode(combo(control), QStringLiteral("L"), 3, value, QStringLiteral("N"));
+                selectListItemByCode(combo(control), QStringLiteral("F"), 0, value, QStringLiteral("N"));
                 break;
             }
         }
@@ -698,7 +700,7 @@ void frmOwnDet::cboInsuranceCmpny_Click(int index)
     QComboBox *company = combo(QStringLiteral("cboInsuranceCmpny(%1)").arg(index));
     QComboBox *type = combo(QStringLiteral("cboInsuranceType(%1)").arg(index));
     const bool none =
-        company->currentIndex() < 0 || CodeRules::kNoInsurer.names(company->currentText().left(2));
+        company->currentIndex() < 0 || CodeRules::kNoInsurer.names(Main::frontCode(company->currentText()));
     if (none)
         type->setCurrentIndex(-1);
     type->setEnabled(!none);

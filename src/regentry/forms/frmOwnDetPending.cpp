@@ -2,6 +2,7 @@
 #include "register/queue/ApprovalQueue.h"
 #include "register/queue/PendingText.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/globals.h"
 #include "regentry/forms/OwnDetReads.h"
@@ -122,7 +123,7 @@ void frmOwnDet::loadPendingNoc()
     const QString state = f->at(7);
     if (!state.isEmpty())
         chooseFirst(combo(QStringLiteral("cboNOCStateTo")),
-                    [&state](const QString &item) { return item.left(2) == state; });
+                    [&state](const QString &item) { return Main::frontCode(item) == state.trimmed(); });
 }
 
 void frmOwnDet::loadPendingRenewal()
@@ -309,7 +310,8 @@ void frmOwnDet::loadPendingAlteration()
             chooseFirst(
                 list, [&value](const QString &item) { return ownDet::codeAtEnd(item, 3) == rt::val(value); });
         else if (i == 1)
-            chooseFirst(list, [&value](const QString &item) { return item.left(3) == value; });
+            chooseFirst(list,
+                        [&value](const QString &item) { return Main::frontCode(item) == value.trimmed(); });
         else
             chooseFirst(list, [&value](const QString &item) { return item == value; });
     }
@@ -339,7 +341,7 @@ void frmOwnDet::loadNocDetails()
     const QString state = rsWork.text(QStringLiteral("STAT_TO"));
     if (!state.isEmpty())
         chooseFirst(combo(QStringLiteral("cboNOCStateIssue")),
-                    [&state](const QString &item) { return item.left(2) == state; });
+                    [&state](const QString &item) { return Main::frontCode(item) == state.trimmed(); });
     put("NOC_NO", QStringLiteral("txtNOCIssue(2)"), false);
     put("NCBR_REF", QStringLiteral("txtNOCIssue(3)"), false);
     put("DSP_NO", QStringLiteral("txtNOCIssue(4)"), false);

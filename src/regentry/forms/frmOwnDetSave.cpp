@@ -5,6 +5,7 @@
 #include "common/CodeRules.h"
 #include "regentry/forms/frmOwnDet.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/forms/ScreenCatalog.h"
 #include "common/globals.h"
@@ -205,7 +206,8 @@ bool frmOwnDet::saveChecks()
             return stop(told, box(QStringLiteral("txtFitnessvalidity")));
     }
     if (newRegistration && !fitText.isEmpty() && !regText.isEmpty() && transport()) {
-        const bool bus = CodeRules::kBareChassis.names(controlText(QStringLiteral("cboBodyType")).left(3));
+        const bool bus =
+            CodeRules::kBareChassis.names(Main::frontCode(controlText(QStringLiteral("cboBodyType"))));
         const qint64 limit = bus ? 90 : 30;
         const std::optional<QDate> fitness = rt::parseDate(fitText);
         if (!fitness || !registered || registered->daysTo(*fitness) > limit)
@@ -264,15 +266,15 @@ OwnDetChange::Snapshot frmOwnDet::getChangedData() const
            {"Garage_Add:'", "txtGarageAdd", "OWNER.GARAGE_ADD"}});
     field("Laser_Cd:'", text("txtLaserCode1").trimmed() + text("txtlaserCode2").trimmed(),
           {QStringLiteral("OWNER.LASER_CODE")});
-    field("Ins_Comp:'", text("cboInsuranceCmpny(0)").left(2), {QStringLiteral("VEHINS.CO_CD")});
-    field("Ins_Type:'", text("cboInsuranceType(0)").left(1), {QStringLiteral("VEHINS.INS_TY")});
+    field("Ins_Comp:'", Main::frontCode(text("cboInsuranceCmpny(0)")), {QStringLiteral("VEHINS.CO_CD")});
+    field("Ins_Type:'", Main::frontCode(text("cboInsuranceType(0)")), {QStringLiteral("VEHINS.INS_TY")});
     plain({{"Ins_FrDt:'", "txtInsuranceFrom(0)", "VEHINS.INS_FR"},
            {"Ins_UpToDt:'", "txtInsuranceDtUpto(0)", "VEHINS.INS_TO"},
            {"Ins_C_Note_No:'", "txtCoverNoteNo(0)", "VEHINS.CN_NO"},
            {"Chasi_No:'", "txtChasisNo", "OWNER.CHASI_NO"},
            {"Eng_No:'", "txtEngNo", "OWNER.ENG_NO"},
            {"Veh_Class:'", "cboVhClass", "OWNER.VH_CLASS"}});
-    field("Bd_Type:'", text("cboBodyType").left(3), {QStringLiteral("OWNER.BODY_TP")});
+    field("Bd_Type:'", Main::frontCode(text("cboBodyType")), {QStringLiteral("OWNER.BODY_TP")});
     plain({{"Manu_Mon:'", "txtManuMonth", "OWNER.MANU_MON"}});
     // An imported vehicle's record keeps the vehicle's year of manufacture.
     QStringList year{QStringLiteral("OWNER.MANU_YR")};
@@ -441,8 +443,8 @@ clsRegistration::OwnerDetails frmOwnDet::packOwnerRecord(QString &refusal)
     // Insurance: the new-insurance frame when it offers a company, else the first tab's.
     QComboBox *newCompany = combo(QStringLiteral("cboInsuranceCmpny(1)"));
     const int ins = frameOn(30) && newCompany != nullptr && newCompany->currentIndex() >= 0 ? 1 : 0;
-    d.strInsData = {text(QStringLiteral("cboInsuranceCmpny(%1)").arg(ins)).left(2),
-                    number(text(QStringLiteral("cboInsuranceType(%1)").arg(ins)).left(1)),
+    d.strInsData = {Main::frontCode(text(QStringLiteral("cboInsuranceCmpny(%1)").arg(ins))),
+                    number(Main::frontCode(text(QStringLiteral("cboInsuranceType(%1)").arg(ins)))),
                     text(QStringLiteral("txtInsuranceFrom(%1)").arg(ins)),
                     text(QStringLiteral("txtInsuranceDtUpto(%1)").arg(ins)),
                     text(QStringLiteral("txtCoverNoteNo(%1)").arg(ins))};
@@ -475,7 +477,7 @@ clsRegistration::OwnerDetails frmOwnDet::packOwnerRecord(QString &refusal)
                                           : QString();
             d.strComVehOtherData[1] = number(t("txtAnnualIncome"));
             d.strComVehOtherData[2] = t("txtTelNo");
-            d.strComVehOtherData[3] = t("cboQualification").left(3);
+            d.strComVehOtherData[3] = Main::frontCode(t("cboQualification"));
             d.strComVehOtherData[4] = QStringLiteral("Y");
         }
         if (CodeRules::kSideTrailerClasses.names(intVhClass))
@@ -487,7 +489,7 @@ clsRegistration::OwnerDetails frmOwnDet::packOwnerRecord(QString &refusal)
     d.strOtherStateData = sized(16);
     if (tabOn(4)) {
         const QStringList other{t("txtOldRegNo").trimmed(),    t("txtVehEntryDt").trimmed(),
-                                t("txtOldRegnAuth").trimmed(), t("cboOldState").left(2),
+                                t("txtOldRegnAuth").trimmed(), Main::frontCode(t("cboOldState")),
                                 t("txtNOCNo").trimmed(),       t("txtNOCIssDt").trimmed(),
                                 t("txtNCRBNo").trimmed(),      t("txtConfirmNCRBNo").trimmed()};
         for (int i = 0; i < 8; ++i)
@@ -499,7 +501,7 @@ clsRegistration::OwnerDetails frmOwnDet::packOwnerRecord(QString &refusal)
             return parsed ? rt::formatDate(*parsed) : value;
         };
         const QStringList back{t("txtBackNoc(0)").trimmed(), t("txtBackNoc(1)").trimmed(),
-                               t("txtBackNoc(2)").trimmed(), t("CboBackNOC_State").left(2),
+                               t("txtBackNoc(2)").trimmed(), Main::frontCode(t("CboBackNOC_State")),
                                date(t("txtBackNoc(3)")),     t("txtBackNoc(4)"),
                                t("txtBackNoc(5)"),           date(t("txtBackNoc(6)"))};
         for (int i = 0; i < 8; ++i)
@@ -508,18 +510,27 @@ clsRegistration::OwnerDetails frmOwnDet::packOwnerRecord(QString &refusal)
     d.strExArmyData = tabOn(5) ? indexed("txtExArmy", 0, 2) : sized(3);
     d.strTmpRgnData = sized(12);
     if (tabOn(6))
-        d.strTmpRgnData = {t("txtRegistringAuth"), t("txtTmpAdd1"),       t("txtTmpAdd2"),
-                           t("txtTmpPin"),         t("cboState").left(2), t("txtTempRgnNo"),
-                           t("txtQuorvelnDt"),     t("txtTmpDealer"),     t("txtDealerAdd1"),
-                           t("txtDealerAdd2"),     t("txtDealerPin"),     t("txtTempValidUpto")};
+        d.strTmpRgnData = {t("txtRegistringAuth"),
+                           t("txtTmpAdd1"),
+                           t("txtTmpAdd2"),
+                           t("txtTmpPin"),
+                           Main::frontCode(t("cboState")),
+                           t("txtTempRgnNo"),
+                           t("txtQuorvelnDt"),
+                           t("txtTmpDealer"),
+                           t("txtDealerAdd1"),
+                           t("txtDealerAdd2"),
+                           t("txtDealerPin"),
+                           t("txtTempValidUpto")};
     d.strRplData = tabOn(7) ? QStringList{t("txtOldRplNo"), t("txtConversionDt"), t("txtPermissionRefNo"),
                                           t("txtPermissionGivenOnDt"), t("txtPermissionGivenBy")}
                             : sized(5);
     d.strImpVehData = sized(5);
     if (tabOn(8)) {
         QComboBox *country = combo(QStringLiteral("cboCountry"));
-        d.strImpVehData = {country != nullptr && country->currentIndex() >= 0 ? country->currentText().left(3)
-                                                                              : QString(),
+        d.strImpVehData = {country != nullptr && country->currentIndex() >= 0
+                               ? Main::frontCode(country->currentText())
+                               : QString(),
                            t("txtImp(0)"), t("txtImp(1)"), t("txtImp(2)"), t("txtManufYr")};
     }
     if (tabOn(9))
@@ -570,7 +581,7 @@ clsRegistration::OwnerDetails frmOwnDet::packOwnerRecord(QString &refusal)
                      lastNumber(t("cboFuel"), 2),
                      t("txtChasisNo"),
                      t("txtEngNo"),
-                     t("cboBodyType").left(3),
+                     Main::frontCode(t("cboBodyType")),
                      t("txtColor"),
                      number(t("txtManuMonth")),
                      number(t("txtManufYr")),
@@ -637,8 +648,8 @@ void frmOwnDet::saveTransaction(int purCd)
     }
     if (newInsurance) {
         const QString result = objRegistration.updateInsurance(
-            strRegnNo, newCompany->currentText().left(2),
-            int(rt::val(controlText(QStringLiteral("cboInsuranceType(1)")).left(1))),
+            strRegnNo, Main::frontCode(newCompany->currentText()),
+            int(rt::val(Main::frontCode(controlText(QStringLiteral("cboInsuranceType(1)"))))),
             controlText(QStringLiteral("txtInsuranceFrom(1)")),
             controlText(QStringLiteral("txtInsuranceDtUpto(1)")),
             controlText(QStringLiteral("txtCoverNoteNo(1)")),
@@ -909,12 +920,12 @@ QString frmOwnDet::dispatchWriter(int purCd, const QString &today, bool &stopped
                                                            u, today, a, f, c, e);
     case 49:
         return objRegistration.UpdateConversion(
-            r, n, u, today, int(rt::val(controlText(QStringLiteral("cboConversion(1)")).right(3))),
+            r, n, u, today, Main::lastCode(controlText(QStringLiteral("cboConversion(1)"))),
             controlText(QStringLiteral("cboConversion(2)")), controlText(QStringLiteral("txtConversion(0)")),
             controlText(QStringLiteral("cboConversion(3)")).left(1), a, f, c, e, conversionCriteria());
     case 1: {
         QStringList noc = texts("txtNOC", 0, 6);
-        noc << controlText(QStringLiteral("cboNOCStateTo")).left(2);
+        noc << Main::frontCode(controlText(QStringLiteral("cboNOCStateTo")));
         return objRegistration.updateNOC(r, n, noc, u, today, a, f, c, e);
     }
     case 39:
@@ -944,7 +955,7 @@ QStringList frmOwnDet::alterationEntry() const
     for (int i = 0; i <= 14; ++i)
         alteration << controlText(QStringLiteral("txtAlteration(%1)").arg(i));
     alteration << lastNumber(controlText(QStringLiteral("cboAlteration(0)")), 3)
-               << controlText(QStringLiteral("cboAlteration(1)")).left(3)
+               << Main::frontCode(controlText(QStringLiteral("cboAlteration(1)")))
                << lastNumber(controlText(QStringLiteral("cboAlteration(2)")), 2)
                << controlText(QStringLiteral("cboAlteration(3)"));
     for (int i = 0; i < 3; ++i)

@@ -1,6 +1,7 @@
 #include "common/CodeRules.h"
 #include "regentry/forms/frmOwnDet.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/forms/KeyFilters.h"
 #include "common/globals.h"
@@ -243,8 +244,8 @@ bool frmOwnDet::insuranceChosen(int index, bool typeNeeded) const
     const QComboBox *type = combo(QStringLiteral("cboInsuranceType(%1)").arg(index));
     if (company->currentIndex() < 0 || (typeNeeded && type->currentIndex() < 0))
         return false;
-    return !(CodeRules::kNoInsurer.names(company->currentText().left(2)) && type->currentIndex() >= 0 &&
-             rt::val(type->currentText().left(1)) == 4);
+    return !(CodeRules::kNoInsurer.names(Main::frontCode(company->currentText())) &&
+             type->currentIndex() >= 0 && rt::val(Main::frontCode(type->currentText())) == 4);
 }
 
 bool frmOwnDet::txtCovernoteNo_Validate(int index)
@@ -254,7 +255,8 @@ bool frmOwnDet::txtCovernoteNo_Validate(int index)
     const QString coverNote = box(QStringLiteral("txtCoverNoteNo(%1)").arg(index))->text();
     if (coverNote.isEmpty())
         return refuse(QStringLiteral("Cannot leave cover note number blank"));
-    const QString company = combo(QStringLiteral("cboInsuranceCmpny(%1)").arg(index))->currentText().left(2);
+    const QString company =
+        Main::frontCode(combo(QStringLiteral("cboInsuranceCmpny(%1)").arg(index))->currentText());
     if (objRegistration.CheckDuplicateInsurance(index == 0 ? strRegnNo : QString(), coverNote, company) &&
         gstrScreenMode != QLatin1String("Owner Screen"))
         return refuse(QStringLiteral("This cover note number already exists"));

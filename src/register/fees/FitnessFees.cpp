@@ -4,6 +4,7 @@
 #include "register/queue/ApprovalQueue.h"
 
 #include "common/FeeUse.h"
+#include "common/Main.h"
 #include "common/Paise.h"
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
@@ -25,6 +26,52 @@ const QString kTestEntry = QStringLiteral("\"Fitness/Inspection\" > \"Transport 
 QString day(const QDate &date)
 {
     return rt::formatDate(date);
+}
+
+// An SQL condition: the vehicle's fitness fee receipt in the column was
+// disposed of (its fitness queue row rejected by a user; a test the program
+// closed names no one). Takes the vehicle as its one parameter.
+QString disposedSql(const QString &receiptColumn)
+{
+    return QStringLiteral(
+               "EXISTS (SELECT V.RCPT_NO FROM VERIFY_DTLS V WHERE V.RCPT_NO = %1 AND "
+               "RTRIM(LTRIM(V.REGN_NO)) = ? AND V.PUR_CD IN (%2, %3) AND V.VERIFIED_FLAG = 'R' AND "
+               "V.VERIFIED_BY IS NOT NULL)")
+        .arg(receiptColumn)
+        .arg(kFitnessFee)
+        .arg(kFitness);
+}
+
+// The vehicle's fitness fee receipts of this office not disposed of, in the
+// order taken: each with the test whose delay it pays (a fee's own, a
+// penalty line's the one it was taken for) and its fine in paise. A
+// receipt disposed of pays nothing (a test closed by the program names no
+// decider).
+struct DelayReceipt
+{
+    QString receipt, test;
+    qint64 finePaise = 0;
+    bool penalty = false;
+};
+QList<DelayReceipt> delayReceipts(const QString &vehicle)
+{
+    QList<DelayReceipt> fees;
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral(
+                 "SELECT F.RECP_NO, P.TEST_RCPT_NO, F.FINE FROM FITNESS_FEE F LEFT JOIN "
+                 "FITNESS_PENALTY P ON P.RECP_NO = F.RECP_NO WHERE RTRIM(LTRIM(F.F_REG_NO)) = ? AND "
+                 "NOT %1 ORDER BY F.RECP_DT, F.RECP_NO")
+                 .arg(disposedSql(QStringLiteral("F.RECP_NO"))),
+             {vehicle, vehicle});
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        DelayReceipt fee;
+        fee.receipt = rs.text(QStringLiteral("RECP_NO"));
+        fee.penalty = !rs.field(QStringLiteral("TEST_RCPT_NO")).isNull();
+        fee.test = fee.penalty ? rs.text(QStringLiteral("TEST_RCPT_NO")) : fee.receipt;
+        fee.finePaise = paise::of(rs.field(QStringLiteral("FINE")).value());
+        fees << fee;
+    }
+    return fees;
 }
 
 } // namespace
@@ -97,12 +144,62 @@ QString lateCorrectionRefusal(const QString &receipt, const QString &regnNo, con
     const std::optional<FeeReceipt> fee = feeReceipt(receipt, regnNo);
     if (!fee || !tested.isValid() || !receiptExpired(fee->paid, tested))
         return {};
+    if (isDisapproved(receipt, regnNo))
+        return QStringLiteral(
+                   "Receipt %1 of %2 took its fitness test up to %3: the test disapproved under it is not "
+                   "retested under it on %4. Its retest is entered here against a new fitness fee taken "
+                   "at %5 (the line FITNESS FEE), which closes the disapproved test; or the test is "
+                   "corrected as made on its own day, within the receipt's days, and decided again. "
+                   "Nothing was saved.")
+            .arg(fee->number.trimmed(), day(fee->paid), day(lastTestDay(fee->paid)), day(tested),
+                 kFeeCounter);
     return QStringLiteral(
                "Receipt %1 of %2 took its fitness test up to %3: the test waiting under it is not entered "
                "again with a test on %4. The officer decides the test as it was entered, at \"Approval\" "
                "> \"Registration/Tax/Fitness\"; a new test is entered against a new fitness fee taken at "
                "%5. Nothing was saved.")
         .arg(fee->number.trimmed(), day(fee->paid), day(lastTestDay(fee->paid)), day(tested), kFeeCounter);
+}
+
+QString testBeforeReceiptRefusal(const QString &receipt, const QString &regnNo, const QDate &tested)
+{
+    const std::optional<FeeReceipt> fee = feeReceipt(receipt, regnNo);
+    if (!fee || !fee->paid.isValid() || !tested.isValid() || tested >= fee->paid)
+        return {};
+    // A new vehicle is tested before the receipt that pays its registration
+    // with its test, which made its register row.
+    if (RegisterSql::anyRow(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ? AND RCPT_NO = ?"),
+                            {fee->vehicle, receipt}))
+        return {};
+    return QStringLiteral(
+               "Fitness test date cannot be less than RECEIPT date.\n\nReceipt %1 of %2 was taken on "
+               "%3: the test it pays is made on or after that day, not on %4. The Fitness Date "
+               "is the day the test was made.")
+        .arg(fee->number.trimmed(), fee->vehicle, day(fee->paid), day(tested));
+}
+
+QString testBeforeReceiptApprovalRefusal(const QString &regnNo, const QString &testReceipt)
+{
+    const QString vehicle = regnNo.trimmed();
+    QDate tested;
+    for (const char *table : {"TEMP_APROVE_FITNESS", "FITNESS_INFO"}) {
+        const db::Recordset test = gCnn.query(
+            QStringLiteral("SELECT FIT_CHK_DT FROM %1 WHERE RTRIM(LTRIM(F_REG_NO)) = ? AND FEE_RCPT_NO = ?")
+                .arg(QLatin1String(table)),
+            {vehicle, testReceipt});
+        if (RegisterSql::hasRow(test)) {
+            tested = test.field(0).toDate();
+            break;
+        }
+    }
+    if (testBeforeReceiptRefusal(testReceipt, vehicle, tested).isEmpty())
+        return {};
+    const QDate paid = feeReceipt(testReceipt, vehicle)->paid;
+    return QStringLiteral(
+               "Error: The fitness test of %1 under receipt %2 is dated %3, before the receipt was "
+               "taken on %4; it cannot be approved: the clerk corrects its Fitness Date at %5 (on "
+               "or after %4). Nothing was decided.")
+        .arg(vehicle, testReceipt.trimmed(), day(tested), day(paid), kTestEntry);
 }
 
 bool waitsForDecision(const QString &receipt, const QString &regnNo)
@@ -116,7 +213,53 @@ bool waitsForDecision(const QString &receipt, const QString &regnNo)
             .arg(notFailedSql(QStringLiteral("FIT_RESULT"))),
         {receipt, regnNo.trimmed()});
     const QDate tested = RegisterSql::hasRow(test) ? test.field(0).toDate() : QDate();
-    return tested.isValid() && !receiptExpired(fee->paid, tested);
+    return tested.isValid() && !receiptExpired(fee->paid, tested) && !isDisapproved(receipt, regnNo);
+}
+
+bool isDisapproved(const QString &receipt, const QString &regnNo)
+{
+    return RegisterSql::anyRow(
+        QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND "
+                       "RTRIM(LTRIM(REGN_NO)) = ? AND PUR_CD = ? AND VERIFIED_FLAG = 'N'"),
+        {receipt, regnNo.trimmed(), kFitness});
+}
+
+std::optional<FeeReceipt> retestFeeTaken(const QString &receipt, const QString &regnNo)
+{
+    const QString vehicle = regnNo.trimmed();
+    if (!isDisapproved(receipt, vehicle))
+        return std::nullopt;
+    const std::optional<FeeReceipt> fee = feeReceipt(receipt, vehicle);
+    if (!fee || !fee->paid.isValid())
+        return std::nullopt;
+    // The latest fee this office took (a receipt that paid a penalty pays
+    // no test) and did not dispose of.
+    const db::Recordset later = gCnn.query(
+        QStringLiteral(
+            "SELECT F.RECP_NO, F.RECP_DT FROM FITNESS_FEE F WHERE RTRIM(LTRIM(F.F_REG_NO)) = ? AND "
+            "F.RECP_DT > ? AND NOT EXISTS (SELECT P.RECP_NO FROM FITNESS_PENALTY P WHERE "
+            "P.RECP_NO = F.RECP_NO) AND NOT %1 ORDER BY F.RECP_DT DESC, F.RECP_NO DESC")
+            .arg(disposedSql(QStringLiteral("F.RECP_NO"))),
+        {vehicle, fee->paid, vehicle});
+    if (!RegisterSql::hasRow(later))
+        return std::nullopt;
+    return FeeReceipt{later.text(QStringLiteral("RECP_NO")), later.field(QStringLiteral("RECP_DT")).toDate(),
+                      vehicle};
+}
+
+QString retestFeeRefusal(const QString &receipt, const QString &regnNo, bool approval)
+{
+    const std::optional<FeeReceipt> retest = retestFeeTaken(receipt, regnNo);
+    if (!retest)
+        return {};
+    return QStringLiteral(
+               "The fitness test of %1 under receipt %2 was disapproved, and the fitness fee of its retest "
+               "was taken since under receipt %3 on %4, priced on that retest closing it: the test is "
+               "neither approved nor corrected now. Its retest is entered against receipt %3 at %5, "
+               "which closes it, and is decided then.%6")
+        .arg(retest->vehicle, receipt.trimmed(), retest->number.trimmed(), day(retest->paid), kTestEntry,
+             approval ? QStringLiteral(" Nothing was decided.") : QStringLiteral(" Nothing was saved."))
+        .prepend(approval ? QStringLiteral("Error: ") : QString());
 }
 
 QString testWaitingRefusal(const QString &regnNo, const QDate &today)
@@ -163,6 +306,8 @@ std::optional<LastTest> lastTest(const QString &regnNo)
         LastTest test;
         test.failed = rs.text(QStringLiteral("FIT_RESULT")).trimmed().toUpper() == QLatin1String("F");
         test.receipt = rs.text(QStringLiteral("FEE_RCPT_NO"));
+        test.disapproved = !test.failed && row == QLatin1String("TEMP_APROVE_FITNESS") &&
+                           isDisapproved(test.receipt, regnNo);
         test.tested = rs.field(QStringLiteral("FIT_CHK_DT")).toDate();
         test.fee = paymentOf(test.receipt, regnNo, rs.field(QStringLiteral("OWN")).toInt() == 0);
         return test;
@@ -173,24 +318,36 @@ std::optional<LastTest> lastTest(const QString &regnNo)
 std::optional<FeeReceipt> retestReceipt(const QString &regnNo, const QDate &today)
 {
     const std::optional<LastTest> last = lastTest(regnNo);
-    if (!last || !last->failed || !last->fee || receiptExpired(last->fee->paid, today))
+    if (!last || !(last->failed || last->disapproved) || !last->fee || receiptExpired(last->fee->paid, today))
         return std::nullopt;
     return last->fee;
 }
 
-QString retestText(const QString &regnNo, const FeeReceipt &receipt, const QDate &failedOn)
+QString retestText(const QString &regnNo, const FeeReceipt &receipt, const QDate &failedOn, bool disapproved)
 {
-    return QStringLiteral("The fitness test of %1 under receipt %2 failed%3: receipt %2 takes its retest up "
-                          "to %4. Enter the retest against receipt %2 at %5; no new fitness fee is taken.")
+    return QStringLiteral("The fitness test of %1 under receipt %2 %3%4: receipt %2 takes its retest up "
+                          "to %5. Enter the retest against receipt %2 at %6; no new fitness fee is taken.")
         .arg(regnNo.trimmed(), receipt.number.trimmed(),
-             failedOn.isValid() ? QStringLiteral(" on ") + day(failedOn) : QString(),
+             disapproved ? QStringLiteral("made") : QStringLiteral("failed"),
+             (failedOn.isValid() ? QStringLiteral(" on ") + day(failedOn) : QString()) +
+                 (disapproved ? QStringLiteral(" was disapproved") : QString()),
              day(lastTestDay(receipt.paid)), kTestEntry);
 }
 
 bool certificateDue(const QString &regnNo)
 {
     const std::optional<LastTest> last = lastTest(regnNo);
-    return !(last && last->failed && last->fee);
+    if (last && (last->failed || last->disapproved) && last->fee)
+        return false;
+    // A fee of the delay still open whose test was entered paid the
+    // certificate, which no approval issued since: a retest's fee disposed
+    // of gives back the disapproved test its entry had closed.
+    const QString vehicle = regnNo.trimmed();
+    for (const DelayReceipt &fee : delayReceipts(vehicle))
+        if (!fee.penalty && FeeUse::isFitnessFeeUsed(fee.receipt, vehicle) &&
+            delayEndedByApproval(vehicle, fee.receipt).isEmpty())
+            return false;
+    return true;
 }
 
 qint64 feesCounted(const QString &regnNo, const QDate &today)
@@ -265,8 +422,10 @@ void requireFeeDue(const QString &regnNo, const QDate &today)
         throw db::DbError(FeeUse::purposeName(kFitnessFee) + QStringLiteral(" allowed 2 times only."));
     if (const QString notDue = notDueRefusal(feeValidity(vehicle), today); !notDue.isEmpty())
         throw db::DbError(notDue);
-    if (const std::optional<FeeReceipt> retest = retestReceipt(vehicle, today))
-        throw db::DbError(retestText(vehicle, *retest, lastTest(vehicle)->tested));
+    if (const std::optional<FeeReceipt> retest = retestReceipt(vehicle, today)) {
+        const LastTest last = *lastTest(vehicle);
+        throw db::DbError(retestText(vehicle, *retest, last.tested, last.disapproved));
+    }
     if (const QString waiting = testWaitingRefusal(vehicle, today); !waiting.isEmpty())
         throw db::DbError(waiting);
     if (const QString waiting = clsCheck().chkPendingTransactionForRegn(vehicle, {kFitness});
@@ -289,7 +448,127 @@ qint64 whole(const QVariant &amount)
     return amount.isNull() ? 0 : rt::roundHalfEven(amount.toDouble());
 }
 
+// A fitness test of the vehicle, by the day of the fee receipt it stands
+// under (invalid where the receipt is no fitness fee of the vehicle).
+QDate testFeeDay(const QString &vehicle, const QString &testReceipt)
+{
+    const std::optional<FeeReceipt> fee = feeReceipt(testReceipt, vehicle);
+    return fee ? fee->paid : QDate();
+}
+
+// The vehicle's approved fitness tests, each with its fee's day (a test
+// under no fee, as a backlog test under the vehicle's number, with the day
+// it was approved: every fee before it is of an earlier fitness).
+QList<std::pair<QString, QDate>> approvedTests(const QString &vehicle)
+{
+    QList<std::pair<QString, QDate>> approved;
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral(
+                 "SELECT RCPT_NO, VERIFIED_ON FROM VERIFY_DTLS WHERE RTRIM(LTRIM(REGN_NO)) = ? AND "
+                 "PUR_CD = ? AND VERIFIED_FLAG = 'Y'"),
+             {vehicle, kFitness});
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        const QString receipt = rs.text(QStringLiteral("RCPT_NO"));
+        QDate day = testFeeDay(vehicle, receipt);
+        if (!day.isValid())
+            day = rs.field(QStringLiteral("VERIFIED_ON")).toDate();
+        if (day.isValid())
+            approved.append({receipt, day});
+    }
+    return approved;
+}
+
+// The test whose approval ends the delay a test belongs to: the test itself
+// once approved, else the first approved under a fee taken after its own;
+// empty while that delay is still open. A fee follows the approval of every
+// test under a fee taken before it (a new fee is taken only once the tests
+// before it were decided or their receipts' days ran out).
+QString delayEndedBy(const QList<std::pair<QString, QDate>> &approved, const QString &testReceipt,
+                     const QDate &testDay)
+{
+    std::optional<std::pair<QString, QDate>> first;
+    for (const auto &test : approved) {
+        if (test.first == testReceipt)
+            return testReceipt;
+        if (testDay.isValid() && test.second > testDay && (!first || test.second < first->second))
+            first = test;
+    }
+    return first ? first->first : QString();
+}
+
 } // namespace
+
+QList<PenaltyLine> finesOfTheDelay(const QString &regnNo, const QString &testReceipt)
+{
+    const QString vehicle = regnNo.trimmed();
+    const QList<std::pair<QString, QDate>> approved = approvedTests(vehicle);
+    const QString ending = testReceipt.isEmpty()
+                               ? QString()
+                               : delayEndedBy(approved, testReceipt, testFeeDay(vehicle, testReceipt));
+    QList<PenaltyLine> lines;
+    for (const DelayReceipt &fee : delayReceipts(vehicle)) {
+        if (fee.finePaise == 0 || fee.receipt == testReceipt)
+            continue; // the test's own fee: its fine is told apart
+        if (fee.test == testReceipt ||
+            delayEndedBy(approved, fee.test, testFeeDay(vehicle, fee.test)) == ending)
+            lines.append({fee.receipt, fee.test, fee.finePaise});
+    }
+    return lines;
+}
+
+QString delayEndedByApproval(const QString &regnNo, const QString &testReceipt)
+{
+    const QString vehicle = regnNo.trimmed();
+    return delayEndedBy(approvedTests(vehicle), testReceipt, testFeeDay(vehicle, testReceipt));
+}
+
+namespace {
+
+// What the lines paid, in paise.
+qint64 paiseOf(const QList<PenaltyLine> &lines)
+{
+    qint64 taken = 0;
+    for (const PenaltyLine &line : lines)
+        taken += line.paise;
+    return taken;
+}
+
+} // namespace
+
+QDate previousValidity(const QString &regnNo, const QString &testReceipt)
+{
+    return previousValidity(gCnn, regnNo, testReceipt);
+}
+
+QDate previousValidity(db::Connection &connection, const QString &regnNo, const QString &testReceipt)
+{
+    // Live under the receipt, the test replaced the validity it followed,
+    // which went into the vehicle's fitness history. Of that history only a
+    // validity the vehicle held counts: not a failed test's, nor a pass
+    // never approved (closed by the program, disposed of) that its next
+    // test moved there.
+    if (!connection
+             .query(
+                 QStringLiteral("SELECT F_REG_NO FROM FITNESS_INFO WHERE F_REG_NO = ? AND FEE_RCPT_NO = ?"),
+                 {regnNo, testReceipt})
+             .eof()) {
+        const db::Recordset past = connection.query(
+            QStringLiteral(
+                "SELECT MAX(P.FIT_VALID_TO) FROM FITNESS_PAST P WHERE P.F_REG_NO = ? AND %1 AND NOT "
+                "EXISTS (SELECT V.RCPT_NO FROM VERIFY_DTLS V WHERE V.RCPT_NO = P.FEE_RCPT_NO AND "
+                "RTRIM(LTRIM(V.REGN_NO)) = RTRIM(LTRIM(P.F_REG_NO)) AND V.PUR_CD = ? AND "
+                "(V.VERIFIED_FLAG IS NULL OR V.VERIFIED_FLAG <> 'Y'))")
+                .arg(notFailedSql(QStringLiteral("P.FIT_RESULT"))),
+            {regnNo, kFitness});
+        return RegisterSql::hasRow(past) ? past.field(0).toDate() : QDate();
+    }
+    // A new vehicle's register row is made by the receipt that pays its
+    // registration with its test: the validity it holds is that test's own.
+    const db::Recordset owner = connection.query(
+        QStringLiteral("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ? AND (RCPT_NO IS NULL OR RCPT_NO <> ?)"),
+        {regnNo, testReceipt});
+    return RegisterSql::hasRow(owner) ? owner.field(0).toDate() : QDate();
+}
 
 std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &testReceipt)
 {
@@ -320,9 +599,7 @@ std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &tes
                        {number.value, p.regnNo});
         p.fee = RegisterSql::hasRow(other) ? whole(other.value(QStringLiteral("OFF_RCPT_AMT"))) : 0;
     }
-    // The test under the receipt: waiting, else live (its earlier validity
-    // is then in the vehicle's fitness history).
-    bool live = false;
+    // The test under the receipt: waiting, else live.
     db::Recordset test =
         gCnn.query(QStringLiteral("SELECT FIT_CHK_DT, VH_CLASS FROM TEMP_APROVE_FITNESS WHERE "
                                   "F_REG_NO = ? AND FEE_RCPT_NO = ?"),
@@ -331,7 +608,6 @@ std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &tes
         test = gCnn.query(QStringLiteral("SELECT FIT_CHK_DT, VH_CLASS FROM FITNESS_INFO WHERE F_REG_NO = ? "
                                          "AND FEE_RCPT_NO = ?"),
                           {regnNo, testReceipt});
-        live = RegisterSql::hasRow(test);
     }
     if (RegisterSql::hasRow(test)) {
         p.tested = test.field(QStringLiteral("FIT_CHK_DT")).toDate();
@@ -340,12 +616,7 @@ std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &tes
     }
     if (!p.tested.isValid())
         p.tested = receipt->paid;
-    const db::Recordset previous =
-        live ? gCnn.query(QStringLiteral("SELECT MAX(FIT_VALID_TO) FROM FITNESS_PAST WHERE F_REG_NO = ?"),
-                          {regnNo})
-             : gCnn.query(QStringLiteral("SELECT FIT_DT FROM OWNER WHERE REGN_NO = ?"), {regnNo});
-    if (RegisterSql::hasRow(previous))
-        p.previous = previous.field(0).toDate();
+    p.previous = previousValidity(regnNo, testReceipt);
     if (p.vhClass <= 0) {
         const db::Recordset owner =
             gCnn.query(QStringLiteral("SELECT VH_CLASS FROM OWNER WHERE REGN_NO = ?"), {regnNo});
@@ -355,14 +626,7 @@ std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &tes
         return std::nullopt;
     p.delay = rt::daysBetween(p.previous, p.tested);
     p.due = penaltyDue(gCnn, p.vhClass, p.delay, p.fee);
-    // Each line's fine in its paise, added up in paise.
-    for (db::Recordset lines =
-             gCnn.query(QStringLiteral("SELECT F.FINE FROM FITNESS_PENALTY P, FITNESS_FEE F WHERE "
-                                       "P.TEST_RCPT_NO = ? AND F.RECP_NO = P.RECP_NO AND "
-                                       "RTRIM(LTRIM(F.F_REG_NO)) = ?"),
-                        {testReceipt, p.regnNo});
-         RegisterSql::hasRow(lines); lines.moveNext())
-        p.takenPaise += paise::of(lines.field(0).value());
+    p.takenPaise = paiseOf(finesOfTheDelay(p.regnNo, testReceipt));
     return p;
 }
 
@@ -409,19 +673,48 @@ bool isPaidRemark(const QString &remark)
     return remark.trimmed().startsWith(QLatin1String("Paid Penalty"), Qt::CaseInsensitive);
 }
 
-std::optional<LatePenalty> askedPenalty(const QString &regnNo)
+std::optional<LatePenalty> askedPenalty(const QString &regnNo, const QDate &today)
 {
     for (db::Recordset asked = gCnn.query(
-             QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ? AND "
-                            "(VERIFIED_FLAG IS NULL OR VERIFIED_FLAG IN ('', 'N')) AND PENALTY_REMARK LIKE "
-                            "'Pending Penalty%' ORDER BY RCPT_NO"),
+             QStringLiteral(
+                 "SELECT RCPT_NO, VERIFIED_FLAG FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ? AND "
+                 "(VERIFIED_FLAG IS NULL OR VERIFIED_FLAG IN ('', 'N')) AND PENALTY_REMARK LIKE "
+                 "'Pending Penalty%' ORDER BY RCPT_NO"),
              {regnNo.trimmed(), kFitness});
-         RegisterSql::hasRow(asked); asked.moveNext())
-        if (const std::optional<LatePenalty> penalty =
-                latePenalty(regnNo, asked.text(QStringLiteral("RCPT_NO")));
+         RegisterSql::hasRow(asked); asked.moveNext()) {
+        const QString receipt = asked.text(QStringLiteral("RCPT_NO"));
+        if (asked.text(QStringLiteral("VERIFIED_FLAG")) == QLatin1String("N") &&
+            !penaltyTakenAtCounter(regnNo, receipt, today))
+            continue;
+        if (const std::optional<LatePenalty> penalty = latePenalty(regnNo, receipt);
             penalty && penalty->owed() > 0)
             return penalty;
+    }
     return std::nullopt;
+}
+
+bool penaltyTakenAtCounter(const QString &regnNo, const QString &testReceipt, const QDate &today)
+{
+    return !(isDisapproved(testReceipt, regnNo) && receiptPastItsDays(testReceipt, regnNo, today));
+}
+
+QString penaltyRoad(const QString &regnNo, const QString &testReceipt, const QDate &today)
+{
+    if (penaltyTakenAtCounter(regnNo, testReceipt, today))
+        return {};
+    if (const std::optional<FeeReceipt> retest = retestFeeTaken(testReceipt, regnNo))
+        return QStringLiteral("The test was disapproved and its retest's fitness fee was taken under receipt "
+                              "%1 on %2: the counter takes no penalty for it now. Its retest is entered "
+                              "against receipt %1 at %3, which closes it.")
+            .arg(retest->number.trimmed(), day(retest->paid), kTestEntry);
+    const std::optional<FeeReceipt> fee = feeReceipt(testReceipt, regnNo);
+    return QStringLiteral(
+               "The test was disapproved and receipt %1 took its tests up to %2: the counter takes no "
+               "penalty for it now. Its retest is entered at %3 against a new fitness fee taken at %4 "
+               "(the line FITNESS FEE), which closes it; or, where its entry was at fault, the clerk "
+               "corrects it there (its day within the receipt's days), it waits for its decision again, "
+               "the cashier takes its penalty at that line, and it is approved then.")
+        .arg(testReceipt.trimmed(), fee ? day(lastTestDay(fee->paid)) : QString(), kTestEntry, kFeeCounter);
 }
 
 QString penaltyLineText(const LatePenalty &penalty)
@@ -474,7 +767,8 @@ std::optional<QString> penaltyPaidOn(const QString &rcptNo)
 
 namespace {
 
-// The test a penalty receipt paid on, with its vehicle, as stored.
+// The test a penalty receipt paid on, with its vehicle, as stored (the
+// receipt's fee line, or the copy its cancellation keeps).
 struct PenaltyTest
 {
     QString receipt, vehicle;
@@ -482,7 +776,8 @@ struct PenaltyTest
 std::optional<PenaltyTest> penaltyTest(const QString &rcptNo)
 {
     const db::Recordset paid = gCnn.query(
-        QStringLiteral("SELECT P.TEST_RCPT_NO, F.F_REG_NO FROM FITNESS_PENALTY P, FITNESS_FEE F WHERE "
+        QStringLiteral("SELECT P.TEST_RCPT_NO, F.F_REG_NO FROM FITNESS_PENALTY P, (SELECT RECP_NO, F_REG_NO "
+                       "FROM FITNESS_FEE UNION ALL SELECT RECP_NO, F_REG_NO FROM FITNESS_FEE_CANCEL) F WHERE "
                        "P.RECP_NO = ? AND F.RECP_NO = P.RECP_NO"),
         {rcptNo});
     if (!RegisterSql::hasRow(paid))
@@ -494,15 +789,17 @@ std::optional<PenaltyTest> penaltyTest(const QString &rcptNo)
 
 QString penaltyReliedOnRefusal(const QString &rcptNo)
 {
+    // The penalty paid for the days of delay up to the test that passed and
+    // was approved, whichever test of that delay it was taken for.
     const std::optional<PenaltyTest> test = penaltyTest(rcptNo);
-    if (!test || !RegisterSql::anyRow(QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND "
-                                                     "RTRIM(LTRIM(REGN_NO)) = ? AND PUR_CD = ? AND "
-                                                     "VERIFIED_FLAG = 'Y'"),
-                                      {test->receipt, test->vehicle.trimmed(), kFitness}))
+    if (!test)
+        return {};
+    const QString approved = delayEndedByApproval(test->vehicle, test->receipt);
+    if (approved.isEmpty())
         return {};
     return QStringLiteral("The fitness test of %1 under receipt %2 was approved on the late penalty this "
                           "receipt took")
-        .arg(test->vehicle.trimmed(), test->receipt.trimmed());
+        .arg(test->vehicle.trimmed(), approved.trimmed());
 }
 
 void cancelPenalty(const QString &rcptNo)
@@ -511,32 +808,112 @@ void cancelPenalty(const QString &rcptNo)
     if (!test)
         return;
     gCnn.execute(QStringLiteral("DELETE FROM FITNESS_PENALTY WHERE RECP_NO = ?"), {rcptNo});
-    const std::optional<LatePenalty> penalty = latePenalty(test->vehicle, test->receipt);
+    // Every test of the vehicle still open owes again what the receipt paid
+    // for its delay, as its remark says.
+    QStringList open{test->receipt};
+    for (db::Recordset rs =
+             gCnn.query(QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE RTRIM(LTRIM(REGN_NO)) = "
+                                       "? AND PUR_CD = ? AND (VERIFIED_FLAG IS NULL OR "
+                                       "VERIFIED_FLAG IN ('', 'N'))"),
+                        {test->vehicle.trimmed(), kFitness});
+         RegisterSql::hasRow(rs); rs.moveNext())
+        if (const QString receipt = rs.text(QStringLiteral("RCPT_NO")); !open.contains(receipt))
+            open << receipt;
+    for (const QString &receipt : open)
+        restatePenaltyRemark(test->vehicle, receipt);
+}
+
+void restatePenaltyRemark(const QString &regnNo, const QString &testReceipt)
+{
+    const QString vehicle = regnNo.trimmed();
+    const QVariantList keys{testReceipt, vehicle, kFitness};
+    const QString row = QStringLiteral("RCPT_NO = ? AND RTRIM(LTRIM(REGN_NO)) = ? AND PUR_CD = ?");
+    const db::Recordset asked =
+        gCnn.query(QStringLiteral("SELECT PENALTY_REMARK FROM VERIFY_DTLS WHERE ") + row, keys);
+    if (!RegisterSql::hasRow(asked) || asked.text(QStringLiteral("PENALTY_REMARK")).trimmed().isEmpty())
+        return;
+    const std::optional<LatePenalty> penalty = latePenalty(vehicle, testReceipt);
     if (!penalty)
         return;
-    gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET PENALTY_REMARK = ? WHERE RCPT_NO = ? AND "
-                                "RTRIM(LTRIM(REGN_NO)) = ? AND PUR_CD = ?"),
-                 {penalty->owed() > 0 ? notPaidRemark(penalty->owed()) : paidRemark(penalty->taken()),
-                  test->receipt, penalty->regnNo, kFitness});
+    QVariant remark; // nothing owed and nothing taken: nothing to tell
+    if (penalty->owed() > 0)
+        remark = notPaidRemark(penalty->owed());
+    else if (penalty->taken() > 0)
+        remark = paidRemark(penalty->taken());
+    gCnn.execute(QStringLiteral("UPDATE VERIFY_DTLS SET PENALTY_REMARK = ? WHERE ") + row,
+                 QVariantList{remark} + keys);
 }
 
 void requirePenaltyPaid(const QString &regnNo, const QString &testReceipt)
 {
+    if (const QString refusal = penaltyUnpaidRefusal(regnNo, testReceipt); !refusal.isEmpty())
+        throw db::DbError(refusal);
+}
+
+QString penaltyUnpaidRefusal(const QString &regnNo, const QString &testReceipt)
+{
     const std::optional<LatePenalty> penalty = latePenalty(regnNo, testReceipt);
     if (!penalty || penalty->owed() == 0)
-        return;
-    throw db::DbError(
-        QStringLiteral(
-            "Error: The fitness test of %1 under receipt %2 was made %3 days after its fitness ran "
-            "out and owes a late penalty of Rs %4/- not paid (Rs %5/- due, Rs %6/- paid). The "
-            "officer opens it by its receipt at %7, which asks the penalty; the cashier takes it "
-            "at %8, and the test is approved then. Nothing was decided.")
+        return {};
+    const QString owed =
+        QStringLiteral("Error: The fitness test of %1 under receipt %2 was made %3 days after "
+                       "its fitness ran out and owes a late penalty of Rs %4/- not paid (Rs "
+                       "%5/- due, Rs %6/- paid). ")
             .arg(penalty->regnNo, testReceipt.trimmed())
             .arg(penalty->delay)
             .arg(penalty->owed())
             .arg(penalty->due)
-            .arg(penalty->paid())
-            .arg(kApprovalScreen, kPenaltyCounter));
+            .arg(penalty->paid());
+    if (const QString road = penaltyRoad(regnNo, testReceipt, Main::serverDate()); !road.isEmpty())
+        return owed + road + QStringLiteral(" Nothing was decided.");
+    return owed + QStringLiteral("The officer opens it by its receipt at %1, which asks the penalty; the "
+                                 "cashier takes it at %2, and the test is approved then; it may be "
+                                 "disapproved meanwhile. Nothing was decided.")
+                      .arg(kApprovalScreen, kPenaltyCounter);
+}
+
+QStringList testsClosedByNextTest(const QString &regnNo, const QString &nextReceipt, const QDate &today)
+{
+    QStringList closed;
+    for (db::Recordset stale = gCnn.query(
+             QStringLiteral(
+                 "SELECT RCPT_NO FROM VERIFY_DTLS WHERE REGN_NO = ? AND PUR_CD = ? AND (VERIFIED_FLAG "
+                 "IS NULL OR VERIFIED_FLAG IN ('', 'N')) ORDER BY RCPT_NO"),
+             {regnNo, kFitness});
+         RegisterSql::hasRow(stale); stale.moveNext()) {
+        // The receipt as its test typed it: another office's by its number
+        // as people mean it.
+        const QString receipt = stale.text(QStringLiteral("RCPT_NO"));
+        if (receipt != nextReceipt && receiptPastItsDays(receipt, regnNo, today) &&
+            !waitsForDecision(receipt, regnNo))
+            closed << receipt;
+    }
+    return closed;
+}
+
+qint64 penaltyPassingOn(const QString &regnNo)
+{
+    return rt::roundHalfEven(paise::rupees(paiseOf(finesOfTheDelay(regnNo, QString()))));
+}
+
+QString penaltyPassingText(const QString &regnNo, qint64 lateFee)
+{
+    const qint64 passing = penaltyPassingOn(regnNo);
+    QStringList taken;
+    for (const PenaltyLine &line : finesOfTheDelay(regnNo, QString()))
+        taken << QStringLiteral("Rs %1/- under receipt %2")
+                         .arg(paise::text(line.paise), line.receipt.trimmed()) +
+                     (line.test == line.receipt
+                          ? QString()
+                          : QStringLiteral(", for the test under receipt %1").arg(line.test.trimmed()));
+    return QStringLiteral(
+               "Rs %1/- of late fee and penalty was taken for the fitness of %2 (%3), and no test of it has "
+               "been approved since: it paid for the same days of delay as the test this fee pays. The late "
+               "fee of Rs %4/- is less by it: Rs %5/-.")
+        .arg(passing)
+        .arg(regnNo.trimmed(), taken.join(QStringLiteral("; ")))
+        .arg(lateFee)
+        .arg(std::max<qint64>(lateFee - passing, 0));
 }
 
 QString penaltyReceiptRefusal(const QString &rcptNo)

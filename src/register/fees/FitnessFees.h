@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <optional>
 
@@ -58,11 +60,40 @@ bool receiptPastItsDays(const QString &receipt, const QString &regnNo, const QDa
 // and a later test takes a new fee. Empty when the test day is within the
 // receipt's days (or the receipt is no fitness fee of the vehicle).
 QString lateCorrectionRefusal(const QString &receipt, const QString &regnNo, const QDate &tested);
+// The refusal of a test dated before the day of the fee receipt it stands
+// under ("Fitness test date cannot be less than RECEIPT date.", naming the
+// receipt's day): a fee pays a test made on or after it, whether this
+// office took it or another office's payment was recorded. Empty for a test
+// on or after that day, for a receipt that is no fitness fee of the vehicle
+// (a backlog test's), and for the receipt that registered a new vehicle,
+// which is tested before it.
+QString testBeforeReceiptRefusal(const QString &receipt, const QString &regnNo, const QDate &tested);
+// The refusal of the approval of the vehicle's test under the receipt (the
+// one waiting, else the live one) stored dated before that receipt, as an
+// earlier release let it be corrected: approved, it would give a validity
+// run out before the fee was paid and drop its late penalty. It names the
+// correction that lifts it. Empty otherwise.
+QString testBeforeReceiptApprovalRefusal(const QString &regnNo, const QString &testReceipt);
 // Whether the vehicle's test under the receipt, not failed, was entered
 // within the receipt's test days: such a test waits for its decision
 // whatever the receipt's age, and no new fitness fee is taken while it
-// waits. A failed test's receipt takes its retest within its days only.
+// waits. A failed test's receipt takes its retest within its days only, and
+// so does the receipt of a test an officer disapproved, which waits for its
+// correction or its retest, not for a decision: once its receipt's days
+// have run out its retest takes a new fee, whose entry closes it.
 bool waitsForDecision(const QString &receipt, const QString &regnNo);
+// Whether the officer disapproved the vehicle's test under the receipt (its
+// queue row "N"), and it has not been entered again since.
+bool isDisapproved(const QString &receipt, const QString &regnNo);
+// The fitness fee a counter took for the retest of the vehicle's test under
+// the receipt, which the officer disapproved, once its receipt's days ran
+// out: priced on that retest closing it (no certificate, the late fee less
+// by the penalty taken for the same days), so the disapproved test is
+// neither approved nor corrected after it; the refusal names the retest's
+// road, as an approval's refusal or as a correction's. Nothing, and empty,
+// otherwise.
+std::optional<FeeReceipt> retestFeeTaken(const QString &receipt, const QString &regnNo);
+QString retestFeeRefusal(const QString &receipt, const QString &regnNo, bool approval);
 // The refusal of a new fitness fee while a test of the vehicle entered in
 // time waits for the officer's decision past its receipt's days, naming the
 // screen that decides it; empty when none waits so (within the days the
@@ -73,11 +104,23 @@ QString testWaitingRefusal(const QString &regnNo, const QDate &today);
 // test stored without a result has not failed).
 QString notFailedSql(const QString &resultColumn);
 
+// The validity the vehicle's test under the receipt follows (its "last
+// fitness"): once the test is live under the receipt, the latest one kept in
+// the vehicle's fitness history that the vehicle held (not a failed test's,
+// nor that of a pass never approved); while it waits, the register's, unless the
+// register row is the one this receipt's new registration made (a new
+// vehicle's own test follows no validity). Invalid when there is none. Read
+// over the connection given (an upgrade's), else the office's.
+QDate previousValidity(const QString &regnNo, const QString &testReceipt);
+QDate previousValidity(db::Connection &connection, const QString &regnNo, const QString &testReceipt);
+
 // The vehicle's last fitness test: the one waiting for its decision (a
-// failed test stays there), else its live test.
+// failed test stays there), else its live test. A test an officer
+// disapproved waits for its correction, or for a retest.
 struct LastTest
 {
     bool failed = false;
+    bool disapproved = false;
     QString receipt;
     QDate tested;
     std::optional<FeeReceipt> fee; // the fee receipt the test stands under, if it is one
@@ -85,13 +128,17 @@ struct LastTest
 std::optional<LastTest> lastTest(const QString &regnNo);
 
 // The receipt that takes the vehicle's retest today: the fee receipt of its
-// last test, which failed, while its test days run. Nothing otherwise.
+// last test, which failed or was disapproved, while its test days run.
+// Nothing otherwise.
 std::optional<FeeReceipt> retestReceipt(const QString &regnNo, const QDate &today);
 // "The fitness test of KA01MC2101 under receipt A1 failed on 15-Dec-2026: ..."
-QString retestText(const QString &regnNo, const FeeReceipt &receipt, const QDate &failedOn);
+// ("was disapproved" for a test the officer disapproved).
+QString retestText(const QString &regnNo, const FeeReceipt &receipt, const QDate &failedOn,
+                   bool disapproved = false);
 // The certificate is charged with a fitness fee unless the vehicle's last
-// test failed under a fee receipt: that fee paid the certificate, which was
-// never issued.
+// test failed, or was disapproved, under a fee receipt, or a fee of the
+// delay still open (finesOfTheDelay) was used by a test: that fee paid the
+// certificate, which was never issued.
 bool certificateDue(const QString &regnNo);
 
 // The fitness fees that count towards "allowed 2 times only": those the
@@ -145,8 +192,10 @@ struct LatePenalty
     qint64 delay = 0;    // days from the previous validity to the test
     qint64 due = 0;      // the whole penalty (penaltyDue), whole rupees
     qint64 finePaid = 0; // the fine the fee receipt took (wholeFine), whole rupees
-    // The penalty lines counters took under the test, added up in paise: a
-    // counter takes whole rupees, a line of an earlier release may hold paise.
+    // What counters took besides for the test's delay (finesOfTheDelay:
+    // its penalty lines, the fines of the fees of its failed or closed
+    // tests), added up in paise: a counter takes whole rupees, a line of an
+    // earlier release may hold paise.
     qint64 takenPaise = 0;
     // What the fine and the lines paid, read as a whole number of rupees
     // (halves to the even number) as the fine is.
@@ -154,6 +203,29 @@ struct LatePenalty
     qint64 taken() const { return paid() - finePaid; }
     qint64 owed() const { return due > paid() ? due - paid() : 0; }
 };
+// One delay of a vehicle's fitness is paid once, whichever test and receipt
+// carry it: the delay runs from the validity that ran out to the test that
+// passes and is approved, and every late fee and penalty a counter took for
+// a test of it (one that failed, was disapproved, was closed by the program,
+// or still waits) pays it: a fee's fine pays the delay of the test under
+// that fee, a penalty line's the delay of the test it was taken for. A
+// test's delay is ended by its own approval, or by the first test approved
+// under a fee taken after its own; the delay no approval has ended is the
+// one still open. A receipt disposed of pays nothing.
+struct PenaltyLine
+{
+    QString receipt; // the receipt that took it
+    QString test;    // the fee receipt of the test it was taken for
+    qint64 paise = 0;
+};
+// The fines of the delay the vehicle's test under the receipt belongs to,
+// but for the fine of that receipt itself (told apart as the fine its fee
+// took); for an empty receipt, those of the delay still open (what a new
+// fitness fee's test ends).
+QList<PenaltyLine> finesOfTheDelay(const QString &regnNo, const QString &testReceipt);
+// The approved test that ended the delay of the vehicle's test under the
+// receipt (the test itself once approved); empty while it is still open.
+QString delayEndedByApproval(const QString &regnNo, const QString &testReceipt);
 // The penalty's rule in whole rupees, for every reader of it: the penalty of
 // a delay (50 and the late fee of purpose 0 for the class, reckoned on the
 // fee charged), taken to the nearest whole number, halves to the even one, 0
@@ -181,10 +253,28 @@ bool isPaidRemark(const QString &remark);
 // The penalty the vehicle owes on its test that waits (undecided, or
 // disapproved and waiting for its correction), which the approval asked and
 // recorded not paid: what the counter's fitness fee line takes, whatever the
-// age of the test's receipt. Nothing when none is owed.
-std::optional<LatePenalty> askedPenalty(const QString &regnNo);
+// age of the test's receipt. A disapproved test whose receipt's days have
+// run out by today is retested under a new fee: its retest is asked the
+// penalty of its own day. Nothing when none is owed.
+std::optional<LatePenalty> askedPenalty(const QString &regnNo, const QDate &today);
+// Whether the counter's FITNESS FEE line takes the penalty of the vehicle's
+// test under the receipt today (askedPenalty): not once the test was
+// disapproved and its receipt's days have run out.
+bool penaltyTakenAtCounter(const QString &regnNo, const QString &testReceipt, const QDate &today);
+// How the penalty of a test the counter takes no penalty for is settled,
+// for the officer's refusal and his screen: its retest against a new
+// fitness fee, which closes it, or its correction by the clerk, after which
+// it waits for its decision and the counter takes its penalty. Empty while
+// the counter takes it.
+QString penaltyRoad(const QString &regnNo, const QString &testReceipt, const QDate &today);
 // What the cashier is told when the fitness fee line takes that penalty.
 QString penaltyLineText(const LatePenalty &penalty);
+// Inside the writer that changed the test under the receipt (its day
+// corrected): the penalty remark its queue row keeps, once the approval
+// asked the penalty, tells the penalty as it stands now (owed: not paid;
+// paid by counters: paid; neither: no remark), so that neither the counter
+// nor the certificate reads a penalty the test no longer owes.
+void restatePenaltyRemark(const QString &regnNo, const QString &testReceipt);
 // Inside the counter writer's transaction: the receipt's fitness fee line
 // pays the penalty in full (no fee, a fine of the penalty owed, the only
 // fitness line of the receipt), else db::DbError. Then, once the line is
@@ -193,16 +283,30 @@ void requirePenaltyLine(const LatePenalty &penalty, qint64 fitnessLines, double 
 void takePenalty(const QString &rcptNo, const LatePenalty &penalty);
 // The test whose penalty the receipt paid, or nothing when it paid none.
 std::optional<QString> penaltyPaidOn(const QString &rcptNo);
-// A receipt that paid a penalty is cancelled only while the test it was
-// paid on waits: the refusal (without its ending) once that test is
-// approved, else empty. cancelPenalty, inside the cancellation's
-// transaction, lets the receipt go from the test, which then owes the
-// penalty again as its remark says.
+// A receipt that paid a penalty is cancelled only while the delay it paid
+// is open: the refusal (without its ending) once a test of that delay was
+// approved (delayEndedByApproval), else empty. cancelPenalty, inside the
+// cancellation's transaction once the receipt's fee lines are gone, lets
+// the receipt go from the test, and every
+// test of the vehicle still open owes again what it paid, as its remark says.
 QString penaltyReliedOnRefusal(const QString &rcptNo);
 void cancelPenalty(const QString &rcptNo);
 // A decision's check of a test it would approve, inside its transaction:
-// db::DbError when the test owes a late penalty not paid.
+// db::DbError when the test owes a late penalty not paid. The refusal's text
+// (empty when nothing is owed), for the screen to tell before its question.
 void requirePenaltyPaid(const QString &regnNo, const QString &testReceipt);
+QString penaltyUnpaidRefusal(const QString &regnNo, const QString &testReceipt);
+// The vehicle's tests that the entry of its next test, under a fee receipt
+// other than `nextReceipt`, closes: left undecided or disapproved under a
+// fee receipt whose days have run out by today, and waiting for no
+// decision (one disapproved is retested under the new fee).
+QStringList testsClosedByNextTest(const QString &regnNo, const QString &nextReceipt, const QDate &today);
+// The late fee of a new fitness fee is less by what counters took as late
+// fee and penalty of the delay it pays (finesOfTheDelay of the delay still
+// open, whole rupees); penaltyPassingText tells the cashier so, naming
+// where each was taken and for which test.
+qint64 penaltyPassingOn(const QString &regnNo);
+QString penaltyPassingText(const QString &regnNo, qint64 lateFee);
 // The refusal of a receipt that paid a penalty, where a test is entered
 // against a fee receipt; empty for any other receipt.
 QString penaltyReceiptRefusal(const QString &rcptNo);

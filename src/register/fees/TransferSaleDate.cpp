@@ -547,12 +547,9 @@ template <typename Wanted> std::optional<PricedTransfer> firstWaiting(const QStr
 
 } // namespace
 
-QString supersededRefusal(const QString &receipt, const QString &regnNo, const QDate &day,
-                          const std::optional<QDate> &transferred, const QString &shownAs)
+std::optional<ApprovedSale> approvedLast(const QString &regnNo)
 {
-    QDate latest;
-    QDate latestTransferred;
-    QString latestReceipt;
+    std::optional<ApprovedSale> latest;
     for (db::Recordset rs =
              gCnn.query(QStringLiteral("SELECT SALE_DT, TRNSF_DT, RCPT_NO FROM P_OWNER WHERE REGN_NO = ?"),
                         {regnNo.trimmed()});
@@ -571,40 +568,105 @@ QString supersededRefusal(const QString &receipt, const QString &regnNo, const Q
         // A day still to come is no sale the register can have approved.
         if (sold > rt::Clock::today())
             continue;
-        if (!latest.isValid() || sold > latest ||
-            (sold == latest && moved.isValid() &&
-             (!latestTransferred.isValid() || moved > latestTransferred))) {
-            latest = sold;
-            latestTransferred = moved;
-            latestReceipt = rs.text(QStringLiteral("RCPT_NO")).trimmed();
-        }
+        if (!latest || sold > latest->sold ||
+            (sold == latest->sold && moved.isValid() &&
+             (!latest->transferred.isValid() || moved > latest->transferred)))
+            latest = ApprovedSale{sold, moved, rs.text(QStringLiteral("RCPT_NO")).trimmed()};
     }
-    // The sale approved last is this one: it hands nothing back (whether it
-    // still waits is told by other checks).
-    if (!latest.isValid() || latestReceipt == receipt.trimmed())
-        return {};
-    const bool sameDayEarlier =
-        day == latest && transferred && latestTransferred.isValid() && *transferred < latestTransferred;
-    if (day >= latest && !sameDayEarlier)
-        return {};
+    return latest;
+}
+
+bool ApprovedSale::after(const QDate &day, const std::optional<QDate> &transferredOn) const
+{
+    return day < sold ||
+           (day == sold && transferredOn && transferred.isValid() && *transferredOn < transferred);
+}
+
+QString ApprovedSale::named() const
+{
+    return receipt.isEmpty()
+               ? QStringLiteral("a sale of %1").arg(rt::formatDate(sold))
+               : QStringLiteral("the sale of %1 (receipt %2)").arg(rt::formatDate(sold), receipt);
+}
+
+namespace {
+
+// "Registration No KA01HS4301 has passed to its present owner HEMA
+// SRINIVAS by the sale of ..., approved already": the sale that stands
+// before a later one.
+QString passedBy(const QString &regnNo, const ApprovedSale &approved)
+{
     const db::Recordset present =
         gCnn.query(QStringLiteral("SELECT O_NAME FROM OWNER WHERE REGN_NO = ?"), {regnNo.trimmed()});
     const QString owner =
         RegisterSql::hasRow(present) ? present.text(QStringLiteral("O_NAME")).trimmed() : QString();
-    const QString approved =
-        latestReceipt.isEmpty()
-            ? QStringLiteral("a sale of %1").arg(rt::formatDate(latest))
-            : QStringLiteral("the sale of %1 (receipt %2)").arg(rt::formatDate(latest), latestReceipt);
-    const QString sameDay = sameDayEarlier
-                                ? QStringLiteral(", transferred on %1 before its %2")
-                                      .arg(rt::formatDate(*transferred), rt::formatDate(latestTransferred))
-                                : QString();
-    return QStringLiteral("Registration No %1 has passed to its present owner%2 by %3, approved already: "
-                          "this transfer's sale of %4%5 was made before it and cannot be recorded after "
+    return QStringLiteral("Registration No %1 has passed to its present owner%2 by %3, approved already")
+        .arg(regnNo.trimmed(), owner.isEmpty() ? QString() : QStringLiteral(" %1").arg(owner),
+             approved.named());
+}
+
+// ", transferred on 01-Oct-2026 before its 02-Oct-2026": a sale of the
+// approved sale's day told apart by the day of its transfer.
+QString sameDayText(const ApprovedSale &approved, const QDate &day, const std::optional<QDate> &transferredOn)
+{
+    if (day != approved.sold || !transferredOn || !approved.transferred.isValid() ||
+        *transferredOn >= approved.transferred)
+        return {};
+    return QStringLiteral(", transferred on %1 before its %2")
+        .arg(rt::formatDate(*transferredOn), rt::formatDate(approved.transferred));
+}
+
+} // namespace
+
+QString supersededRefusal(const QString &receipt, const QString &regnNo, const QDate &day,
+                          const std::optional<QDate> &transferred, const QString &shownAs)
+{
+    const std::optional<ApprovedSale> latest = approvedLast(regnNo);
+    // The sale approved last is this one: it hands nothing back (whether it
+    // still waits is told by other checks).
+    if (!latest || latest->receipt == receipt.trimmed() || !latest->after(day, transferred))
+        return {};
+    return QStringLiteral("%1: this transfer's sale of %2%3 was made before it and cannot be recorded after "
                           "it. The administrator, or a user given Registration > Administration > "
-                          "\"Dispose/Reject Receipt\", disposes of receipt %6 there.")
-        .arg(regnNo.trimmed(), owner.isEmpty() ? QString() : QStringLiteral(" %1").arg(owner), approved,
-             rt::formatDate(day), sameDay, shownAs.isEmpty() ? receipt.trimmed() : shownAs);
+                          "\"Dispose/Reject Receipt\", disposes of receipt %4 there.")
+        .arg(passedBy(regnNo, *latest), rt::formatDate(day), sameDayText(*latest, day, transferred),
+             shownAs.isEmpty() ? receipt.trimmed() : shownAs);
+}
+
+std::optional<QDate> registeredOn(const QString &regnNo)
+{
+    const db::Recordset owner =
+        gCnn.query(QStringLiteral("SELECT REGN_DT FROM OWNER WHERE REGN_NO = ?"), {regnNo.trimmed()});
+    const QDate registered = RegisterSql::hasRow(owner) ? owner.field(0).toDate() : QDate();
+    return registered.isValid() ? std::optional<QDate>(registered) : std::nullopt;
+}
+
+QString newSaleRefusal(const QString &regnNo, const QDate &sold, const QDate &transferredOn)
+{
+    const std::optional<QDate> registered = registeredOn(regnNo);
+    if (sold > transferredOn || (registered && sold < *registered))
+        return QStringLiteral("Sale/Auction Date should be between Registration date and Current Date.");
+    const std::optional<ApprovedSale> latest = approvedLast(regnNo);
+    if (!latest || !latest->after(sold, transferredOn))
+        return {};
+    // The earliest day the entry takes: the approved sale's, for a transfer
+    // made after that one's.
+    QDate earliest = latest->sold;
+    if (latest->transferred.isValid() && transferredOn < latest->transferred)
+        earliest = earliest.addDays(1);
+    if (registered && *registered > earliest)
+        earliest = *registered;
+    const QString taken =
+        earliest > transferredOn
+            ? QStringLiteral("no Sale/Auction Date of a transfer made on %1 can be entered after it")
+                  .arg(rt::formatDate(transferredOn))
+            : QStringLiteral("the transfer is entered with a Sale/Auction Date from %1 to %2: type the day "
+                             "the vehicle was sold")
+                  .arg(rt::formatDate(earliest), rt::formatDate(transferredOn));
+    return QStringLiteral("%1: a sale of %2%3 was made before it and cannot be recorded after it, so no "
+                          "transfer fee is taken for it. %4.")
+        .arg(passedBy(regnNo, *latest), rt::formatDate(sold), sameDayText(*latest, sold, transferredOn),
+             taken[0].toUpper() + taken.mid(1));
 }
 
 std::optional<PricedTransfer> waiting(const QString &regnNo)
@@ -832,6 +894,12 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
         return QStringLiteral("The date the vehicle was sold, %1, is after the date of its transfer, %2: a "
                               "vehicle is transferred on or after the day it is sold. %3")
             .arg(rt::formatDate(*sold), rt::formatDate(*transferred), typeAgain);
+    // Nor is a vehicle sold before it was registered.
+    if (const std::optional<QDate> registered = registeredOn(regnNo); registered && *sold < *registered)
+        return QStringLiteral(
+                   "The date the vehicle was sold, %1, is before its registration, %2: a vehicle is "
+                   "sold on or after the day it is registered. %3")
+            .arg(rt::formatDate(*sold), rt::formatDate(*registered), typeAgain);
     // A sale date is taken once the late fee due for it is paid in full, by
     // the fee's own line and the lines that paid its rest, whatever fine the
     // counter's lines were typed down to: the date they were priced on

@@ -166,20 +166,53 @@ QString waitingText(const PricedTransfer &transfer, const QString &line);
 // The writer's refusal of a second transfer fee while that one waits.
 QString secondFeeRefusal(const PricedTransfer &transfer);
 
-// A sale made before the one that passed the vehicle to its present owner
-// comes too late once that one is approved: recorded after it, it would hand
-// the vehicle back to an earlier buyer. The sale approved last is the latest
-// sale the history rows hold (a transfer recorded without its sale date tells
-// none); sales of one day are ordered by their transfer dates. The refusal,
-// naming the road that ends the earlier sale (its receipt disposed of), or
-// the empty text; the receipt is named as shownAs where given (another
-// office's with its office). Throws db::DbError.
+// The sale that passed the vehicle to its present owner, approved last:
+// the latest sale the history rows hold (a transfer recorded without its
+// sale date tells none; a sale date kept past its transfer is read as the
+// transfer's day; a day still to come is none), its transfer day and its
+// receipt. A sale made before it comes too late: recorded after it, it
+// would hand the vehicle back to an earlier buyer. Sales of one day are
+// ordered by their transfer dates.
+struct ApprovedSale
+{
+    QDate sold;
+    QDate transferred; // invalid where the history holds none
+    QString receipt;
+    // Whether a sale on `day`, transferred on `transferredOn`, was made
+    // before this one.
+    bool after(const QDate &day, const std::optional<QDate> &transferredOn) const;
+    // "the sale of 01-Oct-2026 (receipt R1)".
+    QString named() const;
+};
+std::optional<ApprovedSale> approvedLast(const QString &regnNo);
+// The refusal of a sale made before the one approved last, at the entry or
+// the approval of the transfer under the receipt (or at the counter that
+// takes the rest of its late fee), naming the road that ends the earlier
+// sale (its receipt disposed of), or the empty text; the receipt is named
+// as shownAs where given (another office's with its office). Throws
+// db::DbError.
 QString supersededRefusal(const QString &receipt, const QString &regnNo, const QDate &day,
                           const std::optional<QDate> &transferred, const QString &shownAs = {});
 
+// The vehicle's registration date as the register holds it; none where it
+// holds none.
+std::optional<QDate> registeredOn(const QString &regnNo);
+
+// Why the counter may not price a new transfer fee of the vehicle, paid on
+// `transferredOn` (the day the transfer is made), on the sale date `sold`:
+// the entry would refuse that date. A sale lies between the registration
+// and the transfer ("Sale/Auction Date should be between Registration date
+// and Current Date."), and is not made before the sale approved last
+// (approvedLast): the refusal names that sale and the Sale/Auction Dates the
+// entry takes. Empty when it may. The counter's screen asks it when the date
+// is typed and its writer inside the receipt's transaction, so that no late
+// fee is priced, nor transfer fee taken, for a sale no screen can record.
+QString newSaleRefusal(const QString &regnNo, const QDate &sold, const QDate &transferredOn);
+
 // Why the transfer entered under the receipt may not hold that sale date
 // and transfer date (the panel's texts); empty when it may. A transfer of
-// ownership holds a sale date; one to a financier may not. Names the road
+// ownership holds a sale date; one to a financier may not. A sale lies
+// between the vehicle's registration and its transfer. Names the road
 // that lifts it on the step it is given at. Sales of one vehicle pass in
 // the order they were made: a sale is approved only once no earlier sale of
 // the vehicle (of one day, transferred earlier) waits entered; its approval

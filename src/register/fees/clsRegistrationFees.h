@@ -67,6 +67,14 @@ public:
 
     // ---- Fee schedule and fee look-ups -----------------------------------
 
+    // The counter's own fee on every receipt, which a fee screen adds itself.
+    static constexpr int kServiceFee = 99;
+    // The heads the fee schedule offers on a fee screen ("N", "R", "T") for
+    // the class (1 transport, 2 other: the heads limited to it too), as
+    // every fee screen's lists offer them: never a head no fee line takes,
+    // a head of tax (the road tax counter's, TaxHeads::takenAtTaxCounter)
+    // or the service fee, whatever screens the office's schedule names them
+    // for.
     db::Recordset getAllFeeCodes(int intVhClass, const QString &strFeeScreen, int intVchCatg) const;
     double getOneFee(int intVhClass, int intCode) const;
     // What a transfer of ownership costs beyond the schedule's fee, by the
@@ -96,7 +104,9 @@ public:
                            bool fineExempt);
     // The fee and the late fee of a line of purpose code are amounts a
     // counter can take, kept as exactly as the columns they are booked in
-    // (the fee ledger's, unless named) keep them. Throws db::DbError.
+    // (the fee ledger's, unless named) keep them, and a line that takes
+    // money is of no head of tax (TaxHeads::feeCounterRefusal): every fee
+    // writer asks it of every line. Throws db::DbError.
     static void requireLineAmounts(int code, double fee, double fine);
     static void requireLineAmounts(int code, double fee, double fine, const MoneyColumn &feeColumn,
                                    const MoneyColumn &fineColumn);

@@ -737,12 +737,13 @@ QString clsRegistrationFees::cancelReceipt(const QString &strRecptNo, const QStr
                            "RECP_NO = ? AND USED IS NULL"),
             copy);
         gCnn.execute(QStringLiteral("DELETE FROM PMTFEE WHERE USED IS NULL AND RECP_NO = ?"), {r});
-        FitnessFees::cancelPenalty(r);
         lines +=
             gCnn.execute(QStringLiteral("INSERT INTO FITNESS_FEE_CANCEL SELECT FITNESS_FEE.*, ?, ?, ? FROM "
                                         "FITNESS_FEE WHERE RECP_NO = ?"),
                          copy);
         gCnn.execute(QStringLiteral("DELETE FROM FITNESS_FEE WHERE RECP_NO = ?"), {r});
+        // Once the receipt's fines are gone from the fees.
+        FitnessFees::cancelPenalty(r);
         lines += gCnn.execute(
             QStringLiteral(
                 "INSERT INTO ACCOUNT_CANCEL SELECT ACCOUNT.*, ?, ?, ? FROM ACCOUNT WHERE RECP_NO = ?"),

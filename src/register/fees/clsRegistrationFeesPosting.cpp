@@ -15,6 +15,7 @@
 #include "register/fees/TransferSaleDate.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/queue/ApprovalQueue.h"
+#include "register/vehicle/TaxHeads.h"
 #include "register/vehicle/clsCheck.h"
 
 #include "platform/db/DbError.h"
@@ -125,7 +126,7 @@ requireFitnessFeeDue(const QString &vehNo, const clsRegistrationFees::FeeLines &
     }
     if (fitnessLines == 0)
         return std::nullopt;
-    if (std::optional<FitnessFees::LatePenalty> penalty = FitnessFees::askedPenalty(vehNo)) {
+    if (std::optional<FitnessFees::LatePenalty> penalty = FitnessFees::askedPenalty(vehNo, today)) {
         FitnessFees::requirePenaltyLine(*penalty, fitnessLines, fee, fine);
         return penalty;
     }
@@ -139,14 +140,13 @@ requireFitnessFeeDue(const QString &vehNo, const clsRegistrationFees::FeeLines &
 void requireReleaseAloneWhenSurrendered(const clsRegistrationFees::AccountPosting &p)
 {
     constexpr int kReleaseOfRC = 66;
-    constexpr int kServiceFee = 99; // the counter's own fee on every receipt
     const QString vehicle = p.strVehNo.trimmed();
     if (!RegisterSql::anyRow(QStringLiteral("SELECT REGN_NO FROM RC_SURR WHERE REGN_NO = ?"), {vehicle}))
         return;
     for (int i = 0; i < clsRegistrationFees::kFeeLines; ++i)
         if (const int code = p.lines.intFeeCodes[i];
             lineGoesTo(code, p.lines.dblFees[i], p.lines.dblFines[i]) != LineGoesTo::Nowhere &&
-            code != kReleaseOfRC && code != kServiceFee)
+            code != kReleaseOfRC && code != clsRegistrationFees::kServiceFee)
             throw db::DbError(
                 QStringLiteral("The certificate of vehicle %1 is surrendered: only the fee of its "
                                "release is taken; nothing was saved.")
@@ -156,7 +156,8 @@ void requireReleaseAloneWhenSurrendered(const clsRegistrationFees::AccountPostin
 // A transfer's late fee is priced on its sale date, which the line carries
 // (the counter always sends it; a line without one is judged at its entry by
 // the late fee it paid, as a fee taken before the date was kept): a date
-// between the registration and today. While a transfer of the vehicle waits
+// between the registration and today, and for a new transfer one the entry
+// takes (not before the sale approved last). While a transfer of the vehicle waits
 // for its entry or approval no second transfer fee is taken: a transfer line
 // without a fee takes only the rest of that transfer's late fee, on a sale
 // date no later than that transfer, and no more of it than is still owed.
@@ -176,14 +177,18 @@ requireTransferLines(const clsRegistrationFees::AccountPosting &p, const QDate &
         const QString text = p.strLateFeeFrom[i].trimmed();
         const std::optional<QDate> sold = rt::parseDate(text);
         const bool rest = p.lines.dblFees[i] == 0;
-        if ((!text.isEmpty() || rest) && !sold)
+        // A late fee is priced on its sale date: none is taken without one.
+        if ((!text.isEmpty() || rest || p.lines.dblFines[i] != 0) && !sold)
             throw db::DbError(QStringLiteral("The Sale/Auction Date of the transfer is missing or is no "
                                              "date: its late fee is priced on it. Nothing was saved."));
-        if (sold) {
-            const db::Recordset owner = gCnn.query(
-                QStringLiteral("SELECT REGN_DT FROM OWNER WHERE REGN_NO = ?"), {p.strVehNo.trimmed()});
-            const QDate registered = RegisterSql::hasRow(owner) ? owner.field(0).toDate() : QDate();
-            if (*sold > today || (registered.isValid() && *sold < registered))
+        // A new transfer is made today: its sale date is one the entry takes.
+        if (sold && !rest)
+            if (const QString refusal = TransferSaleDate::newSaleRefusal(p.strVehNo, *sold, today);
+                !refusal.isEmpty())
+                throw db::DbError(refusal);
+        if (sold && rest) {
+            const std::optional<QDate> registered = TransferSaleDate::registeredOn(p.strVehNo);
+            if (*sold > today || (registered && *sold < *registered))
                 throw db::DbError(QStringLiteral(
                     "Sale/Auction Date should be between Registration date and Current Date."));
         }
@@ -265,6 +270,12 @@ void clsRegistrationFees::requireLineAmounts(int code, double fee, double fine, 
     const QString purpose = QString::number(code);
     WriterGuard::requireAmount(fee, QStringLiteral("The fee of purpose %1").arg(purpose), feeColumn);
     WriterGuard::requireAmount(fine, QStringLiteral("The late fee of purpose %1").arg(purpose), fineColumn);
+    // A head of tax is the road tax counter's: a fee line of it would book
+    // money no judge of tax paid reads, at a price that counter does not charge.
+    if (fee != 0 || fine != 0)
+        if (const QString refusal = TaxHeads::feeCounterRefusal(code, FeeUse::purposeName(code));
+            !refusal.isEmpty())
+            throw db::DbError(refusal);
 }
 
 void clsRegistrationFees::insertTempOwnerFee(const QString &rcptNo, const QString &vehNo,

@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/queue/ApprovalQueue.h"
+#include "register/vehicle/TaxHeads.h"
 
 #include "platform/db/DbError.h"
 #include "platform/runtime/Dates.h"
@@ -20,10 +21,15 @@ db::Recordset clsRegistrationFees::getAllFeeCodes(int intVhClass, const QString 
         showIn = QStringLiteral("(SHOW_IN LIKE ? OR SHOW_IN LIKE ?)");
         params << QStringLiteral("%,") + strFeeScreen + QString::number(intVchCatg) + QStringLiteral(",%");
     }
-    return gCnn.query(
-        QStringLiteral("SELECT * FROM ACTION WHERE (A_VHCD IS NULL OR A_VHCD = ?) AND %1 ORDER BY A_DESC")
-            .arg(showIn),
-        params);
+    QStringList untaken;
+    for (const int code : TaxHeads::kCounterHeads + QList<int>{kServiceFee}) {
+        untaken << QStringLiteral("?");
+        params << code;
+    }
+    return gCnn.query(QStringLiteral("SELECT * FROM ACTION WHERE (A_VHCD IS NULL OR A_VHCD = ?) AND %1 AND "
+                                     "A_CODE NOT IN (%2) ORDER BY A_DESC")
+                          .arg(showIn, untaken.join(QStringLiteral(", "))),
+                      params);
 }
 
 double clsRegistrationFees::getOneFee(int intVhClass, int intCode) const

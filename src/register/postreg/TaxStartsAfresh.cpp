@@ -61,23 +61,13 @@ QString serviceOf(const QString &remark)
     return what.isEmpty() ? QStringLiteral("service") : what;
 }
 
-// The roads that tell where the tax of a vehicle never cleared starts, where
-// the program cannot tell it: a payment from the day the counter asks it is
-// pending from, or, where a day of the register would tell it (its
-// purchase, or the day it came into this state), that day recorded.
-QString untoldRoads(const QString &regnNo)
-{
-    const QString counter =
-        QStringLiteral("collect its tax at the road tax counter, which asks the day it is pending from,");
-    const std::optional<TaxPaidUpTo::TellingDay> told = TaxPaidUpTo::firstTaxDayTold(regnNo);
-    return told ? QStringLiteral("record %1 at \"Change Registration Data\", or ").arg(told->named) + counter
-                : counter;
-}
-
 // Why the approval must wait on the day, as apply() answers it; empty when it may go on.
 QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &what, const Heads &heads)
 {
     const QDate before = day.addDays(-1);
+    // An open balance is collected first, whatever heads start afresh.
+    if (QString refusal = TaxPaidUpTo::openBalanceRefusal(regnNo, day, what); !refusal.isEmpty())
+        return refusal;
     if (!heads.contains(kRoadTax) || !TaxPaidUpTo::owesOn(regnNo, before)) {
         // An additional or special tax started afresh with it is collected
         // first as well, for a day before the approval that no exemption
@@ -125,7 +115,8 @@ QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &w
                     continue;
                 return QStringLiteral("Error: The %1 of vehicle %2 is not cleared for any period, and the "
                                       "day it is owed from cannot be told: %3 before the %4 is approved.")
-                    .arg(TaxPaidUpTo::periodHead(head), regnNo.trimmed(), untoldRoads(regnNo), what);
+                    .arg(TaxPaidUpTo::periodHead(head), regnNo.trimmed(), TaxPaidUpTo::untoldRoads(regnNo),
+                         what);
             }
             if (start > before)
                 continue;
@@ -146,7 +137,7 @@ QString arrearsRefusal(const QString &regnNo, const QDate &day, const QString &w
     if (!paidUpto.isValid() && !TaxPaidUpTo::firstTaxDay(regnNo).isValid())
         return QStringLiteral("Error: The road tax of vehicle %1 is not cleared for any period, and the day "
                               "it is owed from cannot be told: %2 before the %3 is approved.")
-            .arg(regnNo.trimmed(), untoldRoads(regnNo), what);
+            .arg(regnNo.trimmed(), TaxPaidUpTo::untoldRoads(regnNo), what);
     if (!paidUpto.isValid())
         return QStringLiteral("Error: The road tax of vehicle %1 is not cleared for any period: collect its "
                               "tax before the %2 is approved.")
@@ -316,6 +307,105 @@ QString endedByApproval(const QString &regnNo, const QDate &day, const Heads &he
 
 namespace {
 
+// The class the vehicle of a moved clearance (TAX_CLEAR_HIST aliased h) had
+// before the service whose fee receipt is bound (twice): the one the
+// service's own record keeps, or the vehicle's class now.
+QString classLeft()
+{
+    return QStringLiteral("COALESCE((SELECT MAX(v.OLD_VH_CLASS) FROM VEH_CONV v WHERE v.RCPT_NO = ? AND "
+                          "v.NEW_REGN_NO = h.REGN_NO), (SELECT MAX(a.VH_CLASS) FROM VEH_ALTER_HIST a WHERE "
+                          "a.RCPT_NO = ? AND a.REGN_NO = h.REGN_NO), (SELECT o.VH_CLASS FROM OWNER o WHERE "
+                          "o.REGN_NO = h.REGN_NO))");
+}
+
+// The last day a moved clearance (h, with that class as OLD_CLASS) paid
+// for, by its own term: a life-time clearance for life.
+QString movedEnd()
+{
+    return TaxPaidUpTo::rowEnd(QStringLiteral("h.TAX_OPT"), QStringLiteral("h.CLEAR_FR"),
+                               QStringLiteral("h.CLEAR_TO"),
+                               {QStringLiteral("h.OLD_CLASS"), QStringLiteral("h.TAX_OPT")});
+}
+
+// The moved clearances (h) of a head: the road tax's history holds every
+// purpose but the other heads' (an earlier release wrote others).
+QString movedOfHead(int head)
+{
+    return head == kRoadTax ? QStringLiteral("COALESCE(h.PUR_CD, 58) NOT IN (59, 97)")
+                            : QStringLiteral("h.PUR_CD = %1").arg(head);
+}
+
+} // namespace
+
+QString Start::named() const
+{
+    return QStringLiteral("the %1 approved on %2 (receipt %3)").arg(what, rt::formatDate(approved), receipt);
+}
+
+std::vector<Start> startsOf(const QString &regnNo, int head)
+{
+    QStringList found;
+    QVariantList values;
+    for (const QString &table : startTables()) {
+        found << QStringLiteral(
+                     "SELECT s.OP_DT, s.CLEAR_TO, s.TCR_NO, s.REMARK FROM %1 s WHERE s.REGN_NO = ? "
+                     "AND s.PUR_CD = ? AND s.ISS_DT IS NULL AND s.REMARK LIKE ?")
+                     .arg(table);
+        values << regnNo << head << kRemarkStart + QLatin1Char('%');
+    }
+    std::vector<Start> starts;
+    for (db::Recordset rs =
+             gCnn.query(found.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2"), values);
+         !rs.eof(); rs.moveNext())
+        starts.push_back({serviceOf(rs.text(QStringLiteral("REMARK"))),
+                          rs.field(QStringLiteral("OP_DT")).toDate(),
+                          rs.text(QStringLiteral("TCR_NO")).trimmed(),
+                          head,
+                          rs.field(QStringLiteral("CLEAR_TO")).toDate(),
+                          {}});
+    // What each had judged paid: the clearances it moved (its own start row,
+    // standing in history once a later start moved it, is none of them). A
+    // row an earlier release moved names no start: it went with the first
+    // start of its head approved on or after the day it was paid.
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        Start &start = starts[i];
+        const QVariant before = i == 0 ? QVariant() : QVariant(starts[i - 1].approved);
+        const db::Recordset paid = gCnn.query(
+            QStringLiteral(
+                "SELECT MAX(%1) FROM (SELECT h.*, %2 AS OLD_CLASS FROM TAX_CLEAR_HIST h WHERE h.REGN_NO = ? "
+                "AND %3 AND NOT (h.ISS_DT IS NULL AND h.REMARK LIKE ? AND RTRIM(h.TCR_NO) = ?) AND "
+                "(RTRIM(h.MOVED_BY) = ? OR (h.MOVED_BY IS NULL AND h.OP_DT <= ? AND (? IS NULL OR h.OP_DT > "
+                "?)))) h")
+                .arg(movedEnd(), classLeft(), movedOfHead(head)),
+            {start.receipt, start.receipt, regnNo, kRemarkStart + QLatin1Char('%'), start.receipt,
+             start.receipt, start.approved, before, before});
+        start.paidBefore = paid.eof() ? QDate() : paid.field(0).toDate();
+    }
+    return starts;
+}
+
+std::optional<Start> startThatMoved(const QString &regnNo, const QString &receipt, int head,
+                                    const QDate &taxFrom, const QDate &paidOn)
+{
+    // The line's own clearance in history, as lineStands() finds it (a row
+    // of an earlier release that names no head stands for every head of its
+    // receipt); its period's row where the receipt cleared several.
+    const db::Recordset moved = gCnn.query(
+        QStringLiteral(
+            "SELECT h.MOVED_BY FROM TAX_CLEAR_HIST h WHERE h.REGN_NO = ? AND h.TCR_NO = ? AND "
+            "(h.PUR_CD IS NULL OR h.PUR_CD = ?) ORDER BY CASE WHEN h.CLEAR_FR = ? THEN 0 ELSE 1 END"),
+        {regnNo, receipt, head, taxFrom});
+    if (moved.eof())
+        return std::nullopt;
+    const QString by = moved.text(QStringLiteral("MOVED_BY")).trimmed();
+    for (const Start &start : startsOf(regnNo, head))
+        if (by.isEmpty() ? start.approved >= paidOn : start.receipt == by)
+            return start;
+    return std::nullopt;
+}
+
+namespace {
+
 // What the counter tells the cashier of one head whose tax stands on a new
 // start (its paid-up day is the day before the approval): what it ended of
 // the head's tax paid beyond that day; empty when nothing was, or the
@@ -342,23 +432,13 @@ QString endedOfHead(const QString &regnNo, int head)
     // under the class the vehicle had then. The road tax's history holds
     // every purpose but the other heads' (an earlier release wrote others).
     const QString receipt = start.text(QStringLiteral("TCR_NO")).trimmed();
-    const QString oldClass =
-        QStringLiteral("COALESCE((SELECT MAX(v.OLD_VH_CLASS) FROM VEH_CONV v WHERE v.RCPT_NO = ? AND "
-                       "v.NEW_REGN_NO = h.REGN_NO), (SELECT MAX(a.VH_CLASS) FROM VEH_ALTER_HIST a WHERE "
-                       "a.RCPT_NO = ? AND a.REGN_NO = h.REGN_NO), (SELECT o.VH_CLASS FROM OWNER o WHERE "
-                       "o.REGN_NO = h.REGN_NO))");
-    const QString moved = TaxPaidUpTo::rowEnd(QStringLiteral("h.TAX_OPT"), QStringLiteral("h.CLEAR_FR"),
-                                              QStringLiteral("h.CLEAR_TO"),
-                                              {QStringLiteral("h.OLD_CLASS"), QStringLiteral("h.TAX_OPT")});
-    const QString ofHead = road ? QStringLiteral("COALESCE(h.PUR_CD, 58) NOT IN (59, 97)")
-                                : QStringLiteral("h.PUR_CD = %1").arg(head);
     const db::Recordset paid = gCnn.query(
         QStringLiteral(
             "SELECT MAX(%1) FROM (SELECT h.*, %2 AS OLD_CLASS FROM TAX_CLEAR_HIST h WHERE h.REGN_NO "
             "= ? AND %3 AND NOT EXISTS (SELECT 1 FROM TAX_CLEAR_HIST p "
             "WHERE p.REGN_NO = h.REGN_NO AND p.PUR_CD = ? "
             "AND p.ISS_DT IS NULL AND p.REMARK LIKE ? AND p.CLEAR_TO >= h.CLEAR_FR)) h")
-            .arg(moved, oldClass, ofHead),
+            .arg(movedEnd(), classLeft(), movedOfHead(head)),
         {receipt, receipt, regnNo, head, kRemarkStart + QLatin1Char('%')});
     const QDate paidUpto = paid.eof() ? QDate() : paid.field(0).toDate();
     if (!paidUpto.isValid() || paidUpto <= settled)

@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <optional>
+#include <vector>
+
 // A conversion, or an alteration that changes what the vehicle's road tax is
 // judged by, starts the vehicle's road tax afresh: its clearances move to
 // history (TAX_CLEAR_HIST) and one clearance is written in their place that
@@ -128,5 +131,38 @@ QString reliedOnRefusal(const QString &rcptNo);
 // line of another head or period voided says nothing of it. Throws
 // db::DbError.
 QString voidedNotice(const QString &rcptNo, int purCd = 0, const QDate &taxFrom = {});
+
+// One approval that started a head of the vehicle's tax afresh, read from
+// its start row (standing, or moved to history by a later one): the service
+// ("conversion", "alteration"), the day of the approval, the service's fee
+// receipt, the head, and the day its row settles the head up to (the day
+// before the approval). paidBefore is the day the clearances it moved had
+// paid the head up to, as the judges of tax paid read them when it was
+// approved (their rows read by the class the vehicle left); invalid where it
+// moved none (a vehicle never cleared).
+struct Start
+{
+    QString what;
+    QDate approved;
+    QString receipt;
+    int head = 0;
+    QDate settled;
+    QDate paidBefore;
+    // "the conversion approved on 17-Dec-2026 (receipt C1)"
+    QString named() const;
+};
+
+// Every start of the head (58, 59 or 97) of the vehicle, oldest first.
+// Throws db::DbError.
+std::vector<Start> startsOf(const QString &regnNo, int head);
+
+// The start that moved to history the clearance of one line of a receipt
+// (its head, the first day of its period, the day it was paid), judged by
+// the order of events: the start its moved row names (MOVED_BY), or, for a
+// row an earlier release moved, the first start of the head approved on or
+// after the day it was paid. None where the line's clearance still stands or
+// an officer's clearance order replaced it. Throws db::DbError.
+std::optional<Start> startThatMoved(const QString &regnNo, const QString &receipt, int head,
+                                    const QDate &taxFrom, const QDate &paidOn);
 
 } // namespace TaxStartsAfresh

@@ -117,6 +117,12 @@ clsRegistration::RenewalValidity clsRegistration::renewalValidity(const QString 
     // counts from the day of the renewal.
     const QDate from = validity.renews.isValid() && validity.renews > today ? validity.renews : today;
     validity.day = from.addYears(kRenewalTermYears);
+    // An open balance is owed whatever the vehicle paid since.
+    if (const QString refusal = TaxPaidUpTo::openBalanceRefusal(strRegNo, today, QStringLiteral("renewal"));
+        !refusal.isEmpty()) {
+        validity.refusal = refusal;
+        return validity;
+    }
     const QDate paidUpto = TaxPaidUpTo::of(strRegNo);
     if (paidUpto == TaxPaidUpTo::lifeTime())
         return validity;

@@ -660,11 +660,17 @@ bool ApprovalQueue::taxCollected(const QString &strRcptNo, const QString &strReg
     if (owner.eof())
         owner = gCnn.query(QStringLiteral("SELECT REGN_NO, VH_CLASS, TAX_OPT FROM OWNER WHERE REGN_NO = ?"),
                            {strRegnNo});
+    // An open balance (an order's, or days an exemption's clearance freed)
+    // is owed whatever the class or the option, as every judge reads it:
+    // the road tax counter asks it first.
+    const QDate today = Main::serverDate();
+    if (TaxPaidUpTo::openBalance(strRegnNo, today) ||
+        (!owner.eof() && TaxPaidUpTo::openBalance(owner.text(QStringLiteral("REGN_NO")), today)))
+        return false;
     if (!owner.eof() && (taxWaived(owner.field(QStringLiteral("VH_CLASS")).toInt()) ||
                          owner.text(QStringLiteral("TAX_OPT")) == QLatin1String("E")))
         return true;
     // A vehicle that owes no road tax today, as every judge of tax paid reads it.
-    const QDate today = Main::serverDate();
     if (!TaxPaidUpTo::owesOn(strRegnNo, today))
         return true;
     if (!owner.eof()) {

@@ -75,7 +75,9 @@ public:
     // approval, and approved, only then.
     // It passes every vehicle the entry's tax-clear check passes (a clearance
     // row, the exempted option, an exemption standing today), so a case
-    // accepted at entry is never refused for its tax here.
+    // accepted at entry is never refused for its tax here; a vehicle holding
+    // an open balance (TaxPaidUpTo::openBalance) owes it whatever its class
+    // or option, as every judge reads it.
     static bool taxCollected(const QString &strRcptNo, const QString &strRegnNo);
     // Whether road tax stands for the vehicle whose number the SQL expression
     // regnExpr gives: a road-tax line (RD_TAX) or a clearance (TAX_CLEAR) of

@@ -169,6 +169,22 @@ bool charged(const QString &regnNo, int purCd, const QDate &from, const QDate &t
     return chargedFor(vehicle, purCd, from, to);
 }
 
+bool takenAtTaxCounter(int purCd)
+{
+    return kCounterHeads.contains(purCd);
+}
+
+QString feeCounterRefusal(int purCd, const QString &head)
+{
+    if (!takenAtTaxCounter(purCd))
+        return {};
+    return QStringLiteral(
+               "%1 is taken at the road tax counter, Tax > \"Road Tax - Collection\": it asks the "
+               "vehicle each period of the tax it owes, at the tax's price and with its fine, and "
+               "clears it, and asks none where the vehicle owes none. Nothing is taken for it here.")
+        .arg(head.trimmed());
+}
+
 QString headTitle(int purCd)
 {
     QString title = TaxPaidUpTo::periodHead(purCd);

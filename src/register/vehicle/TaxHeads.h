@@ -17,6 +17,7 @@ namespace TaxHeads {
 inline constexpr int kRoadTax = 58;
 inline constexpr int kAdditionalTax = 59;
 inline constexpr int kSpecialTax = 97;
+inline constexpr int kDealerTax = 98;
 // The heads kept in ATAX_CLEAR, each collected period after period from
 // the day after its own paid-up day, in the counter's order.
 inline const QList<int> kOtherHeads{kAdditionalTax, kSpecialTax};
@@ -82,6 +83,18 @@ bool charged(const QString &regnNo, int purCd, const QDate &from, const QDate &t
 // leave nothing owed, and then the counter's Save records it in the
 // register. Throws db::DbError.
 bool chargedUntilChosen(const QString &regnNo, int purCd, const QDate &from, const QDate &to);
+
+// The heads of tax the road-tax counter takes, each into its ledger for the
+// periods it asks at the tax's own price (the road tax, the additional tax,
+// the special tax and the dealer's tax): every judge of tax paid reads them
+// there and only there. No fee counter takes one: a fee line of a tax would
+// be money no judge reads, at a price the counter does not charge.
+inline const QList<int> kCounterHeads{kRoadTax, kAdditionalTax, kSpecialTax, kDealerTax};
+bool takenAtTaxCounter(int purCd);
+// The refusal of a fee line of such a head (named as the fee heads name
+// it), at a fee counter or by a fee writer: the road tax counter takes it.
+// Empty for any other head.
+QString feeCounterRefusal(int purCd, const QString &head);
 
 // The name the cashier knows a head by, starting with a capital:
 // "Road tax", "Additional tax", "Special tax".

@@ -356,6 +356,21 @@ QDate firstTaxDay(const QString &regnNo)
     return dayOf(QStringLiteral("SELECT %1 %2").arg(day, kRegisterRow.arg(QStringLiteral("?"))), values);
 }
 
+QDate boughtOrRegistered(const QString &regnNo)
+{
+    const db::Recordset row = gCnn.query(
+        QStringLiteral("SELECT PURCHASE_DT, REGN_DT FROM OWNER WHERE REGN_NO = ?"), {regnNo.trimmed()});
+    if (!RegisterSql::hasRow(row))
+        return {};
+    // Without its purchase the register does not tell the first day: a tax
+    // may have been paid before the registration.
+    const QDate bought = row.field(QStringLiteral("PURCHASE_DT")).toDate();
+    const QDate registered = row.field(QStringLiteral("REGN_DT")).toDate();
+    if (!bought.isValid() || !registered.isValid())
+        return bought;
+    return std::min(bought, registered);
+}
+
 std::optional<TellingDay> firstTaxDayTold(const QString &regnNo)
 {
     const db::Recordset row = gCnn.query(
@@ -378,6 +393,96 @@ std::optional<TellingDay> firstTaxDayTold(const QString &regnNo)
                       QStringLiteral("its purchase date")};
 }
 
+QString untoldRoads(const QString &regnNo)
+{
+    const QString counter =
+        QStringLiteral("collect its tax at the road tax counter, which asks the day it is pending from,");
+    const std::optional<TellingDay> told = firstTaxDayTold(regnNo);
+    return told ? QStringLiteral("record %1 at \"Change Registration Data\", or ").arg(told->named) + counter
+                : counter;
+}
+
+QString owedRoad(const QString &regnNo, const QDate &day)
+{
+    if (!owesOn(regnNo, day))
+        return {};
+    if (const std::optional<OpenBalance> balance = openBalance(regnNo, day))
+        return QStringLiteral(
+                   "its %1 is owed as an open balance, which the road tax counter (Tax > \"Road Tax - "
+                   "Collection\") asks: once it is collected there, the transaction goes on")
+            .arg(balance->named());
+    const QDate from = startOwed(regnNo);
+    if (!from.isValid())
+        return QStringLiteral(
+                   "its road tax is not cleared for any period, and the day it is owed from cannot "
+                   "be told: %1 and the transaction then goes on")
+            .arg(untoldRoads(regnNo));
+    const QDate paid = of(regnNo);
+    return QStringLiteral(
+               "%1, and the road tax counter (Tax > \"Road Tax - Collection\") asks it from %2: once "
+               "it is collected there, the transaction goes on")
+        .arg(paid.isValid() ? QStringLiteral("its road tax is paid up to %1").arg(rt::formatDate(paid))
+                            : QStringLiteral("its road tax is not cleared for any period"),
+             rt::formatDate(from));
+}
+
+QString OpenBalance::named() const
+{
+    return QStringLiteral("%1 of %2 to %3 (Rs. %4 with its fine)")
+        .arg(heads, from.isValid() ? rt::formatDate(from) : QStringLiteral("-"),
+             upto.isValid() ? rt::formatDate(upto) : QStringLiteral("-"))
+        .arg(amount);
+}
+
+QString openBalanceSql(const QString &regnExpr, const QDate &day, QVariantList &values)
+{
+    values << day;
+    return QStringLiteral(
+               "EXISTS (SELECT 1 FROM TAX_BALANCE b WHERE b.REGN_NO = %1 AND (b.RECP_NO IS NULL OR "
+               "b.RECP_NO = '') AND b.BAL_TAX + b.BAL_FINE > 0 AND (b.TAX_FROM IS NULL OR b.TAX_FROM "
+               "<= ?))")
+        .arg(regnExpr);
+}
+
+std::optional<OpenBalance> openBalance(const QString &regnNo, const QDate &day)
+{
+    // Oldest first, as the counter collects them: the rows of that period.
+    db::Recordset rows = gCnn.query(
+        QStringLiteral(
+            "SELECT b.PUR_CD, b.TAX_FROM, b.TAX_UPTO, b.BAL_TAX + b.BAL_FINE AS DUE FROM TAX_BALANCE b "
+            "WHERE b.REGN_NO = ? AND (b.RECP_NO IS NULL OR b.RECP_NO = '') AND b.BAL_TAX + b.BAL_FINE > "
+            "0 AND (b.TAX_FROM IS NULL OR b.TAX_FROM <= ?) ORDER BY b.TAX_FROM, b.TAX_UPTO, b.PUR_CD"),
+        {regnNo.trimmed(), day});
+    if (rows.eof())
+        return std::nullopt;
+    OpenBalance balance;
+    balance.from = rows.field(QStringLiteral("TAX_FROM")).toDate();
+    balance.upto = rows.field(QStringLiteral("TAX_UPTO")).toDate();
+    QStringList heads;
+    for (; !rows.eof(); rows.moveNext()) {
+        if (rows.field(QStringLiteral("TAX_FROM")).toDate() != balance.from ||
+            rows.field(QStringLiteral("TAX_UPTO")).toDate() != balance.upto)
+            continue;
+        const QString head = periodHead(int(rows.field(QStringLiteral("PUR_CD")).toLongLong()));
+        if (!head.isEmpty() && !heads.contains(head))
+            heads << head;
+        balance.amount += rows.field(QStringLiteral("DUE")).toLongLong();
+    }
+    balance.heads = heads.isEmpty() ? QStringLiteral("tax") : heads.join(QStringLiteral(" and "));
+    return balance;
+}
+
+QString openBalanceRefusal(const QString &regnNo, const QDate &day, const QString &what)
+{
+    const std::optional<OpenBalance> balance = openBalance(regnNo, day);
+    if (!balance)
+        return {};
+    return QStringLiteral(
+               "Error: Vehicle %1 owes an open balance of its %2: the road tax counter (Tax > \"Road "
+               "Tax - Collection\") asks it; collect it there before the %3 is approved.")
+        .arg(regnNo.trimmed(), balance->named(), what);
+}
+
 QDate startOwed(const QString &regnNo, const QDate &otherwise)
 {
     const QDate paid = of(regnNo);
@@ -391,7 +496,12 @@ QDate startOwed(const QString &regnNo, const QDate &otherwise)
 
 bool owesOn(const QString &regnNo, const QDate &day)
 {
-    if (!day.isValid() || optionOf(regnNo) == QLatin1String("E"))
+    if (!day.isValid())
+        return false;
+    // An open balance is owed whatever the option: the counter asks it first.
+    if (openBalance(regnNo, day))
+        return true;
+    if (optionOf(regnNo) == QLatin1String("E"))
         return false;
     // A vehicle never cleared whose first tax day cannot be told owes from a
     // day no exemption can be known to cover, however far back: it owes

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
 #include <vector>
 
 // Up to which day a vehicle's road tax is paid, read from its clearances (or
@@ -157,6 +158,13 @@ QDate ofReceipt(const QString &rcptNo);
 // the counter cannot tell.
 QDate firstTaxDay(const QString &regnNo);
 
+// The first day the register knows the vehicle by, the days its first tax
+// day is read from: the earlier of its purchase and its registration
+// (OWNER). No tax of it can have been paid before. Invalid where the
+// register holds no purchase date (a tax may be paid between the purchase
+// and the registration), as the first tax day is then not told.
+QDate boughtOrRegistered(const QString &regnNo);
+
 // The day of the register that, recorded or corrected, tells the first tax
 // day of a vehicle never cleared: its column (table.column), the caption of
 // its box and its name in running text. A vehicle registered in another
@@ -171,6 +179,52 @@ struct TellingDay
     QString named;
 };
 std::optional<TellingDay> firstTaxDayTold(const QString &regnNo);
+
+// The roads that tell where the tax of a vehicle never cleared starts, where
+// the program cannot tell it: a payment from the day the counter asks it is
+// pending from, or, where a day of the register would tell it (its
+// purchase, or the day it came into this state), that day recorded.
+// "record its purchase date at "Change Registration Data", or collect its
+// tax at the road tax counter, which asks the day it is pending from,".
+QString untoldRoads(const QString &regnNo);
+
+// Why the vehicle's road tax is not clear on the day, and the road that
+// clears it, for a refusal that waits for it: "its road tax is paid up to
+// 31-Mar-2026, and the road tax counter (Tax > "Road Tax - Collection")
+// asks it from 01-Apr-2026: once it is collected there, ..." (the day the
+// counter asks it from, for a vehicle never cleared its first tax day), or,
+// where that day cannot be told, the roads that tell it (untoldRoads); for a
+// vehicle holding an open balance, that balance, which the counter asks
+// first. Empty when the vehicle owes nothing up to the day (owesOn).
+QString owedRoad(const QString &regnNo, const QDate &day);
+
+// An open balance of the vehicle (TAX_BALANCE: tax or fine still due that no
+// receipt has collected, written by an order or by the clearance of an
+// exemption to an earlier end), its oldest period that began by a day: the
+// road tax counter asks it before any period, and every judge of tax paid
+// reads the vehicle as owing until it is collected. heads names the taxes
+// of that period ("road tax and additional tax"); amount is their tax and
+// fine together.
+struct OpenBalance
+{
+    QDate from, upto;
+    QString heads;
+    qint64 amount = 0;
+    // "road tax and additional tax of 01-May-2026 to 16-Dec-2026 (Rs. 3374
+    // with its fine)"
+    QString named() const;
+};
+std::optional<OpenBalance> openBalance(const QString &regnNo, const QDate &day);
+
+// The condition, in SQL, that the vehicle of regnExpr holds an open balance
+// whose period began by the day (openBalance()); the value it binds is
+// appended to values.
+QString openBalanceSql(const QString &regnExpr, const QDate &day, QVariantList &values);
+
+// The refusal of an approval (what: "conversion", "renewal") while the
+// vehicle holds an open balance, naming it and the counter that collects
+// it; empty where it holds none.
+QString openBalanceRefusal(const QString &regnNo, const QDate &day, const QString &what);
 
 // The first day the road-tax counter asks the vehicle's road tax from: the
 // day after its paid-up day (lifeTime() for a life-time tax paid); for a
@@ -212,8 +266,9 @@ QDate firstDayOwed(const std::vector<Exemption> &exemptions, const QDate &first,
 
 // Whether the vehicle owes road tax for one of the days from the first day
 // the counter asks it from (startOwed()) up to and including the day, as the
-// tax computation charges them: not when it is exempted by its tax option
-// ('E'), is paid up to the day, or every one of those days is exempted. A
+// tax computation charges them, or holds an open balance (openBalance())
+// whatever its option: not when it is exempted by its tax option ('E'), is
+// paid up to the day, or every one of those days is exempted. A
 // vehicle never cleared whose first tax day cannot be told (no purchase
 // date, no register row) owes from a day no exemption can be known to
 // cover: it owes until a payment fixes where its tax starts, never clear by

@@ -3,9 +3,12 @@
 #include "common/Main.h"
 #include "common/globals.h"
 #include "register/clsRegistration.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
 
 #include "platform/runtime/Dates.h"
+
+#include <utility>
 
 namespace Main {
 
@@ -17,35 +20,126 @@ GateAnswer chkTransactionAllowed(const QString &strRegnNo, const clsCheck &objCh
                                  bool blnNOC, bool, bool blnInsurance, bool blnSurrender, bool blnCancel,
                                  bool blnTax)
 {
-    const QString trimmed = strRegnNo.trimmed();
-    QString reasons;
-    auto add = [&reasons](const QString &reason) { reasons += reason + kBreak + QLatin1Char('\t'); };
-
-    // One look at the server's clock serves both date checks.
-    const QString today = blnTax || blnFitness ? getServerDate() : QString();
-    if (blnNOC && objCheck.chkNOC(trimmed))
-        add(QStringLiteral(" Has a NOC issued"));
-    if (blnTax && !objCheck.chkTaxClear(trimmed, today))
-        add(QStringLiteral(" Tax is not clear"));
-    if (blnFitness && objCheck.chkFitnessValidity(trimmed, today))
-        add(QStringLiteral(" Is not fit (Either Renewal the Registration or Fitness First)"));
-    if (blnSurrender && objCheck.chkRCSurrendered(strRegnNo))
-        add(QStringLiteral(" Is Surrendered"));
-    if (blnCancel && objCheck.chkRCCancelled(strRegnNo))
-        add(QStringLiteral(" RC Cancelled"));
-    if (blnInsurance && objCheck.chkVehicleInsurance(strRegnNo))
-        add(QStringLiteral(" Insurance expired "));
+    // One look at the server's clock serves every dated gate.
+    const QString today = getServerDate();
+    QStringList reasons;
+    for (const auto &[on, gate] :
+         {std::pair{blnNOC, Gate::Noc}, std::pair{blnTax, Gate::Tax}, std::pair{blnFitness, Gate::Fitness},
+          std::pair{blnSurrender, Gate::Surrender}, std::pair{blnCancel, Gate::Cancel},
+          std::pair{blnInsurance, Gate::Insurance}})
+        if (const QString reason = on ? gateReason(gate, objCheck, strRegnNo, today) : QString();
+            !reason.isEmpty())
+            reasons << reason;
     const QString blackList = objCheck.chkBlackList(strRegnNo);
     if (!blackList.isEmpty())
-        reasons += kBreak + QLatin1Char('\t') + QStringLiteral(" The Vehicle is Black Listed Due To: ") +
-                   kBreak + QLatin1Char('\t') + blackList + kBreak + QLatin1Char('\t');
+        reasons << QString() + kBreak + QLatin1Char('\t') +
+                       QStringLiteral(" The Vehicle is Black Listed Due To: ") + kBreak + QLatin1Char('\t') +
+                       blackList + kBreak + QLatin1Char('\t') +
+                       QStringLiteral(
+                           " Once the action taken on each complaint is recorded at Registration > "
+                           "Administration > \"Black Listed Vehicles\", the transaction goes on");
+    return refusedFor(strRegnNo, reasons);
+}
 
+GateAnswer refusedFor(const QString &strRegnNo, const QStringList &reasons)
+{
     if (reasons.isEmpty())
         return {};
+    QString lines;
+    for (const QString &reason : reasons)
+        lines += reason + kBreak + QLatin1Char('\t');
     return GateAnswer::refused(QStringLiteral("Further Transaction Not Allowed") + kBreak +
                                QStringLiteral("For Vehicle : ") + strRegnNo + kBreak +
                                QStringLiteral("Due To Following Reason(s):") + kBreak + kBreak +
-                               QLatin1Char('\t') + reasons);
+                               QLatin1Char('\t') + lines);
+}
+
+namespace {
+
+// The day the vehicle's registration or fitness ran out and the road that
+// renews it: a transport vehicle's test, another vehicle's renewal.
+QString unfitRoad(const QString &regnNo)
+{
+    const db::Recordset owner =
+        gCnn.query(QStringLiteral("SELECT VH_CLASS, FIT_DT FROM OWNER WHERE REGN_NO = ?"), {regnNo});
+    if (owner.isEmpty())
+        return {};
+    const QString ended = rt::formatDate(owner.field(QStringLiteral("FIT_DT")).toDate());
+    if (clsRegistration().isTransportVehicle(owner.field(QStringLiteral("VH_CLASS")).toInt()))
+        return QStringLiteral(
+                   "its fitness ran out on %1; its fitness fee is taken at Fee > \"Fee - Registered "
+                   "Vehicles\", its test entered at Fitness/Inspection > \"Transport - Fitness Data "
+                   "Entry\" and approved at Approval > \"Registration/Tax/Fitness\", and the "
+                   "transaction then goes on")
+            .arg(ended);
+    return QStringLiteral(
+               "its registration ran out on %1; its renewal fee is taken at Fee > \"Fee - Registered "
+               "Vehicles\", the renewal entered at Registration > \"Transaction Data Entry(New)\" "
+               "and approved at Approval > \"Registration/Tax/Fitness\", and the transaction then "
+               "goes on")
+        .arg(ended);
+}
+
+QString insuredUpto(const QString &regnNo)
+{
+    const db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT MAX(INS_TO) FROM VEHINS WHERE REGN_NO = ?"), {regnNo});
+    return rs.isEmpty() ? QString() : rt::formatDate(rs.field(0).toDate());
+}
+
+} // namespace
+
+QString gateReason(Gate gate, const clsCheck &objCheck, const QString &strRegnNo, const QString &strDate)
+{
+    // The number trimmed for the NOC, the tax and the fitness, as given for the others.
+    const QString trimmed = strRegnNo.trimmed();
+    switch (gate) {
+    case Gate::Noc:
+        if (!objCheck.chkNOC(trimmed))
+            return {};
+        return QStringLiteral(" Has a NOC issued: its register left this office with the NOC, for the state "
+                              "it moves to, and no transaction of it is taken here");
+    case Gate::Tax:
+        return taxNotClearReason(objCheck, trimmed, strDate);
+    case Gate::Fitness:
+        if (!objCheck.chkFitnessValidity(trimmed, strDate))
+            return {};
+        return QStringLiteral(" Is not fit (Either Renewal the Registration or Fitness First): ") +
+               unfitRoad(trimmed);
+    case Gate::Surrender:
+        if (!objCheck.chkRCSurrendered(strRegnNo))
+            return {};
+        return QStringLiteral(" Is Surrendered: once the fee of its release is taken at Fee > \"Fee - "
+                              "Registered Vehicles\" and its certificate released at Registration > "
+                              "\"Cancellation of RC\" (Release), the transaction goes on");
+    case Gate::Cancel:
+        if (!objCheck.chkRCCancelled(strRegnNo))
+            return {};
+        return QStringLiteral(
+            " RC Cancelled: its certificate is cancelled for good, and no transaction of it "
+            "is taken");
+    case Gate::Insurance:
+        if (!objCheck.chkVehicleInsurance(strRegnNo))
+            return {};
+        return QStringLiteral(" Insurance expired: its cover ended on %1; once the new cover is recorded at "
+                              "Registration > Administration > \"Update Insurance\", the transaction goes on")
+            .arg(insuredUpto(strRegnNo));
+    }
+    return {};
+}
+
+QString taxNotClearReason(const clsCheck &objCheck, const QString &strRegnNo, const QString &strDate)
+{
+    if (objCheck.chkTaxClear(strRegnNo.trimmed(), strDate))
+        return {};
+    return QStringLiteral(" Tax is not clear") + taxRoad(strRegnNo, strDate);
+}
+
+QString taxRoad(const QString &strRegnNo, const QString &strDate)
+{
+    const std::optional<QDate> day = rt::parseDate(strDate);
+    const QString road = day ? TaxPaidUpTo::owedRoad(strRegnNo.trimmed(), *day) : QString();
+    return road.isEmpty() ? QString() : QStringLiteral(": ") + road;
 }
 
 GateAnswer chkAudioVideoFee(const QString &strRegnNo, int intPurCd)

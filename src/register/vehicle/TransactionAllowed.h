@@ -3,6 +3,7 @@
 #include "common/GateAnswer.h"
 
 #include <QString>
+#include <QStringList>
 
 class clsCheck;
 
@@ -18,6 +19,30 @@ namespace Main {
 GateAnswer chkTransactionAllowed(const QString &strRegnNo, const clsCheck &objCheck, bool blnFitness,
                                  bool blnNOC, bool blnFifth, bool blnInsurance, bool blnSurrender,
                                  bool blnCancel, bool blnTax);
+
+// The gates a transaction on a vehicle passes, but the black list.
+enum class Gate { Noc, Tax, Fitness, Surrender, Cancel, Insurance };
+
+// The gate's reason of the vehicle on the day (the date's text), as the
+// refusal gives it, with the screen road that lifts it (or that none does:
+// a NOC issued, a certificate cancelled); empty when the vehicle passes that
+// gate. Every screen that gates a transaction tells these reasons.
+QString gateReason(Gate gate, const clsCheck &objCheck, const QString &strRegnNo, const QString &strDate);
+
+// The refusal of the vehicle (its number as the caller gave it) for the
+// reasons, each as gateReason() gives it; allowed when there is none.
+GateAnswer refusedFor(const QString &strRegnNo, const QStringList &reasons);
+
+// The gates' reason of a vehicle whose road tax is not clear on the day
+// (clsCheck::chkTaxClear): " Tax is not clear" and the road that clears it
+// (TaxPaidUpTo::owedRoad); empty when it is clear. Every gate that waits for
+// the tax tells this one reason.
+QString taxNotClearReason(const clsCheck &objCheck, const QString &strRegnNo, const QString &strDate);
+// The road that clears the vehicle's road tax owed on the day, after ": "
+// (TaxPaidUpTo::owedRoad); empty when it owes none. The reason above and
+// every other refusal of a vehicle whose tax is not paid (the certificates)
+// name it.
+QString taxRoad(const QString &strRegnNo, const QString &strDate);
 
 // Allowed when the fees of the fitted audio (81) and video (82) sets are paid
 // up to today; purpose 0 checks both.

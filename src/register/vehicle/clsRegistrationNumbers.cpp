@@ -452,17 +452,23 @@ clsRegistration::searchStatement(SearchList list, const QList<SearchCondition> &
         const TaxPaidUpTo::Vehicle vehicle{QStringLiteral("OWNER.VH_CLASS"), QStringLiteral("OWNER.TAX_OPT")};
         const QString clearedEnd = TaxPaidUpTo::clearanceEnd(vehicle);
         const QString paidEnd = TaxPaidUpTo::taxLineEnd(vehicle);
-        parts << QStringLiteral("OWNER.TAX_OPT IN ('O', 'Y', 'H', 'Q', 'M')")
-              << QStringLiteral("NOT EXISTS (SELECT 1 FROM TAX_CLEAR c WHERE c.REGN_NO = OWNER.REGN_NO AND "
-                                "%1 >= ?)")
-                     .arg(clearedEnd)
-              << QStringLiteral("NOT EXISTS (SELECT 1 FROM RD_TAX t WHERE t.R_REG_NO = OWNER.REGN_NO AND "
-                                "t.PUR_CD = 58 AND %1 >= ? AND %2)")
-                     .arg(paidEnd, TaxPaidUpTo::lineStands());
+        // Or, whatever it paid and whatever its option, it holds an open
+        // balance (TaxPaidUpTo::openBalance), which the counter asks first.
+        QStringList owes;
+        owes << QStringLiteral("OWNER.TAX_OPT IN ('O', 'Y', 'H', 'Q', 'M')")
+             << QStringLiteral("NOT EXISTS (SELECT 1 FROM TAX_CLEAR c WHERE c.REGN_NO = OWNER.REGN_NO AND "
+                               "%1 >= ?)")
+                    .arg(clearedEnd)
+             << QStringLiteral("NOT EXISTS (SELECT 1 FROM RD_TAX t WHERE t.R_REG_NO = OWNER.REGN_NO AND "
+                               "t.PUR_CD = 58 AND %1 >= ? AND %2)")
+                    .arg(paidEnd, TaxPaidUpTo::lineStands());
         s.values << today << today;
-        parts << TaxPaidUpTo::owesThrough(QStringLiteral("OWNER.REGN_NO"),
-                                          TaxPaidUpTo::latestPaid(QStringLiteral("OWNER.REGN_NO"), vehicle),
-                                          today, s.values);
+        owes << TaxPaidUpTo::owesThrough(QStringLiteral("OWNER.REGN_NO"),
+                                         TaxPaidUpTo::latestPaid(QStringLiteral("OWNER.REGN_NO"), vehicle),
+                                         today, s.values);
+        parts << QStringLiteral("((%1) OR %2)")
+                     .arg(owes.join(QStringLiteral(" AND ")),
+                          TaxPaidUpTo::openBalanceSql(QStringLiteral("OWNER.REGN_NO"), today, s.values));
         if (!buildConditions(table, conditions, parts, s.values))
             return std::nullopt;
         s.sql =

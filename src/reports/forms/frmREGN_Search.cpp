@@ -1,5 +1,6 @@
 #include "reports/forms/frmREGN_Search.h"
 
+#include "common/CodedItems.h"
 #include "common/Main.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/ScreenUtilities.h"
@@ -30,10 +31,10 @@
 namespace {
 using Condition = clsRegistration::SearchCondition;
 
-// The code a list item carries in its last three characters (0 for none).
+// The code that ends a list item, whatever its digits (0 for none).
 int codeOf(const QComboBox *list)
 {
-    return list->currentText().right(3).trimmed().toInt();
+    return Main::lastCode(list->currentText());
 }
 
 QString likeAnywhere(const QString &text)

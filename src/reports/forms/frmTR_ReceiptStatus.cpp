@@ -141,9 +141,10 @@ frmTR_ReceiptStatus::frmTR_ReceiptStatus(QWidget *parent) : ui::Form(parent)
     lblVehRcp->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
     txtRcptNo = new QLineEdit(this);
     txtRcptNo->setObjectName(QStringLiteral("txtRcptNo"));
-    txtRcptNo->setMaxLength(17);
     // Another office's receipt is typed as that office gave it ("MYS/55"),
-    // or by the key it is recorded under here ("MYS/55/OB").
+    // or by the key it is recorded under here ("MYS/55/OB"), of any length
+    // the program gives.
+    txtRcptNo->setMaxLength(std::max(17, OtherOfficeReceipt::longestKey()));
     ui::setTag(txtRcptNo, ReceiptNumber::tag(QStringLiteral("Receipt/Registration No")));
     numberRow->addWidget(lblVehRcp);
     numberRow->addWidget(txtRcptNo);

@@ -466,6 +466,8 @@ void frmRoadTax::clearScreen(bool withNumbers)
     for (int i = 0; i < 3; ++i)
         chkTax[i]->setEnabled(false);
     m_excessSetOff = 0;
+    m_saleTaxClass = 0;
+    m_saleAmount = 0;
     m_assessment = roadtax::Assessment();
     m_request.reset();
     gcolTrailerInfo.clear();
@@ -475,6 +477,7 @@ void frmRoadTax::clearScreen(bool withNumbers)
     mblnBalanceLoaded = false;
     mblnAddlTaxApplies = true;
     mstrDueFromDate.clear();
+    m_advanceAgreed = {};
     {
         // The criteria go back to no choice without recomputing anything.
         std::vector<std::unique_ptr<QSignalBlocker>> blocks;

@@ -223,6 +223,14 @@ private:
     QString defaultMode(const QString &taxOpt) const;
     void readVehClass(const char *column, const QString &key);
     void newRegistrationTax(const char *column, const QString &key);
+    // The tax of a class that pays on its sale amount (the class and sale
+    // amount the look-up read from OWNER) put in place of the assessment's
+    // road tax; every assessment of the screen ends with it, whichever
+    // route made it (the look-up, a head ticked, a criterion, the kind of
+    // payment, another office's date, the save). False where the class
+    // does not pay so, the road tax is unticked, or a balance is on the
+    // screen.
+    bool applySaleAmountTax();
 
     // Assessment.
     void cboTaxMode_Click();
@@ -248,6 +256,27 @@ private:
     void clearInstruments();
     void clearOtherOffice();
     void resetPayment();
+    // The day the tax on the screen is paid: another office's receipt's
+    // date, when it pays it and is dated, else today. Its penalty is that
+    // day's, and the periods due run to the one that holds it.
+    QDate paymentDate() const;
+    // Assesses the vehicle on the screen again where its assessment was
+    // made for another day than the payment's.
+    void assessByPaymentDate();
+    bool txtOffRcptDt_Validate();
+    // The vehicles of the collection, in the order the save hands them
+    // over: those waiting for the same payment, then the one on the screen.
+    QStringList collectionVehicles() const;
+    // Why another office's receipt as typed cannot have paid the tax of the
+    // collection's vehicles: dated after today, or before a vehicle was
+    // bought or registered (the collection's writer refuses both). "" when
+    // it can.
+    QString otherOfficeDateRefusal(const tax::OtherOfficePayment &payment) const;
+    // Another office's receipt dated more than 60 days before the first day
+    // of the tax it pays is taken as paid in advance only once the cashier
+    // says so (as the look-up asks before taking advance tax); false when
+    // he said No. Asked once for one date and period.
+    bool otherOfficeAdvanceAgreed();
 
     // The buffer of vehicles waiting for the same instruments.
     void buildBufferTab();
@@ -347,7 +376,14 @@ private:
     QString mstrTaxOpt;
     // The class of the new registration's tax, as OWNER holds it.
     QString mstrVhClass;
+    // The class and sale amount of the vehicle on the screen whose tax is
+    // taken on its sale amount, as OWNER holds them (0: none read).
+    int m_saleTaxClass = 0;
+    qint64 m_saleAmount = 0;
     QString mstrDueFromDate;
+    // The receipt date and the first day of its tax the cashier agreed were
+    // paid in advance at another office.
+    std::pair<QDate, QDate> m_advanceAgreed;
     // The buffered entries, in SRNO order: each waiting vehicle's lines and
     // what it was assessed with.
     struct Waiting

@@ -132,7 +132,7 @@ void frmRoadTax::cboTaxMode_Click()
     request.regNo = mstrRegnNo;
     request.mode = mode;
     request.from = *from;
-    request.payment = Main::serverDate();
+    request.payment = paymentDate();
     request.transport = mblnTransportVehicle;
     request.roadTax = chkTax[0]->isChecked();
     request.addlTax = mblnAddlTaxApplies && chkTax[1]->isChecked();
@@ -149,6 +149,9 @@ void frmRoadTax::cboTaxMode_Click()
     }
     // The open excess is set off on the road tax, when it is collected.
     m_assessment.rows[0].adjustment = request.roadTax ? m_excessSetOff : 0;
+    // A class that pays on its sale amount pays it on every assessment.
+    if (m_request)
+        applySaleAmountTax();
     m_noTaxReason =
         m_assessment.rows[0].amount > 0 || !request.roadTax ? QString() : whyNoRoadTax(parameters, *from);
     // The lists of the particulars the class is judged by that hold no

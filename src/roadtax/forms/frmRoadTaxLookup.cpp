@@ -259,8 +259,10 @@ bool frmRoadTax::txtRegNo_Validate()
         // A vehicle that paid today may pay its next period at once (a vehicle
         // registered late in a quarter pays that quarter and the next one at
         // the same visit), but never by mistake: the cashier is asked first,
-        // unless he has just said Yes to taking tax in advance.
-        if (!askedForAdvance && !roadNotDue) {
+        // unless he has just said Yes to taking tax in advance. A vehicle
+        // still behind (an earlier period recorded today as paid at another
+        // office) owes its next period already: nothing is asked.
+        if (!askedForAdvance && !roadNotDue && clearedTo.isValid() && clearedTo >= Main::serverDate()) {
             // Only a payment that still stands: one a conversion voided
             // today pays for nothing the vehicle owes now.
             const db::Recordset paidToday = Main::openRecordset(
@@ -499,13 +501,26 @@ void frmRoadTax::newRegistrationTax(const char *column, const QString &key)
     if (owner.eof())
         return;
     const qint64 sale = rt::cLng(owner.field(QStringLiteral("SALE_AMT")).toDouble());
+    m_saleTaxClass = vhClass;
+    m_saleAmount = sale;
     if (sale == 0) {
         ui::information(QStringLiteral("Pending Data Entry"));
         return;
     }
+    if (applySaleAmountTax())
+        showAssessment();
+}
+
+bool frmRoadTax::applySaleAmountTax()
+{
+    // It is the road tax: with the road tax unticked (a head behind it
+    // collected alone) it is not charged.
+    if (m_assessment.balance || !chkTax[0]->isChecked() ||
+        !roadtax::applySaleAmountTax(m_assessment, m_saleTaxClass, m_saleAmount,
+                                     roadtax::countsPeriods(modeLetter()) ? m_assessment.periods : 1))
+        return false;
     // The tax on the sale amount is the whole due: an open excess is not set
     // off against it and stays for a later collection.
-    if (roadtax::applySaleAmountTax(m_assessment, vhClass, sale, rt::val(txtPeriod->text())))
-        mblnExcessAdjusted = false;
-    showAssessment();
+    mblnExcessAdjusted = false;
+    return true;
 }

@@ -8,6 +8,7 @@
 #include "common/OtherOfficeReceipt.h"
 #include "common/ReceiptNumber.h"
 #include "common/forms/KeyFilters.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
@@ -174,7 +175,87 @@ void frmRoadTax::buildOtherOffice()
             setTotalDraftAmt(rt::val(txtOffRcptAmt->text()));
         return true;
     });
-    setValidateHandler(txtOffRcptDt, [this] { return Main::chkDate(txtOffRcptDt); });
+    setValidateHandler(txtOffRcptDt, [this] { return txtOffRcptDt_Validate(); });
+}
+
+QDate frmRoadTax::paymentDate() const
+{
+    const QDate today = Main::serverDate();
+    if (paymentKind() != QLatin1String("O"))
+        return today;
+    const auto dated = rt::parseDate(txtOffRcptDt->text().trimmed());
+    return dated && *dated <= today ? *dated : today;
+}
+
+void frmRoadTax::assessByPaymentDate()
+{
+    if (m_request && m_request->payment != paymentDate())
+        cboTaxMode_Click();
+}
+
+bool frmRoadTax::txtOffRcptDt_Validate()
+{
+    if (!Main::chkDate(txtOffRcptDt))
+        return false;
+    tax::OtherOfficePayment typed;
+    typed.receiptNo = txtOffRcptNo->text();
+    typed.receiptDate = txtOffRcptDt->text();
+    if (const QString refusal = otherOfficeDateRefusal(typed); !refusal.isEmpty()) {
+        ui::information(refusal);
+        return false;
+    }
+    // The tax is judged by the day it was paid there: its penalty is that
+    // day's, never the penalty of the day it is recorded here.
+    assessByPaymentDate();
+    return otherOfficeAdvanceAgreed();
+}
+
+QStringList frmRoadTax::collectionVehicles() const
+{
+    QStringList vehicles;
+    for (const Waiting &entry : m_pending)
+        if (!entry.lines.isEmpty())
+            vehicles << entry.lines.first().regNo;
+    if (!mstrRegnNo.trimmed().isEmpty())
+        vehicles << mstrRegnNo.trimmed();
+    return vehicles;
+}
+
+QString frmRoadTax::otherOfficeDateRefusal(const tax::OtherOfficePayment &payment) const
+{
+    if (const QString refusal = tax::otherOfficeDateRefusal(payment, Main::serverDate()); !refusal.isEmpty())
+        return refusal;
+    for (const QString &regNo : collectionVehicles())
+        if (const QString refusal =
+                tax::otherOfficeBeforeVehicleRefusal(payment, regNo, TaxPaidUpTo::boughtOrRegistered(regNo));
+            !refusal.isEmpty())
+            return refusal;
+    return {};
+}
+
+bool frmRoadTax::otherOfficeAdvanceAgreed()
+{
+    if (paymentKind() != QLatin1String("O") || !m_request || m_assessment.balance)
+        return true;
+    const auto dated = rt::parseDate(txtOffRcptDt->text().trimmed());
+    const QDate first = m_assessment.from;
+    // Paid in advance by as many days as the look-up takes advance tax
+    // without asking.
+    constexpr int kDaysAhead = 60;
+    if (!dated || !first.isValid() || rt::daysBetween(*dated, first.addDays(-1)) <= kDaysAhead ||
+        m_advanceAgreed == std::pair{*dated, first})
+        return true;
+    if (!ui::askYesNo(QStringLiteral("Other Office Receipt No ") + txtOffRcptNo->text().trimmed() +
+                          QStringLiteral(" is dated ") + rt::formatDate(*dated) + QStringLiteral(", ") +
+                          QString::number(rt::daysBetween(*dated, first)) + QStringLiteral(" days before ") +
+                          rt::formatDate(first) +
+                          QStringLiteral(", the first day of the tax it is to pay for Vehicle ") +
+                          mstrRegnNo.trimmed() + QStringLiteral(".") + QLatin1Char('\n') +
+                          QStringLiteral("Are you sure it paid that tax in advance?"),
+                      false))
+        return false;
+    m_advanceAgreed = {*dated, first};
+    return true;
 }
 
 QString frmRoadTax::paymentKind() const
@@ -202,6 +283,7 @@ void frmRoadTax::CboDraftCash_Click()
         txtCashAmt->setVisible(false);
         for (QWidget *w : totals)
             w->setVisible(false);
+        assessByPaymentDate();
         return;
     }
     for (const KindCaptions &k : kKindWords)
@@ -220,6 +302,8 @@ void frmRoadTax::CboDraftCash_Click()
     paymentBalance();
     for (QWidget *w : totals)
         w->setVisible(true);
+    // Paid at another office on the day its receipt bears, or here today.
+    assessByPaymentDate();
 }
 
 bool frmRoadTax::txtDraftDate_Validate(int row)
@@ -309,6 +393,10 @@ void frmRoadTax::clearOtherOffice()
 
 void frmRoadTax::resetPayment()
 {
+    // The saved vehicle's assessment is done with: no kind chosen now
+    // assesses it again.
+    m_request.reset();
+    m_advanceAgreed = {};
     lockInstruments(false);
     txtPrvUtilizeAmt->setText(QStringLiteral("0"));
     // Cash first: emptying the instruments of a saved collection is no entry
@@ -381,6 +469,10 @@ bool frmRoadTax::gatherOtherOffice(QString &record, QString &question, QString &
             QStringLiteral("Some Other Office Details Entries Left Blank...First Fill Those Entries..!!!"));
         return false;
     }
+    if (const QString refusal = otherOfficeDateRefusal(payment); !refusal.isEmpty()) {
+        ui::information(refusal);
+        return false;
+    }
     // A number the writer refuses is told here, before any question; what
     // was typed stays to be corrected.
     if (const QString refusal =
@@ -391,13 +483,7 @@ bool frmRoadTax::gatherOtherOffice(QString &record, QString &question, QString &
     }
     // Its fees recorded here for a vehicle whose tax it does not pay: one
     // receipt of an office pays one vehicle.
-    // The vehicles of the collection, in the order the save hands them over.
-    QStringList vehicles;
-    for (const Waiting &entry : m_pending)
-        if (!entry.lines.isEmpty())
-            vehicles << entry.lines.first().regNo;
-    if (!mstrRegnNo.trimmed().isEmpty())
-        vehicles << mstrRegnNo.trimmed();
+    const QStringList vehicles = collectionVehicles();
     if (const QString refusal = OtherOfficeReceipt::otherSideRefusal(payment.receiptNo, payment.office,
                                                                      vehicles, OtherOfficeReceipt::Side::Tax);
         !refusal.isEmpty()) {

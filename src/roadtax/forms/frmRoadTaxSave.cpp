@@ -34,6 +34,10 @@ void frmRoadTax::btnSave_Click()
     // the old look-up.
     if (refuseChangedTax())
         return;
+    // Another office's receipt typed since the assessment (its date not
+    // left): the tax is assessed by the day it bears before anything is
+    // judged or asked.
+    assessByPaymentDate();
     // The whole amount due decides, so that an open balance (held in the
     // earlier difference and the penalty) can be collected too; vehicles
     // waiting for the same instruments can be saved on their own.
@@ -96,6 +100,9 @@ void frmRoadTax::btnSave_Click()
         return;
     }
 
+    // Another office's receipt dated long before the tax it pays.
+    if (!otherOfficeAdvanceAgreed())
+        return;
     // Another office's receipt of a number recorded here already.
     if (!c.otherOfficeQuestion.isEmpty() && !ui::askYesNo(c.otherOfficeQuestion, false)) {
         ui::information(c.otherOfficeRefusal);

@@ -191,16 +191,19 @@ void frmTaxClearence::cmdSave_Click()
     if (!validateControl(txtExempTo) || !validateControl(txtPermDate1))
         return;
     // The exemption shown, named by its first day, is the one cleared.
-    QString refusal;
+    QString refusal, owed;
     const int result =
         mclsTaxSlab.updateTaxExemp(mstrRegnNo, txtExempFrom->text(), txtExempTo->text(), txtPermDate1->text(),
-                                   txtClearedBy->text(), txtClearDate->text(), gstrUserId, &refusal);
+                                   txtClearedBy->text(), txtClearDate->text(), gstrUserId, &refusal, &owed);
     if (result != 1) {
         // What was typed is kept; the writer's refusal says why.
         ui::information(refusal.isEmpty() ? QStringLiteral("Some error occured in saving.") : refusal);
         return;
     }
-    ui::information(QStringLiteral("Tax exemption is cleared"));
+    // Days an approval had read exempted that the end frees are owed now:
+    // the officer is told what the road tax counter asks.
+    ui::information(owed.isEmpty() ? QStringLiteral("Tax exemption is cleared")
+                                   : QStringLiteral("Tax exemption is cleared\n") + owed);
     clearScreen();
 }
 

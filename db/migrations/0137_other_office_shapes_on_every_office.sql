@@ -1,0 +1,14 @@
+-- The upgrade's steps that mend the shapes an earlier program left in
+-- another office's payments ran only on the offices brought forward across
+-- them: an office brought to a later version before a step learnt a shape
+-- holds it still. An office of version 93 (its step 0093 moved a cancelled
+-- payment only off a key held by another vehicle's payment, and no step
+-- before 0125 compared numbers as people mean them) keeps a cancelled
+-- payment merged with the same vehicle's next one under a key given again,
+-- and two payments of one office's receipt recorded for two vehicles under
+-- two spellings ("MYS/55", "MYS 55") unnamed. After this script the program
+-- looks for those shapes on every office, whatever version it reached: each
+-- key given again is brought apart as 0093 brings it apart now, and the
+-- payments the rule of 0125 makes one receipt are named in the office's
+-- notes, those an earlier note named excepted. The script itself changes
+-- nothing: run again, the program finds nothing left to move or to name.

@@ -1,0 +1,314 @@
+// The tax of days an approval read exempted that the clearance of an
+// exemption to an earlier end made owed (the freed days): priced as the
+// vehicle was taxed before the approval, and reckoned anew, with its fine,
+// on the day it is collected or an exemption changes.
+#include "common/Main.h"
+#include "common/MoneyColumns.h"
+#include "common/WriterGuard.h"
+#include "common/globals.h"
+#include "register/postreg/ConversionCriteria.h"
+#include "register/postreg/TaxStartsAfresh.h"
+#include "register/vehicle/TaxHeads.h"
+#include "register/vehicle/TaxPaidUpTo.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxArithmetic.h"
+#include "taxengine/TaxLedgerSql.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/RegisterSql.h"
+#include "platform/runtime/Dates.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+// One recorded change of the vehicle's register row: a conversion
+// (VEH_CONV) or an alteration (VEH_ALTER_HIST), the row it left behind, by
+// its day and its fee receipt.
+struct RecordedChange
+{
+    QDate day;
+    QString receipt;
+    QVariantMap before; // the columns it changed, as they stood before it
+};
+
+// The columns of an alteration's history row that are not the vehicle's
+// particulars.
+bool particular(const QString &column)
+{
+    static const QStringList kept{QStringLiteral("REGN_NO"), QStringLiteral("STATE_CD"),
+                                  QStringLiteral("RTO_CD"),  QStringLiteral("RCPT_NO"),
+                                  QStringLiteral("DEAL_CD"), QStringLiteral("OP_DT")};
+    return !kept.contains(column);
+}
+
+// Every change of the vehicle's row a conversion or an alteration recorded,
+// oldest first. A conversion recorded before it kept the tax option leaves
+// TAX_OPT out (untold).
+std::vector<RecordedChange> recordedChanges(const QString &regNo)
+{
+    std::vector<RecordedChange> changes;
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral("SELECT RCPT_NO, OP_DT, OLD_VH_CLASS, OLD_VCH_CATG, OLD_REGN_TYPE, OLD_TAX_OPT "
+                            "FROM VEH_CONV WHERE NEW_REGN_NO = ?"),
+             {regNo});
+         !rs.eof(); rs.moveNext()) {
+        RecordedChange change{
+            rs.field(QStringLiteral("OP_DT")).toDate(), rs.text(QStringLiteral("RCPT_NO")).trimmed(), {}};
+        if (const int oldClass = int(rs.field(QStringLiteral("OLD_VH_CLASS")).toLongLong()); oldClass > 0) {
+            change.before.insert(QStringLiteral("VH_CLASS"), oldClass);
+            change.before.insert(QStringLiteral("PVT_COM"), ConversionCriteria::classMark(oldClass));
+        }
+        for (const auto &[column, stored] :
+             {std::pair{"VCH_CATG", "OLD_VCH_CATG"}, std::pair{"REGN_TYPE", "OLD_REGN_TYPE"},
+              std::pair{"TAX_OPT", "OLD_TAX_OPT"}})
+            if (!rs.text(QLatin1String(stored)).trimmed().isEmpty())
+                change.before.insert(QLatin1String(column), rs.value(QLatin1String(stored)));
+        if (!change.before.contains(QStringLiteral("TAX_OPT")))
+            change.before.insert(QStringLiteral("TAX_OPT"), QVariant()); // untold
+        changes.push_back(std::move(change));
+    }
+    for (db::Recordset rs =
+             gCnn.query(QStringLiteral("SELECT * FROM VEH_ALTER_HIST WHERE REGN_NO = ?"), {regNo});
+         !rs.eof(); rs.moveNext()) {
+        RecordedChange change{
+            rs.field(QStringLiteral("OP_DT")).toDate(), rs.text(QStringLiteral("RCPT_NO")).trimmed(), {}};
+        for (const QString &name : rs.fieldNames())
+            if (particular(name.toUpper()))
+                change.before.insert(name.toUpper(), rs.value(name));
+        changes.push_back(std::move(change));
+    }
+    std::stable_sort(changes.begin(), changes.end(),
+                     [](const RecordedChange &a, const RecordedChange &b) { return a.day < b.day; });
+    return changes;
+}
+
+// The vehicle's register row (OWNER columns by name, upper case) as it stood
+// before the approval of the service paid under receipt on the day: the row
+// as it stands, each change recorded on a later day undone, newest first,
+// then the approval's own (a conversion's class, category, registration
+// type and tax option, with the commercial mark of that class; an
+// alteration's particulars). TAX_OPT is null where a conversion recorded
+// before conversions kept it left the option untold. Empty where the
+// register holds no row.
+QVariantMap rowBefore(const QString &regNo, const QString &receipt, const QDate &approved)
+{
+    QVariantMap row;
+    const db::Recordset owner = gCnn.query(QStringLiteral("SELECT * FROM OWNER WHERE REGN_NO = ?"), {regNo});
+    if (!RegisterSql::hasRow(owner))
+        return row;
+    for (const QString &name : owner.fieldNames())
+        row.insert(name.toUpper(), owner.value(name));
+    const std::vector<RecordedChange> changes = recordedChanges(regNo);
+    const auto undo = [&row](const RecordedChange &change) {
+        for (auto it = change.before.cbegin(); it != change.before.cend(); ++it)
+            if (row.contains(it.key()) || it.key() == QLatin1String("TAX_OPT"))
+                row.insert(it.key(), it.value());
+    };
+    for (auto it = changes.rbegin(); it != changes.rend(); ++it)
+        if (it->day > approved)
+            undo(*it);
+    for (const RecordedChange &change : changes)
+        if (change.receipt == receipt.trimmed())
+            undo(change);
+    return row;
+}
+
+// The head's payment the freed days from `from` were reckoned after: the
+// last line of the head that pays a period, paid no later than the
+// approval, whose period starts on or before that day (the receipt that
+// reckoned them exempted, or the one before them). Its mode is the one the
+// vehicle paid the head in, its criteria those the cashier chose.
+struct PaidBefore
+{
+    QDate from, upto;
+    QString mode;
+    std::optional<tax::OtherCriteria> criteria;
+};
+
+std::optional<PaidBefore> paidBefore(const QString &regNo, int purCd, const QDate &from,
+                                     const QDate &approved)
+{
+    const QString table = purCd == 58 ? QStringLiteral("RD_TAX") : QStringLiteral("ARD_TAX");
+    const db::Recordset line = gCnn.query(
+        QStringLiteral(
+            "SELECT t.RECP_NO, t.TAX_FROM, t.TAX_UPTO, t.TAX_MODE FROM %1 t WHERE t.R_REG_NO = ? AND "
+            "t.PUR_CD = ? AND %2 AND t.RECP_DT <= ? AND t.TAX_FROM <= ? ORDER BY t.TAX_UPTO DESC, "
+            "t.RECP_DT DESC")
+            .arg(table, TaxPaidUpTo::paysAPeriod(QStringLiteral("t"))),
+        {regNo, purCd, approved, from});
+    if (!RegisterSql::hasRow(line))
+        return std::nullopt;
+    PaidBefore paid{line.field(QStringLiteral("TAX_FROM")).toDate(),
+                    line.field(QStringLiteral("TAX_UPTO")).toDate(),
+                    line.text(QStringLiteral("TAX_MODE")).trimmed(), std::nullopt};
+    // The criteria the road tax of that receipt was charged by.
+    for (db::Recordset criteria =
+             gCnn.query(QStringLiteral("SELECT OTHER_CRITERIA FROM RD_TAXPAID WHERE RECP_NO = ? "
+                                       "AND PUR_CD = 58"),
+                        {line.field(QStringLiteral("RECP_NO")).value()});
+         !criteria.eof(); criteria.moveNext())
+        if (const QString text = criteria.text(QStringLiteral("OTHER_CRITERIA")); !text.trimmed().isEmpty()) {
+            paid.criteria = tax::parseOtherCriteria(text);
+            break;
+        }
+    return paid;
+}
+
+// The approval whose fee receipt a freed-days balance names: the start it
+// wrote of the road tax or the additional tax.
+std::optional<TaxStartsAfresh::Start> approvalOf(const QString &regNo, const QString &receipt)
+{
+    for (const int head : {TaxHeads::kRoadTax, TaxHeads::kAdditionalTax})
+        for (const TaxStartsAfresh::Start &start : TaxStartsAfresh::startsOf(regNo, head))
+            if (start.receipt.trimmed() == receipt.trimmed())
+                return start;
+    return std::nullopt;
+}
+
+} // namespace
+
+ClsTaxSlab::FreedDaysTax ClsTaxSlab::freedDaysTax(const QString &regNo, const QString &receipt,
+                                                  const QDate &approved, int purCd, const QDate &from,
+                                                  const QDate &upto, const QDate &fineDay)
+{
+    FreedDaysTax owed;
+    QVariantMap row = rowBefore(regNo, receipt, approved);
+    if (row.isEmpty())
+        throw tax::TaxError(QStringLiteral("Vehicle %1 is not in the register.").arg(regNo.trimmed()));
+    const std::optional<PaidBefore> paid = paidBefore(regNo, purCd, from, approved);
+    tax::TaxAmtRequest request;
+    // The vehicle's periods run on from its payment before those days; a
+    // vehicle never cleared counts them from its first tax day.
+    request.frDate = from;
+    if (paid)
+        request.frDate = paid->upto < from ? paid->upto.addDays(1) : paid->from;
+    else if (const QDate first = TaxPaidUpTo::firstTaxDay(regNo); first.isValid() && first < from)
+        request.frDate = first;
+    request.toDate = upto;
+    request.chargedFrom = from;
+    request.chargedUpto = upto;
+    request.paymentDate = fineDay;
+    const bool optionTold = !row.value(QStringLiteral("TAX_OPT")).isNull();
+    TaxHeads::Particulars was = TaxHeads::particularsOf(row);
+    request.vehicle = counterVehicle(row, paid ? paid->criteria : std::nullopt);
+    request.vehicle.taxType = purCd;
+    request.vehicle.pvtComm = was.transport ? QStringLiteral(" 1") : QStringLiteral(" 2");
+    for (db::Recordset trailers = GetAttachedTrailerDetail(regNo); !trailers.eof(); trailers.moveNext())
+        request.vehicle.attachedTrailers
+            << QStringLiteral(" %1>?< %2>?<0")
+                   .arg(trailers.text(QStringLiteral("UL_WT")), trailers.text(QStringLiteral("LD_WT")));
+    // A head the vehicle's options did not name is owed nothing, whatever its mode.
+    if ((purCd == TaxHeads::kAdditionalTax && !TaxHeads::additionalTaxOption(was.ataxOpt)) ||
+        (purCd == TaxHeads::kSpecialTax && !TaxHeads::specialTaxFitted(was.acFitted))) {
+        owed.charged = false;
+        return owed;
+    }
+    // The mode: the one the head was paid in before those days; else the
+    // option the vehicle was taxed by then (as the counter collects it);
+    // else, for a conversion recorded before conversions kept it, the one
+    // mode the old class's slabs price the vehicle in on the first day.
+    if (paid && !paid->mode.isEmpty()) {
+        request.taxMode = paid->mode;
+        // The payment tells the option an earlier release's conversion left untold.
+        if (!optionTold) {
+            row.insert(QStringLiteral("TAX_OPT"), paid->mode);
+            was = TaxHeads::particularsOf(row);
+        }
+    } else if (optionTold) {
+        request.taxMode = TaxHeads::counterMode(was.vhClass, was.transport, was.registered, from, was.taxOpt);
+    } else {
+        std::set<QString> modes;
+        for (const char *mode : {"Y", "H", "Q", "M", "O", "L"}) {
+            tax::SlabAmtRequest slab{QLatin1String(mode), from, from, newOldOf(regNo), request.vehicle};
+            slab.vehicle.taxType = TaxHeads::kRoadTax;
+            if (const std::optional<tax::TaxSlabRow> found = slabOn(slab, from))
+                modes.insert(found->taxMode.trimmed());
+        }
+        if (modes.size() != 1) {
+            owed.untold =
+                QStringLiteral("the tax option the vehicle was taxed by before the approval is not on "
+                               "record, no payment before those days tells it, and the old class's "
+                               "slabs price it in %1")
+                    .arg(modes.empty() ? QStringLiteral("no mode") : QStringLiteral("more than one mode"));
+            return owed;
+        }
+        row.insert(QStringLiteral("TAX_OPT"), *modes.begin());
+        was = TaxHeads::particularsOf(row);
+        request.taxMode = TaxHeads::counterMode(was.vhClass, was.transport, was.registered, from, was.taxOpt);
+    }
+    // A head the counter did not charge the vehicle as it then was is owed nothing.
+    if (purCd != TaxHeads::kRoadTax &&
+        (was.taxOpt == QLatin1String("E") || !TaxHeads::chargedFor(was, purCd, from, upto))) {
+        owed.charged = false;
+        return owed;
+    }
+    const tax::TaxAmount answer = computeTaxAmount(request);
+    owed.tax = std::max<qint64>(0, answer.tax - answer.exempted - answer.rebate + answer.surcharge);
+    owed.fine = owed.tax > 0 ? answer.penalty : 0;
+    return owed;
+}
+
+ClsTaxSlab::FreedDaysTax ClsTaxSlab::freedBalanceDue(const QString &regNo, const QString &freedBy, int purCd,
+                                                     const QDate &from, const QDate &upto, const QDate &day)
+{
+    const std::optional<TaxStartsAfresh::Start> approval = approvalOf(regNo, freedBy);
+    if (!approval)
+        throw tax::TaxError(QStringLiteral("The approval of receipt %1 that read the days of vehicle %2 "
+                                           "exempted is no longer on record.")
+                                .arg(freedBy.trimmed(), regNo.trimmed()));
+    return freedDaysTax(regNo, approval->receipt, approval->approved, purCd, from, upto, day);
+}
+
+ClsTaxSlab::FreedDaysTax ClsTaxSlab::freedBalanceDue(const db::Recordset &balance, const QDate &day)
+{
+    FreedDaysTax stored{balance.field(QStringLiteral("BAL_TAX")).toLongLong(),
+                        balance.field(QStringLiteral("BAL_FINE")).toLongLong(),
+                        true,
+                        {}};
+    const QString freedBy = balance.text(QStringLiteral("FREED_BY")).trimmed();
+    if (freedBy.isEmpty())
+        return stored;
+    // Where the days can no longer be priced (their slab withdrawn, the
+    // approval gone), the figure last reckoned stands.
+    try {
+        FreedDaysTax due = freedBalanceDue(balance.text(QStringLiteral("REGN_NO")).trimmed(), freedBy,
+                                           int(balance.field(QStringLiteral("PUR_CD")).toLongLong()),
+                                           balance.field(QStringLiteral("TAX_FROM")).toDate(),
+                                           balance.field(QStringLiteral("TAX_UPTO")).toDate(), day);
+        return due.untold.isEmpty() ? due : stored;
+    } catch (const tax::TaxError &) {
+        return stored;
+    }
+}
+
+void ClsTaxSlab::repriceFreedBalances(const QString &regNo, const QDate &day)
+{
+    db::Recordset rows = gCnn.query(
+        QStringLiteral("SELECT * FROM TAX_BALANCE WHERE REGN_NO = ? AND FREED_BY IS NOT NULL AND FREED_BY <> "
+                       "'' AND %1")
+            .arg(tax::ledger::kOpenBalance),
+        {regNo.trimmed()});
+    struct Priced
+    {
+        QVariant purCd, from, upto, freedBy;
+        FreedDaysTax due;
+    };
+    std::vector<Priced> priced;
+    for (; !rows.eof(); rows.moveNext())
+        priced.push_back({rows.field(QStringLiteral("PUR_CD")).value(),
+                          rows.field(QStringLiteral("TAX_FROM")).value(),
+                          rows.field(QStringLiteral("TAX_UPTO")).value(),
+                          rows.field(QStringLiteral("FREED_BY")).value(), freedBalanceDue(rows, day)});
+    for (const Priced &p : priced) {
+        WriterGuard::requireAmount(double(p.due.tax), QStringLiteral("The tax of the days freed"),
+                                   money::kBalanceTax);
+        WriterGuard::requireAmount(double(p.due.fine), QStringLiteral("The fine of the days freed"),
+                                   money::kBalanceFine);
+        gCnn.execute(QStringLiteral("UPDATE TAX_BALANCE SET BAL_TAX = ?, BAL_FINE = ? WHERE REGN_NO = ? AND "
+                                    "PUR_CD = ? AND TAX_FROM = ? AND TAX_UPTO = ? AND FREED_BY = ? AND %1")
+                         .arg(tax::ledger::kOpenBalance),
+                     {p.due.tax, p.due.fine, regNo.trimmed(), p.purCd, p.from, p.upto, p.freedBy});
+    }
+}
