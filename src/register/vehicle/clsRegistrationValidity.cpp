@@ -3,12 +3,12 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
-#include "common/PurposeCodes.h"
 #include "register/postreg/ServiceTexts.h"
 #include "register/postreg/TaxStartsAfresh.h"
 
 #include "common/globals.h"
 #include "register/fees/FitnessFees.h"
+#include "register/vehicle/TaxHeads.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 
 #include "platform/db/DbError.h"
@@ -291,7 +291,7 @@ QString clsRegistration::paidTermModeRefusal(const QString &number, const QStrin
     const db::Recordset paid =
         gCnn.query(QStringLiteral("SELECT t.RECP_NO FROM RD_TAX t WHERE t.R_REG_NO = ? AND t.PUR_CD = %1 AND "
                                   "UPPER(RTRIM(t.TAX_MODE)) = ? AND %2 ORDER BY t.TAX_FROM DESC")
-                       .arg(kRoadTax)
+                       .arg(TaxHeads::kRoadTax)
                        .arg(TaxPaidUpTo::lineStands()),
                    {number.trimmed(), heldMode});
     if (!hasRow(paid))
