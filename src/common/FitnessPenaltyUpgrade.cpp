@@ -16,10 +16,10 @@ WaitingTests &readingSlot()
 
 const QString kMoved = QStringLiteral("FITNESS_PENALTIES_MOVED");
 
-// What the approval asks: the penalty above the late fee its receipt took.
+// What the approval asks: the penalty above what was paid for its delay.
 qint64 asked(const Waiting &w)
 {
-    return w.due > w.finePaid ? w.due - w.finePaid : 0;
+    return w.due > w.paid ? w.due - w.paid : 0;
 }
 
 } // namespace
@@ -58,14 +58,18 @@ QStringList penaltiesMovedNamed(db::Connection &c)
             QString line =
                 QStringLiteral("- Receipt No %1, Registration No %2, tested %3 days after its fitness "
                                "ran out: its approval asked a penalty of Rs.%4 and asks Rs.%5 now "
-                               "(Rs.%6 and Rs.%7, less the late fee of Rs.%8 its receipt took)")
+                               "(Rs.%6 and Rs.%7, less the late fee of Rs.%8 its receipt took%9)")
                     .arg(now.receipt, now.vehicle)
                     .arg(now.delay)
                     .arg(asked(was))
                     .arg(asked(now))
                     .arg(was.due)
                     .arg(now.due)
-                    .arg(now.finePaid);
+                    .arg(now.finePaid)
+                    .arg(now.paid > now.finePaid
+                             ? QStringLiteral(" and Rs.%1 counters took besides for the same delay")
+                                   .arg(now.paid - now.finePaid)
+                             : QString());
             if (!now.answered.isEmpty())
                 line += QStringLiteral("; the officer answered it at an earlier opening: \"%1\"")
                             .arg(now.answered);

@@ -28,7 +28,8 @@ struct Waiting
     bool read = false;   // its previous validity and test day known
     qint64 delay = 0;    // days from its previous validity to the test
     qint64 due = 0;      // the penalty of its delay, whole rupees
-    qint64 finePaid = 0; // whole rupees
+    qint64 finePaid = 0; // the fine its fee receipt took, whole rupees
+    qint64 paid = 0;     // the fine and what counters took besides for its delay, whole rupees
     QString answered;    // the officer's last answer on its penalty, if any
 };
 // The fitness records' reading of every waiting test, installed by the

@@ -146,6 +146,9 @@ constexpr ProgramStep kProgramSteps[] = {
     {"0137_other_office_shapes_on_every_office.sql", &OtherOfficeUpgrade::shapesMended},
     // Heads of tax an earlier release took as fees at "Fee - Tax Related",
     // which cleared no period: named, with their receipts and periods.
+    // Days an exemption's clearance freed that no balance asks: named,
+    // with the road that records what they owe.
+    {"0135_freed_days_left_unasked.sql", &TaxRestartUpgrade::freedDaysUnaskedNamed},
     {"0140_tax_taken_at_the_fee_counter.sql", &TaxRestartUpgrade::taxTakenAsFeeNamed},
 };
 

@@ -425,4 +425,35 @@ QStringList taxTakenAsFeeNamed(db::Connection &connection)
     return lines;
 }
 
+QStringList freedDaysUnaskedNamed(db::Connection &connection)
+{
+    if (!tempTableExists(connection, QStringLiteral("FREED_DAYS_UNASKED")))
+        return {};
+    QStringList lines;
+    for (db::Recordset rs = connection.query(
+             QStringLiteral("SELECT REGN_NO, TCR_NO, EXEM_FR, EXEM_TO, CLEAR_DT, FIRST_DAY, LAST_DAY FROM "
+                            "temp.FREED_DAYS_UNASKED ORDER BY REGN_NO, FIRST_DAY, TCR_NO"));
+         !rs.eof(); rs.moveNext()) {
+        const auto day = [&rs](const char *column) {
+            return rt::formatDate(rs.field(QLatin1String(column)).toDate());
+        };
+        lines << QStringLiteral("Registration No %1: the exemption from %2, cleared on %3 to end on %4 after "
+                                "the approval of receipt %5 had read its days exempted, leaves %6 to %7 "
+                                "(or as much of them as it had exempted) owed and asked by no balance.")
+                     .arg(rs.text(QStringLiteral("REGN_NO")).trimmed(), day("EXEM_FR"), day("CLEAR_DT"),
+                          day("EXEM_TO"), rs.text(QStringLiteral("TCR_NO")).trimmed(), day("FIRST_DAY"),
+                          day("LAST_DAY"));
+    }
+    connection.execute(QStringLiteral("DROP TABLE IF EXISTS temp.FREED_DAYS_UNASKED"));
+    if (lines.isEmpty())
+        return {};
+    lines.prepend(QStringLiteral(
+        "Days an earlier release freed by clearing an exemption to an earlier end, which no counter asks "
+        "(every judge reads them paid until they are recorded): record what each vehicle owes for them by "
+        "the officer's order at Tax > \"Tax Clearance/Refund and Balance/Manual Recovery\", or, where the "
+        "exemption's end was wrong, enter the authority's exemption of those days at \"Tax - Tax "
+        "Exemption\"; the upgrade prices and clears nothing:"));
+    return lines;
+}
+
 } // namespace TaxRestartUpgrade

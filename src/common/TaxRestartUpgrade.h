@@ -71,4 +71,10 @@ QStringList chargedTwiceNamed(db::Connection &connection);
 // are none. Nothing is changed.
 QStringList taxTakenAsFeeNamed(db::Connection &connection);
 
+// Days an exemption's clearance to an earlier end freed that an approval had
+// read exempted, which no balance asks (0135 lists them in the temporary
+// table FREED_DAYS_UNASKED): each named with the road that records what
+// they owe, then the table dropped.
+QStringList freedDaysUnaskedNamed(db::Connection &connection);
+
 } // namespace TaxRestartUpgrade

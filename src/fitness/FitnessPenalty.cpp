@@ -10,6 +10,22 @@
 
 namespace FitnessPenalty {
 
+namespace {
+
+// Whether the office holds what the rule of one delay paid once reads: the
+// penalty lines counters took for a test, and other offices' numbers as one
+// receipt reads them. An office brought forward from a program before them
+// is read at this step by its receipt's fine alone, as that program read it.
+bool delayRuleReadable(db::Connection &c)
+{
+    return c.tableExists(QStringLiteral("FITNESS_PENALTY")) &&
+           !c.query(c.dialect().columnWidthQuery(),
+                    {QStringLiteral("OTH_OFF_PAYMENT"), QStringLiteral("OFF_RCPT_FOLDED")})
+                .eof();
+}
+
+} // namespace
+
 std::optional<Assessment> assess(db::Connection &c, const Test &test)
 {
     // The validity the test follows, as every reader of it reads it.
@@ -32,6 +48,16 @@ std::optional<Assessment> assess(db::Connection &c, const Test &test)
     }
     a.delay = rt::daysBetween(previous, test.inspected);
     a.due = FitnessFees::penaltyDue(c, test.vhClass, a.delay, charged);
+    // Paid once for the delay: the fine and every late fee and penalty
+    // counters took for a test of the same delay, by the approval's rule.
+    FitnessFees::LatePenalty paid;
+    paid.finePaid = a.finePaid;
+    if (delayRuleReadable(c)) {
+        for (const FitnessFees::PenaltyLine &line :
+             FitnessFees::finesOfTheDelay(c, test.vehicle, test.receipt))
+            paid.takenPaise += line.paise;
+    }
+    a.paid = paid.paid();
     return a;
 }
 
@@ -89,6 +115,7 @@ void installUpgradeReading()
             if (w.assessment) {
                 t.due = w.assessment->due;
                 t.finePaid = w.assessment->finePaid;
+                t.paid = w.assessment->paid;
                 t.delay = w.assessment->delay;
             }
             t.answered = w.remark;

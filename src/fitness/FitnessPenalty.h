@@ -11,7 +11,8 @@ class Connection;
 
 // The late-fitness penalty a test under a fitness fee receipt is asked at
 // its approval: the penalty of the days from the vehicle's previous fitness
-// validity to the test, less the late fee its receipt took. Every opening of
+// validity to the test, less the late fee its receipt took and what counters
+// took besides for the same delay (FitnessFees::LatePenalty). Every opening of
 // the case asks it as the penalty rows give it then, and keeps the officer's
 // last answer ("Paid Penalty Rs 50/- "). One reading for the approval screen
 // and for an upgrade step that changes the rows the penalty is read from.
@@ -37,8 +38,11 @@ struct Assessment
     qint64 delay = 0;    // days from the previous validity to the test
     qint64 due = 0;      // the penalty of the delay, whole rupees (FitnessFees::penaltyDue)
     qint64 finePaid = 0; // the fine the fee receipt took, whole rupees
-    // What the approval asks: the penalty above the late fee, 0 for none.
-    qint64 pending() const { return due > finePaid ? due - finePaid : 0; }
+    // What the fine and the delay's other fines paid (FitnessFees::
+    // LatePenalty::paid), whole rupees; the others alone are paid - finePaid.
+    qint64 paid = 0;
+    // What the approval asks: the penalty above what was paid, 0 for none.
+    qint64 pending() const { return due > paid ? due - paid : 0; }
 };
 
 // The test's penalty, read over the connection; nothing when the vehicle's

@@ -1,5 +1,6 @@
 #include "fitness/clsFitness.h"
 #include "common/ReceiptNumber.h"
+#include "register/fees/FitnessFees.h"
 #include "register/queue/ApprovalQueue.h"
 
 #include "common/Main.h"
@@ -132,16 +133,7 @@ QString clsFitness::getVehCatg(int intVhClass) const
 
 qint64 clsFitness::getFitFee(const QString &strCatg, bool blnFitnessCertificateFeeAlso) const
 {
-    db::Recordset rs = Main::openRecordset(
-        QStringLiteral("SELECT FEE, CERTIFICATE_FEE FROM FITFEE_MAST WHERE CATG = ?"), {strCatg});
-    // A fee that cannot be read raises: it is never a fee of 0.
-    if (rs.eof())
-        return 0;
-    // Amounts are whole rupees; an empty amount counts as nothing.
-    qint64 fee = rs.field(QStringLiteral("FEE")).toLongLong();
-    if (blnFitnessCertificateFeeAlso)
-        fee += rs.field(QStringLiteral("CERTIFICATE_FEE")).toLongLong();
-    return fee;
+    return FitnessFees::categoryFee(strCatg, blnFitnessCertificateFeeAlso);
 }
 
 db::Recordset clsFitness::getRetrofittingDtl(const QString &strRegnNo) const

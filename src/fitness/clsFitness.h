@@ -171,6 +171,10 @@ public:
     // test is pending.
     static void applyApprovedTest(const QString &strRegNo, const QString &strRcptNo,
                                   const db::Recordset &pending, bool oldVehicle);
+    // An officer's approval's check, made before it claims the queue row:
+    // a disapproved test whose retest's fee was taken since is decided
+    // through that retest (FitnessFees::retestFeeRefusal), else db::DbError.
+    static void requireNoRetestFee(const QString &strRegNo, const QString &strRcptNo);
     // A vehicle in the register with its owner's address (an old vehicle to
     // the inspection screen).
     static bool isRegisteredVehicle(const QString &strRegNo);

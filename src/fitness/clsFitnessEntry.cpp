@@ -679,6 +679,8 @@ QString clsFitness::decidePending(const QString &strRegNo, const QString &strRcp
         // that a refusal leaves the caller's own work to be rolled back.
         db::Transaction transaction(gCnn);
         const QString flag = blnPass ? QStringLiteral("Y") : QStringLiteral("N");
+        if (byOfficer && blnPass)
+            requireNoRetestFee(strRegNo, strRcptNo);
         if (byOfficer) {
             // The queue row is decided first: of two officers deciding at
             // once, the second finds it decided and writes nothing.
@@ -724,6 +726,17 @@ QString clsFitness::decidePending(const QString &strRegNo, const QString &strRcp
     } catch (const db::DbError &error) {
         return error.description();
     }
+}
+
+void clsFitness::requireNoRetestFee(const QString &strRegNo, const QString &strRcptNo)
+{
+    // Read while the test still stands disapproved: the decision's claim
+    // would make it approved before requireApprovableTest reads it, and a
+    // retest's fee taken meanwhile by another workstation, priced on that
+    // retest closing the test, would then stand beside its approval.
+    if (const QString refusal = FitnessFees::retestFeeRefusal(strRcptNo, strRegNo.trimmed(), true);
+        !refusal.isEmpty())
+        throw db::DbError(refusal);
 }
 
 void clsFitness::applyApprovedTest(const QString &strRegNo, const QString &strRcptNo,
@@ -772,6 +785,7 @@ QString clsFitness::approveFromList(const QString &strRegNo, const QString &strR
 {
     try {
         db::Transaction transaction(gCnn);
+        requireNoRetestFee(strRegNo, strRcptNo);
         if (const QString refusal =
                 ApprovalQueue::claimDecision(strRcptNo, strRegNo, FitnessColumns::kPurpose,
                                              QStringLiteral("Y"), QString(), strUserName, strDate);

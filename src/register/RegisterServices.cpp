@@ -12,6 +12,7 @@ const QString kTaxCancellation = QStringLiteral("the tax pass of a receipt cance
 const QString kTaxJudgedAlike =
     QStringLiteral("the criteria of a class's road tax, for an alteration (road tax engine)");
 const QString kHeadSlabMode = QStringLiteral("the tax engine's slab of a head");
+const QString kBalanceDue = QStringLiteral("what an open balance is due on a day (road tax engine)");
 
 RegisterServices::InspectionMove &moveSlot()
 {
@@ -44,6 +45,12 @@ RegisterServices::HeadSlabMode &headSlabModeSlot()
 {
     static RegisterServices::HeadSlabMode headSlabMode;
     return headSlabMode;
+}
+
+RegisterServices::BalanceDue &balanceDueSlot()
+{
+    static RegisterServices::BalanceDue balanceDue;
+    return balanceDue;
 }
 
 template <typename Service> const Service &installed(const Service &service, const QString &name)
@@ -85,6 +92,11 @@ void RegisterServices::installHeadSlabMode(HeadSlabMode headSlabMode)
     headSlabModeSlot() = std::move(headSlabMode);
 }
 
+void RegisterServices::installBalanceDue(BalanceDue balanceDue)
+{
+    balanceDueSlot() = std::move(balanceDue);
+}
+
 QStringList RegisterServices::missing()
 {
     QStringList names;
@@ -100,6 +112,8 @@ QStringList RegisterServices::missing()
         names << kTaxJudgedAlike;
     if (!headSlabModeSlot())
         names << kHeadSlabMode;
+    if (!balanceDueSlot())
+        names << kBalanceDue;
     return names;
 }
 
@@ -136,4 +150,9 @@ QString RegisterServices::headSlabMode(const QVariantMap &row, int vhClass, bool
                                        const QString &mode, const QDate &from, const QDate &to)
 {
     return installed(headSlabModeSlot(), kHeadSlabMode)(row, vhClass, transport, purCd, mode, from, to);
+}
+
+qint64 RegisterServices::balanceDue(const db::Recordset &balance, const QDate &day)
+{
+    return installed(balanceDueSlot(), kBalanceDue)(balance, day);
 }

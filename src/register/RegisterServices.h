@@ -62,6 +62,12 @@ public:
     using HeadSlabMode = std::function<QString(const QVariantMap &row, int vhClass, bool transport, int purCd,
                                                const QString &mode, const QDate &from, const QDate &to)>;
 
+    // What an open balance row (TAX_BALANCE, every column) is due on the
+    // day, tax and fine together, as the road tax counter asks it then: a
+    // balance of days an exemption's clearance freed reckoned anew, with its
+    // fine to that day; any other as it stands. Throws db::DbError.
+    using BalanceDue = std::function<qint64(const db::Recordset &balance, const QDate &day)>;
+
     // An empty function uninstalls (tests of a missing service).
     static void installInspectionMove(InspectionMove move);
     static void installInspectionApproval(InspectionApproval approval);
@@ -69,6 +75,7 @@ public:
     static void installTaxCancellation(TaxCancellation cancellation);
     static void installTaxJudgedAlike(TaxJudgedAlike judgedAlike);
     static void installHeadSlabMode(HeadSlabMode headSlabMode);
+    static void installBalanceDue(BalanceDue balanceDue);
 
     // The services nothing has installed, by name.
     static QStringList missing();
@@ -85,4 +92,5 @@ public:
     static bool taxJudgedAlike(const QVariantMap &before, const QVariantMap &after, const QDate &day);
     static QString headSlabMode(const QVariantMap &row, int vhClass, bool transport, int purCd,
                                 const QString &mode, const QDate &from, const QDate &to);
+    static qint64 balanceDue(const db::Recordset &balance, const QDate &day);
 };

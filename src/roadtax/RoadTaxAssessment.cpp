@@ -334,7 +334,7 @@ QString manualOrderCaption(const QString &roadRemark, const QString &addlRemark)
     return caption;
 }
 
-bool loadOpenBalance(ClsTaxSlab &engine, const QString &regNo, Assessment &a)
+bool loadOpenBalance(ClsTaxSlab &engine, const QString &regNo, Assessment &a, const QDate &day)
 {
     a = Assessment();
     a.balance = true;
@@ -351,8 +351,8 @@ bool loadOpenBalance(ClsTaxSlab &engine, const QString &regNo, Assessment &a)
             rows.field(QStringLiteral("TAX_UPTO")).toDate() != a.upto)
             continue;
         // A balance of freed days is asked as arrears are, its tax and fine
-        // reckoned to today, as the collection books it.
-        const ClsTaxSlab::FreedDaysTax due = engine.freedBalanceDue(rows, Main::serverDate());
+        // reckoned to the day it is paid, as the collection books it.
+        const ClsTaxSlab::FreedDaysTax due = engine.freedBalanceDue(rows, day);
         for (TaxRow &row : a.rows)
             if (row.purCd == rows.field(QStringLiteral("PUR_CD")).toInt()) {
                 row.adjustment += double(due.tax);

@@ -182,8 +182,9 @@ Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request);
 // oldest open period only, each purpose's rows of that period added up into
 // its row's earlier difference (the tax) and penalty (the fine). Answers
 // whether any row of a tax purpose was loaded; a balance without one leaves
-// the rows empty.
-bool loadOpenBalance(ClsTaxSlab &engine, const QString &regNo, Assessment &assessment);
+// the rows empty. A balance of freed days is reckoned, with its fine, to the
+// day it is paid (today, or the day another office's receipt bears).
+bool loadOpenBalance(ClsTaxSlab &engine, const QString &regNo, Assessment &assessment, const QDate &day);
 
 // The vehicle's open road-tax excess, all its rows together.
 double openExcess(ClsTaxSlab &engine, const QString &regNo);

@@ -115,7 +115,7 @@ bool duesUnchanged(ClsTaxSlab &engine, const QList<tax::CollectionLine> &waiting
     try {
         if (balance) {
             // The look-up would collect the oldest open balance, as it stands now.
-            if (!loadOpenBalance(engine, regNo, a))
+            if (!loadOpenBalance(engine, regNo, a, today))
                 return false;
             expected.mode = QStringLiteral("B");
         } else {

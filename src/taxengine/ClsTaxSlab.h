@@ -333,8 +333,12 @@ public:
     // Why the vehicle may not be exempted now: an exemption still open, or a
     // life-time or one-time tax (its option in the register, or in the
     // particulars kept for its tax); empty when it may. The screen's look-up
-    // and the writer ask it alike.
-    static QString exemptionRefusal(const QString &strRegNo);
+    // and the writer ask it alike. Days before the approval that started a
+    // life-time or one-time tax were taxed in the mode the vehicle had then:
+    // an exemption that ends (lastDay) before that tax's first day is not
+    // refused for it; the look-up (no last day) takes such a vehicle while it
+    // owes days an exemption's clearance freed before that day.
+    static QString exemptionRefusal(const QString &strRegNo, const QDate &lastDay = {});
     // A receipt a refusal names, and whether the Receipt Cancellation screen
     // takes it now, by the cancellation's own rules: another office's
     // payment under its key on any day (typed as that office's number), any
@@ -417,6 +421,9 @@ public:
         bool charged = true;
         // Why the days cannot be priced (nothing priced); empty when they are.
         QString untold;
+        // The slabs price the periods, but the share of the days freed rounds
+        // to nothing (a day or two of a small tax).
+        bool roundsToNothing = false;
     };
     // A head's days from `from` to `upto` before the approval of the service
     // paid under receipt on the day approved: the vehicle's register row as

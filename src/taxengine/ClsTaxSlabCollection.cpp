@@ -126,7 +126,7 @@ void settle(const QString &condition, const QVariantList &params, qint64 expecte
 }
 
 // A balance line settles the open balance rows of its own purpose and
-// period, and only when it pays all they hold.
+// period, and only when it pays exactly what they are due.
 void settleBalance(const tax::CollectionLine &line, const Booking &b)
 {
     const QVariant from = dateValue(line.fromDate);
@@ -136,10 +136,13 @@ void settleBalance(const tax::CollectionLine &line, const Booking &b)
                                              "AND (TAX_UPTO = ? OR (TAX_UPTO IS NULL AND ? IS NULL))")
                                   .arg(kOpenBalance);
     const QVariantList params{b.regNo, line.purCd, from, from, upto, upto};
-    // What they are due today, as the counter asked it: a balance of freed
-    // days reckoned with its fine to the day it is collected
-    // (ClsTaxSlab::freedBalanceDue), which the row then keeps.
-    const QDate today = b.rcptDt.toDate().isValid() ? b.rcptDt.toDate() : Main::serverDate();
+    // What they are due on the day the tax is judged on, as the counter
+    // asked it: a balance of freed days reckoned with its fine to the day it
+    // is paid (here today, or at another office on the day its receipt
+    // bears; ClsTaxSlab::freedBalanceDue), which the row then keeps.
+    const QDate today = b.judgedOn.isValid()          ? b.judgedOn
+                        : b.rcptDt.toDate().isValid() ? b.rcptDt.toDate()
+                                                      : Main::serverDate();
     ClsTaxSlab engine;
     qint64 rows = 0, due = 0;
     struct Reckoned
@@ -164,9 +167,14 @@ void settleBalance(const tax::CollectionLine &line, const Booking &b)
     if (rows == 0)
         throw LedgerRefusal(gone);
     const qint64 paid = integerPart(line) + rt::cLng(line.fine);
-    if (due > paid)
+    // A screen that asked another figure (its slab or its exemptions changed
+    // since it was looked up) books nothing: the balance is paid as it is
+    // due, never more with the row keeping less.
+    if (due != paid)
         throw LedgerRefusal(which + QStringLiteral(" is Rs.") + QString::number(due) +
-                            QStringLiteral(", not Rs.") + QString::number(paid) + QStringLiteral("."));
+                            QStringLiteral(", not Rs.") + QString::number(paid) +
+                            QStringLiteral(". Nothing was saved: look the vehicle up again to see what is "
+                                           "due now."));
     for (const Reckoned &r : freed)
         gCnn.execute(QStringLiteral("UPDATE TAX_BALANCE SET BAL_TAX = ?, BAL_FINE = ? WHERE ") + condition +
                          QStringLiteral(" AND FREED_BY = ?"),
@@ -515,6 +523,9 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
         booking.draftCash = strDraftCash;
         booking.draftList = codes.isEmpty() ? QStringLiteral("") : clsRegistrationFees::draftList(codes);
         booking.rcptDt = today;
+        // Paid at another office, the tax is judged on the day its receipt bears.
+        if (const auto paidOn = payment ? rt::parseDate(payment->receiptDate) : std::nullopt)
+            booking.judgedOn = *paidOn;
         QStringList receipts;
         clsRegistrationFees books;
         bool otherOfficeBooked = false;

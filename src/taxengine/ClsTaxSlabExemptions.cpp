@@ -8,6 +8,7 @@
 #include "common/globals.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/postreg/TaxStartsAfresh.h"
+#include "register/vehicle/TaxHeads.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
@@ -22,7 +23,23 @@
 #include <optional>
 #include <tuple>
 
-QString ClsTaxSlab::exemptionRefusal(const QString &strRegNo)
+namespace {
+
+// The first day of the vehicle's road tax as it stands, where an approval
+// started it afresh (the day after its latest start settles); null where
+// none did.
+QDate taxStartedAfresh(const QString &regNo)
+{
+    QDate first;
+    for (const TaxStartsAfresh::Start &start : TaxStartsAfresh::startsOf(regNo, TaxHeads::kRoadTax))
+        if (start.settled.isValid() && (!first.isValid() || first <= start.settled))
+            first = start.settled.addDays(1);
+    return first;
+}
+
+} // namespace
+
+QString ClsTaxSlab::exemptionRefusal(const QString &strRegNo, const QDate &lastDay)
 {
     // One open exemption at a time: the clearance closes the one it names,
     // and a second left open would be closed by nothing.
@@ -38,11 +55,31 @@ QString ClsTaxSlab::exemptionRefusal(const QString &strRegNo)
     const db::Recordset option = gCnn.query(
         QStringLiteral("SELECT ") + vehicle.optionExpr + QStringLiteral(" AS TAX_OPT"), {strRegNo, strRegNo});
     const QString mode = option.eof() ? QString() : option.text(QStringLiteral("TAX_OPT")).trimmed();
-    if (mode == QLatin1String("L"))
-        return QStringLiteral("Tax exemption is not allowed for Life Time Paid Tax Vehicle.");
-    if (mode == QLatin1String("O"))
-        return QStringLiteral("Tax exemption is not allowed for One Time Paid Tax Vehicle.");
-    return {};
+    if (mode != QLatin1String("L") && mode != QLatin1String("O"))
+        return {};
+    const QString refused =
+        mode == QLatin1String("L")
+            ? QStringLiteral("Tax exemption is not allowed for Life Time Paid Tax Vehicle.")
+            : QStringLiteral("Tax exemption is not allowed for One Time Paid Tax Vehicle.");
+    // The days before an approval started that tax were taxed in the mode
+    // the vehicle had then: an exemption of them alone is the old mode's
+    // (the authority's exemption of days a clearance freed too early).
+    const QDate started = taxStartedAfresh(strRegNo);
+    if (!started.isValid())
+        return refused;
+    if (lastDay.isValid()) {
+        if (lastDay < started)
+            return {};
+    } else if (RegisterSql::anyRow(QStringLiteral("SELECT REGN_NO FROM TAX_BALANCE WHERE REGN_NO = ? AND "
+                                                  "FREED_BY IS NOT NULL AND FREED_BY <> '' AND %1 AND "
+                                                  "BAL_TAX + BAL_FINE > 0 AND TAX_FROM < ?")
+                                       .arg(tax::ledger::kOpenBalance),
+                                   {strRegNo, started})) {
+        return {};
+    }
+    return refused + QStringLiteral(" Its tax from %1 is paid whole; only days before %1, taxed as the "
+                                    "vehicle was then, may be exempted (an exemption ending by %2).")
+                         .arg(rt::formatDate(started), rt::formatDate(started.addDays(-1)));
 }
 
 int ClsTaxSlab::insertTaxExemp(const QString &strRegNo, const QString &strExemFr, const QString &strExemTo,
@@ -72,7 +109,7 @@ int ClsTaxSlab::insertTaxExemp(const QString &strRegNo, const QString &strExemFr
         if (!strTaxState.isEmpty())
             if (const QString now = tax::ledger::taxState(strRegNo); now != strTaxState)
                 throw db::DbError(tax::ledger::staleRefusal(strRegNo, strTaxState, now, false));
-        if (const QString refused = exemptionRefusal(strRegNo); !refused.isEmpty())
+        if (const QString refused = exemptionRefusal(strRegNo, exemption.to); !refused.isEmpty())
             throw db::DbError(refused);
         WriterGuard::requireTexts(
             QStringLiteral("TAX_EXEM"),
@@ -644,6 +681,12 @@ QString writeFreedBalances(ClsTaxSlab &engine, const QString &regNo, const std::
         if (!due.untold.isEmpty()) {
             told << days + QStringLiteral(" is owed now but cannot be priced: ") + due.untold +
                         QStringLiteral("; ") + byOrder;
+            continue;
+        }
+        if (due.tax + due.fine <= 0 && due.roundsToNothing) {
+            told << days + QStringLiteral(" is owed now, but the tax of those days rounds to nothing (their "
+                                          "share of the period's tax is below a rupee), so no balance is "
+                                          "written.");
             continue;
         }
         if (due.tax + due.fine <= 0) {

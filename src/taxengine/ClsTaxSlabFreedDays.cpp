@@ -156,6 +156,25 @@ std::optional<PaidBefore> paidBefore(const QString &regNo, int purCd, const QDat
     return paid;
 }
 
+// The latest start of the head (or of the road tax, which starts every
+// head) that an approval other than the one of `receipt`, approved no later
+// than `approved`, wrote for days before `from`: the vehicle's tax ran
+// afresh from the day after it settles. None where no such approval came.
+std::optional<TaxStartsAfresh::Start> startBefore(const QString &regNo, int purCd, const QString &receipt,
+                                                  const QDate &approved, const QDate &from)
+{
+    std::optional<TaxStartsAfresh::Start> latest;
+    std::vector<TaxStartsAfresh::Start> starts = TaxStartsAfresh::startsOf(regNo, purCd);
+    if (purCd != TaxHeads::kRoadTax)
+        for (const TaxStartsAfresh::Start &road : TaxStartsAfresh::startsOf(regNo, TaxHeads::kRoadTax))
+            starts.push_back(road);
+    for (const TaxStartsAfresh::Start &start : starts)
+        if (start.receipt.trimmed() != receipt.trimmed() && start.approved <= approved &&
+            start.settled.isValid() && start.settled < from && (!latest || latest->settled < start.settled))
+            latest = start;
+    return latest;
+}
+
 // The approval whose fee receipt a freed-days balance names: the start it
 // wrote of the road tax or the additional tax.
 std::optional<TaxStartsAfresh::Start> approvalOf(const QString &regNo, const QString &receipt)
@@ -177,13 +196,24 @@ ClsTaxSlab::FreedDaysTax ClsTaxSlab::freedDaysTax(const QString &regNo, const QS
     QVariantMap row = rowBefore(regNo, receipt, approved);
     if (row.isEmpty())
         throw tax::TaxError(QStringLiteral("Vehicle %1 is not in the register.").arg(regNo.trimmed()));
-    const std::optional<PaidBefore> paid = paidBefore(regNo, purCd, from, approved);
+    std::optional<PaidBefore> paid = paidBefore(regNo, purCd, from, approved);
+    // An earlier approval that started the tax afresh before those days (a
+    // conversion before the alteration that read them exempted): from the
+    // day of that approval the vehicle was taxed in its new mode, its
+    // periods running from that day, whatever it paid before it.
+    const std::optional<TaxStartsAfresh::Start> restarted =
+        startBefore(regNo, purCd, receipt, approved, from);
+    if (restarted && paid && paid->from <= restarted->settled)
+        paid.reset();
     tax::TaxAmtRequest request;
-    // The vehicle's periods run on from its payment before those days; a
-    // vehicle never cleared counts them from its first tax day.
+    // The vehicle's periods run on from its payment before those days (or
+    // from the day its tax started afresh); a vehicle never cleared counts
+    // them from its first tax day.
     request.frDate = from;
     if (paid)
         request.frDate = paid->upto < from ? paid->upto.addDays(1) : paid->from;
+    else if (restarted)
+        request.frDate = restarted->settled.addDays(1);
     else if (const QDate first = TaxPaidUpTo::firstTaxDay(regNo); first.isValid() && first < from)
         request.frDate = first;
     request.toDate = upto;
@@ -247,6 +277,7 @@ ClsTaxSlab::FreedDaysTax ClsTaxSlab::freedDaysTax(const QString &regNo, const QS
     const tax::TaxAmount answer = computeTaxAmount(request);
     owed.tax = std::max<qint64>(0, answer.tax - answer.exempted - answer.rebate + answer.surcharge);
     owed.fine = owed.tax > 0 ? answer.penalty : 0;
+    owed.roundsToNothing = owed.tax == 0 && answer.tax > 0;
     return owed;
 }
 

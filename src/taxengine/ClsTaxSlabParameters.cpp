@@ -106,6 +106,12 @@ void ClsTaxSlab::installTaxJudgedAlike()
             return QStringLiteral("?");
         }
     });
+    // What the counter asks of an open balance on the day: the judges name
+    // that figure, not the one last stored.
+    RegisterServices::installBalanceDue([](const db::Recordset &balance, const QDate &day) {
+        const FreedDaysTax due = ClsTaxSlab().freedBalanceDue(balance, day);
+        return due.tax + due.fine;
+    });
 }
 
 db::Recordset ClsTaxSlab::GetAllParameter(int intVchClass, const QString &EffFromDate,

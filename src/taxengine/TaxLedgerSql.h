@@ -65,6 +65,9 @@ struct Booking
     QString user;
     QString draftCash;
     QString draftList;
+    // The day the tax is judged on: the day another office's receipt bears
+    // for what was paid there, else the day of the receipt (rcptDt).
+    QDate judgedOn;
 };
 
 // The cashier whose buffer holds the vehicle waiting for an instrument; the

@@ -758,3 +758,49 @@ TEST_F(SchemaVersionTest, FitnessPenaltiesAndNewVehiclesFitnessFeesStandWhereThe
                 << l.receipt << " " << l.purpose;
     }
 }
+
+// An office of 88 brought forward with a late fitness test waiting for its
+// approval, its penalty rows under the fitness purpose, and the vehicle's
+// earlier test approved under a number that is no fee of this office (a
+// backlog test): the step that moves the rows reads the waiting test as
+// that office holds it (no penalty lines of counters, no other offices'
+// numbers as one receipt yet), names it with both amounts, and the office
+// comes to the built version.
+TEST_F(SchemaVersionTest, AnOfficeOf88BroughtForwardNamesItsWaitingLateTest)
+{
+    createFirstVersion(path("at88.db"));
+    db::Connection office;
+    open(office, "at88.db");
+    std::vector<dbtexts::Migration> to88;
+    for (const dbtexts::Migration &script : dbtexts::migrations())
+        if (script.version > 1 && script.version <= 88)
+            to88.push_back(script);
+    ASSERT_EQ(OfficeSchema::upgrade(office, to88), 1);
+    ASSERT_EQ(OfficeSchema::standing(office).stored, 88);
+    const QDate today = rt::Clock::now().date();
+    OfficeSchema::runScript(
+        office,
+        QStringLiteral(
+            "INSERT INTO PENALTY (PUR_CD, DAY_FROM, DAY_UPTO, VCH_CLASS, FINE_AMT) VALUES (11, 1, 9999, "
+            "'ALL', 100);"
+            "INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, VH_CLASS, FIT_DT) VALUES ('KA', 1, "
+            "'KA01X1', 4, '%1');"
+            "INSERT INTO FITNESS_FEE (STATE_CD, RTO_CD, RECP_NO, RECP_DT, F_REG_NO, VH_CLASS, FEES, "
+            "FINE) VALUES ('KA', 1, 'F9', '%2', 'KA01X1', 4, 600, 0);"
+            "INSERT INTO TEMP_APROVE_FITNESS (STATE_CD, RTO_CD, F_REG_NO, FEE_RCPT_NO, FIT_CHK_DT, "
+            "FIT_RESULT, VH_CLASS) VALUES ('KA', 1, 'KA01X1', 'F9', '%2', 'P', 4);"
+            "INSERT INTO VERIFY_DTLS (STATE_CD, RTO_CD, RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG, "
+            "VERIFIED_ON) VALUES ('KA', 1, 'F9', 'KA01X1', 11, NULL, NULL), ('KA', 1, 'KA01X1', "
+            "'KA01X1', 11, 'Y', '%3');")
+            .arg(today.addDays(-20).toString(Qt::ISODate), today.addDays(-10).toString(Qt::ISODate),
+                 today.addYears(-1).toString(Qt::ISODate)));
+
+    QStringList notes;
+    ASSERT_EQ(OfficeSchema::upgrade(office, &notes), 88);
+    EXPECT_EQ(OfficeSchema::standing(office).stored, OfficeSchema::builtVersion());
+    EXPECT_TRUE(notes.contains(
+        "- Receipt No F9, Registration No KA01X1, tested 10 days after its fitness ran out: its approval "
+        "asked a penalty of Rs.50 and asks Rs.150 now (Rs.50 and Rs.150, less the late fee of Rs.0 its "
+        "receipt took)."))
+        << notes.join('\n').toStdString();
+}

@@ -187,6 +187,16 @@ protected:
     // FITNESS FEE chosen and, when the line stands, saved; with the fine
     // typed over the one proposed when one is given (the fee and fine
     // answered are those the line proposed).
+    // The cashier's "Fee - Registered Vehicles" with the vehicle looked up
+    // and its first line given the FITNESS FEE, priced as the screen prices
+    // it: "fee+fine" as the line shows them.
+    static QString pickFitnessFee(frmFee2 *fee, const QString &series, const QString &number)
+    {
+        type(fee, "txtVehNo", series);
+        type(fee, "txtVehNONum", number);
+        pick(fee->cboFee1[0], QStringLiteral("FITNESS FEE "));
+        return fee->txtFeeAmt1[0]->text() + "+" + fee->txtFine1[0]->text();
+    }
     FeeTaken takeFitnessFee(const QString &series, const QString &number, const QString &fineTyped = {})
     {
         FeeTaken taken;

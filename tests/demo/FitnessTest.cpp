@@ -8,7 +8,9 @@
 #include "FitnessDesks.h"
 
 #include "fees/forms/frmFee2.h"
+#include "fitness/clsFitness.h"
 #include "register/fees/FitnessFees.h"
+#include "register/queue/ApprovalQueue.h"
 #include "register/vehicle/TransactionAllowed.h"
 #include "register/vehicle/clsCheck.h"
 
@@ -836,10 +838,7 @@ TEST_F(DisapprovedRetestRoad, ADisapprovedTestDecidedAgainAfterItsReceiptsDaysIs
     choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
         auto *fee = qobject_cast<frmFee2 *>(screen);
         ASSERT_NE(fee, nullptr);
-        type(screen, "txtVehNo", "KA01MC");
-        type(screen, "txtVehNONum", "2101");
-        pick(fee->cboFee1[0], QStringLiteral("FITNESS FEE "));
-        offered = fee->txtFeeAmt1[0]->text() + "+" + fee->txtFine1[0]->text();
+        offered = pickFitnessFee(fee, QStringLiteral("KA01MC"), QStringLiteral("2101"));
     });
     logOff();
     EXPECT_EQ(offered, "400+200");
@@ -1009,3 +1008,71 @@ INSTANTIATE_TEST_SUITE_P(Roads, CarriedDelayRoad, ::testing::Values(false, true)
                              return c.param ? std::string("TheRetestsFeeDisposedOf")
                                             : std::string("TheRetestDisapproved");
                          });
+
+// The cashier's screen priced the taxi's fitness fee as the retest that
+// closes its test disapproved on its receipt's last day (400 + 0: no
+// certificate, the late fee of 250 less the 350 taken for the same delay),
+// and she typed a fine of her own over it; before she saves, the officer
+// approves that test from his list at another workstation: fit to the
+// test's day + 29, a fee is now one of the next fitness, by hand 600 + 50
+// (the certificate due again, the fixed 50 within 30 days of the validity).
+// The save is refused naming what changed, the line is priced again, the
+// typed fine replaced only once she agrees, and the fee is taken at its new
+// price.
+TEST_F(RetestDesks, AFeeScreenPricedBeforeTheDisapprovedTestWasApprovedElsewhereIsPricedAgain)
+{
+    const auto [paid, penalty] = disapprovedOnItsReceiptsLastDay(true);
+    ASSERT_FALSE(penalty.receipt.isEmpty());
+    const QDate lastDay = made.addDays(89);
+    const QDate next = lastDay.addDays(1);
+    openTheOfficeOn(next);
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    QString priced, approval, repriced, receipt;
+    QStringList refused;
+    choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
+        auto *fee = qobject_cast<frmFee2 *>(screen);
+        ASSERT_NE(fee, nullptr);
+        priced = pickFitnessFee(fee, QStringLiteral("KA01MC"), QStringLiteral("2101"));
+        type(fee->txtFine1[0], "10");
+        // Another workstation: the officer approves the disapproved test.
+        gstrUserId = QStringLiteral("OFFICER");
+        ApprovalQueue::noteShownCase(paid.receipt, 11);
+        approval = clsFitness::approveFromList(QStringLiteral("KA01MC2101"), paid.receipt,
+                                               QStringLiteral("OFFICER"), rt::formatDate(next));
+        gstrUserId = QStringLiteral("CASHIER");
+        messages.clear();
+        messages.answer(ui::Answer::Ok);  // Following error occured: ... changed since it was priced
+        messages.answer(ui::Answer::Yes); // Replace the typed fine?
+        click(screen, "cmdSave");
+        refused = messages.texts();
+        repriced = fee->txtFeeAmt1[0]->text() + "+" + fee->txtFine1[0]->text() + "=" + fee->txtGrTot->text();
+        messages.answer(ui::Answer::Yes); // You have to pay Rs. ..., continue?
+        messages.answer(ui::Answer::Yes); // paper set
+        click(screen, "cmdSave");
+        receipt = fee->lblPmtNo->text().section(QLatin1Char(' '), -1);
+    });
+    logOff();
+    EXPECT_EQ(priced, "400+0");
+    ASSERT_EQ(approval, "Verified");
+    const QString told = refused.join('|');
+    EXPECT_TRUE(told.contains(
+        QStringLiteral(
+            "The FITNESS FEE of KA01MC2101 has changed since it was priced: the fitness it is judged by runs "
+            "to "
+            "%1 now, not to %2; the certificate's fee is charged with it now, as no fee of the delay still "
+            "open "
+            "paid it; the late fee and penalty taken for the same delay count Rs 0/- now, not Rs 350/-. It "
+            "was "
+            "priced Rs 400/- and a late fee of Rs 0/-; it is Rs 600/- and a late fee of Rs 50/- now.")
+            .arg(rt::formatDate(lastDay.addDays(29)), rt::formatDate(made.addDays(20)))))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("The fine of 10 typed for FITNESS FEE")) &&
+                told.contains(QStringLiteral("Replace the typed fine with 50?")))
+        << told.toStdString();
+    // 600 + 50 and the service fee of 50.
+    EXPECT_EQ(repriced, "600+50=700") << told.toStdString();
+    EXPECT_EQ(value("SELECT FEES || '+' || FINE FROM FITNESS_FEE WHERE RECP_NO = ?", {receipt}).toString(),
+              "600+50");
+    EXPECT_EQ(value("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01MC2101'").toDate(), lastDay.addDays(29));
+}

@@ -298,8 +298,12 @@ TEST_F(ClearanceMovedTest, AnExemptionFromAScreenFilledBeforeAConversionIsRefuse
         const char *refused; // once looked up again ("" saved)
     } cases[] = {
         {"Q", ""},
-        {"L", "Tax exemption is not allowed for Life Time Paid Tax Vehicle."},
-        {"O", "Tax exemption is not allowed for One Time Paid Tax Vehicle."},
+        {"L", "Tax exemption is not allowed for Life Time Paid Tax Vehicle. Its tax from 15-Jun-2024 is paid "
+              "whole; only days before 15-Jun-2024, taxed as the vehicle was then, may be exempted (an "
+              "exemption ending by 14-Jun-2024)."},
+        {"O", "Tax exemption is not allowed for One Time Paid Tax Vehicle. Its tax from 15-Jun-2024 is paid "
+              "whole; only days before 15-Jun-2024, taxed as the vehicle was then, may be exempted (an "
+              "exemption ending by 14-Jun-2024)."},
     };
     int n = 0;
     for (const auto &c : cases) {

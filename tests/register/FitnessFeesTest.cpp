@@ -44,8 +44,18 @@ protected:
         }
         return clsFitness().updateFitnessInfo_Temp(f);
     }
-    // The officer's approval of the test he was shown.
+    // The officer's approval of the test he was shown, on the clock's day.
     static QString approveTest(const QString &vehicle, const QString &receipt)
+    {
+        return decideTest(vehicle, receipt, true);
+    }
+    // His disapproval of it for a retest.
+    static QString disapproveTest(const QString &vehicle, const QString &receipt)
+    {
+        return decideTest(vehicle, receipt, false, QStringLiteral("BRAKES: RETEST"));
+    }
+    static QString decideTest(const QString &vehicle, const QString &receipt, bool pass,
+                              const QString &reason = {})
     {
         TestDatabase::actAs(QStringLiteral("OFFICER"), QStringLiteral("mnuGrntAprov"));
         TestDatabase::grant(QStringLiteral("OFFICER"), QStringLiteral("mnuGrntAprov"),
@@ -53,8 +63,27 @@ protected:
         ApprovalQueue::noteShownCase(receipt, 11);
         FitnessInspection shown = clsFitness::pendingParticulars(vehicle, receipt);
         shown.blnOldvehicle = true;
-        return clsFitness().updateFitnessInfoVerify_Temp(vehicle, receipt, true, QString(), gstrUserId, shown,
+        return clsFitness().updateFitnessInfoVerify_Temp(vehicle, receipt, pass, reason, gstrUserId, shown,
                                                          rt::formatDate(rt::Clock::today()));
+    }
+    // The taxi's test under its first fee (600, taken on the first day)
+    // made on that receipt's last day, its late penalty asked and taken at
+    // the counter, then disapproved; the clock on the next day, when the
+    // receipt's days have run out and the counter prices a new fee as the
+    // retest that closes it. Answers the first fee's receipt.
+    static QString disapprovedOnTheReceiptsLastDay()
+    {
+        const QString fee = takeFee(kTaxi, day0());
+        EXPECT_FALSE(fee.startsWith(QLatin1String("Error"))) << fee.toStdString();
+        rt::Clock::setFixed(QDateTime(day0().addDays(89), QTime(12, 0)));
+        EXPECT_EQ(enterTest(kTaxi, fee, true), "success");
+        EXPECT_EQ(askPenalty(kTaxi, fee), "success");
+        EXPECT_FALSE(payPenalty(kTaxi, double(FitnessFees::latePenalty(kTaxi, fee)->owed()))
+                         .startsWith(QLatin1String("Error")));
+        EXPECT_EQ(disapproveTest(kTaxi, fee), "Verified");
+        rt::Clock::setFixed(QDateTime(day0().addDays(90), QTime(12, 0)));
+        TestDatabase::openCounters(QStringLiteral("CASHIER"));
+        return fee;
     }
     // The officer opens the late test: the penalty it owes is asked and
     // recorded as not paid, as the approval screen records it.
@@ -457,10 +486,10 @@ TEST_F(FitnessFeesTest, AFeeScreenFilledBeforeTheTestWasApprovedTakesNoSecondFee
         SCOPED_TRACE(round);
         const QString receipt = setUpRound();
         gCnn.close(); // the workers are the only users of the file
-        const QStringList answers =
-            saveAtOnce(QStringLiteral("qv_fitnessfee_worker"), database->path(),
-                       {{QStringLiteral("CASHIER"), {QStringLiteral("fee"), kTaxi, "600", "50"}},
-                        {QStringLiteral("OFFICER"), {QStringLiteral("approve"), kTaxi, receipt, "-"}}});
+        const QStringList answers = saveAtOnce(
+            QStringLiteral("qv_fitnessfee_worker"), database->path(),
+            {{QStringLiteral("CASHIER"), {QStringLiteral("fee"), kTaxi, "600", "50", "2024-06-15"}},
+             {QStringLiteral("OFFICER"), {QStringLiteral("approve"), kTaxi, receipt, "-", "2024-06-15"}}});
         gCnn.open(database->connectionString(), {}, {});
         ASSERT_EQ(answers.size(), 2);
         EXPECT_EQ(answers[1], "Verified");
@@ -608,14 +637,7 @@ TEST_F(FitnessFeesTest, ADisapprovedTestIsRetestedUnderItsReceiptThenUnderANewFe
     ASSERT_GT(owed, 0);
     const QString penalty = payPenalty(kTaxi, double(owed));
     ASSERT_FALSE(penalty.startsWith(QLatin1String("Error"))) << penalty.toStdString();
-    TestDatabase::actAs(QStringLiteral("OFFICER"), QStringLiteral("mnuGrntAprov"));
-    TestDatabase::grant(QStringLiteral("OFFICER"), QStringLiteral("mnuGrntAprov"), QStringLiteral(",11,"));
-    ApprovalQueue::noteShownCase(first, 11);
-    FitnessInspection shown = clsFitness::pendingParticulars(kTaxi, first);
-    shown.blnOldvehicle = true;
-    ASSERT_EQ(clsFitness().updateFitnessInfoVerify_Temp(kTaxi, first, false, QStringLiteral("BRAKES: RETEST"),
-                                                        gstrUserId, shown, rt::formatDate(tested)),
-              "Verified");
+    ASSERT_EQ(disapproveTest(kTaxi, first), "Verified");
 
     EXPECT_EQ(
         takeFee(kTaxi, tested),
@@ -643,3 +665,132 @@ TEST_F(FitnessFeesTest, ADisapprovedTestIsRetestedUnderItsReceiptThenUnderANewFe
 }
 
 } // namespace
+
+// The cashier's screen priced the taxi's fitness fee as the retest that
+// closes its disapproved test: no certificate, the late fee less by the
+// penalty taken for the same delay. The officer approves that test from
+// his list as she saves: the taxi is then fit to the test's day + 29, and a
+// fee is one of its next fitness, priced 600 + 50. Whichever is saved first
+// stands and the other is refused, never both: the fee saved at the
+// retest's price closes the test (its approval refused), the approval saved
+// first leaves the line priced before it refused, naming what changed, and
+// the fee taken afresh at its new price. Two workstations, round after
+// round (the approval from the list and from the officer's screen in turn),
+// and both orders in sequence.
+TEST_F(FitnessFeesTest, AFeePricedAsARetestIsRefusedOnceTheDisapprovedTestIsApproved)
+{
+    const QDate next = day0().addDays(90);
+    const auto setUpRound = [this] {
+        database.reset();
+        database = std::make_unique<TestDatabase>(true);
+        TestDatabase::openCounters(QStringLiteral("ADMIN"));
+        dueWithinTheMonth();
+        return disapprovedOnTheReceiptsLastDay();
+    };
+    const auto flag = [this](const QString &receipt) {
+        return database
+            ->scalar("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11", {receipt})
+            .toString();
+    };
+    const auto feesOfTheDay = [this, next] {
+        return database
+            ->scalar("SELECT GROUP_CONCAT(FEES || '+' || FINE) FROM FITNESS_FEE WHERE F_REG_NO = ? AND "
+                     "RECP_DT = ?",
+                     {kTaxi, next})
+            .toString();
+    };
+    {
+        const QString first = setUpRound();
+        // By hand: 400 without the certificate; the late fee of 71 days
+        // since 05-Jul-2024 on 400, 50 + 200 = 250, less the 350 of the
+        // penalty taken for the same delay (50 + 300 on the 600 charged): 0.
+        const std::optional<FitnessFees::FeePrice> priced = FitnessFees::feePrice(kTaxi, next);
+        ASSERT_TRUE(priced.has_value());
+        EXPECT_EQ(QStringLiteral("%1+%2|%3").arg(priced->fee).arg(priced->fine()).arg(priced->passing),
+                  "400+0|350");
+        TestDatabase::actAs(QStringLiteral("OFFICER"), QStringLiteral("mnuGrntAprov"));
+        ApprovalQueue::noteShownCase(first, 11);
+        ASSERT_EQ(clsFitness::approveFromList(kTaxi, first, QStringLiteral("OFFICER"), rt::formatDate(next)),
+                  "Verified");
+        TestDatabase::openCounters(QStringLiteral("CASHIER"));
+        // Approved first: fit to 11-Oct-2024, the line priced before is refused.
+        clsRegistrationFees::AccountPosting stale;
+        stale.strVehNo = kTaxi;
+        stale.strRcptDt = rt::formatDate(next);
+        stale.strUserName = QStringLiteral("CASHIER");
+        stale.lines.dblFees[0] = 400;
+        stale.fitnessPriced = priced;
+        EXPECT_EQ(
+            clsRegistrationFees().updateAccount(stale),
+            "Error: The FITNESS FEE of KA01MC2101 has changed since it was priced: the fitness it is "
+            "judged by runs to 11-Oct-2024 now, not to 05-Jul-2024; the certificate's fee is charged "
+            "with it now, as no fee of the delay still open paid it; the late fee and penalty taken for "
+            "the same delay count Rs 0/- now, not Rs 350/-. It was priced Rs 400/- and a late fee of "
+            "Rs 0/-; it is Rs 600/- and a late fee of Rs 50/- now. Nothing was saved: the screen "
+            "prices the line again.");
+        EXPECT_EQ(feesOfTheDay(), "");
+        // Priced again, it is taken.
+        clsRegistrationFees::AccountPosting fresh = stale;
+        fresh.fitnessPriced = FitnessFees::feePrice(kTaxi, next);
+        fresh.lines.dblFees[0] = double(fresh.fitnessPriced->fee);
+        fresh.lines.dblFines[0] = fresh.fitnessPriced->fine();
+        EXPECT_FALSE(clsRegistrationFees().updateAccount(fresh).startsWith(QLatin1String("Error")));
+        EXPECT_EQ(feesOfTheDay(), "600+50");
+    }
+    {
+        // The fee first: the test is closed by its retest, and approved on
+        // neither road, from the list or from the officer's screen.
+        const QString first = setUpRound();
+        clsRegistrationFees::AccountPosting fee;
+        fee.strVehNo = kTaxi;
+        fee.strRcptDt = rt::formatDate(next);
+        fee.strUserName = QStringLiteral("CASHIER");
+        fee.fitnessPriced = FitnessFees::feePrice(kTaxi, next);
+        fee.lines.dblFees[0] = 400;
+        EXPECT_FALSE(clsRegistrationFees().updateAccount(fee).startsWith(QLatin1String("Error")));
+        TestDatabase::actAs(QStringLiteral("OFFICER"), QStringLiteral("mnuGrntAprov"));
+        ApprovalQueue::noteShownCase(first, 11);
+        const QString closed =
+            QStringLiteral("Error: The fitness test of KA01MC2101 under receipt %1 was disapproved, and the "
+                           "fitness fee of its retest was taken since under receipt A3 on 13-Sep-2024")
+                .arg(first);
+        EXPECT_TRUE(clsFitness::approveFromList(kTaxi, first, QStringLiteral("OFFICER"), rt::formatDate(next))
+                        .startsWith(closed));
+        FitnessInspection shown = clsFitness::pendingParticulars(kTaxi, first);
+        shown.blnOldvehicle = true;
+        EXPECT_TRUE(clsFitness()
+                        .updateFitnessInfoVerify_Temp(kTaxi, first, true, QString(),
+                                                      QStringLiteral("OFFICER"), shown, rt::formatDate(next))
+                        .startsWith(closed));
+        EXPECT_EQ(flag(first), "N");
+        EXPECT_EQ(feesOfTheDay(), "400+0");
+    }
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        const QString first = setUpRound();
+        const QString day = next.toString(Qt::ISODate);
+        gCnn.close(); // the workers are the only users of the file
+        const QStringList answers =
+            saveAtOnce(QStringLiteral("qv_fitnessfee_worker"), database->path(),
+                       {{QStringLiteral("CASHIER"), {QStringLiteral("fee"), kTaxi, "priced", "-", day}},
+                        {QStringLiteral("OFFICER"),
+                         {round % 2 ? QStringLiteral("approve") : QStringLiteral("approvelist"), kTaxi, first,
+                          "-", day}}});
+        gCnn.open(database->connectionString(), {}, {});
+        ASSERT_EQ(answers.size(), 2);
+        const bool feeTaken = !answers[0].startsWith(QLatin1String("Error"));
+        const bool approved = answers[1] == QLatin1String("Verified");
+        EXPECT_NE(feeTaken, approved) << answers.join(" | ").toStdString();
+        if (approved) {
+            EXPECT_TRUE(answers[0].contains(QLatin1String("has changed since it was priced")))
+                << answers[0].toStdString();
+            EXPECT_EQ(flag(first), "Y");
+            EXPECT_EQ(feesOfTheDay(), "");
+        } else {
+            EXPECT_TRUE(answers[1].contains(QLatin1String("the fitness fee of its retest was taken since")))
+                << answers[1].toStdString();
+            EXPECT_EQ(flag(first), "N");
+            EXPECT_EQ(feesOfTheDay(), "400+0");
+        }
+    }
+}

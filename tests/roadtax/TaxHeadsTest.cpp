@@ -30,6 +30,7 @@
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
 #include "roadtax/forms/TaxScreenParts.h"
+#include "roadtax/forms/frmRdTaxExemption.h"
 #include "roadtax/forms/frmRoadTax.h"
 #include "roadtax/forms/frmTaxClearence.h"
 #include "sqltexts.h"
@@ -3157,6 +3158,9 @@ TEST_F(TaxHeadsTest, TheFreedDaysFineRunsToTheDayTheyAreCollected)
             ASSERT_EQ(ClsTaxSlab().UpdateTaxClear(balanceOrder(v, "01-Apr-2023", "31-Mar-2024", 100)),
                       "success");
             database->exec("UPDATE TAX_BALANCE SET FREED_BY = NULL WHERE REGN_NO = ?", {v});
+            // The office ran that release before the clearance.
+            database->exec(
+                "UPDATE SCHEMA_VERSION SET APPLIED_ON = '2024-01-01T00:00:00' WHERE VERSION >= 140");
             const QString marked = QStringLiteral(
                 "SELECT GROUP_CONCAT(PUR_CD || ' ' || TAX_FROM || ' ' || COALESCE(FREED_BY, '-'), '; ') FROM "
                 "(SELECT * FROM TAX_BALANCE WHERE REGN_NO = ? ORDER BY TAX_FROM, PUR_CD)");
@@ -3184,6 +3188,289 @@ TEST_F(TaxHeadsTest, TheFreedDaysFineRunsToTheDayTheyAreCollected)
                   1291);
         EXPECT_FALSE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
     }
+}
+
+// Freed days paid at another office are judged on the day its receipt
+// bears, recorded here half a year later: on 20-Jul-2024 the road tax's
+// 986 owes 48 (May..Jul late, 6 % of 804; July's 182 within its days) and
+// the additional tax's 40 owes 2, 1076 in all, where today's fine would
+// make it 1291. The counter asks the receipt's figure, books it as paid
+// there and settles the balance; every refusal and judge of the balance
+// names what the counter asks on the day, not the figure last stored.
+TEST_F(TaxHeadsTest, AFreedBalanceIsAskedAsOfTheDayItIsPaid)
+{
+    const QString v = QStringLiteral("KA01HF0501");
+    ASSERT_NO_FATAL_FAILURE(carrierConvertedWhileExempted("KA01HF0501"));
+    ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024"));
+    ASSERT_EQ(count("SELECT SUM(BAL_TAX + BAL_FINE) FROM TAX_BALANCE WHERE REGN_NO = ?", {v}), 1076);
+    on(QDate(2025, 1, 15));
+    // The approval of another conversion names the figure the counter asks today.
+    const Writer jeep = conversion(12, "LMV", "L");
+    const QString refused = decide(enter(v, 49, jeep), v, 49, jeep);
+    EXPECT_TRUE(refused.contains(QStringLiteral("Rs. 1291 with its fine"))) << refused.toStdString();
+    ui::ScriptedMessages messages;
+    for (int i = 0; i < 10; ++i)
+        messages.answer(ui::Answer::Yes);
+    frmRoadTax counter(nullptr, false);
+    ASSERT_TRUE(lookUp(counter, v)) << messages.lastText().toStdString();
+    EXPECT_EQ(counter.assessment().rows[0].total() + counter.assessment().rows[1].total(), 1291.0);
+    counter.CboDraftCash->setCurrentIndex(counter.CboDraftCash->findText("O:", Qt::MatchStartsWith));
+    counter.txtOffName->setText("RTO MYSURU");
+    counter.txtOffRcptNo->setText("MYS9001");
+    counter.txtOffRcptDt->setText("20-Jul-2024");
+    counter.validateControl(counter.txtOffRcptDt);
+    EXPECT_EQ(counter.assessment().rows[0].total(), 1034.0);
+    EXPECT_EQ(counter.assessment().rows[1].total(), 42.0);
+    counter.txtOffRcptAmt->setText("1076");
+    counter.validateControl(counter.txtOffRcptAmt);
+    counter.btnSave_Click();
+    EXPECT_EQ(count("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE R_REG_NO = ? AND DRAFT_CASH = 'O'", {v}),
+              1034)
+        << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(count("SELECT SUM(FINE) FROM RD_TAX WHERE R_REG_NO = ? AND DRAFT_CASH = 'O'", {v}), 48);
+    EXPECT_EQ(count("SELECT SUM(TAX_AMT + FINE) FROM ARD_TAX WHERE R_REG_NO = ? AND DRAFT_CASH = 'O'", {v}),
+              42);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {v}), 0);
+    EXPECT_EQ(count("SELECT SUM(BAL_TAX + BAL_FINE) FROM TAX_BALANCE WHERE REGN_NO = ?", {v}), 1076);
+    EXPECT_FALSE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+}
+
+// The slab of the freed days changed between the counter's look-up and its
+// save: the save books nothing and says so, the balance as it stood.
+TEST_F(TaxHeadsTest, AFreedBalanceRepricedSinceTheLookUpIsNotSaved)
+{
+    const QString v = QStringLiteral("KA01HF0502");
+    ASSERT_NO_FATAL_FAILURE(carrierConvertedWhileExempted("KA01HF0502"));
+    ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024"));
+    ui::ScriptedMessages messages;
+    for (int i = 0; i < 10; ++i)
+        messages.answer(ui::Answer::Yes);
+    frmRoadTax counter(nullptr, false);
+    ASSERT_TRUE(lookUp(counter, v));
+    ASSERT_EQ(counter.assessment().rows[0].total(), 1034.0);
+    database->exec("UPDATE TAX_SLAB SET FLAT_RATE = 600 WHERE TAX_TYPE = 58 AND SLAB_CODE = 5");
+    gstrUserId = QStringLiteral("CASHIER");
+    counter.btnSave_Click();
+    EXPECT_TRUE(messages.texts().join('|').contains(QStringLiteral("Nothing was saved")))
+        << messages.texts().join(" | ").toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = ? AND TAX_MODE = 'B'", {v}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {v}), 2);
+    EXPECT_EQ(count("SELECT SUM(BAL_TAX + BAL_FINE) FROM TAX_BALANCE WHERE REGN_NO = ?", {v}), 1076);
+}
+
+// One day freed: the road tax's 13 is owed; the additional tax of a day
+// rounds to nothing, and the notice says so (not that no slab prices it).
+TEST_F(TaxHeadsTest, AFreedDayWhoseTaxRoundsToNothingIsToldSo)
+{
+    const QString v = QStringLiteral("KA01HF0503");
+    ASSERT_NO_FATAL_FAILURE(carrierConvertedWhileExempted("KA01HF0503"));
+    QString owed;
+    ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "13-Jul-2024", &owed));
+    EXPECT_TRUE(owed.contains(QStringLiteral("their road tax is owed now, Rs. 13"))) << owed.toStdString();
+    EXPECT_TRUE(
+        owed.contains(QStringLiteral("additional tax is owed now, but the tax of those days rounds to "
+                                     "nothing")))
+        << owed.toStdString();
+    EXPECT_FALSE(owed.contains(QStringLiteral("price them"))) << owed.toStdString();
+    EXPECT_EQ(count("SELECT SUM(BAL_TAX) FROM TAX_BALANCE WHERE REGN_NO = ?", {v}), 13);
+}
+
+// Step 0134 marks as freed days only the balances the last release's
+// clearance wrote: one ending on the approval's start, and one ending on the
+// exemption's old end before it (its days 01-May..31-May, 408 + 24 and
+// 17 + 1, which an officer's later order of 2023-24 then keeps beside it).
+// An office of an earlier version wrote none: the officer's order of the
+// freed days made on the clearance day stays his (900, asked as it stands,
+// replaced by his next order of 950).
+TEST_F(TaxHeadsTest, Step0134MarksOnlyTheBalancesTheLastReleaseWrote)
+{
+    const auto step0134 = [] {
+        for (const dbtexts::Migration &m : dbtexts::migrations())
+            if (QLatin1String(m.name).startsWith(QLatin1String("0134_")))
+                OfficeSchema::runMigration(gCnn, m);
+    };
+    const auto open = [&](const QString &v, const char *kind) {
+        return count(QStringLiteral("SELECT COALESCE(SUM(BAL_TAX + BAL_FINE), 0) FROM TAX_BALANCE WHERE "
+                                    "REGN_NO = ? AND RECP_NO IS NULL AND FREED_BY IS %1")
+                         .arg(QLatin1String(kind)),
+                     {v});
+    };
+    {
+        SCOPED_TRACE("the last release's balance ending with the exemption");
+        database->exec("UPDATE SCHEMA_VERSION SET APPLIED_ON = '2024-01-01T00:00:00' WHERE VERSION >= 140");
+        const QString v = QStringLiteral("KA01HF0601");
+        ASSERT_NO_FATAL_FAILURE(carrierPaid("KA01HF0601", "31-Mar-2024", "31-Mar-2024"));
+        ASSERT_NO_FATAL_FAILURE(exempt(v, "01-Apr-2024", "31-May-2024"));
+        atCounter(v, true); // the quarter Apr-Jun, April and May exempted
+        on(QDate(2024, 7, 1));
+        QString receipt;
+        ASSERT_NO_FATAL_FAILURE(served(v, 49, conversion(7, "LMV", "L"), &receipt));
+        ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024"));
+        ASSERT_EQ(open(v, "NOT NULL"), 408 + 24 + 17 + 1);
+        database->exec("UPDATE TAX_BALANCE SET FREED_BY = NULL WHERE REGN_NO = ?", {v});
+        step0134();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND FREED_BY = ? AND TAX_UPTO = "
+                        "'2024-05-31'",
+                        {v, receipt}),
+                  2);
+        gstrUserId = QStringLiteral("ADMIN");
+        ASSERT_EQ(ClsTaxSlab().UpdateTaxClear(balanceOrder(v, "01-Apr-2023", "31-Mar-2024", 100)), "success");
+        EXPECT_EQ(open(v, "NOT NULL"), 450);
+        EXPECT_EQ(open(v, "NULL"), 100);
+    }
+    {
+        SCOPED_TRACE("an office of an earlier version: the officer's order of the freed days");
+        on(kDay1);
+        database->exec("UPDATE SCHEMA_VERSION SET APPLIED_ON = '2030-01-01T00:00:00' WHERE VERSION >= 140");
+        const QString v = QStringLiteral("KA01HF0602");
+        ASSERT_NO_FATAL_FAILURE(carrierConvertedWhileExempted("KA01HF0602"));
+        ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024"));
+        // As that version left it: no balance of its own, the officer's order.
+        database->exec("DELETE FROM TAX_BALANCE WHERE REGN_NO = ?", {v});
+        gstrUserId = QStringLiteral("ADMIN");
+        ASSERT_EQ(ClsTaxSlab().UpdateTaxClear(balanceOrder(v, "01-May-2024", "14-Jul-2024", 900)), "success");
+        step0134();
+        EXPECT_EQ(open(v, "NOT NULL"), 0);
+        EXPECT_EQ(atCounter(v, false).total[0], 900.0);
+        gstrUserId = QStringLiteral("ADMIN");
+        ASSERT_EQ(ClsTaxSlab().UpdateTaxClear(balanceOrder(v, "01-May-2024", "14-Jul-2024", 950)), "success");
+        EXPECT_EQ(open(v, "NULL"), 950);
+        EXPECT_EQ(atCounter(v, false).total[0], 950.0);
+    }
+}
+
+// Two approvals relied on one exemption: the carrier (quarterly, paid to
+// March, exempted from 01-Apr-2024) converted to a cab of 6 seats on yearly
+// tax on 15-Jul, its seats altered to 4 on 15-Aug; the exemption then
+// cleared to 30-Apr. The carrier's days 01-May..14-Jul are the carrier's
+// (986, in its quarters from April), and the cab's days 15-Jul..14-Aug the
+// cab's, on its yearly tax as the counter charges it from 15-Jul (by the
+// month until April, 2500 / 12 = 208.33 and cess 10 %): July 208.33 + 20.83,
+// August 208.33 less ceil(208.33 x 17 / 31) = 115 and cess 9.41: 332 (in
+// the carrier's quarters from April it had been 231).
+TEST_F(TaxHeadsTest, EachRunOfFreedDaysIsPricedAsTheVehicleWasTaxedInIt)
+{
+    const QString v = QStringLiteral("KA01HF0701");
+    ASSERT_NO_FATAL_FAILURE(carrierPaid("KA01HF0701", "31-Mar-2024", "31-Mar-2024"));
+    ASSERT_NO_FATAL_FAILURE(exempt(v, "01-Apr-2024"));
+    on(kDay2);
+    QString conv, alter;
+    ASSERT_NO_FATAL_FAILURE(served(v, 49, conversion(52, "LMV", "Y"), &conv));
+    database->exec("UPDATE OWNER SET SEAT_CAP = 6 WHERE REGN_NO = ?", {v});
+    on(QDate(2024, 8, 15));
+    ASSERT_NO_FATAL_FAILURE(served(v, 55, alteration(52, "LMV", "4", "", ""), &alter));
+    ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024"));
+    EXPECT_EQ(count("SELECT SUM(BAL_TAX) FROM TAX_BALANCE WHERE REGN_NO = ? AND PUR_CD = 58 AND FREED_BY = ?",
+                    {v, conv}),
+              986);
+    EXPECT_EQ(count("SELECT SUM(BAL_TAX) FROM TAX_BALANCE WHERE REGN_NO = ? AND PUR_CD = 58 AND FREED_BY = ?",
+                    {v, alter}),
+              332);
+}
+
+// The officer cleared the exemption to 30-Apr where the authority said
+// 30-Jun; the car is on life-time tax since 15-Jul. Its days before 15-Jul
+// were the carrier's: the authority's exemption of 01-May..30-Jun is taken
+// at "Tax - Tax Exemption" (one reaching 15-Jul is refused, naming the last
+// day it may end), and the freed days owe only 01-Jul..14-Jul: 1200 less
+// ceil(1200 x 78 / 92) = 182 and 50 less ceil(50 x 78 / 92) = 7, no fine.
+TEST_F(TaxHeadsTest, AWrongEndOfAnExemptionOfACarNowOnLifeTimeTaxIsCorrectedByTheDaysExemption)
+{
+    const QString v = QStringLiteral("KA01HF0801");
+    ASSERT_NO_FATAL_FAILURE(carrierConvertedWhileExempted("KA01HF0801"));
+    ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024"));
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxExem"));
+    gstrUserId = QStringLiteral("CASHIER");
+    ui::ScriptedMessages messages;
+    for (int i = 0; i < 10; ++i)
+        messages.answer(ui::Answer::Yes);
+    const auto enterAtScreen = [&](const char *to) {
+        frmRdTaxExemption screen;
+        screen.show();
+        screen.txtRegNoPrefix->setText(v.left(6));
+        screen.txtRegNo->setText(v.right(4));
+        EXPECT_TRUE(screen.validateControl(screen.txtRegNo));
+        EXPECT_TRUE(screen.cmdSave->isEnabled()) << messages.lastText().toStdString();
+        screen.txtDateFm->setText("01-May-2024");
+        screen.txtDateTo->setText(QLatin1String(to));
+        screen.txtAutho->setText("COMMISSIONER");
+        screen.txtPerDate->setText("10-Jun-2024");
+        screen.cmdSave->click();
+        return messages.lastText();
+    };
+    const QString refused = enterAtScreen("31-Jul-2024");
+    EXPECT_TRUE(
+        refused.contains(QStringLiteral("Tax exemption is not allowed for Life Time Paid Tax Vehicle. Its "
+                                        "tax from 15-Jul-2024 is paid whole")))
+        << refused.toStdString();
+    EXPECT_TRUE(refused.contains(QStringLiteral("an exemption ending by 14-Jul-2024")))
+        << refused.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = ? AND CLEAR_DT IS NULL", {v}), 0);
+    EXPECT_EQ(enterAtScreen("30-Jun-2024"), QStringLiteral("Tax exempted for vehicle No. '%1'").arg(v));
+    // The balance of the freed days, reckoned anew, is asked and collected.
+    const Asked asked = atCounter(v, true);
+    EXPECT_EQ(asked.total[0], 182.0);
+    EXPECT_EQ(asked.total[1], 7.0);
+    EXPECT_FALSE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+}
+
+// An office brought forward from a release whose clearance wrote no balance
+// for the days it freed: step 0135 names the vehicle whose freed days no
+// balance asks, with the road that records them, and none whose days a
+// balance (the clearance's, or the officer's order) asks. The officer's
+// order then makes them asked.
+TEST_F(TaxHeadsTest, Step0135NamesFreedDaysNoBalanceAsks)
+{
+    const struct
+    {
+        const char *number;
+        const char *left; // "clearance": its balances; "order": the officer's; "": none
+        bool named;
+    } cases[] = {
+        {"KA01HF0901", "", true}, {"KA01HF0902", "clearance", false}, {"KA01HF0903", "order", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        on(kDay1);
+        const QString v = QLatin1String(c.number);
+        ASSERT_NO_FATAL_FAILURE(carrierConvertedWhileExempted(c.number));
+        ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024"));
+        if (qstrcmp(c.left, "clearance") != 0)
+            database->exec("DELETE FROM TAX_BALANCE WHERE REGN_NO = ?", {v});
+        if (qstrcmp(c.left, "order") == 0) {
+            gstrUserId = QStringLiteral("ADMIN");
+            ASSERT_EQ(ClsTaxSlab().UpdateTaxClear(balanceOrder(v, "01-May-2024", "14-Jul-2024", 900)),
+                      "success");
+        }
+    }
+    QStringList notes;
+    for (const dbtexts::Migration &m : dbtexts::migrations())
+        if (QLatin1String(m.name).startsWith(QLatin1String("0135_")))
+            notes << OfficeSchema::runMigration(gCnn, m);
+    const QString text = notes.join('\n');
+    for (const auto &c : cases)
+        EXPECT_EQ(text.contains(QLatin1String(c.number)), c.named) << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("Registration No KA01HF0901: the exemption from 01-Apr-2024, "
+                                     "cleared on 15-Jul-2024 to end on 30-Apr-2024 after the approval "
+                                     "of receipt")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("leaves 01-May-2024 to 14-Jul-2024"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Tax Clearance/Refund and Balance/Manual Recovery")))
+        << text.toStdString();
+    // The road named: the officer's order of what they owe, then asked.
+    const QString v = QStringLiteral("KA01HF0901");
+    EXPECT_FALSE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+    gstrUserId = QStringLiteral("ADMIN");
+    ASSERT_EQ(ClsTaxSlab().UpdateTaxClear(balanceOrder(v, "01-May-2024", "14-Jul-2024", 1034)), "success");
+    EXPECT_TRUE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+    EXPECT_EQ(atCounter(v, true).total[0], 1034.0);
+    EXPECT_FALSE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+    // Brought forward again, it names nothing.
+    notes.clear();
+    for (const dbtexts::Migration &m : dbtexts::migrations())
+        if (QLatin1String(m.name).startsWith(QLatin1String("0135_")))
+            notes << OfficeSchema::runMigration(gCnn, m);
+    EXPECT_TRUE(notes.join(' ').trimmed().isEmpty()) << notes.join('\n').toStdString();
 }
 
 // An officer's balance order replaces the balances orders left and keeps

@@ -5,8 +5,8 @@
 // the flat late fee alone; the step moves the rows where the approval reads
 // them and names the test in the office's notes with both amounts (and the
 // officer's earlier answer, where he gave one); the officer then opens it and
-// is asked the penalty as it stands.
-#include "DemoRoad.h"
+// is asked the penalty as it stands, less what counters took for its delay.
+#include "FitnessDesks.h"
 
 #include "common/OfficeSchema.h"
 #include "common/ReceiptNumber.h"
@@ -29,9 +29,32 @@ void PrintTo(const WaitingCase &c, std::ostream *os)
 
 } // namespace
 
-class WaitingPenaltyTest : public DemoRoad, public ::testing::WithParamInterface<WaitingCase>
+class WaitingPenaltyDesk : public FitnessDesks
 {
 protected:
+    // The step that moves the penalty rows (nothing when it is not built in).
+    static const dbtexts::Migration *penaltyStep()
+    {
+        const auto found = std::find_if(dbtexts::migrations().begin(), dbtexts::migrations().end(),
+                                        [](const dbtexts::Migration &m) {
+                                            return QLatin1String(m.name).startsWith(QLatin1String("0089_"));
+                                        });
+        return found == dbtexts::migrations().end() ? nullptr : &*found;
+    }
+    // Runs the step: the line it names the one waiting test it changes with
+    // (empty when it names none, or more than one).
+    static QString stepsLine()
+    {
+        const dbtexts::Migration *step = penaltyStep();
+        EXPECT_NE(step, nullptr);
+        if (step == nullptr) {
+            return {};
+        }
+        const QStringList notes = OfficeSchema::runMigration(gCnn, *step);
+        EXPECT_EQ(notes.size(), 2) << notes.join('\n').toStdString();
+        return notes.size() == 2 ? notes.value(1) : QString();
+    }
+
     // The officer opens FT2002 from his list and answers the penalty not paid
     // (no counter receipt holds it), which leaves the case undecided (the
     // test opens and is closed undecided): the amount the dialog asked.
@@ -53,6 +76,10 @@ protected:
     }
 };
 
+class WaitingPenaltyTest : public WaitingPenaltyDesk, public ::testing::WithParamInterface<WaitingCase>
+{
+};
+
 TEST_P(WaitingPenaltyTest, TheStepNamesTheTestWithBothAmountsAndTheApprovalAsksThePenaltyAsItStands)
 {
     const WaitingCase &c = GetParam();
@@ -63,10 +90,8 @@ TEST_P(WaitingPenaltyTest, TheStepNamesTheTestWithBothAmountsAndTheApprovalAsksT
         EXPECT_EQ(openAndAnswerNotPaid(), "50") << "the flat late fee alone";
     }
 
-    const auto step = std::find_if(
-        dbtexts::migrations().begin(), dbtexts::migrations().end(),
-        [](const dbtexts::Migration &m) { return QLatin1String(m.name).startsWith(QLatin1String("0089_")); });
-    ASSERT_NE(step, dbtexts::migrations().end());
+    const dbtexts::Migration *step = penaltyStep();
+    ASSERT_NE(step, nullptr);
     const QStringList notes = OfficeSchema::runMigration(gCnn, *step);
     QString expected = QStringLiteral(
         "- Receipt No FT2002, Registration No KA01  2002, tested 10 days after its fitness ran out: its "
@@ -95,13 +120,41 @@ INSTANTIATE_TEST_SUITE_P(FT2002, WaitingPenaltyTest,
                              return std::string(row.param.name);
                          });
 
+// FT2002's penalty asked before the step (the flat late fee, 50) is taken at
+// the counter; the step then names what the approval asks now: the penalty
+// of its delay less what the counter took for it (150 - 50), not the whole
+// penalty as if nothing had been paid; and the officer is asked that.
+TEST_F(WaitingPenaltyDesk, TheStepCountsWhatCountersTookForTheDelay)
+{
+    openTheOffice();
+    gCnn.execute(QStringLiteral("UPDATE PENALTY SET PUR_CD = 11 WHERE PUR_CD = 0"));
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    ASSERT_EQ(openAndAnswerNotPaid(), "50");
+    logOff();
+    const FeeTaken penalty = takeFitnessFee(QStringLiteral("KA01"), QStringLiteral("2002"));
+    ASSERT_FALSE(penalty.receipt.isEmpty()) << penalty.told.join('\n').toStdString();
+    EXPECT_EQ(penalty.fee.toDouble(), 0);
+    EXPECT_EQ(penalty.fine.toDouble(), 50);
+
+    EXPECT_EQ(
+        stepsLine(),
+        QStringLiteral("- Receipt No FT2002, Registration No KA01  2002, tested 10 days after its fitness "
+                       "ran out: its approval asked a penalty of Rs.0 and asks Rs.100 now (Rs.50 and "
+                       "Rs.150, less the late fee of Rs.0 its receipt took and Rs.50 counters took "
+                       "besides for the same delay); the officer answered it at an earlier opening: "
+                       "\"Paid Penalty Rs 50/-\"."));
+
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    EXPECT_EQ(openAndAnswerNotPaid(), "100");
+}
+
 // RTO HASSAN's payment for the cab KA01TX2003, recorded under F2002 too (the
 // number of this office's fitness fee of KA01MB2002, whose test is
 // approved), and the cab's test under it waits for approval here, tested
 // twenty days after its fitness ran out: the step names this office's
 // waiting test FT2002 alone, not the cab's test as if KA01MB2002's fee and
 // late fee had paid it.
-class WaitingPenaltyBesideAnotherOffice : public DemoRoad
+class WaitingPenaltyBesideAnotherOffice : public WaitingPenaltyDesk
 {
 };
 
@@ -124,14 +177,8 @@ TEST_F(WaitingPenaltyBesideAnotherOffice, TheStepNamesThisOfficesTestOfTheNumber
                                 "(?, ?, 'F2002', 'KA01TX2003', 11)"),
                  {gstrStateCd, gintRtoCd});
 
-    const auto step = std::find_if(
-        dbtexts::migrations().begin(), dbtexts::migrations().end(),
-        [](const dbtexts::Migration &m) { return QLatin1String(m.name).startsWith(QLatin1String("0089_")); });
-    ASSERT_NE(step, dbtexts::migrations().end());
-    const QStringList notes = OfficeSchema::runMigration(gCnn, *step);
-    ASSERT_EQ(notes.size(), 2) << notes.join('\n').toStdString();
     EXPECT_EQ(
-        notes.value(1),
+        stepsLine(),
         QStringLiteral("- Receipt No FT2002, Registration No KA01  2002, tested 10 days after its fitness "
                        "ran out: its approval asked a penalty of Rs.50 and asks Rs.150 now (Rs.50 and "
                        "Rs.150, less the late fee of Rs.0 its receipt took)."));

@@ -243,7 +243,7 @@ TEST_F(CollectionSaveTest, BalanceAndExcessRowsAreSettledByTheirPurposeAndPeriod
     EXPECT_EQ(rows("TAX_CLEAR"), 1);
     EXPECT_EQ(count("SELECT TAX_AMT FROM RD_TAX WHERE TAX_MODE = 'Q'"), 460);
 
-    // What is no longer open, or not paid in full, is refused with nothing written.
+    // What is no longer open, or not paid as it is due, is refused with nothing written.
     const qint64 before = rows("RD_TAX") + rows("ARD_TAX") + count("SELECT CURRENT_NO FROM RCPTNO_MAST");
     const struct
     {
@@ -255,7 +255,12 @@ TEST_F(CollectionSaveTest, BalanceAndExcessRowsAreSettledByTheirPurposeAndPeriod
         {balanceLine("A", "01-Apr-2022", "31-Mar-2023", 100, 10),
          "The balance of Registration No A for 01-Apr-2022 to 31-Mar-2023 is no longer open."},
         {balanceLine("A", "01-Apr-2023", "31-Mar-2024", 100, 0),
-         "The balance of Registration No A for 01-Apr-2023 to 31-Mar-2024 is Rs.110, not Rs.100."},
+         "The balance of Registration No A for 01-Apr-2023 to 31-Mar-2024 is Rs.110, not Rs.100. Nothing was "
+         "saved: look the vehicle up again to see what is due now."},
+        // Nor more than it holds: the row would keep less than was booked.
+        {balanceLine("A", "01-Apr-2023", "31-Mar-2024", 100, 20),
+         "The balance of Registration No A for 01-Apr-2023 to 31-Mar-2024 is Rs.110, not Rs.120. Nothing was "
+         "saved: look the vehicle up again to see what is due now."},
         {quarter, "The excess of Registration No A is no longer Rs.40."},
     };
     for (const auto &c : refused) {

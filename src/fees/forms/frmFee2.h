@@ -3,6 +3,7 @@
 #include "fitness/clsFitness.h"
 #include "permits/clsPermit.h"
 #include "register/clsRegistration.h"
+#include "register/fees/FitnessFees.h"
 #include "register/fees/TransferSaleDate.h"
 #include "register/vehicle/clsCheck.h"
 
@@ -167,6 +168,14 @@ private:
     // The fitness fee line that takes the late penalty of the vehicle's
     // waiting test (no fee, the penalty as its closed fine).
     std::array<bool, kLines> m_penaltyLine{};
+    // The price a FITNESS FEE line was given (FitnessFees::feePrice), which
+    // its save names to the writer; none for any other line.
+    std::array<std::optional<FitnessFees::FeePrice>, kLines> m_fitnessPriced{};
+    // After a save refused: every fitness fee line whose price changed since
+    // it was priced (another workstation approved a test, took a fee or a
+    // penalty) is priced again, the other lines and a fine typed on it kept
+    // unless the cashier agrees.
+    void repriceChangedFitnessLines();
     std::array<QString, 6> strFeeFromDt;
     std::array<QString, 6> strFeeUptoDt;
     // The head each line shows (-1: none) and its period, amount and fine as

@@ -72,6 +72,7 @@ void frmFee2::setLineEmpty(int line)
     strFeeUptoDt[i].clear();
     m_fineDate[i].reset();
     m_penaltyLine[i] = false;
+    m_fitnessPriced[i].reset();
 }
 
 void frmFee2::lineShown(int line)
@@ -187,10 +188,17 @@ void frmFee2::feeChosen(int line)
             // The message names the validity it judged: the one the screen shows.
             // (headRefusal judged it due and no retest's.)
             days = daysSince(txtFitnessValidity);
-            // The certificate is paid once: a test failed under a fee
-            // receipt has paid it, and none was issued.
-            amount = double(
-                objFitness.getFitFee(cboCatg->currentText().toUpper(), FitnessFees::certificateDue(regnNo)));
+            // Priced by the rule the writer derives it by again: the
+            // certificate is paid once (a test failed under a fee receipt
+            // has paid it, and none was issued), and the late fee is less by
+            // what was taken for the same delay.
+            m_fitnessPriced[i] = FitnessFees::feePrice(regnNo, Main::serverDate());
+            if (m_fitnessPriced[i]) {
+                amount = double(m_fitnessPriced[i]->fee);
+            } else {
+                amount = double(objFitness.getFitFee(cboCatg->currentText().toUpper(),
+                                                     FitnessFees::certificateDue(regnNo)));
+            }
         }
         if (p == 39 && chkHypothecated->isChecked())
             ui::exclamation(QStringLiteral("Vehicle: ") + strVehNo +
@@ -216,15 +224,15 @@ void frmFee2::feeChosen(int line)
             amount +=
                 clsRegistrationFees::transferAddOn(blnTransport, cboCatg->currentText(), intVhClass, older);
         }
-        if (days)
+        if (days && !m_fitnessPriced[i])
             fine = objReg.lateFine(p, intVhClass, *days, rt::cLng(amount), blnFineExempt);
         // A late penalty taken for a test of the delay this fee's test ends
         // pays the same days: the late fee is less by it.
-        if (p == FitnessFees::kFitnessFee && !penalty && fine > 0)
-            if (const qint64 passing = FitnessFees::penaltyPassingOn(regnNo); passing > 0) {
-                ui::information(FitnessFees::penaltyPassingText(regnNo, rt::cLng(fine)));
-                fine = std::max(fine - double(passing), 0.0);
-            }
+        if (const std::optional<FitnessFees::FeePrice> &priced = m_fitnessPriced[i]) {
+            if (priced->lateFee > 0 && priced->passing > 0)
+                ui::information(FitnessFees::penaltyPassingText(regnNo, rt::cLng(priced->lateFee)));
+            fine = priced->fine();
+        }
         txtFeeAmt1[i]->setText(amountText(amount));
         txtFine1[i]->setText(amountText(fine));
     }

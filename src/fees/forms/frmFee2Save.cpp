@@ -1,4 +1,5 @@
 // The registered-vehicle fee screen: payment, save, receipt and the closing checks.
+#include "fees/forms/TypedFine.h"
 #include "fees/forms/frmFee2.h"
 
 #include "common/Main.h"
@@ -289,10 +290,14 @@ void frmFee2::saveClicked()
     posting.applicant.strFitCatg = cboCatg->currentText();
     posting.strCRRNo = txtCRRNo->text().trimmed();
     posting.strRestFor = m_waitingTransfer ? m_waitingTransfer->named() : QString();
+    for (const std::optional<FitnessFees::FeePrice> &priced : m_fitnessPriced)
+        if (priced && !posting.fitnessPriced)
+            posting.fitnessPriced = priced;
     // And whatever else the writer would refuse now.
     if (const QString refused = db::rehearse(gCnn, [&] { return objReg.updateAccount(posting); });
         refused.startsWith(QLatin1String("Error"))) {
         ui::information(QStringLiteral("Following error occured:\n") + refused);
+        repriceChangedFitnessLines();
         return;
     }
     // A service of a vehicle whose road tax is not clear waits for it at its
@@ -331,6 +336,7 @@ void frmFee2::saveClicked()
         // Nothing was stored: the lines stay for another try, and no log line
         // claims a receipt.
         ui::information(QStringLiteral("Following error occured:\n") + answer);
+        repriceChangedFitnessLines();
         return;
     }
     lblPmtNo->setText(QStringLiteral("Last Receipt Printed: ") + answer);
@@ -362,4 +368,40 @@ void frmFee2::saveClicked()
         ui::information(QStringLiteral("Fee Counter is Closed, You cannot do any more Transactions."));
         reject();
     }
+}
+
+void frmFee2::repriceChangedFitnessLines()
+{
+    const QDate today = Main::serverDate();
+    for (int line = 0; line < kLines; ++line) {
+        const auto i = size_t(line);
+        if (cboFee1[i]->currentText().isEmpty() || linePurpose(line) != FitnessFees::kFitnessFee)
+            continue;
+        QLineEdit *fine = txtFine1[i];
+        std::optional<QString> typed;
+        if (m_penaltyLine[i]) {
+            const std::optional<FitnessFees::LatePenalty> penalty =
+                FitnessFees::askedPenalty(strVehNo, today);
+            if (penalty && double(penalty->owed()) == rt::val(fine->text()))
+                continue;
+        } else if (const std::optional<FitnessFees::FeePrice> &priced = m_fitnessPriced[i]) {
+            const std::optional<FitnessFees::FeePrice> now = FitnessFees::feePrice(strVehNo, today);
+            if (now && FitnessFees::repricedRefusal(strVehNo, *priced, *now).isEmpty())
+                continue;
+            // A fine the cashier typed over the one priced is his.
+            if (fine->isModified() && rt::val(fine->text()) != priced->fine())
+                typed = fine->text();
+        } else {
+            continue;
+        }
+        feeChosen(line);
+        if (typed && m_fitnessPriced[i] && fine->isEnabled()) {
+            const QString rule = fine->text();
+            fine->setText(*typed);
+            fine->setModified(true);
+            TypedFine::setByRule(fine, rule, headOf(cboFee1[i]->currentText()),
+                                 QStringLiteral("the fitness fee's price today"));
+        }
+    }
+    calcTotals();
 }

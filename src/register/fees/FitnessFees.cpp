@@ -3,6 +3,7 @@
 #include "common/ReceiptNumber.h"
 #include "register/queue/ApprovalQueue.h"
 
+#include "common/CodeRules.h"
 #include "common/FeeUse.h"
 #include "common/Main.h"
 #include "common/Paise.h"
@@ -14,6 +15,8 @@
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
+
+#include <algorithm>
 
 namespace FitnessFees {
 
@@ -53,16 +56,16 @@ struct DelayReceipt
     qint64 finePaise = 0;
     bool penalty = false;
 };
-QList<DelayReceipt> delayReceipts(const QString &vehicle)
+QList<DelayReceipt> delayReceipts(db::Connection &c, const QString &vehicle)
 {
     QList<DelayReceipt> fees;
-    for (db::Recordset rs = gCnn.query(
-             QStringLiteral(
-                 "SELECT F.RECP_NO, P.TEST_RCPT_NO, F.FINE FROM FITNESS_FEE F LEFT JOIN "
-                 "FITNESS_PENALTY P ON P.RECP_NO = F.RECP_NO WHERE RTRIM(LTRIM(F.F_REG_NO)) = ? AND "
-                 "NOT %1 ORDER BY F.RECP_DT, F.RECP_NO")
-                 .arg(disposedSql(QStringLiteral("F.RECP_NO"))),
-             {vehicle, vehicle});
+    for (db::Recordset rs =
+             c.query(QStringLiteral(
+                         "SELECT F.RECP_NO, P.TEST_RCPT_NO, F.FINE FROM FITNESS_FEE F LEFT JOIN "
+                         "FITNESS_PENALTY P ON P.RECP_NO = F.RECP_NO WHERE RTRIM(LTRIM(F.F_REG_NO)) = ? AND "
+                         "NOT %1 ORDER BY F.RECP_DT, F.RECP_NO")
+                         .arg(disposedSql(QStringLiteral("F.RECP_NO"))),
+                     {vehicle, vehicle});
          RegisterSql::hasRow(rs); rs.moveNext()) {
         DelayReceipt fee;
         fee.receipt = rs.text(QStringLiteral("RECP_NO"));
@@ -96,7 +99,8 @@ namespace {
 // The fitness fee of the vehicle under the number: this office's line first,
 // else the payment recorded from another office; or the other way round,
 // for a test that other office's payment paid.
-std::optional<FeeReceipt> paymentOf(const QString &receipt, const QString &regnNo, bool elsewhereFirst)
+std::optional<FeeReceipt> paymentOf(db::Connection &c, const QString &receipt, const QString &regnNo,
+                                    bool elsewhereFirst)
 {
     const QString vehicle = regnNo.trimmed();
     if (receipt.trimmed().isEmpty() || vehicle.isEmpty())
@@ -112,7 +116,7 @@ std::optional<FeeReceipt> paymentOf(const QString &receipt, const QString &regnN
     if (elsewhereFirst)
         std::swap(lookUps[0], lookUps[1]);
     for (const auto &[lookUp, value] : lookUps) {
-        const db::Recordset rs = gCnn.query(lookUp, {value, vehicle});
+        const db::Recordset rs = c.query(lookUp, {value, vehicle});
         if (RegisterSql::hasRow(rs))
             return FeeReceipt{receipt, rs.field(0).toDate(), vehicle};
     }
@@ -123,7 +127,7 @@ std::optional<FeeReceipt> paymentOf(const QString &receipt, const QString &regnN
 
 std::optional<FeeReceipt> feeReceipt(const QString &receipt, const QString &regnNo)
 {
-    return paymentOf(receipt, regnNo, false);
+    return paymentOf(gCnn, receipt, regnNo, false);
 }
 
 bool receiptPastItsDays(const QString &receipt, const QString &regnNo, const QDate &today)
@@ -309,7 +313,7 @@ std::optional<LastTest> lastTest(const QString &regnNo)
         test.disapproved = !test.failed && row == QLatin1String("TEMP_APROVE_FITNESS") &&
                            isDisapproved(test.receipt, regnNo);
         test.tested = rs.field(QStringLiteral("FIT_CHK_DT")).toDate();
-        test.fee = paymentOf(test.receipt, regnNo, rs.field(QStringLiteral("OWN")).toInt() == 0);
+        test.fee = paymentOf(gCnn, test.receipt, regnNo, rs.field(QStringLiteral("OWN")).toInt() == 0);
         return test;
     }
     return std::nullopt;
@@ -343,7 +347,7 @@ bool certificateDue(const QString &regnNo)
     // certificate, which no approval issued since: a retest's fee disposed
     // of gives back the disapproved test its entry had closed.
     const QString vehicle = regnNo.trimmed();
-    for (const DelayReceipt &fee : delayReceipts(vehicle))
+    for (const DelayReceipt &fee : delayReceipts(gCnn, vehicle))
         if (!fee.penalty && FeeUse::isFitnessFeeUsed(fee.receipt, vehicle) &&
             delayEndedByApproval(vehicle, fee.receipt).isEmpty())
             return false;
@@ -436,6 +440,88 @@ void requireFeeDue(const QString &regnNo, const QDate &today)
                            "Receipt(s)."));
 }
 
+qint64 categoryFee(const QString &category, bool withCertificate)
+{
+    const db::Recordset rs =
+        gCnn.query(QStringLiteral("SELECT FEE, CERTIFICATE_FEE FROM FITFEE_MAST WHERE CATG = ?"), {category});
+    if (!RegisterSql::hasRow(rs))
+        return 0;
+    // Amounts are whole rupees; an empty amount counts as nothing.
+    qint64 fee = rs.field(QStringLiteral("FEE")).toLongLong();
+    if (withCertificate)
+        fee += rs.field(QStringLiteral("CERTIFICATE_FEE")).toLongLong();
+    return fee;
+}
+
+double FeePrice::fine() const
+{
+    return lateFee > 0 ? std::max(lateFee - double(passing), 0.0) : 0;
+}
+
+std::optional<FeePrice> feePrice(const QString &regnNo, const QDate &today)
+{
+    const QString vehicle = regnNo.trimmed();
+    db::Recordset row = gCnn.query(
+        QStringLiteral("SELECT VH_CLASS, VCH_CATG, FIT_DT AS VALID, OWNER_CD FROM OWNER WHERE REGN_NO = ?"),
+        {vehicle});
+    if (!RegisterSql::hasRow(row))
+        row = gCnn.query(QStringLiteral("SELECT VH_CLASS, VCH_CATG, FIT_VAL AS VALID, NULL AS OWNER_CD FROM "
+                                        "TEMP_OWNER_FEE WHERE REGN_NO = ?"),
+                         {vehicle});
+    if (!RegisterSql::hasRow(row))
+        return std::nullopt;
+    FeePrice price;
+    price.category = row.text(QStringLiteral("VCH_CATG")).trimmed().toUpper();
+    price.validity = row.field(QStringLiteral("VALID")).toDate();
+    price.certificate = certificateDue(vehicle);
+    price.fee = categoryFee(price.category, price.certificate);
+    if (price.validity.isValid()) {
+        const bool exempt =
+            CodeRules::kFineExemptOwner.names(row.field(QStringLiteral("OWNER_CD")).toLongLong());
+        price.lateFee =
+            clsRegistrationFees::lateFine(gCnn, kFitnessFee, row.field(QStringLiteral("VH_CLASS")).toInt(),
+                                          rt::daysBetween(price.validity, today), price.fee, exempt);
+    }
+    if (price.lateFee > 0)
+        price.passing = penaltyPassingOn(vehicle);
+    return price;
+}
+
+QString repricedRefusal(const QString &regnNo, const FeePrice &priced, const FeePrice &now)
+{
+    if (priced.fee == now.fee && paise::of(priced.fine()) == paise::of(now.fine()))
+        return {};
+    const auto rupees = [](double amount) {
+        return QStringLiteral("Rs %1/-").arg(paise::text(paise::of(amount)));
+    };
+    QStringList changed;
+    if (priced.validity != now.validity)
+        changed << QStringLiteral("the fitness it is judged by runs to %1 now, not to %2")
+                       .arg(day(now.validity), day(priced.validity));
+    if (priced.certificate != now.certificate)
+        changed << (now.certificate ? QStringLiteral("the certificate's fee is charged with it now, as no "
+                                                     "fee of the delay still open paid it")
+                                    : QStringLiteral("the certificate's fee is no longer charged with it: a "
+                                                     "fee of the delay still open paid it"));
+    if (priced.category != now.category)
+        changed
+            << QStringLiteral("its fitness category is %1 now, not %2").arg(now.category, priced.category);
+    else if (priced.certificate == now.certificate && priced.fee != now.fee)
+        changed << QStringLiteral("the fee of its category %1 is %2 now, not %3")
+                       .arg(now.category, rupees(double(now.fee)), rupees(double(priced.fee)));
+    if (priced.passing != now.passing)
+        changed << QStringLiteral("the late fee and penalty taken for the same delay count %1 now, not %2")
+                       .arg(rupees(double(now.passing)), rupees(double(priced.passing)));
+    if (changed.isEmpty())
+        changed << QStringLiteral("its late fee is %1 now, not %2")
+                       .arg(rupees(now.lateFee), rupees(priced.lateFee));
+    return QStringLiteral("The FITNESS FEE of %1 has changed since it was priced: %2. It was priced %3 and a "
+                          "late fee of %4; it is %5 and a late fee of %6 now. Nothing was saved: the screen "
+                          "prices the line again.")
+        .arg(regnNo.trimmed(), changed.join(QStringLiteral("; ")), rupees(double(priced.fee)),
+             rupees(priced.fine()), rupees(double(now.fee)), rupees(now.fine()));
+}
+
 // ---------------------------------------------------------------- late penalty
 
 namespace {
@@ -450,26 +536,26 @@ qint64 whole(const QVariant &amount)
 
 // A fitness test of the vehicle, by the day of the fee receipt it stands
 // under (invalid where the receipt is no fitness fee of the vehicle).
-QDate testFeeDay(const QString &vehicle, const QString &testReceipt)
+QDate testFeeDay(db::Connection &c, const QString &vehicle, const QString &testReceipt)
 {
-    const std::optional<FeeReceipt> fee = feeReceipt(testReceipt, vehicle);
+    const std::optional<FeeReceipt> fee = paymentOf(c, testReceipt, vehicle, false);
     return fee ? fee->paid : QDate();
 }
 
 // The vehicle's approved fitness tests, each with its fee's day (a test
 // under no fee, as a backlog test under the vehicle's number, with the day
 // it was approved: every fee before it is of an earlier fitness).
-QList<std::pair<QString, QDate>> approvedTests(const QString &vehicle)
+QList<std::pair<QString, QDate>> approvedTests(db::Connection &c, const QString &vehicle)
 {
     QList<std::pair<QString, QDate>> approved;
-    for (db::Recordset rs = gCnn.query(
-             QStringLiteral(
-                 "SELECT RCPT_NO, VERIFIED_ON FROM VERIFY_DTLS WHERE RTRIM(LTRIM(REGN_NO)) = ? AND "
-                 "PUR_CD = ? AND VERIFIED_FLAG = 'Y'"),
-             {vehicle, kFitness});
+    for (db::Recordset rs =
+             c.query(QStringLiteral(
+                         "SELECT RCPT_NO, VERIFIED_ON FROM VERIFY_DTLS WHERE RTRIM(LTRIM(REGN_NO)) = ? AND "
+                         "PUR_CD = ? AND VERIFIED_FLAG = 'Y'"),
+                     {vehicle, kFitness});
          RegisterSql::hasRow(rs); rs.moveNext()) {
         const QString receipt = rs.text(QStringLiteral("RCPT_NO"));
-        QDate day = testFeeDay(vehicle, receipt);
+        QDate day = testFeeDay(c, vehicle, receipt);
         if (!day.isValid())
             day = rs.field(QStringLiteral("VERIFIED_ON")).toDate();
         if (day.isValid())
@@ -500,17 +586,22 @@ QString delayEndedBy(const QList<std::pair<QString, QDate>> &approved, const QSt
 
 QList<PenaltyLine> finesOfTheDelay(const QString &regnNo, const QString &testReceipt)
 {
+    return finesOfTheDelay(gCnn, regnNo, testReceipt);
+}
+
+QList<PenaltyLine> finesOfTheDelay(db::Connection &c, const QString &regnNo, const QString &testReceipt)
+{
     const QString vehicle = regnNo.trimmed();
-    const QList<std::pair<QString, QDate>> approved = approvedTests(vehicle);
+    const QList<std::pair<QString, QDate>> approved = approvedTests(c, vehicle);
     const QString ending = testReceipt.isEmpty()
                                ? QString()
-                               : delayEndedBy(approved, testReceipt, testFeeDay(vehicle, testReceipt));
+                               : delayEndedBy(approved, testReceipt, testFeeDay(c, vehicle, testReceipt));
     QList<PenaltyLine> lines;
-    for (const DelayReceipt &fee : delayReceipts(vehicle)) {
+    for (const DelayReceipt &fee : delayReceipts(c, vehicle)) {
         if (fee.finePaise == 0 || fee.receipt == testReceipt)
             continue; // the test's own fee: its fine is told apart
         if (fee.test == testReceipt ||
-            delayEndedBy(approved, fee.test, testFeeDay(vehicle, fee.test)) == ending)
+            delayEndedBy(approved, fee.test, testFeeDay(c, vehicle, fee.test)) == ending)
             lines.append({fee.receipt, fee.test, fee.finePaise});
     }
     return lines;
@@ -519,7 +610,7 @@ QList<PenaltyLine> finesOfTheDelay(const QString &regnNo, const QString &testRec
 QString delayEndedByApproval(const QString &regnNo, const QString &testReceipt)
 {
     const QString vehicle = regnNo.trimmed();
-    return delayEndedBy(approvedTests(vehicle), testReceipt, testFeeDay(vehicle, testReceipt));
+    return delayEndedBy(approvedTests(gCnn, vehicle), testReceipt, testFeeDay(gCnn, vehicle, testReceipt));
 }
 
 namespace {

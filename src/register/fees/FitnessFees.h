@@ -166,6 +166,41 @@ QString notDueRefusal(const QDate &validUpto, const QDate &today);
 // one its applicant's fee recorded (TEMP_OWNER_FEE.FIT_VAL).
 QDate feeValidity(const QString &regnNo);
 
+// The fitness fee of the category (FITFEE_MAST), with its certificate's fee
+// when that is charged; 0 for a category the master does not price.
+qint64 categoryFee(const QString &category, bool withCertificate);
+
+// The price the counter gives a registered vehicle's fitness fee today, and
+// what it is worked out from: the vehicle's class, category, ownership and
+// validity as the register holds them (the applicant's fee's, for a vehicle
+// not in the register yet); the certificate's fee unless certificateDue says
+// it was paid; the late fee of the days since the validity (the fixed 50
+// within 30 days of its end and the late fee of purpose 0 once it has run
+// out, none for a government vehicle), less what counters took for the delay
+// still open (penaltyPassingOn). The fee screen prices its FITNESS FEE line
+// by it, and the counter's writer derives it again inside its transaction:
+// a line priced otherwise is refused (repricedRefusal).
+struct FeePrice
+{
+    QString category;
+    QDate validity;          // the validity judged (feeValidity); invalid when none is known
+    bool certificate = true; // the certificate's fee charged with it
+    qint64 fee = 0;          // the fee of the category, with the certificate's when charged
+    double lateFee = 0;      // the late fee of the days since the validity
+    qint64 passing = 0;      // late fee and penalty taken for the delay still open
+    // The late fee the line takes: less by what was taken for the same delay.
+    double fine() const;
+    bool operator==(const FeePrice &) const = default;
+};
+// Nothing for a vehicle neither registered nor recorded by an applicant's fee.
+std::optional<FeePrice> feePrice(const QString &regnNo, const QDate &today);
+// The refusal of a FITNESS FEE line priced as `priced` whose price is `now`
+// (another workstation approved a test, took a fee or a penalty of the
+// delay, or renewed the validity since the screen priced it): names what
+// changed, both prices, and that the screen prices the line again. Empty
+// when the fee and the late fee are the same.
+QString repricedRefusal(const QString &regnNo, const FeePrice &priced, const FeePrice &now);
+
 // The counter writers' checks of a fitness fee for the vehicle, inside their
 // transaction, each as the fee screen makes it: the fee is not taken beyond
 // its count, the vehicle is due (notDueRefusal of its validity), no earlier
@@ -221,8 +256,11 @@ struct PenaltyLine
 // The fines of the delay the vehicle's test under the receipt belongs to,
 // but for the fine of that receipt itself (told apart as the fine its fee
 // took); for an empty receipt, those of the delay still open (what a new
-// fitness fee's test ends).
+// fitness fee's test ends). Read over the program's connection, or over the
+// one given (an upgrade's step reading an office it brings forward).
 QList<PenaltyLine> finesOfTheDelay(const QString &regnNo, const QString &testReceipt);
+QList<PenaltyLine> finesOfTheDelay(db::Connection &connection, const QString &regnNo,
+                                   const QString &testReceipt);
 // The approved test that ended the delay of the vehicle's test under the
 // receipt (the test itself once approved); empty while it is still open.
 QString delayEndedByApproval(const QString &regnNo, const QString &testReceipt);

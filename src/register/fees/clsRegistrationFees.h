@@ -3,6 +3,7 @@
 #include "common/MoneyColumns.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "register/fees/FitnessFees.h"
 
 #include <QDate>
 #include <QList>
@@ -207,6 +208,11 @@ public:
         // given (or empty), they go to the one the counter offers first
         // (TransferSaleDate::waiting).
         std::optional<QString> strRestFor;
+        // The price the screen gave its FITNESS FEE line (FitnessFees::feePrice
+        // when the line was chosen): the line is taken only while it is still
+        // the price, its fee that price's fee; the fine stays as the cashier
+        // left it. Not given, the line's amounts are taken as they come.
+        std::optional<FitnessFees::FeePrice> fitnessPriced;
     };
     // The receipt number, "Error: NoBook", or "Error: " + the database's description.
     QString updateAccount(const AccountPosting &posting) const;

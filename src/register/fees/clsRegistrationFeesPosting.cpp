@@ -134,6 +134,48 @@ requireFitnessFeeDue(const QString &vehNo, const clsRegistrationFees::FeeLines &
     return std::nullopt;
 }
 
+// A registered vehicle's fitness fee line is taken at the price the fee
+// screen gave it only while that is still the price, derived again here from
+// the register and the fitness records by the screen's rule
+// (FitnessFees::feePrice): another workstation may have approved a test, taken
+// a fee or a penalty of the delay, or renewed the validity since the screen
+// priced it, and the line would then book a price no reader asks again. Its
+// fee is that price's fee (the screen gives the cashier no fee to type); a
+// line of no fee takes only the late penalty an approval asked, which the
+// caller checked before (requireFitnessFeeDue), so none is owed now.
+void requireFitnessPrice(const clsRegistrationFees::AccountPosting &p, const QDate &today)
+{
+    bool anyLine = false;
+    for (int i = 0; i < clsRegistrationFees::kFeeLines; ++i) {
+        if (lineGoesTo(p.lines.intFeeCodes[i], p.lines.dblFees[i], p.lines.dblFines[i]) !=
+            LineGoesTo::FitnessFee)
+            continue;
+        anyLine = true;
+        if (p.lines.dblFees[i] == 0)
+            throw db::DbError(
+                QStringLiteral("No fitness test of %1 owes a late penalty its approval asked now, "
+                               "and a FITNESS FEE line of no fee takes nothing else. Nothing was "
+                               "saved: the screen prices the line again.")
+                    .arg(p.strVehNo.trimmed()));
+    }
+    if (!anyLine || !p.fitnessPriced)
+        return;
+    const std::optional<FitnessFees::FeePrice> now = FitnessFees::feePrice(p.strVehNo, today);
+    if (!now)
+        return;
+    if (const QString refusal = FitnessFees::repricedRefusal(p.strVehNo, *p.fitnessPriced, *now);
+        !refusal.isEmpty())
+        throw db::DbError(refusal);
+    for (int i = 0; i < clsRegistrationFees::kFeeLines; ++i)
+        if (lineGoesTo(p.lines.intFeeCodes[i], p.lines.dblFees[i], p.lines.dblFines[i]) ==
+                LineGoesTo::FitnessFee &&
+            p.lines.dblFees[i] != double(now->fee))
+            throw db::DbError(
+                QStringLiteral("The FITNESS FEE of %1 is Rs %2/-, not Rs %3/-. Nothing was saved.")
+                    .arg(p.strVehNo.trimmed(), QString::number(now->fee),
+                         paise::text(paise::of(p.lines.dblFees[i]))));
+}
+
 // A vehicle whose certificate is surrendered is served for the fee of its
 // release alone, read here from the register since the counter's look-up may
 // be older than a surrender saved meanwhile.
@@ -467,6 +509,8 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
         requireRenewalDue(p, today);
         const std::optional<FitnessFees::LatePenalty> penalty =
             requireFitnessFeeDue(p.strVehNo, p.lines, today);
+        if (!penalty)
+            requireFitnessPrice(p, today);
         const std::optional<TransferSaleDate::PricedTransfer> lateFeeOf = requireTransferLines(p, today);
         WriterGuard::requireTexts(QStringLiteral("CRR_REMARKS"),
                                   {{QStringLiteral("CRR_REMARK"), p.strCRRNo, QStringLiteral("CRR remark")}});

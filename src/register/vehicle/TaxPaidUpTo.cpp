@@ -3,6 +3,7 @@
 #include "common/PurposeCodes.h"
 
 #include "common/globals.h"
+#include "register/RegisterServices.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/RegisterSql.h"
@@ -449,9 +450,9 @@ std::optional<OpenBalance> openBalance(const QString &regnNo, const QDate &day)
     // Oldest first, as the counter collects them: the rows of that period.
     db::Recordset rows = gCnn.query(
         QStringLiteral(
-            "SELECT b.PUR_CD, b.TAX_FROM, b.TAX_UPTO, b.BAL_TAX + b.BAL_FINE AS DUE FROM TAX_BALANCE b "
-            "WHERE b.REGN_NO = ? AND (b.RECP_NO IS NULL OR b.RECP_NO = '') AND b.BAL_TAX + b.BAL_FINE > "
-            "0 AND (b.TAX_FROM IS NULL OR b.TAX_FROM <= ?) ORDER BY b.TAX_FROM, b.TAX_UPTO, b.PUR_CD"),
+            "SELECT b.* FROM TAX_BALANCE b WHERE b.REGN_NO = ? AND (b.RECP_NO IS NULL OR b.RECP_NO = '') "
+            "AND b.BAL_TAX + b.BAL_FINE > 0 AND (b.TAX_FROM IS NULL OR b.TAX_FROM <= ?) ORDER BY "
+            "b.TAX_FROM, b.TAX_UPTO, b.PUR_CD"),
         {regnNo.trimmed(), day});
     if (rows.eof())
         return std::nullopt;
@@ -466,7 +467,12 @@ std::optional<OpenBalance> openBalance(const QString &regnNo, const QDate &day)
         const QString head = periodHead(int(rows.field(QStringLiteral("PUR_CD")).toLongLong()));
         if (!head.isEmpty() && !heads.contains(head))
             heads << head;
-        balance.amount += rows.field(QStringLiteral("DUE")).toLongLong();
+        // The figure the road tax counter asks today (a balance of freed
+        // days with its fine reckoned to today), not the one last stored.
+        balance.amount += rows.text(QStringLiteral("FREED_BY")).trimmed().isEmpty()
+                              ? rows.field(QStringLiteral("BAL_TAX")).toLongLong() +
+                                    rows.field(QStringLiteral("BAL_FINE")).toLongLong()
+                              : RegisterServices::balanceDue(rows, Main::serverDate());
     }
     balance.heads = heads.isEmpty() ? QStringLiteral("tax") : heads.join(QStringLiteral(" and "));
     return balance;

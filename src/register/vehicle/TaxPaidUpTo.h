@@ -204,7 +204,8 @@ QString owedRoad(const QString &regnNo, const QDate &day);
 // road tax counter asks it before any period, and every judge of tax paid
 // reads the vehicle as owing until it is collected. heads names the taxes
 // of that period ("road tax and additional tax"); amount is their tax and
-// fine together.
+// fine together, as the road tax counter asks them today (a balance of
+// freed days with its fine reckoned to today: RegisterServices::balanceDue).
 struct OpenBalance
 {
     QDate from, upto;

@@ -372,6 +372,8 @@ private:
     double m_excessSetOff = 0;
     bool mblnRegnAccepted = false;
     bool mblnBalanceLoaded = false;
+    // The day the open balance shown was reckoned to (paymentDate()).
+    QDate m_balanceDay;
     bool mblnTransportVehicle = false;
     QString mstrTaxOpt;
     // The class of the new registration's tax, as OWNER holds it.

@@ -370,7 +370,10 @@ bool frmRoadTax::loadBalance()
     cboTaxMode->setEnabled(false);
     // The oldest open period only, as it was owed; a later period waits for
     // the next collection.
-    mblnBalanceLoaded = roadtax::loadOpenBalance(mclsTaxSlab, mstrRegnNo, m_assessment);
+    // Reckoned to the day it is paid: today, or the day another office's
+    // receipt bears.
+    m_balanceDay = paymentDate();
+    mblnBalanceLoaded = roadtax::loadOpenBalance(mclsTaxSlab, mstrRegnNo, m_assessment, m_balanceDay);
     m_request.reset();
     txtDateFm->setText(rt::formatDate(m_assessment.from));
     txtDateTo->setText(rt::formatDate(m_assessment.upto));

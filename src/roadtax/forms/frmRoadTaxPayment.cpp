@@ -189,7 +189,9 @@ QDate frmRoadTax::paymentDate() const
 
 void frmRoadTax::assessByPaymentDate()
 {
-    if (m_request && m_request->payment != paymentDate())
+    if (mblnBalanceLoaded && m_balanceDay != paymentDate())
+        loadBalance();
+    else if (m_request && m_request->payment != paymentDate())
         cboTaxMode_Click();
 }
 
