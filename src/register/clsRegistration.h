@@ -310,6 +310,13 @@ public:
     // Throws db::DbError.
     static QString alterationRefusal(const QString &number, const QStringList &columns,
                                      const QVariantList &values, const QString &notA);
+    // Empty unless a correction of vehicle number's tax mode to `mode` leaves
+    // a life-time or one-time mode whose payment still stands (a road-tax
+    // line no conversion or alteration voided); else its refusal, naming the
+    // roads that settle its tax anew. Such a payment pays for a term, never
+    // for days: read under another mode it would pay only to its stored end.
+    // A mode never paid is corrected freely. Throws db::DbError.
+    static QString paidTermModeRefusal(const QString &number, const QString &mode);
     // Empty unless the entry of a new registration (vehicle number stored
     // by its fee) is made in another class vhClass than the one its fees and
     // road tax were taken for (the class its inspection gave); else its

@@ -554,11 +554,13 @@ TEST_F(RCScreenTest, OpensInCancellationModeAndCancelsAfterThreeQuestions)
 
 // Every mode shows the whole screen on the counter's monitor, its vehicle
 // looked up: nothing scrolls or is cut, the options to change the mode are
-// in view, and the screen ends above the frame a desktop's title bar leaves.
+// in view and in one place whatever the mode, and the screen ends above the
+// frame a desktop's title bar leaves.
 TEST_F(RCScreenTest, EveryModeShowsWholeOnTheCounterMonitor)
 {
     ASSERT_EQ(QGuiApplication::primaryScreen()->size(), kCounterMonitor);
     addFee("S1", 65);
+    QStringList optionsAt;
     for (QRadioButton *option : {screen->optCancel, screen->optSurrender, screen->optReleaseRC}) {
         SCOPED_TRACE(option->text().toStdString());
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
@@ -574,8 +576,15 @@ TEST_F(RCScreenTest, EveryModeShowsWholeOnTheCounterMonitor)
         QCoreApplication::processEvents();
         EXPECT_EQ((partsOffTheMonitor(screen.get()) + partsOutOfView(screen.get())).join(", ").toStdString(),
                   "");
-        for (const QRadioButton *shown : {screen->optSurrender, screen->optCancel, screen->optReleaseRC})
+        QStringList at;
+        for (const QRadioButton *shown : {screen->optSurrender, screen->optCancel, screen->optReleaseRC}) {
             EXPECT_TRUE(shown->isVisible()) << shown->text().toStdString();
+            const QPoint corner = shown->mapTo(screen.get(), QPoint(0, 0));
+            at << QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y());
+        }
+        if (optionsAt.isEmpty())
+            optionsAt = at;
+        EXPECT_EQ(at.join(' ').toStdString(), optionsAt.join(' ').toStdString());
         constexpr int kTitleBar = 30;
         constexpr int kFrameAllowance = 48;
         EXPECT_LE(screen->frameGeometry().bottom() + kTitleBar,

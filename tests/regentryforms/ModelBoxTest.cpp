@@ -250,3 +250,32 @@ TEST_F(ModelCopyTest, TheLoadedModelChosenAgainKeepsOrPutsBackTheRegistersOwnPar
         "75/950/1400/1197/1/DZIRE ZDI")
         << messages.texts().join('|').toStdString();
 }
+
+// "Change Registration Data" of KA01MB4701, which holds no standing
+// capacity: SWIFT VXI's copy (its master's 0 standing among its 82 / 880 /
+// 1415) is asked about and saved as the changes it makes; the question
+// names no standing capacity, as 0 is stored as none, and the register and
+// its audit line hold what the question named.
+TEST_F(ModelCopyTest, TheSaveQuestionNamesOnlyWhatTheCopyChangesInTheRegister)
+{
+    ASSERT_TRUE(value("SELECT STAND_CAP FROM OWNER WHERE REGN_NO = 'KA01MB4701'").isNull());
+    auto s = openNumber(QStringLiteral("Owner Admin"), "KA01MB", "4701");
+    s->findChild<QCheckBox *>(QStringLiteral("chkSameAdd"))->click();
+    set(*s, "txtAdminReason", "MODEL WRONGLY ENTERED");
+    leaveModel(*s, QStringLiteral("SWIFT VXI"), ui::Answer::Yes);
+    ASSERT_EQ(s->box(QStringLiteral("txtStandCap"))->text(), "0");
+    save(*s);
+    ASSERT_TRUE(shown("Registration No : KA01MB4701 Updated.")) << messages.texts().join('|').toStdString();
+    const QString asked = messages.shown()[0].text;
+    EXPECT_FALSE(asked.contains(QStringLiteral("Stand_Cap"))) << asked.toStdString();
+    for (const char *named :
+         {"[HP:", "[UL_Wt:950 to 880]", "[R.GVW:1400 to 1415]", "[Model:DZIRE ZDI to SWIFT VXI]"})
+        EXPECT_TRUE(asked.contains(QLatin1String(named))) << named << ": " << asked.toStdString();
+    db::Recordset admin = gCnn.query("SELECT * FROM OWNER_ADMIN WHERE REGN_NO = 'KA01MB4701'");
+    ASSERT_FALSE(admin.eof());
+    EXPECT_FALSE(admin.field(admin.fieldCount() - 1).toString().contains(QStringLiteral("Stand_Cap")));
+    EXPECT_EQ(value("SELECT COALESCE(STAND_CAP, 'none') || '/' || UNLD_WT || '/' || LD_WT || '/' || "
+                    "MAKER_MODEL FROM OWNER WHERE REGN_NO = 'KA01MB4701'")
+                  .toString(),
+              "none/880/1415/SWIFT VXI");
+}

@@ -114,7 +114,7 @@ TEST_F(OwnDetLoadersTest, APendingBacklogEntryComesBackAsItWasStored)
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
     EXPECT_EQ(text(screen, "txtOName"), "BACKLOG OWNER 4301");
     EXPECT_EQ(text(screen, "txtAdd1"), "7 OLD ROAD");
-    EXPECT_EQ(text(screen, "txtSeatCap"), "0");
+    EXPECT_EQ(text(screen, "txtSeatCap"), ""); // a number of none, as the register keeps it
     EXPECT_EQ(text(screen, "txtChasisNo"), "MA3DEMO4301");
     EXPECT_TRUE(screen.combo("cboTaxOpt")->currentText().startsWith('L'));
     EXPECT_EQ(text(screen, "txtLaserCode1"), "AB");
@@ -841,7 +841,7 @@ TEST_F(OwnDetHistoryTest, AGoodsClassShowsItsTabsAndATrailerLinksOnlyToAGoodsVeh
     QComboBox *vhClass = screen->combo("cboVhClass");
     vhClass->setCurrentIndex(vhClass->findText(QStringLiteral("103"), Qt::MatchEndsWith));
     EXPECT_TRUE(screen->blnTransportVehicle);
-    EXPECT_EQ(text(*screen, "txtCatg"), "TR");
+    EXPECT_EQ(text(*screen, "txtCatg"), "GD");
     EXPECT_TRUE(screen->SSTab1->isTabVisible(3));
     EXPECT_TRUE(screen->SSTab1->isTabVisible(9));
     EXPECT_EQ(ui::tag(screen->box("txtLadenWt")), "RLW;N;N");

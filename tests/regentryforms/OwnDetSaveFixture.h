@@ -101,8 +101,9 @@ protected:
         return screen;
     }
     // The clerk's backlog entry of KA01AB4409, a car registered before the
-    // office kept its register here (fillBacklogEntry), saved; answers the screen.
-    std::unique_ptr<frmOwnDet> enterTheBacklogCar()
+    // office kept its register here (fillBacklogEntry), in the name of
+    // owner where one is given, saved; answers the screen.
+    std::unique_ptr<frmOwnDet> enterTheBacklogCar(const QString &owner = QString())
     {
         clerk(QStringLiteral("Owner Backlog"));
         auto screen = std::make_unique<frmOwnDet>();
@@ -110,6 +111,8 @@ protected:
         screen->txtRegNo->setText("4409");
         EXPECT_TRUE(screen->txtRegNo_Validate()) << messages.texts().join('|').toStdString();
         fillBacklogEntry(*screen);
+        if (!owner.isEmpty())
+            set(*screen, "txtOName", owner);
         save(*screen);
         return screen;
     }

@@ -13,6 +13,7 @@
 #include "common/globals.h"
 #include "fitness/forms/frmFitCommercial.h"
 #include "printing/forms/frmPrintRC.h"
+#include "regentry/forms/OwnDetReads.h"
 #include "regentry/forms/frmAprovPending.h"
 #include "regentry/forms/frmOwnDet.h"
 #include "register/clsRegistration.h"
@@ -656,6 +657,92 @@ TEST_F(OwnDetSaveTest, ACorrectionStoresExactlyWhatChangedWithTheOldRow)
     EXPECT_EQ(value("SELECT CITY FROM OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "MANGALURU");
 }
 
+// The category the class implies: "Change Registration Data" of the car
+// KA01MB4701 made a MOTOR CAB is refused, and the car's own class chosen
+// back brings back its own category, so that the correction of its colour
+// names and stores that alone; a backlog entry's transport class marks it
+// as every writer of the register does (a passenger vehicle "PS").
+TEST_F(OwnDetSaveTest, AClassChosenBackKeepsTheRecordsCategoryAndAClassChosenMarksItsOwn)
+{
+    const auto chooseClass = [](frmOwnDet &screen, const QString &code) {
+        QComboBox *list = screen.combo(QStringLiteral("cboVhClass"));
+        for (int i = 0; i < list->count(); ++i)
+            if (ownDet::codeAtEnd(list->itemText(i), 3) == code.toInt())
+                list->setCurrentIndex(i);
+        ASSERT_EQ(ownDet::codeAtEnd(list->currentText(), 3), code.toInt());
+    };
+    auto car = openNumber(QStringLiteral("Owner Admin"), "KA01MB", "4701");
+    car->findChild<QCheckBox *>(QStringLiteral("chkSameAdd"))->click();
+    set(*car, "txtAdminReason", "COLOUR WRONGLY ENTERED");
+    ASSERT_EQ(car->box("txtCatg")->text(), "PV");
+    chooseClass(*car, "052");
+    save(*car);
+    EXPECT_TRUE(messages.texts().join('|').contains("that is a conversion, not a correction"))
+        << messages.texts().join('|').toStdString();
+    chooseClass(*car, "007");
+    EXPECT_EQ(car->box("txtCatg")->text(), "PV");
+    const QString colour = value("SELECT COLOR FROM OWNER WHERE REGN_NO = 'KA01MB4701'").toString();
+    set(*car, "txtColor", "MAROON");
+    save(*car);
+    ASSERT_TRUE(shown("Registration No : KA01MB4701 Updated.")) << messages.texts().join('|').toStdString();
+    const QString asked = messages.shown()[0].text;
+    EXPECT_TRUE(asked.contains("[Color:" + colour + " to MAROON]") && !asked.contains("Catg"))
+        << asked.toStdString();
+    EXPECT_EQ(value("SELECT PVT_COM || '/' || COLOR FROM OWNER WHERE REGN_NO = 'KA01MB4701'").toString(),
+              "PV/MAROON");
+    car.reset();
+
+    auto backlog = openNumber(QStringLiteral("Owner Backlog"), "KA01AB", "4409");
+    fillBacklogEntry(*backlog);
+    chooseClass(*backlog, "052");
+    EXPECT_EQ(backlog->box("txtCatg")->text(), "PS");
+    chooseClass(*backlog, "007");
+    EXPECT_EQ(backlog->box("txtCatg")->text(), "PV");
+}
+
+// "Change Registration Data" of the Tax Mode: a car whose life-time tax
+// stands (KA01MB4701) and a cab whose one-time tax stands (KA01MC2101) keep
+// their mode, refused before the question with the roads that settle the
+// tax anew, nothing written; a carrier on a quarterly tax is corrected.
+TEST_F(OwnDetSaveTest, ATaxModeWhosePaymentPaysATermIsNotCorrectedAndAnyOtherIs)
+{
+    struct Case
+    {
+        const char *vehicle;
+        const char *to;
+        const char *paid; // the term named, "" where the correction is saved
+    };
+    const Case cases[]{
+        {"KA01MB4701", "Y", "life-time"}, {"KA01MC2101", "Q", "one-time"}, {"KA01TX2002", "Y", ""}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.vehicle);
+        const QString vehicle = QLatin1String(c.vehicle);
+        const QString held = value("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?", {vehicle}).toString();
+        auto screen = openNumber(QStringLiteral("Owner Admin"), vehicle.left(6), vehicle.right(4));
+        QComboBox *mode = screen->combo(QStringLiteral("cboTaxOpt"));
+        ASSERT_EQ(mode->currentText().left(1), held);
+        mode->setCurrentIndex(mode->findText(QLatin1String(c.to), Qt::MatchStartsWith));
+        ASSERT_EQ(mode->currentText().left(1), QLatin1String(c.to));
+        set(*screen, "txtAdminReason", "TAX MODE WRONGLY ENTERED");
+        save(*screen);
+        const QString told = messages.texts().join('|');
+        if (*c.paid != '\0') {
+            for (const char *named : {c.paid, "not for days", "ALTERATION OF VEHICLE",
+                                      "CONVERSION OF VEHICLE", "Transaction Data Entry(New)"})
+                EXPECT_TRUE(told.contains(QLatin1String(named))) << named << ": " << told.toStdString();
+            EXPECT_FALSE(told.contains("Do you want to Save")) << told.toStdString();
+            EXPECT_EQ(mode->currentText().left(1), QLatin1String(c.to));
+            EXPECT_EQ(value("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?", {vehicle}).toString(), held);
+            EXPECT_EQ(value("SELECT COUNT(*) FROM OWNER_ADMIN WHERE REGN_NO = ?", {vehicle}).toInt(), 0);
+        } else {
+            EXPECT_TRUE(shown(QStringLiteral("Registration No : %1 Updated.").arg(vehicle)))
+                << told.toStdString();
+            EXPECT_EQ(value("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?", {vehicle}).toString(),
+                      QLatin1String(c.to));
+        }
+    }
+}
+
 // The screen shows a registration as its row stands (a father's name for a
 // firm, no model, no body type, an additional-tax mode no item names) and a
 // correction of one box writes that box's column alone; the owner's contact
@@ -1197,28 +1284,62 @@ TEST_F(OwnDetSaveTest, ABacklogInspectionIsListedWithTheBacklogEntriesAndDecided
 // keeps the room of the list of transactions the other section shows).
 TEST_F(OwnDetSaveTest, TheBacklogListNamesTheOwnerOfEachEntry)
 {
-    enterTheBacklogCar();
+    // A short name, then the longest the entry's box takes: the owner's
+    // column wraps it, and the list never scrolls across.
+    for (const QString &owner :
+         {QStringLiteral("OLD OWNER"), QStringLiteral("VENKATARAMANA SUBRAMANYA LAKSHMIPAT")}) {
+        SCOPED_TRACE(owner.toStdString());
+        ASSERT_LE(owner.size(), 35);
+        enterTheBacklogCar(owner);
+        ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated."))
+            << messages.texts().join('|').toStdString();
+        gblnApprovalMode = true;
+        gstrApproveMode = QStringLiteral("B");
+        gstrUserId = QStringLiteral("ADMIN");
+        frmAprovPending list;
+        ASSERT_TRUE(showActive(&list));
+        list.callRefresh();
+        const QTreeWidget *cases = list.lstPendingcases;
+        const QTreeWidgetItem *row = nullptr;
+        for (int i = 0; i < cases->topLevelItemCount(); ++i)
+            if (cases->topLevelItem(i)->text(2) == "KA01AB4409")
+                row = cases->topLevelItem(i);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->text(4), "BACKLOG REGISTRATION DATA ENTRY");
+        EXPECT_EQ(row->text(3), owner);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cases->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ((partsOffTheMonitor(&list) + partsOutOfView(&list)).join(", ").toStdString(), "");
+        for (int column = 0; column < cases->columnCount(); ++column)
+            EXPECT_TRUE(showsWhole(cases, cases->model()->index(0, column)))
+                << "column " << column << " (" << cases->headerItem()->text(column).toStdString()
+                << "): " << cases->topLevelItem(0)->text(column).toStdString();
+        gblnApprovalMode = false;
+    }
+}
+
+// A backlog entry reopened shows the numbers left empty as empty (the
+// register keeps none of them), the numbers typed as typed, and saved again
+// it keeps them so.
+TEST_F(OwnDetSaveTest, AReopenedBacklogEntryShowsTheNumbersLeftEmptyAsEmpty)
+{
+    const char *const empty[]{"txtStandCap",  "txtLength",  "txtWidth",     "txtHeight",
+                              "txtManuMonth", "txtSaleAmt", "txtFloor_Area"};
+    enterTheBacklogCar().reset();
     ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated.")) << messages.texts().join('|').toStdString();
-    gblnApprovalMode = true;
-    gstrApproveMode = QStringLiteral("B");
-    gstrUserId = QStringLiteral("ADMIN");
-    frmAprovPending list;
-    ASSERT_TRUE(showActive(&list));
-    list.callRefresh();
-    const QTreeWidget *cases = list.lstPendingcases;
-    const QTreeWidgetItem *row = nullptr;
-    for (int i = 0; i < cases->topLevelItemCount(); ++i)
-        if (cases->topLevelItem(i)->text(2) == "KA01AB4409")
-            row = cases->topLevelItem(i);
-    ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->text(4), "BACKLOG REGISTRATION DATA ENTRY");
-    EXPECT_EQ(row->text(3), "OLD OWNER");
-    QCoreApplication::processEvents();
-    EXPECT_EQ(cases->horizontalScrollBar()->maximum(), 0);
-    EXPECT_EQ((partsOffTheMonitor(&list) + partsOutOfView(&list)).join(", ").toStdString(), "");
-    for (int column = 0; column < cases->columnCount(); ++column)
-        EXPECT_TRUE(showsWhole(cases, cases->model()->index(0, column)))
-            << "column " << column << ": " << cases->topLevelItem(0)->text(column).toStdString();
+    for (const char *colour : {"BLUE", "GREEN"}) {
+        SCOPED_TRACE(colour);
+        auto screen = openNumber(QStringLiteral("Owner Backlog"), "KA01AB", "4409");
+        for (const char *name : empty)
+            EXPECT_EQ(screen->box(QLatin1String(name))->text().toStdString(), "") << name;
+        for (const auto &[name, typed] :
+             {std::pair{"txtUnladenWt", "1000"}, {"txtSeatCap", "5"}, {"txtManufYr", "2026"}})
+            EXPECT_EQ(screen->box(QLatin1String(name))->text().toStdString(), typed) << name;
+        set(*screen, "txtColor", QLatin1String(colour));
+        save(*screen);
+        ASSERT_TRUE(shown("Registration No : KA01AB4409 Updated."))
+            << messages.texts().join('|').toStdString();
+    }
 }
 
 // The clerk CLERK enters changes of address and smart-card conversions; the

@@ -445,7 +445,8 @@ protected:
 // as it was stored. A box the screen leaves open is one it saves, or, where
 // the change alters what the vehicle's road tax is judged by (its class,
 // a criterion of its class's slabs, its air conditioning), one whose save
-// is refused as an alteration's, nothing written.
+// is refused as an alteration's, nothing written, as is the Tax Mode of a
+// life-time or one-time tax paid.
 namespace {
 // The boxes of what an alteration changes.
 const QStringList kAlteredBoxes{"cboVhClass",  "cboCatg",      "cboBodyType", "cboFuel",     "txtSeatCap",
@@ -493,6 +494,19 @@ TEST_P(CorrectionOfEveryBox, WritesTheBoxChangedAndNothingElse)
             // to change: refused before the question, nothing written.
             if (shown().contains(QStringLiteral("that is an alteration, not a correction"))) {
                 EXPECT_TRUE(kAlteredBoxes.contains(name)) << shown().toStdString();
+                EXPECT_FALSE(shown().contains(QStringLiteral("Do you want to Save")))
+                    << shown().toStdString();
+                EXPECT_EQ(registerRows(vehicle), before);
+                continue;
+            }
+            // The Tax Mode of a life-time or one-time tax paid, which pays
+            // for a term, not for days: refused before the question with
+            // the roads that settle the tax anew, nothing written.
+            if (shown().contains(QStringLiteral("not for days: its Tax Mode is not corrected"))) {
+                EXPECT_EQ(name.toStdString(), "cboTaxOpt");
+                EXPECT_TRUE(shown().contains(QStringLiteral("ALTERATION OF VEHICLE")) &&
+                            shown().contains(QStringLiteral("CONVERSION OF VEHICLE")))
+                    << shown().toStdString();
                 EXPECT_FALSE(shown().contains(QStringLiteral("Do you want to Save")))
                     << shown().toStdString();
                 EXPECT_EQ(registerRows(vehicle), before);

@@ -123,6 +123,16 @@ frmRCSurrCancel::frmRCSurrCancel(QWidget *parent) : ui::Form(parent)
     // The vehicle and what is recorded of it side by side, the mode and the
     // documents surrendered below them: every mode fits the counter's
     // monitor, its options in view.
+    // The vehicle's frame keeps the room of its receipt's row, and the
+    // documents frame and the surrender details' button theirs while hidden,
+    // so that the options stay in place from mode to mode.
+    frVehDetl->ensurePolished();
+    frVehDetl->setMinimumHeight(frVehDetl->sizeHint().height());
+    for (QWidget *comes : std::initializer_list<QWidget *>{frDocSurr, cmdSurrDtls}) {
+        QSizePolicy policy = comes->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        comes->setSizePolicy(policy);
+    }
     auto *frames = new QGridLayout;
     frames->addWidget(frVehDetl, 0, 0);
     frames->addWidget(frSurrDet, 0, 1);

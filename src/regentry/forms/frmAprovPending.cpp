@@ -51,6 +51,7 @@ const QStringList kTypedOnly{QStringLiteral("001"), QStringLiteral("011"), QStri
                              QStringLiteral("039"), QStringLiteral("049"), QStringLiteral("051"),
                              QStringLiteral("054"), QStringLiteral("055"), QStringLiteral("072"),
                              QStringLiteral("074"), QStringLiteral("088")};
+constexpr int kOwnerColumn = 3;
 constexpr int kRemarksColumn = 5;
 constexpr int kStatusColumn = 7;
 // What a row holds beside its texts: the purpose of a backlog row, and why a
@@ -434,10 +435,10 @@ void frmAprovPending::showRows(QList<QTreeWidgetItem *> rows)
 
 void frmAprovPending::fitColumns()
 {
-    // A long remark (a disapproval names its officer and day) and the reason
-    // a case is held wrap within the room the other columns leave: the list
-    // never scrolls across.
-    ui::fitColumnsWrapping(lstPendingcases, {kRemarksColumn, kStatusColumn}, true);
+    // A long owner's name, a long remark (a disapproval names its officer
+    // and day) and the reason a case is held wrap within the room the other
+    // columns leave: the list never scrolls across.
+    ui::fitColumnsWrapping(lstPendingcases, {kOwnerColumn, kRemarksColumn, kStatusColumn}, true);
 }
 
 void frmAprovPending::renumberRows()

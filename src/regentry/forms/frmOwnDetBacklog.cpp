@@ -182,7 +182,9 @@ bool frmOwnDet::loadBacklogEntry()
         const QString name = QLatin1String(f.control);
         switch (f.how) {
         case Put::Text:
-            box(name)->setText(value);
+            // A number the register keeps none of (an empty box was written
+            // as 0) comes back as the empty box it was.
+            box(name)->setText(BacklogText::storesNone(f.position, value) ? QString() : value);
             break;
         case Put::List:
             // No choice stored is no choice shown: an empty code read as a

@@ -212,8 +212,15 @@ void frmOwnDet::cboVhClass_Click()
             blnTransportVehicle)
             FrameTAB(9)->setEnabled(true);
     }
-    box(QStringLiteral("txtCatg"))
-        ->setText(blnTransportVehicle ? QStringLiteral("TR") : QStringLiteral("NT"));
+    // The category the class implies, marked as every writer of the register
+    // marks it; the record's own class chosen back brings back its own.
+    QLineEdit *mark = box(QStringLiteral("txtCatg"));
+    const auto loadedClass = m_loadedTexts.constFind(list);
+    const auto loadedMark = m_loadedTexts.constFind(mark);
+    mark->setText(loadedClass != m_loadedTexts.cend() && loadedMark != m_loadedTexts.cend() &&
+                          *loadedClass == list->currentText()
+                      ? *loadedMark
+                      : ConversionCriteria::classMark(intVhClass));
     // The categories the class allows; a stored category is chosen after the
     // class, and one still allowed stays chosen when the class changes.
     QComboBox *category = combo(QStringLiteral("cboCatg"));

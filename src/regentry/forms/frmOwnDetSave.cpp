@@ -235,8 +235,14 @@ OwnDetChange::Snapshot frmOwnDet::getChangedData() const
     // register columns it is saved into, so that the change text names
     // exactly what a confirmed correction writes.
     OwnDetChange::Snapshot snapshot;
+    // A number the register keeps none of (0 is stored as NULL) stands as
+    // the empty value it is stored as: a model's 0 copied into an empty box
+    // changes nothing the save writes.
     const auto field = [&snapshot](const char *label, const QString &value, const QStringList &columns) {
-        snapshot.append({QLatin1String(label) + value, false, {}, columns});
+        const QString owner = QStringLiteral("OWNER.");
+        const bool none = !columns.isEmpty() && columns.first().startsWith(owner) &&
+                          BacklogText::storesNone(QStringView(columns.first()).mid(owner.size()), value);
+        snapshot.append({QLatin1String(label) + (none ? QString() : value), false, {}, columns});
     };
     const auto text = [this](const char *name) { return controlText(QLatin1String(name)); };
     const auto yesNo = [](const QCheckBox *check) {

@@ -7,6 +7,8 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Separators.h"
 
+#include <algorithm>
+
 namespace BacklogText {
 
 const QList<Column> &ownerColumns()
@@ -190,6 +192,35 @@ const QList<Column> &trailerColumns()
         {11, "TRAILER", "WEIGHT_TAXLE", Form::Value},
     };
     return columns;
+}
+
+namespace {
+
+bool readsNone(const Column *column, const QString &text)
+{
+    if (column == nullptr || (column->form != Form::Whole && column->form != Form::Decimal))
+        return false;
+    bool ok = false;
+    const double number = text.trimmed().toDouble(&ok);
+    return ok && number == 0.0;
+}
+
+} // namespace
+
+bool storesNone(int element, const QString &text)
+{
+    const QList<Column> &columns = ownerColumns();
+    const auto found = std::find_if(columns.begin(), columns.end(),
+                                    [element](const Column &c) { return c.element == element; });
+    return readsNone(found == columns.end() ? nullptr : &*found, text);
+}
+
+bool storesNone(QStringView column, const QString &text)
+{
+    const QList<Column> &columns = ownerColumns();
+    const auto found = std::find_if(columns.begin(), columns.end(),
+                                    [column](const Column &c) { return QLatin1String(c.column) == column; });
+    return readsNone(found == columns.end() ? nullptr : &*found, text);
 }
 
 QVariant stored(const QString &text, Form form)

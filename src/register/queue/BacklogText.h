@@ -62,6 +62,11 @@ struct Block
 // register's column order: 0 to 37 are O_NAME .. LASER_CODE, 38 onwards
 // follow DEAL_CD and OP_DT.
 const QList<Column> &ownerColumns();
+// Whether the text of an owner value (by its index in strOwnerDtl, or by
+// its OWNER column) is a number the register keeps none of: a whole or
+// decimal number reading 0 is stored as NULL, as an empty box is.
+bool storesNone(int element, const QString &text);
+bool storesNone(QStringView column, const QString &text);
 // The blocks, in the order of the text.
 const QList<Block> &blocks();
 const Block &blockOf(QStringList Record::*member);

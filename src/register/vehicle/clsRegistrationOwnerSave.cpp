@@ -218,6 +218,12 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                     !refusal.isEmpty())
                     return refusal;
             }
+            // A life-time or one-time tax paid keeps its mode: it pays for a
+            // term, which another mode would cut to the days it is stored with.
+            if (changed(QStringLiteral("OWNER"), QStringLiteral("TAX_OPT")))
+                if (const QString refusal = paidTermModeRefusal(regnNo, at(d.strOwnerDtl, 32));
+                    !refusal.isEmpty())
+                    return refusal;
             // The day that tells where a vehicle's tax starts is corrected,
             // never emptied, whether a case waits or not.
             const auto purchase = std::find_if(ownerColumns.begin(), ownerColumns.end(), [](const Column &c) {

@@ -8,6 +8,8 @@
 
 #include "common/globals.h"
 #include "register/fees/FitnessFees.h"
+#include "register/vehicle/TaxHeads.h"
+#include "register/vehicle/TaxPaidUpTo.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
@@ -276,6 +278,35 @@ QString clsRegistration::alterationRefusal(const QString &number, const QStringL
                "mode than the vehicle's has its Tax Mode corrected here. Take those changes back to "
                "save the others.")
         .arg(number.trimmed(), what, notA, alterationRoad());
+}
+
+QString clsRegistration::paidTermModeRefusal(const QString &number, const QString &mode)
+{
+    const db::Recordset held =
+        gCnn.query(QStringLiteral("SELECT RTRIM(TAX_OPT) FROM OWNER WHERE REGN_NO = ?"), {number.trimmed()});
+    const QString heldMode = hasRow(held) ? held.field(0).toString().toUpper() : QString();
+    if ((heldMode != QLatin1String("L") && heldMode != QLatin1String("O")) ||
+        mode.trimmed().toUpper() == heldMode)
+        return {};
+    const db::Recordset paid =
+        gCnn.query(QStringLiteral("SELECT t.RECP_NO FROM RD_TAX t WHERE t.R_REG_NO = ? AND t.PUR_CD = %1 AND "
+                                  "UPPER(RTRIM(t.TAX_MODE)) = ? AND %2 ORDER BY t.TAX_FROM DESC")
+                       .arg(TaxHeads::kRoadTax)
+                       .arg(TaxPaidUpTo::lineStands()),
+                   {number.trimmed(), heldMode});
+    if (!hasRow(paid))
+        return {};
+    const bool lifeTime = heldMode == QLatin1String("L");
+    return QStringLiteral(
+               "Error: Vehicle %1 has paid its %2 road tax (receipt %3), which pays for %4, not for days: "
+               "its Tax Mode is not corrected while that payment stands, or the tax would read as paid "
+               "only to the end its receipt is stored with. A change of what its tax is judged by settles "
+               "its tax and its mode anew. Its road: an alteration, %5; or a conversion, %6.")
+        .arg(number.trimmed(), lifeTime ? QStringLiteral("life-time") : QStringLiteral("one-time"),
+             paid.field(0).toString(),
+             lifeTime ? QStringLiteral("the vehicle's life")
+                      : QStringLiteral("the years of its one-time tax"),
+             alterationRoad(), conversionRoad());
 }
 
 QString clsRegistration::entryClassRefusal(const QString &number, int vhClass)
