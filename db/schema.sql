@@ -63,7 +63,10 @@ CREATE TABLE OFFICE_NOTES (
 CREATE TABLE TPT_SEQUENCE (
     OWNER_ID    INTEGER NOT NULL DEFAULT 0,
     FITNESS_ID  INTEGER NOT NULL DEFAULT 0,
-    DRAFT_CD    INTEGER NOT NULL DEFAULT 0
+    DRAFT_CD    INTEGER NOT NULL DEFAULT 0,
+    -- The order things are entered in (exemptions, approvals' starts,
+    -- conversions, alterations): raised by each, inside its transaction.
+    ENTRY_SEQ   INTEGER NOT NULL DEFAULT 0
 );
 INSERT INTO TPT_SEQUENCE (OWNER_ID, FITNESS_ID, DRAFT_CD) VALUES (0, 0, 0);
 
@@ -515,7 +518,10 @@ CREATE TABLE TAX_CLEAR (
     -- conversion or alteration that started the tax afresh, or the number of
     -- the clearance order); NULL while it stands, and on rows an earlier
     -- release moved.
-    MOVED_BY  VARCHAR(50)
+    MOVED_BY  VARCHAR(50),
+    -- The order it was entered in (TPT_SEQUENCE.ENTRY_SEQ); NULL on rows
+    -- written before the office kept it, and on a payment's clearance.
+    ENTRY_SEQ   INTEGER
 );
 CREATE INDEX TAX_CLEAR_REGN ON TAX_CLEAR (REGN_NO, PUR_CD);
 CREATE INDEX TAX_CLEAR_TCR ON TAX_CLEAR (TCR_NO);
@@ -537,7 +543,10 @@ CREATE TABLE ATAX_CLEAR (
     ISS_AUTH  VARCHAR(100),
     REMARK    VARCHAR(200),
     -- As in TAX_CLEAR.
-    MOVED_BY  VARCHAR(50)
+    MOVED_BY  VARCHAR(50),
+    -- The order it was entered in (TPT_SEQUENCE.ENTRY_SEQ); NULL on rows
+    -- written before the office kept it, and on a payment's clearance.
+    ENTRY_SEQ   INTEGER
 );
 CREATE INDEX ATAX_CLEAR_REGN ON ATAX_CLEAR (REGN_NO, PUR_CD);
 CREATE INDEX ATAX_CLEAR_TCR ON ATAX_CLEAR (TCR_NO);
@@ -559,7 +568,10 @@ CREATE TABLE TAX_CLEAR_HIST (
     ISS_AUTH  VARCHAR(100),
     REMARK    VARCHAR(200),
     -- As in TAX_CLEAR.
-    MOVED_BY  VARCHAR(50)
+    MOVED_BY  VARCHAR(50),
+    -- The order it was entered in (TPT_SEQUENCE.ENTRY_SEQ); NULL on rows
+    -- written before the office kept it, and on a payment's clearance.
+    ENTRY_SEQ   INTEGER
 );
 CREATE INDEX TAX_CLEAR_HIST_REGN_NO ON TAX_CLEAR_HIST (REGN_NO);
 CREATE INDEX TAX_CLEAR_HIST_TCR ON TAX_CLEAR_HIST (TCR_NO);
@@ -581,6 +593,9 @@ CREATE TABLE TAX_EXEM (
     CLEAR_BY    VARCHAR(100),
     CLEAR_DT    DATE,
     C_DEAL_CD   VARCHAR(20),
+    -- The order it was entered in (TPT_SEQUENCE.ENTRY_SEQ); NULL on rows
+    -- written before the office kept it.
+    ENTRY_SEQ   INTEGER,
     PRIMARY KEY (REGN_NO, EXEM_FR)
 );
 
@@ -1684,7 +1699,10 @@ CREATE TABLE VEH_ALTER_HIST (
     VIDEO_FITTED VARCHAR(1),
     RCPT_NO      VARCHAR(17),
     DEAL_CD      VARCHAR(20),
-    OP_DT        DATE
+    OP_DT        DATE,
+    -- The order it was entered in (TPT_SEQUENCE.ENTRY_SEQ); NULL on rows
+    -- written before the office kept it.
+    ENTRY_SEQ   INTEGER
 );
 CREATE INDEX VEH_ALTER_HIST_REGN_NO ON VEH_ALTER_HIST (REGN_NO, RCPT_NO);
 CREATE INDEX VEH_ALTER_HIST_RCPT ON VEH_ALTER_HIST (RCPT_NO);
@@ -2997,7 +3015,9 @@ CREATE TABLE VEH_CONV (
     OLD_REGN_TYPE VARCHAR(1), OLD_VH_CLASS INTEGER, OLD_VCH_CATG VARCHAR(10), OLD_FIT_DT DATE,
     DEAL_CD VARCHAR(20), OP_DT DATE, RCPT_NO VARCHAR(17),
     -- The tax option the vehicle was taxed by before the conversion.
-    OLD_TAX_OPT VARCHAR(1)
+    OLD_TAX_OPT VARCHAR(1),
+    -- The order it was entered in (TPT_SEQUENCE.ENTRY_SEQ).
+    ENTRY_SEQ INTEGER
 );
 CREATE INDEX VEH_CONV_OLD_REGN_NO ON VEH_CONV (OLD_REGN_NO);
 CREATE INDEX VEH_CONV_NEW_REGN_NO ON VEH_CONV (NEW_REGN_NO);

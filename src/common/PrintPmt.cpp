@@ -19,9 +19,9 @@ qint64 getNextSequence(const QString &kind)
 {
     // Column names come from this fixed list, never from the caller's text.
     static const QStringList counters = {QStringLiteral("OWNER_ID"), QStringLiteral("FITNESS_ID"),
-                                         QStringLiteral("DRAFT_CD")};
+                                         QStringLiteral("DRAFT_CD"), QStringLiteral("ENTRY_SEQ")};
     static const QStringList kinds = {QStringLiteral("OWNER"), QStringLiteral("FITNESS"),
-                                      QStringLiteral("DRAFT")};
+                                      QStringLiteral("DRAFT"), QStringLiteral("ENTRY")};
     const qsizetype which = kinds.indexOf(kind);
     if (which < 0)
         return 0;

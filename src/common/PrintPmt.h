@@ -13,7 +13,8 @@ namespace PrintPmt {
 // statements are bound, never spliced in.
 QString sqlDate(const QString &dateText);
 
-// Raises the counter "OWNER", "FITNESS" or "DRAFT" of TPT_SEQUENCE and answers
+// Raises the counter "OWNER", "FITNESS", "DRAFT" or "ENTRY" (the order of
+// entry, EntryOrder) of TPT_SEQUENCE and answers
 // its new value, inside the caller's transaction (or one of its own); any
 // other text (the comparison is exact) answers 0 and touches nothing. Throws
 // db::DbError when the counter cannot be raised or read.

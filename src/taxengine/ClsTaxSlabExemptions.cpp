@@ -1,6 +1,7 @@
 // Tax exemptions: entry, clearance (with the open balances of days an
 // approval read exempted that an earlier end frees) and the open exemption
 // of a vehicle.
+#include "common/EntryOrder.h"
 #include "common/Main.h"
 #include "common/MoneyColumns.h"
 #include "common/OtherOfficeReceipt.h"
@@ -109,7 +110,12 @@ int ClsTaxSlab::insertTaxExemp(const QString &strRegNo, const QString &strExemFr
         if (!strTaxState.isEmpty())
             if (const QString now = tax::ledger::taxState(strRegNo); now != strTaxState)
                 throw db::DbError(tax::ledger::staleRefusal(strRegNo, strTaxState, now, false));
-        if (const QString refused = exemptionRefusal(strRegNo, exemption.to); !refused.isEmpty())
+        // An exemption with no end runs on through every day to come: it
+        // reaches a life-time or one-time tax's first day as one ending
+        // after it does (the screen's look-up, with no end, asks only
+        // whether any days may be exempted).
+        const QDate lastDay = exemption.to.isValid() ? exemption.to : QDate(9999, 12, 31);
+        if (const QString refused = exemptionRefusal(strRegNo, lastDay); !refused.isEmpty())
             throw db::DbError(refused);
         WriterGuard::requireTexts(
             QStringLiteral("TAX_EXEM"),
@@ -119,10 +125,10 @@ int ClsTaxSlab::insertTaxExemp(const QString &strRegNo, const QString &strExemFr
              {QStringLiteral("REMARK"), strRemark, QStringLiteral("purpose")}});
         gCnn.execute(
             QStringLiteral("INSERT INTO TAX_EXEM (STATE_CD, RTO_CD, REGN_NO, EXEM_FR, EXEM_TO, EXEM_BY, "
-                           "PERM_NO, PERM_DT, REMARK, DEAL_CD, OP_DT) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           "PERM_NO, PERM_DT, REMARK, DEAL_CD, OP_DT, ENTRY_SEQ) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {gstrStateCd, gintRtoCd, strRegNo, exemption.fromValue(), exemption.toValue(), strExemBy,
-             strPermNo, permitted, strRemark, gstrUserId, exemptedOn});
+             strPermNo, permitted, strRemark, gstrUserId, exemptedOn, EntryOrder::next()});
         // Days of a balance of freed days it covers are exempted again: the
         // balance is reckoned anew (owing nothing for them).
         repriceFreedBalances(strRegNo, exemptedOn);
@@ -328,7 +334,7 @@ struct FreedHold
 std::vector<FreedHold> freedHolds(const QString &strRegNo, const QDate &exemptedFrom, const QDate &newEnd)
 {
     const db::Recordset open =
-        gCnn.query(QStringLiteral("SELECT EXEM_TO, OP_DT FROM TAX_EXEM WHERE REGN_NO = ? "
+        gCnn.query(QStringLiteral("SELECT EXEM_TO, OP_DT, ENTRY_SEQ FROM TAX_EXEM WHERE REGN_NO = ? "
                                   "AND EXEM_FR = ? AND CLEAR_DT IS NULL"),
                    {strRegNo, exemptedFrom});
     if (open.eof())
@@ -452,13 +458,15 @@ std::vector<FreedHold> freedHolds(const QString &strRegNo, const QDate &exempted
                     hold(from, to, {{}, {}, {}, paid.head, paid.receipt, line.movedBy});
             }
     }
-    // Each approval that started a covered head afresh, approved on or after
-    // the day the exemption was entered, judged the head's days from the day
+    // Each approval that started a covered head afresh after the exemption
+    // was entered (by the order of entry: an exemption entered later the
+    // same day was read by no approval before it) judged the head's days from the day
     // after those the clearances it moved paid (for a vehicle never
     // cleared, from its first tax day) up to the day before it, and read
     // those the exemption covered exempted: its start settles them.
     const QDate firstTaxDay = TaxPaidUpTo::firstTaxDay(strRegNo);
-    const QDate enteredOn = entered.toDate();
+    const EntryOrder::Entered exemptionEntered{open.field(QStringLiteral("ENTRY_SEQ")).toLongLong(),
+                                               entered.toDate()};
     // A start of the road tax starts every head: an additional tax that
     // wrote no start of its own (never collected) was judged by it too.
     const std::vector<TaxStartsAfresh::Start> roadStarts = TaxStartsAfresh::startsOf(strRegNo, 58);
@@ -473,8 +481,10 @@ std::vector<FreedHold> freedHolds(const QString &strRegNo, const QDate &exempted
                     starts.push_back(road);
         for (const TaxStartsAfresh::Start &start : starts) {
             // Approved before the exemption was entered, or on a life-time
-            // tax paid: it read none of its days exempted.
-            if ((enteredOn.isValid() && start.approved < enteredOn) ||
+            // tax paid: it read none of its days exempted. An exemption of
+            // an earlier release that bears no day of entry was read.
+            if ((exemptionEntered.day.isValid() &&
+                 EntryOrder::before({start.seq, start.approved}, exemptionEntered, false)) ||
                 start.paidBefore == TaxPaidUpTo::lifeTime())
                 continue;
             QDate from = exemptedFrom;

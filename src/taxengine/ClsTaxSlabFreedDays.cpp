@@ -2,6 +2,7 @@
 // exemption to an earlier end made owed (the freed days): priced as the
 // vehicle was taxed before the approval, and reckoned anew, with its fine,
 // on the day it is collected or an exemption changes.
+#include "common/EntryOrder.h"
 #include "common/Main.h"
 #include "common/MoneyColumns.h"
 #include "common/WriterGuard.h"
@@ -25,10 +26,11 @@ namespace {
 
 // One recorded change of the vehicle's register row: a conversion
 // (VEH_CONV) or an alteration (VEH_ALTER_HIST), the row it left behind, by
-// its day and its fee receipt.
+// its place in the order of entry (its day for a row written before the
+// office kept the order) and its fee receipt.
 struct RecordedChange
 {
-    QDate day;
+    EntryOrder::Entered entered;
     QString receipt;
     QVariantMap before; // the columns it changed, as they stood before it
 };
@@ -37,9 +39,10 @@ struct RecordedChange
 // particulars.
 bool particular(const QString &column)
 {
-    static const QStringList kept{QStringLiteral("REGN_NO"), QStringLiteral("STATE_CD"),
-                                  QStringLiteral("RTO_CD"),  QStringLiteral("RCPT_NO"),
-                                  QStringLiteral("DEAL_CD"), QStringLiteral("OP_DT")};
+    static const QStringList kept{QStringLiteral("REGN_NO"),  QStringLiteral("STATE_CD"),
+                                  QStringLiteral("RTO_CD"),   QStringLiteral("RCPT_NO"),
+                                  QStringLiteral("DEAL_CD"),  QStringLiteral("OP_DT"),
+                                  QStringLiteral("ENTRY_SEQ")};
     return !kept.contains(column);
 }
 
@@ -50,12 +53,15 @@ std::vector<RecordedChange> recordedChanges(const QString &regNo)
 {
     std::vector<RecordedChange> changes;
     for (db::Recordset rs = gCnn.query(
-             QStringLiteral("SELECT RCPT_NO, OP_DT, OLD_VH_CLASS, OLD_VCH_CATG, OLD_REGN_TYPE, OLD_TAX_OPT "
-                            "FROM VEH_CONV WHERE NEW_REGN_NO = ?"),
+             QStringLiteral(
+                 "SELECT RCPT_NO, OP_DT, OLD_VH_CLASS, OLD_VCH_CATG, OLD_REGN_TYPE, OLD_TAX_OPT, ENTRY_SEQ "
+                 "FROM VEH_CONV WHERE NEW_REGN_NO = ?"),
              {regNo});
          !rs.eof(); rs.moveNext()) {
         RecordedChange change{
-            rs.field(QStringLiteral("OP_DT")).toDate(), rs.text(QStringLiteral("RCPT_NO")).trimmed(), {}};
+            {rs.field(QStringLiteral("ENTRY_SEQ")).toLongLong(), rs.field(QStringLiteral("OP_DT")).toDate()},
+            rs.text(QStringLiteral("RCPT_NO")).trimmed(),
+            {}};
         if (const int oldClass = int(rs.field(QStringLiteral("OLD_VH_CLASS")).toLongLong()); oldClass > 0) {
             change.before.insert(QStringLiteral("VH_CLASS"), oldClass);
             change.before.insert(QStringLiteral("PVT_COM"), ConversionCriteria::classMark(oldClass));
@@ -73,26 +79,36 @@ std::vector<RecordedChange> recordedChanges(const QString &regNo)
              gCnn.query(QStringLiteral("SELECT * FROM VEH_ALTER_HIST WHERE REGN_NO = ?"), {regNo});
          !rs.eof(); rs.moveNext()) {
         RecordedChange change{
-            rs.field(QStringLiteral("OP_DT")).toDate(), rs.text(QStringLiteral("RCPT_NO")).trimmed(), {}};
+            {rs.field(QStringLiteral("ENTRY_SEQ")).toLongLong(), rs.field(QStringLiteral("OP_DT")).toDate()},
+            rs.text(QStringLiteral("RCPT_NO")).trimmed(),
+            {}};
         for (const QString &name : rs.fieldNames())
             if (particular(name.toUpper()))
                 change.before.insert(name.toUpper(), rs.value(name));
         changes.push_back(std::move(change));
     }
-    std::stable_sort(changes.begin(), changes.end(),
-                     [](const RecordedChange &a, const RecordedChange &b) { return a.day < b.day; });
+    // Rows that carry no place in the order came first, by their days.
+    const auto order = [](const RecordedChange &c) {
+        const bool numbered = c.entered.seq > 0;
+        return std::tuple{numbered, c.entered.seq, numbered ? QDate() : c.entered.day};
+    };
+    std::stable_sort(
+        changes.begin(), changes.end(),
+        [&order](const RecordedChange &a, const RecordedChange &b) { return order(a) < order(b); });
     return changes;
 }
 
 // The vehicle's register row (OWNER columns by name, upper case) as it stood
-// before the approval of the service paid under receipt on the day: the row
-// as it stands, each change recorded on a later day undone, newest first,
+// before the approval of the service paid under receipt (entered as
+// approval): the row as it stands, each change recorded after it (by the
+// order of entry, EntryOrder: a change approved later the same day too)
+// undone, newest first,
 // then the approval's own (a conversion's class, category, registration
 // type and tax option, with the commercial mark of that class; an
 // alteration's particulars). TAX_OPT is null where a conversion recorded
 // before conversions kept it left the option untold. Empty where the
 // register holds no row.
-QVariantMap rowBefore(const QString &regNo, const QString &receipt, const QDate &approved)
+QVariantMap rowBefore(const QString &regNo, const QString &receipt, const EntryOrder::Entered &approval)
 {
     QVariantMap row;
     const db::Recordset owner = gCnn.query(QStringLiteral("SELECT * FROM OWNER WHERE REGN_NO = ?"), {regNo});
@@ -107,7 +123,7 @@ QVariantMap rowBefore(const QString &regNo, const QString &receipt, const QDate 
                 row.insert(it.key(), it.value());
     };
     for (auto it = changes.rbegin(); it != changes.rend(); ++it)
-        if (it->day > approved)
+        if (it->receipt != receipt.trimmed() && EntryOrder::before(approval, it->entered, false))
             undo(*it);
     for (const RecordedChange &change : changes)
         if (change.receipt == receipt.trimmed())
@@ -157,11 +173,12 @@ std::optional<PaidBefore> paidBefore(const QString &regNo, int purCd, const QDat
 }
 
 // The latest start of the head (or of the road tax, which starts every
-// head) that an approval other than the one of `receipt`, approved no later
-// than `approved`, wrote for days before `from`: the vehicle's tax ran
-// afresh from the day after it settles. None where no such approval came.
+// head) that an approval other than the one of `receipt`, entered before it
+// (by the order of entry; an earlier release's on the same day or before),
+// wrote for days before `from`: the vehicle's tax ran afresh from the day
+// after it settles. None where no such approval came.
 std::optional<TaxStartsAfresh::Start> startBefore(const QString &regNo, int purCd, const QString &receipt,
-                                                  const QDate &approved, const QDate &from)
+                                                  const EntryOrder::Entered &approval, const QDate &from)
 {
     std::optional<TaxStartsAfresh::Start> latest;
     std::vector<TaxStartsAfresh::Start> starts = TaxStartsAfresh::startsOf(regNo, purCd);
@@ -169,8 +186,9 @@ std::optional<TaxStartsAfresh::Start> startBefore(const QString &regNo, int purC
         for (const TaxStartsAfresh::Start &road : TaxStartsAfresh::startsOf(regNo, TaxHeads::kRoadTax))
             starts.push_back(road);
     for (const TaxStartsAfresh::Start &start : starts)
-        if (start.receipt.trimmed() != receipt.trimmed() && start.approved <= approved &&
-            start.settled.isValid() && start.settled < from && (!latest || latest->settled < start.settled))
+        if (start.receipt.trimmed() != receipt.trimmed() &&
+            EntryOrder::before({start.seq, start.approved}, approval, true) && start.settled.isValid() &&
+            start.settled < from && (!latest || latest->settled < start.settled))
             latest = start;
     return latest;
 }
@@ -193,7 +211,10 @@ ClsTaxSlab::FreedDaysTax ClsTaxSlab::freedDaysTax(const QString &regNo, const QS
                                                   const QDate &upto, const QDate &fineDay)
 {
     FreedDaysTax owed;
-    QVariantMap row = rowBefore(regNo, receipt, approved);
+    // The approval's place in the order of entry, by its start row.
+    const std::optional<TaxStartsAfresh::Start> start = approvalOf(regNo, receipt);
+    const EntryOrder::Entered approval{start ? start->seq : 0, approved};
+    QVariantMap row = rowBefore(regNo, receipt, approval);
     if (row.isEmpty())
         throw tax::TaxError(QStringLiteral("Vehicle %1 is not in the register.").arg(regNo.trimmed()));
     std::optional<PaidBefore> paid = paidBefore(regNo, purCd, from, approved);
@@ -202,7 +223,7 @@ ClsTaxSlab::FreedDaysTax ClsTaxSlab::freedDaysTax(const QString &regNo, const QS
     // day of that approval the vehicle was taxed in its new mode, its
     // periods running from that day, whatever it paid before it.
     const std::optional<TaxStartsAfresh::Start> restarted =
-        startBefore(regNo, purCd, receipt, approved, from);
+        startBefore(regNo, purCd, receipt, approval, from);
     if (restarted && paid && paid->from <= restarted->settled)
         paid.reset();
     tax::TaxAmtRequest request;

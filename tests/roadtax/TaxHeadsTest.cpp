@@ -3405,6 +3405,9 @@ TEST_F(TaxHeadsTest, AWrongEndOfAnExemptionOfACarNowOnLifeTimeTaxIsCorrectedByTh
         << refused.toStdString();
     EXPECT_TRUE(refused.contains(QStringLiteral("an exemption ending by 14-Jul-2024")))
         << refused.toStdString();
+    // One typed with no end runs on through the life-time tax's first day.
+    const QString open = enterAtScreen("");
+    EXPECT_TRUE(open.contains(QStringLiteral("an exemption ending by 14-Jul-2024"))) << open.toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = ? AND CLEAR_DT IS NULL", {v}), 0);
     EXPECT_EQ(enterAtScreen("30-Jun-2024"), QStringLiteral("Tax exempted for vehicle No. '%1'").arg(v));
     // The balance of the freed days, reckoned anew, is asked and collected.
@@ -3412,6 +3415,129 @@ TEST_F(TaxHeadsTest, AWrongEndOfAnExemptionOfACarNowOnLifeTimeTaxIsCorrectedByTh
     EXPECT_EQ(asked.total[0], 182.0);
     EXPECT_EQ(asked.total[1], 7.0);
     EXPECT_FALSE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+}
+
+// The authority's exemption of freed days, entered after the conversion's
+// approval (later the same day, or the next day), was read by no approval:
+// shortening it later frees days its own balance already asks, so they are
+// asked once. The carrier (1200 a quarter, additional tax 50) converted to a
+// car on life-time tax on 15-Jul-2024, cleared to 30-Apr-2024, then
+// exempted 01-May..30-Jun-2024; on 20-Aug-2024 that exemption is cleared to
+// 31-May-2024. By hand the freed days are 01-Jun..14-Jul-2024: road tax
+// 1200 - 805 (61 of 91 days exempted) = 395 for June and 182 for 01..14-Jul,
+// 577 with its fine 23; additional tax 23 with its fine 1: 624 in all.
+TEST_F(TaxHeadsTest, AnExemptionEnteredAfterTheApprovalIsNotReadByItWhenShortened)
+{
+    const struct
+    {
+        const char *number;
+        QDate enteredOn;
+    } cases[] = {{"KA01HF1001", kDay2}, {"KA01HF1002", QDate(2024, 7, 16)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        const QString v = QLatin1String(c.number);
+        on(kDay1);
+        ASSERT_NO_FATAL_FAILURE(carrierConvertedWhileExempted(c.number));
+        ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024"));
+        on(c.enteredOn);
+        ASSERT_NO_FATAL_FAILURE(exempt(v, "01-May-2024", "30-Jun-2024"));
+        on(QDate(2024, 8, 20));
+        ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-May-2024", "31-May-2024"));
+        for (const int head : {58, 59}) {
+            EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND PUR_CD = ? AND "
+                            "BAL_TAX + BAL_FINE > 0",
+                            {v, head}),
+                      1)
+                << head;
+        }
+        double collected = 0;
+        for (int i = 0; i < 4; ++i) {
+            const Asked asked = atCounter(v, true);
+            ASSERT_TRUE(asked.refusal.isEmpty()) << asked.refusal.toStdString();
+            if (asked.from[0] >= kDay2)
+                break;
+            collected += asked.total[0] + asked.total[1];
+        }
+        EXPECT_EQ(collected, 624.0);
+        EXPECT_FALSE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
+    }
+}
+
+// A change approved after the conversion, later the same day, is undone for
+// the freed days as one of a later day is: the carrier (7000 kg) converted
+// to a cab on 15-Jul-2024, its laden weight then altered to 9000 kg, the
+// exemption cleared to 30-Apr-2024 on 15-Aug-2024. The carrier's days
+// 01-May..14-Jul-2024 owe road tax 986 at 7000 kg (2055 at 9000 kg) and
+// additional tax 40.
+TEST_F(TaxHeadsTest, AChangeApprovedAfterTheApprovalTheSameDayDoesNotPriceTheFreedDays)
+{
+    const struct
+    {
+        const char *number;
+        QDate alteredOn;
+    } cases[] = {{"KA01HF1101", kDay2}, {"KA01HF1102", QDate(2024, 7, 16)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        const QString v = QLatin1String(c.number);
+        on(kDay1);
+        ASSERT_NO_FATAL_FAILURE(carrierPaid(c.number, "31-Mar-2024", "31-Mar-2024"));
+        ASSERT_NO_FATAL_FAILURE(exempt(v, "01-Apr-2024"));
+        on(kDay2);
+        QString receipt;
+        ASSERT_NO_FATAL_FAILURE(served(v, 49, conversion(52, "LMV", "Y"), &receipt));
+        on(c.alteredOn);
+        ASSERT_NO_FATAL_FAILURE(served(v, 55, alteration(52, "LMV", "", "9000", "")));
+        ASSERT_EQ(database->scalar("SELECT LD_WT FROM OWNER WHERE REGN_NO = ?", {v}).toInt(), 9000);
+        on(QDate(2024, 8, 15));
+        QString owed;
+        ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024", &owed));
+        for (const auto &[head, tax] : {std::pair{58, 986}, std::pair{59, 40}}) {
+            EXPECT_EQ(count("SELECT SUM(BAL_TAX) FROM TAX_BALANCE WHERE REGN_NO = ? AND PUR_CD = ? AND "
+                            "FREED_BY = ?",
+                            {v, head, receipt}),
+                      tax)
+                << owed.toStdString();
+        }
+    }
+}
+
+// Freed days paid at another office are judged as a period paid there is:
+// a receipt dated more than 60 days before their first day is asked about
+// (No keeps what was typed and books nothing), and one dated before the
+// vehicle was bought is refused.
+TEST_F(TaxHeadsTest, AFreedBalancePaidElsewhereIsJudgedByTheRulesOfAPeriod)
+{
+    const QString v = QStringLiteral("KA01HF1201");
+    ASSERT_NO_FATAL_FAILURE(carrierConvertedWhileExempted("KA01HF1201"));
+    ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024"));
+    on(QDate(2025, 1, 15));
+    const auto paidOn = [&](const char *dated, ui::Answer answer) {
+        ui::ScriptedMessages messages;
+        for (int i = 0; i < 10; ++i)
+            messages.answer(answer);
+        frmRoadTax counter(nullptr, false);
+        EXPECT_TRUE(lookUp(counter, v)) << messages.lastText().toStdString();
+        counter.CboDraftCash->setCurrentIndex(counter.CboDraftCash->findText("O:", Qt::MatchStartsWith));
+        counter.txtOffName->setText("RTO MYSURU");
+        counter.txtOffRcptNo->setText("MYS9002");
+        counter.txtOffRcptDt->setText(QLatin1String(dated));
+        counter.validateControl(counter.txtOffRcptDt);
+        counter.txtOffRcptAmt->setText(
+            QString::number(counter.assessment().rows[0].total() + counter.assessment().rows[1].total()));
+        counter.validateControl(counter.txtOffRcptAmt);
+        counter.btnSave_Click();
+        EXPECT_EQ(counter.txtOffRcptDt->text(), QLatin1String(dated));
+        return messages.texts().join(QStringLiteral(" | "));
+    };
+    const QString asked = paidOn("05-Apr-2023", ui::Answer::No);
+    EXPECT_TRUE(asked.contains(QStringLiteral("is dated 05-Apr-2023, 392 days before 01-May-2024")))
+        << asked.toStdString();
+    const QString refused = paidOn("31-Mar-2023", ui::Answer::Yes);
+    EXPECT_TRUE(
+        refused.contains(QStringLiteral("before Registration No KA01HF1201 was bought or registered")))
+        << refused.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM OTH_OFF_PAYMENT WHERE VEH_NO = ?", {v}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {v}), 2);
 }
 
 // An office brought forward from a release whose clearance wrote no balance
@@ -3442,6 +3568,18 @@ TEST_F(TaxHeadsTest, Step0135NamesFreedDaysNoBalanceAsks)
                       "success");
         }
     }
+    // An exemption entered the day after a conversion its vehicle had paid
+    // through, later cleared earlier: no approval read its days, none is named.
+    const QString after = QStringLiteral("KA01HF0904");
+    on(kDay1);
+    ASSERT_NO_FATAL_FAILURE(carrierPaid("KA01HF0904", "30-Sep-2024", "30-Sep-2024"));
+    on(kDay2);
+    ASSERT_NO_FATAL_FAILURE(served(after, 49, conversion(7, "LMV", "L")));
+    on(QDate(2024, 7, 16));
+    ASSERT_NO_FATAL_FAILURE(exempt(after, "01-May-2024", "14-Jul-2024"));
+    on(QDate(2024, 8, 20));
+    ASSERT_NO_FATAL_FAILURE(clearExemption(after, "01-May-2024", "31-May-2024"));
+    on(kDay2);
     QStringList notes;
     for (const dbtexts::Migration &m : dbtexts::migrations())
         if (QLatin1String(m.name).startsWith(QLatin1String("0135_")))
@@ -3449,6 +3587,7 @@ TEST_F(TaxHeadsTest, Step0135NamesFreedDaysNoBalanceAsks)
     const QString text = notes.join('\n');
     for (const auto &c : cases)
         EXPECT_EQ(text.contains(QLatin1String(c.number)), c.named) << text.toStdString();
+    EXPECT_FALSE(text.contains(after)) << text.toStdString();
     EXPECT_TRUE(
         text.contains(QStringLiteral("Registration No KA01HF0901: the exemption from 01-Apr-2024, "
                                      "cleared on 15-Jul-2024 to end on 30-Apr-2024 after the approval "

@@ -1,5 +1,6 @@
 #include "register/postreg/TaxStartsAfresh.h"
 
+#include "common/EntryOrder.h"
 #include "common/PurposeCodes.h"
 #include "common/globals.h"
 #include "register/RegisterServices.h"
@@ -237,13 +238,18 @@ QString apply(const QString &regnNo, const QString &receipt, const QDate &day, c
         TaxClearHistory::move(clearTable, QStringLiteral("REGN_NO = ? AND PUR_CD = ?"), {regnNo, head},
                               receipt);
     };
+    // Every start row of the approval carries its place in the order of
+    // entry: an exemption entered, or a change approved, later the same day
+    // is told apart from one before it.
+    const qint64 entered = EntryOrder::next();
     const auto startAfresh = [&](const QString &clearTable, int head) {
-        gCnn.execute(QStringLiteral("INSERT INTO %1 (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, "
-                                    "ISS_DT, TAX_OPT, OP_DT, DEAL_CD, PUR_CD, USED, ISS_AUTH, REMARK) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, NULL, NULL, ?, ?, ?, NULL, NULL, ?)")
-                         .arg(clearTable),
-                     {gstrStateCd, gintRtoCd, regnNo, settled, settled, receipt.trimmed(), day, gstrUserId,
-                      head, remark(what, receipt)});
+        gCnn.execute(
+            QStringLiteral("INSERT INTO %1 (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, "
+                           "ISS_DT, TAX_OPT, OP_DT, DEAL_CD, PUR_CD, USED, ISS_AUTH, REMARK, ENTRY_SEQ) "
+                           "VALUES (?, ?, ?, ?, ?, ?, NULL, NULL, ?, ?, ?, NULL, NULL, ?, ?)")
+                .arg(clearTable),
+            {gstrStateCd, gintRtoCd, regnNo, settled, settled, receipt.trimmed(), day, gstrUserId, head,
+             remark(what, receipt), entered});
     };
     if (road) {
         // Every road-tax clearance moves, whatever purpose an earlier release wrote on it.
@@ -347,22 +353,23 @@ std::vector<Start> startsOf(const QString &regnNo, int head)
     QStringList found;
     QVariantList values;
     for (const QString &table : startTables()) {
-        found << QStringLiteral(
-                     "SELECT s.OP_DT, s.CLEAR_TO, s.TCR_NO, s.REMARK FROM %1 s WHERE s.REGN_NO = ? "
-                     "AND s.PUR_CD = ? AND s.ISS_DT IS NULL AND s.REMARK LIKE ?")
+        found << QStringLiteral("SELECT s.OP_DT, s.CLEAR_TO, s.TCR_NO, s.REMARK, s.ENTRY_SEQ FROM %1 s WHERE "
+                                "s.REGN_NO = ? "
+                                "AND s.PUR_CD = ? AND s.ISS_DT IS NULL AND s.REMARK LIKE ?")
                      .arg(table);
         values << regnNo << head << kRemarkStart + QLatin1Char('%');
     }
     std::vector<Start> starts;
-    for (db::Recordset rs =
-             gCnn.query(found.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2"), values);
+    for (db::Recordset rs = gCnn.query(
+             found.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 5, 2"), values);
          !rs.eof(); rs.moveNext())
         starts.push_back({serviceOf(rs.text(QStringLiteral("REMARK"))),
                           rs.field(QStringLiteral("OP_DT")).toDate(),
                           rs.text(QStringLiteral("TCR_NO")).trimmed(),
                           head,
                           rs.field(QStringLiteral("CLEAR_TO")).toDate(),
-                          {}});
+                          {},
+                          rs.field(QStringLiteral("ENTRY_SEQ")).toLongLong()});
     // What each had judged paid: the clearances it moved (its own start row,
     // standing in history once a later start moved it, is none of them). A
     // row an earlier release moved names no start: it went with the first

@@ -148,6 +148,9 @@ struct Start
     int head = 0;
     QDate settled;
     QDate paidBefore;
+    // Its place in the order of entry (EntryOrder): 0 on a start written
+    // before the office kept it.
+    qint64 seq = 0;
     // "the conversion approved on 17-Dec-2026 (receipt C1)"
     QString named() const;
 };

@@ -2,6 +2,7 @@
 #include "common/PurposeCodes.h"
 #include "register/clsRegistration.h"
 
+#include "common/EntryOrder.h"
 #include "common/Main.h"
 #include "common/MasterTables.h"
 #include "common/globals.h"
@@ -100,12 +101,13 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
                 !arrears.isEmpty())
                 return arrears;
             if (gCnn.execute(
-                    QStringLiteral("INSERT INTO VEH_CONV (STATE_CD, RTO_CD, OLD_REGN_NO, NEW_REGN_NO, "
-                                   "OLD_REGN_TYPE, OLD_VH_CLASS, OLD_VCH_CATG, OLD_FIT_DT, DEAL_CD, "
-                                   "OP_DT, RCPT_NO, OLD_TAX_OPT) SELECT STATE_CD, RTO_CD, REGN_NO, ?, "
-                                   "REGN_TYPE, VH_CLASS, VCH_CATG, FIT_DT, ?, ?, ?, TAX_OPT FROM OWNER "
-                                   "WHERE REGN_NO = ?"),
-                    {strRegNo, clerk, dateValue(strOpDt), strRecpNo, strRegNo}) < 1)
+                    QStringLiteral(
+                        "INSERT INTO VEH_CONV (STATE_CD, RTO_CD, OLD_REGN_NO, NEW_REGN_NO, "
+                        "OLD_REGN_TYPE, OLD_VH_CLASS, OLD_VCH_CATG, OLD_FIT_DT, DEAL_CD, "
+                        "OP_DT, RCPT_NO, OLD_TAX_OPT, ENTRY_SEQ) SELECT STATE_CD, RTO_CD, REGN_NO, ?, "
+                        "REGN_TYPE, VH_CLASS, VCH_CATG, FIT_DT, ?, ?, ?, TAX_OPT, ? FROM OWNER "
+                        "WHERE REGN_NO = ?"),
+                    {strRegNo, clerk, dateValue(strOpDt), strRecpNo, EntryOrder::next(), strRegNo}) < 1)
                 return ServiceWriter::notRegistered(strRegNo);
             // A value the conversion left empty (no class, no date) keeps the register's.
             const QVariant fitDate = dateValue(strNewFitDt);

@@ -10,7 +10,8 @@ namespace {
 
 // The columns a clearance keeps wherever it stands, MOVED_BY aside.
 const QString kColumns = QStringLiteral("STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, ISS_DT, "
-                                        "TAX_OPT, OP_DT, DEAL_CD, PUR_CD, USED, ISS_AUTH, REMARK");
+                                        "TAX_OPT, OP_DT, DEAL_CD, PUR_CD, USED, ISS_AUTH, REMARK, "
+                                        "ENTRY_SEQ");
 
 constexpr int kRoadTax = 58;
 

@@ -237,9 +237,11 @@ QString frmRoadTax::otherOfficeDateRefusal(const tax::OtherOfficePayment &paymen
 
 bool frmRoadTax::otherOfficeAdvanceAgreed()
 {
-    if (paymentKind() != QLatin1String("O") || !m_request || m_assessment.balance)
+    if (paymentKind() != QLatin1String("O") || (!m_request && !mblnBalanceLoaded))
         return true;
     const auto dated = rt::parseDate(txtOffRcptDt->text().trimmed());
+    // A period's first day, or an open balance's (the days freed by an
+    // exemption's clearance, an order's days): paid long before it is asked.
     const QDate first = m_assessment.from;
     // Paid in advance by as many days as the look-up takes advance tax
     // without asking.
