@@ -299,6 +299,8 @@ public:
     // vehicle's validity and road tax to another rule, which the conversion
     // decides, and the refusal names its road.
     static QString changeOfKindRefusal(const QString &number, int vhClass, const QString &notA);
+    // The screens' road of a conversion, as refusals name it.
+    static QString conversionRoadText();
     // Empty unless a writer that is no alteration (`notA`: "a correction"),
     // writing these register columns (OWNER, by name, with the values it
     // writes) of vehicle number, changes what its road tax is judged by as

@@ -66,6 +66,28 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
         return rule.refusal(strRegNo, left,
                             QStringLiteral("the conversion panel proposes it as New Fitness Validity Date"));
     };
+    // The Tax Mode it leaves the vehicle in: the one chosen in its panel,
+    // where the slabs of the class it is converted to tax the vehicle in it
+    // on the day (none chosen: the vehicle's, or the one mode they name).
+    const auto modeAfter = [&] {
+        QStringList columns;
+        QVariantList changed;
+        if (intNewVhClass > 0) {
+            columns << QStringLiteral("VH_CLASS") << QStringLiteral("PVT_COM");
+            changed << intNewVhClass << ConversionCriteria::classMark(intNewVhClass);
+        }
+        if (!strNewVhCatg.trimmed().isEmpty()) {
+            columns << QStringLiteral("VCH_CATG");
+            changed << strNewVhCatg;
+        }
+        for (qsizetype i = 0; i < criteria.size(); ++i)
+            if (!entered[i].isEmpty()) {
+                columns << QLatin1String(criteria[i].column);
+                changed << entered[i];
+            }
+        return TaxStartsAfresh::modeAfter(strRegNo, columns, changed, Main::serverDate(), strNewTaxMode,
+                                          QStringLiteral("conversion"));
+    };
     if (!blnForVerification) {
         if (const QString refusal = unlisted(); !refusal.isEmpty())
             return refusal;
@@ -73,6 +95,8 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
             if (const QString refusal = untaxable(); !refusal.isEmpty())
                 return refusal;
             if (const QString refusal = invalid(); !refusal.isEmpty())
+                return refusal;
+            if (const QString refusal = modeAfter().refusal; !refusal.isEmpty())
                 return refusal;
         } catch (const db::DbError &error) {
             return error.description();
@@ -93,6 +117,9 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
                 return refusal;
             if (const QString refusal = invalid(); !refusal.isEmpty())
                 return refusal;
+            const TaxStartsAfresh::ModeAfter mode = modeAfter();
+            if (!mode.refusal.isEmpty())
+                return mode.refusal;
             // The tax of the new class starts afresh, on the day of the approval.
             if (const QString arrears =
                     TaxStartsAfresh::apply(strRegNo, strRecpNo, Main::serverDate(),
@@ -115,7 +142,7 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
                             intNewVhClass)
                 .addEntered(QStringLiteral("VCH_CATG"), strNewVhCatg)
                 .addEntered(QStringLiteral("FIT_DT"), fitDate.isNull() ? QString() : strNewFitDt, fitDate)
-                .addEntered(QStringLiteral("TAX_OPT"), strNewTaxMode);
+                .addEntered(QStringLiteral("TAX_OPT"), mode.mode);
             // Its commercial mark follows the class it is converted to.
             if (intNewVhClass > 0)
                 converted.add(QStringLiteral("PVT_COM"), ConversionCriteria::classMark(intNewVhClass));
