@@ -66,27 +66,10 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
         return rule.refusal(strRegNo, left,
                             QStringLiteral("the conversion panel proposes it as New Fitness Validity Date"));
     };
-    // The Tax Mode it leaves the vehicle in: the one chosen in its panel,
-    // where the slabs of the class it is converted to tax the vehicle in it
-    // on the day (none chosen: the vehicle's, or the one mode they name).
+    // The Tax Mode it leaves the vehicle in (conversionModeAfter).
     const auto modeAfter = [&] {
-        QStringList columns;
-        QVariantList changed;
-        if (intNewVhClass > 0) {
-            columns << QStringLiteral("VH_CLASS") << QStringLiteral("PVT_COM");
-            changed << intNewVhClass << ConversionCriteria::classMark(intNewVhClass);
-        }
-        if (!strNewVhCatg.trimmed().isEmpty()) {
-            columns << QStringLiteral("VCH_CATG");
-            changed << strNewVhCatg;
-        }
-        for (qsizetype i = 0; i < criteria.size(); ++i)
-            if (!entered[i].isEmpty()) {
-                columns << QLatin1String(criteria[i].column);
-                changed << entered[i];
-            }
-        return TaxStartsAfresh::modeAfter(strRegNo, columns, changed, Main::serverDate(), strNewTaxMode,
-                                          QStringLiteral("conversion"));
+        return conversionModeAfter(strRegNo, intNewVhClass, strNewVhCatg, entered, strNewTaxMode,
+                                   Main::serverDate());
     };
     if (!blnForVerification) {
         if (const QString refusal = unlisted(); !refusal.isEmpty())
@@ -154,6 +137,32 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
             return {};
         });
     return TaxStartsAfresh::withNotice(answer, notice);
+}
+
+TaxStartsAfresh::ModeAfter clsRegistration::conversionModeAfter(const QString &strRegNo, int intNewVhClass,
+                                                                const QString &strNewVhCatg,
+                                                                const QStringList &strNewCriteria,
+                                                                const QString &strNewTaxMode,
+                                                                const QDate &day)
+{
+    QStringList columns;
+    QVariantList changed;
+    if (intNewVhClass > 0) {
+        columns << QStringLiteral("VH_CLASS") << QStringLiteral("PVT_COM");
+        changed << intNewVhClass << ConversionCriteria::classMark(intNewVhClass);
+    }
+    if (!strNewVhCatg.trimmed().isEmpty()) {
+        columns << QStringLiteral("VCH_CATG");
+        changed << strNewVhCatg;
+    }
+    const QList<ConversionCriteria::Criterion> &criteria = ConversionCriteria::all();
+    for (qsizetype i = 0; i < criteria.size(); ++i)
+        if (const QString value = strNewCriteria.value(i).trimmed(); !value.isEmpty()) {
+            columns << QLatin1String(criteria[i].column);
+            changed << value;
+        }
+    return TaxStartsAfresh::modeAfter(strRegNo, columns, changed, day, strNewTaxMode,
+                                      QStringLiteral("conversion"));
 }
 
 db::Recordset clsRegistration::getPrevConvDet(const QString &strOldRegnNo, const QString &strRcptNo) const
