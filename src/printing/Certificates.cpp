@@ -9,7 +9,6 @@
 #include "register/clsRegistration.h"
 #include "register/fees/clsRegistrationFees.h"
 #include "register/postreg/clsHypth.h"
-#include "register/vehicle/TaxHeads.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/TransactionAllowed.h"
 #include "register/vehicle/clsCheck.h"
@@ -126,8 +125,16 @@ QString ownerAddress(const Values &v)
 
 QString taxModeText(const QString &code, bool anyValue)
 {
-    const QString name = TaxHeads::modeName(code);
-    return name != code || anyValue ? name : QString();
+    static const QHash<QString, QString> modes{{QStringLiteral("L"), QStringLiteral("Life Time")},
+                                               {QStringLiteral("O"), QStringLiteral("One Time")},
+                                               {QStringLiteral("Q"), QStringLiteral("Quarterly")},
+                                               {QStringLiteral("Y"), QStringLiteral("Yearly")},
+                                               {QStringLiteral("M"), QStringLiteral("Monthly")},
+                                               {QStringLiteral("E"), QStringLiteral("Exempted")}};
+    const auto found = modes.constFind(code);
+    if (found != modes.constEnd())
+        return *found;
+    return anyValue ? code : QString();
 }
 
 const std::array<const char *, 4> kTyreColumns{"ATYRE_FAXLE", "ATYRE_RAXLE", "ATYRE_OAXLE", "ATYRE_TAXLE"};

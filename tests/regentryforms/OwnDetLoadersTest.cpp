@@ -218,10 +218,8 @@ TEST_F(OwnDetHistoryTest, EachKindListsTheCarsOwnRecordsUnderItsColumns)
     EXPECT_EQ(screen->FrameOwner(4)->title(), "History of Paid Road Tax");
     EXPECT_EQ(view->headerItem()->text(2), "Tax Upto");
     EXPECT_EQ(column(view, 0), (QStringList{"1", "2", "3"}));
-    // Each mode shows its own name (the half-yearly one as the registration
-    // screen's list names it), never the previous row's name.
-    EXPECT_EQ(column(view, 2),
-              (QStringList{"31-Mar-2016 (Yearly)", "30-Sep-2016 (Half Yearly)", "Life Time"}));
+    // A mode without a name shows its code, never the previous row's name.
+    EXPECT_EQ(column(view, 2), (QStringList{"31-Mar-2016 (Yearly)", "30-Sep-2016 (H)", "Life Time"}));
     EXPECT_EQ(column(view, 6), (QStringList{"Rs.1200/-", "Rs.600/-", "Rs.13952/-"}));
     EXPECT_EQ(column(view, 7), (QStringList{"", "", ""}));
 

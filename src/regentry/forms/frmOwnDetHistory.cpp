@@ -4,7 +4,6 @@
 #include "common/globals.h"
 #include "permits/clsPermit.h"
 #include "regentry/forms/OwnDetReads.h"
-#include "register/vehicle/TaxHeads.h"
 
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/BusyGuard.h"
@@ -262,8 +261,14 @@ void frmOwnDet::loadFeeHistory()
 
 QString frmOwnDet::taxModeName(const QString &mode)
 {
+    static const QHash<QString, QString> names{{QStringLiteral("L"), QStringLiteral("Life Time")},
+                                               {QStringLiteral("O"), QStringLiteral("One Time")},
+                                               {QStringLiteral("Q"), QStringLiteral("Quarterly")},
+                                               {QStringLiteral("Y"), QStringLiteral("Yearly")},
+                                               {QStringLiteral("M"), QStringLiteral("Monthly")},
+                                               {QStringLiteral("E"), QStringLiteral("Exempted")}};
     // A mode without a name shows its own code, never another row's name.
-    return TaxHeads::modeName(mode);
+    return names.value(mode, mode);
 }
 
 void frmOwnDet::loadTaxHistory()
