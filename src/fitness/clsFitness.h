@@ -11,6 +11,10 @@
 
 #include <optional>
 
+namespace TaxStartsAfresh {
+struct ModeAfter;
+}
+
 class ColumnValues;
 
 // The fitness data class: every record of a vehicle's fitness. An inspection
@@ -214,6 +218,11 @@ public:
     // the vehicle's class or a value its class's tax is judged by.
     static bool alterationStartsTaxAfresh(const QString &strRegNo, const QStringList &strAlterationDtl,
                                           const QDate &day);
+    // The Tax Mode its approval on the day leaves the vehicle in
+    // (TaxStartsAfresh::modeAfter over the columns it writes), or why it
+    // cannot: none (the mode stays) where it starts no road tax afresh.
+    static TaxStartsAfresh::ModeAfter modeAfter(const QString &strRegNo, const QStringList &strAlterationDtl,
+                                                const QDate &day);
     // The heads of tax its approval starts afresh (TaxStartsAfresh::alterationHeads):
     // {58} with the road tax, the special tax alone when it fits or takes
     // out the air conditioning, none otherwise.

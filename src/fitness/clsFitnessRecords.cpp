@@ -224,6 +224,9 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
             if (const QString refusal = converts(); !refusal.isEmpty())
                 return refusal;
             db::Transaction transaction(gCnn);
+            if (const QString refusal = modeAfter(strRegNo, strAlterationDtl, Main::serverDate()).refusal;
+                !refusal.isEmpty())
+                return refusal;
             ApprovalQueue::storeEntry(strRecpNo, strRegNo, kAlterationPurpose, *desp, strUsrName, strOpDt,
                                       blnFirstEntry);
             transaction.commit();
@@ -256,6 +259,11 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
             // when it changes whether the counter charges that head (the
             // air conditioning); any other leaves its tax as it was.
             const QDate today = Main::serverDate();
+            // The Tax Mode the vehicle is left in: read here, from the
+            // register as it stands and the slabs of the class it is left in.
+            const TaxStartsAfresh::ModeAfter mode = modeAfter(strRegNo, strAlterationDtl, today);
+            if (!mode.refusal.isEmpty())
+                return mode.refusal;
             if (const TaxStartsAfresh::Heads heads = alterationTaxHeads(strRegNo, strAlterationDtl, today);
                 !heads.isEmpty())
                 if (const QString arrears =
@@ -283,6 +291,10 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
                                             {strRegNo}, MasterTables::requireRowCodes) > 0);
             if (!registered)
                 return QStringLiteral("Error: vehicle %1 is not in the register.").arg(strRegNo);
+            if (!mode.mode.isEmpty())
+                gCnn.execute(QStringLiteral("UPDATE OWNER SET TAX_OPT = ? WHERE REGN_NO = ? AND "
+                                            "COALESCE(RTRIM(TAX_OPT), '') <> ?"),
+                             {mode.mode, strRegNo, mode.mode});
             if (!rule.transport && rule.day.isValid())
                 gCnn.execute(QStringLiteral("UPDATE OWNER SET FIT_DT = ? WHERE REGN_NO = ?"),
                              {rule.day, strRegNo});
@@ -310,6 +322,18 @@ bool clsFitness::alterationStartsTaxAfresh(const QString &strRegNo, const QStrin
                                            const QDate &day)
 {
     return alterationTaxHeads(strRegNo, strAlterationDtl, day).contains(TaxHeads::kRoadTax);
+}
+
+TaxStartsAfresh::ModeAfter clsFitness::modeAfter(const QString &strRegNo, const QStringList &strAlterationDtl,
+                                                 const QDate &day)
+{
+    // An alteration that changes nothing the road tax is judged by leaves
+    // its mode as it was.
+    if (!alterationStartsTaxAfresh(strRegNo, strAlterationDtl, day))
+        return {};
+    const ColumnValues altered = alterationColumns(strAlterationDtl);
+    return TaxStartsAfresh::modeAfter(strRegNo, altered.columns(), altered.values(), day, {},
+                                      QStringLiteral("alteration"));
 }
 
 QList<int> clsFitness::alterationTaxHeads(const QString &strRegNo, const QStringList &strAlterationDtl,

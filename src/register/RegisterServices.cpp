@@ -12,6 +12,7 @@ const QString kTaxCancellation = QStringLiteral("the tax pass of a receipt cance
 const QString kTaxJudgedAlike =
     QStringLiteral("the criteria of a class's road tax, for an alteration (road tax engine)");
 const QString kHeadSlabMode = QStringLiteral("the tax engine's slab of a head");
+const QString kClassTaxModes = QStringLiteral("the modes a class's road tax is charged in (road tax engine)");
 const QString kBalanceDue = QStringLiteral("what an open balance is due on a day (road tax engine)");
 const QString kCodeRemovalRefusal = QStringLiteral("the guard of a master code in use (administration)");
 
@@ -46,6 +47,12 @@ RegisterServices::HeadSlabMode &headSlabModeSlot()
 {
     static RegisterServices::HeadSlabMode headSlabMode;
     return headSlabMode;
+}
+
+RegisterServices::ClassTaxModes &classTaxModesSlot()
+{
+    static RegisterServices::ClassTaxModes modes;
+    return modes;
 }
 
 RegisterServices::BalanceDue &balanceDueSlot()
@@ -99,6 +106,11 @@ void RegisterServices::installHeadSlabMode(HeadSlabMode headSlabMode)
     headSlabModeSlot() = std::move(headSlabMode);
 }
 
+void RegisterServices::installClassTaxModes(ClassTaxModes modes)
+{
+    classTaxModesSlot() = std::move(modes);
+}
+
 void RegisterServices::installBalanceDue(BalanceDue balanceDue)
 {
     balanceDueSlot() = std::move(balanceDue);
@@ -124,6 +136,8 @@ QStringList RegisterServices::missing()
         names << kTaxJudgedAlike;
     if (!headSlabModeSlot())
         names << kHeadSlabMode;
+    if (!classTaxModesSlot())
+        names << kClassTaxModes;
     if (!balanceDueSlot())
         names << kBalanceDue;
     if (!codeRemovalSlot())
@@ -164,6 +178,12 @@ QString RegisterServices::headSlabMode(const QVariantMap &row, int vhClass, bool
                                        const QString &mode, const QDate &from, const QDate &to)
 {
     return installed(headSlabModeSlot(), kHeadSlabMode)(row, vhClass, transport, purCd, mode, from, to);
+}
+
+QStringList RegisterServices::classTaxModes(const QVariantMap &row, int vhClass, bool transport,
+                                            const QDate &day)
+{
+    return installed(classTaxModesSlot(), kClassTaxModes)(row, vhClass, transport, day);
 }
 
 qint64 RegisterServices::balanceDue(const db::Recordset &balance, const QDate &day)

@@ -64,6 +64,16 @@ public:
     using HeadSlabMode = std::function<QString(const QVariantMap &row, int vhClass, bool transport, int purCd,
                                                const QString &mode, const QDate &from, const QDate &to)>;
 
+    // The modes the vehicle's road tax is charged in, as its register row
+    // stands (OWNER columns by name, upper case) in class vhClass, transport
+    // or not, on `day`: the mode of every road-tax slab the engine matches
+    // to it that day (its class's parameters, its criteria, the slab's
+    // dates), and the one-time mode where the class's parameters give the
+    // one-time tax years and a periodic slab matches. Empty where no slab
+    // matches (or the class has no parameters that day). Throws db::DbError.
+    using ClassTaxModes =
+        std::function<QStringList(const QVariantMap &row, int vhClass, bool transport, const QDate &day)>;
+
     // What an open balance row (TAX_BALANCE, every column) is due on the
     // day, tax and fine together, as the road tax counter asks it then: a
     // balance of days an exemption's clearance freed reckoned anew, with its
@@ -83,6 +93,7 @@ public:
     static void installTaxCancellation(TaxCancellation cancellation);
     static void installTaxJudgedAlike(TaxJudgedAlike judgedAlike);
     static void installHeadSlabMode(HeadSlabMode headSlabMode);
+    static void installClassTaxModes(ClassTaxModes modes);
     static void installBalanceDue(BalanceDue balanceDue);
     static void installCodeRemovalRefusal(CodeRemovalRefusal refusal);
 
@@ -101,6 +112,7 @@ public:
     static bool taxJudgedAlike(const QVariantMap &before, const QVariantMap &after, const QDate &day);
     static QString headSlabMode(const QVariantMap &row, int vhClass, bool transport, int purCd,
                                 const QString &mode, const QDate &from, const QDate &to);
+    static QStringList classTaxModes(const QVariantMap &row, int vhClass, bool transport, const QDate &day);
     static qint64 balanceDue(const db::Recordset &balance, const QDate &day);
     static QString codeRemovalRefusal(const QString &table, const QVariant &code);
 };

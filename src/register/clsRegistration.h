@@ -14,6 +14,10 @@
 #include <array>
 #include <optional>
 
+namespace TaxStartsAfresh {
+struct ModeAfter;
+}
+
 // The data-access class of the vehicle register: masters, owners and vehicles,
 // the small registers around them (withheld numbers, black list, choice
 // numbers, print log, application numbers) and the checks a new vehicle needs
@@ -299,6 +303,8 @@ public:
     // vehicle's validity and road tax to another rule, which the conversion
     // decides, and the refusal names its road.
     static QString changeOfKindRefusal(const QString &number, int vhClass, const QString &notA);
+    // The screens' road of a conversion, as refusals name it.
+    static QString conversionRoadText();
     // Empty unless a writer that is no alteration (`notA`: "a correction"),
     // writing these register columns (OWNER, by name, with the values it
     // writes) of vehicle number, changes what its road tax is judged by as
@@ -634,6 +640,16 @@ public:
     // empty text keeps the register's): kept after the four fields of the
     // pending text, refused while one the new class reads has no value, and
     // written into the register on the approval.
+    // The Tax Mode a conversion into class intNewVhClass (0: kept), with the
+    // category and particulars given (in the order of ConversionCriteria::all,
+    // empty where kept) and the mode chosen in its panel, leaves vehicle
+    // strRegNo in on the day, or its refusal (TaxStartsAfresh::modeAfter):
+    // the writer's rule, which its screen tells before the question.
+    // Throws db::DbError.
+    static TaxStartsAfresh::ModeAfter conversionModeAfter(const QString &strRegNo, int intNewVhClass,
+                                                          const QString &strNewVhCatg,
+                                                          const QStringList &strNewCriteria,
+                                                          const QString &strNewTaxMode, const QDate &day);
     QString UpdateConversion(const QString &strRecpNo, const QString &strRegNo, const QString &strUsrName,
                              const QString &strOpDt, int intNewVhClass, const QString &strNewVhCatg,
                              const QString &strNewFitDt, const QString &strNewTaxMode,

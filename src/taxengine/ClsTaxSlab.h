@@ -173,6 +173,12 @@ public:
     // nothing of such a vehicle until the cashier chooses it, so no slab
     // found is then no answer. Throws on a failure.
     bool awaitsChoice(const tax::SlabAmtRequest &request, const QDate &day);
+    // The modes of every slab the query of slabOn matches on the day (each
+    // once, in slab order), and "O" besides where the class's parameters
+    // that day give the years of a one-time tax and a periodic slab
+    // matches: the engine charges a one-time tax from it. Empty where the
+    // class has no parameters that day or no slab matches. Throws on a failure.
+    QStringList modesOn(const tax::SlabAmtRequest &request, const QDate &day);
 
     // --- Tax parameters --------------------------------------------------
     db::Recordset GetTaxParameter(qint64 longParamCD);

@@ -9,6 +9,7 @@
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 
+#include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 
@@ -106,6 +107,25 @@ void ClsTaxSlab::installTaxJudgedAlike()
             return QStringLiteral("?");
         }
     });
+    // The modes a class's road tax is charged in for the vehicle, as the
+    // counter's slab selection matches them (see above).
+    RegisterServices::installClassTaxModes(
+        [](const QVariantMap &row, int vhClass, bool transport, const QDate &day) {
+            ClsTaxSlab engine;
+            tax::SlabAmtRequest request;
+            request.frDate = day;
+            request.toDate = day;
+            request.vehicle = engine.counterVehicle(row);
+            request.newOldVch = engine.newOldOf(request.vehicle.regNo);
+            request.vehicle.vchCode = vhClass;
+            request.vehicle.pvtComm = transport ? QStringLiteral(" 1") : QStringLiteral(" 2");
+            request.vehicle.taxType = 58;
+            try {
+                return engine.modesOn(request, day);
+            } catch (const tax::TaxError &error) {
+                throw db::DbError(error.description());
+            }
+        });
     // What the counter asks of an open balance on the day: the judges name
     // that figure, not the one last stored.
     RegisterServices::installBalanceDue([](const db::Recordset &balance, const QDate &day) {

@@ -177,6 +177,30 @@ std::optional<tax::TaxSlabRow> ClsTaxSlab::slabOn(const tax::SlabAmtRequest &req
     return readSlab(slabs);
 }
 
+QStringList ClsTaxSlab::modesOn(const tax::SlabAmtRequest &request, const QDate &day)
+{
+    const db::Recordset parm = tax::classParametersOn(request.vehicle.vchCode, day);
+    if (parm.eof())
+        return {};
+    const SlabQuery query = slabQuery(request, day, parm);
+    QStringList modes;
+    bool periodic = false;
+    for (db::Recordset slabs = gCnn.query(query.sql, query.params); !slabs.eof(); slabs.moveNext()) {
+        const QString mode = slabs.text(QStringLiteral("TAX_MODE")).trimmed().toUpper();
+        if (mode.isEmpty())
+            continue;
+        periodic = periodic || QStringList{QStringLiteral("Y"), QStringLiteral("H"), QStringLiteral("Q"),
+                                           QStringLiteral("M")}
+                                   .contains(mode);
+        if (!modes.contains(mode))
+            modes << mode;
+    }
+    if (periodic && !modes.contains(QStringLiteral("O")) &&
+        parm.field(QStringLiteral("ONETIMETAXYR")).toLongLong() > 0)
+        modes << QStringLiteral("O");
+    return modes;
+}
+
 bool ClsTaxSlab::awaitsChoice(const tax::SlabAmtRequest &request, const QDate &day)
 {
     const db::Recordset parm = tax::classParametersOn(request.vehicle.vchCode, day);

@@ -1828,9 +1828,10 @@ TEST_F(RegistrationServices, TheAdministratorsClassChangeAcrossTransportIsAConve
 // refused before its question, naming the alteration and its road, and a
 // correction that changes nothing taxed is saved. The alteration's road
 // then starts the tax afresh on the day it is approved (the first day of
-// the next quarter), its Tax Mode corrected where the new class is taxed in
-// another: the counter asks the new class's tax from that day, with no
-// fine, and nothing of the old tax stands for it. By hand: a car on
+// the next quarter), and the approval leaves the vehicle in the Tax Mode
+// the new class is taxed in (no correction after it): the counter asks the
+// new class's tax from that day, with no fine, and nothing of the old tax
+// stands for it. By hand: a car on
 // life-time tax made an agricultural tractor, 500 a year, pays its first
 // three months at 42 a month (500 / 12 rounded up), 126; a cab on one-time
 // tax made a light goods carrier of 1550 kg RLW, its additional tax made
@@ -1868,9 +1869,9 @@ TEST_P(ClassCorrectedWithinKind, IsRefusedNamingTheAlterationWhoseRoadStartsTheT
 
     const QString kept = correctClassOnScreen(vehicle, c.toClass);
     const QString told = shown();
-    for (const char *named :
-         {"that is an alteration, not a correction", "ALTERATION OF VEHICLE", "Fee - Registered Vehicles",
-          "Transaction Data Entry(New)", "Registration/Tax/Fitness", "Tax Mode corrected here"})
+    for (const char *named : {"that is an alteration, not a correction", "ALTERATION OF VEHICLE",
+                              "Fee - Registered Vehicles", "Transaction Data Entry(New)",
+                              "Registration/Tax/Fitness", "the Tax Mode its new class is taxed in"})
         EXPECT_TRUE(told.contains(QLatin1String(named))) << named << ": " << told.toStdString();
     EXPECT_FALSE(told.contains(QStringLiteral("Do you want to Save"))) << told.toStdString();
     EXPECT_TRUE(kept.endsWith(QLatin1String(c.toClass))) << kept.toStdString();
@@ -1905,14 +1906,15 @@ TEST_P(ClassCorrectedWithinKind, IsRefusedNamingTheAlterationWhoseRoadStartsTheT
               QString::number(int(rt::val(QLatin1String(c.toClass)))))
         << shown().toStdString();
     EXPECT_EQ(TaxPaidUpTo::of(vehicle), day.addDays(-1));
-    // Its Tax Mode, which the new class is taxed in, as the refusal said.
-    correctOnScreen(vehicle, [&](QWidget *s) {
-        pick(s, "cboTaxOpt", QLatin1String(c.taxOpt));
-        if (c.ataxOpt)
-            pick(s, "cboAddlTaxOpt", QLatin1String(c.ataxOpt));
-    });
-    EXPECT_TRUE(shown().contains(QStringLiteral("Registration No : %1 Updated.").arg(vehicle)))
-        << shown().toStdString();
+    // The approval left it in the Tax Mode the new class is taxed in, as
+    // the refusal said; the carrier's additional tax is made applicable.
+    EXPECT_EQ(value("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?", {vehicle}).toString(),
+              QLatin1String(c.taxOpt));
+    if (c.ataxOpt) {
+        correctOnScreen(vehicle, [&](QWidget *s) { pick(s, "cboAddlTaxOpt", QLatin1String(c.ataxOpt)); });
+        EXPECT_TRUE(shown().contains(QStringLiteral("Registration No : %1 Updated.").arg(vehicle)))
+            << shown().toStdString();
+    }
 
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
     messages.clear();
@@ -1937,13 +1939,15 @@ TEST_P(ClassCorrectedWithinKind, IsRefusedNamingTheAlterationWhoseRoadStartsTheT
         asked.total);
 }
 
-INSTANTIATE_TEST_SUITE_P(Corrections, ClassCorrectedWithinKind,
-                         ::testing::Values(ClassWithinKind{"CarOnLifeTimeTaxMadeATractor", "KA01MA", "1005",
-                                                           "020", false, "Y", nullptr, "Yearly", 126, 0},
-                                           ClassWithinKind{"CabOnOneTimeTaxMadeAGoodsCarrier", "KA01MC",
-                                                           "2101", "101", true, "Q", " Applicable",
-                                                           "Quarterly", 1200, 50}),
-                         ClassCorrectedWithinKind::name);
+INSTANTIATE_TEST_SUITE_P(
+    Corrections, ClassCorrectedWithinKind,
+    ::testing::Values(ClassWithinKind{"CarOnLifeTimeTaxMadeATractor", "KA01MA", "1005", "020", false, "Y",
+                                      nullptr, "Yearly", 126, 0},
+                      ClassWithinKind{"CabOnOneTimeTaxMadeAGoodsCarrier", "KA01MC", "2101", "101", true, "Q",
+                                      " Applicable", "Quarterly", 1200, 50},
+                      ClassWithinKind{"CarOnLifeTimeTaxMadeAJeepKeepsIt", "KA01MA", "1005", "012", false, "L",
+                                      nullptr, "Life Time Tax", 90396, 0}),
+    ClassCorrectedWithinKind::name);
 
 // The cab KA01TX2003, whose year's tax was paid this morning (DT1001), owes
 // the balance of last year an order left open: the cashier takes the fee of

@@ -11,6 +11,7 @@
 #include "PdfText.h"
 #include "RegisterRecords.h"
 
+#include "common/CodedItems.h"
 #include "common/forms/ScreenCatalog.h"
 #include "fees/forms/frmFee1.h"
 #include "fees/forms/frmFee2.h"
@@ -579,7 +580,10 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
     for (const Subject &subject :
          {Subject{"KA01MA1001", 7, "WHITE", false}, Subject{"KA01MC2101", 52, "YELLOW", true}}) {
         const QVariantList vehicle{QLatin1String(subject.vehicle)};
-        const QString mode = subject.transport ? QStringLiteral("Life Time") : QStringLiteral("Yearly");
+        // The Tax Mode the new class is taxed in: a transport vehicle made
+        // a private one pays a life-time tax, but for the classes taxed by
+        // the year alone (the tractor, the construction equipment vehicle).
+        const auto mode = std::make_shared<QString>();
         // The validity the clerk typed, as the conversion panel proposed it.
         const auto typed = std::make_shared<QDate>();
         eachClass(
@@ -587,7 +591,10 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
             [mode, subject, typed](frmOwnDet &s) {
                 *typed = conversionValidity(s, QLatin1String(subject.vehicle));
                 set(s, "txtConversion(0)", rt::formatDate(*typed));
-                choose(s, "cboConversion(3)", mode);
+                const int toClass = Main::lastCode(s.combo("cboConversion(1)")->currentText());
+                *mode = subject.transport && toClass != 20 && toClass != 160 ? QStringLiteral("Life Time")
+                                                                             : QStringLiteral("Yearly");
+                choose(s, "cboConversion(3)", *mode);
                 // What the new class's tax reads and the vehicle has not got
                 // is asked for (the cab was bought without its sale amount).
                 for (int i = 1; i <= 8; ++i)
@@ -595,10 +602,10 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
                         ui::isLogicallyVisible(criterion) && criterion->text().isEmpty())
                         set(s, criterion->objectName().toLatin1().constData(), "400000");
             },
-            [mode](frmOwnDet &s) { EXPECT_EQ(s.combo("cboConversion(3)")->currentText(), mode); },
+            [mode](frmOwnDet &s) { EXPECT_EQ(s.combo("cboConversion(3)")->currentText(), *mode); },
             [read, vehicle, subject, mode, typed](const QString &receipt) {
                 EXPECT_EQ(read("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?", vehicle).toString(),
-                          mode.left(1));
+                          mode->left(1));
                 // The commercial mark follows the class, as the new-vehicle
                 // counter marks a vehicle of that class.
                 EXPECT_EQ(read("SELECT PVT_COM FROM OWNER WHERE REGN_NO = ?", vehicle).toString(),

@@ -140,7 +140,7 @@ protected:
         QDate stored;    // the register's validity once approved
     };
     // The cashier takes the conversion fee of the vehicle; the clerk chooses
-    // the class on the panel (its first category and tax mode, and 400000
+    // the class on the panel (its first category, its tax mode, and 400000
     // for what its tax reads), reads the validity proposed, saves the wrong
     // date, then the right one (empty: the proposal); the officer approves.
     Conversion convert(const QString &vehicle, const QString &classCode, const QString &wrong,
@@ -152,7 +152,10 @@ protected:
         auto screen = enter(receipt, 49);
         chooseEnding(screen->combo("cboConversion(1)"), classCode);
         screen->combo("cboConversion(2)")->setCurrentIndex(0);
-        screen->combo("cboConversion(3)")->setCurrentIndex(0);
+        // Life Time, but a cab is taxed by the year.
+        QComboBox *mode = screen->combo("cboConversion(3)");
+        mode->setCurrentIndex(classCode == QLatin1String("052") ? mode->findText(QStringLiteral("Yearly"))
+                                                                : 0);
         for (int i = 1; i <= 8; ++i)
             if (QLineEdit *criterion = screen->box(QStringLiteral("txtConversion(%1)").arg(i));
                 ui::isLogicallyVisible(criterion) && criterion->text().isEmpty())
@@ -172,6 +175,47 @@ protected:
         return c;
     }
 };
+
+// The conversion panel's Tax Mode is one the new class is taxed in: the
+// car converted to a cab keeping "Life Time" (no cab slab prices it) is
+// refused before the question, naming the modes a cab is taxed in, the
+// panel as typed and nothing entered; with "Yearly" chosen it is entered,
+// and approved, the car is on a yearly tax.
+TEST_F(ValidityWritersTest, AConversionTakesOnlyAModeItsNewClassIsTaxedIn)
+{
+    const QString car = QStringLiteral("KA01MA1001");
+    const QString receipt = payFees(car, {{49, 200}}, QStringLiteral("CASHIER"), today());
+    gstrUserId = QStringLiteral("CLERK");
+    auto screen = enter(receipt, 49);
+    chooseEnding(screen->combo("cboConversion(1)"), QStringLiteral("052"));
+    screen->combo("cboConversion(2)")->setCurrentIndex(0);
+    QComboBox *mode = screen->combo("cboConversion(3)");
+    mode->setCurrentIndex(mode->findText(QStringLiteral("Life Time")));
+    for (int i = 1; i <= 8; ++i)
+        if (QLineEdit *criterion = screen->box(QStringLiteral("txtConversion(%1)").arg(i));
+            ui::isLogicallyVisible(criterion) && criterion->text().isEmpty())
+            criterion->setText(QStringLiteral("400000"));
+    const QString validity = screen->box("txtConversion(0)")->text();
+    messages.clear();
+    save(*screen);
+    const QString told = messages.texts().join('|');
+    EXPECT_TRUE(told.contains(QStringLiteral("is taxed Yearly or One Time")) &&
+                told.contains(QStringLiteral("not Life Time")))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("Do you want to Save"))) << told.toStdString();
+    EXPECT_EQ(mode->currentText(), "Life Time");
+    EXPECT_EQ(screen->box("txtConversion(0)")->text(), validity);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = ?", {receipt}).toInt(), 0);
+
+    mode->setCurrentIndex(mode->findText(QStringLiteral("Yearly")));
+    messages.clear();
+    save(*screen);
+    EXPECT_TRUE(shown("UPDATED RECEIPT NO : " + receipt)) << messages.texts().join('|').toStdString();
+    screen.reset();
+    approveEntered(receipt);
+    EXPECT_EQ(value("SELECT VH_CLASS || ' ' || TAX_OPT FROM OWNER WHERE REGN_NO = ?", {car}).toString(),
+              "52 Y");
+}
 
 } // namespace
 

@@ -249,4 +249,89 @@ TEST_F(StoredEntryTest, AnAlterationOrAConversionLeavesWhatItsEntryLeftEmpty)
     }
 }
 
+// An alteration or a conversion that changes what the road tax is judged by
+// leaves the vehicle in a Tax Mode its new class is taxed in, read by the
+// approval from the new class's slabs: the car on life-time tax made a
+// tractor (taxed yearly alone) is left yearly, made a jeep (life-time or,
+// for an old one, yearly) keeps its life-time tax; the cab on one-time tax
+// made a goods carrier (quarterly alone) is left quarterly, its seats
+// altered it keeps its one-time tax (its class takes one); the auto on a
+// quarterly tax made a cab (taxed by the year) keeps paying by the quarter.
+// A conversion takes the mode chosen in its panel where the class is taxed
+// in it, and is refused at its entry, naming the modes, where it is not or
+// none was chosen among several.
+TEST_F(StoredEntryTest, AClassChangeLeavesTheVehicleInAModeItsNewClassIsTaxedIn)
+{
+    struct Case
+    {
+        const char *what;
+        QString vehicle;
+        int purCd;
+        int toClass;
+        const char *category;
+        int seats;          // 0: kept
+        const char *chosen; // a conversion's panel
+        const char *mode;   // left in; "" where the entry is refused
+        const char *named;  // what the refusal names
+    };
+    const QList<Case> cases = {
+        {"car made a tractor", "KA01MB4701", 55, 20, "LMV", 0, "", "Y", ""},
+        {"car made a jeep", "KA01MB4701", 55, 12, "LMV", 0, "", "L", ""},
+        {"cab on one-time tax made a goods carrier", "KA01MC2101", 55, 101, "LGV", 0, "", "Q", ""},
+        {"cab on one-time tax, its seats altered", "KA01MC2101", 55, 52, "LMV", 7, "", "O", ""},
+        {"auto made a cab", "KA01TX2001", 55, 52, "LMV", 0, "", "Q", ""},
+        {"car converted to a cab on yearly tax", "KA01MB4701", 49, 52, "LMV", 0, "Y", "Y", ""},
+        {"car converted to a cab keeping its life-time tax", "KA01MB4701", 49, 52, "LMV", 0, "L", "",
+         "is taxed Yearly or One Time"},
+        {"car converted to a cab, no mode chosen", "KA01MB4701", 49, 52, "LMV", 0, "", "",
+         "choose its Tax Mode among those in the conversion's panel"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each on a fresh demo office.
+        database.reset();
+        database = std::make_unique<TestDatabase>(true);
+        TestDatabase::openCounters(QStringLiteral("ADMIN"));
+        TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuComVehFitDtl"));
+        const QString receipt = paid(c.vehicle, c.purCd);
+        const auto save = [&](bool decision) {
+            if (c.purCd == 49)
+                return clsRegistration().UpdateConversion(
+                    receipt, c.vehicle, gstrUserId, today(), c.toClass, QLatin1String(c.category),
+                    rt::formatDate(
+                        clsRegistration::conversionValidity(c.vehicle, c.toClass, rt::Clock::today())
+                            .proposed()),
+                    QLatin1String(c.chosen), decision, decision ? QStringLiteral("Y") : QString(), {},
+                    !decision);
+            QStringList v(40, QString());
+            v[0] = registered(c.vehicle, QStringLiteral("CHASI_NO"));
+            v[15] = QString::number(c.toClass);
+            v[18] = QLatin1String(c.category);
+            if (c.seats > 0)
+                v[2] = QString::number(c.seats);
+            return clsFitness().UpdateAlteration(receipt, c.vehicle, v.mid(0, 22), v.mid(22, 4), v.mid(26, 4),
+                                                 v.mid(30, 10), gstrUserId, today(), decision,
+                                                 decision ? QStringLiteral("Y") : QString(), {}, !decision);
+        };
+        const QString held = registered(c.vehicle, QStringLiteral("TAX_OPT"));
+        gstrUserId = QStringLiteral("CLERK");
+        if (*c.mode == '\0') {
+            const QString before = TestDatabase::everyRow();
+            const QString refusal = save(false);
+            EXPECT_TRUE(refusal.startsWith(QLatin1String("Error: ")) &&
+                        refusal.contains(QLatin1String(c.named)))
+                << refusal.toStdString();
+            EXPECT_EQ(TestDatabase::everyRow(), before);
+            continue;
+        }
+        ASSERT_EQ(save(false), "success");
+        gstrUserId = QStringLiteral("OFFICER");
+        ApprovalQueue::noteShownCase(receipt, c.purCd);
+        ASSERT_EQ(save(true), "VerifySuccess");
+        EXPECT_EQ(registered(c.vehicle, QStringLiteral("VH_CLASS, TAX_OPT")),
+                  QStringLiteral("%1|%2").arg(c.toClass).arg(QLatin1String(c.mode)))
+            << "held " << held.toStdString();
+    }
+}
+
 } // namespace

@@ -281,6 +281,10 @@ public:
     // the class chosen, as the conversion's writer judges it; empty when it
     // is (or nothing is typed or chosen yet).
     QString conversionValidityRefusal() const;
+    // Why the conversion (49) or alteration (55) on screen cannot leave the
+    // vehicle in a Tax Mode its new class is taxed in, as its writer
+    // refuses it; empty when it can.
+    QString taxModeRefusal(int purCd) const;
     // The checks before the field rules; false when one stopped the save.
     bool saveChecks();
     // What follows the field rules: the insurance update, the confirmation,

@@ -725,6 +725,13 @@ void frmOwnDet::saveTransaction(int purCd)
             focusOn(box(QStringLiteral("txtConversion(0)")));
             return;
         }
+    // The Tax Mode a conversion or an alteration leaves the vehicle in, as
+    // its writer judges it, told before the question.
+    if ((purCd == 49 || purCd == 55) && (!gblnApprovalMode || optVerified->isChecked()))
+        if (const QString refused = taxModeRefusal(purCd); !refused.isEmpty()) {
+            ui::information(refused);
+            return;
+        }
     // A new registration's class of the other kind than its fees', told
     // before the question as its writer refuses it.
     if (purCd == 19 && gstrScreenMode == QLatin1String("New Owner") && !gblnApprovalMode)
@@ -984,6 +991,27 @@ QString frmOwnDet::taxEndedByApproval(int purCd) const
             !heads.isEmpty())
             return TaxStartsAfresh::endedByApproval(strRegnNo, today, heads);
     return {};
+}
+
+QString frmOwnDet::taxModeRefusal(int purCd) const
+{
+    const QDate today = Main::serverDate();
+    QString refusal;
+    try {
+        if (purCd == 49)
+            refusal = clsRegistration::conversionModeAfter(
+                          strRegnNo, Main::lastCode(controlText(QStringLiteral("cboConversion(1)"))),
+                          controlText(QStringLiteral("cboConversion(2)")), conversionCriteria(),
+                          controlText(QStringLiteral("cboConversion(3)")).left(1), today)
+                          .refusal;
+        else if (purCd == 55)
+            refusal = clsFitness::modeAfter(strRegnNo, alterationEntry(), today).refusal;
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+    if (refusal.startsWith(QLatin1String("Error: ")))
+        refusal.remove(0, 7);
+    return refusal;
 }
 
 void frmOwnDet::writeSaveLog(int purCd, const QString &status, bool decision)

@@ -12,6 +12,7 @@
 #include "register/vehicle/TaxHeads.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 
+#include "register/clsRegistration.h"
 #include <QVariantMap>
 #include <algorithm>
 
@@ -293,6 +294,57 @@ Heads alterationHeads(const QString &regnNo, const QStringList &columns, const Q
     if (TaxHeads::specialTaxFitted(was.acFitted) != TaxHeads::specialTaxFitted(is.acFitted))
         heads << TaxHeads::kSpecialTax;
     return heads;
+}
+
+ModeAfter modeAfter(const QString &regnNo, const QStringList &columns, const QVariantList &values,
+                    const QDate &day, const QString &chosen, const QString &what)
+{
+    const QVariantMap before = registerRow(regnNo);
+    const QString picked = chosen.trimmed().left(1).toUpper();
+    if (before.isEmpty())
+        return {picked, {}};
+    const QString present = before.value(QStringLiteral("TAX_OPT")).toString().trimmed().left(1).toUpper();
+    QVariantMap after = before;
+    for (qsizetype i = 0; i < columns.size() && i < values.size(); ++i)
+        after.insert(columns[i].toUpper(), values[i]);
+    const QString exempted = QStringLiteral("E");
+    if (picked == exempted || (picked.isEmpty() && present == exempted))
+        return {exempted, {}};
+    const TaxHeads::Particulars vehicle = TaxHeads::particularsOf(after);
+    const QStringList modes = RegisterServices::classTaxModes(after, vehicle.vhClass, vehicle.transport, day);
+    if (modes.isEmpty())
+        return {picked.isEmpty() ? present : picked, {}};
+    const QStringList periodic{QStringLiteral("Y"), QStringLiteral("H"), QStringLiteral("Q"),
+                               QStringLiteral("M")};
+    const bool periodicSlab = std::any_of(modes.cbegin(), modes.cend(),
+                                          [&](const QString &mode) { return periodic.contains(mode); });
+    const auto named = [&](const QString &mode) {
+        return !mode.isEmpty() && (modes.contains(mode) || (periodic.contains(mode) && periodicSlab));
+    };
+    if (!picked.isEmpty() && named(picked))
+        return {picked, {}};
+    if (picked.isEmpty() && named(present))
+        return {present, {}};
+    if (picked.isEmpty() && modes.size() == 1)
+        return {modes.first(), {}};
+    QStringList names;
+    for (const QString &mode : modes)
+        names << TaxHeads::modeName(mode);
+    const QString className = clsRegistration().getVhClass(vehicle.vhClass);
+    const QString taxedIn =
+        QStringLiteral("Vehicle %1 as %2 is taxed %3 on %4")
+            .arg(regnNo.trimmed(), className.left(className.lastIndexOf(QLatin1Char(':'))).trimmed(),
+                 names.join(QStringLiteral(" or ")), rt::formatDate(day));
+    if (!picked.isEmpty() || what == QLatin1String("conversion"))
+        return {
+            {},
+            QStringLiteral("Error: %1, not %2: choose its Tax Mode among those in the conversion's panel.")
+                .arg(taxedIn, TaxHeads::modeName(picked.isEmpty() ? present : picked))};
+    return {{},
+            QStringLiteral("Error: %1, and its Tax Mode %2 is none of them: the %3 cannot choose among them. "
+                           "Its road: a conversion to that class, whose panel chooses the Tax Mode: %4.")
+                .arg(taxedIn, present.isEmpty() ? QStringLiteral("(none)") : TaxHeads::modeName(present),
+                     what, clsRegistration::conversionRoadText())};
 }
 
 QString endedByApproval(const QString &regnNo, const QDate &day, const Heads &heads)

@@ -94,6 +94,27 @@ QString noticeOf(const QString &answer);
 Heads alterationHeads(const QString &regnNo, const QStringList &columns, const QVariantList &values,
                       const QDate &day);
 
+// The Tax Mode (OWNER.TAX_OPT, by its letter) a vehicle is left in by a
+// service that writes these register columns (OWNER, by name, with the
+// values it writes) on the day: the mode its new class is taxed in for it
+// (RegisterServices::classTaxModes over the row as the service leaves it).
+// A mode chosen with the service (a conversion's panel) stands where those
+// modes name it; none chosen, the vehicle's present mode stands where they
+// name it (a periodic mode is charged from any periodic slab), else the one
+// mode they name. An exempted vehicle (E) stays exempted, and where no slab
+// matches the vehicle the mode is left as it is (chosen or present): the
+// counter says why it computes nothing. `refusal` is set, and `mode` left
+// empty, where a mode chosen is not one they name, or several remain and
+// none was chosen: it names the modes and the road that chooses one (the
+// conversion's panel), for the service named by `what`. Throws db::DbError.
+struct ModeAfter
+{
+    QString mode;
+    QString refusal;
+};
+ModeAfter modeAfter(const QString &regnNo, const QStringList &columns, const QVariantList &values,
+                    const QDate &day, const QString &chosen, const QString &what);
+
 // What the approval on the day of such a service ends, for the officer
 // before he approves: the vehicle's tax paid beyond the day before it
 // ("Tax paid up to 31-Dec-2026 under the old class ends with this approval;

@@ -67,6 +67,11 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
         return rule.refusal(strRegNo, left,
                             QStringLiteral("the conversion panel proposes it as New Fitness Validity Date"));
     };
+    // The Tax Mode it leaves the vehicle in (conversionModeAfter).
+    const auto modeAfter = [&] {
+        return conversionModeAfter(strRegNo, intNewVhClass, strNewVhCatg, entered, strNewTaxMode,
+                                   Main::serverDate());
+    };
     if (!blnForVerification) {
         if (const QString refusal = unlisted(); !refusal.isEmpty())
             return refusal;
@@ -74,6 +79,8 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
             if (const QString refusal = untaxable(); !refusal.isEmpty())
                 return refusal;
             if (const QString refusal = invalid(); !refusal.isEmpty())
+                return refusal;
+            if (const QString refusal = modeAfter().refusal; !refusal.isEmpty())
                 return refusal;
         } catch (const db::DbError &error) {
             return error.description();
@@ -94,6 +101,9 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
                 return refusal;
             if (const QString refusal = invalid(); !refusal.isEmpty())
                 return refusal;
+            const TaxStartsAfresh::ModeAfter mode = modeAfter();
+            if (!mode.refusal.isEmpty())
+                return mode.refusal;
             // The tax of the new class starts afresh, on the day of the approval.
             if (const QString arrears =
                     TaxStartsAfresh::apply(strRegNo, strRecpNo, Main::serverDate(),
@@ -117,7 +127,7 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
                             intNewVhClass)
                 .addEntered(QStringLiteral("VCH_CATG"), strNewVhCatg)
                 .addEntered(QStringLiteral("FIT_DT"), fitDate.isNull() ? QString() : strNewFitDt, fitDate)
-                .addEntered(QStringLiteral("TAX_OPT"), strNewTaxMode);
+                .addEntered(QStringLiteral("TAX_OPT"), mode.mode);
             // Its commercial mark follows the class it is converted to.
             if (intNewVhClass > 0)
                 converted.add(QStringLiteral("PVT_COM"), ConversionCriteria::classMark(intNewVhClass));
@@ -129,6 +139,32 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
             return {};
         });
     return TaxStartsAfresh::withNotice(answer, notice);
+}
+
+TaxStartsAfresh::ModeAfter clsRegistration::conversionModeAfter(const QString &strRegNo, int intNewVhClass,
+                                                                const QString &strNewVhCatg,
+                                                                const QStringList &strNewCriteria,
+                                                                const QString &strNewTaxMode,
+                                                                const QDate &day)
+{
+    QStringList columns;
+    QVariantList changed;
+    if (intNewVhClass > 0) {
+        columns << QStringLiteral("VH_CLASS") << QStringLiteral("PVT_COM");
+        changed << intNewVhClass << ConversionCriteria::classMark(intNewVhClass);
+    }
+    if (!strNewVhCatg.trimmed().isEmpty()) {
+        columns << QStringLiteral("VCH_CATG");
+        changed << strNewVhCatg;
+    }
+    const QList<ConversionCriteria::Criterion> &criteria = ConversionCriteria::all();
+    for (qsizetype i = 0; i < criteria.size(); ++i)
+        if (const QString value = strNewCriteria.value(i).trimmed(); !value.isEmpty()) {
+            columns << QLatin1String(criteria[i].column);
+            changed << value;
+        }
+    return TaxStartsAfresh::modeAfter(strRegNo, columns, changed, day, strNewTaxMode,
+                                      QStringLiteral("conversion"));
 }
 
 db::Recordset clsRegistration::getPrevConvDet(const QString &strOldRegnNo, const QString &strRcptNo) const

@@ -10,6 +10,8 @@
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 
+#include <QHash>
+
 namespace TaxHeads {
 
 namespace {
@@ -183,6 +185,18 @@ QString feeCounterRefusal(int purCd, const QString &head)
                "vehicle each period of the tax it owes, at the tax's price and with its fine, and "
                "clears it, and asks none where the vehicle owes none. Nothing is taken for it here.")
         .arg(head.trimmed());
+}
+
+QString modeName(const QString &mode)
+{
+    static const QHash<QString, QString> names{{QStringLiteral("L"), QStringLiteral("Life Time")},
+                                               {QStringLiteral("O"), QStringLiteral("One Time")},
+                                               {QStringLiteral("Y"), QStringLiteral("Yearly")},
+                                               {QStringLiteral("H"), QStringLiteral("Half Yearly")},
+                                               {QStringLiteral("Q"), QStringLiteral("Quarterly")},
+                                               {QStringLiteral("M"), QStringLiteral("Monthly")},
+                                               {QStringLiteral("E"), QStringLiteral("Exempted")}};
+    return names.value(mode, mode);
 }
 
 QString headTitle(int purCd)

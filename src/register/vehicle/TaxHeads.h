@@ -100,4 +100,9 @@ QString feeCounterRefusal(int purCd, const QString &head);
 // "Road tax", "Additional tax", "Special tax".
 QString headTitle(int purCd);
 
+// A Tax Mode (OWNER.TAX_OPT, a payment's TAX_MODE) by its letter as the
+// screens and papers name it ("Life Time", "Yearly", ...); the letter where
+// it names none.
+QString modeName(const QString &mode);
+
 } // namespace TaxHeads

@@ -229,6 +229,11 @@ QString alterationRoad()
 
 } // namespace
 
+QString clsRegistration::conversionRoadText()
+{
+    return conversionRoad();
+}
+
 QString clsRegistration::changeOfKindRefusal(const QString &number, int vhClass, const QString &notA)
 {
     const int held = heldClass(number);
@@ -274,9 +279,8 @@ QString clsRegistration::alterationRefusal(const QString &number, const QStringL
                "Error: Vehicle %1 would change what its road tax is judged by (%2): that is an "
                "alteration, not %3. Its approval starts the tax afresh from its day, once any "
                "arrears are collected; a correction would leave the tax paid under the old "
-               "particulars standing. Its road: %4; once it is approved, a class taxed in another "
-               "mode than the vehicle's has its Tax Mode corrected here. Take those changes back to "
-               "save the others.")
+               "particulars standing. Its road: %4; its approval leaves the vehicle in the Tax Mode its "
+               "new class is taxed in. Take those changes back to save the others.")
         .arg(number.trimmed(), what, notA, alterationRoad());
 }
 
