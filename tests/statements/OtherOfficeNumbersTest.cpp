@@ -32,6 +32,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -656,6 +657,83 @@ TEST_F(EarlierCancellationsTest, ACancelledPaymentNoKeyIsFreeForIsNamedOnce)
     EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'BLG7/O' AND R_REG_NO = 'KA01TX2002'"), 1)
         << "kept under its key";
     EXPECT_EQ(upgrade(), QStringList{}) << "brought forward again, named no more";
+}
+
+// An earlier program's counter took another office's number with any sign
+// but a few ("BLG.7"); brought forward, a cancelled payment under a key given
+// again moves to "BLG.7/OB", and the notes and receipt status tell to type
+// that key. Every box that looks a stored receipt up takes it as the note
+// writes it and finds the payment; a sign no program stored is refused
+// aloud, what was typed before it kept.
+TEST_F(EarlierCancellationsTest, AKeyWithASignAnEarlierCounterTookIsFoundWhereTheNotesSayToTypeIt)
+{
+    payElsewhere("BELAGAVI RTO", "BLG7", "KA01TX2002", 1200);
+    cancel("BLG7/O");
+    payElsewhere("BELAGAVI RTO", "BLG7", "KA01TX2002", 1200);
+    givenAgain("BLG7/O");
+    // The number as that counter took it.
+    const QVariantList typedThen{QStringLiteral("BLG7"), QStringLiteral("BLG.7")};
+    for (const char *table : {"RD_TAX", "RD_TAXPAID", "RD_TAX_CANCEL", "OTH_OFF_PAYMENT"})
+        database->exec(
+            QStringLiteral("UPDATE %1 SET RECP_NO = replace(RECP_NO, ?, ?)").arg(QLatin1String(table)),
+            typedThen);
+    database->exec("UPDATE TAX_CLEAR SET TCR_NO = replace(TCR_NO, ?, ?)", typedThen);
+    database->exec("UPDATE OTH_OFF_PAYMENT SET OFF_RCPT_NO = replace(OFF_RCPT_NO, ?, ?)", typedThen);
+    asAnEarlierProgramsOffice();
+    const QStringList notes = upgrade();
+    EXPECT_TRUE(notes.join('\n').contains("it now stands under the key BLG.7/OB."))
+        << notes.join('\n').toStdString();
+    ASSERT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'BLG.7/OB' AND R_REG_NO = 'KA01TX2002'"), 1);
+
+    // Receipt status, typed as people type, names the key; the key typed
+    // shows the cancelled payment.
+    frmTR_ReceiptStatus status;
+    status.show();
+    status.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&status));
+    status.txtRcptNo->setFocus();
+    QTest::keyClicks(status.txtRcptNo, "BLG 7");
+    EXPECT_TRUE(status.validateControl(status.txtRcptNo));
+    EXPECT_TRUE(status.lblRegnNo->text().contains("Receipt No BLG.7 of another office is recorded here as "
+                                                  "BLG.7/OB (cancelled): type BLG.7/OB to see it."))
+        << status.lblRegnNo->text().toStdString();
+    for (const char *key : {"BLG.7/OB", "blg.7/ob"}) {
+        status.txtRcptNo->clear();
+        QTest::keyClicks(status.txtRcptNo, QLatin1String(key));
+        EXPECT_EQ(status.txtRcptNo->text(), "BLG.7/OB");
+        EXPECT_TRUE(status.validateControl(status.txtRcptNo));
+        EXPECT_TRUE(status.lblRegnNo->text().startsWith("Registration No: KA01TX2002"))
+            << status.lblRegnNo->text().toStdString();
+        EXPECT_TRUE(status.lblRegnNo->text().contains("Cancelled")) << status.lblRegnNo->text().toStdString();
+    }
+    // A sign no program stored is refused aloud; what was typed stays.
+    status.txtRcptNo->clear();
+    messages.clear();
+    QTest::keyClicks(status.txtRcptNo, "BLG#");
+    QApplication::processEvents();
+    EXPECT_EQ(status.txtRcptNo->text(), "BLG");
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Receipt/Registration No takes text without the signs # & ' + ` : ; < = > ? @: the "
+                          "sign \"#\" was not taken."});
+    status.close();
+
+    // The cancellation takes the payment in force by its key.
+    frmCanRcpt cancelScreen;
+    cancelScreen.show();
+    cancelScreen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&cancelScreen));
+    cancelScreen.txtRcptNo->setFocus();
+    QTest::keyClicks(cancelScreen.txtRcptNo, "BLG.7/O");
+    EXPECT_EQ(cancelScreen.txtRcptNo->text(), "BLG.7/O");
+    cancelScreen.txtReason->setPlainText("WRONG VEHICLE");
+    messages.clear();
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(cancelScreen.cmdCancel, Qt::LeftButton);
+    EXPECT_TRUE(messages.lastText().endsWith(" has been cancelled."))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(rows("RD_TAX", "RECP_NO = 'BLG.7/O'"), 0);
+    EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'BLG.7/O' AND REASON = 'WRONG VEHICLE'"), 1);
+    EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'BLG.7/OB'"), 1) << "the payment cancelled before stays apart";
 }
 
 // An earlier program (62d955f, version 81) gave a cancelled payment's key
