@@ -886,9 +886,24 @@ INSTANTIATE_TEST_SUITE_P(EveryVersion, KeysGivenAgainTest,
 // which was recorded wrongly), the number is refused to the same office again
 // in any spelling, and the officer cancels the wrong payment by typing the
 // number as the note names it. Numbers it joined that are two (MYS/1/23 and
-// MYS/12/3) are each found alone.
+// MYS/12/3) are each found alone. One receipt that paid the tax of two
+// vehicles (MYS/92) pays a fee of each, however each was typed, and is not
+// named; a fee of a third vehicle under it is.
 TEST_F(EarlierCancellationsTest, NumbersThatAreOneReceiptByTheirGroupsAreNamedOnceBroughtForward)
 {
+    ASSERT_EQ(refusal(save({text(taxLine("KA01TX4207", 1200)), text(taxLine("KA01TX4208", 1200))}, "O", {},
+                           tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/92", "02-Jun-2024", 2400}))),
+              "");
+    ASSERT_EQ(recordFeePaidElsewhere("KA01TX4208", "MYS-92", "RTO MYSORE", 0, 600), "success");
+    ASSERT_EQ(recordFeePaidElsewhere("KA01TX4207", "mys 92", "RTO MYSORE", 39, 300), "success");
+    ASSERT_EQ(recordFeePaidElsewhere("KA01TX4209", "MYS/94", "RTO MYSORE", 9, 300), "success");
+    // The third vehicle's fee as an earlier program took it: "MYS 092".
+    database->exec("UPDATE OTH_OFF_PAYMENT SET OFF_RCPT_NO = 'MYS 092' WHERE OFF_RCPT_NO = 'MYS/94'");
+    ASSERT_EQ(refusal(save({text(taxLine("KA01TX4210", 1200)), text(taxLine("KA01TX4211", 1200))}, "O", {},
+                           tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/93", "02-Jun-2024", 2400}))),
+              "");
+    ASSERT_EQ(recordFeePaidElsewhere("KA01TX4211", "MYS-93", "RTO MYSORE", 0, 600), "success");
+    ASSERT_EQ(recordFeePaidElsewhere("KA01TX4210", "mys 93", "RTO MYSORE", 39, 300), "success");
     payElsewhere("RTO MYSORE", "MYS/055", "KA01TX4203", 1200);
     payElsewhere("RTO MYSORE", "MYS/56", "KA01TX2002", 1300);
     payElsewhere("RTO MYSORE", "MYS/1/23", "KA01TX4201", 700);
@@ -915,11 +930,16 @@ TEST_F(EarlierCancellationsTest, NumbersThatAreOneReceiptByTheirGroupsAreNamedOn
          {"- Receipt No MYS/055 of RTO MYSORE, tax: MYS/055 for Registration No KA01TX4203 (Rs.1200/-), "
           "recorded as MYS/055/O; MYS/55 for Registration No KA01TX2002 (Rs.1300/-), recorded as MYS/55/O.",
           "- Receipt No HSN/7, fees paid there: HSN/7 of RTO HASSAN for Registration No KA01TX4205, purpose "
-          "39 (Rs.300/-); HSN/007 of RTO HASSAN for Registration No KA01TX4206, purpose 39 (Rs.400/-)."}) {
+          "39 (Rs.300/-); HSN/007 of RTO HASSAN for Registration No KA01TX4206, purpose 39 (Rs.400/-).",
+          "- Receipt No mys 92, fees paid there: mys 92 of RTO MYSORE for Registration No KA01TX4207, "
+          "purpose "
+          "39 (Rs.300/-); MYS-92 of RTO MYSORE for Registration No KA01TX4208, purpose 0 (Rs.600/-); MYS 092 "
+          "of RTO MYSORE for Registration No KA01TX4209, purpose 9 (Rs.300/-)."}) {
         EXPECT_TRUE(notes.contains(QLatin1String(line))) << notes.join('\n').toStdString();
         EXPECT_TRUE(told.contains(QLatin1String(line))) << told.toStdString();
     }
     EXPECT_FALSE(told.contains("- Receipt No MYS/1")) << told.toStdString();
+    EXPECT_FALSE(told.contains("93")) << told.toStdString();
     for (const char *table : {"OTH_OFF_PAYMENT", "OTH_OFF_PAYMENT_CANCEL"})
         EXPECT_EQ(rows(QLatin1String(table), "OFF_RCPT_FOLDED IS NULL"), 0) << table;
     EXPECT_EQ(rows("OTH_OFF_PAYMENT", "OFF_RCPT_FOLDED = 'HSN 7'"), 2);
