@@ -903,17 +903,40 @@ QStringList joinedPaymentsNamed(db::Connection &c, const QSet<QString> &foldedNu
         if (!named.contains(line))
             lines << line;
     }
-    for (const QList<Held> &rows : std::as_const(fees)) {
-        // One receipt's fees stand for one vehicle, each purpose once.
+    // The vehicles a tax payment's lines pay (one receipt may pay the tax of
+    // several, under one key).
+    const auto taxedVehicles = [&c](const QString &key) {
         QSet<QString> vehicles;
+        for (db::Recordset rs = c.query(QStringLiteral("SELECT R_REG_NO FROM RD_TAX WHERE RECP_NO = ? UNION "
+                                                       "SELECT R_REG_NO FROM ARD_TAX WHERE RECP_NO = ?"),
+                                        {key, key});
+             !rs.eof(); rs.moveNext())
+            vehicles << rs.text(QStringLiteral("R_REG_NO")).trimmed();
+        return vehicles;
+    };
+    for (auto it = fees.cbegin(); it != fees.cend(); ++it) {
+        const QList<Held> &rows = it.value();
+        // One receipt's fees stand for one vehicle, each purpose once; a
+        // receipt that paid the tax of several vehicles pays a fee of each
+        // of them, as the writers take it.
+        QSet<QString> vehicles;
+        QSet<QString> offices;
         QSet<int> purposes;
         bool purposeTwice = false;
         for (const Held &h : rows) {
             vehicles << h.vehicle;
+            offices << ReceiptNumber::foldedName(h.office);
             purposeTwice = purposeTwice || purposes.contains(h.purCd);
             purposes << h.purCd;
         }
-        if ((vehicles.size() < 2 && !purposeTwice) || !typedOtherwise(rows))
+        QSet<QString> taxed;
+        for (auto tax = taxes.cbegin(); tax != taxes.cend(); ++tax)
+            if (tax.key().section(QLatin1Char('\n'), 0, 0) == it.key() &&
+                (offices.contains(QString()) || offices.contains(tax.key().section(QLatin1Char('\n'), 1))))
+                for (const Held &h : tax.value())
+                    taxed.unite(taxedVehicles(h.key));
+        const bool vehiclesApart = taxed.isEmpty() ? vehicles.size() > 1 : !taxed.contains(vehicles);
+        if ((!vehiclesApart && !purposeTwice) || !typedOtherwise(rows))
             continue;
         QStringList each;
         for (const Held &h : rows)

@@ -63,6 +63,11 @@ QString ReceiptNumber::tag(const QString &caption, bool mayBeEmpty)
            (mayBeEmpty ? QStringLiteral(";Y") : QStringLiteral(";N"));
 }
 
+QString ReceiptNumber::lookUpTag(const QString &caption, bool mayBeEmpty)
+{
+    return caption + (mayBeEmpty ? QStringLiteral(";S;Y") : QStringLiteral(";S;N"));
+}
+
 QString ReceiptNumber::refusal(const QString &number, const QString &caption)
 {
     bool letterOrDigit = false;

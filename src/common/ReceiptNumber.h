@@ -5,10 +5,12 @@
 
 // A receipt number as people write it and mean it.
 //
-// Every box and every writer that takes a receipt number, this office's or
-// another office's, takes the same signs: letters, digits, the blank, "/" and
-// "-" (another office writes its numbers "MYS/55", "MYS-55" or "MYS 55").
-// Nothing else: no sign a record, a list or a statement would misread.
+// Every box and every writer that records a receipt number, this office's
+// or another office's, takes the same signs: letters, digits, the blank, "/"
+// and "-" (another office writes its numbers "MYS/55", "MYS-55" or "MYS 55").
+// Nothing else: no sign a record, a list or a statement would misread. A box
+// that only looks a stored receipt up takes every sign a key here may hold,
+// those an earlier program stored included (lookUpTag).
 //
 // Two numbers are one as people mean them when their groups of letters and
 // of digits agree in order: a number is split at every blank or sign and
@@ -23,6 +25,12 @@ QString tagType();
 // The validation tag of a receipt number's box: its caption, the type and
 // whether it may stay empty.
 QString tag(const QString &caption, bool mayBeEmpty = false);
+// The validation tag of a box that looks a stored receipt up by its number
+// or its key (receipt status, the cancellation): free text, so that a key
+// an earlier program wrote ("BLG.7/OB") can be typed as the office's notes
+// and receipt status name it; the box's key filter (Main::keyStoredReceipt)
+// keeps out the signs no program stored. Such a box records nothing.
+QString lookUpTag(const QString &caption, bool mayBeEmpty = false);
 // A number given to a writer with a sign a receipt number does not hold,
 // refused naming the sign and what a receipt number takes, or with no letter
 // or digit at all (empty, "-", "/": it folds to nothing, so no look-up would

@@ -417,11 +417,17 @@ QStringList taxTakenAsFeeNamed(db::Connection &connection)
     connection.execute(QStringLiteral("DROP TABLE IF EXISTS temp.TAX_TAKEN_AS_FEE"));
     if (lines.isEmpty())
         return {};
-    lines.prepend(QStringLiteral("Tax an earlier release took as a fee at \"Fee - Tax Related\" (it cleared "
-                                 "no period: no judge of tax "
-                                 "paid reads it, and the road tax counter asks the tax of those days in "
-                                 "full, or none where the vehicle "
-                                 "owes none; the upgrade refunds nothing and clears nothing):"));
+    // The roads the office has: the counter takes the tax; the fee money
+    // is given back by a cancellation only on the day it was taken.
+    lines.prepend(QStringLiteral(
+        "Tax an earlier release took as a fee at \"Fee - Tax Related\" (it cleared no period: no judge of "
+        "tax paid reads it, and the road tax counter asks the tax of those days in full, or none where the "
+        "vehicle owes none; the upgrade refunds nothing and clears nothing). Take the tax the vehicle owes "
+        "at "
+        "Tax > \"Road Tax - Collection\". A receipt taken today is cancelled at \"Cancellations - "
+        "Fee-Receipt\" with a reason, which takes its money out of the day's cash to be handed back; one of "
+        "an earlier day is refused there (\"Receipt of Previous Date\"), and no screen of this program "
+        "returns or credits its money: the office hands it back to the owner by its own accounts:"));
     return lines;
 }
 

@@ -7,8 +7,11 @@
 // in the office's notes, and running the steps again changes nothing.
 #include "DemoOfficeFixture.h"
 #include "TestDatabase.h"
+#include "common/Main.h"
 #include "common/OfficeSchema.h"
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+#include "register/fees/clsRegistrationFees.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "sqltexts.h"
 #include "taxengine/ClsTaxSlab.h"
@@ -506,18 +509,44 @@ TEST_F(TaxRestartUpgradeTest, TaxAnEarlierReleaseTookAsAFeeIsNamedAndPaysNoPerio
     const QString before = TestDatabase::everyRow();
 
     const QStringList notes = run({"0140_"});
-    EXPECT_EQ(notes,
-              (QStringList{
-                  "Tax an earlier release took as a fee at \"Fee - Tax Related\" (it cleared no period: no "
-                  "judge of tax paid reads it, and the road tax counter asks the tax of those days in "
-                  "full, or none where the vehicle owes none; the upgrade refunds nothing and clears "
-                  "nothing):",
-                  "Registration No KA01TX2001, additional tax: receipt F7002 of 11-Apr-2026, Rs.100.",
-                  "Registration No KA01TX2002, additional tax: receipt F7001 of 10-Apr-2026, Rs.100 and a "
-                  "fine of Rs.10 for 01-Apr-2026 to 30-Apr-2026."}));
+    EXPECT_EQ(
+        notes,
+        (QStringList{
+            "Tax an earlier release took as a fee at \"Fee - Tax Related\" (it cleared no period: no "
+            "judge of tax paid reads it, and the road tax counter asks the tax of those days in full, or "
+            "none where the vehicle owes none; the upgrade refunds nothing and clears nothing). Take the "
+            "tax the vehicle owes at Tax > \"Road Tax - Collection\". A receipt taken today is "
+            "cancelled at \"Cancellations - Fee-Receipt\" with a reason, which takes its money out of "
+            "the day's cash to be handed back; one of an earlier day is refused there (\"Receipt of "
+            "Previous Date\"), and no screen of this program returns or credits its money: the office "
+            "hands it back to the owner by its own accounts:",
+            "Registration No KA01TX2001, additional tax: receipt F7002 of 11-Apr-2026, Rs.100.",
+            "Registration No KA01TX2002, additional tax: receipt F7001 of 10-Apr-2026, Rs.100 and a "
+            "fine of Rs.10 for 01-Apr-2026 to 30-Apr-2026."}));
     EXPECT_TRUE(TestDatabase::everyRow() == before);
     EXPECT_EQ(TaxPaidUpTo::ofPurpose(QStringLiteral("ATAX_CLEAR"), QStringLiteral("KA01TX2002"), 59),
               additionalPaid);
     EXPECT_EQ(run({"0140_"}), notes);
     EXPECT_TRUE(TestDatabase::everyRow() == before);
+
+    // The roads the note names, walked: the receipt of an earlier day is
+    // refused at the fee receipt's cancellation, nothing moved; one of today
+    // is cancelled there, its lines gone from the day's cash.
+    const TestDatabase::AtCounter counter("CASHIER", {"mnuRcptCancel"}, QDate(2026, 12, 17));
+    const QString today = rt::formatDate(Main::serverDate());
+    EXPECT_EQ(clsRegistrationFees().cancelReceipt("F7002", "KA01TX2001", "TAX TAKEN AS A FEE", false, false,
+                                                  today, "CASHIER"),
+              "Receipt of Previous Date, You can not Cancel this Receipt.");
+    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = 'F7002'").toInt(), 1);
+    database->exec("UPDATE ACCOUNT SET RECP_DT = ? WHERE RECP_NO = 'F7001'", {Main::serverDate()});
+    EXPECT_EQ(clsRegistrationFees().cancelReceipt("F7001", "KA01TX2002", "TAX TAKEN AS A FEE", false, false,
+                                                  today, "CASHIER"),
+              "success");
+    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = 'F7001'").toInt(), 0);
+    EXPECT_EQ(
+        database
+            ->scalar(
+                "SELECT COUNT(*) FROM ACCOUNT_CANCEL WHERE RECP_NO = 'F7001' AND PUR_CD = 59 AND FEES = 100")
+            .toInt(),
+        1);
 }

@@ -3,6 +3,9 @@
 // print what it paid for), takes what every receipt number holds: letters,
 // digits, the blank, "/" and "-", typed or pasted ("MYS/55-A 7" as that
 // office wrote it), and refuses any other sign aloud, keeping what was typed.
+// A box that only looks a stored receipt up by its number or key takes the
+// signs an earlier program's counter stored besides ("BLG.7/OB"), and refuses
+// aloud those no program stored.
 #include "DemoRoad.h"
 
 #include <QClipboard>
@@ -19,6 +22,7 @@ struct ReceiptBoxCase
     const char *menuItem;
     const char *box; // a box, or a list that takes typing
     std::function<void(QWidget *)> prepare = {};
+    bool looksUp = false; // finds a stored receipt by its number or key
 };
 
 void PrintTo(const ReceiptBoxCase &c, std::ostream *os)
@@ -45,9 +49,9 @@ public:
             };
         };
         return {
-            {"FeeReceiptCancellation", "OFFICER", true, "mnuRcptCancel", "txtRcptNo"},
-            {"ReceiptStatus", "CLERK", false, "mnuRcptStatus", "txtRcptNo"},
-            {"DisposeReject", "ADMIN", false, "mnuDisposeRcpt", "txtRcptNo"},
+            {"FeeReceiptCancellation", "OFFICER", true, "mnuRcptCancel", "txtRcptNo", {}, true},
+            {"ReceiptStatus", "CLERK", false, "mnuRcptStatus", "txtRcptNo", {}, true},
+            {"DisposeReject", "ADMIN", false, "mnuDisposeRcpt", "txtRcptNo", {}, true},
             {"RoadTaxOtherOffice", "CASHIER", true, "mnuTaxCalc", "txtOffRcptNo",
              [choose](QWidget *screen) {
                  // The payment is chosen for a vehicle looked up.
@@ -66,7 +70,7 @@ public:
              choose("cboSection", "REGISTRATION/TAX/FITNESS")},
             {"RegistrationEntry", "CLERK", false, "mnuOwnDetails", "cboRcptNo"},
             {"FitnessEntry", "CLERK", false, "mnuComVehFitDtl", "txtRcptNo"},
-            {"CertificatePrint", "CLERK", false, "mnuPrintNewRC", "txtRegNo"},
+            {"CertificatePrint", "CLERK", false, "mnuPrintNewRC", "txtRegNo", {}, true},
             {"FitnessCertificatePrint", "CLERK", false, "mnuPrintFitCert", "txtRcptNo"},
         };
     }
@@ -110,8 +114,17 @@ TEST_P(ReceiptNumberBoxes, TakeLettersDigitsBlanksSlashAndHyphenTypedOrPastedAnd
         QTest::keyClicks(keys, "#");
         EXPECT_EQ(box->text(), "MYS/55-A 7") << "what was typed stays";
         ASSERT_EQ(messages.texts().size(), 1);
-        EXPECT_TRUE(messages.lastText().contains("takes letters, digits, the blank, \"/\" and \"-\" only"))
+        EXPECT_TRUE(messages.lastText().contains(
+            GetParam().looksUp ? "takes text without the signs # & ' + ` : ; < = > ? @"
+                               : "takes letters, digits, the blank, \"/\" and \"-\" only"))
             << messages.lastText().toStdString();
+        // A key an earlier counter's number gave, as the office's notes name it.
+        box->clear();
+        messages.clear();
+        QTest::keyClick(keys, Qt::Key_Home); // a new run of typing
+        QTest::keyClicks(keys, "blg.7/ob");
+        EXPECT_EQ(box->text(), GetParam().looksUp ? "BLG.7/OB" : "BLG");
+        EXPECT_EQ(messages.texts().size(), GetParam().looksUp ? 0 : 1);
         // Pasted over it, as a number copied from elsewhere.
         box->selectAll();
         QGuiApplication::clipboard()->setText(QStringLiteral("HSN-4/2024"));

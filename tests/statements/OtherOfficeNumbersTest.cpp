@@ -32,6 +32,7 @@
 #include "platform/runtime/Dates.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -658,6 +659,83 @@ TEST_F(EarlierCancellationsTest, ACancelledPaymentNoKeyIsFreeForIsNamedOnce)
     EXPECT_EQ(upgrade(), QStringList{}) << "brought forward again, named no more";
 }
 
+// An earlier program's counter took another office's number with any sign
+// but a few ("BLG.7"); brought forward, a cancelled payment under a key given
+// again moves to "BLG.7/OB", and the notes and receipt status tell to type
+// that key. Every box that looks a stored receipt up takes it as the note
+// writes it and finds the payment; a sign no program stored is refused
+// aloud, what was typed before it kept.
+TEST_F(EarlierCancellationsTest, AKeyWithASignAnEarlierCounterTookIsFoundWhereTheNotesSayToTypeIt)
+{
+    payElsewhere("BELAGAVI RTO", "BLG7", "KA01TX2002", 1200);
+    cancel("BLG7/O");
+    payElsewhere("BELAGAVI RTO", "BLG7", "KA01TX2002", 1200);
+    givenAgain("BLG7/O");
+    // The number as that counter took it.
+    const QVariantList typedThen{QStringLiteral("BLG7"), QStringLiteral("BLG.7")};
+    for (const char *table : {"RD_TAX", "RD_TAXPAID", "RD_TAX_CANCEL", "OTH_OFF_PAYMENT"})
+        database->exec(
+            QStringLiteral("UPDATE %1 SET RECP_NO = replace(RECP_NO, ?, ?)").arg(QLatin1String(table)),
+            typedThen);
+    database->exec("UPDATE TAX_CLEAR SET TCR_NO = replace(TCR_NO, ?, ?)", typedThen);
+    database->exec("UPDATE OTH_OFF_PAYMENT SET OFF_RCPT_NO = replace(OFF_RCPT_NO, ?, ?)", typedThen);
+    asAnEarlierProgramsOffice();
+    const QStringList notes = upgrade();
+    EXPECT_TRUE(notes.join('\n').contains("it now stands under the key BLG.7/OB."))
+        << notes.join('\n').toStdString();
+    ASSERT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'BLG.7/OB' AND R_REG_NO = 'KA01TX2002'"), 1);
+
+    // Receipt status, typed as people type, names the key; the key typed
+    // shows the cancelled payment.
+    frmTR_ReceiptStatus status;
+    status.show();
+    status.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&status));
+    status.txtRcptNo->setFocus();
+    QTest::keyClicks(status.txtRcptNo, "BLG 7");
+    EXPECT_TRUE(status.validateControl(status.txtRcptNo));
+    EXPECT_TRUE(status.lblRegnNo->text().contains("Receipt No BLG.7 of another office is recorded here as "
+                                                  "BLG.7/OB (cancelled): type BLG.7/OB to see it."))
+        << status.lblRegnNo->text().toStdString();
+    for (const char *key : {"BLG.7/OB", "blg.7/ob"}) {
+        status.txtRcptNo->clear();
+        QTest::keyClicks(status.txtRcptNo, QLatin1String(key));
+        EXPECT_EQ(status.txtRcptNo->text(), "BLG.7/OB");
+        EXPECT_TRUE(status.validateControl(status.txtRcptNo));
+        EXPECT_TRUE(status.lblRegnNo->text().startsWith("Registration No: KA01TX2002"))
+            << status.lblRegnNo->text().toStdString();
+        EXPECT_TRUE(status.lblRegnNo->text().contains("Cancelled")) << status.lblRegnNo->text().toStdString();
+    }
+    // A sign no program stored is refused aloud; what was typed stays.
+    status.txtRcptNo->clear();
+    messages.clear();
+    QTest::keyClicks(status.txtRcptNo, "BLG#");
+    QApplication::processEvents();
+    EXPECT_EQ(status.txtRcptNo->text(), "BLG");
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Receipt/Registration No takes text without the signs # & ' + ` : ; < = > ? @: the "
+                          "sign \"#\" was not taken."});
+    status.close();
+
+    // The cancellation takes the payment in force by its key.
+    frmCanRcpt cancelScreen;
+    cancelScreen.show();
+    cancelScreen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&cancelScreen));
+    cancelScreen.txtRcptNo->setFocus();
+    QTest::keyClicks(cancelScreen.txtRcptNo, "BLG.7/O");
+    EXPECT_EQ(cancelScreen.txtRcptNo->text(), "BLG.7/O");
+    cancelScreen.txtReason->setPlainText("WRONG VEHICLE");
+    messages.clear();
+    messages.answer(ui::Answer::Yes);
+    QTest::mouseClick(cancelScreen.cmdCancel, Qt::LeftButton);
+    EXPECT_TRUE(messages.lastText().endsWith(" has been cancelled."))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(rows("RD_TAX", "RECP_NO = 'BLG.7/O'"), 0);
+    EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'BLG.7/O' AND REASON = 'WRONG VEHICLE'"), 1);
+    EXPECT_EQ(rows("RD_TAX_CANCEL", "RECP_NO = 'BLG.7/OB'"), 1) << "the payment cancelled before stays apart";
+}
+
 // An earlier program (62d955f, version 81) gave a cancelled payment's key
 // again to the next payment of its number for the same vehicle: BELAGAVI
 // RTO's BLG7 of KA01TX2002 recorded, cancelled and recorded again; RTO
@@ -808,9 +886,24 @@ INSTANTIATE_TEST_SUITE_P(EveryVersion, KeysGivenAgainTest,
 // which was recorded wrongly), the number is refused to the same office again
 // in any spelling, and the officer cancels the wrong payment by typing the
 // number as the note names it. Numbers it joined that are two (MYS/1/23 and
-// MYS/12/3) are each found alone.
+// MYS/12/3) are each found alone. One receipt that paid the tax of two
+// vehicles (MYS/92) pays a fee of each, however each was typed, and is not
+// named; a fee of a third vehicle under it is.
 TEST_F(EarlierCancellationsTest, NumbersThatAreOneReceiptByTheirGroupsAreNamedOnceBroughtForward)
 {
+    ASSERT_EQ(refusal(save({text(taxLine("KA01TX4207", 1200)), text(taxLine("KA01TX4208", 1200))}, "O", {},
+                           tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/92", "02-Jun-2024", 2400}))),
+              "");
+    ASSERT_EQ(recordFeePaidElsewhere("KA01TX4208", "MYS-92", "RTO MYSORE", 0, 600), "success");
+    ASSERT_EQ(recordFeePaidElsewhere("KA01TX4207", "mys 92", "RTO MYSORE", 39, 300), "success");
+    ASSERT_EQ(recordFeePaidElsewhere("KA01TX4209", "MYS/94", "RTO MYSORE", 9, 300), "success");
+    // The third vehicle's fee as an earlier program took it: "MYS 092".
+    database->exec("UPDATE OTH_OFF_PAYMENT SET OFF_RCPT_NO = 'MYS 092' WHERE OFF_RCPT_NO = 'MYS/94'");
+    ASSERT_EQ(refusal(save({text(taxLine("KA01TX4210", 1200)), text(taxLine("KA01TX4211", 1200))}, "O", {},
+                           tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/93", "02-Jun-2024", 2400}))),
+              "");
+    ASSERT_EQ(recordFeePaidElsewhere("KA01TX4211", "MYS-93", "RTO MYSORE", 0, 600), "success");
+    ASSERT_EQ(recordFeePaidElsewhere("KA01TX4210", "mys 93", "RTO MYSORE", 39, 300), "success");
     payElsewhere("RTO MYSORE", "MYS/055", "KA01TX4203", 1200);
     payElsewhere("RTO MYSORE", "MYS/56", "KA01TX2002", 1300);
     payElsewhere("RTO MYSORE", "MYS/1/23", "KA01TX4201", 700);
@@ -837,11 +930,16 @@ TEST_F(EarlierCancellationsTest, NumbersThatAreOneReceiptByTheirGroupsAreNamedOn
          {"- Receipt No MYS/055 of RTO MYSORE, tax: MYS/055 for Registration No KA01TX4203 (Rs.1200/-), "
           "recorded as MYS/055/O; MYS/55 for Registration No KA01TX2002 (Rs.1300/-), recorded as MYS/55/O.",
           "- Receipt No HSN/7, fees paid there: HSN/7 of RTO HASSAN for Registration No KA01TX4205, purpose "
-          "39 (Rs.300/-); HSN/007 of RTO HASSAN for Registration No KA01TX4206, purpose 39 (Rs.400/-)."}) {
+          "39 (Rs.300/-); HSN/007 of RTO HASSAN for Registration No KA01TX4206, purpose 39 (Rs.400/-).",
+          "- Receipt No mys 92, fees paid there: mys 92 of RTO MYSORE for Registration No KA01TX4207, "
+          "purpose "
+          "39 (Rs.300/-); MYS-92 of RTO MYSORE for Registration No KA01TX4208, purpose 0 (Rs.600/-); MYS 092 "
+          "of RTO MYSORE for Registration No KA01TX4209, purpose 9 (Rs.300/-)."}) {
         EXPECT_TRUE(notes.contains(QLatin1String(line))) << notes.join('\n').toStdString();
         EXPECT_TRUE(told.contains(QLatin1String(line))) << told.toStdString();
     }
     EXPECT_FALSE(told.contains("- Receipt No MYS/1")) << told.toStdString();
+    EXPECT_FALSE(told.contains("93")) << told.toStdString();
     for (const char *table : {"OTH_OFF_PAYMENT", "OTH_OFF_PAYMENT_CANCEL"})
         EXPECT_EQ(rows(QLatin1String(table), "OFF_RCPT_FOLDED IS NULL"), 0) << table;
     EXPECT_EQ(rows("OTH_OFF_PAYMENT", "OFF_RCPT_FOLDED = 'HSN 7'"), 2);

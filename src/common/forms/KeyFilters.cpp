@@ -97,6 +97,17 @@ void keyNoQuote(int &keyAscii)
         keyAscii = upper(keyAscii);
 }
 
+void keyStoredReceipt(int &keyAscii)
+{
+    if (enterOrBackspace(keyAscii, false))
+        return;
+    if (isRefusedSign(keyAscii, false))
+        ui::refuseKey(keyAscii,
+                      focusedTakes(" takes text without the signs ") + QLatin1String(kRefusedSigns));
+    else
+        keyAscii = upper(keyAscii);
+}
+
 void keyNumeric(int &keyAscii, bool decimal)
 {
     if (enterOrBackspace(keyAscii, true) || isDigit(keyAscii))

@@ -23,6 +23,13 @@ void keyText(int &keyAscii, bool lowerCase = false);
 void keyAlpha(int &keyAscii);
 // Everything but the apostrophe, in capitals.
 void keyNoQuote(int &keyAscii);
+// A receipt number or key as this office holds it, written by today's
+// program or by an earlier one (whose counter took another office's number
+// with any sign but those below, the full stop among them): text without
+// # & ' + ` ; and : to @, the hyphen allowed, in capitals. For the boxes that
+// look a stored receipt up (with ReceiptNumber::lookUpTag); a box that
+// records a new number keeps ReceiptNumber's rule.
+void keyStoredReceipt(int &keyAscii);
 // Digits, and one full stop when decimal is set; Enter is cancelled.
 void keyNumeric(int &keyAscii, bool decimal);
 // A user id: as keyText, small letters kept, and no blank.

@@ -1,6 +1,7 @@
 #include "fees/forms/frmADM_DisposeReceipt.h"
 
 #include "common/Main.h"
+#include "common/OtherOfficeReceipt.h"
 #include "common/ReceiptNumber.h"
 #include "common/WriterGuard.h"
 #include "common/forms/FieldChecks.h"
@@ -63,7 +64,10 @@ frmADM_DisposeReceipt::frmADM_DisposeReceipt(QWidget *parent) : ui::Form(parent)
     auto *numberRow = new QHBoxLayout;
     auto *lblVehRcp = new QLabel(QStringLiteral("Receipt No/Challan No:"), this);
     lblVehRcp->setObjectName(QStringLiteral("lblVehRcp"));
-    txtRcptNo = textBox(this, "txtRcptNo", 17, ReceiptNumber::tag(QStringLiteral("Receipt No")));
+    // The number receipt status was asked for, whole: a key of any length
+    // and sign the program gives.
+    txtRcptNo = textBox(this, "txtRcptNo", std::max(17, OtherOfficeReceipt::longestKey()),
+                        ReceiptNumber::lookUpTag(QStringLiteral("Receipt No")));
     txtRcptNo->setEnabled(false);
     numberRow->addWidget(lblVehRcp);
     numberRow->addWidget(txtRcptNo);

@@ -5,6 +5,7 @@
 #include "common/OtherOfficeReceipt.h"
 #include "common/ReceiptNumber.h"
 #include "common/forms/FieldChecks.h"
+#include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 #include "postreg/forms/PostregControls.h"
@@ -88,9 +89,11 @@ frmCanRcpt::frmCanRcpt(QWidget *parent) : ui::Form(parent)
     setWindowTitle(QStringLiteral("Receipt Cancellation"));
     auto *layout = new QFormLayout(this);
     // Another office's number is typed as that office gave it ("MYS/55"),
-    // or by the key it stands under here, of any length the program gives.
+    // or by the key it stands under here, of any length the program gives
+    // and with any sign an earlier program kept in it.
     txtRcptNo = textBox(this, "txtRcptNo", std::max(17, OtherOfficeReceipt::longestKey()),
-                        ReceiptNumber::tag(QStringLiteral("Receipt No")));
+                        ReceiptNumber::lookUpTag(QStringLiteral("Receipt No")));
+    setKeyFilter(txtRcptNo, [](int &key) { Main::keyStoredReceipt(key); });
     txtReason = textArea(this, "txtReason", 100, QStringLiteral("Reason For Cancellation;S;N"));
     layout->addRow(QStringLiteral("Receipt No."), txtRcptNo);
     layout->addRow(QStringLiteral("Mention WHY the receipt was cancelled:"), txtReason);

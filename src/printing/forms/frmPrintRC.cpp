@@ -124,9 +124,11 @@ frmPrintRC::frmPrintRC(QWidget *parent) : ui::Form(parent)
     // A number typed replaces the one standing in the box.
     Main::selectTextOnEntry(txtRegNo);
     // A receipt number (another office's as it wrote it) or a vehicle's.
-    ui::setTag(txtRegNo, ReceiptNumber::tag(QStringLiteral("Receipt No"), true));
+    ui::setTag(txtRegNo, ReceiptNumber::lookUpTag(QStringLiteral("Receipt No"), true));
     setKeyFilter(txtRegNo, [](int &key) {
         Main::validateKey(key);
+        if (key >= ui::kKeySpace)
+            Main::keyStoredReceipt(key);
         key = Main::enterToTab(key);
     });
     setKeyFilter(txtNo, [](int &key) {

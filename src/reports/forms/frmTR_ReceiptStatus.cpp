@@ -6,6 +6,7 @@
 #include "common/OtherOfficeReceipt.h"
 #include "common/ReceiptNumber.h"
 #include "common/forms/FieldChecks.h"
+#include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 #include "fees/forms/frmADM_DisposeReceipt.h"
@@ -143,9 +144,10 @@ frmTR_ReceiptStatus::frmTR_ReceiptStatus(QWidget *parent) : ui::Form(parent)
     txtRcptNo->setObjectName(QStringLiteral("txtRcptNo"));
     // Another office's receipt is typed as that office gave it ("MYS/55"),
     // or by the key it is recorded under here ("MYS/55/OB"), of any length
-    // the program gives.
+    // the program gives, with any sign an earlier program kept in it.
     txtRcptNo->setMaxLength(std::max(17, OtherOfficeReceipt::longestKey()));
-    ui::setTag(txtRcptNo, ReceiptNumber::tag(QStringLiteral("Receipt/Registration No")));
+    ui::setTag(txtRcptNo, ReceiptNumber::lookUpTag(QStringLiteral("Receipt/Registration No")));
+    setKeyFilter(txtRcptNo, [](int &key) { Main::keyStoredReceipt(key); });
     numberRow->addWidget(lblVehRcp);
     numberRow->addWidget(txtRcptNo);
     layout->addLayout(numberRow);
