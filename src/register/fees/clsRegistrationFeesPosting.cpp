@@ -57,6 +57,29 @@ void requireEveryLineAmount(const clsRegistrationFees::FeeLines &lines,
                                                 feeColumn, fineColumn);
 }
 
+// A receipt takes each head once, as the fee screen lets a head be chosen
+// on one line only ("This Transaction you have already selected."): two
+// lines of one head would take one service twice (two fitness fees for one
+// test, two fees of one transfer). Of the lines, those the receipt records
+// (`recorded`) count.
+template <typename Recorded>
+void requireEachHeadOnce(const clsRegistrationFees::FeeLines &lines, int lineCount, Recorded recorded)
+{
+    QList<int> heads;
+    for (int i = 0; i < lineCount; ++i) {
+        const int code = lines.intFeeCodes[size_t(i)];
+        if (!recorded(code, lines.dblFees[size_t(i)], lines.dblFines[size_t(i)]))
+            continue;
+        if (heads.contains(code))
+            throw db::DbError(QStringLiteral("This Transaction you have already selected: %1 (purpose %2) "
+                                             "stands on two lines of the receipt, which takes each fee "
+                                             "once. Nothing was saved.")
+                                  .arg(FeeUse::purposeName(code))
+                                  .arg(code));
+        heads << code;
+    }
+}
+
 // A counter receipt is the logged-in cashier's, dated the server's day, and
 // the cash beside an instrument is an amount too (the instrument's own is
 // checked where it is recorded). Answers the day.
@@ -506,6 +529,9 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
                                     WriterGuard::Counter::Fee);
         const QDate today = requireCounterReceipt(p.strUserName, p.strRcptDt, p.dblCashAmt);
         requireEveryLineAmount(p.lines);
+        requireEachHeadOnce(p.lines, kFeeLines, [](int code, double fee, double fine) {
+            return lineGoesTo(code, fee, fine) != LineGoesTo::Nowhere;
+        });
         requireRenewalDue(p, today);
         const std::optional<FitnessFees::LatePenalty> penalty =
             requireFitnessFeeDue(p.strVehNo, p.lines, today);
@@ -619,6 +645,9 @@ QString clsRegistrationFees::updateManualAccount(const ManualPosting &p) const
         const QDate paidOn = WriterGuard::requirePastDate(
             p.strOthOffRcptDt, QStringLiteral("date of the other office's receipt"));
         requireEveryLineAmount(p.lines, money::kOtherOfficeAmount, money::kOtherOfficeFine);
+        // The service fee (the last line) is this office's and is not recorded.
+        requireEachHeadOnce(p.lines, kFeeLines - 1,
+                            [](int, double fee, double fine) { return fee > 0 || fine > 0; });
         if (const QString refusal =
                 ReceiptNumber::refusal(p.strOthOffRcptNo, QStringLiteral("Other Office Receipt No"));
             !refusal.isEmpty())
