@@ -899,31 +899,41 @@ TEST_F(FitnessFeesTest, TheCounterAndTheApprovalPriceTheDelayOfEveryOwnershipAli
 // 600 and 350, the validity having run out on 31-May-2024), recorded here:
 // its fine pays the delay of the test under it, as a fine taken here does
 // (by hand: 15 days to the test of 15-Jun, 350 due, 350 paid, 0 owed). The
-// same fee recorded without its fine owes the 350.
+// same fee recorded without its fine owes the 350. Its test failed and its
+// days run out, the fee taken here for the same delay is less by the 350.
 TEST_F(FitnessFeesTest, TheLateFeePaidAtAnotherOfficePaysTheDelayOfItsTest)
 {
-    for (const double fine : {350.0, 0.0}) {
-        SCOPED_TRACE(fine);
-        forgetFitnessFees();
-        database->exec("UPDATE OWNER SET FIT_DT = ? WHERE REGN_NO = ?", {QDate(2024, 5, 31), kTaxi});
-        clsRegistrationFees::ManualPosting posting;
-        posting.strVehNo = kTaxi;
-        posting.strOthOffRcptNo = QStringLiteral("MYS/77");
-        posting.strOthOffRcptDt = QStringLiteral("10-Jun-2024");
-        posting.strOthOffname = QStringLiteral("RTO MYSURU");
-        posting.strUserName = QStringLiteral("CASH1");
-        posting.strOpDate = rt::formatDate(day0());
-        posting.lines.dblFees[0] = 600;
-        posting.lines.dblFines[0] = fine;
-        TestDatabase::openCounters(QStringLiteral("CASH1"), {QStringLiteral("mnuFee2")});
-        ASSERT_EQ(clsRegistrationFees().updateManualAccount(posting), "success");
-        ASSERT_EQ(enterTest(kTaxi, QStringLiteral("MYS/77"), true), "success");
-        const std::optional<FitnessFees::LatePenalty> penalty =
-            FitnessFees::latePenalty(kTaxi, QStringLiteral("MYS/77"));
-        ASSERT_TRUE(penalty);
-        EXPECT_EQ(penalty->delay, 15);
-        EXPECT_EQ(penalty->due, 350);
-        EXPECT_EQ(penalty->paid(), qint64(fine));
-        EXPECT_EQ(penalty->owed(), 350 - qint64(fine));
+    for (const bool failed : {false, true}) {
+        for (const double fine : {350.0, 0.0}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(failed).arg(fine).toStdString());
+            forgetFitnessFees();
+            database->exec("UPDATE OWNER SET FIT_DT = ? WHERE REGN_NO = ?", {QDate(2024, 5, 31), kTaxi});
+            clsRegistrationFees::ManualPosting posting;
+            posting.strVehNo = kTaxi;
+            posting.strOthOffRcptNo = QStringLiteral("MYS/77");
+            posting.strOthOffRcptDt = QStringLiteral("10-Jun-2024");
+            posting.strOthOffname = QStringLiteral("RTO MYSURU");
+            posting.strUserName = QStringLiteral("CASH1");
+            posting.strOpDate = rt::formatDate(day0());
+            posting.lines.dblFees[0] = 600;
+            posting.lines.dblFines[0] = fine;
+            TestDatabase::openCounters(QStringLiteral("CASH1"), {QStringLiteral("mnuFee2")});
+            ASSERT_EQ(clsRegistrationFees().updateManualAccount(posting), "success");
+            ASSERT_EQ(enterTest(kTaxi, QStringLiteral("MYS 77"), !failed), "success");
+            if (failed) {
+                const std::optional<FitnessFees::FeePrice> price =
+                    FitnessFees::feePrice(kTaxi, QDate(2024, 9, 15));
+                ASSERT_TRUE(price);
+                EXPECT_EQ(price->passing, qint64(fine));
+                continue;
+            }
+            const std::optional<FitnessFees::LatePenalty> penalty =
+                FitnessFees::latePenalty(kTaxi, QStringLiteral("MYS 77"));
+            ASSERT_TRUE(penalty);
+            EXPECT_EQ(penalty->delay, 15);
+            EXPECT_EQ(penalty->due, 350);
+            EXPECT_EQ(penalty->paid(), qint64(fine));
+            EXPECT_EQ(penalty->owed(), 350 - qint64(fine));
+        }
     }
 }

@@ -601,6 +601,36 @@ QList<PenaltyLine> finesOfTheDelay(db::Connection &c, const QString &regnNo, con
             delayEndedBy(approved, fee.test, testFeeDay(c, vehicle, fee.test)) == ending)
             lines.append({fee.receipt, fee.test, fee.finePaise});
     }
+    // A fitness fee paid at another office with its late fee paid the days
+    // of its test's delay there as a fee's fine does here: one delay is paid
+    // once, wherever. Its number is matched as people mean it (the test
+    // names it as the clerk typed it); one disposed of here pays nothing.
+    QStringList disposed;
+    for (db::Recordset rs = c.query(QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE "
+                                                   "RTRIM(LTRIM(REGN_NO)) = ? AND PUR_CD IN (?, ?) AND "
+                                                   "VERIFIED_FLAG = 'R' AND VERIFIED_BY IS NOT NULL"),
+                                    {vehicle, kFitnessFee, kFitness});
+         RegisterSql::hasRow(rs); rs.moveNext())
+        disposed << ReceiptNumber::folded(rs.text(QStringLiteral("RCPT_NO")));
+    const QString own = ReceiptNumber::folded(testReceipt);
+    for (db::Recordset rs =
+             c.query(QStringLiteral("SELECT OFF_RCPT_NO, OFF_RCPT_FINE FROM OTH_OFF_PAYMENT WHERE "
+                                    "RTRIM(LTRIM(VEH_NO)) = ? AND PUR_CD = ? AND OFF_RCPT_FINE > 0 "
+                                    "ORDER BY OFF_RCPT_DT, OFF_RCPT_NO"),
+                     {vehicle, kFitnessFee});
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        const QString receipt = rs.text(QStringLiteral("OFF_RCPT_NO"));
+        const QString folded = ReceiptNumber::folded(receipt);
+        if (folded.isEmpty() || folded == own || disposed.contains(folded))
+            continue; // the test's own fee (its fine told apart), or disposed of
+        // Its test, approved, is named as the clerk typed the number.
+        QString test = receipt;
+        for (const auto &approvedTest : approved)
+            if (ReceiptNumber::folded(approvedTest.first) == folded)
+                test = approvedTest.first;
+        if (delayEndedBy(approved, test, testFeeDay(c, vehicle, receipt)) == ending)
+            lines.append({receipt, test, paise::of(rs.field(QStringLiteral("OFF_RCPT_FINE")).value())});
+    }
     return lines;
 }
 
