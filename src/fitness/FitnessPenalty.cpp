@@ -47,7 +47,7 @@ std::optional<Assessment> assess(db::Connection &c, const Test &test)
         charged = rt::roundHalfEven(fee.field(2).toDouble());
     }
     a.delay = rt::daysBetween(previous, test.inspected);
-    a.due = FitnessFees::penaltyDue(c, test.vhClass, a.delay, charged);
+    a.due = FitnessFees::penaltyDue(c, test.vehicle, test.vhClass, a.delay, charged);
     // Paid once for the delay: the fine and every late fee and penalty
     // counters took for a test of the same delay, by the approval's rule.
     FitnessFees::LatePenalty paid;

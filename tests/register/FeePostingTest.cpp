@@ -1,6 +1,27 @@
 #include "FeeRecordsFixture.h"
+#include "common/FeeUse.h"
+
+#include <functional>
 
 using FeePostingTest = FeeRecordsTest;
+
+namespace {
+
+// Fees paid at RTO MYSORE under the number on 01-Jun-2024, recorded here by
+// CASH1 on 15-Jun-2024, without lines.
+clsRegistrationFees::ManualPosting paidAtMysore(const QString &vehNo, const QString &number)
+{
+    clsRegistrationFees::ManualPosting p;
+    p.strVehNo = vehNo;
+    p.strOthOffRcptNo = number;
+    p.strOthOffRcptDt = "01-Jun-2024";
+    p.strOthOffname = "RTO MYSORE";
+    p.strUserName = "CASH1";
+    p.strOpDate = "15-Jun-2024";
+    return p;
+}
+
+} // namespace
 
 TEST_F(FeePostingTest, CashReceiptWritesOnlyItsPaidLines)
 {
@@ -179,6 +200,65 @@ TEST_F(FeePostingTest, ProvisionalNumberFee)
               1); // purpose 1 at 0 is not booked
 }
 
+// Every counter writer takes a head once on a receipt, as its screen lets a
+// head be chosen once: a second line of one head is refused naming it, and
+// nothing is written, no number taken. A second line the receipt does not
+// record (nothing paid) refuses nothing.
+TEST_F(FeePostingTest, EveryCounterWriterTakesAHeadOnce)
+{
+    addBook({}, 1, 1, 100, "CASH1", "2024-03-01");
+    const QString refusal =
+        QStringLiteral("Error: This Transaction you have already selected: %1 (purpose 55) stands on two "
+                       "lines of the receipt, which takes each fee once. Nothing was saved.")
+            .arg(FeeUse::purposeName(55));
+    const auto written = [this] {
+        return database
+            ->scalar("SELECT (SELECT COUNT(*) FROM ACCOUNT) || '|' || (SELECT COUNT(*) FROM OTH_OFF_PAYMENT) "
+                     "|| '|' || (SELECT SUM(CURRENT_NO) FROM RCPTNO_MAST)")
+            .toString();
+    };
+    const struct
+    {
+        const char *writer;
+        std::function<QString(double secondFee)> post;
+    } writers[] = {
+        {"counter",
+         [this](double second) {
+             return post("KA01AB1234", {{55, 300}, {55, second}});
+         }},
+        {"new-vehicle counter",
+         [this](double second) {
+             TestDatabase::actAs("CASH1", "mnuTmpRegFee");
+             clsRegistrationFees::QuorvelFeePosting p;
+             p.strVehNo = "KA01T0001";
+             p.strRcptDt = "15-Jun-2024";
+             p.strUserName = "CASH1";
+             p.intFeeCodes = {55, 55};
+             p.dblFees = {300, second};
+             p.dblFines = {0, 0};
+             return fees.UpdateQuorvelFee(p);
+         }},
+        {"paid elsewhere",
+         [this](double second) {
+             TestDatabase::actAs("CASH1", "mnuFee2");
+             clsRegistrationFees::ManualPosting p =
+                 paidAtMysore("KA01AB1234", QStringLiteral("MYS/%1").arg(second));
+             p.lines.intFeeCodes[0] = p.lines.intFeeCodes[1] = 55;
+             p.lines.dblFees[0] = 300;
+             p.lines.dblFees[1] = second;
+             return fees.updateManualAccount(p);
+         }},
+    };
+    for (const auto &w : writers) {
+        SCOPED_TRACE(w.writer);
+        const QString before = written();
+        EXPECT_EQ(w.post(300), refusal);
+        EXPECT_EQ(written(), before);
+        const QString answer = w.post(0);
+        EXPECT_FALSE(answer.startsWith(QLatin1String("Error"))) << answer.toStdString();
+    }
+}
+
 TEST(DraftListTest, ACodeBelongsOnlyWhenFramedByCommas)
 {
     const QList<QPair<QString, QList<qint64>>> cases = {
@@ -274,13 +354,8 @@ TEST_F(FeePostingTest, NoFeeWriterTakesAHeadOfTax)
                            "fine, and clears it, and asks none where the vehicle owes none. Nothing is "
                            "taken for it here."))
             << taken.toStdString();
-        clsRegistrationFees::ManualPosting elsewhere;
-        elsewhere.strVehNo = "KA01AB1234";
-        elsewhere.strOthOffRcptNo = QStringLiteral("MYS/%1").arg(head);
-        elsewhere.strOthOffRcptDt = "01-Jun-2024";
-        elsewhere.strOthOffname = "RTO MYSORE";
-        elsewhere.strUserName = "CASH1";
-        elsewhere.strOpDate = "15-Jun-2024";
+        clsRegistrationFees::ManualPosting elsewhere =
+            paidAtMysore("KA01AB1234", QStringLiteral("MYS/%1").arg(head));
         elsewhere.lines.intFeeCodes = {head, 0, 0, 0, 0, 0};
         elsewhere.lines.dblFines = {50, 0, 0, 0, 0, 0};
         EXPECT_EQ(fees.updateManualAccount(elsewhere), taken) << head;

@@ -7,6 +7,8 @@
 #include "DemoOfficeFixture.h"
 #include "DemoOfficeVehicles.h"
 #include "FitnessEntries.h"
+#include "common/FeeUse.h"
+#include "fitness/FitnessPenalty.h"
 #include "fitness/clsFitness.h"
 #include "register/vehicle/clsCheck.h"
 
@@ -382,15 +384,49 @@ TEST_F(FitnessFeesTest, TheEntryWritersTakeANewTestWithinTheReceiptsDays)
 // screen makes when the line is chosen or saved, and writes nothing: the
 // count of fees of one fitness, a vehicle not due (its fitness ending more
 // than 90 days ahead), a failed test's receipt that takes the retest, and a
-// test that waits.
+// test that waits; and a receipt of the counter's writers holding the fee on
+// two lines (the screen lets a head be chosen once).
 TEST_F(FitnessFeesTest, EveryFitnessFeeWriterRepeatsEveryRefusalOfTheFeeScreen)
 {
-    using Writer = std::function<QString()>;
+    // A writer, given the fee on one line or on two: its answer, or nothing
+    // where it takes no lines (one fee by itself).
+    using Writer = std::function<std::optional<QString>(bool twoLines)>;
     const QList<std::pair<const char *, Writer>> writers = {
-        {"counter", [] { return takeFee(kTaxi, day0()).remove(QStringLiteral("Error: ")); }},
+        {"counter",
+         [](bool twoLines) -> std::optional<QString> {
+             if (!twoLines)
+                 return takeFee(kTaxi, day0()).remove(QStringLiteral("Error: "));
+             clsRegistrationFees::AccountPosting fee;
+             fee.strVehNo = kTaxi;
+             fee.strRcptDt = rt::formatDate(day0());
+             fee.strUserName = QStringLiteral("CASHIER");
+             const std::optional<FitnessFees::FeePrice> price = FitnessFees::feePrice(kTaxi, day0());
+             for (const size_t line : {size_t(0), size_t(1)}) {
+                 fee.lines.dblFees[line] = double(price->fee);
+                 fee.lines.dblFines[line] = price->fine();
+             }
+             fee.fitnessPriced = price;
+             TestDatabase::openCounters(fee.strUserName);
+             return clsRegistrationFees().updateAccount(fee).remove(QStringLiteral("Error: "));
+         }},
         {"paid elsewhere",
-         [] { return recordFitnessFeePaidElsewhere(kTaxi, QStringLiteral("MYS/77")).remove("Error: "); }},
-        {"fitness fee receipt", [] {
+         [](bool twoLines) -> std::optional<QString> {
+             if (!twoLines)
+                 return recordFitnessFeePaidElsewhere(kTaxi, QStringLiteral("MYS/77")).remove("Error: ");
+             clsRegistrationFees::ManualPosting posting;
+             posting.strVehNo = kTaxi;
+             posting.strOthOffRcptNo = QStringLiteral("MYS/77");
+             posting.strOthOffRcptDt = rt::formatDate(day0().addDays(-5));
+             posting.strOthOffname = QStringLiteral("RTO MYSURU");
+             posting.strUserName = QStringLiteral("CASH1");
+             posting.strOpDate = rt::formatDate(day0());
+             posting.lines.dblFees[0] = posting.lines.dblFees[1] = 600;
+             TestDatabase::openCounters(QStringLiteral("CASH1"), {QStringLiteral("mnuFee2")});
+             return clsRegistrationFees().updateManualAccount(posting).remove("Error: ");
+         }},
+        {"fitness fee receipt", [](bool twoLines) -> std::optional<QString> {
+             if (twoLines)
+                 return std::nullopt;
              TestDatabase::openCounters(QStringLiteral("CASHIER"));
              return clsFitness()
                  .updateFitnessFee(kTaxi, QStringLiteral("MA3DEMO2101"), 52, 600, 50, false,
@@ -402,6 +438,7 @@ TEST_F(FitnessFeesTest, EveryFitnessFeeWriterRepeatsEveryRefusalOfTheFeeScreen)
     {
         const char *what;
         std::function<QString(TestDatabase &)> make; // the state; the refusal it makes
+        bool twoLines = false;
     } cases[] = {
         {"three fees of one fitness, stored as an earlier program stored them",
          [](TestDatabase &office) {
@@ -434,6 +471,13 @@ TEST_F(FitnessFeesTest, EveryFitnessFeeWriterRepeatsEveryRefusalOfTheFeeScreen)
                                    "First Complete those Receipt(s).")
                  .arg(receipt);
          }},
+        {"the fee on two lines of one receipt",
+         [](TestDatabase &) {
+             return QStringLiteral("This Transaction you have already selected: %1 (purpose 0) stands on "
+                                   "two lines of the receipt, which takes each fee once. Nothing was saved.")
+                 .arg(FeeUse::purposeName(FitnessFees::kFitnessFee));
+         },
+         true},
     };
     for (const auto &c : cases) {
         for (const auto &[name, write] : writers) {
@@ -453,7 +497,11 @@ TEST_F(FitnessFeesTest, EveryFitnessFeeWriterRepeatsEveryRefusalOfTheFeeScreen)
                     .toString();
             };
             const QString before = written();
-            EXPECT_EQ(write(), refusal);
+            const std::optional<QString> answer = write(c.twoLines);
+            if (!answer) {
+                continue;
+            }
+            EXPECT_EQ(*answer, refusal);
             EXPECT_EQ(written(), before);
         }
     }
@@ -791,6 +839,101 @@ TEST_F(FitnessFeesTest, AFeePricedAsARetestIsRefusedOnceTheDisapprovedTestIsAppr
                 << answers[1].toStdString();
             EXPECT_EQ(flag(first), "N");
             EXPECT_EQ(feesOfTheDay(), "400+0");
+        }
+    }
+}
+
+// One rule prices a delay's penalty for the counter and the approval: a
+// government vehicle (its ownership charged no late fine) pays the fixed 50
+// alone, any other owner 50 and the late fee. The taxi's fitness ran out 10
+// days before; the fee taken at the counter's price leaves nothing owed at
+// the approval (by hand: 50 due and paid; 350 = 50 + 300 due and paid), nor
+// as the upgrade's reading of waiting tests reckons it, and the test is
+// approved.
+TEST_F(FitnessFeesTest, TheCounterAndTheApprovalPriceTheDelayOfEveryOwnershipAlike)
+{
+    const struct
+    {
+        int ownerCd;
+        double fine; // at the counter, and due at the approval
+    } owners[] = {{5, 50}, {1, 350}};
+    for (const auto &o : owners) {
+        SCOPED_TRACE(o.ownerCd);
+        forgetFitnessFees();
+        database->exec("UPDATE OWNER SET OWNER_CD = ?, FIT_DT = ? WHERE REGN_NO = ?",
+                       {o.ownerCd, day0().addDays(-10), kTaxi});
+        const std::optional<FitnessFees::FeePrice> price = FitnessFees::feePrice(kTaxi, day0());
+        ASSERT_TRUE(price);
+        EXPECT_EQ(price->fee, 600);
+        EXPECT_EQ(price->fine(), o.fine);
+        clsRegistrationFees::AccountPosting fee;
+        fee.strVehNo = kTaxi;
+        fee.strRcptDt = rt::formatDate(day0());
+        fee.strUserName = QStringLiteral("CASHIER");
+        fee.lines.dblFees[0] = double(price->fee);
+        fee.lines.dblFines[0] = price->fine();
+        fee.fitnessPriced = price;
+        TestDatabase::openCounters(fee.strUserName);
+        const QString receipt = clsRegistrationFees().updateAccount(fee);
+        ASSERT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
+        ASSERT_EQ(enterTest(kTaxi, receipt, true), "success");
+        const std::optional<FitnessFees::LatePenalty> penalty = FitnessFees::latePenalty(kTaxi, receipt);
+        ASSERT_TRUE(penalty);
+        EXPECT_EQ(penalty->delay, 10);
+        EXPECT_EQ(penalty->due, qint64(o.fine));
+        EXPECT_EQ(penalty->owed(), 0);
+        bool read = false;
+        for (const FitnessPenalty::Waiting &w : FitnessPenalty::waiting(gCnn)) {
+            if (w.test.receipt == receipt && w.assessment) {
+                read = true;
+                EXPECT_EQ(w.assessment->due, qint64(o.fine));
+                EXPECT_EQ(w.assessment->pending(), 0);
+            }
+        }
+        EXPECT_TRUE(read);
+        EXPECT_EQ(approveTest(kTaxi, receipt), "Verified");
+    }
+}
+
+// A fitness fee paid late at another office with its late fee (10-Jun-2024,
+// 600 and 350, the validity having run out on 31-May-2024), recorded here:
+// its fine pays the delay of the test under it, as a fine taken here does
+// (by hand: 15 days to the test of 15-Jun, 350 due, 350 paid, 0 owed). The
+// same fee recorded without its fine owes the 350. Its test failed and its
+// days run out, the fee taken here for the same delay is less by the 350.
+TEST_F(FitnessFeesTest, TheLateFeePaidAtAnotherOfficePaysTheDelayOfItsTest)
+{
+    for (const bool failed : {false, true}) {
+        for (const double fine : {350.0, 0.0}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(failed).arg(fine).toStdString());
+            forgetFitnessFees();
+            database->exec("UPDATE OWNER SET FIT_DT = ? WHERE REGN_NO = ?", {QDate(2024, 5, 31), kTaxi});
+            clsRegistrationFees::ManualPosting posting;
+            posting.strVehNo = kTaxi;
+            posting.strOthOffRcptNo = QStringLiteral("MYS/77");
+            posting.strOthOffRcptDt = QStringLiteral("10-Jun-2024");
+            posting.strOthOffname = QStringLiteral("RTO MYSURU");
+            posting.strUserName = QStringLiteral("CASH1");
+            posting.strOpDate = rt::formatDate(day0());
+            posting.lines.dblFees[0] = 600;
+            posting.lines.dblFines[0] = fine;
+            TestDatabase::openCounters(QStringLiteral("CASH1"), {QStringLiteral("mnuFee2")});
+            ASSERT_EQ(clsRegistrationFees().updateManualAccount(posting), "success");
+            ASSERT_EQ(enterTest(kTaxi, QStringLiteral("MYS 77"), !failed), "success");
+            if (failed) {
+                const std::optional<FitnessFees::FeePrice> price =
+                    FitnessFees::feePrice(kTaxi, QDate(2024, 9, 15));
+                ASSERT_TRUE(price);
+                EXPECT_EQ(price->passing, qint64(fine));
+                continue;
+            }
+            const std::optional<FitnessFees::LatePenalty> penalty =
+                FitnessFees::latePenalty(kTaxi, QStringLiteral("MYS 77"));
+            ASSERT_TRUE(penalty);
+            EXPECT_EQ(penalty->delay, 15);
+            EXPECT_EQ(penalty->due, 350);
+            EXPECT_EQ(penalty->paid(), qint64(fine));
+            EXPECT_EQ(penalty->owed(), 350 - qint64(fine));
         }
     }
 }

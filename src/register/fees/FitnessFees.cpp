@@ -462,10 +462,9 @@ std::optional<FeePrice> feePrice(const QString &regnNo, const QDate &today)
 {
     const QString vehicle = regnNo.trimmed();
     db::Recordset row = gCnn.query(
-        QStringLiteral("SELECT VH_CLASS, VCH_CATG, FIT_DT AS VALID, OWNER_CD FROM OWNER WHERE REGN_NO = ?"),
-        {vehicle});
+        QStringLiteral("SELECT VH_CLASS, VCH_CATG, FIT_DT AS VALID FROM OWNER WHERE REGN_NO = ?"), {vehicle});
     if (!RegisterSql::hasRow(row))
-        row = gCnn.query(QStringLiteral("SELECT VH_CLASS, VCH_CATG, FIT_VAL AS VALID, NULL AS OWNER_CD FROM "
+        row = gCnn.query(QStringLiteral("SELECT VH_CLASS, VCH_CATG, FIT_VAL AS VALID FROM "
                                         "TEMP_OWNER_FEE WHERE REGN_NO = ?"),
                          {vehicle});
     if (!RegisterSql::hasRow(row))
@@ -476,11 +475,9 @@ std::optional<FeePrice> feePrice(const QString &regnNo, const QDate &today)
     price.certificate = certificateDue(vehicle);
     price.fee = categoryFee(price.category, price.certificate);
     if (price.validity.isValid()) {
-        const bool exempt =
-            CodeRules::kFineExemptOwner.names(row.field(QStringLiteral("OWNER_CD")).toLongLong());
-        price.lateFee =
-            clsRegistrationFees::lateFine(gCnn, kFitnessFee, row.field(QStringLiteral("VH_CLASS")).toInt(),
-                                          rt::daysBetween(price.validity, today), price.fee, exempt);
+        price.lateFee = clsRegistrationFees::lateFine(
+            gCnn, kFitnessFee, row.field(QStringLiteral("VH_CLASS")).toInt(),
+            rt::daysBetween(price.validity, today), price.fee, lateFineExempt(gCnn, vehicle));
     }
     if (price.lateFee > 0)
         price.passing = penaltyPassingOn(vehicle);
@@ -604,6 +601,36 @@ QList<PenaltyLine> finesOfTheDelay(db::Connection &c, const QString &regnNo, con
             delayEndedBy(approved, fee.test, testFeeDay(c, vehicle, fee.test)) == ending)
             lines.append({fee.receipt, fee.test, fee.finePaise});
     }
+    // A fitness fee paid at another office with its late fee paid the days
+    // of its test's delay there as a fee's fine does here: one delay is paid
+    // once, wherever. Its number is matched as people mean it (the test
+    // names it as the clerk typed it); one disposed of here pays nothing.
+    QStringList disposed;
+    for (db::Recordset rs = c.query(QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE "
+                                                   "RTRIM(LTRIM(REGN_NO)) = ? AND PUR_CD IN (?, ?) AND "
+                                                   "VERIFIED_FLAG = 'R' AND VERIFIED_BY IS NOT NULL"),
+                                    {vehicle, kFitnessFee, kFitness});
+         RegisterSql::hasRow(rs); rs.moveNext())
+        disposed << ReceiptNumber::folded(rs.text(QStringLiteral("RCPT_NO")));
+    const QString own = ReceiptNumber::folded(testReceipt);
+    for (db::Recordset rs =
+             c.query(QStringLiteral("SELECT OFF_RCPT_NO, OFF_RCPT_FINE FROM OTH_OFF_PAYMENT WHERE "
+                                    "RTRIM(LTRIM(VEH_NO)) = ? AND PUR_CD = ? AND OFF_RCPT_FINE > 0 "
+                                    "ORDER BY OFF_RCPT_DT, OFF_RCPT_NO"),
+                     {vehicle, kFitnessFee});
+         RegisterSql::hasRow(rs); rs.moveNext()) {
+        const QString receipt = rs.text(QStringLiteral("OFF_RCPT_NO"));
+        const QString folded = ReceiptNumber::folded(receipt);
+        if (folded.isEmpty() || folded == own || disposed.contains(folded))
+            continue; // the test's own fee (its fine told apart), or disposed of
+        // Its test, approved, is named as the clerk typed the number.
+        QString test = receipt;
+        for (const auto &approvedTest : approved)
+            if (ReceiptNumber::folded(approvedTest.first) == folded)
+                test = approvedTest.first;
+        if (delayEndedBy(approved, test, testFeeDay(c, vehicle, receipt)) == ending)
+            lines.append({receipt, test, paise::of(rs.field(QStringLiteral("OFF_RCPT_FINE")).value())});
+    }
     return lines;
 }
 
@@ -670,8 +697,9 @@ std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &tes
     p.regnNo = regnNo.trimmed();
     p.testReceipt = testReceipt;
     // The fee the receipt charged, and the fine it took: this office's line,
-    // else the payment recorded from another office, whose fine was no
-    // money of this office's.
+    // else the payment recorded from another office, whose fine paid the
+    // delay there as a fine taken here does (one delay is paid once,
+    // wherever).
     const db::Recordset own = gCnn.query(
         QStringLiteral("SELECT FEES, FINE, RECP_DT, VH_CLASS FROM FITNESS_FEE WHERE RECP_NO = ? AND "
                        "RTRIM(LTRIM(F_REG_NO)) = ?"),
@@ -684,11 +712,14 @@ std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &tes
     } else {
         const ReceiptNumber::Match number = ReceiptNumber::matching(testReceipt);
         const db::Recordset other =
-            gCnn.query(QStringLiteral("SELECT OFF_RCPT_AMT FROM OTH_OFF_PAYMENT WHERE %1 AND PUR_CD = 0 AND "
-                                      "RTRIM(LTRIM(VEH_NO)) = ?")
+            gCnn.query(QStringLiteral("SELECT OFF_RCPT_AMT, OFF_RCPT_FINE FROM OTH_OFF_PAYMENT WHERE %1 AND "
+                                      "PUR_CD = 0 AND RTRIM(LTRIM(VEH_NO)) = ?")
                            .arg(number.condition),
                        {number.value, p.regnNo});
-        p.fee = RegisterSql::hasRow(other) ? whole(other.value(QStringLiteral("OFF_RCPT_AMT"))) : 0;
+        if (RegisterSql::hasRow(other)) {
+            p.fee = whole(other.value(QStringLiteral("OFF_RCPT_AMT")));
+            p.finePaid = wholeFine(other.value(QStringLiteral("OFF_RCPT_FINE")));
+        }
     }
     // The test under the receipt: waiting, else live.
     db::Recordset test =
@@ -716,16 +747,27 @@ std::optional<LatePenalty> latePenalty(const QString &regnNo, const QString &tes
     if (!p.previous.isValid() || !p.tested.isValid())
         return std::nullopt;
     p.delay = rt::daysBetween(p.previous, p.tested);
-    p.due = penaltyDue(gCnn, p.vhClass, p.delay, p.fee);
+    p.due = penaltyDue(gCnn, p.regnNo, p.vhClass, p.delay, p.fee);
     p.takenPaise = paiseOf(finesOfTheDelay(p.regnNo, testReceipt));
     return p;
 }
 
-qint64 penaltyDue(db::Connection &connection, int vhClass, qint64 delay, qint64 fee)
+qint64 penaltyDue(db::Connection &connection, const QString &regnNo, int vhClass, qint64 delay, qint64 fee)
 {
-    return delay <= 0 ? 0
-                      : rt::roundHalfEven(clsRegistrationFees::lateFine(connection, kFitnessFee, vhClass,
-                                                                        delay, fee, false));
+    return delay <= 0
+               ? 0
+               : rt::roundHalfEven(clsRegistrationFees::lateFine(connection, kFitnessFee, vhClass, delay, fee,
+                                                                 lateFineExempt(connection, regnNo)));
+}
+
+bool lateFineExempt(db::Connection &connection, const QString &regnNo)
+{
+    // A vehicle not in the register yet (an applicant's fee) is no government
+    // vehicle of the register's.
+    const db::Recordset owner =
+        connection.query(QStringLiteral("SELECT OWNER_CD FROM OWNER WHERE REGN_NO = ?"), {regnNo.trimmed()});
+    return RegisterSql::hasRow(owner) && !owner.field(0).isNull() &&
+           CodeRules::kFineExemptOwner.names(owner.field(0).toLongLong());
 }
 
 qint64 wholeFine(const QVariant &fine)

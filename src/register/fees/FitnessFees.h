@@ -266,9 +266,15 @@ QList<PenaltyLine> finesOfTheDelay(db::Connection &connection, const QString &re
 QString delayEndedByApproval(const QString &regnNo, const QString &testReceipt);
 // The penalty's rule in whole rupees, for every reader of it: the penalty of
 // a delay (50 and the late fee of purpose 0 for the class, reckoned on the
-// fee charged), taken to the nearest whole number, halves to the even one, 0
-// for no delay; and the fine a fee receipt took (its FINE) as a whole number.
-qint64 penaltyDue(db::Connection &connection, int vhClass, qint64 delay, qint64 fee);
+// fee charged; the fixed 50 alone for a vehicle whose ownership the counters
+// charge no late fine, lateFineExempt), taken to the nearest whole number,
+// halves to the even one, 0 for no delay; and the fine a fee receipt took
+// (its FINE) as a whole number.
+qint64 penaltyDue(db::Connection &connection, const QString &regnNo, int vhClass, qint64 delay, qint64 fee);
+// Whether the register holds the vehicle under an ownership the fee counters
+// charge no late fine (a government vehicle): its fitness fee, and the
+// penalty of its delay at the approval, take the fixed 50 alone.
+bool lateFineExempt(db::Connection &connection, const QString &regnNo);
 qint64 wholeFine(const QVariant &fine);
 // The penalty of the vehicle's test under the fee receipt (waiting, or live
 // under it): nothing when the receipt is no fitness fee of the vehicle, or no

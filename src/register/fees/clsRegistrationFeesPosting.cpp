@@ -57,6 +57,22 @@ void requireEveryLineAmount(const clsRegistrationFees::FeeLines &lines,
                                                 feeColumn, fineColumn);
 }
 
+// A receipt takes each head once, as the fee screens let a head be chosen
+// on one line only ("This Transaction you have already selected."): two
+// lines of one head would take one service twice (two fitness fees for one
+// test, two fees of one transfer). Given the heads of the lines the receipt
+// records, in order.
+void requireEachHeadOnce(const QList<int> &recordedHeads)
+{
+    for (qsizetype i = 1; i < recordedHeads.size(); ++i)
+        if (const int code = recordedHeads[i]; recordedHeads.first(i).contains(code))
+            throw db::DbError(QStringLiteral("This Transaction you have already selected: %1 (purpose %2) "
+                                             "stands on two lines of the receipt, which takes each fee "
+                                             "once. Nothing was saved.")
+                                  .arg(FeeUse::purposeName(code))
+                                  .arg(code));
+}
+
 // A counter receipt is the logged-in cashier's, dated the server's day, and
 // the cash beside an instrument is an amount too (the instrument's own is
 // checked where it is recorded). Answers the day.
@@ -506,6 +522,12 @@ QString clsRegistrationFees::updateAccount(const AccountPosting &p) const
                                     WriterGuard::Counter::Fee);
         const QDate today = requireCounterReceipt(p.strUserName, p.strRcptDt, p.dblCashAmt);
         requireEveryLineAmount(p.lines);
+        QList<int> heads;
+        for (int i = 0; i < kFeeLines; ++i)
+            if (lineGoesTo(p.lines.intFeeCodes[i], p.lines.dblFees[i], p.lines.dblFines[i]) !=
+                LineGoesTo::Nowhere)
+                heads << p.lines.intFeeCodes[i];
+        requireEachHeadOnce(heads);
         requireRenewalDue(p, today);
         const std::optional<FitnessFees::LatePenalty> penalty =
             requireFitnessFeeDue(p.strVehNo, p.lines, today);
@@ -619,6 +641,13 @@ QString clsRegistrationFees::updateManualAccount(const ManualPosting &p) const
         const QDate paidOn = WriterGuard::requirePastDate(
             p.strOthOffRcptDt, QStringLiteral("date of the other office's receipt"));
         requireEveryLineAmount(p.lines, money::kOtherOfficeAmount, money::kOtherOfficeFine);
+        // The lines recorded: the service fee (the last line) is this
+        // office's and is not.
+        QList<int> purposes;
+        for (int i = 0; i < kFeeLines - 1; ++i)
+            if (p.lines.dblFees[i] > 0 || p.lines.dblFines[i] > 0)
+                purposes << p.lines.intFeeCodes[i];
+        requireEachHeadOnce(purposes);
         if (const QString refusal =
                 ReceiptNumber::refusal(p.strOthOffRcptNo, QStringLiteral("Other Office Receipt No"));
             !refusal.isEmpty())
@@ -634,10 +663,6 @@ QString clsRegistrationFees::updateManualAccount(const ManualPosting &p) const
             throw db::DbError(QStringLiteral("The late penalty of a fitness test is taken at this office's "
                                              "counter; nothing was saved."));
         // Another office's receipt pays once, its number as people mean it.
-        QList<int> purposes;
-        for (int i = 0; i < kFeeLines - 1; ++i)
-            if (p.lines.dblFees[i] > 0 || p.lines.dblFines[i] > 0)
-                purposes << p.lines.intFeeCodes[i];
         if (const QString refusal = OtherOfficeReceipt::feeRecordingRefusal(
                 p.strOthOffRcptNo, p.strOthOffname, p.strVehNo, purposes);
             !refusal.isEmpty())
@@ -671,8 +696,13 @@ QString clsRegistrationFees::UpdateQuorvelFee(QuorvelFeePosting &p) const
         db::Transaction transaction(gCnn);
         WriterGuard::requireCashier({QStringLiteral("mnuTmpRegFee")}, WriterGuard::Counter::Fee);
         const QDate today = requireCounterReceipt(p.strUserName, p.strRcptDt, p.dblCashAmt);
-        for (qsizetype i = 0; i < p.intFeeCodes.size(); ++i)
+        QList<int> heads;
+        for (qsizetype i = 0; i < p.intFeeCodes.size(); ++i) {
             requireLineAmounts(p.intFeeCodes[i], p.dblFees.value(i), p.dblFines.value(i));
+            if (p.intFeeCodes[i] != 0 && (p.dblFees.value(i) > 0 || p.dblFines.value(i) > 0))
+                heads << p.intFeeCodes[i];
+        }
+        requireEachHeadOnce(heads);
         const QString rcptNo = getNewMloRcpt(p.strUserName);
         if (isNumberMarker(rcptNo))
             return rcptNo;
