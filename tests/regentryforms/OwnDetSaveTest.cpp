@@ -1510,6 +1510,14 @@ TEST_F(OwnDetSaveTest, ATransferIsEnteredWithASaleDateWhoseLateFeeItsReceiptPaid
     const QString owesE1001 =
         QStringLiteral("owes a late fee of Rs. 1100: the cashier takes the Rs. 1100 still "
                        "owed at \"Fee - Registered Vehicles\"");
+    // A later sale would leave a late fee standing for a sale that owed none:
+    // the receipt is cancelled, or disposed of, and the fee taken again on it.
+    const QString owesLess =
+        QStringLiteral(
+            "Receipt D2001 priced the transfer's late fee of Rs. 1100 on the sale date %1, and the sale "
+            "date %2 owes a late fee of Rs. 0: a transfer is recorded with the sale its late fee was "
+            "priced on. Enter the sale date %1; or, where the vehicle was sold on %2, ")
+            .arg(rt::formatDate(day.addDays(-21)), rt::formatDate(day.addDays(-10)));
     const struct
     {
         const char *name;
@@ -1519,7 +1527,7 @@ TEST_F(OwnDetSaveTest, ATransferIsEnteredWithASaleDateWhoseLateFeeItsReceiptPaid
         QString told; // empty: taken
     } cases[] = {
         {"the date priced, with its late fee", "D2001", "KA01MA1002", day.addDays(-21), {}},
-        {"a later sale, owing less than was paid", "D2001", "KA01MA1002", day.addDays(-10), {}},
+        {"a later sale, owing less than was paid", "D2001", "KA01MA1002", day.addDays(-10), owesLess},
         {"an earlier sale, owing what was paid", "D2001", "KA01MA1002", day.addDays(-100), {}},
         {"a sale after the transfer", "D2001", "KA01MA1002", day.addDays(1), afterTheTransfer},
         {"the date priced, no late fee", "E1001", "KA01MA1003", day, {}},
@@ -1529,10 +1537,11 @@ TEST_F(OwnDetSaveTest, ATransferIsEnteredWithASaleDateWhoseLateFeeItsReceiptPaid
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString told = refusal(c.receipt, c.vehicle, c.sold);
-        if (c.told.isEmpty())
+        if (c.told.isEmpty()) {
             EXPECT_EQ(told.toStdString(), "");
-        else
+        } else {
             EXPECT_TRUE(told.contains(c.told)) << told.toStdString();
+        }
     }
     EXPECT_TRUE(
         refusal("E1001", "KA01MA1003", day.addDays(-15))
