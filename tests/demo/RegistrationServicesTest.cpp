@@ -1100,9 +1100,8 @@ TEST_F(RegistrationServices, ASurrenderedCarrierOwingTaxPaysItAndIsReleased)
             shown().contains(QStringLiteral("Vehicle %1: Tax is not clear: its road tax is paid up to %2")
                                  .arg(vehicle, rt::formatDate(paidUpTo[vehicle]))) &&
             shown().contains(
-                QStringLiteral("Until then RELEASE OF RC, paid on this receipt, waits: its entry "
-                               "or its approval is refused, and no certificate of it is printed. "
-                               "Take the fee now all the same?")))
+                QStringLiteral("Until then, of what this receipt pays: RELEASE OF RC: it is refused at "
+                               "Registration > \"Cancellation of RC\". Take the fee now all the same?")))
             << shown().toStdString();
 
         // The release waits for the tax, and only for the tax.
@@ -1644,9 +1643,10 @@ TEST_F(RegistrationServices, AConversionPaidWhileTheTaxIsBehindIsEnteredOnceTheC
         messages.texts().value(0),
         QStringLiteral("Vehicle KA01TX2002: Tax is not clear: its road tax is paid up to %1, and the road "
                        "tax counter (Tax > \"Road Tax - Collection\") asks it from %2: once it is "
-                       "collected there, the transaction goes on. Until then CONVERSION OF VEHICLE, paid "
-                       "on this receipt, waits: its entry or its approval is refused, and no certificate of "
-                       "it is printed. Take the fee now all the same?")
+                       "collected there, the transaction goes on. Until then, of what this receipt pays: "
+                       "CONVERSION OF VEHICLE: its entry at Registration > \"Transaction Data Entry(New)\" "
+                       "and the approval of it are refused, and no certificate of registration (Print > "
+                       "\"Certificates\" > \"R.C. /Tax Card\") is printed. Take the fee now all the same?")
             .arg(rt::formatDate(paidUpTo), rt::formatDate(paidUpTo.addDays(1))));
     logOff();
 
