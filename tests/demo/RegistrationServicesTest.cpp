@@ -612,7 +612,7 @@ TEST_F(RegistrationServices, EachServiceIsEnteredByTheClerkAndApprovedByTheOffic
                     {"txtTransfer(8)", "BENGALURU"},
                     {"txtTransfer(9)", "560010"}});
         pick(s, "cboTransfer(1)", "SALE");
-        typeDate(s, "txtTransfer(13)", made.addDays(-1));
+        typeDate(s, "txtTransfer(13)", made);
         type(s, "txtTransfer(15)", "SOLD");
     });
     enter(QStringLiteral("E4402"), [](QWidget *s) {

@@ -853,14 +853,16 @@ double owed(const PricedTransfer &transfer, const QDate &sold)
 namespace {
 
 // Why the entry or approval may not record the sale date `sold`, which owes
-// the late fee `due`, less than this office's fee took: no late fee stands
-// for a sale that owed less. A date that owes the late fee paid is the sale
-// the counter priced as far as money goes (a day's correction within the
-// days that owe none is no fee taken again). Another office's payment,
-// priced there, is judged by what it paid.
+// the late fee `due` (no more than was paid), for a transfer whose fee this
+// office took: the sale recorded is one the counter priced the late fee on,
+// that late fee the one paid, so that no late fee stands for a sale that
+// owed less. A fee that kept no date is judged by the late fee it paid.
+// Another office's payment, priced there, is judged by what it paid.
 QString pricedRefusal(const PricedTransfer &transfer, const QDate &sold, qint64 due, Step step)
 {
-    if (!transfer.office.isEmpty() || due >= transfer.finePaidPaise)
+    if (!transfer.office.isEmpty())
+        return {};
+    if (due == transfer.finePaidPaise && (transfer.priced.isEmpty() || transfer.priced.contains(sold)))
         return {};
     // The dates whose late fee is the one paid: the sale the fee was priced for.
     QList<QDate> paidFor;
