@@ -168,6 +168,7 @@ std::optional<Certificate> prepare(const QString &strRcptNo, const PenaltyQuesti
         }
         const db::Recordset owner = registration.getAllOwnerDetails(cert.regnText, QString(), false);
         if (!owner.eof() && owner.text(QStringLiteral("TAX_OPT")) != QLatin1String("E") &&
+            !Main::taxWaits(FitnessFees::kFitnessFee).certificate.isEmpty() &&
             !clsCheck().chkTaxClear(cert.regnText, Main::getServerDate())) {
             ui::exclamation(QStringLiteral("The vehicle has not paid tax as yet") +
                             Main::taxRoad(cert.regnText, Main::getServerDate()) + QLatin1Char('.'));

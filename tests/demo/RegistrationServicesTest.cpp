@@ -88,6 +88,34 @@ protected:
         paid.lines.dblFees[0] = amount;
         ASSERT_EQ(clsRegistrationFees().updateManualAccount(paid), "success");
     }
+    // The logged-in cashier takes KA01MA<digits>'s transfer at "Fee -
+    // Registered Vehicles" on the sale date, the fine set when one is given
+    // (the box takes whole rupees from the keys: a fine with paise is set as
+    // the line holds it): the receipt (empty when none was issued), and the
+    // fee and fine the line proposed.
+    QString takeTransferFee(const QString &digits, const QDate &sold, const QString &fine, QString &proposed)
+    {
+        QString receipt;
+        messages.clear();
+        choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
+            auto *fee = qobject_cast<frmFee2 *>(screen);
+            ASSERT_NE(fee, nullptr);
+            type(screen, "txtVehNo", QStringLiteral("KA01MA"));
+            type(screen, "txtVehNONum", digits);
+            ASSERT_TRUE(pick(fee->cboFee1[0], QStringLiteral("TRANSFER OF OWNERSHIP")))
+                << shown().toStdString();
+            typeDate(fee->txtSaleDt, sold);
+            proposed = fee->txtFeeAmt1[0]->text() + "+" + fee->txtFine1[0]->text();
+            if (!fine.isEmpty())
+                fee->txtFine1[0]->setText(fine);
+            messages.answer(ui::Answer::Yes); // Enter the name of the person TRANSFERRED to ...
+            messages.answer(ui::Answer::Yes); // You have to pay Rs. ..., continue?
+            messages.answer(ui::Answer::Yes); // Click Yes if paper is set for printing
+            click(screen, "cmdSave");
+            receipt = fee->lblPmtNo->text().section(QLatin1Char(' '), -1);
+        });
+        return receipt;
+    }
     // The clerk's transfer panel: ASHOK HEGDE buys the vehicle (the sale date
     // left as the screen proposes it).
     static void transferPanel(QWidget *s)
@@ -584,7 +612,7 @@ TEST_F(RegistrationServices, EachServiceIsEnteredByTheClerkAndApprovedByTheOffic
                     {"txtTransfer(8)", "BENGALURU"},
                     {"txtTransfer(9)", "560010"}});
         pick(s, "cboTransfer(1)", "SALE");
-        typeDate(s, "txtTransfer(13)", made.addDays(-1));
+        typeDate(s, "txtTransfer(13)", made);
         type(s, "txtTransfer(15)", "SOLD");
     });
     enter(QStringLiteral("E4402"), [](QWidget *s) {
@@ -1072,9 +1100,8 @@ TEST_F(RegistrationServices, ASurrenderedCarrierOwingTaxPaysItAndIsReleased)
             shown().contains(QStringLiteral("Vehicle %1: Tax is not clear: its road tax is paid up to %2")
                                  .arg(vehicle, rt::formatDate(paidUpTo[vehicle]))) &&
             shown().contains(
-                QStringLiteral("Until then RELEASE OF RC, paid on this receipt, waits: its entry "
-                               "or its approval is refused, and no certificate of it is printed. "
-                               "Take the fee now all the same?")))
+                QStringLiteral("Until then, of what this receipt pays: RELEASE OF RC: it is refused at "
+                               "Registration > \"Cancellation of RC\". Take the fee now all the same?")))
             << shown().toStdString();
 
         // The release waits for the tax, and only for the tax.
@@ -1616,9 +1643,10 @@ TEST_F(RegistrationServices, AConversionPaidWhileTheTaxIsBehindIsEnteredOnceTheC
         messages.texts().value(0),
         QStringLiteral("Vehicle KA01TX2002: Tax is not clear: its road tax is paid up to %1, and the road "
                        "tax counter (Tax > \"Road Tax - Collection\") asks it from %2: once it is "
-                       "collected there, the transaction goes on. Until then CONVERSION OF VEHICLE, paid "
-                       "on this receipt, waits: its entry or its approval is refused, and no certificate of "
-                       "it is printed. Take the fee now all the same?")
+                       "collected there, the transaction goes on. Until then, of what this receipt pays: "
+                       "CONVERSION OF VEHICLE: its entry at Registration > \"Transaction Data Entry(New)\" "
+                       "and the approval of it are refused, and no certificate of registration (Print > "
+                       "\"Certificates\" > \"R.C. /Tax Card\") is printed. Take the fee now all the same?")
             .arg(rt::formatDate(paidUpTo), rt::formatDate(paidUpTo.addDays(1))));
     logOff();
 
@@ -2365,7 +2393,9 @@ INSTANTIATE_TEST_SUITE_P(
 // sale date), the clerk enters that date, the officer approves, and the
 // register holds the sale sixty days before the transfer. The same holds when
 // the clerk first entered the transfer with the date priced (its fee used by
-// that entry) and corrects it before the officer's decision.
+// that entry) and corrects it before the officer's decision; the officer,
+// asked to approve that first entry once the earlier sale's late fee is paid,
+// is refused and told the correction.
 class TransferSaleDateRoad : public RegistrationServices, public ::testing::WithParamInterface<bool>
 {
 public:
@@ -2463,6 +2493,32 @@ TEST_P(TransferSaleDateRoad, ATransferPricedOnOneSaleDateIsEnteredWithAnotherOnl
     EXPECT_EQ(number("SELECT SUM(FEES) FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = 39", {vehicle}), 2200);
     logOff();
 
+    // The entry of the day priced first is not approved now that the late
+    // fee of the earlier sale is paid: the officer is told the correction.
+    if (enteredFirst) {
+        ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+        messages.clear();
+        work(QStringLiteral("mnuGrntAprov"),
+             {[&](QWidget *list) { type(list, "txtRcptNo", QStringLiteral("E1001")); },
+              [](QWidget *screen) {
+                  click(screen, "optVerified");
+                  click(screen, "cmdSave");
+              },
+              [](QWidget *) {}});
+        EXPECT_TRUE(shown().contains(
+            QStringLiteral(
+                "Receipt E1001 priced the transfer's late fee of Rs. %1 on the sale date %2, and the "
+                "sale date %3 owes a late fee of Rs. 0: a transfer is recorded with the sale its late "
+                "fee was priced on. The officer disapproves the entry and the clerk corrects its sale "
+                "date to %2 at \"Transaction Data Entry(New)\"")
+                .arg(lateFee)
+                .arg(rt::formatDate(sold), rt::formatDate(made))))
+            << shown().toStdString();
+        EXPECT_EQ(number("SELECT COUNT(*) FROM VERIFY_DTLS WHERE RCPT_NO = 'E1001' AND VERIFIED_FLAG = 'Y'"),
+                  0);
+        logOff();
+    }
+
     // Entered with the day it was sold, approved: the register holds it.
     ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
     messages.clear();
@@ -2481,6 +2537,83 @@ TEST_P(TransferSaleDateRoad, ATransferPricedOnOneSaleDateIsEnteredWithAnotherOnl
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, TransferSaleDateRoad, ::testing::Bool(), TransferSaleDateRoad::name);
+
+// The late fee a transfer was priced on stands only for that sale. The
+// cashier takes KA01MA1004's transfer (registered in 2012: 2200) with the
+// Sale/Auction Date sixty days back, late fee 1100; the clerk enters the
+// sale as of today, which owes none: refused before any question, the typed
+// date kept, naming the date priced and the receipt's cancellation. The
+// officer cancels the receipt at "Cancellations" > "Fee-Receipt", the cashier
+// takes the fee again on today's sale (2200, no late fee), and the transfer
+// is entered and approved with it: no late fee stands for it.
+TEST_F(RegistrationServices, ASaleDateOtherThanTheOnePricedIsEnteredOnceTheFeeIsTakenAgainOnIt)
+{
+    const QString vehicle = QStringLiteral("KA01MA1004");
+    const QDate pricedOn = made.addDays(-60);
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    QString proposed;
+    const QString first = takeTransferFee(QStringLiteral("1004"), pricedOn, {}, proposed);
+    ASSERT_FALSE(first.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(proposed, QStringLiteral("2200+1100"));
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.clear();
+    work(QStringLiteral("mnuOwnDetails"), [&](QWidget *s) {
+        typeIn(s, "cboRcptNo", first);
+        transferPanel(s);
+        QLineEdit *saleDate = child<QLineEdit>(s, "txtTransfer(13)");
+        ASSERT_NE(saleDate, nullptr);
+        EXPECT_EQ(saleDate->text(), rt::formatDate(pricedOn));
+        typeDate(saleDate, made);
+        messages.clear();
+        click(s, "cmdSave");
+        EXPECT_TRUE(shown().contains(
+            QStringLiteral(
+                "Receipt %1 priced the transfer's late fee of Rs. 1100 on the sale date %2, and the "
+                "sale date %3 owes a late fee of Rs. 0: a transfer is recorded with the sale its "
+                "late fee was priced on. Enter the sale date %2; or, where the vehicle was sold on "
+                "%3, receipt %1 is cancelled today at \"Cancellations\" > \"Fee-Receipt\" and the "
+                "transfer fee taken again at \"Fee - Registered Vehicles\" with the Sale/Auction "
+                "Date %3.")
+                .arg(first, rt::formatDate(pricedOn), rt::formatDate(made))))
+            << shown().toStdString();
+        EXPECT_FALSE(shown().contains(QStringLiteral("Do you want"))) << shown().toStdString();
+        EXPECT_EQ(saleDate->text(), rt::formatDate(made));
+        EXPECT_EQ(child<QLineEdit>(s, "txtTransfer(0)")->text(), "ASHOK HEGDE");
+    });
+    EXPECT_EQ(number("SELECT COUNT(*) FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = 39", {first}), 0);
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    cancelOnScreen(first);
+    EXPECT_TRUE(
+        shown().contains(QStringLiteral("Receipt number ") + first + QStringLiteral(" has been cancelled.")))
+        << shown().toStdString();
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const QString again = takeTransferFee(QStringLiteral("1004"), made, {}, proposed);
+    ASSERT_FALSE(again.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(proposed, QStringLiteral("2200+0"));
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.clear();
+    work(QStringLiteral("mnuOwnDetails"), [&](QWidget *s) {
+        typeIn(s, "cboRcptNo", again);
+        transferPanel(s);
+        EXPECT_EQ(child<QLineEdit>(s, "txtTransfer(13)")->text(), rt::formatDate(made));
+        click(s, "cmdSave");
+    });
+    EXPECT_TRUE(shown().contains(QStringLiteral("UPDATED RECEIPT NO : ") + again)) << shown().toStdString();
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(again);
+    EXPECT_EQ(value("SELECT SALE_DT FROM P_OWNER WHERE REGN_NO = ?", {vehicle}).toDate(), made);
+    EXPECT_EQ(number("SELECT SUM(FEES) FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = 39", {vehicle}), 2200);
+    EXPECT_EQ(number("SELECT SUM(FINE) FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = 39", {vehicle}), 0);
+}
 
 // A transfer that waits: this office's E1001 (KA01MA1003) entered and
 // disapproved, or another office's payment for KA01MA1001 recorded and never
@@ -2651,31 +2784,8 @@ TEST_P(TransferLateFeeInParts, PaidInFullToThePaisaTheTransferIsEnteredAndApprov
         database->exec(QStringLiteral("UPDATE PENALTY SET FINE_AMT = ? WHERE PUR_CD = 39"), {c.rate});
     openTheOffice();
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
-    // The transfer's head at "Fee - Registered Vehicles" on the sale date;
-    // the fine set when one is given (the box takes whole rupees from the
-    // keys: a fine with paise is set as the line holds it). The receipt, and
-    // the fee and fine the line proposed.
     const auto takeTransferLine = [&](const QString &fine, QString &proposed) {
-        QString receipt;
-        messages.clear();
-        choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
-            auto *fee = qobject_cast<frmFee2 *>(screen);
-            ASSERT_NE(fee, nullptr);
-            type(screen, "txtVehNo", QStringLiteral("KA01MA"));
-            type(screen, "txtVehNONum", QStringLiteral("1004"));
-            ASSERT_TRUE(pick(fee->cboFee1[0], QStringLiteral("TRANSFER OF OWNERSHIP")))
-                << shown().toStdString();
-            typeDate(fee->txtSaleDt, sold);
-            proposed = fee->txtFeeAmt1[0]->text() + "+" + fee->txtFine1[0]->text();
-            if (!fine.isEmpty())
-                fee->txtFine1[0]->setText(fine);
-            messages.answer(ui::Answer::Yes); // Enter the name of the person TRANSFERRED to ...
-            messages.answer(ui::Answer::Yes); // You have to pay Rs. ..., continue?
-            messages.answer(ui::Answer::Yes); // Click Yes if paper is set for printing
-            click(screen, "cmdSave");
-            receipt = fee->lblPmtNo->text().section(QLatin1Char(' '), -1);
-        });
-        return receipt;
+        return takeTransferFee(QStringLiteral("1004"), sold, fine, proposed);
     };
     QString proposed;
     const QString receipt = takeTransferLine(QLatin1String(c.fine), proposed);

@@ -332,35 +332,77 @@ TEST_F(FeeCollectionTest, AHeadRefusedOverATypedLineKeepsTheLineAndAsksNothing)
     EXPECT_EQ(fine(0), "500");
 }
 
-// A service of a vehicle whose road tax is behind waits for it at its
-// entry: the cashier is asked, naming the road tax counter, before the money
-// is taken. No keeps the screen and takes nothing; Yes takes the fee.
-TEST_F(FeeCollectionTest, AFeeOfAVehicleBehindWithItsTaxIsTakenOnlyOnceTheCashierAgrees)
+// A fee of a vehicle whose road tax is behind: the cashier is asked, naming
+// the road tax counter, before the money is taken, and told what of each head
+// waits for the tax as its roads really pass the tax gate: a conversion's
+// entry and approval and its certificate; a fitness test goes on and only its
+// certificate waits. No keeps the screen and takes nothing; Yes takes the
+// fee. A head nothing waits for is taken without a question.
+struct TaxBehindHead
 {
-    // Three years on, the carrier's tax is behind.
-    rt::Clock::setFixed(QDateTime(rt::Clock::today().addYears(3), QTime(12, 0)));
+    const char *name;
+    int purCd;
+    const char *waits; // what the question says waits; empty: nothing is asked
+};
+
+class TaxBehindHeads : public FeeCollectionTest, public ::testing::WithParamInterface<TaxBehindHead>
+{
+public:
+    static std::string name(const ::testing::TestParamInfo<TaxBehindHead> &info) { return info.param.name; }
+};
+
+TEST_P(TaxBehindHeads, AFeeOfAVehicleBehindWithItsTaxIsAskedWhatWaitsForTheTax)
+{
+    const TaxBehindHead c = GetParam();
+    // Ten days before its fitness runs out, the carrier's tax is behind and
+    // its test due.
+    const QDate fit = database->scalar("SELECT FIT_DT FROM OWNER WHERE REGN_NO = 'KA01TX2002'").toDate();
+    ASSERT_TRUE(fit.isValid());
+    rt::Clock::setFixed(QDateTime(fit.addDays(-10), QTime(12, 0)));
     TestDatabase::openCounters(QStringLiteral("ADMIN"));
     ASSERT_FALSE(clsCheck().chkTaxClear(QStringLiteral("KA01TX2002"), Main::getServerDate()));
     ASSERT_TRUE(lookUp(QStringLiteral("KA01TX"), QStringLiteral("2002")))
         << messages.texts().join('|').toStdString();
-    ASSERT_TRUE(choose(0, 49));
+    ASSERT_TRUE(choose(0, c.purCd)) << messages.texts().join('|').toStdString();
+    const QString head = screen->cboFee1[0]->currentText();
     const qint64 before = count("SELECT COUNT(*) FROM ACCOUNT", {});
     messages.clear();
+    if (QLatin1String(c.waits).isEmpty()) {
+        EXPECT_FALSE(save().isEmpty()) << messages.texts().join('|').toStdString();
+        EXPECT_FALSE(messages.texts().join('|').contains("Tax is not clear"))
+            << messages.texts().join('|').toStdString();
+        return;
+    }
     messages.answer(ui::Answer::No);
     QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
     ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join('|').toStdString();
     EXPECT_TRUE(
         messages.texts()[0].startsWith("Vehicle KA01TX2002: Tax is not clear: its road tax is paid up to "));
-    EXPECT_TRUE(
-        messages.texts()[0].endsWith("Until then CONVERSION OF VEHICLE, paid on this receipt, waits: its "
-                                     "entry or its approval is refused, and no certificate of it is "
-                                     "printed. Take the fee now all the same?"));
+    EXPECT_TRUE(messages.texts()[0].endsWith(QStringLiteral("Until then, of what this receipt pays: ") +
+                                             QLatin1String(c.waits) +
+                                             QStringLiteral(" Take the fee now all the same?")))
+        << messages.texts()[0].toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT", {}), before);
-    EXPECT_EQ(frmFee2::purposeOf(screen->cboFee1[0]->currentText()), 49);
+    EXPECT_EQ(screen->cboFee1[0]->currentText(), head);
 
     messages.answer(ui::Answer::Yes);
     EXPECT_FALSE(save().isEmpty()) << messages.texts().join('|').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Heads, TaxBehindHeads,
+    ::testing::Values(
+        TaxBehindHead{
+            "Conversion", 49,
+            "CONVERSION OF VEHICLE: its entry at Registration > \"Transaction Data Entry(New)\" and "
+            "the approval of it are refused, and no certificate of registration (Print > "
+            "\"Certificates\" > \"R.C. /Tax Card\") is printed."},
+        TaxBehindHead{"Fitness", 0,
+                      "FITNESS FEE: its test is entered at Fitness/Inspection > \"Transport - Fitness Data "
+                      "Entry\" and approved as ever, but no fitness certificate (Print > \"Certificates\" > "
+                      "\"Fitness Ceritficate\") is printed."},
+        TaxBehindHead{"Particulars", 53, ""}),
+    TaxBehindHeads::name);
 
 // No fee list offers a head no fee line takes, whatever screens the
 // office's fee schedule names it for: the heads of tax (the road tax

@@ -1510,6 +1510,20 @@ TEST_F(OwnDetSaveTest, ATransferIsEnteredWithASaleDateWhoseLateFeeItsReceiptPaid
     const QString owesE1001 =
         QStringLiteral("owes a late fee of Rs. 1100: the cashier takes the Rs. 1100 still "
                        "owed at \"Fee - Registered Vehicles\"");
+    // A sale date the late fee was not priced on is refused, naming the one it
+    // was: a later sale would leave a late fee standing for a sale that owed
+    // less; the receipt is cancelled, or disposed of, and the fee taken again.
+    const auto notPriced = [](const char *receipt, int paid, const QDate &priced, const QDate &sold,
+                              int owes) {
+        return QStringLiteral(
+                   "Receipt %1 priced the transfer's late fee of Rs. %2 on the sale date %3, and the sale "
+                   "date %4 owes a late fee of Rs. %5: a transfer is recorded with the sale its late fee "
+                   "was priced on. Enter the sale date %3; or, where the vehicle was sold on %4, ")
+            .arg(QLatin1String(receipt))
+            .arg(paid)
+            .arg(rt::formatDate(priced), rt::formatDate(sold))
+            .arg(owes);
+    };
     const struct
     {
         const char *name;
@@ -1519,20 +1533,24 @@ TEST_F(OwnDetSaveTest, ATransferIsEnteredWithASaleDateWhoseLateFeeItsReceiptPaid
         QString told; // empty: taken
     } cases[] = {
         {"the date priced, with its late fee", "D2001", "KA01MA1002", day.addDays(-21), {}},
-        {"a later sale, owing less than was paid", "D2001", "KA01MA1002", day.addDays(-10), {}},
-        {"an earlier sale, owing what was paid", "D2001", "KA01MA1002", day.addDays(-100), {}},
+        {"a later sale, owing less than was paid", "D2001", "KA01MA1002", day.addDays(-10),
+         notPriced("D2001", 1100, day.addDays(-21), day.addDays(-10), 0)},
+        {"an earlier sale, owing what was paid", "D2001", "KA01MA1002", day.addDays(-100),
+         notPriced("D2001", 1100, day.addDays(-21), day.addDays(-100), 1100)},
         {"a sale after the transfer", "D2001", "KA01MA1002", day.addDays(1), afterTheTransfer},
         {"the date priced, no late fee", "E1001", "KA01MA1003", day, {}},
-        {"fourteen days back, no late fee yet", "E1001", "KA01MA1003", day.addDays(-14), {}},
+        {"fourteen days back, no late fee yet", "E1001", "KA01MA1003", day.addDays(-14),
+         notPriced("E1001", 0, day, day.addDays(-14), 0)},
         {"fifteen days back, its late fee unpaid", "E1001", "KA01MA1003", day.addDays(-15), owesE1001},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const QString told = refusal(c.receipt, c.vehicle, c.sold);
-        if (c.told.isEmpty())
+        if (c.told.isEmpty()) {
             EXPECT_EQ(told.toStdString(), "");
-        else
+        } else {
             EXPECT_TRUE(told.contains(c.told)) << told.toStdString();
+        }
     }
     EXPECT_TRUE(
         refusal("E1001", "KA01MA1003", day.addDays(-15))

@@ -300,24 +300,25 @@ void frmFee2::saveClicked()
         repriceChangedFitnessLines();
         return;
     }
-    // A service of a vehicle whose road tax is not clear waits for it at its
-    // entry, by the entry's own gate: the cashier hears it, with the road
-    // that clears it, before the money is taken, and may take it first.
-    if (blnInOwner)
-        if (const QString tax = Main::gateReason(Main::Gate::Tax, objCheck, strVehNo, posting.strRcptDt);
-            !tax.isEmpty()) {
-            QStringList heads;
-            for (int i = 0; i < kLines; ++i)
-                if (!descriptions[size_t(i)].isEmpty())
-                    heads << descriptions[size_t(i)].trimmed();
-            if (!ui::askYesNo(
-                    QStringLiteral("Vehicle %1:%2. Until then %3, paid on this receipt, waits: its entry "
-                                   "or its approval is refused, and no certificate of it is printed. Take "
-                                   "the fee now all the same?")
-                        .arg(strVehNo.trimmed(), tax, heads.join(QStringLiteral(", "))),
+    // A service of a vehicle whose road tax is not clear waits for it where
+    // its roads pass the tax gate: the cashier hears what waits of each head,
+    // with the road that clears the tax, before the money is taken, and may
+    // take it first. A receipt of heads nothing waits for is asked nothing.
+    if (blnInOwner) {
+        QList<std::pair<int, QString>> heads;
+        for (int i = 0; i < kLines; ++i)
+            if (!descriptions[size_t(i)].isEmpty())
+                heads.append({posting.lines.intFeeCodes[size_t(i)], descriptions[size_t(i)].trimmed()});
+        if (const QString waits = Main::taxWaitText(heads); !waits.isEmpty())
+            if (const QString tax = Main::gateReason(Main::Gate::Tax, objCheck, strVehNo, posting.strRcptDt);
+                !tax.isEmpty() &&
+                !ui::askYesNo(
+                    QStringLiteral("Vehicle %1:%2. Until then, of what this receipt pays: %3 Take the "
+                                   "fee now all the same?")
+                        .arg(strVehNo.trimmed(), tax, waits),
                     false))
                 return;
-        }
+    }
     // The receipt is made out to the registered owner as the screen shows
     // him, or, for a transfer, to the person the cashier names.
     QString receiptName = txtOName->text();

@@ -296,8 +296,9 @@ bool frmDupRC::loadTransaction()
         ui::information(QStringLiteral("Invalid receipt number."));
         return fail();
     }
-    if (!Main::passOrTell(Main::chkTransactionAllowed(txtVehNo->text(), clsCheck(), true, true, false, true,
-                                                      false, true, true)))
+    if (!Main::passOrTell(Main::chkTransactionAllowed(
+            txtVehNo->text(), clsCheck(), true, true, false, true, false, true,
+            m_approvalMode ? Main::taxWaits(purpose).approval : Main::taxWaits(purpose).entry)))
         return fail();
     if (!loadOwnerDetails(txtVehNo->text(), purpose))
         return fail();

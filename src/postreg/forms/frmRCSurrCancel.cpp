@@ -314,8 +314,11 @@ bool frmRCSurrCancel::chkVehicleAllowed(const QString &regnNo)
     // A surrendered vehicle is tested for its fitness once it is back on the
     // road: the fitness fee of a surrendered vehicle is not taken, so a
     // release that waited for its fitness would never come.
+    // The tax gate as the release's or the surrender's road passes it (a
+    // cancellation of the certificate passes the surrender's).
+    const bool taxWaits = Main::taxWaits(mode() == Mode::Release ? 66 : 65).entry;
     for (const Main::Gate gate : {Main::Gate::Tax, Main::Gate::Fitness, Main::Gate::Cancel})
-        if (gate != Main::Gate::Fitness || mode() != Mode::Release)
+        if ((gate != Main::Gate::Fitness || mode() != Mode::Release) && (gate != Main::Gate::Tax || taxWaits))
             if (const QString reason = Main::gateReason(gate, check, regnNo, today); !reason.isEmpty())
                 reasons << reason;
     return Main::passOrTell(Main::refusedFor(regnNo, reasons));

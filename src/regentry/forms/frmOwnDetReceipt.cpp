@@ -451,7 +451,10 @@ void frmOwnDet::cboTransaction_Click()
         return;
     }
     if (purCd != 19 || gblnApprovalMode) {
-        const bool tax = !combo(QStringLiteral("cboTaxOpt"))->currentText().startsWith(QLatin1Char('E'));
+        // The tax gate as the service's entry or approval passes it.
+        const Main::TaxWaits waits = Main::taxWaits(purCd);
+        const bool tax = !combo(QStringLiteral("cboTaxOpt"))->currentText().startsWith(QLatin1Char('E')) &&
+                         (gblnApprovalMode ? waits.approval : waits.entry);
         gblnTransBlocked = false;
         if (!Main::passOrTell(Main::chkTransactionAllowed(strRegnNo, objCheck, false, true, false, false,
                                                           true, true, tax))) {

@@ -850,6 +850,61 @@ double owed(const PricedTransfer &transfer, const QDate &sold)
     return paise::rupees(owedPaise(transfer, sold));
 }
 
+namespace {
+
+// Why the entry or approval may not record the sale date `sold`, which owes
+// the late fee `due` (no more than was paid), for a transfer whose fee this
+// office took: the sale recorded is one the counter priced the late fee on,
+// that late fee the one paid, so that no late fee stands for a sale that
+// owed less. A fee that kept no date is judged by the late fee it paid.
+// Another office's payment, priced there, is judged by what it paid.
+QString pricedRefusal(const PricedTransfer &transfer, const QDate &sold, qint64 due, Step step)
+{
+    if (!transfer.office.isEmpty())
+        return {};
+    if (due == transfer.finePaidPaise && (transfer.priced.isEmpty() || transfer.priced.contains(sold)))
+        return {};
+    // The dates whose late fee is the one paid: the sale the fee was priced for.
+    QList<QDate> paidFor;
+    for (const QDate &date : transfer.priced)
+        if (lateFeePaise(transfer.vehicle, transfer.fee, date, transfer.paidOn) == transfer.finePaidPaise)
+            paidFor << date;
+    const QString took =
+        transfer.priced.isEmpty()
+            ? QStringLiteral("Receipt %1 took a late fee of Rs. %2 on no sale date kept")
+                  .arg(transfer.named(), paise::text(transfer.finePaidPaise))
+            : QStringLiteral("Receipt %1 priced the transfer's late fee of Rs. %2 on the sale date %3")
+                  .arg(transfer.named(), paise::text(transfer.finePaidPaise),
+                       datesText(paidFor.isEmpty() ? transfer.priced : paidFor));
+    // The fee taken again on the day the vehicle was sold: the receipt
+    // cancelled on its own day while nothing was done with it, else disposed of.
+    const QString again = QStringLiteral(" and the transfer fee taken again at \"Fee - Registered Vehicles\" "
+                                         "with the Sale/Auction Date %1")
+                              .arg(rt::formatDate(sold));
+    const QString road =
+        !transfer.entered && transfer.paidOn == rt::Clock::today()
+            ? QStringLiteral("receipt %1 is cancelled today at \"Cancellations\" > \"Fee-Receipt\"")
+                  .arg(transfer.named())
+            : QStringLiteral("the administrator, or a user given Registration > Administration > "
+                             "\"Dispose/Reject Receipt\", disposes of receipt %1 there")
+                  .arg(transfer.named());
+    QString keep;
+    if (!paidFor.isEmpty())
+        keep =
+            step == Step::Approval
+                ? QStringLiteral("The officer disapproves the entry and the clerk corrects its sale date to "
+                                 "%1 at \"Transaction Data Entry(New)\"; or, where")
+                      .arg(datesText(paidFor))
+                : QStringLiteral("Enter the sale date %1; or, where").arg(datesText(paidFor));
+    return QStringLiteral(
+               "%1, and the sale date %2 owes a late fee of Rs. %3: a transfer is recorded with the "
+               "sale its late fee was priced on. %4 the vehicle was sold on %2, %5%6.")
+        .arg(took, rt::formatDate(sold), paise::text(due), keep.isEmpty() ? QStringLiteral("Where") : keep,
+             road, again);
+}
+
+} // namespace
+
 QString refusal(const QString &receipt, const QString &regnNo, int purCd, const QString &saleText,
                 const QString &transferText, Step step)
 {
@@ -908,7 +963,7 @@ QString refusal(const QString &receipt, const QString &regnNo, int purCd, const 
         return {};
     const qint64 due = lateFeePaise(transfer->vehicle, transfer->fee, *sold, transfer->paidOn);
     if (due <= transfer->finePaidPaise)
-        return {};
+        return pricedRefusal(*transfer, *sold, due, step);
     QList<QDate> paidFor;
     for (const QDate &date : transfer->priced)
         if (date != *sold && owedPaise(*transfer, date) == 0)

@@ -8,12 +8,13 @@
 // A transfer's sale date is one fact, from the counter to the register. The
 // counter prices the transfer's late fee on the sale (or succession, or
 // auction) date the cashier types and stores that date with the fee line;
-// the entry takes a sale date, that one or another, only once the late fee
-// due for it is paid in full, whatever fine the cashier typed: the cashier
-// takes what is still owed of it, on a
-// receipt of its own ("Fee - Registered Vehicles", the transfer's head
-// again while the transfer waits for its entry or approval), a line that names the
-// transfer's receipt. A sale never follows the transfer. The counter, its
+// the entry takes that date, and another that owes more only once the late
+// fee due for it is paid in full, whatever fine the cashier typed: the
+// cashier takes what is still owed of it, on a receipt of its own ("Fee -
+// Registered Vehicles", the transfer's head again while the transfer waits
+// for its entry or approval), a line that names the transfer's receipt and
+// is priced on that date. Any other sale date is recorded only once the fee
+// is taken again on it. A sale never follows the transfer. The counter, its
 // writer, the entry screen, the entry and the approval read these rules
 // here, each once.
 namespace TransferSaleDate {
@@ -216,7 +217,12 @@ QString newSaleRefusal(const QString &regnNo, const QDate &sold, const QDate &tr
 // that lifts it on the step it is given at. Sales of one vehicle pass in
 // the order they were made: a sale is approved only once no earlier sale of
 // the vehicle (of one day, transferred earlier) waits entered; its approval
-// or its receipt's disposal lifts it. Reads only: the entry screen
+// or its receipt's disposal lifts it. A sale date is taken once its late fee
+// is paid in full; and of this office's fee, only a date its late fee was
+// priced on whose late fee is the one paid (a fee that kept no date: one
+// whose late fee is the one paid): another date is refused naming the date
+// priced and the receipt's cancellation (or disposal) before the fee is
+// taken again on the date of the sale. Reads only: the entry screen
 // asks it before its question, the entry's and the approval's writers
 // inside their transactions.
 QString refusal(const QString &receipt, const QString &regnNo, int purCd, const QString &saleText,

@@ -128,6 +128,74 @@ QString gateReason(Gate gate, const clsCheck &objCheck, const QString &strRegnNo
     return {};
 }
 
+TaxWaits taxWaits(int purCd)
+{
+    const QString entry = QStringLiteral("Registration > \"Transaction Data Entry(New)\"");
+    const QString duplicate = QStringLiteral("Registration > \"Duplicate Certificates (RC/Tax Card)\"");
+    const QString rc =
+        QStringLiteral("certificate of registration (Print > \"Certificates\" > \"R.C. /Tax Card\")");
+    switch (purCd) {
+    case 19: // a new registration: only its approval waits
+        return {entry, false, true, {}, rc};
+    case 20: // renewal
+    case 39: // transfer of ownership
+    case 49: // conversion
+    case 50: // hypothecation added
+    case 51: // hypothecation ended
+    case 54: // change of address
+    case 55: // alteration
+    case 74: // transfer to a financier
+    case 88: // a paper certificate made a smart card
+        return {entry, true, true, {}, rc};
+    case 1: // NOC: its own certificate is printed without the gate
+        return {entry, true, true, {}, {}};
+    case 29: // duplicate certificate of registration
+        return {duplicate, true, true, {}, rc};
+    case 72: // duplicate tax card
+        return {duplicate,
+                true,
+                true,
+                {},
+                QStringLiteral("tax card (Print > \"Certificates\" > \"R.C. /Tax Card\")")};
+    case 65: // surrender
+    case 66: // release
+        return {QStringLiteral("Registration > \"Cancellation of RC\""), true, false, {}, {}};
+    case 0: // fitness: the test is entered and decided, its certificate waits
+        return {
+            QStringLiteral("Fitness/Inspection > \"Transport - Fitness Data Entry\""), false, false,
+            QStringLiteral("its test is entered at Fitness/Inspection > \"Transport - Fitness Data Entry\" "
+                           "and approved as ever"),
+            QStringLiteral("fitness certificate (Print > \"Certificates\" > \"Fitness Ceritficate\")")};
+    default:
+        return {};
+    }
+}
+
+QString taxWaitText(const QList<std::pair<int, QString>> &heads)
+{
+    QStringList told;
+    for (const auto &[purCd, head] : heads) {
+        const TaxWaits waits = taxWaits(purCd);
+        if (!waits.any())
+            continue;
+        QString what;
+        if (waits.entry && waits.approval)
+            what = QStringLiteral("its entry at %1 and the approval of it are refused").arg(waits.screen);
+        else if (waits.entry)
+            what = QStringLiteral("it is refused at %1").arg(waits.screen);
+        else if (waits.approval)
+            what = QStringLiteral("it is entered at %1, and its approval refused").arg(waits.screen);
+        else
+            what = waits.goesOn;
+        if (!waits.certificate.isEmpty())
+            what += (waits.entry || waits.approval ? QStringLiteral(", and no %1 is printed")
+                                                   : QStringLiteral(", but no %1 is printed"))
+                        .arg(waits.certificate);
+        told << QStringLiteral("%1: %2.").arg(head.trimmed(), what);
+    }
+    return told.join(QLatin1Char(' '));
+}
+
 QString taxNotClearReason(const clsCheck &objCheck, const QString &strRegnNo, const QString &strDate)
 {
     if (objCheck.chkTaxClear(strRegnNo.trimmed(), strDate))

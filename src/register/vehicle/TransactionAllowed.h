@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class clsCheck;
 
 // The gates a screen passes before a transaction on a vehicle. Each answers
@@ -43,6 +45,27 @@ QString taxNotClearReason(const clsCheck &objCheck, const QString &strRegnNo, co
 // every other refusal of a vehicle whose tax is not paid (the certificates)
 // name it.
 QString taxRoad(const QString &strRegnNo, const QString &strDate);
+
+// What of a fee's service waits while the vehicle's road tax is not clear:
+// the roads of that service that pass the tax gate. Every screen that gates
+// a service on the tax reads here whether it does, and the fee counter's
+// question before it takes such a fee tells it, head by head.
+struct TaxWaits
+{
+    QString screen;        // where the service is entered and approved (empty: nowhere)
+    bool entry = false;    // its entry there is refused
+    bool approval = false; // the officer's approval of it is refused
+    QString goesOn;        // what goes on all the same, where neither waits
+    QString certificate;   // the certificate not printed, with its menu (empty: none)
+    bool any() const { return entry || approval || !certificate.isEmpty(); }
+};
+// The roads of the purpose's service that wait for the tax; none for a
+// purpose nothing of which waits.
+TaxWaits taxWaits(int purCd);
+// What waits for the tax of the heads a receipt pays (each its purpose and
+// the head as the counter names it), one sentence a head, the heads nothing
+// waits for left out; empty when nothing waits.
+QString taxWaitText(const QList<std::pair<int, QString>> &heads);
 
 // Allowed when the fees of the fitted audio (81) and video (82) sets are paid
 // up to today; purpose 0 checks both.
