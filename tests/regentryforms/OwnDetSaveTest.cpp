@@ -21,6 +21,7 @@
 #include "register/postreg/ServiceWriter.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/queue/PendingText.h"
+#include "register/vehicle/TaxHeads.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 
 #include "platform/db/Connection.h"
@@ -739,6 +740,74 @@ TEST_F(OwnDetSaveTest, ATaxModeWhosePaymentPaysATermIsNotCorrectedAndAnyOtherIs)
                 << told.toStdString();
             EXPECT_EQ(value("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?", {vehicle}).toString(),
                       QLatin1String(c.to));
+        }
+    }
+}
+
+// "Change Registration Data" of a mode that decides whether the road tax
+// counter asks a head: the carrier KA01TX2002 owes its road tax and its
+// additional tax from 01-Apr-2026 (4400 and 174 at the counter). A mode
+// that would leave those days asked by no counter is refused before the
+// question, naming the counter and the exemption's own screen, nothing
+// written, and the counter still asks the same heads; a mode that still
+// asks them, one changed while nothing is owed (the taxi KA01TX2001, paid
+// to 31-Dec-2026) and one that adds a head are saved.
+TEST_F(OwnDetSaveTest, AModeThatWouldStopTaxOwedIsRefusedNamingTheCounter)
+{
+    struct Case
+    {
+        const char *vehicle;
+        const char *box;
+        const char *to;
+        const char *refused; // "" where the correction is saved
+    };
+    const Case cases[]{
+        {"KA01TX2002", "cboTaxOpt", "Exempted", "owes road tax for days before today"},
+        {"KA01TX2002", "cboAddlTaxOpt", "Not Applicable", "owes its additional tax from 01-Apr-2026"},
+        {"KA01TX2002", "cboTaxOpt", "Life Time", "owes its additional tax from 01-Apr-2026"},
+        {"KA01TX2002", "cboTaxOpt", "One Time", "owes its additional tax from 01-Apr-2026"},
+        {"KA01TX2002", "cboTaxOpt", "Yearly", ""},
+        {"KA01TX2001", "cboTaxOpt", "Exempted", ""},
+        {"KA01TX2003", "cboAddlTaxOpt", " Applicable", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.vehicle) + " " + c.box + " " + c.to);
+        const QString vehicle = QLatin1String(c.vehicle);
+        const QDate from(2026, 4, 1);
+        const QDate last = Main::serverDate().addDays(-1);
+        const auto heads = [&] {
+            return QList<bool>{TaxPaidUpTo::owesOn(vehicle, last),
+                               TaxHeads::charged(vehicle, TaxHeads::kAdditionalTax, from, last)};
+        };
+        const QList<bool> before = heads();
+        const QString modes = "SELECT TAX_OPT || '/' || IFNULL(ATAX_OPT, '') FROM OWNER WHERE REGN_NO = ?";
+        const QString held = value(modes, {vehicle}).toString();
+        auto screen = openNumber(QStringLiteral("Owner Admin"), vehicle.left(6), vehicle.right(4));
+        QComboBox *mode = screen->combo(QLatin1String(c.box));
+        mode->setCurrentIndex(mode->findText(QLatin1String(c.to)));
+        ASSERT_EQ(mode->currentText(), QLatin1String(c.to));
+        set(*screen, "txtAdminReason", "TAX MODE WRONGLY ENTERED");
+        save(*screen);
+        const QString told = messages.texts().join('|');
+        if (*c.refused != '\0') {
+            for (const char *named :
+                 {c.refused, "Road Tax - Collection", "Tax Exemption", "no exemption order"})
+                EXPECT_TRUE(told.contains(QLatin1String(named))) << named << ": " << told.toStdString();
+            EXPECT_FALSE(told.contains("Do you want to Save")) << told.toStdString();
+            EXPECT_EQ(mode->currentText(), QLatin1String(c.to));
+            EXPECT_EQ(value(modes, {vehicle}).toString(), held);
+            EXPECT_EQ(value("SELECT COUNT(*) FROM OWNER_ADMIN WHERE REGN_NO = ?", {vehicle}).toInt(), 0);
+            EXPECT_EQ(heads(), (QList<bool>{true, true}));
+        } else {
+            EXPECT_TRUE(shown(QStringLiteral("Registration No : %1 Updated.").arg(vehicle)))
+                << told.toStdString();
+            EXPECT_NE(value(modes, {vehicle}).toString(), held);
+            // What was owed is owed still.
+            for (qsizetype i = 0; i < before.size(); ++i) {
+                if (before.at(i)) {
+                    EXPECT_TRUE(heads().at(i)) << i;
+                }
+            }
         }
     }
 }

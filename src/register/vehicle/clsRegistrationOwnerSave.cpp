@@ -217,6 +217,9 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                         alterationRefusal(regnNo, columns, values, QStringLiteral("a correction"));
                     !refusal.isEmpty())
                     return refusal;
+                // Nor does a mode stop a head the vehicle owes: its arrears are collected first.
+                if (const QString refusal = modeArrearsRefusal(regnNo, columns, values); !refusal.isEmpty())
+                    return refusal;
             }
             // A life-time or one-time tax paid keeps its mode: it pays for a
             // term, which another mode would cut to the days it is stored with.
