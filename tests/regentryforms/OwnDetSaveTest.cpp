@@ -1764,3 +1764,81 @@ TEST_F(OwnDetSaveTest, AnotherOfficesTransferNumberedLikeARestReceiptIsEnteredUn
         "KA01MA1001");
     EXPECT_TRUE(TransferSaleDate::waiting(QStringLiteral("KA01MA1001"))->entered);
 }
+
+// A backlog entry an earlier release left waiting holds its owner category
+// as that release stored it, by its first letter ("G" for GEN): the
+// officer's screen shows "G" as the entry holds it, his approval is refused
+// naming the code no category holds, and the clerk, who finds "G" in the
+// box of the entry opened again, chooses GEN: the officer then approves it.
+TEST_F(OwnDetSaveTest, AWaitingBacklogEntryShowsACodeNoListHoldsAsStored)
+{
+    clerk(QStringLiteral("Owner Backlog"));
+    const auto enterAsAutoRickshaw = [this](frmOwnDet &screen) {
+        QComboBox *vhClass = screen.combo("cboVhClass");
+        vhClass->setCurrentIndex(vhClass->findText("051", Qt::MatchEndsWith));
+        for (const char *list : {"cboCatg", "cboBodyType", "cboTaxOpt"})
+            if (QComboBox *box = screen.combo(QLatin1String(list)); box->currentIndex() < 0)
+                box->setCurrentIndex(0);
+        set(screen, "txtWheelbase", "2400");
+    };
+    {
+        frmOwnDet screen;
+        screen.txtRegNoPrefix->setText(QStringLiteral("KA01AB"));
+        screen.txtRegNo->setText(QStringLiteral("4409"));
+        ASSERT_TRUE(screen.txtRegNo_Validate()) << messages.texts().join('|').toStdString();
+        fillBacklogEntry(screen);
+        enterAsAutoRickshaw(screen);
+        QComboBox *category = screen.combo("cboOwnCategory");
+        category->setCurrentIndex(category->findText(QStringLiteral("GEN"), Qt::MatchStartsWith));
+        save(screen);
+        ASSERT_TRUE(shown(QStringLiteral("Registration No : KA01AB4409 Updated.")))
+            << messages.texts().join('|').toStdString();
+    }
+    const QString entry = "SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = 'KA01AB4409' AND PUR_CD = 999";
+    ASSERT_EQ(value(entry).toString().count("GEN"), 1);
+    // As the earlier release stored it.
+    database->exec("UPDATE TEMP_APROVE SET DESP = REPLACE(DESP, 'GEN', 'G') WHERE RECP_NO = 'KA01AB4409' AND "
+                   "PUR_CD = 999");
+    const auto officerApproves = [this](QString *shownCategory) {
+        messages.clear();
+        auto list = officer("B", [shownCategory](frmOwnDet &screen) {
+            *shownCategory = screen.combo("cboOwnCategory")->currentText();
+            approve(screen);
+        });
+        list->callRefresh();
+        ASSERT_EQ(list->lstPendingcases->topLevelItemCount(), 1);
+        list->lstPendingcases->setCurrentItem(list->lstPendingcases->topLevelItem(0));
+        list->lstPendingcases_DblClick();
+    };
+    QString category;
+    officerApproves(&category);
+    EXPECT_EQ(category, "G");
+    const QString told = messages.texts().join('|');
+    for (const char *named : {"OWCATG holds no code G", "Backlog"})
+        EXPECT_TRUE(told.contains(QLatin1String(named))) << named << ": " << told.toStdString();
+    EXPECT_FALSE(told.contains("was changed after this case was opened")) << told.toStdString();
+    EXPECT_FALSE(told.contains("Do you want to Save")) << told.toStdString();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01AB4409'").toInt(), 0);
+
+    // The clerk's road: the entry opened again shows "G", and GEN chosen is saved.
+    gblnApprovalMode = false;
+    clerk(QStringLiteral("Owner Backlog"));
+    {
+        frmOwnDet again;
+        again.txtRegNoPrefix->setText(QStringLiteral("KA01AB"));
+        again.txtRegNo->setText(QStringLiteral("4409"));
+        messages.clear();
+        ASSERT_TRUE(again.txtRegNo_Validate()) << messages.texts().join('|').toStdString();
+        QComboBox *box = again.combo("cboOwnCategory");
+        EXPECT_EQ(box->currentText(), "G");
+        box->setCurrentIndex(box->findText(QStringLiteral("GEN"), Qt::MatchStartsWith));
+        save(again);
+        ASSERT_TRUE(shown(QStringLiteral("Registration No : KA01AB4409 Updated.")))
+            << messages.texts().join('|').toStdString();
+    }
+    officerApproves(&category);
+    EXPECT_TRUE(category.startsWith("GEN")) << category.toStdString();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01AB4409'").toInt(), 1)
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT OWNER_CTG FROM COMVEH WHERE REGN_NO = 'KA01AB4409'").toString(), "GEN");
+}
