@@ -42,18 +42,25 @@ QString clsRegistration::modeArrearsRefusal(const QString &number, const QString
     const TaxHeads::Particulars held = TaxHeads::particularsOf(regnNo);
     if (!held.found)
         return {};
+    // The row as the correction leaves it: every column it writes, for a
+    // head is charged by the row as a whole (its modes, its registration
+    // day, the criteria of its slabs).
     QVariantMap corrected = held.row;
-    QStringList captions;
-    for (const ModeColumn &m : kModeColumns) {
-        const qsizetype at = columns.indexOf(QLatin1String(m.column));
-        if (at < 0 || values.value(at).toString().trimmed().toUpper() ==
-                          held.row.value(QLatin1String(m.column)).toString().trimmed().toUpper())
-            continue;
-        corrected.insert(QLatin1String(m.column), values.value(at));
-        captions << QLatin1String(m.caption);
-    }
-    if (captions.isEmpty())
+    bool changes = false;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        if (values.value(i).toString().trimmed().toUpper() !=
+            held.row.value(columns.at(i)).toString().trimmed().toUpper()) {
+            corrected.insert(columns.at(i), values.value(i));
+            changes = true;
+        }
+    if (!changes)
         return {};
+    QStringList captions;
+    for (const ModeColumn &m : kModeColumns)
+        if (corrected.value(QLatin1String(m.column)) != held.row.value(QLatin1String(m.column)))
+            captions << QLatin1String(m.caption);
+    if (captions.isEmpty())
+        captions << QStringLiteral("particulars");
     const TaxHeads::Particulars after = TaxHeads::particularsOf(corrected);
     const QDate today = Main::serverDate();
     const QString exemption = QStringLiteral(
