@@ -766,7 +766,7 @@ TEST_F(OwnDetSaveTest, AModeThatWouldStopTaxOwedIsRefusedNamingTheCounter)
         {"KA01TX2002", "cboAddlTaxOpt", "Not Applicable", "owes its additional tax from 01-Apr-2026"},
         {"KA01TX2002", "cboTaxOpt", "Life Time", "owes its additional tax from 01-Apr-2026"},
         {"KA01TX2002", "cboTaxOpt", "One Time", "owes its additional tax from 01-Apr-2026"},
-        {"KA01TX2002", "cboTaxOpt", "Yearly", ""},
+        {"KA01TX4201", "cboTaxOpt", "Yearly", ""},
         {"KA01TX2001", "cboTaxOpt", "Exempted", ""},
         {"KA01TX2003", "cboAddlTaxOpt", " Applicable", ""},
     };
@@ -810,6 +810,22 @@ TEST_F(OwnDetSaveTest, AModeThatWouldStopTaxOwedIsRefusedNamingTheCounter)
             }
         }
     }
+    // The road the refusal names, walked to its end: the carrier's arrears
+    // collected at the road tax counter, its Tax Mode is corrected.
+    const QDate day = Main::serverDate();
+    const QDate quarterEnd = QDate(day.year(), (day.month() - 1) / 3 * 3 + 1, 1).addMonths(3).addDays(-1);
+    for (const int head : {58, 59})
+        ASSERT_FALSE(collectTax("KA01TX2002", "Q", "01-Apr-2026", rt::formatDate(quarterEnd),
+                                head == 58 ? 3600 : 150, "CASHIER", rt::formatDate(day), head)
+                         .isEmpty());
+    auto screen = openNumber(QStringLiteral("Owner Admin"), "KA01TX", "2002");
+    QComboBox *mode = screen->combo(QStringLiteral("cboTaxOpt"));
+    mode->setCurrentIndex(mode->findText(QStringLiteral("Exempted")));
+    set(*screen, "txtAdminReason", "TAX MODE WRONGLY ENTERED");
+    save(*screen);
+    EXPECT_TRUE(shown(QStringLiteral("Registration No : KA01TX2002 Updated.")))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = 'KA01TX2002'").toString(), "E");
 }
 
 // The screen shows a registration as its row stands (a father's name for a
