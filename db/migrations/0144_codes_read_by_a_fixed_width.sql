@@ -10,7 +10,9 @@
 -- master does not hold that ends in a colon or that a code of the master
 -- begins with. Where the code meant is certain (the value less its colon is
 -- a code the master holds, or one code alone begins with it, and it fits the
--- column) the value is changed to that code; every other is named in the
+-- column) the value is changed to that code; the backlog entries waiting
+-- for approval are looked into the same way, each value of their text by
+-- the column its approval will fill; every other is named in the
 -- office's notes (quorvel-initdb --notes) with its rows and the codes it may
 -- be, and left as it is. The script itself changes nothing: run again, the
 -- program finds nothing left to change, and names nothing named before.

@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 namespace db {
 class Connection;
 }
@@ -20,8 +23,22 @@ class Connection;
 // the office's notes with its rows and the codes it may be, once (a value an
 // earlier note named is not named again). Answers the note's lines; none
 // when it found nothing.
+//
+// The backlog entries waiting for approval (TEMP_APROVE of purpose 999)
+// hold the same values in their text: each is judged by the column its
+// approval will fill, mended inside the text where certain and named
+// otherwise, as the rows are. The text is read by the register's layout,
+// installed by the program's wiring; without it the entries are not looked
+// into.
 namespace CodeShapesUpgrade {
 
 QStringList fixedWidthCodesMended(db::Connection &connection);
+
+// A backlog entry's text with each value passed through mend (given the
+// table and column the value fills, and the value; answering the value to
+// keep); none for a text the layout does not read or could not write back.
+using ValueMend = std::function<QString(const QString &table, const QString &column, const QString &value)>;
+using BacklogRewrite = std::optional<QString> (*)(const QString &text, const ValueMend &mend);
+void installBacklogRewrite(BacklogRewrite rewrite);
 
 } // namespace CodeShapesUpgrade

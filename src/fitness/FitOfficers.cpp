@@ -59,7 +59,10 @@ QString save(const QList<Officer> &read, const QList<Officer> &edited)
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuManFitOfficer")});
-        for (const Officer &officer : edited) {
+        for (Officer officer : edited) {
+            // A name is stored without the blanks around it, whether the
+            // officer is added or his name changed.
+            officer.name = officer.name.trimmed();
             const Officer *before = find(read, officer.code);
             if (before && *before == officer)
                 continue;

@@ -10,7 +10,7 @@ namespace FitOfficers {
 struct Officer
 {
     qint64 code = 0;
-    QString name;   // as read, trimmed; as a screen changed it, as typed
+    QString name;   // as read, trimmed; as a screen changed it, as typed (stored trimmed)
     QString active; // "Y" or "N"
     bool operator==(const Officer &) const = default;
 };

@@ -18,9 +18,47 @@
 
 namespace permits {
 
+namespace {
+
+// A passenger permit's sub-type is one of its own type's: PMT_SUBTYPE keeps
+// the sub-types by permit type (1 route for a stage carriage, 1 route and
+// 2 domain for a contract carriage), and the look-ups of a permit (its
+// surrender) join it by both. 0 or none is no sub-type.
+void requireSubType(const QString &table, const ColumnValues &row)
+{
+    const qsizetype sub = row.columns().indexOf(QStringLiteral("SUBTYPE"));
+    const qsizetype type = row.columns().indexOf(QStringLiteral("TYPE"));
+    if (sub < 0 || type < 0)
+        return;
+    const QVariant subType = row.values().at(sub);
+    if (subType.isNull() || subType.toLongLong() == 0)
+        return;
+    const QVariant permitType = row.values().at(type);
+    if (!gCnn.query(QStringLiteral("SELECT SUBTYPE FROM PMT_SUBTYPE WHERE PCODE = ? AND SUBTYPE = ?"),
+                    {permitType, subType})
+             .eof())
+        return;
+    QStringList held;
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral("SELECT SUBTYPE, SUB_DESC FROM PMT_SUBTYPE WHERE PCODE = ? ORDER BY SUBTYPE"),
+             {permitType});
+         !rs.eof(); rs.moveNext())
+        held << QStringLiteral("%1 %2").arg(rs.text(QStringLiteral("SUBTYPE")).trimmed(),
+                                            rs.text(QStringLiteral("SUB_DESC")).trimmed());
+    throw db::DbError(
+        QStringLiteral("PMT_SUBTYPE holds no sub-type %1 of permit type %2 (the SUBTYPE of %3; "
+                       "it holds %4): choose the sub-type again from the list of the permit's "
+                       "type. Nothing was saved.")
+            .arg(subType.toString(), permitType.toString(), table.toUpper(),
+                 held.isEmpty() ? QStringLiteral("none of that type") : held.join(QStringLiteral(", "))));
+}
+
+} // namespace
+
 void requireRow(const QString &table, const ColumnValues &row)
 {
     MasterTables::requireRowCodes(table, row);
+    requireSubType(table, row);
     WriterGuard::requireRowTexts(table, row);
 }
 

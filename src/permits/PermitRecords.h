@@ -36,7 +36,8 @@ QString historyTable(Kind kind);
 // The check every permit writer runs, inside its transaction, on a row it
 // stores: each code names one its master holds (MasterTables::requireRowCodes;
 // a list filled before an administrator renumbered the code names one that
-// no longer exists), each text fits its column. Throws db::DbError.
+// no longer exists), a passenger permit's sub-type is one of its type's
+// (PMT_SUBTYPE), each text fits its column. Throws db::DbError.
 void requireRow(const QString &table, const ColumnValues &row);
 
 // A permit's surrender as its screen hands it over.

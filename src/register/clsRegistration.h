@@ -329,6 +329,19 @@ public:
     // refusal, naming the road: the vehicle registered in its fee's class,
     // then altered (a class of its kind) or converted (of the other kind).
     static QString entryClassRefusal(const QString &number, int vhClass);
+    // Empty unless a correction writing these register columns (OWNER, by
+    // name, with the values it writes) of vehicle number changes what
+    // decides whether the road tax counter charges a head (the Tax Mode, the
+    // Additional Tax Mode, any column of the row its slabs are found by) so
+    // that days before today the vehicle owes of a head would no longer be
+    // owed (TaxHeads, the row as corrected): a mode of "Exempted" while road tax is
+    // owed, an additional tax made not applicable (or its road tax moved to
+    // a mode that carries none) while it is owed. Else its refusal, naming
+    // the counter that collects them first and the exemption's own screen.
+    // A correction that adds a head, or changes a mode while nothing is
+    // owed, is not refused. Throws db::DbError.
+    static QString modeArrearsRefusal(const QString &number, const QStringList &columns,
+                                      const QVariantList &values);
     // The rule for the vehicle converted into class vhClass on day: the rule
     // of that class, or, a private vehicle made a transport vehicle, any date
     // up to passLimit(day).

@@ -1,6 +1,7 @@
 #include "wiring/Services.h"
 
 #include "admin/MasterCodes.h"
+#include "common/CodeShapesUpgrade.h"
 #include "common/ValidityUpgrade.h"
 #include "common/globals.h"
 #include "fitness/FitnessPenalty.h"
@@ -8,6 +9,7 @@
 #include "register/RegisterServices.h"
 #include "register/clsRegistration.h"
 #include "register/fees/OtherOfficeFeeCancel.h"
+#include "register/queue/BacklogText.h"
 #include "taxengine/ClsTaxSlab.h"
 
 namespace Wiring {
@@ -21,6 +23,7 @@ void installServices()
     clsFitness::installNewVehicleMove();
     FitnessPenalty::installUpgradeReading();
     ValidityUpgrade::installRule(&clsRegistration::registrationValidity);
+    CodeShapesUpgrade::installBacklogRewrite(&BacklogText::mended);
     RegisterServices::installCodeRemovalRefusal([](const QString &table, const QVariant &code) {
         return MasterCodes::changeRefusal(gCnn, table, code, QVariant());
     });

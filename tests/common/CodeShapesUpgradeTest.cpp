@@ -4,6 +4,7 @@
 #include "common/OfficeNotes.h"
 #include "common/OfficeSchema.h"
 #include "common/globals.h"
+#include "register/queue/BacklogText.h"
 #include "sqltexts.h"
 
 namespace {
@@ -22,6 +23,35 @@ protected:
     QString bodyOf(const char *regnNo)
     {
         return database->scalar("SELECT BODY_TP FROM OWNER WHERE REGN_NO = ?", {QLatin1String(regnNo)})
+            .toString();
+    }
+    // The text of a backlog entry waiting for approval, as an earlier
+    // release saved it: the owner category and the insurer given, every
+    // other value empty.
+    static QString backlogEntry(const QString &category, const QString &insurer)
+    {
+        clsRegistration::OwnerDetails record;
+        for (const BacklogText::Block &block : BacklogText::blocks()) {
+            QStringList values;
+            for (int i = 0; i < block.size; ++i)
+                values << QString();
+            for (const BacklogText::Column &c : block.columns) {
+                if (QLatin1String(c.column) == QLatin1String("OWNER_CTG"))
+                    values[c.element] = category;
+                if (QLatin1String(c.column) == QLatin1String("CO_CD"))
+                    values[c.element] = insurer;
+            }
+            record.*block.member = values;
+        }
+        const std::optional<QString> text = BacklogText::build(record);
+        EXPECT_TRUE(text.has_value());
+        return text.value_or(QString());
+    }
+    QString entryOf(const char *regnNo)
+    {
+        return database
+            ->scalar("SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = ? AND PUR_CD = 999",
+                     {QLatin1String(regnNo)})
             .toString();
     }
     QString insurerOf(const char *regnNo)
@@ -54,6 +84,14 @@ TEST_F(CodeShapesUpgradeTest, ValuesAFixedWidthReadStoredAreMendedWhereCertainAn
           "('ST', 'SCHEDULED TRIBE')",
           "INSERT INTO COMVEH (REGN_NO, OWNER_CTG) VALUES ('KA01AA0001', 'G'), ('KA01AA0002', 'S')"})
         database->exec(QLatin1String(sql));
+    // Backlog entries waiting for approval hold the same shapes in their texts.
+    for (const auto &[regnNo, category, insurer] :
+         {std::tuple{"KA01AB0001", "G", "OR"}, std::tuple{"KA01AB0002", "S", "NIA01"},
+          std::tuple{"KA01AB0003", "GEN", "ORI"}})
+        database->exec(
+            "INSERT INTO TEMP_APROVE (RECP_NO, PUR_CD, DESP) VALUES (?, 999, ?)",
+            {QLatin1String(regnNo), backlogEntry(QLatin1String(category), QLatin1String(insurer))});
+    const QString untouched = entryOf("KA01AB0003");
 
     const QStringList notes = run();
     EXPECT_EQ(
@@ -70,7 +108,19 @@ TEST_F(CodeShapesUpgradeTest, ValuesAFixedWidthReadStoredAreMendedWhereCertainAn
             "(SCHEDULED TRIBE): left as it is, for the screen that stores it to choose the code again.",
             "VEHINS.CO_CD: \"NI\" (1 row) names no code of ICCODE; it may be NIA01 (NEW INDIA ASSURANCE) "
             "or NIC02 (NATIONAL): left as it is, for the screen that stores it to choose the code again.",
-            "VEHINS.CO_CD: \"OR\" (1 row) is now ORI (ORIENTAL) of ICCODE."}));
+            "VEHINS.CO_CD: \"OR\" (1 row) is now ORI (ORIENTAL) of ICCODE.",
+            "The backlog entry of KA01AB0001 waiting for approval, its COMVEH.OWNER_CTG: \"G\" is now GEN "
+            "(GENERAL) of OWCATG.",
+            "The backlog entry of KA01AB0001 waiting for approval, its VEHINS.CO_CD: \"OR\" is now ORI "
+            "(ORIENTAL) of ICCODE.",
+            "The backlog entry of KA01AB0002 waiting for approval, its COMVEH.OWNER_CTG: \"S\" names no code "
+            "of OWCATG; it may be SC (SCHEDULED CASTE) or ST (SCHEDULED TRIBE): left as it is, for the "
+            "screen "
+            "that stores it to choose the code again."}));
+    // Each entry mended in its own text, value by value; the others as they were.
+    EXPECT_EQ(entryOf("KA01AB0001"), backlogEntry("GEN", "ORI"));
+    EXPECT_EQ(entryOf("KA01AB0002"), backlogEntry("S", "NIA01"));
+    EXPECT_EQ(entryOf("KA01AB0003"), untouched);
     EXPECT_EQ(bodyOf("KA01AA0001"), "T2");
     EXPECT_EQ(bodyOf("KA01AA0002"), "T2");
     EXPECT_EQ(bodyOf("KA01AA0003"), "X9:");

@@ -70,4 +70,21 @@ TEST_F(FitOfficersTest, TwoWorkstationsSavingAtOnceKeepWhatEachSaved)
     EXPECT_EQ(database->scalar(QStringLiteral("SELECT COUNT(*) FROM FIT_OFFICER")).toInt(), 1 + 2 * kRounds);
 }
 
+// A name is stored without the blanks around it, whether the officer is
+// added or his name changed; a name changed by its blanks alone is no change.
+TEST_F(FitOfficersTest, ANameIsStoredTrimmedWhetherAddedOrChanged)
+{
+    const QList<FitOfficers::Officer> read = FitOfficers::read();
+    gstrUserId = QStringLiteral("ADMIN");
+    EXPECT_EQ(FitOfficers::save(read, {{3, QStringLiteral("  S KUMARA "), QStringLiteral("Y")},
+                                       {4, QStringLiteral(" R NAIK  "), QStringLiteral("Y")}}),
+              QStringLiteral("success"));
+    EXPECT_EQ(name(3), QStringLiteral("S KUMARA"));
+    EXPECT_EQ(name(4), QStringLiteral("R NAIK"));
+    EXPECT_EQ(FitOfficers::save(FitOfficers::read(), {{3, QStringLiteral("S KUMARA  "), QStringLiteral("Y")},
+                                                      {4, QStringLiteral("R NAIK"), QStringLiteral("Y")}}),
+              QStringLiteral("success"));
+    EXPECT_EQ(name(3), QStringLiteral("S KUMARA"));
+}
+
 } // namespace

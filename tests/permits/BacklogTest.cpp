@@ -4,25 +4,6 @@
 
 namespace {
 
-clsPermit1::BackPassengerPermit backlogPermit(const QString &pmtNo)
-{
-    clsPermit1::BackPassengerPermit p;
-    p.strVehNo = "KA01F4321";
-    p.strPmtNo = pmtNo;
-    p.strValFr = "01-Apr-2020";
-    p.strValTo = "31-Mar-2025";
-    p.strIssDt = "01-Apr-2020";
-    p.intPmtType = 101;
-    p.intPmtSubType = 1;
-    p.strRoutCtg = "O";
-    p.intRoutCode = 7;
-    p.intRoutLen = 45;
-    p.strOpDate = "15-Jun-2024";
-    p.strArto = "0";
-    p.strReplaceDt = "  ";
-    return p;
-}
-
 clsPermit1::BackGoodsPermit backlogGoods(const QString &vehNo, int type)
 {
     clsPermit1::BackGoodsPermit g;

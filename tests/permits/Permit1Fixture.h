@@ -36,6 +36,26 @@ inline clsPermit1::GoodsPermit nationalPermit(const QString &rcptNo)
     return g;
 }
 
+// A stage carriage permit of KA01F4321 issued before, entered from the backlog.
+inline clsPermit1::BackPassengerPermit backlogPermit(const QString &pmtNo)
+{
+    clsPermit1::BackPassengerPermit p;
+    p.strVehNo = "KA01F4321";
+    p.strPmtNo = pmtNo;
+    p.strValFr = "01-Apr-2020";
+    p.strValTo = "31-Mar-2025";
+    p.strIssDt = "01-Apr-2020";
+    p.intPmtType = 101;
+    p.intPmtSubType = 1;
+    p.strRoutCtg = "O";
+    p.intRoutCode = 7;
+    p.intRoutLen = 45;
+    p.strOpDate = "15-Jun-2024";
+    p.strArto = "0";
+    p.strReplaceDt = "  ";
+    return p;
+}
+
 // The fuller permit class's tests: the permit office of PermitTest with its
 // number series, the permit heading row with the approval switch, and
 // officer OFFICER1 who may approve every permit purpose.
@@ -62,6 +82,11 @@ protected:
         // The surrender purposes and the route the permits below name.
         TestDatabase::holdCodes(QStringLiteral("PMTSUR_PURPOS"), {"A", "B", "C", "D", "E", "F"});
         TestDatabase::holdCodes(QStringLiteral("ROUTE_MASTER"), {"7"});
+        // The sub-types of the permit types, as a new office holds them, and
+        // the domain of the all-India tourist permits below.
+        database->exec(
+            "INSERT OR IGNORE INTO PMT_SUBTYPE (PCODE, SUBTYPE, SUB_DESC) VALUES (101, 1, 'ROUTE'), "
+            "(102, 1, 'ROUTE'), (102, 2, 'DOMAIN'), (103, 2, 'DOMAIN')");
     }
 
     void grant(const QString &user, const QString &menuItem, const QString &purposes = {})

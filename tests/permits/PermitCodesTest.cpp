@@ -200,6 +200,29 @@ TEST_F(PermitCodesTest, EveryCodeAPermitWriterStoresIsOneItsMasterHolds)
              addFeeLine("R9", "KA01G5555", 907);
              return vary("GC/9", "KA01G5555", 111, {"14-Jun-2024", "7", "GRAIN"});
          }},
+        {"a route permit's sub-type no type holds", false,
+         "PMT_SUBTYPE holds no sub-type 9 of permit type 101 (the SUBTYPE of PERMIT; it holds 1 ROUTE)",
+         [this] {
+             addFeeLine("N1", "KA01F4321", 901);
+             clsPermit1::PassengerPermit p = routePermit("N1");
+             p.intPmtSubType = 9;
+             return permit1.updatePermitPasngr(p);
+         }},
+        {"a waiting route permit's sub-type of another type", true,
+         "PMT_SUBTYPE holds no sub-type 2 of permit type 101 (the SUBTYPE of PERMIT; it holds 1 ROUTE)",
+         [this] {
+             addFeeLine("N1", "KA01F4321", 901);
+             clsPermit1::PassengerPermit p = routePermit("N1");
+             p.intPmtSubType = 2;
+             return permit1.updatePermitPasngr(p);
+         }},
+        {"a backlog route permit's sub-type of another type", false,
+         "PMT_SUBTYPE holds no sub-type 2 of permit type 101 (the SUBTYPE of PERMIT_BACK",
+         [this] {
+             clsPermit1::BackPassengerPermit p = backlogPermit("OLD/1");
+             p.intPmtSubType = 2;
+             return permit1.updateBackPermitPasngr(p);
+         }},
         {"a surrender's purpose", false, "PMTSUR_PURPOS holds no code Z (the PURPOS_CD of PMT_SURND_DETAIL)",
          [this] {
              return permit1.updtPmtSurrender({"Z", "SC/12", "KA01F4321", "14-Jun-2024", "ORD1", "14-Jun-2024",

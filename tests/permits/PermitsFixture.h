@@ -75,8 +75,9 @@ protected:
                        "(101, 'STAGE CARRIAGE', 60, 60, 60), (102, 'CONTRACT CARRIAGE', 52, 61, NULL), "
                        "(111, 'GOODS CARRIAGE', 101, 103, 60)");
         database->exec("INSERT OR REPLACE INTO PMT_CATEGORY (CODE, CDESC) VALUES (1, 'ORDINARY')");
-        database->exec("INSERT INTO PMT_SUBTYPE (PCODE, SUBTYPE, SUB_DESC) VALUES (101, 1, 'ROUTE'), "
-                       "(102, 2, 'DOMAIN')");
+        database->exec(
+            "INSERT OR IGNORE INTO PMT_SUBTYPE (PCODE, SUBTYPE, SUB_DESC) VALUES (101, 1, 'ROUTE'), "
+            "(102, 2, 'DOMAIN')");
     }
     // A permit-fee line of a receipt.
     void addFeeLine(const QString &recpNo, const QString &vehNo, int purCd, const QString &action = "NEW",

@@ -21,6 +21,7 @@
 #include "register/postreg/ServiceWriter.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/queue/PendingText.h"
+#include "register/vehicle/TaxHeads.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 
 #include "platform/db/Connection.h"
@@ -741,6 +742,90 @@ TEST_F(OwnDetSaveTest, ATaxModeWhosePaymentPaysATermIsNotCorrectedAndAnyOtherIs)
                       QLatin1String(c.to));
         }
     }
+}
+
+// "Change Registration Data" of a mode that decides whether the road tax
+// counter asks a head: the carrier KA01TX2002 owes its road tax and its
+// additional tax from 01-Apr-2026 (4400 and 174 at the counter). A mode
+// that would leave those days asked by no counter is refused before the
+// question, naming the counter and the exemption's own screen, nothing
+// written, and the counter still asks the same heads; a mode that still
+// asks them, one changed while nothing is owed (the taxi KA01TX2001, paid
+// to 31-Dec-2026) and one that adds a head are saved.
+TEST_F(OwnDetSaveTest, AModeThatWouldStopTaxOwedIsRefusedNamingTheCounter)
+{
+    struct Case
+    {
+        const char *vehicle;
+        const char *box;
+        const char *to;
+        const char *refused; // "" where the correction is saved
+    };
+    const Case cases[]{
+        {"KA01TX2002", "cboTaxOpt", "Exempted", "owes road tax for days before today"},
+        {"KA01TX2002", "cboAddlTaxOpt", "Not Applicable", "owes its additional tax from 01-Apr-2026"},
+        {"KA01TX2002", "cboTaxOpt", "Life Time", "owes its additional tax from 01-Apr-2026"},
+        {"KA01TX2002", "cboTaxOpt", "One Time", "owes its additional tax from 01-Apr-2026"},
+        {"KA01TX4201", "cboTaxOpt", "Yearly", ""},
+        {"KA01TX2001", "cboTaxOpt", "Exempted", ""},
+        {"KA01TX2003", "cboAddlTaxOpt", " Applicable", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.vehicle) + " " + c.box + " " + c.to);
+        const QString vehicle = QLatin1String(c.vehicle);
+        const QDate from(2026, 4, 1);
+        const QDate last = Main::serverDate().addDays(-1);
+        const auto heads = [&] {
+            return QList<bool>{TaxPaidUpTo::owesOn(vehicle, last),
+                               TaxHeads::charged(vehicle, TaxHeads::kAdditionalTax, from, last)};
+        };
+        const QList<bool> before = heads();
+        const QString modes = "SELECT TAX_OPT || '/' || IFNULL(ATAX_OPT, '') FROM OWNER WHERE REGN_NO = ?";
+        const QString held = value(modes, {vehicle}).toString();
+        auto screen = openNumber(QStringLiteral("Owner Admin"), vehicle.left(6), vehicle.right(4));
+        QComboBox *mode = screen->combo(QLatin1String(c.box));
+        mode->setCurrentIndex(mode->findText(QLatin1String(c.to)));
+        ASSERT_EQ(mode->currentText(), QLatin1String(c.to));
+        set(*screen, "txtAdminReason", "TAX MODE WRONGLY ENTERED");
+        save(*screen);
+        const QString told = messages.texts().join('|');
+        if (*c.refused != '\0') {
+            for (const char *named :
+                 {c.refused, "Road Tax - Collection", "Tax Exemption", "no exemption order"})
+                EXPECT_TRUE(told.contains(QLatin1String(named))) << named << ": " << told.toStdString();
+            EXPECT_FALSE(told.contains("Do you want to Save")) << told.toStdString();
+            EXPECT_EQ(mode->currentText(), QLatin1String(c.to));
+            EXPECT_EQ(value(modes, {vehicle}).toString(), held);
+            EXPECT_EQ(value("SELECT COUNT(*) FROM OWNER_ADMIN WHERE REGN_NO = ?", {vehicle}).toInt(), 0);
+            EXPECT_EQ(heads(), (QList<bool>{true, true}));
+        } else {
+            EXPECT_TRUE(shown(QStringLiteral("Registration No : %1 Updated.").arg(vehicle)))
+                << told.toStdString();
+            EXPECT_NE(value(modes, {vehicle}).toString(), held);
+            // What was owed is owed still.
+            for (qsizetype i = 0; i < before.size(); ++i) {
+                if (before.at(i)) {
+                    EXPECT_TRUE(heads().at(i)) << i;
+                }
+            }
+        }
+    }
+    // The road the refusal names, walked to its end: the carrier's arrears
+    // collected at the road tax counter, its Tax Mode is corrected.
+    const QDate day = Main::serverDate();
+    const QDate quarterEnd = QDate(day.year(), (day.month() - 1) / 3 * 3 + 1, 1).addMonths(3).addDays(-1);
+    for (const int head : {58, 59})
+        ASSERT_FALSE(collectTax("KA01TX2002", "Q", "01-Apr-2026", rt::formatDate(quarterEnd),
+                                head == 58 ? 3600 : 150, "CASHIER", rt::formatDate(day), head)
+                         .isEmpty());
+    auto screen = openNumber(QStringLiteral("Owner Admin"), "KA01TX", "2002");
+    QComboBox *mode = screen->combo(QStringLiteral("cboTaxOpt"));
+    mode->setCurrentIndex(mode->findText(QStringLiteral("Exempted")));
+    set(*screen, "txtAdminReason", "TAX MODE WRONGLY ENTERED");
+    save(*screen);
+    EXPECT_TRUE(shown(QStringLiteral("Registration No : KA01TX2002 Updated.")))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = 'KA01TX2002'").toString(), "E");
 }
 
 // The screen shows a registration as its row stands (a father's name for a
@@ -1712,4 +1797,82 @@ TEST_F(OwnDetSaveTest, AnotherOfficesTransferNumberedLikeARestReceiptIsEnteredUn
         value("SELECT REGN_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 39", {restReceipt}).toString(),
         "KA01MA1001");
     EXPECT_TRUE(TransferSaleDate::waiting(QStringLiteral("KA01MA1001"))->entered);
+}
+
+// A backlog entry an earlier release left waiting holds its owner category
+// as that release stored it, by its first letter ("G" for GEN): the
+// officer's screen shows "G" as the entry holds it, his approval is refused
+// naming the code no category holds, and the clerk, who finds "G" in the
+// box of the entry opened again, chooses GEN: the officer then approves it.
+TEST_F(OwnDetSaveTest, AWaitingBacklogEntryShowsACodeNoListHoldsAsStored)
+{
+    clerk(QStringLiteral("Owner Backlog"));
+    const auto enterAsAutoRickshaw = [this](frmOwnDet &screen) {
+        QComboBox *vhClass = screen.combo("cboVhClass");
+        vhClass->setCurrentIndex(vhClass->findText("051", Qt::MatchEndsWith));
+        for (const char *list : {"cboCatg", "cboBodyType", "cboTaxOpt"})
+            if (QComboBox *box = screen.combo(QLatin1String(list)); box->currentIndex() < 0)
+                box->setCurrentIndex(0);
+        set(screen, "txtWheelbase", "2400");
+    };
+    {
+        frmOwnDet screen;
+        screen.txtRegNoPrefix->setText(QStringLiteral("KA01AB"));
+        screen.txtRegNo->setText(QStringLiteral("4409"));
+        ASSERT_TRUE(screen.txtRegNo_Validate()) << messages.texts().join('|').toStdString();
+        fillBacklogEntry(screen);
+        enterAsAutoRickshaw(screen);
+        QComboBox *category = screen.combo("cboOwnCategory");
+        category->setCurrentIndex(category->findText(QStringLiteral("GEN"), Qt::MatchStartsWith));
+        save(screen);
+        ASSERT_TRUE(shown(QStringLiteral("Registration No : KA01AB4409 Updated.")))
+            << messages.texts().join('|').toStdString();
+    }
+    const QString entry = "SELECT DESP FROM TEMP_APROVE WHERE RECP_NO = 'KA01AB4409' AND PUR_CD = 999";
+    ASSERT_EQ(value(entry).toString().count("GEN"), 1);
+    // As the earlier release stored it.
+    database->exec("UPDATE TEMP_APROVE SET DESP = REPLACE(DESP, 'GEN', 'G') WHERE RECP_NO = 'KA01AB4409' AND "
+                   "PUR_CD = 999");
+    const auto officerApproves = [this](QString *shownCategory) {
+        messages.clear();
+        auto list = officer("B", [shownCategory](frmOwnDet &screen) {
+            *shownCategory = screen.combo("cboOwnCategory")->currentText();
+            approve(screen);
+        });
+        list->callRefresh();
+        ASSERT_EQ(list->lstPendingcases->topLevelItemCount(), 1);
+        list->lstPendingcases->setCurrentItem(list->lstPendingcases->topLevelItem(0));
+        list->lstPendingcases_DblClick();
+    };
+    QString category;
+    officerApproves(&category);
+    EXPECT_EQ(category, "G");
+    const QString told = messages.texts().join('|');
+    for (const char *named : {"OWCATG holds no code G", "Backlog"})
+        EXPECT_TRUE(told.contains(QLatin1String(named))) << named << ": " << told.toStdString();
+    EXPECT_FALSE(told.contains("was changed after this case was opened")) << told.toStdString();
+    EXPECT_FALSE(told.contains("Do you want to Save")) << told.toStdString();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01AB4409'").toInt(), 0);
+
+    // The clerk's road: the entry opened again shows "G", and GEN chosen is saved.
+    gblnApprovalMode = false;
+    clerk(QStringLiteral("Owner Backlog"));
+    {
+        frmOwnDet again;
+        again.txtRegNoPrefix->setText(QStringLiteral("KA01AB"));
+        again.txtRegNo->setText(QStringLiteral("4409"));
+        messages.clear();
+        ASSERT_TRUE(again.txtRegNo_Validate()) << messages.texts().join('|').toStdString();
+        QComboBox *box = again.combo("cboOwnCategory");
+        EXPECT_EQ(box->currentText(), "G");
+        box->setCurrentIndex(box->findText(QStringLiteral("GEN"), Qt::MatchStartsWith));
+        save(again);
+        ASSERT_TRUE(shown(QStringLiteral("Registration No : KA01AB4409 Updated.")))
+            << messages.texts().join('|').toStdString();
+    }
+    officerApproves(&category);
+    EXPECT_TRUE(category.startsWith("GEN")) << category.toStdString();
+    EXPECT_EQ(value("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01AB4409'").toInt(), 1)
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(value("SELECT OWNER_CTG FROM COMVEH WHERE REGN_NO = 'KA01AB4409'").toString(), "GEN");
 }

@@ -189,12 +189,14 @@ bool frmOwnDet::loadBacklogEntry()
         case Put::List:
             // No choice stored is no choice shown: an empty code read as a
             // number would pick the list's first item, which the entry never
-            // held and the approval would then write.
+            // held and the approval would then write. A code the list lacks
+            // (an earlier release's "G" for the category GEN) is shown as
+            // stored, never as no choice: the officer decides what the entry
+            // holds, and the clerk sees what to correct.
             if (value.trimmed().isEmpty())
                 combo(name)->setCurrentIndex(-1);
             else
-                selectListItemByCode(combo(name), QLatin1String(f.side), f.length, value,
-                                     QLatin1String(f.kind));
+                chooseStored(combo(name), QLatin1String(f.side), f.length, value, QLatin1String(f.kind));
             break;
         case Put::Check:
             findChild<QCheckBox *>(name)->setChecked(value == QLatin1String("Y"));

@@ -741,7 +741,11 @@ void frmOwnDet::saveTransaction(int purCd)
             ui::information(refused);
             return;
         }
-    if (gstrScreenMode == kAdmin && !gblnApprovalMode)
+    // The administrator's correction and the officer's approval of a
+    // backlog entry are tried on their writer before the question: what it
+    // refuses is told first.
+    const bool backlogApproval = gstrScreenMode == kBacklog && gblnApprovalMode && optVerified->isChecked();
+    if ((gstrScreenMode == kAdmin && !gblnApprovalMode) || backlogApproval)
         if (const QString refused = FirstTaxDayCorrection::writerRefusal(record); !refused.isEmpty()) {
             ui::message(QStringLiteral("Following error occured:") + kCrLf + refused, ui::Icon::Critical);
             return;

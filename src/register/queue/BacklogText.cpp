@@ -352,4 +352,32 @@ std::optional<clsRegistration::OwnerDetails> parse(const QString &text)
     return record;
 }
 
+std::optional<QString>
+mended(const QString &text,
+       const std::function<QString(const QString &table, const QString &column, const QString &value)> &mend)
+{
+    std::optional<Record> record = parse(text);
+    if (!record)
+        return std::nullopt;
+    const auto mendAll = [&mend](const QList<Column> &columns, QStringList &values) {
+        for (const Column &c : columns)
+            if (c.element < values.size())
+                values[c.element] =
+                    mend(QLatin1String(c.table), QLatin1String(c.column), values.at(c.element));
+    };
+    mendAll(ownerColumns(), record->strOwnerDtl);
+    for (const Block &block : blocks())
+        mendAll(block.columns, (*record).*block.member);
+    const auto mendItems = [&mendAll](const QList<Column> &columns, QStringList &items) {
+        for (QString &item : items) {
+            QStringList parts = item.split(PendingText::kItemSeparator);
+            mendAll(columns, parts);
+            item = parts.join(PendingText::kItemSeparator);
+        }
+    };
+    mendItems(financierColumns(), record->colHP);
+    mendItems(trailerColumns(), record->colTrlr);
+    return build(*record);
+}
+
 } // namespace BacklogText

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 // The backlog entry text (TEMP_APROVE.DESP of purpose 999): every value of an
@@ -99,5 +100,12 @@ std::optional<QString> build(const clsRegistration::OwnerDetails &record);
 // lists and the typed reporting office; the other members stay empty); no value when the text has not the
 // number of fields its counts announce.
 std::optional<clsRegistration::OwnerDetails> parse(const QString &text);
+// A stored text with each value passed through mend (given the table and
+// column the value fills and the value, answering the value to keep): the
+// text built again from the record parsed; none for a text parse does not
+// read, or one build cannot write back.
+std::optional<QString>
+mended(const QString &text,
+       const std::function<QString(const QString &table, const QString &column, const QString &value)> &mend);
 
 } // namespace BacklogText

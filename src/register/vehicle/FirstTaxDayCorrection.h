@@ -13,9 +13,10 @@ namespace FirstTaxDayCorrection {
 // never emptied. Empty when the correction may go on. Throws db::DbError.
 QString emptiedRefusal(const QString &regnNo, const QString &column, const QString &typed);
 
-// The correction's writer tried on the record without keeping anything: its
-// refusal as the save would give it, or the empty text where the save would
-// be taken. The screen tells it before its question.
+// The correction's writer (or the approval's of a backlog entry) tried on
+// the record without keeping anything: its refusal as the save would give
+// it, or the empty text where the save would be taken. The screen tells it
+// before its question.
 QString writerRefusal(const clsRegistration::OwnerDetails &record);
 
 } // namespace FirstTaxDayCorrection

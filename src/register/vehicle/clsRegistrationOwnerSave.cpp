@@ -217,6 +217,9 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                         alterationRefusal(regnNo, columns, values, QStringLiteral("a correction"));
                     !refusal.isEmpty())
                     return refusal;
+                // Nor does a mode stop a head the vehicle owes: its arrears are collected first.
+                if (const QString refusal = modeArrearsRefusal(regnNo, columns, values); !refusal.isEmpty())
+                    return refusal;
             }
             // A life-time or one-time tax paid keeps its mode: it pays for a
             // term, which another mode would cut to the days it is stored with.
@@ -633,6 +636,16 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             transaction.commit();
         return QStringLiteral("success");
     } catch (const db::DbError &error) {
+        // A code of the entry its master does not hold (one an earlier
+        // release stored, or one renumbered since) is the clerk's to choose
+        // again: the officer approves the entry as it stands.
+        if (mode == QLatin1String("Owner Backlog") &&
+            error.description().contains(QLatin1String(" holds no code ")))
+            return error.description() +
+                   QStringLiteral(
+                       " The waiting entry holds it as its clerk saved it: the clerk opens the entry "
+                       "again at Backlog > \"Registration\", chooses it from its list and saves it, "
+                       "and it is then approved here; or it is marked Not Approved.");
         return error.description();
     }
 }
