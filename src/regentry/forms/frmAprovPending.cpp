@@ -14,6 +14,7 @@
 #include "register/queue/ApprovalList.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/queue/BacklogText.h"
+#include "register/vehicle/TransactionAllowed.h"
 
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/BusyGuard.h"
@@ -364,9 +365,7 @@ void frmAprovPending::listPending()
                  QStringLiteral("Receipt %1 cannot be decided yet: the %2 of %3 is not entered.")
                      .arg(receipt, rs.text(QStringLiteral("A_DESC")).trimmed(), regnNo.trimmed()));
         else if (!taxStands(rs))
-            hold(row, QStringLiteral("Road tax not collected"),
-                 QStringLiteral("Receipt %1 cannot be decided yet: the road tax of %2 is not collected.")
-                     .arg(receipt, regnNo.trimmed()));
+            hold(row, QStringLiteral("Road tax not collected"), taxHeldReason(receipt, regnNo));
         else if (purCd == FitnessColumns::kPurpose)
             holdFitnessTest(row, receipt, regnNo, rs.field(QStringLiteral("OWNER_REGN_NO")).isNull());
         rows.append(row);
@@ -398,6 +397,21 @@ void frmAprovPending::holdFitnessTest(QTreeWidgetItem *row, const QString &recei
              QStringLiteral("Receipt %1 cannot be decided here: the inspection of a new vehicle is approved "
                             "when its fees are taken at \"Fee - New Vehicle\".")
                  .arg(receipt));
+}
+
+QString frmAprovPending::taxHeldReason(const QString &receipt, const QString &regnNo) const
+{
+    // The road that collects it, as every gate that waits for the tax names
+    // it; a vehicle the gates read clear all the same (the list judges the
+    // case's own receipt too) is sent to the same counter.
+    QString road = Main::taxRoad(regnNo, Main::getServerDate()).mid(2);
+    if (road.isEmpty())
+        road =
+            QStringLiteral("it is collected at the road tax counter (Tax > \"Road Tax - Collection\"), and "
+                           "the case is then decided here");
+    road[0] = road.at(0).toUpper();
+    return QStringLiteral("Receipt %1 cannot be decided yet: the road tax of %2 is not collected. %3.")
+        .arg(receipt, regnNo.trimmed(), road);
 }
 
 void frmAprovPending::hold(QTreeWidgetItem *row, const QString &status, const QString &reason) const

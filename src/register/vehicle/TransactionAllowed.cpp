@@ -160,11 +160,12 @@ TaxWaits taxWaits(int purCd)
     case 65: // surrender
     case 66: // release
         return {QStringLiteral("Registration > \"Cancellation of RC\""), true, false, {}, {}};
-    case 0: // fitness: the test is entered and decided, its certificate waits
+    case 0: // fitness: the test is entered, its decision and certificate wait
         return {
-            QStringLiteral("Fitness/Inspection > \"Transport - Fitness Data Entry\""), false, false,
+            QStringLiteral("Fitness/Inspection > \"Transport - Fitness Data Entry\""), false, true,
             QStringLiteral("its test is entered at Fitness/Inspection > \"Transport - Fitness Data Entry\" "
-                           "and approved as ever"),
+                           "all the same, but the officer decides it at Approval > \"Registration/Tax/"
+                           "Fitness\" only once the road tax is collected"),
             QStringLiteral("fitness certificate (Print > \"Certificates\" > \"Fitness Ceritficate\")")};
     default:
         return {};
@@ -178,15 +179,13 @@ QString taxWaitText(const QList<std::pair<int, QString>> &heads)
         const TaxWaits waits = taxWaits(purCd);
         if (!waits.any())
             continue;
-        QString what;
-        if (waits.entry && waits.approval)
+        QString what = waits.goesOn;
+        if (what.isEmpty() && waits.entry && waits.approval)
             what = QStringLiteral("its entry at %1 and the approval of it are refused").arg(waits.screen);
-        else if (waits.entry)
+        else if (what.isEmpty() && waits.entry)
             what = QStringLiteral("it is refused at %1").arg(waits.screen);
-        else if (waits.approval)
+        else if (what.isEmpty() && waits.approval)
             what = QStringLiteral("it is entered at %1, and its approval refused").arg(waits.screen);
-        else
-            what = waits.goesOn;
         if (!waits.certificate.isEmpty())
             what += (waits.entry || waits.approval ? QStringLiteral(", and no %1 is printed")
                                                    : QStringLiteral(", but no %1 is printed"))

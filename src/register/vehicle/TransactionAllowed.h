@@ -55,7 +55,7 @@ struct TaxWaits
     QString screen;        // where the service is entered and approved (empty: nowhere)
     bool entry = false;    // its entry there is refused
     bool approval = false; // the officer's approval of it is refused
-    QString goesOn;        // what goes on all the same, where neither waits
+    QString goesOn;        // what goes on and what waits, told in place of the flags (empty: by them)
     QString certificate;   // the certificate not printed, with its menu (empty: none)
     bool any() const { return entry || approval || !certificate.isEmpty(); }
 };

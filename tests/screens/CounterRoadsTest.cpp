@@ -1,0 +1,91 @@
+// What the counters say of a fee they refuse or take and of a key pressed:
+// each refusal names the road that lifts it, and the road is walked to its
+// end on the demo office; each question and text says what is true.
+#include "FitnessDesks.h"
+
+#include "common/forms/MenuState.h"
+#include "fees/forms/frmFee1.h"
+#include "fees/forms/frmFee2.h"
+#include "register/clsRegistration.h"
+#include "roadtax/forms/frmRoadTax.h"
+
+namespace {
+
+using CounterRoadsTest = FitnessDesks;
+
+const QString kTaxCounter = QStringLiteral("Tax > \"Road Tax - Collection\"");
+
+// KA01TX2005, whose new registration's road tax is not collected yet, pays
+// its fitness fee: the cashier is told that its test is entered but decided
+// only once the tax is collected; the officer's list holds the test naming
+// the road tax counter; the cashier collects the tax there against the
+// registration's receipt N2005, and the officer then approves the test.
+TEST_F(CounterRoadsTest, AFitnessTestWaitingForTheRoadTaxIsDecidedOnceTheCounterTakesIt)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    messages.answer(ui::Answer::Yes); // Take the fee now all the same?
+    messages.answer(ui::Answer::Yes); // You have to pay Rs. ..., continue?
+    messages.answer(ui::Answer::Yes); // Click Yes if paper is set for printing
+    QString receipt;
+    choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
+        auto *fee = qobject_cast<frmFee2 *>(screen);
+        ASSERT_NE(fee, nullptr);
+        pickFitnessFee(fee, QStringLiteral("KA01TX"), QStringLiteral("2005"));
+        ASSERT_FALSE(fee->cboFee1[0]->currentText().isEmpty()) << shown().toStdString();
+        click(screen, "cmdSave");
+        receipt = fee->lblPmtNo->text().section(QLatin1Char(' '), -1);
+    });
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    const QString question = messages.texts().value(0);
+    EXPECT_TRUE(question.startsWith(QStringLiteral("Vehicle KA01TX2005: Tax is not clear: ")) &&
+                question.contains(kTaxCounter) &&
+                question.contains(QStringLiteral(
+                    "FITNESS FEE: its test is entered at Fitness/Inspection > \"Transport - Fitness Data "
+                    "Entry\" all the same, but the officer decides it at Approval > \"Registration/Tax/"
+                    "Fitness\" only once the road tax is collected, and no fitness certificate")))
+        << question.toStdString();
+    logOff();
+
+    enterTest(receipt, true);
+    ASSERT_EQ(number("SELECT COUNT(*) FROM TEMP_APROVE_FITNESS WHERE FEE_RCPT_NO = ?", {receipt}), 1)
+        << shown().toStdString();
+
+    // The officer's list holds it, naming the counter that takes the tax.
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    messages.clear();
+    const QStringList opened =
+        work(QStringLiteral("mnuGrntAprov"), [&receipt](QWidget *list) { type(list, "txtRcptNo", receipt); });
+    EXPECT_EQ(opened, QStringList{"frmAprovPending"});
+    ASSERT_EQ(messages.texts().size(), 1) << shown().toStdString();
+    const QString held = messages.texts().first();
+    EXPECT_TRUE(
+        held.startsWith(QStringLiteral("Receipt %1 cannot be decided yet: the road tax of KA01TX2005 is "
+                                       "not collected. ")
+                            .arg(receipt)) &&
+        held.contains(kTaxCounter))
+        << held.toStdString();
+    logOff();
+
+    // The road: the counter collects the tax against the registration's receipt.
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    messages.answer(ui::Answer::Yes); // the collection
+    messages.answer(ui::Answer::Yes); // the paper is set
+    choose(QStringLiteral("mnuTaxCalc"), [](QWidget *screen) {
+        type(screen, "txtReceiptNo", "N2005");
+        click(screen, "btnSave");
+    });
+    ASSERT_GT(number("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = 'KA01TX2005'"), 0)
+        << shown().toStdString();
+    logOff();
+
+    approveTest(receipt);
+    EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = 11", {receipt})
+                  .toString(),
+              "Y")
+        << shown().toStdString();
+}
+
+} // namespace
