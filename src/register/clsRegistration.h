@@ -236,6 +236,10 @@ public:
     };
     // The receipt number, or a text beginning "Error".
     QString updateNewVehicle(const NewVehicle &vehicle) const;
+    // Why a line of the choice number's fee (the head as named) is not
+    // taken with a new vehicle's fees: no screen sells a choice number, and
+    // the save books one only with the choice number it sells.
+    static QString choiceNumberRefusal(const QString &head);
     // The fitness validity a new transport vehicle's fee gives it where no
     // passed test waits for the fee: four weeks from the day of the fee, the
     // fee day + 29 days (passLimit).

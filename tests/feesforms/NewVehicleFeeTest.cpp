@@ -236,7 +236,11 @@ TEST_F(NewVehicleFeeTest, TheLookUpRefusesWhatHasNoUsableInspection)
         {"MA3DEMO2001",
          "Duplicate chassis number !!\n\nIf This Chassi No has not paid TAX then select TAX ONLY "
          "option."},
-        {"MA3DEMO4199", "No Fitness Inspection against Chassis No. entered"},
+        {"MA3DEMO4199",
+         "No Fitness Inspection against Chassis No. entered: a new vehicle is inspected by its chassis "
+         "before its fee is taken: a transport vehicle at Fitness/Inspection > \"Transport - Fitness Data "
+         "Entry\", any other at Fitness/Inspection > \"Non Transport - Inspection Data Entry\"; its fees "
+         "are then taken at Fee > \"Fee - New Vehicle\"."},
         {"MA3DEMO4141", "Fitness data entry canceled. Please re-enter fitness data."},
     };
     for (const auto &c : cases) {

@@ -88,4 +88,77 @@ TEST_F(CounterRoadsTest, AFitnessTestWaitingForTheRoadTaxIsDecidedOnceTheCounter
         << shown().toStdString();
 }
 
+// "Fee - New Vehicle": a chassis with no inspection is refused naming the
+// inspection screens, and once inspected there its fees are taken; a line
+// of CHOICE NUMBER, which no screen sells, is refused aloud and let go, and
+// a head chosen on a second line is refused as the other fee screens refuse
+// it; the receipt then takes each head once.
+TEST_F(CounterRoadsTest, TheNewVehicleCounterRefusesAloudAndNamesTheInspection)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    choose(QStringLiteral("mnuNewReg"), [](QWidget *screen) { type(screen, "txtChasisNo", "MA3CAB009901"); });
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList{"No Fitness Inspection against Chassis No. entered: a new vehicle is inspected by its "
+                    "chassis before its fee is taken: a transport vehicle at Fitness/Inspection > "
+                    "\"Transport - Fitness Data Entry\", any other at Fitness/Inspection > \"Non Transport "
+                    "- Inspection Data Entry\"; its fees are then taken at Fee > \"Fee - New Vehicle\"."});
+    logOff();
+    // The road named: the inspector passes it, and the cashier takes its fees.
+    inspectNewTaxi(QStringLiteral("MA3CAB009901"));
+    const FeeTaken taken = takeNewVehicleFees(QStringLiteral("MA3CAB009901"), false);
+    EXPECT_FALSE(taken.receipt.isEmpty()) << taken.told.join('|').toStdString();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    QString receipt;
+    choose(QStringLiteral("mnuNewReg"), [&](QWidget *screen) {
+        auto *fee = qobject_cast<frmFee1 *>(screen);
+        ASSERT_NE(fee, nullptr);
+        type(screen, "txtChasisNo", "MA3DEMO4101");
+        type(screen, "txtOName", "RAVI KUMAR");
+        typeDate(screen, "txtDtPurchase", made.addDays(-1));
+        // The first two lines free for the cashier's choice.
+        std::vector<std::size_t> free;
+        for (std::size_t i = 1; i < fee->cboFee1.size() && free.size() < 2; ++i)
+            if (fee->cboFee1[i]->isEnabled() && fee->cboFee1[i]->currentText().isEmpty())
+                free.push_back(i);
+        ASSERT_EQ(free.size(), 2U);
+        const auto chooseAndLeave = [&](std::size_t line, const QString &head) {
+            messages.clear();
+            ASSERT_TRUE(pick(fee->cboFee1[line], head)) << shown().toStdString();
+            QTest::keyClick(fee->cboFee1[line], Qt::Key_Tab);
+        };
+        chooseAndLeave(free[0], QStringLiteral("CHOICE NUMBER"));
+        EXPECT_EQ(
+            messages.texts(),
+            QStringList{"CHOICE NUMBER is not taken at \"Fee - New Vehicle\": no screen of this program "
+                        "sells a choice number, so its fee would buy none. The vehicle is numbered when "
+                        "its registration is approved."});
+        EXPECT_TRUE(fee->cboFee1[free[0]]->currentText().isEmpty());
+        EXPECT_EQ(fee->txtFeeAmt1[free[0]]->text(), "00");
+        chooseAndLeave(free[0], QStringLiteral("HYPOTHECATION ADDITION"));
+        EXPECT_TRUE(messages.texts().isEmpty()) << shown().toStdString();
+        chooseAndLeave(free[1], QStringLiteral("HYPOTHECATION ADDITION"));
+        EXPECT_EQ(messages.texts(), QStringList{"This Transaction you have already selected."});
+        EXPECT_TRUE(fee->cboFee1[free[1]]->currentText().isEmpty());
+        EXPECT_EQ(fee->txtFeeAmt1[free[1]]->text(), "00");
+        messages.clear();
+        messages.answer(ui::Answer::Yes); // The total amount to be paid is ... Do you want to save?
+        messages.answer(ui::Answer::Yes); // Click Yes if paper is set for printing
+        click(screen, "cmdSave");
+        receipt = fee->lblRcptNo->text().section(QLatin1Char(' '), -1);
+    });
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(PUR_CD) FROM (SELECT PUR_CD FROM ACCOUNT WHERE RECP_NO = ? ORDER BY "
+                    "PUR_CD)",
+                    {receipt})
+                  .toString()
+                  .count(QStringLiteral("50")),
+              1);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD = 60", {receipt}), 0);
+}
+
 } // namespace

@@ -79,6 +79,14 @@ QList<DelayReceipt> delayReceipts(db::Connection &c, const QString &vehicle)
 
 } // namespace
 
+QString inspectionRoad()
+{
+    return QStringLiteral(
+        "a new vehicle is inspected by its chassis before its fee is taken: a transport vehicle at "
+        "Fitness/Inspection > \"Transport - Fitness Data Entry\", any other at Fitness/Inspection > \"Non "
+        "Transport - Inspection Data Entry\"; its fees are then taken at Fee > \"Fee - New Vehicle\"");
+}
+
 bool isFitnessHead(int purCd)
 {
     return purCd == kFitnessFee || purCd == kFitness;

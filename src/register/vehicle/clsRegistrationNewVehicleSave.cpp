@@ -1,6 +1,7 @@
 // clsRegistration: the save of a new vehicle at fee time.
 #include "common/CodeRules.h"
 #include "common/MasterTables.h"
+#include "common/PurposeCodes.h"
 #include "register/clsRegistration.h"
 
 #include "common/FeeUse.h"
@@ -211,6 +212,12 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                      {QStringLiteral("NAME"), v.strOName, QStringLiteral("owner's name")}});
             }
         }
+        // A choice number's fee buys the choice number sold with it: a line of
+        // it without one would take money for no number.
+        for (qsizetype i = 0; i < v.intFeeCodes.size(); ++i)
+            if (v.intFeeCodes[i] == kChoiceNumber && v.dblFees.value(i) != 0 && !choiceBooked)
+                return QStringLiteral("Error: ") + choiceNumberRefusal(FeeUse::purposeName(kChoiceNumber)) +
+                       QStringLiteral(" Nothing was saved.");
         const RegisterDates dates = requireRegisterDates(v, purchaseDt, setAsideDt, v.blnOtherState);
         // The validity is the one rule's: a car's registration from its
         // registration date, a transport vehicle's the fitness its test gave.
@@ -404,8 +411,9 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                                   dates.fitness, inspectionNo, v.strChasiNo}) < 1)
                     return chkOwnerFitness(v.strChasiNo, true)
                                ? duplicate
-                               : QStringLiteral("Error: No inspection of chassis %1 under number %2.")
-                                     .arg(v.strChasiNo, inspectionNo.trimmed());
+                               : QStringLiteral("Error: No inspection of chassis %1 under number %2: %3.")
+                                     .arg(v.strChasiNo, inspectionNo.trimmed(),
+                                          FitnessFees::inspectionRoad());
                 gCnn.execute(
                     QStringLiteral("INSERT INTO RETROFITTING_DTL SELECT * FROM TEMP_APROVE_RETROFITTING_DTL "
                                    "WHERE REGN_NO = ?"),
@@ -509,4 +517,13 @@ QString clsRegistration::loadTempAproveDetails(const QString &number, const QStr
     // unless an officer has disapproved it.
     return RegisterServices::moveInspection(number, pending.text(QStringLiteral("FEE_RCPT_NO")),
                                             pending.text(QStringLiteral("DEAL_CD")), Main::getServerDate());
+}
+
+QString clsRegistration::choiceNumberRefusal(const QString &head)
+{
+    return QStringLiteral(
+               "%1 is not taken at \"Fee - New Vehicle\": no screen of this program sells a choice "
+               "number, so its fee would buy none. The vehicle is numbered when its registration is "
+               "approved.")
+        .arg(head.trimmed());
 }
