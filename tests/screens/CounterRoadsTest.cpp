@@ -161,4 +161,48 @@ TEST_F(CounterRoadsTest, TheNewVehicleCounterRefusesAloudAndNamesTheInspection)
     EXPECT_EQ(number("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD = 60", {receipt}), 0);
 }
 
+// A vehicle that left the office with its NOC is told so at the fee counter
+// and wherever else it is looked up by its number, with what lifts it
+// (nothing here), not as a number that does not exist.
+TEST_F(CounterRoadsTest, AVehicleGoneWithItsNocIsToldSoNotAsAWrongNumber)
+{
+    openTheOffice();
+    const QString today = rt::formatDate(made);
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const QString receipt = payServiceFee(QStringLiteral("KA01MA1001"), 1, 100, made);
+    ASSERT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
+    logOff();
+    // As the clerk's panel takes it: its tax paid for life.
+    const QStringList noc{"RTO CHENNAI", "31-Dec-9999", "", "NCRB1", "DSP7", today, "", "TN"};
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    ASSERT_EQ(clsRegistration().updateNOC(receipt, "KA01MA1001", noc, gstrUserId, today, false, {}, {}, true),
+              "success");
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(receipt);
+    logOff();
+    ASSERT_EQ(number("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01MA1001'"), 0);
+
+    const QString left = QStringLiteral(
+        "Further Transaction Not Allowed\r\nFor Vehicle : KA01MA1001\r\nDue To Following Reason(s):\r\n\r\n\t"
+        " Has a NOC issued: its register left this office with the NOC, for the state it moves to, and no "
+        "transaction of it is taken here (no screen of this program cancels a NOC)\r\n\t");
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    choose(QStringLiteral("mnuFee2"), [](QWidget *screen) {
+        type(screen, "txtVehNo", "KA01MA");
+        type(screen, "txtVehNONum", "1001");
+    });
+    EXPECT_EQ(messages.texts(), QStringList{left});
+    logOff();
+    // The insurance desk says the same.
+    ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+    messages.clear();
+    choose(QStringLiteral("mnuInsuranceUpdt"), [](QWidget *screen) {
+        type(screen, "txtRegNoPrefix", "KA01MA");
+        type(screen, "txtRegNo", "1001");
+    });
+    EXPECT_TRUE(messages.texts().contains(left)) << shown().toStdString();
+}
+
 } // namespace

@@ -740,7 +740,8 @@ bool frmOwnDet::txtRegNo_Validate()
     const bool found = loadOwnerDetails();
     if (!found &&
         (gstrScreenMode == QLatin1String("Owner Screen") || gstrScreenMode == QLatin1String("Owner Admin"))) {
-        ui::information(QStringLiteral("Registration number does not exist."));
+        const QString left = Main::leftWithNocRefusal(strRegnNo);
+        ui::information(left.isEmpty() ? QStringLiteral("Registration number does not exist.") : left);
         return false;
     }
     if (gstrScreenMode == QLatin1String("Owner Backlog")) {

@@ -98,7 +98,8 @@ QString gateReason(Gate gate, const clsCheck &objCheck, const QString &strRegnNo
         if (!objCheck.chkNOC(trimmed))
             return {};
         return QStringLiteral(" Has a NOC issued: its register left this office with the NOC, for the state "
-                              "it moves to, and no transaction of it is taken here");
+                              "it moves to, and no transaction of it is taken here (no screen of this "
+                              "program cancels a NOC)");
     case Gate::Tax:
         return taxNotClearReason(objCheck, trimmed, strDate);
     case Gate::Fitness:
@@ -126,6 +127,12 @@ QString gateReason(Gate gate, const clsCheck &objCheck, const QString &strRegnNo
             .arg(insuredUpto(strRegnNo));
     }
     return {};
+}
+
+QString leftWithNocRefusal(const QString &strRegnNo)
+{
+    const QString reason = gateReason(Gate::Noc, clsCheck(), strRegnNo, {});
+    return reason.isEmpty() ? QString() : refusedFor(strRegnNo.trimmed(), {reason}).message;
 }
 
 TaxWaits taxWaits(int purCd)

@@ -31,6 +31,12 @@ enum class Gate { Noc, Tax, Fitness, Surrender, Cancel, Insurance };
 // gate. Every screen that gates a transaction tells these reasons.
 QString gateReason(Gate gate, const clsCheck &objCheck, const QString &strRegnNo, const QString &strDate);
 
+// The refusal of a number the register no longer holds because its vehicle
+// left this office with a NOC, with the NOC gate's reason; empty for any
+// other number. Every look-up that finds no vehicle tells it before saying
+// the number is not registered.
+QString leftWithNocRefusal(const QString &strRegnNo);
+
 // The refusal of the vehicle (its number as the caller gave it) for the
 // reasons, each as gateReason() gives it; allowed when there is none.
 GateAnswer refusedFor(const QString &strRegnNo, const QStringList &reasons);
