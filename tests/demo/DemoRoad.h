@@ -552,6 +552,21 @@ protected:
             work(tax);
         });
     }
+    // "Fee" > "Fee - Registered Vehicles" with the vehicle of series and
+    // digits looked up (what the look-up said cleared); work goes on with the
+    // screen.
+    void atTheFeeCounter(const QString &series, const QString &digits,
+                         const std::function<void(frmFee2 *)> &work)
+    {
+        choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
+            auto *fee = qobject_cast<frmFee2 *>(screen);
+            ASSERT_NE(fee, nullptr);
+            type(screen, "txtVehNo", series);
+            type(screen, "txtVehNONum", digits);
+            messages.clear();
+            work(fee);
+        });
+    }
     // Saves in cash what the tax counter shows: Yes to the save and to the
     // paper set for the receipt. Answers the last receipt number shown.
     QString collectInCash(frmRoadTax *tax)

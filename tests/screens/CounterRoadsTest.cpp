@@ -88,6 +88,50 @@ TEST_F(CounterRoadsTest, AFitnessTestWaitingForTheRoadTaxIsDecidedOnceTheCounter
         << shown().toStdString();
 }
 
+// A vehicle that left the office with its NOC is told so at the fee counter
+// and wherever else it is looked up by its number, with what lifts it
+// (nothing here), not as a number that does not exist.
+TEST_F(CounterRoadsTest, AVehicleGoneWithItsNocIsToldSoNotAsAWrongNumber)
+{
+    openTheOffice();
+    const QString today = rt::formatDate(made);
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const QString receipt = payServiceFee(QStringLiteral("KA01MA1001"), 1, 100, made);
+    ASSERT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
+    logOff();
+    // As the clerk's panel takes it: its tax paid for life.
+    const QStringList noc{"RTO CHENNAI", "31-Dec-9999", "", "NCRB1", "DSP7", today, "", "TN"};
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    ASSERT_EQ(clsRegistration().updateNOC(receipt, "KA01MA1001", noc, gstrUserId, today, false, {}, {}, true),
+              "success");
+    logOff();
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    approve(receipt);
+    logOff();
+    ASSERT_EQ(number("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01MA1001'"), 0);
+
+    const QString left = QStringLiteral(
+        "Further Transaction Not Allowed\r\nFor Vehicle : KA01MA1001\r\nDue To Following Reason(s):\r\n\r\n\t"
+        " Has a NOC issued: its register left this office with the NOC, for the state it moves to, and no "
+        "transaction of it is taken here (no screen of this program cancels a NOC)\r\n\t");
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    choose(QStringLiteral("mnuFee2"), [](QWidget *screen) {
+        type(screen, "txtVehNo", "KA01MA");
+        type(screen, "txtVehNONum", "1001");
+    });
+    EXPECT_EQ(messages.texts(), QStringList{left});
+    logOff();
+    // The insurance desk says the same.
+    ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+    messages.clear();
+    choose(QStringLiteral("mnuInsuranceUpdt"), [](QWidget *screen) {
+        type(screen, "txtRegNoPrefix", "KA01MA");
+        type(screen, "txtRegNo", "1001");
+    });
+    EXPECT_TRUE(messages.texts().contains(left)) << shown().toStdString();
+}
+
 // "Fee - New Vehicle": a chassis with no inspection is refused naming the
 // inspection screens, and once inspected there its fees are taken; a line
 // of CHOICE NUMBER, which no screen sells, is refused aloud and let go, and
@@ -161,48 +205,58 @@ TEST_F(CounterRoadsTest, TheNewVehicleCounterRefusesAloudAndNamesTheInspection)
     EXPECT_EQ(number("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD = 60", {receipt}), 0);
 }
 
-// A vehicle that left the office with its NOC is told so at the fee counter
-// and wherever else it is looked up by its number, with what lifts it
-// (nothing here), not as a number that does not exist.
-TEST_F(CounterRoadsTest, AVehicleGoneWithItsNocIsToldSoNotAsAWrongNumber)
+// A function key of a screen the program does not have ("Tax Installment -
+// Collection", F9) closes nothing, on the fee counter with a priced line or
+// on the road tax counter with a vehicle looked up: the cashier is told. A
+// key that leaves the screen (F8 to the road tax counter) asks before the
+// typed work is lost: No keeps the screen and its line, Yes goes.
+TEST_F(CounterRoadsTest, AFunctionKeyClosesNothingForAScreenTheProgramLacksAndAsksBeforeTypedWorkIsLost)
 {
     openTheOffice();
-    const QString today = rt::formatDate(made);
-    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
-    const QString receipt = payServiceFee(QStringLiteral("KA01MA1001"), 1, 100, made);
-    ASSERT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
-    logOff();
-    // As the clerk's panel takes it: its tax paid for life.
-    const QStringList noc{"RTO CHENNAI", "31-Dec-9999", "", "NCRB1", "DSP7", today, "", "TN"};
-    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
-    ASSERT_EQ(clsRegistration().updateNOC(receipt, "KA01MA1001", noc, gstrUserId, today, false, {}, {}, true),
-              "success");
-    logOff();
-    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
-    approve(receipt);
-    logOff();
-    ASSERT_EQ(number("SELECT COUNT(*) FROM OWNER WHERE REGN_NO = 'KA01MA1001'"), 0);
-
-    const QString left = QStringLiteral(
-        "Further Transaction Not Allowed\r\nFor Vehicle : KA01MA1001\r\nDue To Following Reason(s):\r\n\r\n\t"
-        " Has a NOC issued: its register left this office with the NOC, for the state it moves to, and no "
-        "transaction of it is taken here (no screen of this program cancels a NOC)\r\n\t");
-    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
-    messages.clear();
-    choose(QStringLiteral("mnuFee2"), [](QWidget *screen) {
-        type(screen, "txtVehNo", "KA01MA");
-        type(screen, "txtVehNONum", "1001");
-    });
-    EXPECT_EQ(messages.texts(), QStringList{left});
-    logOff();
-    // The insurance desk says the same.
     ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+    const QString notHere = QStringLiteral("\"Tax Installment - Collection\" is not part of this program.");
+    // The road tax counter the key opens is told here, not opened.
+    bool taxCounterOpened = false;
+    MenuState::setScreenOpener(QStringLiteral("frmRoadTax"), [&] { taxCounterOpened = true; });
     messages.clear();
-    choose(QStringLiteral("mnuInsuranceUpdt"), [](QWidget *screen) {
-        type(screen, "txtRegNoPrefix", "KA01MA");
-        type(screen, "txtRegNo", "1001");
+    bool closedByTheKey = false;
+    atTheFeeCounter(QStringLiteral("KA01MA"), QStringLiteral("1001"), [&](frmFee2 *fee) {
+        ASSERT_TRUE(pick(fee->cboFee1[0], QStringLiteral("CHANGE OF ADDRESS"))) << shown().toStdString();
+        const QString line = fee->cboFee1[0]->currentText();
+        QTest::keyClick(fee->cboFee1[0], Qt::Key_F9);
+        QApplication::processEvents();
+        EXPECT_TRUE(fee->isVisible());
+        EXPECT_EQ(fee->cboFee1[0]->currentText(), line);
+        EXPECT_EQ(messages.texts(), QStringList{notHere});
+        // F8 asks first: No keeps the screen and its line.
+        messages.clear();
+        messages.answer(ui::Answer::No);
+        QTest::keyClick(fee->cboFee1[0], Qt::Key_F8);
+        QApplication::processEvents();
+        EXPECT_TRUE(fee->isVisible());
+        EXPECT_EQ(fee->cboFee1[0]->currentText(), line);
+        EXPECT_EQ(messages.texts(),
+                  QStringList{"The values typed are not saved. Close the screen and lose them?"});
+        // Yes leaves for the road tax counter.
+        messages.answer(ui::Answer::Yes);
+        QTest::keyClick(fee->cboFee1[0], Qt::Key_F8);
+        closedByTheKey = !fee->isVisible();
     });
-    EXPECT_TRUE(messages.texts().contains(left)) << shown().toStdString();
+    EXPECT_TRUE(closedByTheKey);
+    for (int i = 0; i < 100 && !taxCounterOpened; ++i)
+        QTest::qWait(5);
+    EXPECT_TRUE(taxCounterOpened);
+
+    // The road tax counter with a vehicle looked up: F9 leaves it as it is.
+    atTheTaxCounter(QStringLiteral("KA01TX"), QStringLiteral("2002"), [&](frmRoadTax *tax) {
+        ASSERT_EQ(tax->regnNo(), "KA01TX2002") << shown().toStdString();
+        messages.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QApplication::processEvents();
+        EXPECT_TRUE(tax->isVisible());
+        EXPECT_EQ(tax->regnNo(), "KA01TX2002");
+        EXPECT_EQ(messages.texts(), QStringList{notHere});
+    });
 }
 
 } // namespace

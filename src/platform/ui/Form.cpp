@@ -430,13 +430,17 @@ void Form::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+bool Form::mayLeaveUnsaved()
+{
+    return m_escapeGuard ? m_escapeGuard() : mayDiscardTypedEdits();
+}
+
 void Form::pressCancel()
 {
     if (!m_cancelButton || !m_cancelButton->isEnabled())
         return;
     bool mayCancel = true;
-    if (!guard("escape", m_cancelButton,
-               [&] { mayCancel = m_escapeGuard ? m_escapeGuard() : mayDiscardTypedEdits(); }))
+    if (!guard("escape", m_cancelButton, [&] { mayCancel = mayLeaveUnsaved(); }))
         return;
     if (mayCancel && m_cancelButton)
         m_cancelButton->click();

@@ -126,6 +126,10 @@ public:
     // Asked before Esc clicks the cancel button: false keeps the screen as it
     // is. Without one the screen asks before typed edits are lost.
     void setEscapeGuard(std::function<bool()> mayCancel) { m_escapeGuard = std::move(mayCancel); }
+    // Whether the screen may be left now by a way that does not save (Esc,
+    // a function key that closes it): its Esc guard, or else the question
+    // before typed edits are lost. The one rule of every such way out.
+    bool mayLeaveUnsaved();
 
     // A box that names what the screen works on (a registration or receipt
     // number it looks up): what is typed into it is no entry to be kept.
