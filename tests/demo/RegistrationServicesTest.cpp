@@ -1048,6 +1048,120 @@ TEST_F(RegistrationServices, ASurrenderedCarrierIsReleasedAgainstTheFeeTakenAtTh
     EXPECT_EQ(number("SELECT FLAG FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD = 66", {releaseFee}), 1);
 }
 
+// A financed car sold with its loan kept: no fee list of the office offers
+// the loan's continuation, so the counter refuses the transfer alone naming
+// the road that keeps it (the loan ended with the transfer and added again);
+// the cashier takes the three fees, the clerk enters the termination, the
+// transfer and the addition, the officer approves the termination, the
+// addition and the transfer, and the car stands in the buyer's name,
+// financed by its bank again.
+TEST_F(RegistrationServices, AFinancedCarSoldWithItsLoanKeptEndsItAndAddsItAgain)
+{
+    openTheOffice();
+    ASSERT_EQ(value("SELECT FNCR_NM FROM HYPTH WHERE H_REG_NO = 'KA01MA4501'").toString(), "DEMO URBAN BANK");
+    ASSERT_EQ(number("SELECT COUNT(*) FROM ACTION WHERE A_CODE = 52"), 0) << "no fee of a continuation";
+    const QString road = QStringLiteral(
+        "With its TRANSFER OF OWNERSHIP choose HYPOTHECATION TERMINATION, which ends the loan; where "
+        "the new owner keeps the loan, choose HYPOTHECATION ADDITION as well, which adds it again. The "
+        "clerk enters the termination, the transfer and the addition at Registration > \"Transaction "
+        "Data Entry(New)\", and the officer approves at Approval > \"Registration/Tax/Fitness\" the "
+        "termination, then the addition, then the transfer. No fee of the loan's continuation is "
+        "offered here.");
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    QString receipt;
+    QStringList refusedAtSave;
+    atTheFeeCounter(QStringLiteral("KA01MA"), QStringLiteral("4501"), [&](frmFee2 *fee) {
+        QWidget *screen = fee;
+        ASSERT_TRUE(pick(fee->cboFee1[0], QStringLiteral("TRANSFER OF OWNERSHIP"))) << shown().toStdString();
+        EXPECT_EQ(messages.texts(), QStringList{"Vehicle: KA01MA4501 is hypothecated. " + road});
+        typeDate(fee->txtSaleDt, made);
+        // The transfer alone, and with the addition alone, are refused before any question.
+        for (const char *head : {"", "HYPOTHECATION ADDITION"}) {
+            if (*head) {
+                ASSERT_TRUE(pick(fee->cboFee1[1], QLatin1String(head)));
+            }
+            messages.clear();
+            click(screen, "cmdSave");
+            refusedAtSave << messages.texts();
+        }
+        ASSERT_TRUE(pick(fee->cboFee1[2], QStringLiteral("HYPOTHECATION TERMINATION")));
+        messages.clear();
+        messages.answerInput(QStringLiteral("LEELA PRASAD")); // the transferee
+        messages.answer(ui::Answer::Yes);                     // You have to pay Rs. ..., continue?
+        messages.answer(ui::Answer::Yes);                     // Click Yes if paper is set for printing
+        click(screen, "cmdSave");
+        receipt = fee->lblPmtNo->text().section(QLatin1Char(' '), -1);
+    });
+    EXPECT_EQ(refusedAtSave, QStringList(2, "Vehicle is HYPOTHECATED \n\n" + road));
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(PUR_CD) FROM (SELECT PUR_CD FROM ACCOUNT WHERE RECP_NO = ? ORDER BY "
+                    "PUR_CD)",
+                    {receipt})
+                  .toString(),
+              "39,50,51,99");
+    logOff();
+
+    // The clerk enters the three, in the order named.
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enter(receipt, [&](QWidget *s) {
+        pick(s, "cboTransaction", "Termination of Hypothecation");
+        openTab(s, QStringLiteral("Hypothecation"));
+        clickRow(child<QTreeWidget>(s, "ListViewHP"), 2, "DEMO URBAN BANK");
+        typeDate(s, "txtHP(5)", made);
+        typeDate(s, "txtHP(6)", made);
+        click(s, "cmdHP");
+    });
+    enter(receipt, [](QWidget *s) { transferPanel(s); });
+    enter(receipt, [&](QWidget *s) {
+        pick(s, "cboTransaction", "Addition of Hypothecation");
+        openTab(s, QStringLiteral("Hypothecation"));
+        click(s, "cmdAddHP");
+        pick(s, "cboHPType", "HT");
+        typeAll(s, {{"txtHP(0)", "DEMO URBAN BANK"},
+                    {"txtHP(1)", "MARKET ROAD"},
+                    {"txtHP(2)", "DEMO NAGAR"},
+                    {"txtHP(3)", "560045"}});
+        typeDate(s, "txtHP(4)", made);
+        click(s, "cmdHP");
+    });
+    logOff();
+
+    // The officer approves the termination, then the addition, then the transfer.
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    for (const char *purpose : {":051", ":050", ":039"}) {
+        SCOPED_TRACE(purpose);
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
+        work(QStringLiteral("mnuGrntAprov"),
+             {[&](QWidget *list) {
+                  type(list, "txtRcptNo", receipt);
+                  auto *cases = child<QTreeWidget>(list, "lstPendingcases");
+                  for (int i = 0; cases && i < cases->topLevelItemCount(); ++i)
+                      if (cases->topLevelItem(i)->text(4).endsWith(QLatin1String(purpose)))
+                          clickRow(cases, 4, cases->topLevelItem(i)->text(4), true);
+              },
+              [](QWidget *decision) {
+                  click(decision, "optVerified");
+                  click(decision, "cmdSave");
+              },
+              [](QWidget *) {}});
+        EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ?",
+                        {receipt, QString(QLatin1String(purpose)).mid(1).toInt()})
+                      .toString(),
+                  "Y")
+            << shown().toStdString();
+    }
+    EXPECT_EQ(value("SELECT O_NAME || ' ' || HYPO_CD FROM OWNER WHERE REGN_NO = 'KA01MA4501'").toString(),
+              "ASHOK HEGDE Y");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(FNCR_NM || ' ' || RCPT_NO) FROM HYPTH WHERE H_REG_NO = 'KA01MA4501'")
+                  .toString(),
+              "DEMO URBAN BANK " + receipt);
+    EXPECT_EQ(
+        value("SELECT FNCR_NM || ' ' || RCPT_NO FROM HYPTH_PAST WHERE H_REG_NO = 'KA01MA4501'").toString(),
+        "DEMO URBAN BANK " + receipt);
+}
+
 // Surrendered without its tax exempted, a carrier owes the tax that fell due
 // while it was off the road, and its fitness may lapse meanwhile: the release
 // waits for the tax, which the road tax counter takes of a surrendered

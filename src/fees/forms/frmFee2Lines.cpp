@@ -202,7 +202,9 @@ void frmFee2::feeChosen(int line)
         }
         if (p == 39 && chkHypothecated->isChecked())
             ui::exclamation(QStringLiteral("Vehicle: ") + strVehNo +
-                            QStringLiteral(" is hypothecated, deposit continuation or termination fee"));
+                            (offers(52)
+                                 ? QStringLiteral(" is hypothecated, deposit continuation or termination fee")
+                                 : QStringLiteral(" is hypothecated. ") + loanKeptRoad()));
         txtFeeAmt1[i]->setEnabled(p == 48 || p == 62 || p == 63 || p == 64);
         if (p == TransferSaleDate::kTransfer && m_waitingTransfer) {
             // No second transfer fee while one waits for its entry or approval: the line

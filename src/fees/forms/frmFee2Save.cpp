@@ -67,6 +67,38 @@ void frmFee2::paymentChosen()
     }
 }
 
+bool frmFee2::offers(int code) const
+{
+    return !offeredHead(code).isEmpty();
+}
+
+QString frmFee2::offeredHead(int code) const
+{
+    for (const QComboBox *list : cboFee1)
+        for (int item = 1; item < list->count(); ++item)
+            if (purposeOf(list->itemText(item)) == code)
+                return headOf(list->itemText(item)).trimmed();
+    return {};
+}
+
+QString frmFee2::loanKeptRoad() const
+{
+    const auto head = [this](int code, const char *otherwise) {
+        const QString offered = offeredHead(code);
+        return offered.isEmpty() ? QLatin1String(otherwise) : offered;
+    };
+    const QString transfer = head(39, "TRANSFER OF OWNERSHIP");
+    const QString termination = head(51, "HYPOTHECATION TERMINATION");
+    const QString addition = head(50, "HYPOTHECATION ADDITION");
+    return QStringLiteral(
+               "With its %1 choose %2, which ends the loan; where the new owner keeps the loan, choose %3 as "
+               "well, which adds it again. The clerk enters the termination, the transfer and the addition "
+               "at Registration > \"Transaction Data Entry(New)\", and the officer approves at Approval > "
+               "\"Registration/Tax/Fitness\" the termination, then the addition, then the transfer. No fee "
+               "of the loan's continuation is offered here.")
+        .arg(transfer, termination, addition);
+}
+
 bool frmFee2::saveChecksPass(bool hasFitness, bool hasRenewal)
 {
     // A line of the rest of a waiting transfer's late fee is no transfer of
@@ -156,6 +188,12 @@ bool frmFee2::saveChecksPass(bool hasFitness, bool hasRenewal)
     if (chkHypothecated->isChecked()) {
         const QString hypothecated = QStringLiteral("Vehicle is HYPOTHECATED \n\n");
         if (has(39)) {
+            // Where the fee lists offer no continuation of the loan, the road
+            // that keeps it is named: ended with the transfer and added again.
+            if (!has(52) && !has(51) && !offers(52)) {
+                ui::information(hypothecated + loanKeptRoad());
+                return false;
+            }
             if (!has(52) && !has(50) && !has(51)) {
                 ui::information(hypothecated +
                                 QStringLiteral("You have to choose either HYPOTHECATION COUNTINUATION "
