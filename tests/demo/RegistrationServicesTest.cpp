@@ -1162,6 +1162,108 @@ TEST_F(RegistrationServices, AFinancedCarSoldWithItsLoanKeptEndsItAndAddsItAgain
         "DEMO URBAN BANK " + receipt);
 }
 
+// The counter takes the fee of a certificate's surrender or release only
+// where the clerk's entry can use it, and says so as the line is chosen,
+// naming the road on: the release of a certificate not surrendered names
+// the surrender; a second surrender fee names the receipt whose surrender
+// waits for its entry; a second release fee the receipt whose release
+// does. A fee taken at another workstation after the line was chosen is
+// refused by the save, nothing stored; a surrender fee of a certificate
+// surrendered meanwhile names its release. The road is walked: the
+// surrender recorded, the release fee taken and the release recorded.
+TEST_F(RegistrationServices, ASurrenderOrReleaseFeeItsEntryCannotUseIsRefusedAsTheLineIsChosen)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const QString entry = QStringLiteral("Registration > \"Cancellation of RC\"");
+    // The head chosen on KA01TX2001's first line: what the line then holds.
+    const auto tryHead = [&](const QString &head) {
+        QString held;
+        atTheFeeCounter(QStringLiteral("KA01TX"), QStringLiteral("2001"), [&](frmFee2 *fee) {
+            pick(fee->cboFee1[0], head);
+            held = fee->cboFee1[0]->currentText();
+        });
+        return held;
+    };
+    EXPECT_TRUE(tryHead(QStringLiteral("RELEASE OF RC")).isEmpty());
+    EXPECT_EQ(messages.texts(),
+              QStringList{"The certificate of vehicle KA01TX2001 is not surrendered: its "
+                          "release fee is taken once the surrender is recorded at " +
+                          entry + " (Surrender) against its surrender fee, taken here first."});
+
+    // A surrender fee chosen here while another workstation takes one.
+    const double surrenderFee = value("SELECT A_FEES FROM ACTION WHERE A_CODE = 65").toDouble();
+    QString elsewhere;
+    const QString before = TestDatabase::everyRow();
+    QString beforeSave;
+    atTheFeeCounter(QStringLiteral("KA01TX"), QStringLiteral("2001"), [&](frmFee2 *fee) {
+        ASSERT_TRUE(pick(fee->cboFee1[0], QStringLiteral("SURRENDER OF RC"))) << shown().toStdString();
+        elsewhere = payServiceFee(QStringLiteral("KA01TX2001"), 65, surrenderFee, made);
+        beforeSave = TestDatabase::everyRow();
+        messages.clear();
+        click(fee, "cmdSave");
+        EXPECT_EQ(fee->cboFee1[0]->currentText().left(15), "SURRENDER OF RC") << "the line stays";
+    });
+    ASSERT_FALSE(elsewhere.startsWith(QLatin1String("Error"))) << elsewhere.toStdString();
+    const QString waiting =
+        QStringLiteral("The surrender fee of vehicle KA01TX2001 is paid already under receipt "
+                       "%1, not yet used: the clerk records the surrender against that "
+                       "receipt at %2 (Surrender); no second surrender fee is taken.")
+            .arg(elsewhere, entry);
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Following error occured:\nError: " + waiting + " Nothing was saved."});
+    EXPECT_TRUE(TestDatabase::everyRow() == beforeSave);
+    EXPECT_FALSE(TestDatabase::everyRow() == before);
+    // Chosen now, either fee is refused as the line is chosen.
+    EXPECT_TRUE(tryHead(QStringLiteral("SURRENDER OF RC")).isEmpty());
+    EXPECT_EQ(messages.texts(), QStringList{waiting});
+    EXPECT_TRUE(tryHead(QStringLiteral("RELEASE OF RC")).isEmpty());
+    EXPECT_EQ(messages.texts(),
+              QStringList{"The certificate of vehicle KA01TX2001 is not surrendered: its "
+                          "release fee is taken once the surrender is recorded at " +
+                          entry + " (Surrender) against its surrender fee's receipt " + elsewhere + "."});
+    logOff();
+
+    // The road: the clerk records the surrender against that receipt.
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    recordAt("KA01TX2001", "optSurrender", elsewhere, true);
+    EXPECT_EQ(messages.lastText(), "RC surrendered of vehicle:KA01TX2001") << shown().toStdString();
+    logOff();
+
+    // A surrender fee of the certificate surrendered is refused by the writer, naming the release.
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    EXPECT_EQ(
+        payServiceFee(QStringLiteral("KA01TX2001"), 65, surrenderFee, made),
+        "Error: The certificate of vehicle KA01TX2001 is already surrendered (on " + rt::formatDate(made) +
+            "): no second surrender fee is taken. Its release fee (RELEASE OF RC) is taken here, and the "
+            "release recorded at " +
+            entry + " (Release). Nothing was saved.");
+    // Its release fee is taken, and a second one refused naming it.
+    QString releaseFee;
+    atTheFeeCounter(QStringLiteral("KA01TX"), QStringLiteral("2001"), [&](frmFee2 *fee) {
+        ASSERT_TRUE(pick(fee->cboFee1[0], QStringLiteral("RELEASE OF RC"))) << shown().toStdString();
+        messages.clear();
+        messages.answer(ui::Answer::Yes); // You have to pay Rs. ..., continue?
+        messages.answer(ui::Answer::Yes); // Click Yes if paper is set for printing
+        click(fee, "cmdSave");
+        releaseFee = fee->lblPmtNo->text().section(QLatin1Char(' '), -1);
+    });
+    ASSERT_FALSE(releaseFee.isEmpty()) << shown().toStdString();
+    EXPECT_TRUE(tryHead(QStringLiteral("RELEASE OF RC")).isEmpty());
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList{QStringLiteral("The release fee of vehicle KA01TX2001 is paid already under receipt %1, "
+                                   "not yet used: the clerk records the release against that receipt at "
+                                   "%2 (Release); no second release fee is taken.")
+                        .arg(releaseFee, entry)});
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    recordAt("KA01TX2001", "optReleaseRC", releaseFee, false);
+    EXPECT_EQ(messages.lastText(), "RC released of vehicle:KA01TX2001") << shown().toStdString();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM RC_SURR WHERE REGN_NO = 'KA01TX2001'"), 0);
+}
+
 // Surrendered without its tax exempted, a carrier owes the tax that fell due
 // while it was off the road, and its fitness may lapse meanwhile: the release
 // waits for the tax, which the road tax counter takes of a surrendered

@@ -5,6 +5,7 @@
 
 #include "common/Main.h"
 #include "common/Paise.h"
+#include "common/PurposeCodes.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
 #include "common/globals.h"
@@ -120,6 +121,10 @@ std::optional<frmFee2::HeadRefusal> frmFee2::headRefusal(int line) const
             }
         }
     }
+    // A surrender or release fee is taken only where its entry can use it.
+    if (p == kSurrender || p == kRelease)
+        if (const QString refusal = clsRegistrationFees::surrenderFeeRefusal(regnNo, p); !refusal.isEmpty())
+            return told(refusal);
     if (!chkHypothecated->isChecked() && (p == 51 || p == 52 || p == 74))
         return HeadRefusal{QStringLiteral("Vehicle: ") + strVehNo + QStringLiteral(" is not hypothecated."),
                            true};
