@@ -59,6 +59,8 @@ constexpr int kStatusColumn = 7;
 // case cannot be decided yet (empty when it can).
 constexpr int kPurposeRole = Qt::UserRole;
 constexpr int kHeldRole = Qt::UserRole + 1;
+// A case held for its vehicle's road tax, whose reason names the road.
+constexpr int kTaxHeldRole = Qt::UserRole + 2;
 const QString kAllCaption = QStringLiteral("&Refresh For All Pending Cases");
 
 QString code(int purCd)
@@ -364,9 +366,11 @@ void frmAprovPending::listPending()
             hold(row, QStringLiteral("Entry not made"),
                  QStringLiteral("Receipt %1 cannot be decided yet: the %2 of %3 is not entered.")
                      .arg(receipt, rs.text(QStringLiteral("A_DESC")).trimmed(), regnNo.trimmed()));
-        else if (!taxStands(rs))
-            hold(row, QStringLiteral("Road tax not collected"), taxHeldReason(receipt, regnNo));
-        else if (purCd == FitnessColumns::kPurpose)
+        else if (!taxStands(rs)) {
+            // Its road is read when the officer opens the case, not for every row listed.
+            hold(row, QStringLiteral("Road tax not collected"), QString());
+            row->setData(0, kTaxHeldRole, true);
+        } else if (purCd == FitnessColumns::kPurpose)
             holdFitnessTest(row, receipt, regnNo, rs.field(QStringLiteral("OWNER_REGN_NO")).isNull());
         rows.append(row);
     }
@@ -399,7 +403,7 @@ void frmAprovPending::holdFitnessTest(QTreeWidgetItem *row, const QString &recei
                  .arg(receipt));
 }
 
-QString frmAprovPending::taxHeldReason(const QString &receipt, const QString &regnNo) const
+QString frmAprovPending::taxHeldReason(const QString &receipt, const QString &regnNo)
 {
     // The road that collects it, as every gate that waits for the tax names
     // it; a vehicle the gates read clear all the same (the list judges the
@@ -424,6 +428,8 @@ void frmAprovPending::hold(QTreeWidgetItem *row, const QString &status, const QS
 
 QString frmAprovPending::heldReason(const QTreeWidgetItem *row)
 {
+    if (row && row->data(0, kTaxHeldRole).toBool())
+        return taxHeldReason(row->text(1), row->text(2));
     return row ? row->data(0, kHeldRole).toString() : QString();
 }
 

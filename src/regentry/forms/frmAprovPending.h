@@ -68,7 +68,7 @@ private:
     static bool taxStands(const db::Recordset &row);
     // Why a case waits for its vehicle's road tax, and the road that
     // collects it.
-    QString taxHeldReason(const QString &receipt, const QString &regnNo) const;
+    static QString taxHeldReason(const QString &receipt, const QString &regnNo);
     // Why a listed case cannot be decided yet; empty when it can.
     static QString heldReason(const QTreeWidgetItem *row);
     // Shows a listed case as waiting for someone else: its status, greyed,
