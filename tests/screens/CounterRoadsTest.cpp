@@ -143,12 +143,11 @@ TEST_F(CounterRoadsTest, TheNewVehicleCounterRefusesAloudAndNamesTheInspection)
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
     messages.clear();
     choose(QStringLiteral("mnuNewReg"), [](QWidget *screen) { type(screen, "txtChasisNo", "MA3CAB009901"); });
-    EXPECT_EQ(
-        messages.texts(),
-        QStringList{"No Fitness Inspection against Chassis No. entered: a new vehicle is inspected by its "
-                    "chassis before its fee is taken: a transport vehicle at Fitness/Inspection > "
-                    "\"Transport - Fitness Data Entry\", any other at Fitness/Inspection > \"Non Transport "
-                    "- Inspection Data Entry\"; its fees are then taken at Fee > \"Fee - New Vehicle\"."});
+    // (its whole text is the demo road's)
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.lastText().startsWith("No Fitness Inspection against Chassis No. entered: ") &&
+                messages.lastText().contains("Fitness/Inspection > \"Transport - Fitness Data Entry\""))
+        << shown().toStdString();
     logOff();
     // The road named: the inspector passes it, and the cashier takes its fees.
     inspectNewTaxi(QStringLiteral("MA3CAB009901"));
