@@ -399,9 +399,9 @@ INSTANTIATE_TEST_SUITE_P(
             "\"Certificates\" > \"R.C. /Tax Card\") is printed."},
         TaxBehindHead{"Fitness", 0,
                       "FITNESS FEE: its test is entered at Fitness/Inspection > \"Transport - Fitness Data "
-                      "Entry\" all the same, but the officer decides it at Approval > \"Registration/Tax/"
-                      "Fitness\" only once the road tax is collected, and no fitness certificate (Print > "
-                      "\"Certificates\" > \"Fitness Ceritficate\") is printed."},
+                      "Entry\" and decided by the officer at Approval > \"Registration/Tax/Fitness\" all the "
+                      "same, but no fitness certificate (Print > \"Certificates\" > \"Fitness Ceritficate\") "
+                      "is printed."},
         TaxBehindHead{"Particulars", 53, ""}),
     TaxBehindHeads::name);
 

@@ -347,7 +347,7 @@ void frmFee2::saveClicked()
         for (int i = 0; i < kLines; ++i)
             if (!descriptions[size_t(i)].isEmpty())
                 heads.append({posting.lines.intFeeCodes[size_t(i)], descriptions[size_t(i)].trimmed()});
-        if (const QString waits = Main::taxWaitText(heads); !waits.isEmpty())
+        if (const QString waits = Main::taxWaitText(heads, strVehNo); !waits.isEmpty())
             if (const QString tax = Main::gateReason(Main::Gate::Tax, objCheck, strVehNo, posting.strRcptDt);
                 !tax.isEmpty() &&
                 !ui::askYesNo(

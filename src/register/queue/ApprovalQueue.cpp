@@ -32,6 +32,19 @@ namespace {
 constexpr std::pair<const char *, const char *> kTaxTables[] = {{"RD_TAX", "R_REG_NO"},
                                                                 {"TAX_CLEAR", "REGN_NO"}};
 
+// Whether a road-tax line or a clearance stands under the number.
+bool taxRowStands(const QString &strRegnNo)
+{
+    QStringList byNumber;
+    QVariantList numbers;
+    for (const auto &[table, column] : kTaxTables) {
+        byNumber << QStringLiteral("SELECT %2 FROM %1 WHERE %2 = ?")
+                        .arg(QLatin1String(table), QLatin1String(column));
+        numbers << strRegnNo;
+    }
+    return RegisterSql::anyRow(byNumber.join(QStringLiteral(" UNION ALL ")), numbers);
+}
+
 const QString kUndecided =
     QStringLiteral("((VERIFIED_FLAG <> 'Y' AND VERIFIED_FLAG <> 'R') OR VERIFIED_FLAG IS NULL)");
 
@@ -686,14 +699,12 @@ bool ApprovalQueue::taxCollected(const QString &strRcptNo, const QString &strReg
                                 .arg(taxStandsSql(QStringLiteral("o.REGN_NO"))),
                             {strRcptNo}))
         return true;
-    QStringList byNumber;
-    QVariantList numbers;
-    for (const auto &[table, column] : kTaxTables) {
-        byNumber << QStringLiteral("SELECT %2 FROM %1 WHERE %2 = ?")
-                        .arg(QLatin1String(table), QLatin1String(column));
-        numbers << strRegnNo;
-    }
-    return RegisterSql::anyRow(byNumber.join(QStringLiteral(" UNION ALL ")), numbers);
+    return taxRowStands(strRegnNo);
+}
+
+bool ApprovalQueue::heldForTax(const QString &strRegnNo)
+{
+    return !taxRowStands(strRegnNo) && !taxCollected({}, strRegnNo);
 }
 
 QString ApprovalQueue::taxStandsSql(const QString &regnExpr)

@@ -79,6 +79,10 @@ public:
     // an open balance (TaxPaidUpTo::openBalance) owes it whatever its class
     // or option, as every judge reads it.
     static bool taxCollected(const QString &strRcptNo, const QString &strRegnNo);
+    // Whether the officer's list holds a case of the vehicle strRegnNo, paid
+    // under a receipt that registered no vehicle, for its road tax: no
+    // road-tax row stands under the number and taxCollected says no.
+    static bool heldForTax(const QString &strRegnNo);
     // Whether road tax stands for the vehicle whose number the SQL expression
     // regnExpr gives: a road-tax line (RD_TAX) or a clearance (TAX_CLEAR) of
     // that number, as an SQL condition (indexed look-ups).

@@ -3,6 +3,7 @@
 #include "common/Main.h"
 #include "common/globals.h"
 #include "register/clsRegistration.h"
+#include "register/queue/ApprovalQueue.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
 
@@ -135,7 +136,7 @@ QString leftWithNocRefusal(const QString &strRegnNo)
     return reason.isEmpty() ? QString() : refusedFor(strRegnNo.trimmed(), {reason}).message;
 }
 
-TaxWaits taxWaits(int purCd)
+TaxWaits taxWaits(int purCd, const QString &strRegnNo)
 {
     const QString entry = QStringLiteral("Registration > \"Transaction Data Entry(New)\"");
     const QString duplicate = QStringLiteral("Registration > \"Duplicate Certificates (RC/Tax Card)\"");
@@ -167,23 +168,32 @@ TaxWaits taxWaits(int purCd)
     case 65: // surrender
     case 66: // release
         return {QStringLiteral("Registration > \"Cancellation of RC\""), true, false, {}, {}};
-    case 0: // fitness: the test is entered, its decision and certificate wait
-        return {
-            QStringLiteral("Fitness/Inspection > \"Transport - Fitness Data Entry\""), false, true,
-            QStringLiteral("its test is entered at Fitness/Inspection > \"Transport - Fitness Data Entry\" "
-                           "all the same, but the officer decides it at Approval > \"Registration/Tax/"
-                           "Fitness\" only once the road tax is collected"),
-            QStringLiteral("fitness certificate (Print > \"Certificates\" > \"Fitness Ceritficate\")")};
+    case 0: { // fitness: the test is entered and decided, its certificate waits
+        // The officer's list holds the test of a vehicle whose road tax was
+        // never collected, not that of one merely behind with it.
+        const bool held = !strRegnNo.trimmed().isEmpty() && ApprovalQueue::heldForTax(strRegnNo.trimmed());
+        const QString entered =
+            QStringLiteral("its test is entered at Fitness/Inspection > \"Transport - Fitness "
+                           "Data Entry\"");
+        return {QStringLiteral("Fitness/Inspection > \"Transport - Fitness Data Entry\""), false, held,
+                held
+                    ? entered +
+                          QStringLiteral(" all the same, but the officer decides it at Approval > "
+                                         "\"Registration/Tax/Fitness\" only once the road tax is collected")
+                    : entered + QStringLiteral(" and decided by the officer at Approval > \"Registration/Tax/"
+                                               "Fitness\" all the same"),
+                QStringLiteral("fitness certificate (Print > \"Certificates\" > \"Fitness Ceritficate\")")};
+    }
     default:
         return {};
     }
 }
 
-QString taxWaitText(const QList<std::pair<int, QString>> &heads)
+QString taxWaitText(const QList<std::pair<int, QString>> &heads, const QString &strRegnNo)
 {
     QStringList told;
     for (const auto &[purCd, head] : heads) {
-        const TaxWaits waits = taxWaits(purCd);
+        const TaxWaits waits = taxWaits(purCd, strRegnNo);
         if (!waits.any())
             continue;
         QString what = waits.goesOn;

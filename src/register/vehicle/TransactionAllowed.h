@@ -66,12 +66,14 @@ struct TaxWaits
     bool any() const { return entry || approval || !certificate.isEmpty(); }
 };
 // The roads of the purpose's service that wait for the tax; none for a
-// purpose nothing of which waits.
-TaxWaits taxWaits(int purCd);
+// purpose nothing of which waits. Given the vehicle, what waits of its own
+// service (a fitness test's decision waits while no road tax of the vehicle
+// was ever collected).
+TaxWaits taxWaits(int purCd, const QString &strRegnNo = {});
 // What waits for the tax of the heads a receipt pays (each its purpose and
-// the head as the counter names it), one sentence a head, the heads nothing
-// waits for left out; empty when nothing waits.
-QString taxWaitText(const QList<std::pair<int, QString>> &heads);
+// the head as the counter names it) for the vehicle, one sentence a head,
+// the heads nothing waits for left out; empty when nothing waits.
+QString taxWaitText(const QList<std::pair<int, QString>> &heads, const QString &strRegnNo = {});
 
 // Allowed when the fees of the fitted audio (81) and video (82) sets are paid
 // up to today; purpose 0 checks both.
