@@ -2,6 +2,7 @@
 
 #include "common/OtherOfficeReceipt.h"
 #include "taxengine/TaxLedgerRecords.h"
+#include "taxengine/TaxLedgerSql.h"
 #include "taxengine/TaxSlabRecords.h"
 #include "taxengine/TaxTexts.h"
 #include "taxengine/TaxTypes.h"
@@ -205,7 +206,7 @@ public:
     QString UpdateRoadTax(const QStringList &ColTaxInfo, const QString &strRcptDt, const QString &strUser,
                           const QString &strDraftCash, const QStringList &colDraftInfo,
                           const QString &strOthOffInfo, const QStringList &waiting = {},
-                          const QHash<QString, QString> &shown = {});
+                          const QHash<QString, tax::ledger::Seen> &shown = {});
 
     // --- Collection buffer ----------------------------------------------
     db::Recordset GetTmpTaxDetail(const QString &strUser);
