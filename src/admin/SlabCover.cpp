@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QMap>
 #include <QStringList>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -144,30 +145,42 @@ QString unpricedNote(const QString &vchType, int ownCode, const std::optional<Ta
             kept = Span{*from, *to};
             keptClasses = classesOf(slab->strTax_on_Vch);
         }
-    // The classes in use left unpriced, by the first day none prices them.
-    QMap<QDate, QStringList> byDay;
+    // The first day no slab would price each class the stored slab is for.
+    QMap<qint64, QDate> lost;
     for (const qint64 vchClass : classesOf(old.text(QStringLiteral("TAX_ON_VCH")))) {
-        const db::Recordset used = gCnn.query(
-            QStringLiteral(
-                "SELECT COUNT(*), (SELECT MAX(CL_DESC) FROM VHCLASS_CD WHERE CLASS_CD = ?) FROM OWNER "
-                "WHERE VH_CLASS = ?"),
-            {vchClass, vchClass});
-        const qint64 vehicles = used.field(0).toLongLong();
-        if (vehicles == 0)
-            continue;
-        QDate first;
         const std::optional<Span> keeps = keptClasses.contains(vchClass) ? kept : std::nullopt;
-        for (const Span &lost : without(Span{oldFrom, oldTo}, keeps))
-            if (first = firstUnpriced(old, ownCode, vchClass, lost); first.isValid())
+        for (const Span &days : without(Span{oldFrom, oldTo}, keeps))
+            if (const QDate first = firstUnpriced(old, ownCode, vchClass, days); first.isValid()) {
+                lost.insert(vchClass, first);
                 break;
-        if (!first.isValid())
-            continue;
-        const QString name = used.field(1).value().toString().trimmed();
-        byDay[first] << QStringLiteral("%1 (%2%3 %4)")
-                            .arg(vchClass)
-                            .arg(name.isEmpty() ? QString() : name + QStringLiteral(": "))
-                            .arg(vehicles)
-                            .arg(vehicles == 1 ? QStringLiteral("vehicle") : QStringLiteral("vehicles"));
+            }
+    }
+    if (lost.isEmpty())
+        return {};
+    // Those in use, by that day: one read of the register for all of them.
+    QStringList marks;
+    QVariantList codes;
+    for (auto it = lost.cbegin(); it != lost.cend(); ++it) {
+        marks << QStringLiteral("?");
+        codes << it.key();
+    }
+    QMap<QDate, QStringList> byDay;
+    for (db::Recordset used = gCnn.query(
+             QStringLiteral(
+                 "SELECT o.VH_CLASS, COUNT(*), (SELECT MAX(c.CL_DESC) FROM VHCLASS_CD c WHERE "
+                 "c.CLASS_CD = o.VH_CLASS) FROM OWNER o WHERE o.VH_CLASS IN (%1) GROUP BY o.VH_CLASS "
+                 "ORDER BY o.VH_CLASS")
+                 .arg(marks.join(QStringLiteral(", "))),
+             codes);
+         !used.eof(); used.moveNext()) {
+        const qint64 vehicles = used.field(1).toLongLong();
+        const QString name = used.field(2).value().toString().trimmed();
+        byDay[lost.value(used.field(0).toLongLong())]
+            << QStringLiteral("%1 (%2%3 %4)")
+                   .arg(used.field(0).toLongLong())
+                   .arg(name.isEmpty() ? QString() : name + QStringLiteral(": "))
+                   .arg(vehicles)
+                   .arg(vehicles == 1 ? QStringLiteral("vehicle") : QStringLiteral("vehicles"));
     }
     if (byDay.isEmpty())
         return {};
