@@ -486,9 +486,10 @@ TEST_F(TaxRestartUpgradeTest, CarsNeverClearedReadTheirFirstTaxDayAsEveryJudgeRe
 // stored them: the goods carrier KA01TX2002's additional tax for April (100
 // with a fine of 10, its period kept) and the auto KA01TX2001's, which owes
 // none (100, no period); a road tax line whose receipt was cancelled is gone
-// from the fee lines. The step names the two standing lines and changes
-// nothing: the carrier's additional tax reads paid up to where it stood, and
-// run again the step names them again and changes nothing.
+// from the fee lines. The step names the two standing lines, and the
+// service fee the carrier's receipt took with its tax (50: 160 in all, as
+// its cancellation hands back), and changes nothing: the carrier's additional tax reads paid up to where it
+// stood, and run again the step names them again and changes nothing.
 TEST_F(TaxRestartUpgradeTest, TaxAnEarlierReleaseTookAsAFeeIsNamedAndPaysNoPeriod)
 {
     database->exec("INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, "
@@ -516,13 +517,14 @@ TEST_F(TaxRestartUpgradeTest, TaxAnEarlierReleaseTookAsAFeeIsNamedAndPaysNoPerio
             "judge of tax paid reads it, and the road tax counter asks the tax of those days in full, or "
             "none where the vehicle owes none; the upgrade refunds nothing and clears nothing). Take the "
             "tax the vehicle owes at Tax > \"Road Tax - Collection\". A receipt taken today is "
-            "cancelled at \"Cancellations - Fee-Receipt\" with a reason, which takes its money out of "
-            "the day's cash to be handed back; one of an earlier day is refused there (\"Receipt of "
-            "Previous Date\"), and no screen of this program returns or credits its money: the office "
-            "hands it back to the owner by its own accounts:",
+            "cancelled at \"Cancellations - Fee-Receipt\" with a reason, which takes all its money (the "
+            "service fee it took with the tax too) out of the day's cash to be handed back; one of an "
+            "earlier day is refused there (\"Receipt of Previous Date\"), and no screen of this program "
+            "returns or credits its money: the office hands it back to the owner by its own accounts:",
             "Registration No KA01TX2001, additional tax: receipt F7002 of 11-Apr-2026, Rs.100.",
             "Registration No KA01TX2002, additional tax: receipt F7001 of 10-Apr-2026, Rs.100 and a "
-            "fine of Rs.10 for 01-Apr-2026 to 30-Apr-2026."}));
+            "fine of Rs.10 for 01-Apr-2026 to 30-Apr-2026. Receipt F7001 also took its service fee "
+            "Rs.50: Rs.160 in all."}));
     EXPECT_TRUE(TestDatabase::everyRow() == before);
     EXPECT_EQ(TaxPaidUpTo::ofPurpose(QStringLiteral("ATAX_CLEAR"), QStringLiteral("KA01TX2002"), 59),
               additionalPaid);
