@@ -482,6 +482,56 @@ TEST_F(TaxRestartUpgradeTest, CarsNeverClearedReadTheirFirstTaxDayAsEveryJudgeRe
     }
 }
 
+// Conversions and alterations an earlier release recorded without the modes
+// the vehicle had before them (on 15-Jun-2024): step 0155 tells the Tax
+// Mode from a road tax payment before the change (the car's yearly line of
+// 2023-24), else from the one mode the old class's slabs name (the auto's
+// quarterly tax), and the Additional Tax Mode from the register, which no
+// such change writes; a car's conversion neither tells (its class is taxed
+// life-time and yearly) is named where the car was ever exempted, and left
+// untold in either case. Run again, the step changes nothing.
+TEST_F(TaxRestartUpgradeTest, Step0155TellsTheModesTheHistoriesKeptWhereTheRowsShowThem)
+{
+    owner(QStringLiteral("KA01UM0001"), 12, "L", 4);
+    database->exec("UPDATE OWNER SET ATAX_OPT = 'N' WHERE REGN_NO = 'KA01UM0001'");
+    database->exec("INSERT INTO RD_TAX (R_REG_NO, RECP_NO, PUR_CD, TAX_MODE, TAX_FROM, TAX_UPTO, RECP_DT) "
+                   "VALUES ('KA01UM0001', 'Y1', 58, 'Y', '2023-04-01', '2024-03-31', '2023-04-10')");
+    altered(QStringLiteral("KA01UM0001"), 7, QStringLiteral("RED"), 4);
+    owner(QStringLiteral("KA01UM0002"), 51, "Q", 3);
+    altered(QStringLiteral("KA01UM0002"), 51, QStringLiteral("RED"), 3);
+    for (const char *car : {"KA01UM0003", "KA01UM0004"}) {
+        owner(QLatin1String(car), 12, "L", 4);
+        conversion(QLatin1String(car), 7, QStringLiteral("2024-06-15"), QStringLiteral("C") + car);
+    }
+    database->exec(
+        "INSERT INTO TAX_EXEM (STATE_CD, RTO_CD, REGN_NO, EXEM_FR, EXEM_TO, EXEM_BY, OP_DT) VALUES "
+        "('KA', 1, 'KA01UM0003', '2024-04-01', '2024-04-30', 'COMMISSIONER', '2024-04-01')");
+    const QStringList notes = run({"0155_"});
+    EXPECT_EQ(notes,
+              (QStringList{
+                  "Conversions and alterations an earlier release recorded without the Tax Mode the vehicle "
+                  "had before them, which neither a payment before them nor the slabs of the class it had "
+                  "tell (the vehicles were exempted at some time): days an exemption's clearance frees "
+                  "before such a change are priced in the mode of the vehicle's payment before those days, "
+                  "or the one mode its class's slabs name for it; where neither tells it, the clearance is "
+                  "refused, naming what is missing and the end it may take:",
+                  "Registration No KA01UM0003: the conversion of receipt CKA01UM0003 approved on "
+                  "15-Jun-2024."}));
+    const auto modes = [this](const char *sql, const char *v) {
+        return database->scalar(QLatin1String(sql), {QLatin1String(v)}).toString();
+    };
+    const char *altered = "SELECT COALESCE(TAX_OPT, '-') || '/' || COALESCE(ATAX_OPT, '-') FROM "
+                          "VEH_ALTER_HIST WHERE REGN_NO = ?";
+    const char *converted = "SELECT COALESCE(OLD_TAX_OPT, '-') FROM VEH_CONV WHERE NEW_REGN_NO = ?";
+    EXPECT_EQ(modes(altered, "KA01UM0001"), "Y/N");
+    EXPECT_EQ(modes(altered, "KA01UM0002"), "Q/-");
+    EXPECT_EQ(modes(converted, "KA01UM0003"), "-");
+    EXPECT_EQ(modes(converted, "KA01UM0004"), "-");
+    const QString before = TestDatabase::everyRow();
+    EXPECT_EQ(run({"0155_"}), notes);
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+}
+
 // Heads of tax an earlier release took as fees at "Fee - Tax Related", as it
 // stored them: the goods carrier KA01TX2002's additional tax for April (100
 // with a fine of 10, its period kept) and the auto KA01TX2001's, which owes

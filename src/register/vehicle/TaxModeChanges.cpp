@@ -10,6 +10,7 @@
 #include "platform/runtime/Dates.h"
 
 #include <QVariantMap>
+#include <optional>
 #include <vector>
 
 namespace TaxModeChanges {
@@ -95,10 +96,9 @@ QString reliedOnRefusal(const QString &rcptNo, bool moved)
         const QDate upto = line.field(QStringLiteral("TAX_UPTO")).toDate();
         if (!from.isValid() || !upto.isValid())
             continue;
-        const EntryOrder::Entered paid =
-            receiptEntered(receipt, line.field(QStringLiteral("RECP_DT")).toDate());
         // The corrections of the vehicle's modes entered after the payment
         // (one of an earlier release on the payment's day taken to come after it).
+        std::optional<EntryOrder::Entered> paid;
         std::vector<Change> after;
         for (db::Recordset rs = gCnn.query(
                  QStringLiteral(
@@ -113,7 +113,9 @@ QString reliedOnRefusal(const QString &rcptNo, bool moved)
                                  trimmedUpper(rs.value(QStringLiteral("OLD_ATAX_OPT")))},
                                 {trimmedUpper(rs.value(QStringLiteral("TAX_OPT"))),
                                  trimmedUpper(rs.value(QStringLiteral("ATAX_OPT")))}};
-            if (EntryOrder::before(paid, change.entered, true))
+            if (!paid)
+                paid = receiptEntered(receipt, line.field(QStringLiteral("RECP_DT")).toDate());
+            if (EntryOrder::before(*paid, change.entered, true))
                 after.push_back(change);
         }
         if (after.empty())
