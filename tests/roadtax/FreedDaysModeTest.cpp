@@ -256,6 +256,31 @@ TEST_F(FreedDaysModeTest, FreedDaysWithoutASaleAmountAreRefusedUntilItIsRecorded
     EXPECT_EQ(atTheCounter(v, false), std::make_pair(QStringLiteral("Balance/Diff. Tax"), 941.0));
 }
 
+// No slab prices the car's yearly tax any more (the office ended its slab on
+// 31-Mar-2026): the clearance is refused naming the slab editor, which
+// records one; the slab in force again, the same Save takes the clearance.
+TEST_F(FreedDaysModeTest, FreedDaysNoSlabPricesAreRefusedNamingTheSlabEditor)
+{
+    const QString v = QStringLiteral("KA01HF5604");
+    ASSERT_NO_FATAL_FAILURE(backlogCar(v, QStringLiteral("300000")));
+    ASSERT_NO_FATAL_FAILURE(exempted(v));
+    const QString receipt = alteredIntoAJeep(v);
+    database->exec("UPDATE TAX_SLAB SET DATE_TO = '2026-03-31' WHERE VCH_TYPE = ' 2' AND SLAB_CODE = 7");
+    ui::ScriptedMessages messages;
+    frmTaxClearence screen;
+    EXPECT_TRUE(
+        clearedOn(screen, v, messages)
+            .contains(kFreed.arg(receipt) +
+                      QStringLiteral(" cannot be priced: no tax slab of its class 7 prices its road tax "
+                                     "in the mode \"Yearly\" on 01-May-2026; record one at Settings > "
+                                     "Masters > \"Tax Slab\".")))
+        << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(database->scalar("SELECT CLEAR_DT FROM TAX_EXEM WHERE REGN_NO = ?", {v}).isNull());
+    database->exec("UPDATE TAX_SLAB SET DATE_TO = '2050-03-31' WHERE VCH_TYPE = ' 2' AND SLAB_CODE = 7");
+    EXPECT_TRUE(clearedOn(screen, v, messages).startsWith(QStringLiteral("Tax exemption is cleared\n")))
+        << messages.texts().join('|').toStdString();
+}
+
 // Once the freed days are paid, the jeep on life-time tax may still be
 // exempted for days before its tax started afresh, as the refusal of a
 // later end says: "Tax Exemption" takes the vehicle, refuses an end past
