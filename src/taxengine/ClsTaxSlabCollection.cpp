@@ -1,4 +1,5 @@
 // The tax collection save: one transaction for a whole collection.
+#include "common/EntryOrder.h"
 #include "common/Main.h"
 #include "common/MasterTables.h"
 #include "common/OtherOfficeReceipt.h"
@@ -415,13 +416,15 @@ void tax::ledger::bookTaxLine(const tax::CollectionLine &line, const Booking &b)
                  {gstrStateCd, gintRtoCd, b.regNo, line.taxMode, b.draftCash,
                   double(p) + line.surcharge + double(rt::cLng(line.excessAmt)), rt::cLng(line.fine),
                   b.rcptNo, b.rcptDt, from, upto, b.user, line.purCd});
+    // The clearance carries the payment's place in the order of entry, by
+    // which a later correction of the vehicle's modes is told to rely on it.
     if (clearsPeriod(line.taxMode))
         gCnn.execute(QStringLiteral("INSERT INTO %1 (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, "
-                                    "ISS_DT, TAX_OPT, OP_DT, DEAL_CD, PUR_CD, USED) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)")
+                                    "ISS_DT, TAX_OPT, OP_DT, DEAL_CD, PUR_CD, USED, ENTRY_SEQ) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?)")
                          .arg(t.clear),
                      {gstrStateCd, gintRtoCd, b.regNo, from, upto, b.rcptNo, b.rcptDt, line.taxMode, b.rcptDt,
-                      b.user, line.purCd});
+                      b.user, line.purCd, EntryOrder::next()});
     gCnn.execute(QStringLiteral("INSERT INTO %1 (STATE_CD, RTO_CD, RECP_NO, PRV_ADJUSTMENT, TAX, EXEMPTED, "
                                 "REBATE, SURCHARGE, PENALTY, EXCESS_AMT, DRAFT_CD, CASH_AMT, OTHER_CRITERIA, "
                                 "PUR_CD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
