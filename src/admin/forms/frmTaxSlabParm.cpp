@@ -409,8 +409,9 @@ void frmTaxSlabParm::saveClicked()
         parameters.setFlag(columnOf(ListParm->item(i)), ListParm->item(i)->checkState() == Qt::Checked);
     if (!isNew) {
         const auto date = rt::parseDate(CboEff_fm->currentText().left(11));
-        const QString status = taxSlab().UpdateParameters(
-            date ? rt::formatDate(*date) : CboEff_fm->currentText().left(11), vchClass, parameters);
+        const QString status = TaxSlabAdmin::updateParameters(
+            taxSlab(), date ? rt::formatDate(*date) : CboEff_fm->currentText().left(11), vchClass,
+            parameters);
         if (status == QLatin1String("success")) {
             m_periodValues.take(); // what the screen shows is what is stored now
             ui::information(QStringLiteral("Slab's parameters is successfully updated."));
@@ -423,9 +424,9 @@ void frmTaxSlabParm::saveClicked()
         const QString last = CboEff_fm->count() >= 2
                                  ? CboEff_fm->itemText(CboEff_fm->count() - 2).left(11).trimmed()
                                  : QString();
-        const QString status =
-            taxSlab().InsertParameters(rt::formatDate(*newDate), rt::formatDate(newDate->addMonths(600)),
-                                       parameters, vchClass, txtNewEffDt->text(), last);
+        const QString status = TaxSlabAdmin::insertParameters(
+            taxSlab(), rt::formatDate(*newDate), rt::formatDate(newDate->addMonths(600)), parameters,
+            vchClass, txtNewEffDt->text(), last);
         if (status == QLatin1String("success")) {
             m_periodValues.take(); // saved: the class is shown again with the new period
             classChosen();
