@@ -402,14 +402,17 @@ TEST_F(MakerModelValuesTest, AMakerWithoutModelsLetsTheFocusMoveOn)
 
 using DealerScreenTest = AdminTest;
 
-// Dealer 1234 is dealer 1234, not dealer 234; a colon in a name hides no code.
+// Dealer 1234 is dealer 1234, not dealer 234; a colon in a name an earlier
+// release stored hides no code, and the dealer is saved under that name.
 TEST_F(DealerScreenTest, ADealerIsChosenByItsWholeCode)
 {
     clsMaster master;
-    for (const auto &[code, name] :
-         {std::pair{234, "SMALL MOTORS"}, std::pair{1234, "BIG MOTORS"}, std::pair{1235, "A:1 AUTOS"}})
+    for (const auto &[code, name] : {std::pair{234, "SMALL MOTORS"}, std::pair{1234, "BIG MOTORS"}})
         ASSERT_EQ(master.saveDealer(true, code, {}, QLatin1String(name), QStringLiteral("MG ROAD"), {}, {}),
                   QStringLiteral("success"));
+    database->exec(QStringLiteral(
+        "INSERT INTO DEALER (STATE_CD, RTO_CD, DEALER_CD, DEALER, ADD1) VALUES ('KA', 1, 1235, 'A:1 AUTOS', "
+        "'MG ROAD')"));
     frmDealer screen;
     screen.show();
     EXPECT_EQ(screen.txtDealerCD->text(), QStringLiteral("1236"));
@@ -430,6 +433,9 @@ TEST_F(DealerScreenTest, ADealerIsChosenByItsWholeCode)
               QStringLiteral("RING ROAD"));
     EXPECT_EQ(value(QStringLiteral("SELECT DEALER || ADD1 FROM DEALER WHERE DEALER_CD = 234")).toString(),
               QStringLiteral("SMALL MOTORSMG ROAD"));
+    EXPECT_EQ(
+        master.saveDealer(false, 1235, {}, QStringLiteral("A:1 AUTOS"), QStringLiteral("NH 48"), {}, {}),
+        QStringLiteral("success"));
 }
 
 TEST_F(DealerScreenTest, NewDealerTakesTheNextCodeAndAModifyNeedsADealer)
@@ -508,10 +514,10 @@ TEST_F(MasterGridTest, EditsAListedTableAndReportsWhatTheDatabaseRefuses)
     ASSERT_NE(model, nullptr);
     ASSERT_EQ(model->rowCount(), 2);
     const int description = model->fieldIndex(QStringLiteral("ODESC"));
-    ASSERT_TRUE(model->setData(model->index(1, description), QStringLiteral("O'FIRM")));
+    ASSERT_TRUE(model->setData(model->index(1, description), QStringLiteral("FIRM-HUF")));
     QCoreApplication::processEvents();
     EXPECT_EQ(value(QStringLiteral("SELECT ODESC FROM OWCODE WHERE CODE = 2")).toString(),
-              QStringLiteral("O'FIRM"));
+              QStringLiteral("FIRM-HUF"));
 
     // A second row with the first one's key: the database refuses it, the grid
     // shows the stored rows again and nothing changed.
@@ -858,3 +864,120 @@ TEST_F(MasterGridTest, ACellTakesAtMostWhatItsColumnHolds)
 }
 
 } // namespace
+
+// A master's name is held to one rule by every screen and writer that stores
+// one (a maker, a model, a dealer, a row of a master table, by its writer or
+// in the master grid): none of the signs " # & ' + ` : ; < = > ? @, which a
+// name box refuses as it is typed and a writer refuses whole; the hyphen and
+// the other signs names carry are taken.
+TEST_F(MasterGridTest, AMastersNameIsHeldToOneRuleByEveryScreenAndWriter)
+{
+    database->exec(QStringLiteral("INSERT INTO MASTTAB_NAMES VALUES ('OWCODE', 'Ownership types', 2)"));
+    database->exec(QStringLiteral("INSERT INTO MAKER (M_CODE, M_NAME) VALUES (7, 'BAJAJ')"));
+    database->exec(QStringLiteral("INSERT INTO FUEL (CODE, DESCP) VALUES (2, 'DIESEL')"));
+    database->exec(QStringLiteral("INSERT INTO BD_TYPE (CODE, BDESC) VALUES ('SAL', 'SALOON')"));
+    frmMasters grid;
+    grid.show();
+    click(grid.cmdOK);
+    ASSERT_EQ(grid.shownTable(), QStringLiteral("OWCODE"));
+    const clsMaster master;
+    int code = 10;
+    // Each writer stores a name; "" when it took it, else what it said.
+    const std::vector<std::pair<const char *, std::function<QString(const QString &)>>> writers{
+        {"maker", [&](const QString &name) { return master.addMaker(name); }},
+        {"model",
+         [&](const QString &name) {
+             ModelValues v;
+             v.intMaker = 7;
+             v.strModel = name;
+             v.intFuel = 2;
+             v.strBodyTp = QStringLiteral("SAL");
+             return master.updateMaker(v, false, false, {});
+         }},
+        {"dealer",
+         [&](const QString &name) {
+             ++code;
+             return master.saveDealer(true, code, QStringLiteral("TR-%1").arg(code), name,
+                                      QStringLiteral("MG ROAD"), {}, {});
+         }},
+        {"two-column master",
+         [&](const QString &name) {
+             const QString status =
+                 master.update2(QStringLiteral("OWCODE"), QStringLiteral("CODE"), QStringLiteral("ODESC"),
+                                ++code, true, name, {}, {}, false);
+             return status == QLatin1String("inserted") ? QStringLiteral("success") : status;
+         }},
+        {"master grid",
+         [&](const QString &name) {
+             auto *model = qobject_cast<QSqlTableModel *>(grid.dtgMastTab->model());
+             messages.clear();
+             model->setData(model->index(0, model->fieldIndex(QStringLiteral("ODESC"))), name);
+             QCoreApplication::processEvents();
+             const QString told = messages.lastText();
+             return told.startsWith(QStringLiteral("The change was not saved: "))
+                        ? told.mid(QStringLiteral("The change was not saved: ").size())
+                        : QStringLiteral("success");
+         }},
+    };
+    const struct
+    {
+        const char *name;
+        const char *sign; // the sign refused; empty: taken
+    } names[] = {
+        {"MARUTI: SUZUKI", ":"}, {"SAI \"EXPRESS\"", "\""}, {"O'NEIL", "'"}, {"A & B", "&"}, {"X#1", "#"},
+        {"TRL-TANK", ""},        {"M/S. ROY (P) LTD", ""}};
+    int w = 0;
+    for (const auto &[writer, store] : writers) {
+        ++w;
+        for (const auto &n : names) {
+            // A name each writer has not stored before.
+            const QString name = QLatin1String(n.name) + QStringLiteral(" %1").arg(w);
+            const QString status = store(name);
+            if (*n.sign == 0)
+                EXPECT_EQ(status, QStringLiteral("success")) << writer << ": " << n.name;
+            else
+                EXPECT_TRUE(
+                    status.contains(QStringLiteral("holds the sign %1: a master's name takes none of "
+                                                   "the signs \" # & ' + ` : ; < = > ? @. Nothing was "
+                                                   "saved.")
+                                        .arg(QLatin1String(n.sign))))
+                    << writer << ": " << n.name << ": " << status.toStdString();
+            const int stored =
+                value(
+                    QStringLiteral("SELECT (SELECT COUNT(*) FROM MAKER WHERE M_NAME = ?) + (SELECT COUNT(*) "
+                                   "FROM MODELS WHERE MODEL_NAME = ?) + (SELECT COUNT(*) FROM DEALER WHERE "
+                                   "DEALER = ?) + (SELECT COUNT(*) FROM OWCODE WHERE ODESC = ?)"),
+                    {name, name, name, name})
+                    .toInt();
+            EXPECT_EQ(stored, *n.sign == 0 ? 1 : 0) << writer << ": " << n.name;
+        }
+    }
+
+    // The name boxes of the screens refuse the signs as they are typed,
+    // saying so, and take the rest.
+    frmMakerModel makers;
+    frmDealer dealers;
+    const struct
+    {
+        ui::Form *screen;
+        QAbstractButton *mode;
+        QLineEdit *box;
+    } boxes[] = {{&makers, makers.optNewMaker, makers.txtNewMaker},
+                 {&makers, makers.optNew, makers.txtModel},
+                 {&dealers, dealers.optNew, dealers.txtDealerName}};
+    for (const auto &b : boxes) {
+        ASSERT_TRUE(showActive(b.screen));
+        click(b.mode);
+        b.box->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), b.box) << b.box->objectName().toStdString();
+        messages.clear();
+        QTest::keyClicks(b.box, QStringLiteral("trl-tank: 1"));
+        // What is typed on after the refused sign goes with it.
+        EXPECT_EQ(b.box->text(), QStringLiteral("TRL-TANK")) << b.box->objectName().toStdString();
+        EXPECT_TRUE(messages.lastText().endsWith(QStringLiteral(
+            " takes a name without the signs \" # & ' + ` : ; < = > ? @: the sign \":\" was not taken.")))
+            << b.box->objectName().toStdString() << ": " << messages.lastText().toStdString();
+        b.screen->hide();
+    }
+}

@@ -187,8 +187,9 @@ frmMakerModel::frmMakerModel(QWidget *parent) : ui::Form(parent)
     buttons->addWidget(cmdExit);
     layout->addLayout(buttons);
 
+    // A maker's and a model's name are held to the rule of every master's name.
     for (QLineEdit *name : {txtNewMaker, txtModel})
-        setKeyFilter(name, [](int &key) { Main::keyText(key, false); });
+        setKeyFilter(name, [](int &key) { Main::keyMasterName(key); });
     onClick(optNewMaker, [this] { modeClicked(optNewMaker, Mode::NewMaker); });
     onClick(optNew, [this] { modeClicked(optNew, Mode::NewModel); });
     onClick(optModify, [this] { modeClicked(optModify, Mode::Modify); });
