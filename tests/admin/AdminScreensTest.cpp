@@ -79,7 +79,7 @@ TEST_F(MakerModelScreenTest, AddsAMakerAndAModelAndRefusesAnUnchangedModify)
     // The save after the maker emptied every box, its first "0"s included.
     typeModelNumbers(screen);
     click(screen.cmdAdd);
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Some of the required values are missing."));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Some of the required values are missing: Floor Area."));
     screen.txtFloorArea->setText(QStringLiteral("0"));
     click(screen.cmdAdd);
     EXPECT_EQ(messages.lastText(), QStringLiteral("Added a new model in BAJAJ: 007."));
@@ -864,6 +864,56 @@ TEST_F(MasterGridTest, ACellTakesAtMostWhatItsColumnHolds)
 }
 
 } // namespace
+
+// After a model is added (or modified), the next model of the maker is typed
+// at once: the mode and the maker stay, the model box is empty and has the
+// focus, the details start afresh. What a save misses is named.
+TEST_F(MakerModelScreenTest, AfterAModelIsAddedTheNextOfTheMakerIsTypedAtOnce)
+{
+    database->exec(QStringLiteral("INSERT INTO MAKER (M_CODE, M_NAME) VALUES (7, 'BAJAJ')"));
+    database->exec(QStringLiteral("INSERT INTO FUEL (CODE, DESCP) VALUES (2, 'DIESEL')"));
+    database->exec(QStringLiteral("INSERT INTO BD_TYPE (CODE, BDESC) VALUES ('SAL', 'SALOON')"));
+    frmMakerModel screen;
+    ASSERT_TRUE(showActive(&screen));
+    click(screen.optNew);
+    screen.cboMaker->setCurrentIndex(indexEndingWith(screen.cboMaker, QStringLiteral(": 007")));
+    ASSERT_TRUE(screen.validateControl(screen.cboMaker));
+    const auto addModel = [&](const QString &typed) {
+        QApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        ASSERT_EQ(QApplication::focusWidget(), screen.txtModel);
+        ASSERT_TRUE(screen.validateControl(screen.txtModel));
+        ASSERT_FALSE(screen.fmDtls->isHidden());
+        click(screen.cmdAdd);
+        EXPECT_EQ(messages.lastText(),
+                  QStringLiteral("Some of the required values are missing: Body Type, "
+                                 "Horse Power, Weight - Unladen (Kgs), Capacity - Seating."));
+        screen.cboBodyType->setCurrentIndex(0);
+        screen.cboFuel->setCurrentIndex(0);
+        typeModelNumbers(screen);
+        click(screen.cmdAdd);
+        EXPECT_EQ(messages.lastText(), QStringLiteral("Added a new model in BAJAJ: 007."));
+    };
+    screen.txtModel->setFocus();
+    addModel(QStringLiteral("pulsar"));
+    EXPECT_TRUE(screen.optNew->isChecked());
+    EXPECT_EQ(screen.cmdAdd->text(), QStringLiteral("Add Model"));
+    EXPECT_TRUE(screen.cboMaker->currentText().startsWith(QStringLiteral("BAJAJ")));
+    EXPECT_TRUE(screen.txtModel->text().isEmpty());
+    EXPECT_TRUE(screen.fmDtls->isHidden());
+    EXPECT_EQ(screen.cboBodyType->currentIndex(), -1);
+    EXPECT_EQ(screen.cboFuel->currentIndex(), -1);
+    EXPECT_EQ(screen.txtStandCap->text(), QStringLiteral("0"));
+    EXPECT_TRUE(screen.txtHorsePower->text().isEmpty());
+    // The next model typed lands in the model box, for the same maker.
+    addModel(QStringLiteral("platina"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT GROUP_CONCAT(MODEL_NAME) FROM (SELECT MODEL_NAME FROM MODELS WHERE "
+                             "CODE = 7 ORDER BY MODEL_NAME)"))
+            .toString(),
+        QStringLiteral("PLATINA,PULSAR"));
+    EXPECT_EQ(QApplication::focusWidget(), screen.txtModel);
+}
 
 // A master's name is held to one rule by every screen and writer that stores
 // one (a maker, a model, a dealer, a row of a master table, by its writer or
