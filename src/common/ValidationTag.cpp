@@ -63,8 +63,9 @@ QString masterNameRefusal(const QString &what, const QString &name)
 {
     for (const QChar c : name)
         if (c.unicode() < 128 && isMasterNameSign(c.unicode()))
-            return QStringLiteral("%1 \"%2\" holds the sign %3: a master's name takes none of the signs %4. "
-                                  "Nothing was saved.")
+            return QStringLiteral(
+                       "%1 \"%2\" holds the sign \"%3\": a master's name takes none of the signs %4. "
+                       "Nothing was saved.")
                 .arg(what, name, c, QLatin1String(kMasterNameSigns));
     return {};
 }

@@ -7,6 +7,8 @@
 #include "admin/forms/frmMakerModel.h"
 #include "admin/forms/frmMasters.h"
 #include "common/ConnectionSettings.h"
+#include "fitness/FitOfficers.h"
+#include "fitness/forms/frmFitOfficer.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -916,12 +918,13 @@ TEST_F(MakerModelScreenTest, AfterAModelIsAddedTheNextOfTheMakerIsTypedAtOnce)
 }
 
 // A master's name is held to one rule by every screen and writer that stores
-// one (a maker, a model, a dealer, a row of a master table, by its writer or
-// in the master grid): none of the signs " # & ' + ` : ; < = > ? @, which a
+// one (a maker, a model, a dealer, a fitness officer, a row of a master
+// table, by its writer or in the master grid): none of the signs " # & ' + ` : ; < = > ? @, which a
 // name box refuses as it is typed and a writer refuses whole; the hyphen and
 // the other signs names carry are taken.
 TEST_F(MasterGridTest, AMastersNameIsHeldToOneRuleByEveryScreenAndWriter)
 {
+    grant(QStringLiteral("mnuManFitOfficer"));
     database->exec(QStringLiteral("INSERT INTO MASTTAB_NAMES VALUES ('OWCODE', 'Ownership types', 2)"));
     database->exec(QStringLiteral("INSERT INTO MAKER (M_CODE, M_NAME) VALUES (7, 'BAJAJ')"));
     database->exec(QStringLiteral("INSERT INTO FUEL (CODE, DESCP) VALUES (2, 'DIESEL')"));
@@ -957,6 +960,11 @@ TEST_F(MasterGridTest, AMastersNameIsHeldToOneRuleByEveryScreenAndWriter)
                                 ++code, true, name, {}, {}, false);
              return status == QLatin1String("inserted") ? QStringLiteral("success") : status;
          }},
+        {"fitness officer",
+         [&](const QString &name) {
+             ++code;
+             return FitOfficers::save({}, {{code, name, QStringLiteral("Y")}});
+         }},
         {"master grid",
          [&](const QString &name) {
              auto *model = qobject_cast<QSqlTableModel *>(grid.dtgMastTab->model());
@@ -987,7 +995,7 @@ TEST_F(MasterGridTest, AMastersNameIsHeldToOneRuleByEveryScreenAndWriter)
                 EXPECT_EQ(status, QStringLiteral("success")) << writer << ": " << n.name;
             else
                 EXPECT_TRUE(
-                    status.contains(QStringLiteral("holds the sign %1: a master's name takes none of "
+                    status.contains(QStringLiteral("holds the sign \"%1\": a master's name takes none of "
                                                    "the signs \" # & ' + ` : ; < = > ? @. Nothing was "
                                                    "saved.")
                                         .arg(QLatin1String(n.sign))))
@@ -996,8 +1004,9 @@ TEST_F(MasterGridTest, AMastersNameIsHeldToOneRuleByEveryScreenAndWriter)
                 value(
                     QStringLiteral("SELECT (SELECT COUNT(*) FROM MAKER WHERE M_NAME = ?) + (SELECT COUNT(*) "
                                    "FROM MODELS WHERE MODEL_NAME = ?) + (SELECT COUNT(*) FROM DEALER WHERE "
-                                   "DEALER = ?) + (SELECT COUNT(*) FROM OWCODE WHERE ODESC = ?)"),
-                    {name, name, name, name})
+                                   "DEALER = ?) + (SELECT COUNT(*) FROM OWCODE WHERE ODESC = ?) + (SELECT "
+                                   "COUNT(*) FROM FIT_OFFICER WHERE ODESC = ?)"),
+                    {name, name, name, name, name})
                     .toInt();
             EXPECT_EQ(stored, *n.sign == 0 ? 1 : 0) << writer << ": " << n.name;
         }
@@ -1007,6 +1016,7 @@ TEST_F(MasterGridTest, AMastersNameIsHeldToOneRuleByEveryScreenAndWriter)
     // saying so, and take the rest.
     frmMakerModel makers;
     frmDealer dealers;
+    frmFitOfficer officers;
     const struct
     {
         ui::Form *screen;
@@ -1014,10 +1024,12 @@ TEST_F(MasterGridTest, AMastersNameIsHeldToOneRuleByEveryScreenAndWriter)
         QLineEdit *box;
     } boxes[] = {{&makers, makers.optNewMaker, makers.txtNewMaker},
                  {&makers, makers.optNew, makers.txtModel},
-                 {&dealers, dealers.optNew, dealers.txtDealerName}};
+                 {&dealers, dealers.optNew, dealers.txtDealerName},
+                 {&officers, nullptr, officers.txtOfficer}};
     for (const auto &b : boxes) {
         ASSERT_TRUE(showActive(b.screen));
-        click(b.mode);
+        if (b.mode)
+            click(b.mode);
         b.box->setFocus();
         QApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), b.box) << b.box->objectName().toStdString();

@@ -204,7 +204,7 @@ TEST_F(MasterTest, TwoColumnEditsTouchOnlyListedTablesAndTheirColumns)
     // A name holding a statement is no master's name: refused, the table as it was.
     EXPECT_TRUE(
         edit("OWCODE", "ODESC", 1, true, QStringLiteral("OWN'ER); DROP TABLE OWCODE; --"), {}, {}, false)
-            .contains(QStringLiteral("holds the sign '")));
+            .contains(QStringLiteral("holds the sign \"'\"")));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM OWCODE")).toInt(), 0);
     const QString quoted = QStringLiteral("OWNER (SOLE) - DROP TABLE OWCODE");
     EXPECT_EQ(edit("OWCODE", "ODESC", 1, true, quoted, {}, {}, false), QStringLiteral("inserted"));
