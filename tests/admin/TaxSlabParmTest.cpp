@@ -301,6 +301,65 @@ TEST_F(TaxSlabParmTest, TheHiddenFeeBoxesShowTheClassFees)
     EXPECT_EQ(screen.txtShowroomFee->text(), "0");
 }
 
+// A class without periods shows nothing of the class shown before it: its
+// new period opens with its type and both series unchosen and its years at
+// 0, and the save asks for each list; the series the approval numbers from
+// is the one chosen. The date of a period saved is not kept for the next new
+// period, of this class or another.
+TEST_F(TaxSlabParmTest, ANewPeriodOfAClassWithoutPeriodsAsksForItsOwnChoices)
+{
+    database->exec("INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM) VALUES ('CR', 'KA01', 'CR', 1)");
+    frmTaxSlabParm screen;
+    chooseClass(screen.CboVhCategory, 7);
+    screen.txtOneTime->setText("15");
+    screen.cmdSave->click();
+    ASSERT_EQ(messages.lastText(), "Slab's parameters is successfully updated.");
+    ASSERT_EQ(screen.cboTempSeries->currentText().section(':', -1).trimmed(), "AB");
+
+    chooseClass(screen.CboVhCategory, 3);
+    EXPECT_EQ(screen.CboEff_fm->currentText(), "New");
+    for (const QComboBox *list : {screen.cboClass, screen.cboSeries, screen.cboTempSeries}) {
+        EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
+        EXPECT_EQ(list->currentText(), "") << list->objectName().toStdString();
+    }
+    EXPECT_EQ(screen.txtOneTime->text(), "0");
+    for (int i = 0; i < screen.ListParm->count(); ++i)
+        EXPECT_EQ(screen.ListParm->item(i)->checkState(), Qt::Unchecked) << i;
+
+    const auto choose = [](QComboBox *list, const QString &category) {
+        for (int i = 0; i < list->count(); ++i)
+            if (list->itemText(i).section(':', -1).trimmed() == category)
+                list->setCurrentIndex(i);
+    };
+    screen.txtNewEffDt->setText("01-Apr-2010");
+    screen.cboClass->setCurrentIndex(1);
+    choose(screen.cboSeries, "CR");
+    screen.cmdSave->click();
+    EXPECT_TRUE(messages.lastText().contains("Allotment of TEMPORARY REGISTRATION MARK"))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = 3").toInt(), 0);
+    choose(screen.cboTempSeries, "CR");
+    screen.cmdSave->click();
+    ASSERT_EQ(messages.lastText(), "New slab's parameters is successfully inserted.");
+    EXPECT_EQ(database
+                  ->scalar("SELECT VCH_SERIES || TEMP_VCH_SERIES || ONETIMETAXYR FROM TAX_SLAB_VCH_PARM "
+                           "WHERE VCH_CLASS = 3")
+                  .toString(),
+              "CRCR0");
+
+    // The next new period, of another class, starts with an empty date,
+    // which takes the date typed.
+    chooseClass(screen.CboVhCategory, 8);
+    screen.cmdAdd->click();
+    EXPECT_EQ(screen.txtNewEffDt->text(), "");
+    ASSERT_TRUE(showActive(&screen));
+    screen.txtNewEffDt->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(screen.txtNewEffDt, "01-Apr-2012");
+    EXPECT_EQ(screen.txtNewEffDt->text(), "01-Apr-2012");
+    EXPECT_TRUE(screen.validateControl(screen.txtNewEffDt)) << messages.lastText().toStdString();
+}
+
 namespace {
 
 // The demo office's goods classes: their slabs (5 to 7 of 101 to 103, by
@@ -309,6 +368,14 @@ namespace {
 class ParameterOverlapTest : public DemoOfficeTest
 {
 protected:
+    void SetUp() override
+    {
+        DemoOfficeTest::SetUp();
+        // The office's headings, which the screen's save asks for.
+        gstrHead1 = "TRANSPORT DEPARTMENT";
+        gstrHead2 = "RTO ONE";
+        gstrPrintDesc = "KARNATAKA";
+    }
     // The quarterly road tax the engine charges the vehicle for the
     // quarter from `from`, as the counter describes it.
     static qint64 quarterOf(const QString &number, const QDate &from)
@@ -375,7 +442,7 @@ TEST_F(ParameterOverlapTest, APeriodUnderWhichSlabsMeetIsRefusedAndOneUnderWhich
             screen.cboSeries->setCurrentIndex(i);
     screen.ListParm->item(0)->setCheckState(Qt::Checked); // Calculate Quarters as Calendar Quarter
     screen.cmdSave->click();
-    EXPECT_EQ(messages.lastText(), refusal);
+    EXPECT_EQ(messages.lastText(), refusal) << messages.lastText().toStdString();
     EXPECT_EQ(periods(), before);
     // What was typed and ticked stays on the screen.
     EXPECT_EQ(screen.CboEff_fm->currentText(), "New");
