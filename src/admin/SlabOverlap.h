@@ -2,6 +2,8 @@
 
 #include "taxengine/TaxSlabRecords.h"
 
+#include "platform/db/Recordset.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -48,5 +50,12 @@ QStringList meetingFor(qint64 vchClass, const QDate &from, const QDate &to);
 // The refusal of parameters under which the pairs given meet, in the slab
 // editor's words ("" for none).
 QString parametersRefusal(const QStringList &meeting);
+
+// Whether the stored slab `outer` could be chosen, on the day, for every
+// vehicle of the class that the stored slab `inner` could be chosen for, by
+// the criteria the class is judged by that day (the reading of its
+// switches the overlap check makes). Dates, modes and classes are the
+// caller's to match.
+bool coversOn(const db::Recordset &outer, const db::Recordset &inner, qint64 vchClass, const QDate &day);
 
 } // namespace SlabOverlap
