@@ -71,6 +71,7 @@ TEST(Snapshot, ValuesRunTogetherAndLocking)
     first->setText("X");
     auto *combo = form.add<QComboBox>("cboA");
     combo->addItems({"ONE"});
+    combo->setCurrentIndex(0);
     EXPECT_EQ(Main::getFormSnapshot(&form), "X1ONE");
 
     Main::lockControls(&form, true);

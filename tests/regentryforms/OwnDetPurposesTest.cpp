@@ -332,7 +332,7 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
             enterOnTheScreen(receipt, 19, [](frmOwnDet &s) {
                 set(s, "txtRegDt", today());
                 takeDownOwner(s);
-                for (const char *list : {"cboManufacturer", "cboDealer", "cboReportRTO"})
+                for (const char *list : {"cboManufacturer", "cboModel", "cboDealer", "cboReportRTO"})
                     s.combo(QLatin1String(list))->setCurrentIndex(0);
                 set(s, "txtSaleAmt", "650000");
             });
@@ -1016,8 +1016,8 @@ TEST_F(OwnDetPurposesTest, AGoodsCarrierWithoutATrailerIsSavedWithoutATrailerFig
         EXPECT_TRUE(ui::isLocked(screen->findChild<QWidget *>("txtTrlr(11)")));
         EXPECT_TRUE(ui::controlText(screen->findChild<QWidget *>("txtTrlr(11)")).isEmpty());
         takeDownOwner(*screen);
-        for (const char *name : {"cboManufacturer", "cboDealer", "cboReportRTO", "cboOwCode", "cboNorms",
-                                 "cboFuel", "cboTaxOpt"}) {
+        for (const char *name : {"cboManufacturer", "cboModel", "cboDealer", "cboReportRTO", "cboOwCode",
+                                 "cboNorms", "cboFuel", "cboTaxOpt", "cboBodyType"}) {
             SCOPED_TRACE(name);
             QComboBox *chosen = screen->combo(QLatin1String(name));
             EXPECT_TRUE(chosen->isEnabled());
@@ -1118,7 +1118,7 @@ TEST_F(OwnDetPurposesTest, ANewRegistrationWhoseCoverEndedIsEnteredAndGetsItsNew
         EXPECT_TRUE(s.FrameOwner(30)->isHidden());
         set(s, "txtRegDt", today());
         takeDownOwner(s);
-        for (const char *list : {"cboManufacturer", "cboDealer", "cboReportRTO"})
+        for (const char *list : {"cboManufacturer", "cboModel", "cboDealer", "cboReportRTO"})
             s.combo(QLatin1String(list))->setCurrentIndex(0);
         set(s, "txtSaleAmt", "650000");
     });

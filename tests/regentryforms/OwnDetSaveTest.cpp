@@ -127,7 +127,7 @@ TEST_F(OwnDetSaveTest, ADealerOfFourDigitsIsStoredAndShownWhole)
     auto screen = enter(QStringLiteral("N1001"), 19);
     set(*screen, "txtRegDt", today());
     takeDownOwner(*screen);
-    for (const char *list : {"cboManufacturer", "cboReportRTO"})
+    for (const char *list : {"cboManufacturer", "cboModel", "cboReportRTO"})
         screen->combo(QLatin1String(list))->setCurrentIndex(0);
     QComboBox *dealer = screen->combo("cboDealer");
     const int city = dealer->findText(QStringLiteral("SUNRISE AUTOMOBILES"), Qt::MatchStartsWith);

@@ -1,8 +1,8 @@
 // The forms layer: the screen base class's life (set-up, showing, fitting on
 // the monitor) and the dispatch of the events it watches to the files that
 // handle each concern: keys (FormKeys.cpp), text arriving in a box
-// (FormText.cpp), the focus (FormFocus.cpp), typed work (FormTypedWork.cpp)
-// and key groups (FormKeyGroups.cpp).
+// (FormText.cpp), the focus (FormFocus.cpp), typed work (FormTypedWork.cpp),
+// key groups (FormKeyGroups.cpp) and lists (FormLists.cpp).
 #include "platform/ui/Form.h"
 
 #include "platform/ui/ColumnFit.h"
@@ -403,6 +403,9 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ContextMenu:
         if (contextMenuAsked(watched, static_cast<QContextMenuEvent *>(event)))
             return true;
+        break;
+    case QEvent::ChildAdded:
+        keepListsUnchosen(watched);
         break;
     case QEvent::MouseButtonRelease:
         m_lastSet = {};

@@ -88,6 +88,10 @@ constexpr int kKeyApostrophe = 39;
 // - a screen acts on what it shows: its key groups know the record each
 //   look-up loaded, and a save, decision or print acts only once the key
 //   boxes show that record (actsOnShownKeys);
+// - a list chooses nothing by itself: filled, or emptied and filled again,
+//   it shows no entry until the screen or the user chooses one, so that a
+//   save asks for what the screen leaves unchosen (Qt's own list chooses
+//   its first entry as it is filled);
 // - Enter on a focused button presses it (elsewhere the screen's key
 //   preview decides what Enter does); Ctrl+A selects the whole text of the
 //   focused box, date and number boxes included, whatever their key
@@ -390,6 +394,12 @@ private:
     // A box locked while it has the focus gives it on.
     void passOnFromClosedFocus(QWidget *box);
     QWidget *nextFocusTarget(bool forward) const;
+    // ---- Lists (FormLists.cpp)
+    // Every list of the screen chooses nothing by itself: filled, or emptied
+    // and filled again, it shows no entry until the screen or the user
+    // chooses one (Qt's own list chooses its first entry as it is filled).
+    // Run as a list is made (a child is added to it).
+    void keepListsUnchosen(QObject *watched);
     // ---- Text arriving in a box (FormText.cpp)
     // The ways text reaches a box: a key typed (or what the box does by
     // itself with one), a paste by key or by its menu, the middle button, a
