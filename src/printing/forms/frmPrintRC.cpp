@@ -243,8 +243,12 @@ void frmPrintRC::cmdPrint_Click()
     strAuthority = QStringLiteral("Registering Authority");
     if (item.startsWith(QLatin1String("Slip"))) {
         strSlipText = Print::buildSlip(code, regnNo, receipt);
-        Print::printSlip(copies, feeText(fee).trimmed() + kCrLf + strSlipText.trimmed(), strAuthority, {},
-                         receipt);
+        // Each slip of a receipt under a name of its own: what it endorses.
+        const QString endorses = Print::itemDescription(item);
+        Print::printSlip(
+            copies, feeText(fee).trimmed() + kCrLf + strSlipText.trimmed(), strAuthority,
+            [&endorses](report::Report &slip) { slip.setTitle(QStringLiteral("Slip ") + endorses); },
+            receipt);
     } else if (code == 15) {
         Print::printTempRC(regnNo, receipt);
     } else if (code == 72) {
