@@ -8,6 +8,7 @@
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 #include "printing/FeeReceipt.h"
+#include "printing/Printouts.h"
 #include "register/fees/FitnessFees.h"
 #include "register/vehicle/TransactionAllowed.h"
 
@@ -380,20 +381,22 @@ void frmFee2::saveClicked()
     }
     lblPmtNo->setText(QStringLiteral("Last Receipt Printed: ") + answer);
     lblPmtNo->setVisible(true);
-    while (ui::message(QStringLiteral("Click Yes if paper is set for printing Receipt No ") + answer,
-                       ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes) {
+    // No to the paper's question leaves the receipt saved and unprinted.
+    if (Print::paperIsSet(QStringLiteral("Click Yes if paper is set for printing Receipt No ") + answer,
+                          QStringLiteral("Receipt No ") + answer +
+                              QStringLiteral(" is saved; it was not printed."))) {
+        PrintPmt::FeeReceipt receipt;
+        receipt.strRcptNo = answer;
+        receipt.strOwnerName = receiptName;
+        receipt.strRegnNo = strVehNo;
+        for (int i = 0; i < kLines; ++i)
+            receipt.lines[size_t(i)] = {descriptions[size_t(i)], txtFeeAmt1[size_t(i)]->text(),
+                                        txtFine1[size_t(i)]->text()};
+        receipt.lines[5] = {QStringLiteral("SERVICE FEE"), txtServiceFee->text(), QStringLiteral("00")};
+        receipt.lines[6] = {QString(), QStringLiteral("00"), QStringLiteral("00")};
+        receipt.lines[7] = {QString(), QStringLiteral("00"), QStringLiteral("00")};
+        PrintPmt::printFeeRcpt(receipt);
     }
-    PrintPmt::FeeReceipt receipt;
-    receipt.strRcptNo = answer;
-    receipt.strOwnerName = receiptName;
-    receipt.strRegnNo = strVehNo;
-    for (int i = 0; i < kLines; ++i)
-        receipt.lines[size_t(i)] = {descriptions[size_t(i)], txtFeeAmt1[size_t(i)]->text(),
-                                    txtFine1[size_t(i)]->text()};
-    receipt.lines[5] = {QStringLiteral("SERVICE FEE"), txtServiceFee->text(), QStringLiteral("00")};
-    receipt.lines[6] = {QString(), QStringLiteral("00"), QStringLiteral("00")};
-    receipt.lines[7] = {QString(), QStringLiteral("00"), QStringLiteral("00")};
-    PrintPmt::printFeeRcpt(receipt);
     Main::writeLog(QStringLiteral("Fee old Vehicle -vhclass=") + cboVhClass->currentText(), strVehNo,
                    gstrUserId, txtGrTot->text());
     clearClicked();
