@@ -182,7 +182,7 @@ QString changeRefusal(const QString &number, const QString &what, Road road, con
              afterwards(road));
 }
 
-// The class vehicle `number` holds in the register; 0 for none.
+// The class of a register row (OWNER columns by name); 0 for none.
 int classOf(const QVariantMap &row)
 {
     return int(rt::val(row.value(QStringLiteral("VH_CLASS")).toString()));
@@ -304,10 +304,11 @@ QString refusal(const QString &number, const QStringList &columns, const QVarian
             return changeRefusal(number, what, road, service != nullptr ? *service : kServices[0]);
         }
     }
-    // The administrator's correction of a mode: no arrears left unasked, and
-    // no life-time or one-time payment read as paid to its stored end.
-    if (road == Road::Correction && !modes.isEmpty()) {
-        if (const QString refused = clsRegistration::modeArrearsRefusal(number, modes, modeValues);
+    // The administrator's correction leaves no head the vehicle owes unasked
+    // (its modes, as the whole correction leaves the row), and reads no
+    // life-time or one-time payment as paid only to its stored end.
+    if (road == Road::Correction) {
+        if (const QString refused = clsRegistration::modeArrearsRefusal(number, columns, values);
             !refused.isEmpty())
             return refused;
         if (!mode.isEmpty())
