@@ -439,7 +439,8 @@ TEST_F(FeeUseTest, ACorrectionSavedAfterTheOfficerOpenedTheCaseRefusesHisDecisio
     const auto test = [&](const QString &receipt, const QString &colour) {
         FitnessInspection f = passedTest(kTaxi, receipt);
         f.strColor = colour;
-        f.intSeatCap = 4;
+        // The seats the register holds: the taxi's test finds them.
+        f.intSeatCap = 5;
         return f;
     };
     TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuRegBacklog"));
@@ -465,7 +466,7 @@ TEST_F(FeeUseTest, ACorrectionSavedAfterTheOfficerOpenedTheCaseRefusesHisDecisio
              return clsFitness().updateFitnessInfoVerify_Temp(kTaxi, receipt, true, {}, gstrUserId,
                                                               test(receipt, colour), today());
          },
-         "Verified", "SELECT COLOR FROM OWNER WHERE REGN_NO = 'KA01MC2101'"},
+         "Verified", "SELECT COLOUR FROM FITNESS_INFO WHERE F_REG_NO = 'KA01MC2101'"},
     };
     for (const Stored &c : stored) {
         SCOPED_TRACE(c.writer);

@@ -741,6 +741,17 @@ void frmOwnDet::saveTransaction(int purCd)
             ui::information(refused);
             return;
         }
+    // The register's gate, as the entry's writer passes it: a Tax Mode the
+    // class is taxed in, particulars the vehicle's tax was not taken on
+    // otherwise; told before the question, what was typed kept.
+    if (((purCd == 19 && gstrScreenMode == QLatin1String("New Owner")) || gstrScreenMode == kBacklog) &&
+        !gblnApprovalMode)
+        if (QString refused = clsRegistration::particularsRefusal(record); !refused.isEmpty()) {
+            if (refused.startsWith(QLatin1String("Error: ")))
+                refused.remove(0, 7);
+            ui::information(refused);
+            return;
+        }
     // The administrator's correction and the officer's approval of a
     // backlog entry are tried on their writer before the question: what it
     // refuses is told first.

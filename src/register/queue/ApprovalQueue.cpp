@@ -313,15 +313,31 @@ QString ApprovalQueue::updateTempAprove(const QString &strRecpNo, int intPurCd, 
     try {
         db::Transaction transaction(gCnn);
         requireEntryRight(intPurCd);
-        // A backlog registration brings its category into the register at its approval.
-        if (intPurCd == kBacklogPurpose)
-            if (const std::optional<clsRegistration::OwnerDetails> record = BacklogText::parse(strDesp))
+        // A backlog registration brings a vehicle the register does not hold
+        // yet, its category and its Tax Mode into the register at its
+        // approval: a registered vehicle is changed by its own roads.
+        if (intPurCd == kBacklogPurpose) {
+            if (std::optional<clsRegistration::OwnerDetails> record = BacklogText::parse(strDesp)) {
                 if (const QString refusal = clsRegistration::categoryRefusal(*record); !refusal.isEmpty())
                     return refusal;
+                record->strRegnNo = strRecpNo;
+                record->strFromForm = QStringLiteral("Owner Backlog");
+                if (const QString refusal = clsRegistration::particularsRefusal(*record); !refusal.isEmpty())
+                    return refusal;
+            }
+        }
         // An entry approved meanwhile is in the register: a save now would
         // queue it a second time.
         if (const QString refusal = openForEntry(strRecpNo, intPurCd); !refusal.isEmpty())
             return refusal;
+        if (intPurCd == kBacklogPurpose &&
+            RegisterSql::anyRow(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ?"), {strRecpNo}))
+            return QStringLiteral(
+                       "Error: Registration number already exist. Registration No %1 is in the register: its "
+                       "particulars are changed by an alteration or a conversion, its other details "
+                       "corrected "
+                       "at Registration > Administration > \"Change Registration Data\".")
+                .arg(strRecpNo.trimmed());
         replaceTempAprove(strRecpNo, intPurCd, strDesp, strUsrName, strOpDt);
         gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE ") +
                          transactionRowsSql(QStringLiteral("VERIFY_DTLS"), false),

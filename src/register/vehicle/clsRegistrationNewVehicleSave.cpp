@@ -13,8 +13,10 @@
 #include "register/RegisterServices.h"
 #include "register/fees/FitnessFees.h"
 #include "register/vehicle/NumberHolders.h"
+#include "register/vehicle/RegisterGate.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 
+#include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Clock.h"
@@ -372,6 +374,15 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
         const bool transport = isTransportVehicle(v.intVhClass);
         if (!v.blnVeryOldVeh) {
             if (transport) {
+                const QStringList columns{
+                    QStringLiteral("STATE_CD"),    QStringLiteral("RTO_CD"),     QStringLiteral("REGN_NO"),
+                    QStringLiteral("REGN_DT"),     QStringLiteral("O_NAME"),     QStringLiteral("OWNER_CD"),
+                    QStringLiteral("REGN_TYPE"),   QStringLiteral("VH_CLASS"),   QStringLiteral("HP"),
+                    QStringLiteral("SEAT_CAP"),    QStringLiteral("STAND_CAP"),  QStringLiteral("UNLD_WT"),
+                    QStringLiteral("LD_WT"),       QStringLiteral("CHASI_NO"),   QStringLiteral("FIT_DT"),
+                    QStringLiteral("HYPO_CD"),     QStringLiteral("TAX_OPT"),    QStringLiteral("PVT_COM"),
+                    QStringLiteral("PURCHASE_DT"), QStringLiteral("SALE_AMT"),   QStringLiteral("CUBIC_CAP"),
+                    QStringLiteral("RCPT_NO"),     QStringLiteral("FLOOR_AREA"), QStringLiteral("VCH_CATG")};
                 const QVariantList values =
                     RegisterSql::zeroAsNull({gstrStateCd,      gintRtoCd,      number,
                                              dates.registered, v.strOName,     v.intOwCode,
@@ -381,13 +392,10 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                                              v.strHypoCd,      v.strTaxMode,   v.strPvtCommercial,
                                              dates.purchased,  v.dblSaleAmt,   rt::numberText(v.dblCupicCap),
                                              receipt,          v.dblFloorArea, v.strFitCatg});
-                gCnn.execute(
-                    QStringLiteral("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, OWNER_CD, "
-                                   "REGN_TYPE, VH_CLASS, HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, CHASI_NO, "
-                                   "FIT_DT, HYPO_CD, TAX_OPT, PVT_COM, PURCHASE_DT, SALE_AMT, CUBIC_CAP, "
-                                   "RCPT_NO, FLOOR_AREA, VCH_CATG) VALUES (%1)")
-                        .arg(RegisterSql::placeholders(values.size())),
-                    values);
+                ColumnValues row;
+                for (qsizetype i = 0; i < columns.size(); ++i)
+                    row.add(columns.at(i), values.value(i));
+                RegisterGate::insert(number, row, RegisterGate::Road::NewRegistration);
                 gCnn.execute(
                     QStringLiteral("UPDATE TEMP_APROVE_FITNESS SET FEE_RCPT_NO = ? WHERE F_REG_NO = ?"),
                     {receipt, number});
@@ -401,14 +409,22 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                 // registered vehicle may share the chassis number), and only
                 // while it is still an inspection row without a fee receipt.
                 const QString inspectionNo = v.strVehNo.trimmed().isEmpty() ? number : v.strVehNo;
-                if (gCnn.execute(QStringLiteral("UPDATE OWNER SET REGN_DT = ?, O_NAME = ?, OWNER_CD = ?, "
-                                                "REGN_TYPE = ?, HYPO_CD = ?, PVT_COM = ?, PURCHASE_DT = ?, "
-                                                "VCH_CATG = ?, TAX_OPT = ?, RCPT_NO = ?, FIT_DT = ? "
-                                                "WHERE REGN_NO = ? AND CHASI_NO = ? AND "
-                                                "(RCPT_NO IS NULL OR RCPT_NO = REGN_NO)"),
-                                 {dates.registered, v.strOName, v.intOwCode, v.strRegnType, v.strHypoCd,
-                                  v.strPvtCommercial, dates.purchased, v.strFitCatg, v.strTaxMode, receipt,
-                                  dates.fitness, inspectionNo, v.strChasiNo}) < 1)
+                ColumnValues fee;
+                fee.add(QStringLiteral("REGN_DT"), dates.registered)
+                    .add(QStringLiteral("O_NAME"), v.strOName)
+                    .add(QStringLiteral("OWNER_CD"), v.intOwCode)
+                    .add(QStringLiteral("REGN_TYPE"), v.strRegnType)
+                    .add(QStringLiteral("HYPO_CD"), v.strHypoCd)
+                    .add(QStringLiteral("PVT_COM"), v.strPvtCommercial)
+                    .add(QStringLiteral("PURCHASE_DT"), dates.purchased)
+                    .add(QStringLiteral("VCH_CATG"), v.strFitCatg)
+                    .add(QStringLiteral("TAX_OPT"), v.strTaxMode)
+                    .add(QStringLiteral("RCPT_NO"), receipt)
+                    .add(QStringLiteral("FIT_DT"), dates.fitness);
+                if (RegisterGate::update(
+                        inspectionNo, fee, RegisterGate::Road::NewRegistration, nullptr,
+                        QStringLiteral("CHASI_NO = ? AND (RCPT_NO IS NULL OR RCPT_NO = REGN_NO)"),
+                        {v.strChasiNo}) < 1)
                     return chkOwnerFitness(v.strChasiNo, true)
                                ? duplicate
                                : QStringLiteral("Error: No inspection of chassis %1 under number %2: %3.")
