@@ -700,6 +700,7 @@ void frmOwnDet::clearForm()
             list->removeItem(i);
     m_storedOnly.clear();
     m_fillers.forget();
+    m_shownRegister.clear();
 }
 
 void frmOwnDet::cboReportRTO_Click()
