@@ -266,6 +266,87 @@ TEST_F(CasesOfOneVehicle, TheClerkEntersItAgainOnTheRegisterAsItNowStands)
     EXPECT_EQ(RegisterSeen::readAfresh("CH1", 49, kVehicle, {" 51"}), QStringList{" 51"});
 }
 
+// An entry kept by an earlier release keeps no register values: it is
+// approved while no other case of the vehicle was approved since the day it
+// was made, and refused, with the same road, once one was.
+TEST_F(CasesOfOneVehicle, AnEntryOfAnEarlierReleaseIsJudgedByTheDayItWasMade)
+{
+    for (const bool decidedSince : {false, true}) {
+        SCOPED_TRACE(decidedSince);
+        const QString car = decidedSince ? QStringLiteral("KA01AC0001") : QStringLiteral("KA01AC0002");
+        carOnTheRegister(car);
+        Svc painted = alteration(car.right(4), car);
+        addFee(painted.receipt, 55, car);
+        ASSERT_EQ(painted.enter(), "success");
+        database->exec("UPDATE TEMP_APROVE SET REGN_SEEN = NULL WHERE RECP_NO = ?", {painted.receipt});
+        if (decidedSince)
+            approved(transfer("S" + car.right(4), 39, "MOHAN", car));
+        const QString answer = painted.decide("Y");
+        if (!decidedSince) {
+            EXPECT_EQ(answer, "VerifySuccess");
+            continue;
+        }
+        EXPECT_TRUE(
+            answer.contains(QStringLiteral("the register's values the entry was made on were not kept "
+                                           "with it. Decided since: the ")))
+            << answer.toStdString();
+        EXPECT_TRUE(answer.contains(QStringLiteral(" of receipt S0001 approved by OFFICER on 15-Jun-2024")))
+            << answer.toStdString();
+        EXPECT_TRUE(answer.contains(QStringLiteral("Choose Not Approved"))) << answer.toStdString();
+        // Entered again, it keeps them and is approved.
+        ASSERT_EQ(painted.enterAgain(), "success");
+        EXPECT_EQ(painted.decide("Y"), "VerifySuccess");
+    }
+}
+
+// "Change Registration Data" corrects the register's row as its screen
+// showed it (its financiers with it): one changed since at another
+// workstation (a conversion or a loan approved there) is refused, naming
+// what changed, with nothing written; looked up again, the correction is
+// taken.
+TEST_F(CasesOfOneVehicle, ACorrectionActsOnlyOnTheRecordItsScreenShowed)
+{
+    TestDatabase::grant(QStringLiteral("OFFICER"), QStringLiteral("mnuChgRegData"));
+    const auto paintedRed = [] {
+        clsRegistration::OwnerDetails d = ownerDetails(kTheCar, QStringLiteral("Owner Admin"));
+        d.strDealCd = QStringLiteral("OFFICER");
+        d.strOwnerDtl[26] = QStringLiteral("RED");
+        d.strChangedColumns = {QStringLiteral("OWNER.COLOR")};
+        d.strChangedData = QStringLiteral("[Color WHITE to RED]");
+        return d;
+    };
+    const struct
+    {
+        const char *what;
+        std::function<void()> elsewhere;
+        QString named;
+    } cases[] = {
+        {"a conversion", [] { approved(conversion("CH1", kTheCar)); },
+         "its Vehicle Class is now CODE 51: 051 where the screen showed CODE 7: 007"},
+        {"a loan", [] { approved(loan("L1", "CANARA BANK")); },
+         "its Financiers is now CANARA BANK from 10-Jun-2024 where the screen showed nothing"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const clsRegistration::OwnerDetails shown = paintedRed();
+        c.elsewhere();
+        const QString answer = reg.updateOwnerDet(shown);
+        EXPECT_TRUE(answer.startsWith("Error: The register of vehicle KA01AB0001 changed after this screen "
+                                      "showed it"))
+            << answer.toStdString();
+        EXPECT_TRUE(answer.contains(c.named)) << answer.toStdString();
+        EXPECT_TRUE(answer.contains("press Clear and look the vehicle up again")) << answer.toStdString();
+        EXPECT_EQ(value("SELECT COLOR FROM OWNER WHERE REGN_NO = ?", {kTheCar}).toString(), "WHITE");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM OWNER_ADMIN"), 0);
+    }
+    // Looked up again, the screen shows the record as it stands: taken.
+    EXPECT_EQ(reg.updateOwnerDet(paintedRed()), "success");
+    EXPECT_EQ(
+        value("SELECT COLOR || ' ' || VH_CLASS || ' ' || HYPO_CD FROM OWNER WHERE REGN_NO = ?", {kTheCar})
+            .toString(),
+        "RED 51 Y");
+}
+
 // A torn certificate (29) or tax card (72) of the car, duplicated.
 Svc duplicate(int purCd)
 {

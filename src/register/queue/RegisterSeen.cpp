@@ -63,14 +63,32 @@ bool same(const QString &a, const QString &b)
     return x == y || (numberOrNothing(x) && numberOrNothing(y) && rt::val(x) == rt::val(y));
 }
 
-// The register's row of the vehicle, by column name.
-QHash<QString, QString> rowOf(const QString &regnNo)
+// The register's financiers of a vehicle, as one value: each agreement by
+// its financier and the day it runs from ("CANARA BANK from 10-Jun-2024").
+const QString kFinanciers = QStringLiteral("HYPTH");
+
+// The register's row of the vehicle, by column name; with its financiers
+// where they are asked.
+QHash<QString, QString> rowOf(const QString &regnNo, bool financiers)
 {
     QHash<QString, QString> row;
     const db::Recordset rs = gCnn.query(QStringLiteral("SELECT * FROM OWNER WHERE REGN_NO = ?"), {regnNo});
-    if (RegisterSql::hasRow(rs))
-        for (const QString &name : rs.fieldNames())
-            row.insert(name.toUpper(), valueText(rs.value(name)));
+    if (!RegisterSql::hasRow(rs))
+        return row;
+    for (const QString &name : rs.fieldNames())
+        row.insert(name.toUpper(), valueText(rs.value(name)));
+    if (financiers) {
+        QStringList agreements;
+        for (db::Recordset hp =
+                 gCnn.query(QStringLiteral("SELECT FNCR_NM, H_FRDT FROM HYPTH WHERE H_REG_NO = ? "
+                                           "ORDER BY H_FRDT, FNCR_NM"),
+                            {regnNo});
+             RegisterSql::hasRow(hp); hp.moveNext())
+            agreements << QStringLiteral("%1 from %2")
+                              .arg(hp.text(QStringLiteral("FNCR_NM")).trimmed(),
+                                   rt::formatDate(hp.field(QStringLiteral("H_FRDT")).toDate()));
+        row.insert(kFinanciers, agreements.join(QStringLiteral(", ")));
+    }
     return row;
 }
 
@@ -142,6 +160,7 @@ QString caption(const QString &column)
         {QStringLiteral("NORMS"), QStringLiteral("Norms")},
         {QStringLiteral("REPORT_RTO"), QStringLiteral("Report RTO")},
         {QStringLiteral("ARTOOTH"), QStringLiteral("Other RTO")},
+        {kFinanciers, QStringLiteral("Financiers")},
     };
     return captions.value(column, column);
 }
@@ -269,7 +288,7 @@ QStringList columnsOf(int purCd, const QStringList &fields)
 
 QString take(const QString &regnNo, const QStringList &columns)
 {
-    const QHash<QString, QString> row = rowOf(regnNo);
+    const QHash<QString, QString> row = rowOf(regnNo, columns.contains(kFinanciers));
     if (row.isEmpty())
         return {};
     QStringList lines;
@@ -281,7 +300,8 @@ QString take(const QString &regnNo, const QStringList &columns)
 
 QStringList shownColumns()
 {
-    QStringList columns{QStringLiteral("REGN_DT"), QStringLiteral("ARTOOTH")};
+    // The financiers too: a correction of them replaces the vehicle's list.
+    QStringList columns{QStringLiteral("REGN_DT"), QStringLiteral("ARTOOTH"), kFinanciers};
     for (const BacklogText::Column &c : BacklogText::ownerColumns())
         columns << QLatin1String(c.column);
     return columns;
@@ -290,8 +310,11 @@ QStringList shownColumns()
 QList<Change> changesSince(const QString &regnNo, const QString &seen)
 {
     QList<Change> changes;
-    const QHash<QString, QString> row = rowOf(regnNo);
-    for (const auto &[column, value] : parse(seen))
+    const QList<std::pair<QString, QString>> values = parse(seen);
+    const QHash<QString, QString> row =
+        rowOf(regnNo, std::any_of(values.begin(), values.end(),
+                                  [](const auto &v) { return v.first == kFinanciers; }));
+    for (const auto &[column, value] : values)
         if (!same(value, row.value(column)))
             changes.append({column, value, row.value(column)});
     return changes;

@@ -27,11 +27,12 @@ namespace RegisterSeen {
 QStringList columnsOf(int purCd, const QStringList &fields);
 
 // The register's values of the columns of the vehicle's row now, as one text
-// ("COLUMN=value" lines); empty when the vehicle has no row or no column is
-// named. Throws db::DbError.
+// ("COLUMN=value" lines), its financiers under "HYPTH"; empty when the
+// vehicle has no row or no column is named. Throws db::DbError.
 QString take(const QString &regnNo, const QStringList &columns);
 
-// The columns of the register's row a correcting screen shows and saves.
+// The columns of the register's row a correcting screen shows and saves,
+// and its financiers, whose list a correction replaces.
 QStringList shownColumns();
 
 // One value the register holds otherwise than it was seen.
