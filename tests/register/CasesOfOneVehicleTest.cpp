@@ -507,7 +507,7 @@ TEST_F(ConversionBesideAlteration, OneAfterTheOtherTheAlterationIsApprovedBefore
 
 TEST_F(ConversionBesideAlteration, DecidedAtOnceTheAlterationIsNeverWrittenBackOverTheConversion)
 {
-    for (int round = 1; round <= 12; ++round) {
+    for (int round = 1; round <= 20; ++round) {
         SCOPED_TRACE(round);
         const Round r = entered(round);
         neverWrittenBack(r, decided(r, true));
