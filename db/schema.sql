@@ -1704,7 +1704,11 @@ CREATE TABLE VEH_ALTER_HIST (
     OP_DT        DATE,
     -- The order it was entered in (TPT_SEQUENCE.ENTRY_SEQ); NULL on rows
     -- written before the office kept it.
-    ENTRY_SEQ   INTEGER
+    ENTRY_SEQ   INTEGER,
+    -- The Tax Mode and the Additional Tax Mode the vehicle had before it;
+    -- NULL where an earlier release kept none and no row tells them.
+    TAX_OPT     VARCHAR(1),
+    ATAX_OPT    VARCHAR(1)
 );
 CREATE INDEX VEH_ALTER_HIST_REGN_NO ON VEH_ALTER_HIST (REGN_NO, RCPT_NO);
 CREATE INDEX VEH_ALTER_HIST_RCPT ON VEH_ALTER_HIST (RCPT_NO);
@@ -3019,9 +3023,22 @@ CREATE TABLE VEH_CONV (
     -- The tax option the vehicle was taxed by before the conversion.
     OLD_TAX_OPT VARCHAR(1),
     -- The order it was entered in (TPT_SEQUENCE.ENTRY_SEQ).
-    ENTRY_SEQ INTEGER
+    ENTRY_SEQ INTEGER,
+    -- The Additional Tax Mode the vehicle had before the conversion.
+    OLD_ATAX_OPT VARCHAR(1)
 );
 CREATE INDEX VEH_CONV_OLD_REGN_NO ON VEH_CONV (OLD_REGN_NO);
+
+-- Each correction of a vehicle's Tax Mode or Additional Tax Mode ("Change
+-- Registration Data"): the modes before and after it, and the order it was
+-- entered in (TPT_SEQUENCE.ENTRY_SEQ; NULL on a correction an earlier
+-- release made, read from OWNER_ADMIN).
+CREATE TABLE TAX_OPT_CHANGE (
+    STATE_CD VARCHAR(2), RTO_CD INTEGER, REGN_NO VARCHAR(10) NOT NULL, OLD_TAX_OPT VARCHAR(1),
+    OLD_ATAX_OPT VARCHAR(1), TAX_OPT VARCHAR(1), ATAX_OPT VARCHAR(1), DEAL_CD VARCHAR(20), OP_DT DATE,
+    ENTRY_SEQ INTEGER
+);
+CREATE INDEX TAX_OPT_CHANGE_REGN_NO ON TAX_OPT_CHANGE (REGN_NO);
 CREATE INDEX VEH_CONV_NEW_REGN_NO ON VEH_CONV (NEW_REGN_NO);
 CREATE INDEX VEH_CONV_RCPT_NO ON VEH_CONV (RCPT_NO);
 

@@ -340,4 +340,14 @@ QString refusal(const TaxSlabRecord &slab, int ownCode)
     return judge(slab, ownCode).refusal;
 }
 
+bool coversOn(const db::Recordset &outer, const db::Recordset &inner, qint64 vchClass, const QDate &day)
+{
+    const Values wider(outer), narrower(inner);
+    for (db::Recordset parm = tax::classParametersOn(vchClass, day); !parm.eof(); parm.moveNext())
+        for (const tax::SlabCriterion &criterion : tax::slabCriteria(parm))
+            if (!containedBy(narrower, wider, criterion))
+                return false;
+    return true;
+}
+
 } // namespace SlabOverlap

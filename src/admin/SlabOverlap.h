@@ -2,6 +2,9 @@
 
 #include "taxengine/TaxSlabRecords.h"
 
+#include "platform/db/Recordset.h"
+
+#include <QDate>
 #include <QString>
 
 // Two slabs of one category, tax type and tax mode that a vehicle could fall
@@ -33,5 +36,12 @@ Verdict judge(const TaxSlabRecord &slab, int ownCode);
 // none); ownCode is the slab's own code when it is stored already (0 for a
 // new slab). Read on the shared connection, inside the writer's transaction.
 QString refusal(const TaxSlabRecord &slab, int ownCode);
+
+// Whether the stored slab `outer` could be chosen, on the day, for every
+// vehicle of the class that the stored slab `inner` could be chosen for, by
+// the criteria the class is judged by that day (the reading of its
+// switches the overlap check makes). Dates, modes and classes are the
+// caller's to match.
+bool coversOn(const db::Recordset &outer, const db::Recordset &inner, qint64 vchClass, const QDate &day);
 
 } // namespace SlabOverlap

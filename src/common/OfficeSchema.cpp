@@ -155,6 +155,9 @@ constexpr ProgramStep kProgramSteps[] = {
     // characters ("T2:", "NI" of NIA01): mended where the code is certain,
     // the rest named.
     {"0144_codes_read_by_a_fixed_width.sql", &CodeShapesUpgrade::fixedWidthCodesMended},
+    // Conversions and alterations of vehicles ever exempted whose history
+    // tells no Tax Mode from before them: named.
+    {"0155_tax_modes_kept_in_the_histories.sql", &TaxRestartUpgrade::taxModesUntoldNamed},
 };
 
 QStringList runProgramSteps(db::Connection &connection, const char *scriptName)

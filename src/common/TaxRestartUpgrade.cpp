@@ -393,10 +393,45 @@ QStringList taxTakenAsFeeNamed(db::Connection &connection)
     if (!tempTableExists(connection, QStringLiteral("TAX_TAKEN_AS_FEE")))
         return {};
     QStringList lines;
+    // Each receipt's lines one after another, so that what else the
+    // receipt took (the service fee the counter adds to every receipt) is
+    // named once, after its last line of tax, with the receipt's whole sum.
+    QString receiptOpen;
+    const auto closeReceipt = [&connection, &lines](const QString &receipt) {
+        if (receipt.isEmpty())
+            return;
+        qint64 others = 0, whole = 0;
+        QStringList heads;
+        for (db::Recordset rs = connection.query(
+                 QStringLiteral("SELECT a.PUR_CD, COALESCE(a.FEES, 0) + COALESCE(a.FINE, 0) AS PAID, "
+                                "(SELECT t.A_DESC FROM TRANSACTION_MAST t WHERE t.PUR_CD = a.PUR_CD) AS NAME "
+                                "FROM ACCOUNT a WHERE a.RECP_NO = ? ORDER BY a.PUR_CD"),
+                 {receipt});
+             !rs.eof(); rs.moveNext()) {
+            const qint64 paid = paise::of(rs.field(QStringLiteral("PAID")).value());
+            whole += paid;
+            const int purCd = rs.field(QStringLiteral("PUR_CD")).toInt();
+            if (QList<int>{58, 59, 97, 98}.contains(purCd) || paid == 0)
+                continue;
+            others += paid;
+            QString name = rs.text(QStringLiteral("NAME")).trimmed().toLower();
+            if (name.isEmpty())
+                name = QStringLiteral("fee of purpose %1").arg(purCd);
+            heads << QStringLiteral("%1 Rs.%2").arg(name, paise::text(paid));
+        }
+        if (others != 0)
+            lines.last() += QStringLiteral(" Receipt %1 also took its %2: Rs.%3 in all.")
+                                .arg(receipt, heads.join(QStringLiteral(" and ")), paise::text(whole));
+    };
     for (db::Recordset rs = connection.query(
              QStringLiteral("SELECT REGN_NO, PUR_CD, RECP_NO, RECP_DT, FEES, FINE, FROM_DAY, TO_DAY FROM "
-                            "temp.TAX_TAKEN_AS_FEE ORDER BY REGN_NO, PUR_CD, RECP_DT, RECP_NO"));
+                            "temp.TAX_TAKEN_AS_FEE ORDER BY REGN_NO, RECP_DT, RECP_NO, PUR_CD"));
          !rs.eof(); rs.moveNext()) {
+        const QString receipt = rs.text(QStringLiteral("RECP_NO")).trimmed();
+        if (receipt != receiptOpen) {
+            closeReceipt(receiptOpen);
+            receiptOpen = receipt;
+        }
         const qint64 fine = paise::of(rs.field(QStringLiteral("FINE")).value());
         const QDate from = rs.field(QStringLiteral("FROM_DAY")).toDate();
         const QDate to = rs.field(QStringLiteral("TO_DAY")).toDate();
@@ -406,14 +441,14 @@ QStringList taxTakenAsFeeNamed(db::Connection &connection)
                 : QString();
         lines << QStringLiteral("Registration No %1, %2: receipt %3 of %4, Rs.%5%6%7.")
                      .arg(rs.text(QStringLiteral("REGN_NO")).trimmed(),
-                          headName(rs.field(QStringLiteral("PUR_CD")).toInt()),
-                          rs.text(QStringLiteral("RECP_NO")).trimmed(),
+                          headName(rs.field(QStringLiteral("PUR_CD")).toInt()), receipt,
                           rt::formatDate(rs.field(QStringLiteral("RECP_DT")).toDate()),
                           paise::text(paise::of(rs.field(QStringLiteral("FEES")).value())),
                           fine != 0 ? QStringLiteral(" and a fine of Rs.%1").arg(paise::text(fine))
                                     : QString(),
                           period);
     }
+    closeReceipt(receiptOpen);
     connection.execute(QStringLiteral("DROP TABLE IF EXISTS temp.TAX_TAKEN_AS_FEE"));
     if (lines.isEmpty())
         return {};
@@ -425,7 +460,8 @@ QStringList taxTakenAsFeeNamed(db::Connection &connection)
         "vehicle owes none; the upgrade refunds nothing and clears nothing). Take the tax the vehicle owes "
         "at "
         "Tax > \"Road Tax - Collection\". A receipt taken today is cancelled at \"Cancellations - "
-        "Fee-Receipt\" with a reason, which takes its money out of the day's cash to be handed back; one of "
+        "Fee-Receipt\" with a reason, which takes all its money (the service fee it took with the tax "
+        "too) out of the day's cash to be handed back; one of "
         "an earlier day is refused there (\"Receipt of Previous Date\"), and no screen of this program "
         "returns or credits its money: the office hands it back to the owner by its own accounts:"));
     return lines;
@@ -455,10 +491,42 @@ QStringList freedDaysUnaskedNamed(db::Connection &connection)
         return {};
     lines.prepend(QStringLiteral(
         "Days an earlier release freed by clearing an exemption to an earlier end, which no counter asks "
-        "(every judge reads them paid until they are recorded): record what each vehicle owes for them by "
-        "the officer's order at Tax > \"Tax Clearance/Refund and Balance/Manual Recovery\", or, where the "
-        "exemption's end was wrong, enter the authority's exemption of those days at \"Tax - Tax "
-        "Exemption\"; the upgrade prices and clears nothing:"));
+        "yet: the upgrade prices and clears nothing. When the program next opens the office it prices "
+        "each vehicle's days as the vehicle was taxed then and writes them as an open balance, which the "
+        "road tax counter (Tax > \"Road Tax - Collection\") asks before any other period and every judge "
+        "of tax paid reads owed; days it cannot price are named then, with what is missing and the screen "
+        "that records it. Where the exemption's end was wrong, the authority's exemption of those days is "
+        "entered at \"Tax - Tax Exemption\":"));
+    return lines;
+}
+
+} // namespace TaxRestartUpgrade
+
+namespace TaxRestartUpgrade {
+
+QStringList taxModesUntoldNamed(db::Connection &connection)
+{
+    if (!tempTableExists(connection, QStringLiteral("TAX_MODES_UNTOLD")))
+        return {};
+    QStringList lines;
+    for (db::Recordset rs = connection.query(QStringLiteral(
+             "SELECT REGN_NO, RCPT_NO, OP_DT, KIND FROM temp.TAX_MODES_UNTOLD ORDER BY REGN_NO, "
+             "OP_DT, RCPT_NO"));
+         !rs.eof(); rs.moveNext())
+        lines << QStringLiteral("Registration No %1: the %2 of receipt %3 approved on %4.")
+                     .arg(rs.text(QStringLiteral("REGN_NO")).trimmed(), rs.text(QStringLiteral("KIND")),
+                          rs.text(QStringLiteral("RCPT_NO")).trimmed(),
+                          rt::formatDate(rs.field(QStringLiteral("OP_DT")).toDate()));
+    connection.execute(QStringLiteral("DROP TABLE IF EXISTS temp.TAX_MODES_UNTOLD"));
+    if (lines.isEmpty())
+        return {};
+    lines.prepend(QStringLiteral(
+        "Conversions and alterations an earlier release recorded without the Tax Mode the vehicle had "
+        "before them, which neither a payment before them nor the slabs of the class it had tell (the "
+        "vehicles were exempted at some time): days an exemption's clearance frees before such a change are "
+        "priced in the mode of the vehicle's payment before those days, or the one mode its class's slabs "
+        "name for it; where neither tells it, the clearance is refused, naming what is missing and the end "
+        "it may take:"));
     return lines;
 }
 

@@ -73,8 +73,13 @@ QStringList taxTakenAsFeeNamed(db::Connection &connection);
 
 // Days an exemption's clearance to an earlier end freed that an approval had
 // read exempted, which no balance asks (0135 lists them in the temporary
-// table FREED_DAYS_UNASKED): each named with the road that records what
-// they owe, then the table dropped.
+// table FREED_DAYS_UNASKED): each named, with what becomes of them (the
+// program prices them when it opens the office), then the table dropped.
 QStringList freedDaysUnaskedNamed(db::Connection &connection);
+
+// Conversions and alterations of vehicles ever exempted whose history keeps
+// no Tax Mode from before them, which no row tells (0155 lists them in the
+// temporary table TAX_MODES_UNTOLD): each named, then the table dropped.
+QStringList taxModesUntoldNamed(db::Connection &connection);
 
 } // namespace TaxRestartUpgrade

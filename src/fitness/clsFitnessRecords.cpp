@@ -287,8 +287,8 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
                 QStringLiteral("INSERT INTO VEH_ALTER_HIST SELECT STATE_CD, RTO_CD, REGN_NO, VH_CLASS, "
                                "VCH_CATG, NO_CYL, HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, FUEL, CHASI_NO, "
                                "ENG_NO, BODY_TP, COLOR, WHEELBASE, CUBIC_CAP, FLOOR_AREA, HEIGHT, LENGTH, "
-                               "WIDTH, AC_FITTED, AUDIO_FITTED, VIDEO_FITTED, ?, ?, ?, ? FROM OWNER "
-                               "WHERE REGN_NO = ?"),
+                               "WIDTH, AC_FITTED, AUDIO_FITTED, VIDEO_FITTED, ?, ?, ?, ?, TAX_OPT, ATAX_OPT "
+                               "FROM OWNER WHERE REGN_NO = ?"),
                 {strRecpNo, clerk, RegisterSql::dateValue(strOpDt), EntryOrder::next(), strRegNo});
             // The history keeps the register row it copied: none, the vehicle is not registered.
             const ColumnValues altered = alterationColumns(strAlterationDtl);

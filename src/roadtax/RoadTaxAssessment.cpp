@@ -7,6 +7,7 @@
 
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
+#include "taxengine/TaxColumns.h"
 #include "taxengine/TaxLedgerSql.h"
 
 #include "platform/runtime/Dates.h"
@@ -160,8 +161,8 @@ Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request)
         a.periods = due.periods;
         toDate = due.lastEnd;
     }
-    const auto askTo = [&](int purCd, const QString &mode, bool asVehicleFound, const QDate &from,
-                           const QDate &to) {
+    const auto askEngine = [&](int purCd, const QString &mode, bool asVehicleFound, const QDate &from,
+                               const QDate &to) {
         tax::TaxAmtRequest r;
         r.taxMode = mode;
         r.paymentDate = request.payment;
@@ -176,6 +177,24 @@ Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request)
         if (r.vehicle.regDate.isValid())
             r.vchAge = rt::roundHalfEven(rt::monthsBetween(r.vehicle.regDate, request.payment) / 12.0, 1);
         return engine.computeTaxAmount(r);
+    };
+    // A head of periods is charged only for days a rule prices: where none
+    // prices a day of its period, it is charged the whole periods before
+    // that day and no more, and the days from it are named (UnpricedDays).
+    // A head other than the road tax that no rule prices from its first day
+    // is one the counter does not charge the vehicle (TaxHeads::chargedFor),
+    // and the special fee clears no days.
+    const auto askTo = [&](int purCd, const QString &mode, bool asVehicleFound, const QDate &from,
+                           const QDate &to) {
+        const tax::TaxAmount answer = askEngine(purCd, mode, asVehicleFound, from, to);
+        if (!answer.unpricedFrom.isValid() || !periodic(mode) || purCd == kSpecialFee)
+            return answer;
+        if (purCd != 58 && answer.unpricedFrom <= from)
+            return answer;
+        a.unpriced.append({purCd, answer.unpricedFrom, std::max(to, answer.endDate)});
+        if (answer.pricedTo.isValid() && answer.pricedTo >= from)
+            return askEngine(purCd, mode, asVehicleFound, from, answer.pricedTo);
+        return tax::TaxAmount{};
     };
     const auto ask = [&](int purCd, const QString &mode, bool asVehicleFound, const QDate &from) {
         return askTo(purCd, mode, asVehicleFound, from, toDate);
@@ -247,6 +266,17 @@ Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request)
     rebate(a.rows[0], road.remark.trimmed().isEmpty());
     a.remark = road.remark.trimmed();
     a.upto = toDate;
+    if (!a.unpriced.isEmpty()) {
+        // The road tax's days that a rule prices bound the visit: its whole
+        // periods before the first day none prices, or nothing at all.
+        if (!road.endDate.isValid()) {
+            a.rows[0].clearAmounts();
+            a.periods = 0;
+            a.upto = {};
+            return a;
+        }
+        a.periods = countPeriods(request.from, road.endDate, request.mode);
+    }
     if (road.endDate.isValid()) {
         // The period charged is the engine's: the heads that follow are asked
         // for the same period, and the ledger stores it.
@@ -279,20 +309,62 @@ Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request)
         return true;
     };
     const auto from = [&](const TaxRow &row) { return row.from.isValid() ? row.from : request.from; };
+    // A head priced for fewer days than the road tax ends where it is priced.
+    const auto endsPriced = [&](TaxRow &row, const tax::TaxAmount &answer) {
+        if (answer.endDate.isValid() && answer.endDate < toDate)
+            row.upto = answer.endDate;
+    };
     if (request.addlTax && chargesAdditionalTax(request.mode) && headFrom(a.rows[1], true)) {
         const tax::TaxAmount addl = ask(59, request.mode, false, from(a.rows[1]));
         copy(a.rows[1], addl, true);
+        endsPriced(a.rows[1], addl);
         a.addlRemark = addl.remark.trimmed();
         rebate(a.rows[1], a.addlRemark.isEmpty());
     }
     if (request.specialTax && headFrom(a.rows[2], true)) {
-        copy(a.rows[2], ask(97, request.mode, false, from(a.rows[2])), true);
+        const tax::TaxAmount special = ask(97, request.mode, false, from(a.rows[2]));
+        copy(a.rows[2], special, true);
+        endsPriced(a.rows[2], special);
         rebate(a.rows[2], true);
     }
     if (request.dealerTax && headFrom(a.rows[3], false))
         copy(a.rows[3], ask(98, QStringLiteral("L"), false, from(a.rows[3])), false);
     a.specialFee = double(ask(kSpecialFee, request.mode, false, request.from).tax);
     return a;
+}
+
+QString unpricedNote(const Assessment &a, const QString &regNo, int vhClass, const QString &classText)
+{
+    if (a.unpriced.isEmpty())
+        return {};
+    QStringList days;
+    bool noParameters = false;
+    for (const UnpricedDays &u : a.unpriced) {
+        noParameters = noParameters || tax::classParametersOn(vhClass, u.from).eof();
+        QString head = (days.isEmpty() ? QStringLiteral("the ") : QStringLiteral("its ")) +
+                       TaxPaidUpTo::periodHead(u.purCd);
+        if (days.isEmpty())
+            head += QStringLiteral(" of Registration No ") + regNo.trimmed() +
+                    (classText.trimmed().isEmpty()
+                         ? QString()
+                         : QStringLiteral(" (class ") + classText.trimmed() + QLatin1Char(')'));
+        days << head + QStringLiteral(" from ") + rt::formatDate(u.from) +
+                    (u.to.isValid() ? QStringLiteral(" to ") + rt::formatDate(u.to) : QString());
+    }
+    QString note =
+        (noParameters ? QStringLiteral("Neither a tax slab nor its class's parameters price ")
+                      : QStringLiteral("No tax slab prices ")) +
+        days.join(QStringLiteral(", nor ")) +
+        QStringLiteral(". Those days are not collected now: they are asked once ") +
+        (noParameters ? QStringLiteral("the class's parameters and a tax slab price them (Settings > "
+                                       "Masters > Parameters, Settings > Masters > Tax Slab).")
+                      : QStringLiteral("a tax slab prices them (Settings > Masters > Tax Slab)."));
+    const bool charged =
+        std::ranges::any_of(a.rows, [](const TaxRow &row) { return row.amount > 0; }) && a.upto.isValid();
+    note += charged
+                ? QStringLiteral(" The tax is collected up to ") + rt::formatDate(a.upto) + QLatin1Char('.')
+                : QStringLiteral(" Nothing is collected now.");
+    return note;
 }
 
 bool chargesAdditionalTax(const QString &mode)

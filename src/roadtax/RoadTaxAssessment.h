@@ -115,6 +115,18 @@ struct AssessmentRequest
     double rebateAmount = 0;
 };
 
+// Days of a head that no rule prices (no class parameters or tax slab in
+// force, no officer's order): the counter asks nothing for them and clears
+// none of them. to is the end of the period the head was asked for, invalid
+// for a one-time or life-time tax, which has none.
+struct UnpricedDays
+{
+    int purCd = 58;
+    QDate from{};
+    QDate to{};
+    bool operator==(const UnpricedDays &) const = default;
+};
+
 // The heads of a period: amounts, the period charged, the manual-order remark.
 struct Assessment
 {
@@ -126,12 +138,24 @@ struct Assessment
     QString remark;       // an officer's manual order of the road tax
     QString addlRemark;   // an officer's manual order of the additional tax
     bool balance = false; // an earlier balance, not a period
+    // The days the heads were asked for that no rule prices. The period
+    // charged ends before the first of them (the whole periods priced
+    // before it); a head priced for none of its days is charged nothing.
+    QList<UnpricedDays> unpriced;
     // Whether an exemption takes something off one of the heads.
     bool exempted() const
     {
         return std::ranges::any_of(rows, [](const TaxRow &row) { return row.exempted > 0; });
     }
 };
+
+// What the counter says of the days no rule prices: which head, from which
+// day to which, that they are not collected now, and the screen where a
+// tax slab (or a class's parameters, where none are in force that day)
+// prices them. classText names the vehicle's class. Empty when every day is
+// priced.
+QString unpricedNote(const Assessment &assessment, const QString &regNo, int vhClass,
+                     const QString &classText);
 
 // Whether the additional tax is charged with a payment in this mode: a
 // one-time or life-time road tax carries none (TaxHeads::chargesAdditionalTax).

@@ -1,12 +1,19 @@
 #include "roadtax/WaitingEntries.h"
 
 #include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxLedgerSql.h"
 #include "taxengine/WaitingCollection.h"
 
+#include "common/globals.h"
+
+#include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <algorithm>
 
 namespace roadtax {
 
@@ -95,62 +102,126 @@ std::optional<AssessmentRequest> parseAssessmentRequest(const QString &text)
     return request;
 }
 
-bool duesUnchanged(ClsTaxSlab &engine, const QList<tax::CollectionLine> &waiting, const QString &assessment,
-                   const QDate &today, int vhClass, qint64 saleAmount)
+std::optional<QList<tax::CollectionLine>> duesNow(ClsTaxSlab &engine, const QString &vehicle,
+                                                  const QString &pricedBy, const QDate &day,
+                                                  double serviceFee, const QString &otherCriteria)
 {
-    if (waiting.isEmpty())
-        return false;
-    const QString regNo = waiting.first().regNo.trimmed();
-    bool balance = false;
+    const QString regNo = vehicle.trimmed();
     CollectionRequest expected;
-    expected.regNo = waiting.first().regNo;
-    for (const tax::CollectionLine &line : waiting) {
-        balance = balance || line.taxMode == QLatin1String("B");
-        if (line.purCd == kServiceFee)
-            expected.serviceFee = line.tax;
-        if (line.purCd == 58)
-            expected.otherCriteria = line.otherCriteria;
-    }
+    expected.regNo = vehicle;
+    expected.serviceFee = serviceFee;
+    expected.otherCriteria = otherCriteria;
     Assessment &a = expected.assessment;
     try {
-        if (balance) {
-            // The look-up would collect the oldest open balance, as it stands now.
-            if (!loadOpenBalance(engine, regNo, a, today))
-                return false;
-            expected.mode = QStringLiteral("B");
-        } else {
-            // An open balance now comes first, and the period starts where
-            // the vehicle's last clearance now ends.
-            if (!engine.GetTaxBalance(regNo, 0).eof())
-                return false;
-            std::optional<AssessmentRequest> request = parseAssessmentRequest(assessment);
-            if (!request)
-                return false;
-            const QDate clearedTo = clearedUpTo(regNo);
-            if (clearedTo.isValid() ? request->from != clearedTo.addDays(1)
-                                    : !request->vehicle.firstTimeComming)
-                return false;
-            request->payment = today;
-            a = assess(engine, *request);
-            // The excess is set off on the road tax, when it is collected.
-            const double excess = request->roadTax ? openExcess(engine, regNo) : 0;
-            a.rows[0].adjustment = -excess;
-            expected.excessSetOff = excess > 0;
-            // The tax on the sale amount sets off no excess: it stays open.
-            if (applySaleAmountTax(a, vhClass, saleAmount, countsPeriods(request->mode) ? a.periods : 1))
-                expected.excessSetOff = false;
-            expected.mode = request->mode;
-        }
-    } catch (const qv::Error &) {
-        return false;
+        // An open balance now comes first, and the period starts where the
+        // vehicle's last clearance now ends.
+        if (!engine.GetTaxBalance(regNo, 0).eof())
+            return std::nullopt;
+        std::optional<AssessmentRequest> request = parseAssessmentRequest(pricedBy);
+        if (!request)
+            return std::nullopt;
+        const QDate clearedTo = clearedUpTo(regNo);
+        if (clearedTo.isValid() ? request->from != clearedTo.addDays(1) : !request->vehicle.firstTimeComming)
+            return std::nullopt;
+        request->payment = day;
+        a = assess(engine, *request);
+        // The excess is set off on the road tax, when it is collected.
+        const double excess = request->roadTax ? openExcess(engine, regNo) : 0;
+        a.rows[0].adjustment = -excess;
+        expected.excessSetOff = excess > 0;
+        // The tax on the sale amount sets off no excess: it stays open.
+        const db::Recordset owner =
+            gCnn.query(QStringLiteral("SELECT VH_CLASS, SALE_AMT FROM OWNER WHERE REGN_NO = ?"), {regNo});
+        const int vhClass = owner.eof() ? 0 : owner.field(QStringLiteral("VH_CLASS")).toInt();
+        const qint64 sale = owner.eof() ? 0 : rt::cLng(owner.field(QStringLiteral("SALE_AMT")).toDouble());
+        if (request->roadTax &&
+            applySaleAmountTax(a, vhClass, sale, countsPeriods(request->mode) ? a.periods : 1))
+            expected.excessSetOff = false;
+        expected.mode = request->mode;
+    } catch (const tax::TaxError &) {
+        return std::nullopt;
     }
-    const QList<tax::CollectionLine> now = collectionLines(expected);
-    if (now.size() != waiting.size())
-        return false;
-    for (qsizetype i = 0; i < now.size(); ++i)
-        if (!sameDues(now[i], waiting[i]))
-            return false;
-    return true;
+    return collectionLines(expected);
+}
+
+namespace {
+
+// What a collection asks: its total and the days of its tax.
+QString askedOf(const QList<tax::CollectionLine> &lines)
+{
+    double total = 0;
+    QDate from, upto;
+    for (const tax::CollectionLine &line : lines) {
+        total += tax::lineTotal(line);
+        const auto first = rt::parseDate(line.fromDate), last = rt::parseDate(line.uptoDate);
+        if (first && (!from.isValid() || *first < from))
+            from = *first;
+        if (last && (!upto.isValid() || *last > upto))
+            upto = *last;
+    }
+    QString text = QStringLiteral("Rs.%1").arg(rt::cLng(total));
+    if (from.isValid())
+        text += QStringLiteral(" for ") + rt::formatDate(from) +
+                (upto.isValid() ? QStringLiteral(" to ") + rt::formatDate(upto) : QString());
+    return text;
+}
+
+// A balance line pays what the open rows of its purpose and period are due
+// on the day (a balance of freed days reckoned anew, with its fine;
+// ClsTaxSlab::freedBalanceDue), no more and no less. Rows no longer open
+// are the collection's to refuse: nothing is judged of them here.
+QString balanceRefusal(ClsTaxSlab &engine, const tax::CollectionLine &line, const QDate &day, bool kept)
+{
+    const QVariant from = RegisterSql::dateValue(line.fromDate), upto = RegisterSql::dateValue(line.uptoDate);
+    const auto [condition, params] =
+        tax::ledger::openBalanceRows(line.regNo.trimmed(), line.purCd, from, upto);
+    qint64 due = 0, rows = 0;
+    for (db::Recordset open =
+             gCnn.query(QStringLiteral("SELECT * FROM TAX_BALANCE WHERE ") + condition, params);
+         !open.eof(); open.moveNext(), ++rows) {
+        const ClsTaxSlab::FreedDaysTax owed = engine.freedBalanceDue(open, day);
+        due += owed.tax + owed.fine;
+    }
+    const qint64 paid = rt::cLng(line.adjustment) + rt::cLng(line.tax) - rt::cLng(line.exempted) -
+                        rt::cLng(line.rebate) + rt::cLng(line.fine);
+    if (rows == 0 || due == paid)
+        return {};
+    const QString days = QStringLiteral(" for its balance of ") + line.fromDate.trimmed() +
+                         QStringLiteral(" to ") + line.uptoDate.trimmed();
+    return tax::ledger::repricedRefusal(line.regNo, QStringLiteral("Rs.%1").arg(due) + days,
+                                        QStringLiteral("Rs.%1").arg(paid), kept);
+}
+
+} // namespace
+
+QString duesRefusal(const QList<tax::CollectionLine> &lines, const QString &pricedBy, const QDate &day,
+                    bool kept)
+{
+    if (lines.isEmpty())
+        return {};
+    ClsTaxSlab engine;
+    for (const tax::CollectionLine &line : lines)
+        if (line.taxMode == QLatin1String("B") && line.purCd != kServiceFee && line.purCd != kSpecialFee)
+            if (const QString refusal = balanceRefusal(engine, line, day, kept); !refusal.isEmpty())
+                return refusal;
+    if (pricedBy.isEmpty())
+        return {};
+    // The service fee is the one the lines carry, the criteria those of the road tax's line.
+    double serviceFee = 0;
+    QString criteria;
+    for (const tax::CollectionLine &line : lines) {
+        if (line.purCd == kServiceFee)
+            serviceFee = line.tax;
+        if (line.purCd == 58)
+            criteria = line.otherCriteria;
+    }
+    const std::optional<QList<tax::CollectionLine>> now =
+        duesNow(engine, lines.first().regNo, pricedBy, day, serviceFee, criteria);
+    if (now && now->size() == lines.size() &&
+        std::equal(now->cbegin(), now->cend(), lines.cbegin(), sameDues))
+        return {};
+    return tax::ledger::repricedRefusal(lines.first().regNo, now ? askedOf(*now) : QString(), askedOf(lines),
+                                        kept);
 }
 
 } // namespace roadtax

@@ -22,13 +22,28 @@ namespace roadtax {
 QString formatAssessmentRequest(const AssessmentRequest &request);
 std::optional<AssessmentRequest> parseAssessmentRequest(const QString &text);
 
-// The look-up and the assessment run again for the waiting vehicle as of
-// today: the open balance it would collect, or the period it would start
-// after the vehicle's last clearance, with its amounts, penalty and excess.
-// True when the lines it would give are the lines the vehicle waits with (the
-// cash and excess parts aside). saleAmount and vhClass are the register's,
-// for the classes that pay on the sale amount.
-bool duesUnchanged(ClsTaxSlab &engine, const QList<tax::CollectionLine> &waiting, const QString &assessment,
-                   const QDate &today, int vhClass, qint64 saleAmount);
+// The one rule of the dues (tax::ledger::DuesRule), which the collection's
+// writer asks inside its transaction of every vehicle a look-up priced and
+// of every balance it collects. duesNow: the look-up and the assessment run
+// again for the vehicle as of `day` (today, or the day another office's
+// receipt bears), from the assessment request its lines were priced by (a
+// text, formatAssessmentRequest): the period it would start after the
+// vehicle's last clearance, with its amounts, the days a rule prices,
+// penalty and excess, and the lines it would give. None when the counter
+// would not ask that period at all: an open balance now comes first, the
+// period no longer starts where the vehicle's tax is cleared to, or the
+// request cannot be read. The lines carry the service fee and the criteria
+// text given; the register's class and sale amount decide the classes taxed
+// on the sale amount.
+std::optional<QList<tax::CollectionLine>> duesNow(ClsTaxSlab &engine, const QString &regNo,
+                                                  const QString &pricedBy, const QDate &day,
+                                                  double serviceFee = 0, const QString &otherCriteria = {});
+// The rule's answer: "" when every balance line pays what its open rows are
+// due on the day (ClsTaxSlab::freedBalanceDue) and, where a request priced
+// the lines, they are duesNow's (the cash and the instruments' excess
+// aside); else the refusal naming both figures (tax::ledger::
+// repricedRefusal). kept: a vehicle waiting for the instruments.
+QString duesRefusal(const QList<tax::CollectionLine> &lines, const QString &pricedBy, const QDate &day,
+                    bool kept);
 
 } // namespace roadtax

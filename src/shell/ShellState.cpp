@@ -2,6 +2,7 @@
 #include "platform/runtime/Separators.h"
 
 #include "common/Main.h"
+#include "common/OfficeNotes.h"
 #include "common/globals.h"
 #include "register/clsRegistration.h"
 #include "register/vehicle/TransactionAllowed.h"
@@ -235,6 +236,15 @@ QString syncMenuRow()
     } catch (const db::DbError &error) {
         return error.description();
     }
+}
+
+QString priceFreedDaysLeft()
+{
+    db::Transaction transaction(gCnn);
+    const QString note = ClsTaxSlab().priceFreedDaysLeft(Main::serverDate());
+    const bool kept = OfficeNotes::keep(gCnn, QStringLiteral("Freed days priced"), note) > 0;
+    transaction.commit();
+    return kept ? QString() : note;
 }
 
 } // namespace Shell

@@ -75,4 +75,11 @@ QString purCdListFor(const QString &userId);
 // empty text, or the database error's description.
 QString syncMenuRow();
 
+// When the program opens the office: the days an earlier release freed by
+// clearing an exemption to an earlier end, which no balance asks, priced
+// and written as open balances in one transaction, what was done kept among
+// the office's notes. Answers what must be told at once (an office that
+// keeps no notes); empty otherwise. Throws db::DbError.
+QString priceFreedDaysLeft();
+
 } // namespace Shell

@@ -2,6 +2,7 @@
 
 #include "common/OtherOfficeReceipt.h"
 #include "taxengine/TaxLedgerRecords.h"
+#include "taxengine/TaxLedgerSql.h"
 #include "taxengine/TaxSlabRecords.h"
 #include "taxengine/TaxTexts.h"
 #include "taxengine/TaxTypes.h"
@@ -205,7 +206,7 @@ public:
     QString UpdateRoadTax(const QStringList &ColTaxInfo, const QString &strRcptDt, const QString &strUser,
                           const QString &strDraftCash, const QStringList &colDraftInfo,
                           const QString &strOthOffInfo, const QStringList &waiting = {},
-                          const QHash<QString, QString> &shown = {});
+                          const QHash<QString, tax::ledger::Seen> &shown = {});
 
     // --- Collection buffer ----------------------------------------------
     db::Recordset GetTmpTaxDetail(const QString &strUser);
@@ -342,8 +343,8 @@ public:
     // and the writer ask it alike. Days before the approval that started a
     // life-time or one-time tax were taxed in the mode the vehicle had then:
     // an exemption that ends (lastDay) before that tax's first day is not
-    // refused for it; the look-up (no last day) takes such a vehicle while it
-    // owes days an exemption's clearance freed before that day.
+    // refused for it, and the look-up (no last day) takes such a vehicle, its
+    // save then judging the end typed.
     static QString exemptionRefusal(const QString &strRegNo, const QDate &lastDay = {});
     // A receipt a refusal names, and whether the Receipt Cancellation screen
     // takes it now, by the cancellation's own rules: another office's
@@ -425,8 +426,11 @@ public:
         // False: the counter did not charge the vehicle as it then was that
         // head (nothing is owed).
         bool charged = true;
-        // Why the days cannot be priced (nothing priced); empty when they are.
+        // Why the days cannot be priced (nothing priced): what is missing;
+        // empty when they are. road: the screen that records it, empty
+        // where none does (the Tax Mode of an earlier release's change).
         QString untold;
+        QString road;
         // The slabs price the periods, but the share of the days freed rounds
         // to nothing (a day or two of a small tax).
         bool roundsToNothing = false;
@@ -458,6 +462,15 @@ public:
     // judge of tax paid, which reads the stored rows, agrees with the
     // counter. Throws db::DbError.
     void repriceFreedBalances(const QString &regNo, const QDate &day);
+    // Inside the caller's transaction, when the program opens the office:
+    // the days an earlier release's clearance of an exemption to an earlier
+    // end freed and no balance asks (an approval that started the tax
+    // afresh had read them exempted) priced as those a clearance frees now
+    // and written as open balances, fined to the day. What the office is
+    // told (the balances written, and the days that cannot be priced yet,
+    // each with what is missing and the screen that records it, named once);
+    // empty where there is nothing to tell. Throws db::DbError.
+    QString priceFreedDaysLeft(const QDate &today);
 
     // --- Tax receipt cancellation and correction ----------------------------
     // The cancellation status text ("S*'R1'*,12,**success", the "M" form, or

@@ -154,6 +154,7 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
     tax::SlabAmounts totals;
     double totalPenalty = 0;
     QDate lastEnd;
+    QDate pricedTo; // the end of the last sub-period whose every day a rule priced
     while (true) {
         const bool calendarQtr = tax::isPeriodicMode(request.taxMode) &&
                                  classSwitch(v.vchCode, start, "CHKCALENDARQTR") == QLatin1String("Y");
@@ -167,9 +168,17 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
         }
         if (amounts.tax == 0) {
             const tax::SlabAmtRequest slabRequest{period.mode, period.start, period.end, newOldSlab, v};
+            const tax::SlabAmounts slabs = computeSlabAmounts(slabRequest);
+            // The first day no rule prices, and the periods wholly priced before it.
+            if (slabs.unpricedFrom.isValid() && !result.unpricedFrom.isValid()) {
+                result.unpricedFrom = slabs.unpricedFrom;
+                result.pricedTo = pricedTo;
+            }
             // The amounts as the slab amount text carries them (to the cent).
-            amounts = tax::parseSlabAmountText(tax::formatSlabAmountText(computeSlabAmounts(slabRequest)));
+            amounts = tax::parseSlabAmountText(tax::formatSlabAmountText(slabs));
         }
+        if (!result.unpricedFrom.isValid())
+            pricedTo = period.end;
         // What the exemptions take off the sub-period's tax, and the day the
         // rest falls due: the rest of a period whose start was exempted is due
         // from the day the exemption ends, and late only from then.

@@ -10,6 +10,7 @@
 #include "register/fees/clsRegistrationFees.h"
 #include "register/postreg/TaxStartsAfresh.h"
 #include "register/vehicle/TaxClearHistory.h"
+#include "register/vehicle/TaxModeChanges.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
 #include "taxengine/ClsTaxSlab.h"
@@ -253,9 +254,13 @@ QString deleteReceipts(const QString &strRecptNo, const QString &strDraftCD, con
         }
         // A tax receipt an approval judged the vehicle's arrears on stays,
         // however the cancellation is reached.
-        for (const QString &receipt : std::as_const(receipts))
+        for (const QString &receipt : std::as_const(receipts)) {
             if (const QString relied = TaxStartsAfresh::reliedOnRefusal(receipt); !relied.isEmpty())
                 return relied;
+            // And one a correction of its vehicle's modes relied on.
+            if (const QString relied = TaxModeChanges::reliedOnRefusal(receipt); !relied.isEmpty())
+                return relied;
+        }
         const QString in = placeholders(receipts.size());
         const QVariantList list = RegisterSql::values(receipts);
         if (blnNeedBeginTrans &&
@@ -686,6 +691,10 @@ QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &
         // Moved to another vehicle, the tax an approval judged this one's
         // arrears on would leave them settled by the approval.
         if (const QString relied = TaxStartsAfresh::reliedOnRefusal(strRecptNo); !relied.isEmpty())
+            return relied;
+        // Nor the tax a correction of the vehicle's modes relied on: its
+        // days would be asked by no counter.
+        if (const QString relied = TaxModeChanges::reliedOnRefusal(strRecptNo, true); !relied.isEmpty())
             return relied;
         // Nor is a receipt taken off its vehicle while a later period of its
         // tax stands on another receipt: that period would be read paid with

@@ -1,4 +1,5 @@
 // The tax collection save: one transaction for a whole collection.
+#include "common/EntryOrder.h"
 #include "common/Main.h"
 #include "common/MasterTables.h"
 #include "common/OtherOfficeReceipt.h"
@@ -126,16 +127,12 @@ void settle(const QString &condition, const QVariantList &params, qint64 expecte
 }
 
 // A balance line settles the open balance rows of its own purpose and
-// period, and only when it pays exactly what they are due.
+// period, once the one rule of the dues has judged it pays what they are due.
 void settleBalance(const tax::CollectionLine &line, const Booking &b)
 {
     const QVariant from = dateValue(line.fromDate);
     const QVariant upto = dateValue(line.uptoDate);
-    const QString condition = QStringLiteral("REGN_NO = ? AND PUR_CD = ? AND %1 AND (BAL_TAX + BAL_FINE > 0) "
-                                             "AND (TAX_FROM = ? OR (TAX_FROM IS NULL AND ? IS NULL)) "
-                                             "AND (TAX_UPTO = ? OR (TAX_UPTO IS NULL AND ? IS NULL))")
-                                  .arg(kOpenBalance);
-    const QVariantList params{b.regNo, line.purCd, from, from, upto, upto};
+    const auto [condition, params] = tax::ledger::openBalanceRows(b.regNo, line.purCd, from, upto);
     // What they are due on the day the tax is judged on, as the counter
     // asked it: a balance of freed days reckoned with its fine to the day it
     // is paid (here today, or at another office on the day its receipt
@@ -144,7 +141,7 @@ void settleBalance(const tax::CollectionLine &line, const Booking &b)
                         : b.rcptDt.toDate().isValid() ? b.rcptDt.toDate()
                                                       : Main::serverDate();
     ClsTaxSlab engine;
-    qint64 rows = 0, due = 0;
+    qint64 rows = 0;
     struct Reckoned
     {
         QVariant freedBy;
@@ -156,7 +153,6 @@ void settleBalance(const tax::CollectionLine &line, const Booking &b)
          !open.eof(); open.moveNext()) {
         const ClsTaxSlab::FreedDaysTax owed = engine.freedBalanceDue(open, today);
         ++rows;
-        due += owed.tax + owed.fine;
         if (!open.text(QStringLiteral("FREED_BY")).trimmed().isEmpty() && owed.tax + owed.fine > 0)
             freed.push_back({open.field(QStringLiteral("FREED_BY")).value(), owed});
     }
@@ -166,15 +162,9 @@ void settleBalance(const tax::CollectionLine &line, const Booking &b)
     const QString gone = which + QStringLiteral(" is no longer open.");
     if (rows == 0)
         throw LedgerRefusal(gone);
-    const qint64 paid = integerPart(line) + rt::cLng(line.fine);
-    // A screen that asked another figure (its slab or its exemptions changed
-    // since it was looked up) books nothing: the balance is paid as it is
-    // due, never more with the row keeping less.
-    if (due != paid)
-        throw LedgerRefusal(which + QStringLiteral(" is Rs.") + QString::number(due) +
-                            QStringLiteral(", not Rs.") + QString::number(paid) +
-                            QStringLiteral(". Nothing was saved: look the vehicle up again to see what is "
-                                           "due now."));
+    // What it is due was judged before anything was booked, by the one rule
+    // of the dues (requireDuesOfTheRule): the balance is paid as it is due.
+    // The rows of freed days keep what they were reckoned to and paid.
     for (const Reckoned &r : freed)
         gCnn.execute(QStringLiteral("UPDATE TAX_BALANCE SET BAL_TAX = ?, BAL_FINE = ? WHERE ") + condition +
                          QStringLiteral(" AND FREED_BY = ?"),
@@ -216,26 +206,28 @@ void requireTaxState(const QString &regNo, const QString &seen, bool kept)
 // entries this collection pays are emptied, exactly those and each still
 // there, its tax still as it was when it was kept; any other vehicle of the
 // collection must not be waiting anywhere.
-void claimWaiting(const QList<tax::CollectionLine> &lines, const QStringList &waiting, const QString &user)
+QHash<QString, QString> claimWaiting(const QList<tax::CollectionLine> &lines, const QStringList &waiting,
+                                     const QString &user)
 {
-    QSet<QString> claimed;
+    QHash<QString, QString> pricedBy;
     for (const QString &regNo : waiting) {
         const QString vehicle = regNo.trimmed();
         const QString gone = QStringLiteral("Registration No ") + vehicle +
                              QStringLiteral(" no longer waits for these instruments.");
-        const db::Recordset kept =
-            gCnn.query(QStringLiteral("SELECT TAX_STATE FROM RD_TAX_TMP WHERE DEAL_CD = ? AND REGN_NO = ?"),
-                       {user, vehicle});
+        const db::Recordset kept = gCnn.query(
+            QStringLiteral(
+                "SELECT TAX_STATE, ASSESS_STRING FROM RD_TAX_TMP WHERE DEAL_CD = ? AND REGN_NO = ?"),
+            {user, vehicle});
         if (kept.eof())
             throw LedgerRefusal(gone);
         requireTaxState(vehicle, kept.text(QStringLiteral("TAX_STATE")).trimmed(), true);
+        pricedBy.insert(vehicle, kept.text(QStringLiteral("ASSESS_STRING")).trimmed());
         if (gCnn.execute(QStringLiteral("DELETE FROM RD_TAX_TMP WHERE DEAL_CD = ? AND REGN_NO = ?"),
                          {user, vehicle}) != 1)
             throw LedgerRefusal(gone);
-        claimed << vehicle;
     }
     // A vehicle's lines share its number: each vehicle is looked up once.
-    QSet<QString> checked = claimed;
+    QSet<QString> checked(pricedBy.keyBegin(), pricedBy.keyEnd());
     for (const tax::CollectionLine &line : lines) {
         if (checked.contains(line.regNo))
             continue;
@@ -246,8 +238,41 @@ void claimWaiting(const QList<tax::CollectionLine> &lines, const QStringList &wa
                                 QStringLiteral(" waits for an instrument at the counter of ") + holder +
                                 QStringLiteral("."));
     }
-    if (!claimed.isEmpty())
+    if (!pricedBy.isEmpty())
         tax::ledger::renumberBuffer(user);
+    return pricedBy;
+}
+
+// Every vehicle whose lines a look-up priced (the screen's, or a waiting
+// entry's kept with it), and every one that pays a balance, is asked what
+// the one rule of the dues asks of it now (tax::ledger::duesRefusal): lines
+// that are no longer the rule's book nothing. The lines of one vehicle are
+// judged together.
+void requireDuesOfTheRule(const QList<tax::CollectionLine> &lines, const QHash<QString, QString> &kept,
+                          const QHash<QString, tax::ledger::Seen> &shown, const QDate &day)
+{
+    QStringList vehicles;
+    for (const tax::CollectionLine &line : lines)
+        if (!vehicles.contains(line.regNo.trimmed()))
+            vehicles << line.regNo.trimmed();
+    for (const QString &vehicle : std::as_const(vehicles)) {
+        QList<tax::CollectionLine> its;
+        bool balance = false;
+        for (const tax::CollectionLine &line : lines)
+            if (line.regNo.trimmed() == vehicle) {
+                its << line;
+                balance = balance || line.taxMode == QLatin1String("B");
+            }
+        const bool waiting = kept.contains(vehicle);
+        const QString pricedBy = waiting ? kept.value(vehicle) : shown.value(vehicle).pricedBy;
+        // A look-up that priced nothing (a caller without a screen, an entry
+        // kept by an earlier release) claims no figures; a balance's are
+        // judged all the same.
+        if (pricedBy.isEmpty() && !balance)
+            continue;
+        if (const QString refusal = tax::ledger::duesRefusal(its, pricedBy, day, waiting); !refusal.isEmpty())
+            throw LedgerRefusal(refusal);
+    }
 }
 
 // What a tax line books: its ledger line's TAX_AMT and FINE.
@@ -391,13 +416,15 @@ void tax::ledger::bookTaxLine(const tax::CollectionLine &line, const Booking &b)
                  {gstrStateCd, gintRtoCd, b.regNo, line.taxMode, b.draftCash,
                   double(p) + line.surcharge + double(rt::cLng(line.excessAmt)), rt::cLng(line.fine),
                   b.rcptNo, b.rcptDt, from, upto, b.user, line.purCd});
+    // The clearance carries the payment's place in the order of entry, by
+    // which a later correction of the vehicle's modes is told to rely on it.
     if (clearsPeriod(line.taxMode))
         gCnn.execute(QStringLiteral("INSERT INTO %1 (STATE_CD, RTO_CD, REGN_NO, CLEAR_FR, CLEAR_TO, TCR_NO, "
-                                    "ISS_DT, TAX_OPT, OP_DT, DEAL_CD, PUR_CD, USED) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)")
+                                    "ISS_DT, TAX_OPT, OP_DT, DEAL_CD, PUR_CD, USED, ENTRY_SEQ) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?)")
                          .arg(t.clear),
                      {gstrStateCd, gintRtoCd, b.regNo, from, upto, b.rcptNo, b.rcptDt, line.taxMode, b.rcptDt,
-                      b.user, line.purCd});
+                      b.user, line.purCd, EntryOrder::next()});
     gCnn.execute(QStringLiteral("INSERT INTO %1 (STATE_CD, RTO_CD, RECP_NO, PRV_ADJUSTMENT, TAX, EXEMPTED, "
                                 "REBATE, SURCHARGE, PENALTY, EXCESS_AMT, DRAFT_CD, CASH_AMT, OTHER_CRITERIA, "
                                 "PUR_CD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
@@ -417,7 +444,7 @@ void tax::ledger::bookTaxLine(const tax::CollectionLine &line, const Booking &b)
 QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &strRcptDt,
                                   const QString &strUser, const QString &strDraftCash,
                                   const QStringList &colDraftInfo, const QString &strOthOffInfo,
-                                  const QStringList &waiting, const QHash<QString, QString> &shown)
+                                  const QStringList &waiting, const QHash<QString, tax::ledger::Seen> &shown)
 {
     const bool otherOffice = strDraftCash == QLatin1String("O");
     try {
@@ -495,10 +522,14 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
                     !refusal.isEmpty())
                     throw LedgerRefusal(refusal);
         }
-        claimWaiting(lines, waiting, strUser);
+        const QHash<QString, QString> kept = claimWaiting(lines, waiting, strUser);
         // Each vehicle on the screen as the screen saw it, before anything is booked.
         for (auto seen = shown.cbegin(); seen != shown.cend(); ++seen)
-            requireTaxState(seen.key(), seen.value(), false);
+            requireTaxState(seen.key(), seen.value().taxState, false);
+        // Paid at another office, the tax is judged on the day its receipt bears.
+        const std::optional<QDate> paidElsewhereOn =
+            payment ? rt::parseDate(payment->receiptDate) : std::nullopt;
+        requireDuesOfTheRule(lines, kept, shown, paidElsewhereOn ? *paidElsewhereOn : today);
         QList<qint64> codes;
         if (strDraftCash == QLatin1String("Q") || strDraftCash == QLatin1String("D") ||
             strDraftCash == QLatin1String("L")) {
@@ -523,9 +554,8 @@ QString ClsTaxSlab::UpdateRoadTax(const QStringList &ColTaxInfo, const QString &
         booking.draftCash = strDraftCash;
         booking.draftList = codes.isEmpty() ? QStringLiteral("") : clsRegistrationFees::draftList(codes);
         booking.rcptDt = today;
-        // Paid at another office, the tax is judged on the day its receipt bears.
-        if (const auto paidOn = payment ? rt::parseDate(payment->receiptDate) : std::nullopt)
-            booking.judgedOn = *paidOn;
+        if (paidElsewhereOn)
+            booking.judgedOn = *paidElsewhereOn;
         QStringList receipts;
         clsRegistrationFees books;
         bool otherOfficeBooked = false;

@@ -4,6 +4,7 @@
 #include "common/EntryOrder.h"
 #include "common/Main.h"
 #include "common/MoneyColumns.h"
+#include "common/OfficeNotes.h"
 #include "common/OtherOfficeReceipt.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
@@ -68,16 +69,10 @@ QString ClsTaxSlab::exemptionRefusal(const QString &strRegNo, const QDate &lastD
     const QDate started = taxStartedAfresh(strRegNo);
     if (!started.isValid())
         return refused;
-    if (lastDay.isValid()) {
-        if (lastDay < started)
-            return {};
-    } else if (RegisterSql::anyRow(QStringLiteral("SELECT REGN_NO FROM TAX_BALANCE WHERE REGN_NO = ? AND "
-                                                  "FREED_BY IS NOT NULL AND FREED_BY <> '' AND %1 AND "
-                                                  "BAL_TAX + BAL_FINE > 0 AND TAX_FROM < ?")
-                                       .arg(tax::ledger::kOpenBalance),
-                                   {strRegNo, started})) {
+    // The look-up (no last day) takes the vehicle, so that the end that
+    // invitation names can be typed; the save judges the end typed.
+    if (!lastDay.isValid() || lastDay < started)
         return {};
-    }
     return refused + QStringLiteral(" Its tax from %1 is paid whole; only days before %1, taxed as the "
                                     "vehicle was then, may be exempted (an exemption ending by %2).")
                          .arg(rt::formatDate(started), rt::formatDate(started.addDays(-1)));
@@ -331,6 +326,18 @@ struct FreedHold
     std::optional<TaxStartsAfresh::Start> start;
 };
 
+// An exemption as the holds of its days are judged: its first day, its end
+// before the clearance (invalid: it runs on), and its place in the order of
+// entry.
+struct ExemptionJudged
+{
+    QDate from, oldEnd;
+    EntryOrder::Entered entered;
+};
+
+std::vector<FreedHold> freedHoldsOf(const QString &strRegNo, const ExemptionJudged &judged,
+                                    const QDate &newEnd);
+
 std::vector<FreedHold> freedHolds(const QString &strRegNo, const QDate &exemptedFrom, const QDate &newEnd)
 {
     const db::Recordset open =
@@ -339,7 +346,19 @@ std::vector<FreedHold> freedHolds(const QString &strRegNo, const QDate &exempted
                    {strRegNo, exemptedFrom});
     if (open.eof())
         return {};
-    const QDate oldEnd = open.field(QStringLiteral("EXEM_TO")).toDate(); // invalid: it runs on
+    return freedHoldsOf(strRegNo,
+                        {exemptedFrom,
+                         open.field(QStringLiteral("EXEM_TO")).toDate(),
+                         {open.field(QStringLiteral("ENTRY_SEQ")).toLongLong(),
+                          open.field(QStringLiteral("OP_DT")).toDate()}},
+                        newEnd);
+}
+
+std::vector<FreedHold> freedHoldsOf(const QString &strRegNo, const ExemptionJudged &judged,
+                                    const QDate &newEnd)
+{
+    const QDate &exemptedFrom = judged.from;
+    const QDate &oldEnd = judged.oldEnd; // invalid: it runs on
     if (oldEnd.isValid() && newEnd >= oldEnd)
         return {};
     const QDate firstFreed = newEnd.addDays(1);
@@ -378,7 +397,7 @@ std::vector<FreedHold> freedHolds(const QString &strRegNo, const QDate &exempted
     // settle anew.
     QStringList lines;
     QVariantList values;
-    const QVariant entered = open.field(QStringLiteral("OP_DT")).value();
+    const QVariant entered = judged.entered.day.isValid() ? QVariant(judged.entered.day) : QVariant();
     for (const auto &[table, breakUps] :
          {std::pair{"RD_TAX", "RD_TAXPAID"}, std::pair{"ARD_TAX", "ARD_TAXPAID"}}) {
         lines
@@ -465,8 +484,7 @@ std::vector<FreedHold> freedHolds(const QString &strRegNo, const QDate &exempted
     // cleared, from its first tax day) up to the day before it, and read
     // those the exemption covered exempted: its start settles them.
     const QDate firstTaxDay = TaxPaidUpTo::firstTaxDay(strRegNo);
-    const EntryOrder::Entered exemptionEntered{open.field(QStringLiteral("ENTRY_SEQ")).toLongLong(),
-                                               entered.toDate()};
+    const EntryOrder::Entered &exemptionEntered = judged.entered;
     // A start of the road tax starts every head: an additional tax that
     // wrote no start of its own (never collected) was judged by it too.
     const std::vector<TaxStartsAfresh::Start> roadStarts = TaxStartsAfresh::startsOf(strRegNo, 58);
@@ -628,27 +646,19 @@ QString ClsTaxSlab::ReceiptCancellation::closedText(bool otherwise) const
 
 namespace {
 
-// The open balances of the days an approval settled that the clearance of
-// an exemption to an earlier end frees (holds of freedHolds with their
-// approval): each head's days of one approval, in runs that follow one
-// another, priced by ClsTaxSlab::freedDaysTax and written to TAX_BALANCE
-// naming the approval's receipt (FREED_BY: open rows, which the road tax
-// counter asks before any period, reckoning their fine to the day it
-// collects them, and every judge of tax paid reads as owed). For the
-// clearance's writer, inside its transaction, once the exemption holds its
-// new end. What it tells the officer; empty where nothing is owed. Days the
-// vehicle owed that cannot be priced, or that its slabs price at nothing,
-// are told too, with the road that records what they owe.
-QString writeFreedBalances(ClsTaxSlab &engine, const QString &regNo, const std::vector<FreedHold> &holds,
-                           const QDate &today)
+// The days an approval settled that the clearance of an exemption to an
+// earlier end frees (holds of freedHolds with their approval), each head's
+// days of one approval in runs that follow one another.
+struct FreedRun
 {
-    struct Run
-    {
-        TaxStartsAfresh::Start start;
-        int purCd = 0;
-        QDate from, upto;
-    };
-    std::vector<Run> runs;
+    TaxStartsAfresh::Start start;
+    int purCd = 0;
+    QDate from, upto;
+};
+
+std::vector<FreedRun> freedRuns(const std::vector<FreedHold> &holds)
+{
+    std::vector<FreedRun> runs;
     std::vector<const FreedHold *> byApproval;
     for (const FreedHold &h : holds)
         if (h.start)
@@ -658,7 +668,7 @@ QString writeFreedBalances(ClsTaxSlab &engine, const QString &regNo, const std::
                std::tie(b->start->approved, b->start->receipt, b->purCd, b->owed);
     });
     for (const FreedHold *h : byApproval) {
-        Run *last = runs.empty() ? nullptr : &runs.back();
+        FreedRun *last = runs.empty() ? nullptr : &runs.back();
         if (last && last->start.receipt == h->start->receipt && last->purCd == h->purCd &&
             h->owed <= last->upto.addDays(1)) {
             last->upto = std::max(last->upto, h->last);
@@ -666,15 +676,33 @@ QString writeFreedBalances(ClsTaxSlab &engine, const QString &regNo, const std::
         }
         runs.push_back({*h->start, h->purCd, h->owed, h->last});
     }
+    return runs;
+}
+
+// The runs priced by ClsTaxSlab::freedDaysTax as the vehicle was taxed
+// before each approval, fined to the day: those owed (to be written as
+// open balances), what is told of the others, and the runs that cannot be
+// priced, each with what is missing and the road that records it.
+struct PricedRuns
+{
+    std::vector<std::pair<FreedRun, ClsTaxSlab::FreedDaysTax>> owed;
     QStringList told;
-    bool owed = false;
-    for (const Run &run : runs) {
-        const QString days = QStringLiteral("%1 read the days from %2 to %3 exempted: their %4")
-                                 .arg(run.start.named(), rt::formatDate(run.from), rt::formatDate(run.upto),
-                                      TaxPaidUpTo::periodHead(run.purCd));
-        const QString byOrder =
-            QStringLiteral("what they owe is recorded by an order at Tax > \"Tax Clearance/Refund and "
-                           "Balance/Manual Recovery\".");
+    std::vector<std::pair<FreedRun, ClsTaxSlab::FreedDaysTax>> unpriced;
+};
+
+QString runText(const FreedRun &run)
+{
+    return QStringLiteral("%1 read the days from %2 to %3 exempted: their %4")
+        .arg(run.start.named(), rt::formatDate(run.from), rt::formatDate(run.upto),
+             TaxPaidUpTo::periodHead(run.purCd));
+}
+
+PricedRuns priceFreedRuns(ClsTaxSlab &engine, const QString &regNo, const std::vector<FreedRun> &runs,
+                          const QDate &today)
+{
+    PricedRuns priced;
+    for (const FreedRun &run : runs) {
+        const QString days = runText(run);
         ClsTaxSlab::FreedDaysTax due;
         try {
             due = engine.freedDaysTax(regNo, run.start.receipt, run.start.approved, run.purCd, run.from,
@@ -689,23 +717,46 @@ QString writeFreedBalances(ClsTaxSlab &engine, const QString &regNo, const std::
         if (!due.charged)
             continue;
         if (!due.untold.isEmpty()) {
-            told << days + QStringLiteral(" is owed now but cannot be priced: ") + due.untold +
-                        QStringLiteral("; ") + byOrder;
+            priced.unpriced.emplace_back(run, due);
             continue;
         }
         if (due.tax + due.fine <= 0 && due.roundsToNothing) {
-            told << days + QStringLiteral(" is owed now, but the tax of those days rounds to nothing (their "
-                                          "share of the period's tax is below a rupee), so no balance is "
-                                          "written.");
+            priced.told << days + QStringLiteral(" is owed now, but the tax of those days rounds to nothing "
+                                                 "(their share of the period's tax is below a rupee), so no "
+                                                 "balance is written.");
             continue;
         }
         if (due.tax + due.fine <= 0) {
-            told << days +
-                        QStringLiteral(" is owed now, but the slabs of the vehicle as it was then price them "
-                                       "at nothing, so no balance is written; where they owe tax, ") +
-                        byOrder;
+            priced.told << days + QStringLiteral(" is owed now, but the slabs of the vehicle as it was then "
+                                                 "price them at nothing, so no balance is written.");
             continue;
         }
+        priced.owed.emplace_back(run, due);
+        priced.told
+            << days + QStringLiteral(" is owed now, Rs. %1 and its fine Rs. %2.").arg(due.tax).arg(due.fine);
+    }
+    return priced;
+}
+
+// Why a run cannot be priced: what is missing and the road that records it
+// (otherwise where none does).
+QString unpricedText(const FreedRun &run, const ClsTaxSlab::FreedDaysTax &due, const QString &otherwise)
+{
+    QString text = runText(run) + QStringLiteral(" cannot be priced: ") + due.untold + QStringLiteral("; ") +
+                   (due.road.isEmpty() ? otherwise : due.road) + QLatin1Char('.');
+    text[0] = text[0].toUpper();
+    return text;
+}
+
+// Writes the runs owed as open balances naming the approval's receipt
+// (FREED_BY: open rows, which the road tax counter asks before any period,
+// reckoning their fine to the day it collects them, and every judge of tax
+// paid reads as owed), inside the caller's transaction. What it tells the
+// officer: the lines told, and the counter that asks them; empty where
+// nothing is told.
+QString writeFreedRuns(const QString &regNo, const PricedRuns &priced, const QDate &today)
+{
+    for (const auto &[run, due] : priced.owed) {
         WriterGuard::requireAmount(double(due.tax), QStringLiteral("The tax of the days freed"),
                                    money::kBalanceTax);
         WriterGuard::requireAmount(double(due.fine), QStringLiteral("The fine of the days freed"),
@@ -716,14 +767,13 @@ QString writeFreedBalances(ClsTaxSlab &engine, const QString &regNo, const std::
                            "(?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?)"),
             {gstrStateCd, gintRtoCd, regNo, run.purCd, run.from, run.upto, due.tax, due.fine, today,
              gstrUserId, run.start.receipt.trimmed()});
-        told << days + QStringLiteral(" is owed now, Rs. %1 and its fine Rs. %2.").arg(due.tax).arg(due.fine);
-        owed = true;
     }
-    if (told.isEmpty())
+    if (priced.told.isEmpty())
         return {};
+    QStringList told = priced.told;
     for (QString &line : told)
         line[0] = line[0].toUpper();
-    if (!owed)
+    if (priced.owed.empty())
         return told.join(QLatin1Char('\n'));
     return told.join(QLatin1Char('\n')) +
            QStringLiteral(
@@ -784,8 +834,30 @@ int ClsTaxSlab::updateTaxExemp(const QString &strRegNo, const QString &strExemFr
         // Balances of days freed earlier are reckoned by the exemptions as
         // they now stand; those days are owed now, and asked as open
         // balances: their tax as the vehicle was taxed then, fined to today.
+        // Days that cannot be priced refuse the clearance, naming what is
+        // missing and the screen that records it: they would be asked by
+        // no counter.
         repriceFreedBalances(strRegNo, Main::serverDate());
-        const QString owed = writeFreedBalances(*this, strRegNo, freed, Main::serverDate());
+        const PricedRuns priced = priceFreedRuns(*this, strRegNo, freedRuns(freed), Main::serverDate());
+        if (!priced.unpriced.empty()) {
+            // Where no screen records what is missing, the end the approval
+            // read is the one left.
+            QStringList lines;
+            for (const auto &[run, due] : priced.unpriced)
+                lines << unpricedText(run, due,
+                                      QStringLiteral("no screen records it, so the exemption ends no earlier "
+                                                     "than %1, the day before the approval, as the approval "
+                                                     "read it")
+                                          .arg(rt::formatDate(run.start.settled)));
+            throw db::DbError(
+                QStringLiteral("The exemption of vehicle %1 from %2 cannot end on %3: the days it frees "
+                               "would be owed and asked by no counter.\n")
+                    .arg(strRegNo.trimmed(), rt::formatDate(exemptedFrom), rt::formatDate(newEnd)) +
+                lines.join(QLatin1Char('\n')) +
+                QStringLiteral("\nNothing was saved; once those days can be priced, clear the exemption "
+                               "again."));
+        }
+        const QString owed = writeFreedRuns(strRegNo, priced, Main::serverDate());
         transaction.commit();
         if (notice)
             *notice = owed;
@@ -802,4 +874,93 @@ db::Recordset ClsTaxSlab::GetExemNotClrd(const QString &strRegNo)
     return Main::openRecordset(
         QStringLiteral("SELECT * FROM TAX_EXEM WHERE REGN_NO = ? AND CLEAR_DT IS NULL ORDER BY EXEM_FR"),
         {strRegNo});
+}
+
+QString ClsTaxSlab::priceFreedDaysLeft(const QDate &today)
+{
+    // Exemptions cleared after an approval that started the tax afresh, to
+    // an end before its start, entered no later than its day (one entered
+    // after it was read by no approval): the shape an earlier release's
+    // clearance left without a balance for the days it freed.
+    struct Cleared
+    {
+        QString regNo;
+        ExemptionJudged judged;
+        QDate end;
+    };
+    std::vector<Cleared> cleared;
+    for (db::Recordset rs = gCnn.query(QStringLiteral(
+             "SELECT DISTINCT e.REGN_NO, e.EXEM_FR, e.EXEM_TO, e.OP_DT, e.ENTRY_SEQ FROM TAX_EXEM e JOIN "
+             "(SELECT REGN_NO, CLEAR_TO, REMARK, OP_DT FROM TAX_CLEAR UNION ALL SELECT REGN_NO, CLEAR_TO, "
+             "REMARK, OP_DT FROM ATAX_CLEAR UNION ALL SELECT REGN_NO, CLEAR_TO, REMARK, OP_DT FROM "
+             "TAX_CLEAR_HIST) s ON s.REGN_NO = e.REGN_NO AND s.REMARK LIKE 'Road tax starts afresh: %' "
+             "WHERE e.CLEAR_DT IS NOT NULL AND e.EXEM_TO IS NOT NULL AND s.CLEAR_TO IS NOT NULL AND "
+             "date(e.EXEM_FR) <= date(s.CLEAR_TO) AND date(e.EXEM_TO) < date(s.CLEAR_TO) AND "
+             "date(e.CLEAR_DT) > date(s.CLEAR_TO) AND (e.OP_DT IS NULL OR s.OP_DT IS NULL OR "
+             "date(e.OP_DT) <= date(s.OP_DT)) ORDER BY e.REGN_NO, e.EXEM_FR"));
+         !rs.eof(); rs.moveNext())
+        cleared.push_back({rs.text(QStringLiteral("REGN_NO")),
+                           {rs.field(QStringLiteral("EXEM_FR")).toDate(),
+                            QDate(), // its end before the clearance is not kept: it ran on
+                            {rs.field(QStringLiteral("ENTRY_SEQ")).toLongLong(),
+                             rs.field(QStringLiteral("OP_DT")).toDate()}},
+                           rs.field(QStringLiteral("EXEM_TO")).toDate()});
+    QStringList written, unpriced;
+    const QString named = OfficeNotes::named(gCnn);
+    for (const Cleared &c : cleared) {
+        std::vector<FreedHold> holds = freedHoldsOf(c.regNo, c.judged, c.end);
+        std::erase_if(holds, [](const FreedHold &h) { return !h.start.has_value(); });
+        std::vector<FreedRun> runs = freedRuns(holds);
+        // Days a balance asks already (the clearance's, or an officer's
+        // order of what they owe, of either head; open or collected) were
+        // settled by it: the vehicle's days are not asked again.
+        if (std::any_of(runs.begin(), runs.end(), [&c](const FreedRun &run) {
+                return RegisterSql::anyRow(
+                    QStringLiteral("SELECT REGN_NO FROM TAX_BALANCE WHERE REGN_NO = ? AND BAL_TAX + BAL_FINE "
+                                   "> 0 AND TAX_FROM <= ? AND TAX_UPTO >= ?"),
+                    {c.regNo, run.upto, run.from});
+            }))
+            continue;
+        if (runs.empty())
+            continue;
+        const QString vehicle = QStringLiteral("Registration No %1: ").arg(c.regNo.trimmed());
+        PricedRuns priced;
+        try {
+            priced = priceFreedRuns(*this, c.regNo, runs, today);
+        } catch (const db::DbError &error) {
+            if (const QString line = vehicle + error.description(); !named.contains(line))
+                unpriced << line;
+            continue;
+        }
+        writeFreedRuns(c.regNo, priced, today);
+        if (!priced.owed.empty())
+            for (QString line : priced.told) {
+                line[0] = line[0].toUpper();
+                written << vehicle + line;
+            }
+        for (const auto &[run, due] : priced.unpriced)
+            if (const QString line =
+                    vehicle + unpricedText(run, due,
+                                           QStringLiteral("no record of the office tells it, and no screen "
+                                                          "records it"));
+                !named.contains(line))
+                unpriced << line;
+    }
+    QStringList note;
+    if (!written.isEmpty())
+        note << QStringLiteral(
+                    "Days an earlier release freed by clearing an exemption to an earlier end, "
+                    "priced now as each vehicle was taxed then and written as open balances: the "
+                    "road tax counter (Tax > \"Road Tax - Collection\") asks each before any other "
+                    "period, with its fine reckoned to the day it is collected, and until then "
+                    "every judge of tax paid reads the vehicle owing:")
+             << written;
+    if (!unpriced.isEmpty())
+        note << QStringLiteral(
+                    "Days an earlier release freed by clearing an exemption to an earlier end that "
+                    "cannot be priced yet (every judge of tax paid reads them paid until they are; "
+                    "the program prices them when it next opens the office once what is missing "
+                    "is recorded):")
+             << unpriced;
+    return note.join(QLatin1Char('\n'));
 }

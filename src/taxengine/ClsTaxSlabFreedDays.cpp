@@ -13,6 +13,7 @@
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
+#include "taxengine/TaxColumns.h"
 #include "taxengine/TaxLedgerSql.h"
 
 #include "platform/db/DbError.h"
@@ -33,6 +34,10 @@ struct RecordedChange
     EntryOrder::Entered entered;
     QString receipt;
     QVariantMap before; // the columns it changed, as they stood before it
+    // An alteration an earlier release recorded without the Tax Mode: the
+    // mode is told only while the class stands as it left it (an alteration
+    // within its class keeps the mode); across classes it is untold.
+    bool modeUntoldAcrossClasses = false;
 };
 
 // The columns of an alteration's history row that are not the vehicle's
@@ -52,11 +57,10 @@ bool particular(const QString &column)
 std::vector<RecordedChange> recordedChanges(const QString &regNo)
 {
     std::vector<RecordedChange> changes;
-    for (db::Recordset rs = gCnn.query(
-             QStringLiteral(
-                 "SELECT RCPT_NO, OP_DT, OLD_VH_CLASS, OLD_VCH_CATG, OLD_REGN_TYPE, OLD_TAX_OPT, ENTRY_SEQ "
-                 "FROM VEH_CONV WHERE NEW_REGN_NO = ?"),
-             {regNo});
+    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT RCPT_NO, OP_DT, OLD_VH_CLASS, OLD_VCH_CATG, "
+                                                      "OLD_REGN_TYPE, OLD_TAX_OPT, OLD_ATAX_OPT, "
+                                                      "ENTRY_SEQ FROM VEH_CONV WHERE NEW_REGN_NO = ?"),
+                                       {regNo});
          !rs.eof(); rs.moveNext()) {
         RecordedChange change{
             {rs.field(QStringLiteral("ENTRY_SEQ")).toLongLong(), rs.field(QStringLiteral("OP_DT")).toDate()},
@@ -71,6 +75,10 @@ std::vector<RecordedChange> recordedChanges(const QString &regNo)
               std::pair{"TAX_OPT", "OLD_TAX_OPT"}})
             if (!rs.text(QLatin1String(stored)).trimmed().isEmpty())
                 change.before.insert(QLatin1String(column), rs.value(QLatin1String(stored)));
+        // The additional tax mode it had (null: an earlier release kept none,
+        // and no conversion changes it).
+        if (!rs.field(QStringLiteral("OLD_ATAX_OPT")).isNull())
+            change.before.insert(QStringLiteral("ATAX_OPT"), rs.value(QStringLiteral("OLD_ATAX_OPT")));
         if (!change.before.contains(QStringLiteral("TAX_OPT")))
             change.before.insert(QStringLiteral("TAX_OPT"), QVariant()); // untold
         changes.push_back(std::move(change));
@@ -85,6 +93,15 @@ std::vector<RecordedChange> recordedChanges(const QString &regNo)
         for (const QString &name : rs.fieldNames())
             if (particular(name.toUpper()))
                 change.before.insert(name.toUpper(), rs.value(name));
+        // Modes an earlier release did not keep: the additional tax mode,
+        // which no alteration changes, stands as it is; the Tax Mode is told
+        // while the class stays.
+        if (change.before.value(QStringLiteral("ATAX_OPT")).isNull())
+            change.before.remove(QStringLiteral("ATAX_OPT"));
+        if (change.before.value(QStringLiteral("TAX_OPT")).isNull()) {
+            change.before.remove(QStringLiteral("TAX_OPT"));
+            change.modeUntoldAcrossClasses = true;
+        }
         changes.push_back(std::move(change));
     }
     // Rows that carry no place in the order came first, by their days.
@@ -118,6 +135,9 @@ QVariantMap rowBefore(const QString &regNo, const QString &receipt, const EntryO
         row.insert(name.toUpper(), owner.value(name));
     const std::vector<RecordedChange> changes = recordedChanges(regNo);
     const auto undo = [&row](const RecordedChange &change) {
+        if (change.modeUntoldAcrossClasses && change.before.value(QStringLiteral("VH_CLASS")).toLongLong() !=
+                                                  row.value(QStringLiteral("VH_CLASS")).toLongLong())
+            row.insert(QStringLiteral("TAX_OPT"), QVariant()); // untold
         for (auto it = change.before.cbegin(); it != change.before.cend(); ++it)
             if (row.contains(it.key()) || it.key() == QLatin1String("TAX_OPT"))
                 row.insert(it.key(), it.value());
@@ -295,6 +315,35 @@ ClsTaxSlab::FreedDaysTax ClsTaxSlab::freedDaysTax(const QString &regNo, const QS
         owed.charged = false;
         return owed;
     }
+    // What the engine cannot price the days without is named, never priced
+    // at nothing: the sale amount the class's slabs judge the vehicle by,
+    // and a slab of the head in its mode.
+    const db::Recordset parm = tax::classParametersOn(was.vhClass, from);
+    if (!parm.eof() &&
+        parm.text(QStringLiteral("CHKSALEAMT")).trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) ==
+            0 &&
+        request.vehicle.saleAmt <= 0) {
+        owed.untold = QStringLiteral("the vehicle's sale amount, by which the slabs of its class judge its "
+                                     "tax, is not recorded");
+        owed.road = QStringLiteral("record it at Registration > Administration > \"Change Registration "
+                                   "Data\" (Sale Amount)");
+        return owed;
+    }
+    {
+        // A periodic mode is priced by a slab of any periodic mode.
+        const tax::SlabAmtRequest slab{request.taxMode, from, from, newOldOf(regNo), request.vehicle};
+        const QStringList modes = modesOn(slab, from);
+        const auto periodic = [](const QString &mode) { return tax::isPeriodicMode(mode); };
+        if (!modes.contains(request.taxMode) &&
+            !(periodic(request.taxMode) && std::any_of(modes.begin(), modes.end(), periodic))) {
+            owed.untold = QStringLiteral("no tax slab of its class %1 prices its %2 in the mode \"%3\" on %4")
+                              .arg(was.vhClass)
+                              .arg(TaxPaidUpTo::periodHead(purCd), TaxHeads::modeName(request.taxMode),
+                                   rt::formatDate(from));
+            owed.road = QStringLiteral("record one at Settings > Masters > \"Tax Slab\"");
+            return owed;
+        }
+    }
     const tax::TaxAmount answer = computeTaxAmount(request);
     owed.tax = std::max<qint64>(0, answer.tax - answer.exempted - answer.rebate + answer.surcharge);
     owed.fine = owed.tax > 0 ? answer.penalty : 0;
@@ -315,10 +364,9 @@ ClsTaxSlab::FreedDaysTax ClsTaxSlab::freedBalanceDue(const QString &regNo, const
 
 ClsTaxSlab::FreedDaysTax ClsTaxSlab::freedBalanceDue(const db::Recordset &balance, const QDate &day)
 {
-    FreedDaysTax stored{balance.field(QStringLiteral("BAL_TAX")).toLongLong(),
-                        balance.field(QStringLiteral("BAL_FINE")).toLongLong(),
-                        true,
-                        {}};
+    FreedDaysTax stored;
+    stored.tax = balance.field(QStringLiteral("BAL_TAX")).toLongLong();
+    stored.fine = balance.field(QStringLiteral("BAL_FINE")).toLongLong();
     const QString freedBy = balance.text(QStringLiteral("FREED_BY")).trimmed();
     if (freedBy.isEmpty())
         return stored;

@@ -225,8 +225,11 @@ tax::SlabAmounts ClsTaxSlab::computeSlabAmounts(const tax::SlabAmtRequest &reque
     while (request.toDate > lastEnd) {
         context.vehicleAge = tax::vehicleAge(v.regDate, start);
         const std::optional<tax::TaxSlabRow> found = slabOn(request, start);
-        if (!found)
-            break; // a gap in the class parameters or the rule base stops the charge here
+        if (!found) {
+            // A gap in the class parameters or the rule base stops the charge here.
+            totals.unpricedFrom = start;
+            break;
+        }
         const tax::TaxSlabRow &slab = *found;
 
         const QDate end = slab.dateTo && *slab.dateTo < request.toDate ? *slab.dateTo : request.toDate;

@@ -5,12 +5,22 @@
 #include "common/globals.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 
 #include <QCryptographicHash>
 
 #include <array>
 
 namespace tax::ledger {
+
+BalanceRows openBalanceRows(const QString &regNo, int purCd, const QVariant &from, const QVariant &upto)
+{
+    return {QStringLiteral("REGN_NO = ? AND PUR_CD = ? AND %1 AND (BAL_TAX + BAL_FINE > 0) "
+                           "AND (TAX_FROM = ? OR (TAX_FROM IS NULL AND ? IS NULL)) "
+                           "AND (TAX_UPTO = ? OR (TAX_UPTO IS NULL AND ? IS NULL))")
+                .arg(kOpenBalance),
+            {regNo, purCd, from, from, upto, upto}};
+}
 
 LedgerTables roadTaxTables()
 {
@@ -163,6 +173,42 @@ QString staleRefusal(const QString &regNo, const QString &seen, const QString &n
                     kept ? QStringLiteral("kept for these instruments") : QStringLiteral("looked up"),
                     changed.join(QStringLiteral(", ")),
                     kept ? QStringLiteral(" Remove it from the Utilize Amount Tab.") : QString()) +
+           kLookUpAgain;
+}
+
+namespace {
+DuesRule &duesRule()
+{
+    static DuesRule rule;
+    return rule;
+}
+} // namespace
+
+void installDuesRule(DuesRule rule)
+{
+    duesRule() = std::move(rule);
+}
+
+bool duesRuleInstalled()
+{
+    return bool(duesRule());
+}
+
+QString duesRefusal(const QList<CollectionLine> &lines, const QString &pricedBy, const QDate &day, bool kept)
+{
+    if (!duesRule())
+        throw db::DbError(QStringLiteral("The road tax counter's rule of the dues is not installed."));
+    return duesRule()(lines, pricedBy, day, kept);
+}
+
+QString repricedRefusal(const QString &regNo, const QString &now, const QString &then, bool kept)
+{
+    const QString seen = kept ? QStringLiteral("kept for these instruments") : QStringLiteral("looked up");
+    return QStringLiteral("The road tax of Registration No %1 has changed since it was %2: ")
+               .arg(regNo.trimmed(), seen) +
+           (now.isEmpty() ? QStringLiteral("the counter no longer asks %1 as it did.").arg(then)
+                          : QStringLiteral("the rules in force now ask %1, not %2.").arg(now, then)) +
+           (kept ? QStringLiteral(" Remove it from the Utilize Amount Tab. ") : QStringLiteral(" ")) +
            kLookUpAgain;
 }
 

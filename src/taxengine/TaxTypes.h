@@ -102,6 +102,10 @@ struct SlabAmounts
     double penaltyBase = 0;
     double rebate = 0;
     double surcharge = 0;
+    // The first day of the range no slab prices (no class parameters or no
+    // slab in force that day): the walk stops there and charges nothing
+    // after it. Invalid when every day of the range is priced.
+    QDate unpricedFrom{};
 };
 
 // The answer of the tax amount over a period. An empty period has no end date.
@@ -116,6 +120,13 @@ struct TaxAmount
     qint64 surcharge = 0;
     QDate endDate;
     QString remark;
+    // The first day of the period that no rule prices (no manual order, and
+    // no class parameters or slab in force that day), and the end of the last
+    // whole sub-period priced before it (invalid when the first is not). A
+    // collection clears only the days before that day: the periods up to
+    // pricedTo. unpricedFrom is invalid when every day is priced.
+    QDate unpricedFrom{};
+    QDate pricedTo{};
 };
 
 // A number column that may be NULL. A NULL compares false and fails arithmetic.

@@ -10,7 +10,9 @@
 #include "register/clsRegistration.h"
 #include "register/fees/OtherOfficeFeeCancel.h"
 #include "register/queue/BacklogText.h"
+#include "roadtax/WaitingEntries.h"
 #include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxLedgerSql.h"
 
 namespace Wiring {
 
@@ -27,11 +29,17 @@ void installServices()
     RegisterServices::installCodeRemovalRefusal([](const QString &table, const QVariant &code) {
         return MasterCodes::changeRefusal(gCnn, table, code, QVariant());
     });
+    // The tax collection's writer judges every collection by the road tax
+    // counter's own rule of the dues.
+    tax::ledger::installDuesRule(&roadtax::duesRefusal);
 }
 
 QStringList missingServices()
 {
-    return RegisterServices::missing();
+    QStringList missing = RegisterServices::missing();
+    if (!tax::ledger::duesRuleInstalled())
+        missing << QStringLiteral("the road tax counter's rule of the dues");
+    return missing;
 }
 
 } // namespace Wiring

@@ -6,6 +6,8 @@
 #include "CounterFees.h"
 #include "DemoRoad.h"
 
+#include "common/OfficeNotes.h"
+#include "common/OfficeSchema.h"
 #include "common/ReceiptNumber.h"
 #include "fitness/clsFitness.h"
 #include "permits/clsPermit1.h"
@@ -16,6 +18,7 @@
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
 #include "roadtax/forms/frmRoadTax.h"
+#include "shell/ShellState.h"
 #include "taxengine/TaxArithmetic.h"
 
 #include "platform/runtime/Dates.h"
@@ -184,6 +187,56 @@ protected:
             asked.receipt = collectInCash(tax);
         });
         return asked;
+    }
+    // The logged-in officer clears the demo carrier KA01TX2002's exemption
+    // to end on the day given, at "Tax Exemption Clearance".
+    void carrierClearedTo(const QDate &end)
+    {
+        choose(QStringLiteral("mnuTaxClearance"), [&](QWidget *s) {
+            type(s, "txtRegNoPrefix", "KA01TX");
+            type(s, "txtRegNo", "2002");
+            typeDate(s, "txtExempTo", end);
+            typeDate(s, "txtPermDate1", made);
+            type(s, "txtClearedBy", "RTO");
+            click(s, "cmdSave");
+        });
+    }
+    // By hand, the freed days of the demo carrier KA01TX2002 (calendar
+    // quarters from exemptedFrom, at rate a quarter), 01 May of its financial
+    // year to the day before the office was made: each quarter's tax less
+    // the share of its days outside them (rounded up, as an exemption's
+    // share is), fined from its first day owed as the office's penalty rule
+    // fines a quarter: none within 30 days, then 2 % a month (the months
+    // counted from the day after those 30 days, the month begun counted) up
+    // to three months, 3 % a month up to a year (at most half), then half;
+    // none while the office is closed from 25 Dec to 1 Jan. Sets tax;
+    // answers the fine on the day the office was made.
+    qint64 carriersFreedDays(qint64 rate, const QDate &exemptedFrom, qint64 &tax) const
+    {
+        const QDate firstOwed(exemptedFrom.year(), 5, 1), lastOwed = made.addDays(-1);
+        const bool closed =
+            (made.month() == 12 && made.day() >= 25) || (made.month() == 1 && made.day() == 1);
+        double fine = 0;
+        tax = 0;
+        for (QDate quarter = exemptedFrom; quarter <= lastOwed; quarter = rt::addMonths(quarter, 3)) {
+            const QDate end = rt::addMonths(quarter, 3).addDays(-1);
+            const QDate from = std::max(quarter, firstOwed), to = std::min(end, lastOwed);
+            if (from > to)
+                continue;
+            const qint64 days = quarter.daysTo(end) + 1;
+            const qint64 outside = days - (from.daysTo(to) + 1);
+            const qint64 owed = rate - qint64(std::ceil(double(rate * outside) / double(days)));
+            tax += owed;
+            const QDate late = from.addDays(30);
+            if (closed || made < late)
+                continue;
+            const qint64 months = rt::monthsBetween(late, made) + (made > late ? 1 : 0);
+            const double percent = months <= 3    ? 2.0 * double(months)
+                                   : months <= 12 ? std::min(3.0 * double(months), 50.0)
+                                                  : 50;
+            fine += double(owed) * percent / 100;
+        }
+        return qint64(rt::roundHalfEven(fine));
     }
     // The vehicles of the series the advance search lists as tax defaulters
     // (as ADMIN, logged in).
@@ -1484,33 +1537,9 @@ TEST_F(RegistrationServices, AnExemptionClearedBeforeTheConversionItReliedOnLeav
 
     // The figures by hand.
     const QDate firstOwed = april30.addDays(1), lastOwed = made.addDays(-1);
-    const bool closed = (made.month() == 12 && made.day() >= 25) || (made.month() == 1 && made.day() == 1);
-    const auto owedOf = [&](qint64 rate, qint64 &tax) {
-        double fine = 0;
-        tax = 0;
-        for (QDate quarter = exemptedFrom; quarter <= lastOwed; quarter = rt::addMonths(quarter, 3)) {
-            const QDate end = rt::addMonths(quarter, 3).addDays(-1);
-            const QDate from = std::max(quarter, firstOwed), to = std::min(end, lastOwed);
-            if (from > to)
-                continue;
-            const qint64 days = quarter.daysTo(end) + 1;
-            const qint64 outside = days - (from.daysTo(to) + 1);
-            const qint64 owed = rate - qint64(std::ceil(double(rate * outside) / double(days)));
-            tax += owed;
-            const QDate late = from.addDays(30);
-            if (closed || made < late)
-                continue;
-            const qint64 months = rt::monthsBetween(late, made) + (made > late ? 1 : 0);
-            const double percent = months <= 3    ? 2.0 * double(months)
-                                   : months <= 12 ? std::min(3.0 * double(months), 50.0)
-                                                  : 50;
-            fine += double(owed) * percent / 100;
-        }
-        return qint64(rt::roundHalfEven(fine));
-    };
     qint64 roadTax = 0, addlTax = 0;
-    const qint64 roadFine = owedOf(1200, roadTax);
-    const qint64 addlFine = owedOf(50, addlTax);
+    const qint64 roadFine = carriersFreedDays(1200, exemptedFrom, roadTax);
+    const qint64 addlFine = carriersFreedDays(50, exemptedFrom, addlTax);
     if (made == QDate(2026, 12, 17)) {
         EXPECT_EQ(roadTax, 3008);
         EXPECT_EQ(roadFine, 469);
@@ -1521,14 +1550,7 @@ TEST_F(RegistrationServices, AnExemptionClearedBeforeTheConversionItReliedOnLeav
     // The authority's end is recorded; the officer is told what is owed.
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
     messages.clear();
-    choose(QStringLiteral("mnuTaxClearance"), [&](QWidget *s) {
-        type(s, "txtRegNoPrefix", "KA01TX");
-        type(s, "txtRegNo", "2002");
-        typeDate(s, "txtExempTo", april30);
-        typeDate(s, "txtPermDate1", made);
-        type(s, "txtClearedBy", "RTO");
-        click(s, "cmdSave");
-    });
+    carrierClearedTo(april30);
     const QString approval =
         QStringLiteral("The conversion approved on %1 (receipt %2) read the days from %3 to %4 exempted: ")
             .arg(rt::formatDate(made), conversion, rt::formatDate(firstOwed), rt::formatDate(lastOwed));
@@ -1588,6 +1610,121 @@ TEST_F(RegistrationServices, AnExemptionClearedBeforeTheConversionItReliedOnLeav
     EXPECT_FALSE(defaultersOf(QStringLiteral("KA01TX")).contains(carrier));
     logOff();
 }
+
+// An office an earlier release made (the program of 3a9c8e89, at schema
+// version 133, or of d93b5da, at 93), whose clearance wrote no balance for
+// the days it freed: the demo carrier KA01TX2002, exempted from the day
+// after its last paid quarter, converted to a car on life-time tax, and its
+// exemption cleared to 30 April. Brought forward, the upgrade (which runs
+// without the tax engine) prices nothing and names the days; opened, the
+// program prices them as a clearance now does and writes them as open
+// balances, telling so among the office's notes. Every judge then reads the
+// carrier owing, and the road tax counter asks them by hand (made on
+// 18-Dec-2026: road tax 804 + 1200 + 1017 = 3021 and its fine 470,
+// additional tax 33 + 50 + 42 = 125 and its fine 19: 3635). Opened again,
+// nothing more is written.
+class EarlierReleasesFreedDays : public RegistrationServices, public ::testing::WithParamInterface<int>
+{
+protected:
+    // The office as that release left it: no column or table a later step
+    // made, and its record naming the scripts up to its version.
+    void asTheReleaseLeftIt(int version)
+    {
+        const QList<std::pair<const char *, const char *>> later = {
+            {"TAX_BALANCE", "FREED_BY"},     {"VEH_CONV", "OLD_TAX_OPT"},    {"TPT_SEQUENCE", "ENTRY_SEQ"},
+            {"TAX_EXEM", "ENTRY_SEQ"},       {"TAX_CLEAR", "ENTRY_SEQ"},     {"ATAX_CLEAR", "ENTRY_SEQ"},
+            {"TAX_CLEAR_HIST", "ENTRY_SEQ"}, {"VEH_CONV", "ENTRY_SEQ"},      {"VEH_ALTER_HIST", "ENTRY_SEQ"},
+            {"VEH_ALTER_HIST", "TAX_OPT"},   {"VEH_ALTER_HIST", "ATAX_OPT"}, {"VEH_CONV", "OLD_ATAX_OPT"}};
+        for (const auto &[table, column] : later)
+            database->exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2")
+                               .arg(QLatin1String(table), QLatin1String(column)));
+        database->exec("DROP TABLE TAX_OPT_CHANGE");
+        database->exec("DELETE FROM SCHEMA_SCRIPTS WHERE CAST(substr(NAME, 1, 4) AS INTEGER) > ?", {version});
+        database->exec("DELETE FROM SCHEMA_VERSION");
+        database->exec("INSERT INTO SCHEMA_VERSION (VERSION, APPLIED_ON) VALUES (?, '2024-06-01 00:00:00')",
+                       {version});
+    }
+};
+
+TEST_P(EarlierReleasesFreedDays, AreAskedOnceTheProgramOpensTheOfficeBroughtForward)
+{
+    const QString carrier = QStringLiteral("KA01TX2002");
+    const QDate exemptedFrom = TaxPaidUpTo::of(carrier).addDays(1);
+    const QDate april30(exemptedFrom.year(), 4, 30);
+    if (made <= april30.addDays(1))
+        GTEST_SKIP() << "the office was made before any day after 30 April of its financial year";
+    openTheOffice();
+    exemptTax("KA01TX", "2002", exemptedFrom);
+    ASSERT_FALSE(converted(QStringLiteral("KA01TX"), QStringLiteral("2002"), "007", "Life Time").isEmpty());
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    carrierClearedTo(april30);
+    logOff();
+    // That release wrote no balance of the days it freed.
+    database->exec("DELETE FROM TAX_BALANCE WHERE REGN_NO = ?", {carrier});
+    asTheReleaseLeftIt(GetParam());
+
+    QStringList notes;
+    OfficeSchema::upgrade(gCnn, &notes);
+    const QString upgradeNote = notes.join(QLatin1Char('\n'));
+    EXPECT_TRUE(upgradeNote.contains(QStringLiteral("Registration No KA01TX2002: the exemption from %1")
+                                         .arg(rt::formatDate(exemptedFrom))))
+        << upgradeNote.toStdString();
+    EXPECT_FALSE(upgradeNote.contains(QStringLiteral("Refund and Balance"))) << upgradeNote.toStdString();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ?", {carrier}), 0);
+    // Until then every judge reads those days paid.
+    EXPECT_FALSE(TaxPaidUpTo::owesOn(carrier, made.addDays(-1)));
+    ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+    EXPECT_FALSE(defaultersOf(QStringLiteral("KA01TX")).contains(carrier));
+    logOff();
+
+    // Opened: priced, written and told among the office's notes.
+    qint64 roadTax = 0, addlTax = 0;
+    const qint64 roadFine = carriersFreedDays(1200, exemptedFrom, roadTax);
+    const qint64 addlFine = carriersFreedDays(50, exemptedFrom, addlTax);
+    if (made == QDate(2026, 12, 18)) {
+        EXPECT_EQ(std::vector<qint64>({roadTax, roadFine, addlTax, addlFine}),
+                  std::vector<qint64>({3021, 470, 125, 19}));
+    }
+    EXPECT_EQ(Shell::priceFreedDaysLeft(), QString());
+    const QList<OfficeNotes::Note> kept = OfficeNotes::all(gCnn);
+    ASSERT_FALSE(kept.isEmpty());
+    EXPECT_EQ(kept.last().event, "Freed days priced");
+    EXPECT_TRUE(
+        kept.last().text.contains(QStringLiteral("Registration No KA01TX2002: The conversion approved on %1")
+                                      .arg(rt::formatDate(made))))
+        << kept.last().text.toStdString();
+    EXPECT_TRUE(kept.last().text.contains(
+        QStringLiteral("their road tax is owed now, Rs. %1 and its fine Rs. %2.").arg(roadTax).arg(roadFine)))
+        << kept.last().text.toStdString();
+    EXPECT_TRUE(TaxPaidUpTo::owesOn(carrier, made.addDays(-1)));
+    EXPECT_FALSE(clsCheck().chkTaxClear(carrier, Main::getServerDate()));
+    ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+    EXPECT_TRUE(defaultersOf(QStringLiteral("KA01TX")).contains(carrier));
+    logOff();
+
+    // Opened again: nothing more.
+    EXPECT_EQ(Shell::priceFreedDaysLeft(), QString());
+    EXPECT_EQ(OfficeNotes::all(gCnn).size(), kept.size());
+    EXPECT_EQ(number("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ?", {carrier}), 2);
+
+    // Asked at the road tax counter like any other balance.
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    atTheTaxCounter(QStringLiteral("KA01TX"), QStringLiteral("2002"), [&](frmRoadTax *tax) {
+        EXPECT_EQ(tax->cboTaxMode->currentText(), "Balance/Diff. Tax");
+        EXPECT_EQ(tax->txtDateFm->text(), rt::formatDate(april30.addDays(1)));
+        const roadtax::Assessment &asked = tax->assessment();
+        EXPECT_EQ(asked.rows[0].total(), double(roadTax + roadFine));
+        EXPECT_EQ(asked.rows[1].total(), double(addlTax + addlFine));
+    });
+    logOff();
+}
+
+INSTANTIATE_TEST_SUITE_P(Releases, EarlierReleasesFreedDays, ::testing::Values(133, 93),
+                         [](const ::testing::TestParamInfo<int> &release) {
+                             return release.param == 133 ? std::string("Of3a9c8e89")
+                                                         : std::string("Ofd93b5da");
+                         });
 
 // A conversion paid while the road tax is behind: the cashier takes the
 // conversion fee of the goods carrier KA01TX2002, whose road and additional

@@ -286,9 +286,10 @@ TEST_F(ClearanceMovedTest, ACollectionAndAConversionsApprovalAtOnceNeverBothActO
 // The officer's exemption screen looked a car up before its conversion was
 // approved: the save from it is refused as looked up before the tax changed,
 // nothing stored. Looked up again, a car converted to quarterly tax is
-// exempted; one converted to life-time or one-time tax is refused, by the
-// screen's look-up and by the writer alike, also when no screen's state is
-// handed to it.
+// exempted; one converted to life-time or one-time tax is taken by the
+// look-up (only days before that tax may be exempted, and their end is
+// typed on the screen), and its exemption from a day of that tax is refused
+// by the writer, also when no screen's state is handed to it.
 TEST_F(ClearanceMovedTest, AnExemptionFromAScreenFilledBeforeAConversionIsRefused)
 {
     TestDatabase::grant(QStringLiteral("OFFICER"), QStringLiteral("mnuTaxExem"));
@@ -320,7 +321,7 @@ TEST_F(ClearanceMovedTest, AnExemptionFromAScreenFilledBeforeAConversionIsRefuse
         EXPECT_EQ(exempt(car, seen), changedSinceLookUp(car));
         EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = ?", {car}), 0);
         // Looked up again.
-        EXPECT_EQ(ClsTaxSlab::exemptionRefusal(car), QLatin1String(c.refused));
+        EXPECT_EQ(ClsTaxSlab::exemptionRefusal(car), "");
         if (!*c.refused) {
             EXPECT_EQ(exempt(car, tax::ledger::taxState(car)), "saved");
             continue;

@@ -1862,8 +1862,9 @@ TEST_F(RoadTaxScreenTest, AWaitingVehicleWaitsOnceInTheOfficeAndIsRefusedWhenIts
     messages.answer(ui::Answer::Yes); // the excess goes to this vehicle
     screen->btnSave_Click();
     EXPECT_TRUE(messages.texts().contains(
-        "The dues of Registration No 'KA09TX2002' have changed since it was kept for this instrument. Remove "
-        "it from the Utilize Amount Tab and enter it again."))
+        "The road tax of Registration No KA09TX2002 has changed since it was kept for these instruments: the "
+        "rules in force now ask Rs.4138 for 01-Jan-2024 to 30-Sep-2024, not Rs.2825 for 01-Jan-2024 to "
+        "30-Jun-2024. Remove it from the Utilize Amount Tab. Nothing was saved: look the vehicle up again."))
         << messages.texts().join('|').toStdString();
     EXPECT_EQ(ledgerRows(), ledger);
     EXPECT_EQ(count("RD_TAX_TMP"), 2);

@@ -3094,11 +3094,12 @@ TEST_F(TaxHeadsTest, TheFreedDaysArePricedAsTheVehicleWasTaxedBeforeTheApproval)
 // Where nothing tells the tax option the vehicle was taxed by before a
 // conversion recorded by an earlier release (no payment before the freed
 // days, the old class's slabs naming more than one mode: a car's life-time
-// and yearly tax), the clearance is taken and the officer is told that the
-// days are owed and cannot be priced, and which screen records what they
-// owe: nothing is priced at 0 unsaid. The car's additional tax, which its
-// options never named, is owed nothing and not told.
-TEST_F(TaxHeadsTest, FreedDaysThatCannotBePricedAreToldWithTheRoadThatRecordsThem)
+// and yearly tax), the clearance is refused, nothing saved, naming what is
+// missing and, as no screen records it, the end the approval read: nothing
+// is priced at 0 unsaid, nor left owed unasked. That end is taken. The
+// car's additional tax, which its options never named, is owed nothing and
+// not told.
+TEST_F(TaxHeadsTest, FreedDaysThatCannotBePricedRefuseTheClearanceNamingWhatIsMissing)
 {
     const QString v = QStringLiteral("KA01HF0101");
     registered({"KA01HF0101", 7, "LMV", "Y", "N", "N", 4, "2024-04-01"});
@@ -3107,16 +3108,30 @@ TEST_F(TaxHeadsTest, FreedDaysThatCannotBePricedAreToldWithTheRoadThatRecordsThe
     QString receipt;
     ASSERT_NO_FATAL_FAILURE(served(v, 49, conversion(52, "LMV", "Y"), &receipt));
     database->exec("UPDATE VEH_CONV SET OLD_TAX_OPT = NULL WHERE RCPT_NO = ?", {receipt});
+    TestDatabase::grant(QStringLiteral("CASHIER"), QStringLiteral("mnuTaxClearance"));
+    gstrUserId = QStringLiteral("CASHIER");
+    const QString day = rt::formatDate(Main::serverDate());
+    QString refusal;
+    EXPECT_EQ(
+        ClsTaxSlab().updateTaxExemp(v, "01-Apr-2024", "30-Apr-2024", day, "RTO", day, "CASHIER", &refusal),
+        -1);
+    EXPECT_EQ(
+        refusal,
+        QStringLiteral("The exemption of vehicle KA01HF0101 from 01-Apr-2024 cannot end on 30-Apr-2024: "
+                       "the days it frees would be owed and asked by no counter.\nThe conversion "
+                       "approved on 15-Jul-2024 (receipt %1) read the days from 01-May-2024 to "
+                       "14-Jul-2024 exempted: their road tax cannot be priced: the tax option the vehicle "
+                       "was taxed by before the approval is not on record, no payment before those days "
+                       "tells it, and the old class's slabs price it in more than one mode; no screen "
+                       "records it, so the exemption ends no earlier than 14-Jul-2024, the day before the "
+                       "approval, as the approval read it.\nNothing was saved; once those days can be "
+                       "priced, clear the exemption again.")
+            .arg(receipt));
+    EXPECT_TRUE(database->scalar("SELECT CLEAR_DT FROM TAX_EXEM WHERE REGN_NO = ?", {v}).isNull());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ?", {v}), 0);
     QString owed;
-    ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "30-Apr-2024", &owed));
-    EXPECT_EQ(owed,
-              QStringLiteral("The conversion approved on 15-Jul-2024 (receipt %1) read the days from "
-                             "01-May-2024 to 14-Jul-2024 exempted: their road tax is owed now but cannot be "
-                             "priced: the tax option the vehicle was taxed by before the approval is not on "
-                             "record, no payment before those days tells it, and the old class's slabs price "
-                             "it in more than one mode; what they owe is recorded by an order at Tax > \"Tax "
-                             "Clearance/Refund and Balance/Manual Recovery\".")
-                  .arg(receipt));
+    ASSERT_NO_FATAL_FAILURE(clearExemption(v, "01-Apr-2024", "14-Jul-2024", &owed));
+    EXPECT_EQ(owed, QString());
     EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ?", {v}), 0);
 }
 
@@ -3594,13 +3609,23 @@ TEST_F(TaxHeadsTest, Step0135NamesFreedDaysNoBalanceAsks)
                                      "of receipt")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("leaves 01-May-2024 to 14-Jul-2024"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Tax Clearance/Refund and Balance/Manual Recovery")))
+    EXPECT_TRUE(text.contains(QStringLiteral("When the program next opens the office it prices each "
+                                             "vehicle's days")))
         << text.toStdString();
-    // The road named: the officer's order of what they owe, then asked.
+    EXPECT_FALSE(text.contains(QStringLiteral("Refund and Balance"))) << text.toStdString();
+    // What it names: the program, opening the office, prices the days and
+    // writes them as open balances, then asked.
     const QString v = QStringLiteral("KA01HF0901");
     EXPECT_FALSE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
-    gstrUserId = QStringLiteral("ADMIN");
-    ASSERT_EQ(ClsTaxSlab().UpdateTaxClear(balanceOrder(v, "01-May-2024", "14-Jul-2024", 1034)), "success");
+    const QString priced = ClsTaxSlab().priceFreedDaysLeft(kDay2);
+    EXPECT_TRUE(priced.contains(QStringLiteral("Registration No KA01HF0901: The conversion approved on "
+                                               "15-Jul-2024")))
+        << priced.toStdString();
+    for (const auto &c : cases)
+        if (!c.named) {
+            EXPECT_FALSE(priced.contains(QLatin1String(c.number))) << priced.toStdString();
+        }
+    EXPECT_FALSE(priced.contains(after)) << priced.toStdString();
     EXPECT_TRUE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));
     EXPECT_EQ(atCounter(v, true).total[0], 1034.0);
     EXPECT_FALSE(TaxPaidUpTo::owesOn(v, QDate(2024, 7, 14)));

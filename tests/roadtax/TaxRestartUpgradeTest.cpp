@@ -482,13 +482,64 @@ TEST_F(TaxRestartUpgradeTest, CarsNeverClearedReadTheirFirstTaxDayAsEveryJudgeRe
     }
 }
 
+// Conversions and alterations an earlier release recorded without the modes
+// the vehicle had before them (on 15-Jun-2024): step 0155 tells the Tax
+// Mode from a road tax payment before the change (the car's yearly line of
+// 2023-24), else from the one mode the old class's slabs name (the auto's
+// quarterly tax), and the Additional Tax Mode from the register, which no
+// such change writes; a car's conversion neither tells (its class is taxed
+// life-time and yearly) is named where the car was ever exempted, and left
+// untold in either case. Run again, the step changes nothing.
+TEST_F(TaxRestartUpgradeTest, Step0155TellsTheModesTheHistoriesKeptWhereTheRowsShowThem)
+{
+    owner(QStringLiteral("KA01UM0001"), 12, "L", 4);
+    database->exec("UPDATE OWNER SET ATAX_OPT = 'N' WHERE REGN_NO = 'KA01UM0001'");
+    database->exec("INSERT INTO RD_TAX (R_REG_NO, RECP_NO, PUR_CD, TAX_MODE, TAX_FROM, TAX_UPTO, RECP_DT) "
+                   "VALUES ('KA01UM0001', 'Y1', 58, 'Y', '2023-04-01', '2024-03-31', '2023-04-10')");
+    altered(QStringLiteral("KA01UM0001"), 7, QStringLiteral("RED"), 4);
+    owner(QStringLiteral("KA01UM0002"), 51, "Q", 3);
+    altered(QStringLiteral("KA01UM0002"), 51, QStringLiteral("RED"), 3);
+    for (const char *car : {"KA01UM0003", "KA01UM0004"}) {
+        owner(QLatin1String(car), 12, "L", 4);
+        conversion(QLatin1String(car), 7, QStringLiteral("2024-06-15"), QStringLiteral("C") + car);
+    }
+    database->exec(
+        "INSERT INTO TAX_EXEM (STATE_CD, RTO_CD, REGN_NO, EXEM_FR, EXEM_TO, EXEM_BY, OP_DT) VALUES "
+        "('KA', 1, 'KA01UM0003', '2024-04-01', '2024-04-30', 'COMMISSIONER', '2024-04-01')");
+    const QStringList notes = run({"0155_"});
+    EXPECT_EQ(notes,
+              (QStringList{
+                  "Conversions and alterations an earlier release recorded without the Tax Mode the vehicle "
+                  "had before them, which neither a payment before them nor the slabs of the class it had "
+                  "tell (the vehicles were exempted at some time): days an exemption's clearance frees "
+                  "before such a change are priced in the mode of the vehicle's payment before those days, "
+                  "or the one mode its class's slabs name for it; where neither tells it, the clearance is "
+                  "refused, naming what is missing and the end it may take:",
+                  "Registration No KA01UM0003: the conversion of receipt CKA01UM0003 approved on "
+                  "15-Jun-2024."}));
+    const auto modes = [this](const char *sql, const char *v) {
+        return database->scalar(QLatin1String(sql), {QLatin1String(v)}).toString();
+    };
+    const char *altered = "SELECT COALESCE(TAX_OPT, '-') || '/' || COALESCE(ATAX_OPT, '-') FROM "
+                          "VEH_ALTER_HIST WHERE REGN_NO = ?";
+    const char *converted = "SELECT COALESCE(OLD_TAX_OPT, '-') FROM VEH_CONV WHERE NEW_REGN_NO = ?";
+    EXPECT_EQ(modes(altered, "KA01UM0001"), "Y/N");
+    EXPECT_EQ(modes(altered, "KA01UM0002"), "Q/-");
+    EXPECT_EQ(modes(converted, "KA01UM0003"), "-");
+    EXPECT_EQ(modes(converted, "KA01UM0004"), "-");
+    const QString before = TestDatabase::everyRow();
+    EXPECT_EQ(run({"0155_"}), notes);
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+}
+
 // Heads of tax an earlier release took as fees at "Fee - Tax Related", as it
 // stored them: the goods carrier KA01TX2002's additional tax for April (100
 // with a fine of 10, its period kept) and the auto KA01TX2001's, which owes
 // none (100, no period); a road tax line whose receipt was cancelled is gone
-// from the fee lines. The step names the two standing lines and changes
-// nothing: the carrier's additional tax reads paid up to where it stood, and
-// run again the step names them again and changes nothing.
+// from the fee lines. The step names the two standing lines, and the
+// service fee the carrier's receipt took with its tax (50: 160 in all, as
+// its cancellation hands back), and changes nothing: the carrier's additional tax reads paid up to where it
+// stood, and run again the step names them again and changes nothing.
 TEST_F(TaxRestartUpgradeTest, TaxAnEarlierReleaseTookAsAFeeIsNamedAndPaysNoPeriod)
 {
     database->exec("INSERT INTO ACCOUNT (STATE_CD, RTO_CD, A_REG_NO, FEES, FINE, RECP_NO, RECP_DT, PUR_CD, "
@@ -516,13 +567,14 @@ TEST_F(TaxRestartUpgradeTest, TaxAnEarlierReleaseTookAsAFeeIsNamedAndPaysNoPerio
             "judge of tax paid reads it, and the road tax counter asks the tax of those days in full, or "
             "none where the vehicle owes none; the upgrade refunds nothing and clears nothing). Take the "
             "tax the vehicle owes at Tax > \"Road Tax - Collection\". A receipt taken today is "
-            "cancelled at \"Cancellations - Fee-Receipt\" with a reason, which takes its money out of "
-            "the day's cash to be handed back; one of an earlier day is refused there (\"Receipt of "
-            "Previous Date\"), and no screen of this program returns or credits its money: the office "
-            "hands it back to the owner by its own accounts:",
+            "cancelled at \"Cancellations - Fee-Receipt\" with a reason, which takes all its money (the "
+            "service fee it took with the tax too) out of the day's cash to be handed back; one of an "
+            "earlier day is refused there (\"Receipt of Previous Date\"), and no screen of this program "
+            "returns or credits its money: the office hands it back to the owner by its own accounts:",
             "Registration No KA01TX2001, additional tax: receipt F7002 of 11-Apr-2026, Rs.100.",
             "Registration No KA01TX2002, additional tax: receipt F7001 of 10-Apr-2026, Rs.100 and a "
-            "fine of Rs.10 for 01-Apr-2026 to 30-Apr-2026."}));
+            "fine of Rs.10 for 01-Apr-2026 to 30-Apr-2026. Receipt F7001 also took its service fee "
+            "Rs.50: Rs.160 in all."}));
     EXPECT_TRUE(TestDatabase::everyRow() == before);
     EXPECT_EQ(TaxPaidUpTo::ofPurpose(QStringLiteral("ATAX_CLEAR"), QStringLiteral("KA01TX2002"), 59),
               additionalPaid);

@@ -36,10 +36,12 @@ inline bool readyThenWait(QTextStream &out, const QString &goFile)
     return true;
 }
 
-inline int runWorker(int argc, char *argv[], qsizetype argumentCount,
-                     const std::function<QString(const QStringList &, QTextStream &)> &work)
+// App is QApplication for a worker that works a screen.
+template <typename App = QCoreApplication>
+int runWorker(int argc, char *argv[], qsizetype argumentCount,
+              const std::function<QString(const QStringList &, QTextStream &)> &work)
 {
-    QCoreApplication app(argc, argv);
+    App app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != argumentCount + 1)
         return 2;

@@ -255,12 +255,14 @@ TEST_F(CollectionSaveTest, BalanceAndExcessRowsAreSettledByTheirPurposeAndPeriod
         {balanceLine("A", "01-Apr-2022", "31-Mar-2023", 100, 10),
          "The balance of Registration No A for 01-Apr-2022 to 31-Mar-2023 is no longer open."},
         {balanceLine("A", "01-Apr-2023", "31-Mar-2024", 100, 0),
-         "The balance of Registration No A for 01-Apr-2023 to 31-Mar-2024 is Rs.110, not Rs.100. Nothing was "
-         "saved: look the vehicle up again to see what is due now."},
+         "The road tax of Registration No A has changed since it was looked up: the rules in force now ask "
+         "Rs.110 for its balance of 01-Apr-2023 to 31-Mar-2024, not Rs.100. Nothing was saved: look the "
+         "vehicle up again."},
         // Nor more than it holds: the row would keep less than was booked.
         {balanceLine("A", "01-Apr-2023", "31-Mar-2024", 100, 20),
-         "The balance of Registration No A for 01-Apr-2023 to 31-Mar-2024 is Rs.110, not Rs.120. Nothing was "
-         "saved: look the vehicle up again to see what is due now."},
+         "The road tax of Registration No A has changed since it was looked up: the rules in force now ask "
+         "Rs.110 for its balance of 01-Apr-2023 to 31-Mar-2024, not Rs.120. Nothing was saved: look the "
+         "vehicle up again."},
         {quarter, "The excess of Registration No A is no longer Rs.40."},
     };
     for (const auto &c : refused) {

@@ -487,3 +487,52 @@ TEST_F(TaxAmountTest, OneTimePenaltyIsReckonedOnItsOwnBase)
     database->exec(QStringLiteral("ALTER TABLE TAX_OTT RENAME TO TAX_OTT_GONE"));
     EXPECT_TRUE(slab.GetTaxSlabAmt(slabRequest("O", "01-Apr-2016", "31-Mar-2026")).startsWith("Error: "));
 }
+
+TEST_F(TaxAmountTest, TheFirstDayNoRulePricesAndTheWholePeriodsPricedBeforeIt)
+{
+    // A quarterly cab slab of 300 a quarter; where it ends and where a
+    // later one (600 a quarter) starts decide the days priced.
+    classParameters(kCab, {QStringLiteral("ChkCalendarQtr")});
+    insertSlab(flatSlab(1, kCab, "Q", 300));
+    insertSlab(flatSlab(2, kCab, "Q", 600, "01-Apr-2049", "31-Mar-2050"));
+    const struct
+    {
+        const char *firstEnds, *secondFrom, *from, *to;
+        qint64 tax;
+        const char *unpricedFrom, *pricedTo; // "" for none
+    } cases[] = {
+        {"31-Mar-2050", "01-Apr-2049", "01-Apr-2016", "31-Dec-2016", 900, "", ""},
+        // Ended with the first quarter: the second and third are not priced.
+        {"30-Jun-2016", "01-Apr-2049", "01-Apr-2016", "31-Dec-2016", 300, "01-Jul-2016", "30-Jun-2016"},
+        // Ended inside the second quarter: that quarter is priced in part only.
+        {"15-Aug-2016", "01-Apr-2049", "01-Apr-2016", "31-Dec-2016", 500, "16-Aug-2016", "30-Jun-2016"},
+        // Nothing of the period is priced.
+        {"30-Jun-2016", "01-Apr-2049", "01-Jul-2016", "31-Dec-2016", 0, "01-Jul-2016", ""},
+        // A gap of one quarter between two slabs: the first gap decides.
+        {"30-Jun-2016", "01-Oct-2016", "01-Apr-2016", "31-Mar-2017", 1500, "01-Jul-2016", "30-Jun-2016"},
+        // The second slab takes over the day after the first ends: no gap.
+        {"30-Sep-2016", "01-Oct-2016", "01-Apr-2016", "31-Mar-2017", 1800, "", ""},
+    };
+    const auto date = [](const char *text) { return *text ? d(text) : QDate(); };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.firstEnds) + " / " + c.secondFrom + ": " + c.from + " to " + c.to);
+        database->exec(QStringLiteral("UPDATE TAX_SLAB SET DATE_TO = ? WHERE SLAB_CODE = 1"),
+                       {d(c.firstEnds)});
+        database->exec(QStringLiteral("UPDATE TAX_SLAB SET DATE_FROM = ? WHERE SLAB_CODE = 2"),
+                       {d(c.secondFrom)});
+        const tax::TaxAmount a = slab.computeTaxAmount(request("Q", c.from, c.to));
+        EXPECT_EQ(a.tax, c.tax);
+        EXPECT_EQ(a.unpricedFrom, date(c.unpricedFrom));
+        EXPECT_EQ(a.pricedTo, date(c.pricedTo));
+    }
+    // An officer's order prices every day of the period, slab or none.
+    database->exec(QStringLiteral("UPDATE TAX_SLAB SET DATE_TO = '2016-06-30' WHERE SLAB_CODE = 1"));
+    database->exec(QStringLiteral("UPDATE TAX_SLAB SET DATE_FROM = '2049-04-01' WHERE SLAB_CODE = 2"));
+    database->exec(
+        QStringLiteral("INSERT INTO TAX_MANUAL (STATE_CD, RTO_CD, REGN_NO, M_TAX_FROM, M_TAX58_AMT, "
+                       "M_TAX59_AMT, DEAL_CD, OP_DT) VALUES ('KA', 1, 'KA01A1', '2015-04-01', 500, 0, "
+                       "'RTO1', '2015-04-02')"));
+    const tax::TaxAmount ordered = slab.computeTaxAmount(request("Q", "01-Apr-2016", "31-Dec-2016"));
+    EXPECT_EQ(ordered.tax, 1500);
+    EXPECT_FALSE(ordered.unpricedFrom.isValid());
+}

@@ -12,6 +12,8 @@
 #include "register/fees/PrintHeads.h"
 #include "register/vehicle/TransactionAllowed.h"
 #include "register/vehicle/clsCheck.h"
+#include "roadtax/RoadTaxAssessment.h"
+#include "roadtax/WaitingEntries.h"
 #include "shell/ShellState.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxLedgerRecords.h"
@@ -455,21 +457,33 @@ bool fitsSituation(const QString &situation, const VehicleSample &v)
     return v.vhClass == 20;
 }
 
+namespace {
+
+// The vehicle as the counter hands it to the engine.
+tax::VehicleTaxData taxData(const VehicleSample &v)
+{
+    tax::VehicleTaxData data;
+    data.regNo = v.regnNo;
+    data.regDate = QDate::fromString(v.regnDate, Qt::ISODate);
+    data.pvtComm = v.transport ? QStringLiteral(" 1") : QStringLiteral(" 2");
+    data.vchCode = v.vhClass;
+    data.seat = v.seat;
+    data.standing = v.standing;
+    data.ladenWt = v.ladenWt;
+    data.unladenWt = v.unladenWt;
+    data.saleAmt = v.saleAmt;
+    data.cc = v.cc;
+    return data;
+}
+
+} // namespace
+
 QString Counter::taxAmount(const VehicleSample &v, const QString &situation)
 {
     const QDate now = rt::Clock::today();
     tax::TaxAmtRequest r;
     r.paymentDate = now;
-    r.vehicle.regNo = v.regnNo;
-    r.vehicle.regDate = QDate::fromString(v.regnDate, Qt::ISODate);
-    r.vehicle.pvtComm = v.transport ? QStringLiteral(" 1") : QStringLiteral(" 2");
-    r.vehicle.vchCode = v.vhClass;
-    r.vehicle.seat = v.seat;
-    r.vehicle.standing = v.standing;
-    r.vehicle.ladenWt = v.ladenWt;
-    r.vehicle.unladenWt = v.unladenWt;
-    r.vehicle.saleAmt = v.saleAmt;
-    r.vehicle.cc = v.cc;
+    r.vehicle = taxData(v);
     const QStringList all = taxSituations();
     if (situation == all[0]) {
         // Priced as the new vehicle it was at the counter.
@@ -501,10 +515,40 @@ QString Counter::taxAmount(const VehicleSample &v, const QString &situation)
     }
 }
 
-QString Counter::taxCollection(const VehicleSample &v, bool byCheque, const QString &seen)
+Counter::TaxLookUp Counter::taxLookUp(const VehicleSample &v)
 {
+    TaxLookUp lookUp;
+    lookUp.taxState = tax::ledger::taxState(v.regnNo);
+    const QDate today = rt::Clock::today();
+    const QDate clearedTo = roadtax::clearedUpTo(v.regnNo);
+    if (clearedTo.isValid() && clearedTo < today.addYears(5) && roadtax::countsPeriods(v.taxMode) &&
+        m_classes->slab.GetTaxBalance(v.regnNo, 0).eof()) {
+        roadtax::AssessmentRequest r;
+        r.vehicle = taxData(v);
+        r.regNo = v.regnNo;
+        r.mode = v.taxMode;
+        r.from = clearedTo.addDays(1);
+        r.payment = today;
+        r.transport = v.transport;
+        roadtax::applyOfficeParameters(m_classes->slab, r);
+        const QString pricedBy = roadtax::formatAssessmentRequest(r);
+        try {
+            const auto lines = roadtax::duesNow(m_classes->slab, v.regnNo, pricedBy, today);
+            double total = 0;
+            for (const tax::CollectionLine &line : lines.value_or(QList<tax::CollectionLine>{}))
+                total += tax::lineTotal(line);
+            if (lines && total > 0) {
+                lookUp.pricedBy = pricedBy;
+                for (const tax::CollectionLine &line : *lines)
+                    lookUp.lines << tax::formatCollectionLine(line);
+                return lookUp;
+            }
+        } catch (const qv::Error &) {
+            // Asked as a vehicle the counter prices by nothing.
+        }
+    }
     const QDate paid = QDate::fromString(v.paidUpto, Qt::ISODate);
-    const QDate from = paid.isValid() ? paid.addDays(1) : rt::Clock::today();
+    const QDate from = paid.isValid() ? paid.addDays(1) : today;
     tax::CollectionLine line;
     line.regNo = v.regnNo;
     line.purCd = 58;
@@ -512,7 +556,22 @@ QString Counter::taxCollection(const VehicleSample &v, bool byCheque, const QStr
     line.fromDate = rt::formatDate(from);
     line.uptoDate = rt::formatDate(quarterEnd(from));
     line.tax = 2500;
-    line.cashAmt = byCheque ? 0 : 2500;
+    lookUp.lines << tax::formatCollectionLine(line);
+    return lookUp;
+}
+
+QString Counter::taxCollection(const VehicleSample &v, bool byCheque, const std::optional<TaxLookUp> &seen)
+{
+    const TaxLookUp lookUp = seen ? *seen : taxLookUp(v);
+    // Paid whole in cash, or whole by a cheque.
+    QStringList lines;
+    double total = 0;
+    for (const QString &text : lookUp.lines) {
+        tax::CollectionLine line = tax::parseCollectionLine(text);
+        total += tax::lineTotal(line);
+        line.cashAmt = byCheque ? 0 : tax::lineTotal(line);
+        lines << tax::formatCollectionLine(line);
+    }
     QStringList drafts;
     if (byCheque) {
         tax::DraftItem cheque;
@@ -520,16 +579,15 @@ QString Counter::taxCollection(const VehicleSample &v, bool byCheque, const QStr
         // A cheque pays once: a number of its own for each collection.
         cheque.number = instrumentNumber();
         cheque.dated = today();
-        cheque.amount = 2500;
+        cheque.amount = total;
         cheque.bankCode = QStringLiteral("CNB");
         cheque.branch = QStringLiteral("DEMO NAGAR");
         drafts << tax::formatDraftItem(cheque);
     }
     QString rcptDt = today();
     const QString result = m_classes->slab.UpdateRoadTax(
-        {tax::formatCollectionLine(line)}, rcptDt, m_cashier,
-        byCheque ? QStringLiteral("Q") : QStringLiteral("C"), drafts, QString(), {},
-        {{v.regnNo, seen.isEmpty() ? tax::ledger::taxState(v.regnNo) : seen}});
+        lines, rcptDt, m_cashier, byCheque ? QStringLiteral("Q") : QStringLiteral("C"), drafts, QString(), {},
+        {{v.regnNo, {lookUp.taxState, lookUp.pricedBy}}});
     if (result.startsWith(QLatin1String("Error")))
         return result;
     const QStringList receipts = tax::parseReceiptList(result);

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace bench {
@@ -116,10 +117,24 @@ public:
     // in the approval queue. The workstation's cashier enters it.
     QString registrationEntry(const QString &receipt);
     QString taxAmount(const VehicleSample &v, const QString &situation);
-    // The save of the road tax counter: the vehicle's next quarter, as the
-    // screen saves it with the tax state its look-up read (seen; read now
-    // when none is given).
-    QString taxCollection(const VehicleSample &v, bool byCheque, const QString &seen = {});
+    // What the road tax counter's look-up of a vehicle hands to its Save:
+    // the lines it asks, the assessment request they were priced by and the
+    // tax state it read. The vehicle's periods from the day after its road
+    // tax is cleared to, in its own mode, priced as the counter prices them
+    // (roadtax::duesNow); a vehicle the counter would ask nothing of that way
+    // (never cleared, on a one-time or life-time tax, a balance open, nothing
+    // priced) is asked its next quarter at 2500, priced by nothing.
+    struct TaxLookUp
+    {
+        QStringList lines;
+        QString pricedBy;
+        QString taxState;
+    };
+    TaxLookUp taxLookUp(const VehicleSample &v);
+    // The save of the road tax counter, as the screen saves what its look-up
+    // found (seen; looked up now when none is given): the collection's
+    // writer judges its lines by the rules in force inside its transaction.
+    QString taxCollection(const VehicleSample &v, bool byCheque, const std::optional<TaxLookUp> &seen = {});
     QString approval(const QString &receipt, const QString &number);
     QString approvalList();
     QString refreshTick();

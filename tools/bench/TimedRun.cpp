@@ -89,7 +89,7 @@ int timedRun(const RunOptions &options, QTextStream &out)
 
     VehicleSample v;
     VehicleSample floorVehicle;
-    QString seen; // the tax state the counter's look-up read
+    Counter::TaxLookUp lookUp; // what the counter's look-up priced and read
     QString receipt, number, floorReceipt, floorNumber, day, floorDay;
     quint64 serial = quint64(QDateTime::currentSecsSinceEpoch()) * 1000;
     qint64 floorNumbers = 0;
@@ -246,10 +246,10 @@ int timedRun(const RunOptions &options, QTextStream &out)
          [&] {
              v = samples.vehicleWhere(transport);
              floorVehicle = samples.vehicleWhere(transport);
-             // The counter's look-up read the vehicle's tax state before the save.
-             seen = tax::ledger::taxState(v.regnNo);
+             // The counter's look-up priced the vehicle and read its tax state before the save.
+             lookUp = counter.taxLookUp(v);
          },
-         [&] { return counter.taxCollection(v, samples.uniform(4) == 0, seen); },
+         [&] { return counter.taxCollection(v, samples.uniform(4) == 0, lookUp); },
          [&] {
              db.exec("BEGIN IMMEDIATE");
              const std::string r = takeReceipt(db, cashierText);

@@ -2,12 +2,15 @@
 // moves between slabs and the field checks.
 #include "admin/forms/frmTaxSlab.h"
 
+#include "admin/SlabCover.h"
 #include "admin/SlabText.h"
 #include "admin/TaxSlabAdmin.h"
 #include "common/CodedItems.h"
 #include "common/forms/KeyFilters.h"
+#include "common/globals.h"
 #include "taxengine/ClsTaxSlab.h"
 
+#include "platform/db/Rehearsal.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/BusyGuard.h"
@@ -209,26 +212,48 @@ int frmTaxSlab::saveSlab(bool silent)
     slab.strNew_Old = cboVchType->currentText().left(1);
 
     const bool isNew = isNewSlab();
+    // Tells why the writer stored nothing; false when it stored the slab.
+    const auto refused = [](TaxSlabAdmin::Outcome outcome, const QString &refusal) {
+        switch (outcome) {
+        case TaxSlabAdmin::Outcome::Refused:
+            ui::information(refusal);
+            return true;
+        case TaxSlabAdmin::Outcome::NotAllowed:
+            ui::information(TaxSlabAdmin::refusalText());
+            return true;
+        case TaxSlabAdmin::Outcome::Stale:
+            ui::information(TaxSlabAdmin::staleText());
+            return true;
+        case TaxSlabAdmin::Outcome::Failed:
+            ui::information(
+                QStringLiteral("Can't Save...!!! Some error occured during the save process...!!!"));
+            return true;
+        case TaxSlabAdmin::Outcome::Done:
+            break;
+        }
+        return false;
+    };
     QString refusal;
+    // A stored slab whose change leaves classes in use priced by no slab
+    // from a day (its validity cut, a class dropped) is stored only once
+    // the administrator agrees, asked after whatever the writer would refuse.
+    if (!isNew) {
+        if (const QString unpriced = SlabCover::unpricedNote(slab.strVchType, slab.intSlab_Code, slab);
+            !unpriced.isEmpty()) {
+            QStringList image = m_loadedImage;
+            if (refused(db::rehearse(
+                            gCnn, [&] { return TaxSlabAdmin::updateSlab(taxSlab(), slab, image, &refusal); }),
+                        refusal))
+                return 0;
+            if (!ui::askYesNo(unpriced + QStringLiteral("\n\nSave the slab all the same?"), false))
+                return 0;
+        }
+    }
     const TaxSlabAdmin::Outcome outcome =
         isNew ? TaxSlabAdmin::insertSlab(taxSlab(), slab, &refusal)
               : TaxSlabAdmin::updateSlab(taxSlab(), slab, m_loadedImage, &refusal);
-    switch (outcome) {
-    case TaxSlabAdmin::Outcome::Refused:
-        ui::information(refusal);
+    if (refused(outcome, refusal))
         return 0;
-    case TaxSlabAdmin::Outcome::NotAllowed:
-        ui::information(TaxSlabAdmin::refusalText());
-        return 0;
-    case TaxSlabAdmin::Outcome::Stale:
-        ui::information(TaxSlabAdmin::staleText());
-        return 0;
-    case TaxSlabAdmin::Outcome::Failed:
-        ui::information(QStringLiteral("Can't Save...!!! Some error occured during the save process...!!!"));
-        return 0;
-    case TaxSlabAdmin::Outcome::Done:
-        break;
-    }
     takeSlabSnapshot();
     if (!isNew) {
         ui::information(refusal.isEmpty()
@@ -253,7 +278,10 @@ void frmTaxSlab::deleteSlabClicked()
 {
     if (!isNewSlab()) {
         ui::BusyGuard busy(this);
-        if (ui::askYesNo(QStringLiteral("Are you sure to Delete this Tax Slab...!!! "))) {
+        // The classes in use the slab alone prices from a day are named in the question.
+        const QString unpriced = SlabCover::unpricedNote(categoryCode(), slabCode(), std::nullopt);
+        if (ui::askYesNo(QStringLiteral("Are you sure to Delete this Tax Slab...!!! ") +
+                         (unpriced.isEmpty() ? QString() : QStringLiteral("\n\n") + unpriced))) {
             switch (TaxSlabAdmin::deleteSlab(taxSlab(), categoryCode(), slabCode(), m_loadedImage)) {
             case TaxSlabAdmin::Outcome::NotAllowed:
                 ui::information(TaxSlabAdmin::refusalText());

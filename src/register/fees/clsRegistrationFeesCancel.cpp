@@ -13,6 +13,7 @@
 #include "register/postreg/OlderEntries.h"
 #include "register/postreg/TaxStartsAfresh.h"
 #include "register/queue/ApprovalQueue.h"
+#include "register/vehicle/TaxModeChanges.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
@@ -319,6 +320,10 @@ QString clsRegistrationFees::usedRefusal(const QString &rcptNo, bool *focusNumbe
     // A tax receipt that a conversion or an alteration judged the vehicle's
     // arrears on, as its approval started the tax afresh.
     if (const QString relied = TaxStartsAfresh::reliedOnRefusal(rcptNo); !relied.isEmpty())
+        return relied;
+    // A tax receipt a correction of its vehicle's modes, entered after it,
+    // relied on: its days would be asked by no counter.
+    if (const QString relied = TaxModeChanges::reliedOnRefusal(rcptNo); !relied.isEmpty())
         return relied;
     if (const QString used = lineUseRefusal(rcptNo); !used.isEmpty())
         return used;

@@ -114,8 +114,9 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
                     QStringLiteral(
                         "INSERT INTO VEH_CONV (STATE_CD, RTO_CD, OLD_REGN_NO, NEW_REGN_NO, "
                         "OLD_REGN_TYPE, OLD_VH_CLASS, OLD_VCH_CATG, OLD_FIT_DT, DEAL_CD, "
-                        "OP_DT, RCPT_NO, OLD_TAX_OPT, ENTRY_SEQ) SELECT STATE_CD, RTO_CD, REGN_NO, ?, "
-                        "REGN_TYPE, VH_CLASS, VCH_CATG, FIT_DT, ?, ?, ?, TAX_OPT, ? FROM OWNER "
+                        "OP_DT, RCPT_NO, OLD_TAX_OPT, ENTRY_SEQ, OLD_ATAX_OPT) SELECT STATE_CD, RTO_CD, "
+                        "REGN_NO, ?, REGN_TYPE, VH_CLASS, VCH_CATG, FIT_DT, ?, ?, ?, TAX_OPT, ?, ATAX_OPT "
+                        "FROM OWNER "
                         "WHERE REGN_NO = ?"),
                     {strRegNo, clerk, dateValue(strOpDt), strRecpNo, EntryOrder::next(), strRegNo}) < 1)
                 return ServiceWriter::notRegistered(strRegNo);

@@ -5,6 +5,7 @@
 #include "register/clsRegistration.h"
 #include "register/fees/FitnessFees.h"
 #include "register/vehicle/FirstTaxDayCorrection.h"
+#include "register/vehicle/TaxModeChanges.h"
 
 #include "common/FeeUse.h"
 #include "common/Main.h"
@@ -420,9 +421,14 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             if (!correction || changed(QStringLiteral("OWNER"), QStringLiteral("ARTOOTH")))
                 row.add(QStringLiteral("ARTOOTH"), d.strRtoOth);
             // A correction of the other records only leaves the owner's row as it is.
+            const TaxModeChanges::Modes modesBefore = TaxModeChanges::modesOf(regnNo);
             if (!row.columns().isEmpty() && row.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"),
                                                        {regnNo}, MasterTables::requireRowCodes) < 1)
                 return QStringLiteral("Error: The vehicle %1 is not in the register.").arg(regnNo.trimmed());
+            // A correction of its modes is kept in the order of entry: the
+            // payments it relied on are not cancelled while it stands.
+            if (correction)
+                TaxModeChanges::record(regnNo, modesBefore, opDt);
         }
 
         // The validity the save leaves is the one rule's for the class,

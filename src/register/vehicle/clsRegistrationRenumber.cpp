@@ -89,6 +89,7 @@ constexpr NumberColumn kFirstPass[] = {
     {"AXLE_HIST", "REGN_NO"},
     {"RETROFITTING_DTL_HIST", "REGN_NO"},
     {"VEH_ALTER_HIST", "REGN_NO"},
+    {"TAX_OPT_CHANGE", "REGN_NO"},
     {"GOODS_PMTFEE", "VEH_NO"},
     {"CHALLAN", "VEH_NO"},
     {"VEH_CMPND_FEE", "VEH_NO"},

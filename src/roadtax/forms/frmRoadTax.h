@@ -4,6 +4,7 @@
 #include "register/clsRegistration.h"
 #include "roadtax/RoadTaxAssessment.h"
 #include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxLedgerSql.h"
 
 #include "platform/ui/Form.h"
 
@@ -341,8 +342,14 @@ private:
     // screen as it was; true when refused.
     bool refuseChangedTax();
     bool gatherInstruments(QStringList &drafts);
-    // The waiting vehicles whose dues are no longer what they wait with.
-    QStringList changedWaitingVehicles();
+    // What the screen saw of the vehicle it shows, handed to the collection:
+    // its tax state and the request its tax was assessed by (none for a balance).
+    tax::ledger::Seen shownAs() const;
+    // The collection of the vehicle on the screen, its payment aside.
+    roadtax::CollectionRequest ownRequest() const;
+    // Whether the vehicle on the screen is no longer as it was looked up:
+    // its tax state changed, or the rules in force no longer ask what it shows.
+    bool shownIsStale();
     // After a collection refused because the vehicle's tax changed since it
     // was looked up: the screen keeps every value, and the vehicle's number
     // is looked up again when its box is left.
@@ -403,7 +410,8 @@ private:
     };
     QList<Waiting> m_pending;
     roadtax::Assessment m_assessment;
-    // The reason the last assessment found no road tax, told at the look-up.
+    // The reason the last assessment found no road tax, or the days it
+    // could not charge because no rule prices them, told at the look-up.
     QString m_noTaxReason;
     // The lists of the particulars the last assessment's class is judged
     // by and that hold no choice.

@@ -154,6 +154,10 @@ void frmRoadTax::cboTaxMode_Click()
         applySaleAmountTax();
     m_noTaxReason =
         m_assessment.rows[0].amount > 0 || !request.roadTax ? QString() : whyNoRoadTax(parameters, *from);
+    // Days no rule prices are named, and not collected.
+    if (m_noTaxReason.isEmpty())
+        m_noTaxReason =
+            roadtax::unpricedNote(m_assessment, mstrRegnNo, vehicleClass(), cboVchClass->currentText());
     // The lists of the particulars the class is judged by that hold no
     // choice: the look-up opens them for the cashier.
     m_unsaidLists.clear();

@@ -68,8 +68,11 @@ void frmRoadTax::btnSave_Click()
             return;
         }
         // Nothing is booked: a vehicle whose exemption takes off its whole
-        // tax is told why.
-        ui::information(mblnVehicleFound && m_assessment.exempted()
+        // tax, or whose days no rule prices, is told why.
+        const QString unpriced =
+            roadtax::unpricedNote(m_assessment, mstrRegnNo, vehicleClass(), cboVchClass->currentText());
+        ui::information(!unpriced.isEmpty() ? unpriced
+                        : mblnVehicleFound && m_assessment.exempted()
                             ? QStringLiteral("Nothing is due from Registration No ") + mstrRegnNo.trimmed() +
                                   QStringLiteral(": its exemption takes off the whole tax from ") +
                                   txtDateFm->text() + QStringLiteral(" to ") + txtDateTo->text() +
@@ -112,8 +115,13 @@ void frmRoadTax::btnSave_Click()
         const QString first = txtReceiptNo->isVisible()
                                   ? QStringLiteral("For Chassis No : ") + txtChassisNo->text()
                                   : QStringLiteral("For Registration No : ") + mstrRegnNo;
+        // Days no rule prices are named again: the receipt pays none of them.
+        const QString unpriced =
+            roadtax::unpricedNote(m_assessment, mstrRegnNo, vehicleClass(), cboVchClass->currentText());
         if (!ui::askYesNo(first + QStringLiteral("\r\n\r\nTotal Road Tax is to be paid = Rs.") +
-                              txtNetTotal->text().trimmed() + QStringLiteral("\r\n\r\nDo you want to save?"),
+                              txtNetTotal->text().trimmed() +
+                              (unpriced.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + unpriced) +
+                              QStringLiteral("\r\n\r\nDo you want to save?"),
                           false))
             return;
     }
@@ -194,13 +202,7 @@ bool frmRoadTax::prepareCollection(Collection &c)
     const bool instruments = c.kind != QLatin1String("C") && c.kind != QLatin1String("O");
     c.remaining = instruments ? rt::val(txtDraftRemainingAmt->text()) : 0;
 
-    roadtax::CollectionRequest request;
-    request.regNo = mstrRegnNo;
-    request.mode = m_assessment.balance ? QStringLiteral("B") : modeLetter();
-    request.assessment = m_assessment;
-    request.serviceFee = rt::val(txtServiceFee->text());
-    request.excessSetOff = mblnExcessAdjusted;
-    request.otherCriteria = otherCriteriaText();
+    roadtax::CollectionRequest request = ownRequest();
     // Paid at another office, the tax takes no cash here: the cash due is
     // the fees this counter takes, booked on their own receipt. Taken in
     // cash for want of an instrument's amount, the whole amount is cash.
@@ -228,26 +230,20 @@ frmRoadTax::Stored frmRoadTax::storeCollection(const Collection &c)
         for (const tax::CollectionLine &line : vehicle)
             lines << tax::formatCollectionLine(line);
     // The particulars and the collection are stored together or not at all.
-    // The waiting vehicles are checked inside the same transaction: their
-    // dues must still be what they wait with.
+    // The collection's writer judges every vehicle's dues, waiting or on the
+    // screen, by the rules in force inside the same transaction.
     db::Transaction transaction(gCnn);
-    if (const QStringList changed = changedWaitingVehicles(); !changed.isEmpty()) {
-        stored.refusal = QStringLiteral("The dues of Registration No '") +
-                         changed.join(QStringLiteral("', '")) +
-                         QStringLiteral("' have changed since it was kept for this instrument. Remove it "
-                                        "from the Utilize Amount Tab and enter it again.");
-        return stored;
-    }
     if (c.onScreen && !saveParticulars()) {
         stored.refusal = QStringLiteral("The particulars of Registration No '") + mstrRegnNo.trimmed() +
                          QStringLiteral("' could not be saved.");
         return stored;
     }
     QString rcptDt = rt::formatDate(Main::serverDate());
-    // The vehicle on the screen is saved only while its tax is what its look-up read.
-    QHash<QString, QString> shown;
+    // The vehicle on the screen is saved only while its tax is what its
+    // look-up read, and its lines what the rules in force ask of it now.
+    QHash<QString, tax::ledger::Seen> shown;
     if (c.onScreen)
-        shown.insert(mstrRegnNo.trimmed(), m_taxState);
+        shown.insert(mstrRegnNo.trimmed(), shownAs());
     const QString result = mclsTaxSlab.UpdateRoadTax(lines, rcptDt, gstrUserId, c.kind, c.drafts,
                                                      c.otherOffice, pendingVehicles(), shown);
     if (result.startsWith(QLatin1String("Error"))) {
@@ -276,13 +272,44 @@ void frmRoadTax::tellRefused(const Stored &stored)
         lookUpAgain();
 }
 
+tax::ledger::Seen frmRoadTax::shownAs() const
+{
+    return {m_taxState,
+            m_request && !m_assessment.balance ? roadtax::formatAssessmentRequest(*m_request) : QString()};
+}
+
+bool frmRoadTax::shownIsStale()
+{
+    if (mstrRegnNo.trimmed().isEmpty() || m_taxState.isEmpty())
+        return false;
+    if (tax::ledger::taxState(mstrRegnNo) != m_taxState)
+        return true;
+    // The rules in force no longer ask what the screen shows.
+    if (!m_assessment.balance && !m_request)
+        return false;
+    const QList<tax::CollectionLine> own = roadtax::collectionLines(ownRequest());
+    return !own.isEmpty() &&
+           !tax::ledger::duesRefusal(own, shownAs().pricedBy, paymentDate(), false).isEmpty();
+}
+
+roadtax::CollectionRequest frmRoadTax::ownRequest() const
+{
+    roadtax::CollectionRequest request;
+    request.regNo = mstrRegnNo;
+    request.mode = m_assessment.balance ? QStringLiteral("B") : modeLetter();
+    request.assessment = m_assessment;
+    request.serviceFee = rt::val(txtServiceFee->text());
+    request.excessSetOff = mblnExcessAdjusted;
+    request.otherCriteria = otherCriteriaText();
+    return request;
+}
+
 void frmRoadTax::lookUpAgain()
 {
     // A vehicle waiting in the buffer is taken out by the cashier; the one on
     // the screen, when its tax changed, is named by its boxes still but no
     // longer loaded: leaving its box, or the next press of Save, looks it up.
-    if (isHidden() || mstrRegnNo.trimmed().isEmpty() || m_taxState.isEmpty() ||
-        tax::ledger::taxState(mstrRegnNo) == m_taxState)
+    if (isHidden() || !shownIsStale())
         return;
     m_numberInHand.clear();
     keyCleared(m_vehicleKeys);
@@ -290,23 +317,6 @@ void frmRoadTax::lookUpAgain()
     QLineEdit *key = receiptEntry() ? txtReceiptNo : txtRegNo;
     if (key->isVisible() && key->isEnabled())
         key->setFocus();
-}
-
-QStringList frmRoadTax::changedWaitingVehicles()
-{
-    QStringList changed;
-    const QDate today = Main::serverDate();
-    for (const Waiting &entry : m_pending) {
-        const QString regNo = roadtax::summarise(entry.lines).regNo;
-        // The register's class and sale amount decide the classes taxed on the sale amount.
-        const db::Recordset owner = Main::openRecordset(
-            QStringLiteral("SELECT VH_CLASS, SALE_AMT FROM OWNER WHERE REGN_NO = ?"), {regNo});
-        const int vhClass = owner.eof() ? 0 : owner.field(QStringLiteral("VH_CLASS")).toInt();
-        const qint64 sale = owner.eof() ? 0 : rt::cLng(owner.field(QStringLiteral("SALE_AMT")).toDouble());
-        if (!roadtax::duesUnchanged(mclsTaxSlab, entry.lines, entry.assessment, today, vhClass, sale))
-            changed << regNo;
-    }
-    return changed;
 }
 
 std::pair<int, int> frmRoadTax::unsaidChoices() const

@@ -636,6 +636,15 @@ bool frmADM_Main::load()
         ui::information(QStringLiteral("The office database cannot be used: ") + error.description());
         return false;
     }
+    // Days an earlier release freed and left unasked are priced now, as the
+    // upgrade (which runs without the tax engine) could not price them; a
+    // failure leaves them for the next start and the office open.
+    try {
+        if (const QString told = Shell::priceFreedDaysLeft(); !told.isEmpty())
+            ui::information(told);
+    } catch (const db::DbError &error) {
+        Main::logError(QStringLiteral("Freed days"), error.description());
+    }
     showOfficeNotes();
     try {
         if (!checkClientDate())

@@ -1,0 +1,326 @@
+// The days an exemption's clearance frees before an approval that started
+// the tax afresh are priced as the vehicle was taxed before it, in the mode
+// it had then, and days that cannot be priced are refused at the clearance,
+// naming what is missing and the screen that records it.
+//
+// The car of these tests: registered in another state on 01-Jan-2024, a
+// MOTOR CAR (class 7) on yearly tax (1200 a year; the office's slab of
+// cars, which no longer names the jeep), entered from its papers at
+// "Backlog" with its road tax cleared there up to 31-Mar-2026 (its tax
+// stands on its NOC: no receipt of this office), exempted from 01-Apr-2026
+// with no end, altered on 18-Dec-2026 into a JEEP (class 12), which is
+// taxed only life-time (13 % of the sale amount), then its exemption
+// cleared to 30-Apr-2026. By hand the freed days 01-May..17-Dec-2026 are
+// 231 of the year's 365: 1200 less the share of the 134 days outside them,
+// ceil(1200 x 134 / 365) = 441, is 759; late past 31-May, eight months'
+// count at 3 % is 24 %: 182.16, so 182; 941 in all (not the jeep's
+// life-time 39,000 and its fine 9,360).
+#include "BacklogVehicles.h"
+#include "CorrectionScreen.h"
+#include "CounterWriters.h"
+#include "DemoOfficeFixture.h"
+#include "RegisterRecords.h"
+#include "TestDatabase.h"
+#include "common/Main.h"
+#include "common/OfficeSchema.h"
+#include "common/globals.h"
+#include "fitness/clsFitness.h"
+#include "regentry/forms/frmOwnDet.h"
+#include "register/clsRegistration.h"
+#include "register/queue/ApprovalQueue.h"
+#include "register/vehicle/TaxPaidUpTo.h"
+#include "register/vehicle/clsCheck.h"
+#include "roadtax/forms/frmRdTaxExemption.h"
+#include "roadtax/forms/frmRoadTax.h"
+#include "roadtax/forms/frmTaxClearence.h"
+#include "sqltexts.h"
+#include "taxengine/ClsTaxSlab.h"
+
+#include "platform/report/Output.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+
+namespace {
+
+const QDate kAltered{2026, 12, 18};
+
+class FreedDaysModeTest : public DemoOfficeTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoOfficeTest::SetUp();
+        TestDatabase::actAsTaxOfficer(QStringLiteral("ADMIN"));
+        capture.emplace(printouts.path());
+        // The office's slab of yearly tax names the car alone: a jeep is
+        // taxed only life-time.
+        database->exec("UPDATE TAX_SLAB SET TAX_ON_VCH = ',7,' WHERE VCH_TYPE = ' 2' AND SLAB_CODE = 7");
+    }
+    void TearDown() override
+    {
+        capture.reset();
+        gblnTaxCounterOpen = false;
+        DemoOfficeTest::TearDown();
+    }
+    static void on(const QDate &day)
+    {
+        rt::Clock::setFixed(QDateTime(day, QTime(12, 0)));
+        TestDatabase::openCounters(QStringLiteral("CASHIER"));
+        gblnTaxCounterOpen = true;
+    }
+
+    // The car entered from its papers at "Backlog" and approved: its sale
+    // amount as typed ("0" for none).
+    static void backlogCar(const QString &v, const QString &saleAmount)
+    {
+        on(QDate(2026, 2, 1));
+        BacklogVehicle car;
+        car.number = v;
+        car.saleAmount = saleAmount;
+        car.paidUpTo = QDate(2026, 3, 31);
+        car.came = QDate(2026, 1, 15);
+        ASSERT_NO_FATAL_FAILURE(enterFromTheBacklog(car));
+        ASSERT_EQ(TaxPaidUpTo::of(v), QDate(2026, 3, 31));
+    }
+
+    // Exempted by the officer from 01-Apr-2026 with no end, on 15-Apr-2026.
+    static void exempted(const QString &v)
+    {
+        on(QDate(2026, 4, 15));
+        TestDatabase::grant(QStringLiteral("OFFICER"), QStringLiteral("mnuTaxExem"));
+        gstrUserId = QStringLiteral("OFFICER");
+        QString refusal;
+        ASSERT_EQ(ClsTaxSlab().insertTaxExemp(v, "01-Apr-2026", "", "COMMISSIONER", "P1", "10-Apr-2026",
+                                              "FLOOD", "OFFICER", "", &refusal),
+                  1)
+            << refusal.toStdString();
+    }
+
+    // Its alteration into a JEEP on 18-Dec-2026: the fee taken, the clerk's
+    // entry and the officer's approval. Answers the fee receipt.
+    QString alteredIntoAJeep(const QString &v)
+    {
+        on(kAltered);
+        const QString day = rt::formatDate(kAltered);
+        const QString receipt = payFees(v, {{55, 500}}, QStringLiteral("CASHIER"), day);
+        QStringList particulars(22, QString());
+        particulars[15] = QStringLiteral("12");
+        particulars[18] = QStringLiteral("LMV");
+        const auto alter = [&](bool decide) {
+            return clsFitness().UpdateAlteration(
+                receipt, v, particulars, QStringList(4, QString()), QStringList(4, QString()),
+                QStringList(10, QString()), gstrUserId, day, decide, decide ? "Y" : QString(), {}, !decide);
+        };
+        gstrUserId = QStringLiteral("CLERK");
+        EXPECT_EQ(alter(false), "success");
+        gstrUserId = QStringLiteral("OFFICER");
+        ApprovalQueue::noteShownCase(receipt, 55);
+        const QString approved = alter(true);
+        EXPECT_TRUE(approved.startsWith(QLatin1String("VerifySuccess"))) << approved.toStdString();
+        return receipt;
+    }
+
+    // The officer's "Tax Exemption Clearance" of the car's exemption to
+    // 30-Apr-2026, typed and saved on the screen given: what the screen told.
+    static QString clearedOn(frmTaxClearence &screen, const QString &v, ui::ScriptedMessages &messages)
+    {
+        gstrUserId = QStringLiteral("OFFICER");
+        TestDatabase::grant(gstrUserId, QStringLiteral("mnuTaxClearance"));
+        if (screen.txtExempTo->text().isEmpty()) {
+            screen.show();
+            QApplication::setActiveWindow(&screen);
+            screen.txtRegNoPrefix->setText(v.left(6));
+            // Entering the number box opens the clearance, as a click does.
+            QTest::mouseClick(screen.txtRegNo, Qt::LeftButton);
+            screen.txtRegNo->setText(v.right(4));
+            screen.validateControl(screen.txtRegNo);
+            screen.txtExempTo->setText(QStringLiteral("30-Apr-2026"));
+            screen.txtPermDate1->setText(rt::formatDate(Main::serverDate()));
+            screen.txtClearedBy->setText(QStringLiteral("RTO"));
+        }
+        messages.clear();
+        screen.cmdSave->click();
+        return messages.lastText();
+    }
+
+    // The car looked up at "Road Tax - Collection": the mode it asks in and
+    // the road tax row's total; saved in cash when save is set.
+    static std::pair<QString, double> atTheCounter(const QString &v, bool save)
+    {
+        ui::ScriptedMessages messages;
+        for (int i = 0; i < 6; ++i)
+            messages.answer(ui::Answer::Yes);
+        gstrUserId = QStringLiteral("CASHIER");
+        frmRoadTax counter(nullptr, false);
+        counter.show();
+        counter.cboMainLabel->setCurrentIndex(0);
+        counter.txtRegNoPrefix->setText(v.left(6));
+        counter.txtRegNo->setText(v.right(4));
+        if (!counter.validateControl(counter.txtRegNo))
+            return {messages.lastText(), 0};
+        const std::pair<QString, double> asked{counter.cboTaxMode->currentText(),
+                                               counter.assessment().rows[0].total()};
+        if (save && counter.btnSave->isEnabled())
+            counter.btnSave_Click();
+        return asked;
+    }
+
+    QTemporaryDir printouts;
+    std::optional<report::OutputCapture> capture;
+};
+
+const QString kFreed = QStringLiteral(
+    "The alteration approved on 18-Dec-2026 (receipt %1) read the days from 01-May-2026 to 17-Dec-2026 "
+    "exempted: their road tax");
+
+// The car with its sale amount: the alteration left it on life-time tax,
+// and its history keeps the yearly mode it had; the freed days are owed at
+// the yearly rate, told to the officer, asked at the counter before any
+// other period and collected, and every judge reads the car owing until then.
+TEST_F(FreedDaysModeTest, TheFreedDaysArePricedInTheModeTheVehicleHadBeforeTheAlteration)
+{
+    const QString v = QStringLiteral("KA01HF5601");
+    ASSERT_NO_FATAL_FAILURE(backlogCar(v, QStringLiteral("300000")));
+    ASSERT_NO_FATAL_FAILURE(exempted(v));
+    const QString receipt = alteredIntoAJeep(v);
+    EXPECT_EQ(database->scalar("SELECT TAX_OPT FROM OWNER WHERE REGN_NO = ?", {v}).toString(), "L");
+    EXPECT_EQ(database->scalar("SELECT TAX_OPT FROM VEH_ALTER_HIST WHERE RCPT_NO = ?", {receipt}).toString(),
+              "Y");
+
+    ui::ScriptedMessages messages;
+    frmTaxClearence screen;
+    EXPECT_EQ(clearedOn(screen, v, messages),
+              QStringLiteral("Tax exemption is cleared\n") + kFreed.arg(receipt) +
+                  QStringLiteral(
+                      " is owed now, Rs. 759 and its fine Rs. 182.\nThe road tax counter (Tax > \"Road Tax - "
+                      "Collection\") asks it as an open balance, before any other period, with its fine "
+                      "reckoned to the day it is collected; until it is collected, the vehicle's tax is not "
+                      "clear."));
+    EXPECT_FALSE(clsCheck().chkTaxClear(v, Main::getServerDate()));
+    EXPECT_EQ(atTheCounter(v, true), std::make_pair(QStringLiteral("Balance/Diff. Tax"), 941.0));
+    EXPECT_EQ(database
+                  ->scalar("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE R_REG_NO = ? AND TAX_FROM = ?",
+                           {v, QDate(2026, 5, 1)})
+                  .toLongLong(),
+              941);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {v}), 0);
+}
+
+// The same car with no sale amount: the jeep's slabs and the car's judge
+// its tax by it, so the days cannot be priced. The clearance is refused
+// naming the sale amount and the screen that records it, nothing saved and
+// what was typed kept; the sale amount recorded there, the same Save takes
+// the clearance, and the counter asks the 941.
+TEST_F(FreedDaysModeTest, FreedDaysWithoutASaleAmountAreRefusedUntilItIsRecorded)
+{
+    const QString v = QStringLiteral("KA01HF5602");
+    ASSERT_NO_FATAL_FAILURE(backlogCar(v, QStringLiteral("0")));
+    ASSERT_NO_FATAL_FAILURE(exempted(v));
+    const QString receipt = alteredIntoAJeep(v);
+
+    ui::ScriptedMessages messages;
+    frmTaxClearence screen;
+    EXPECT_EQ(
+        clearedOn(screen, v, messages),
+        QStringLiteral("The exemption of vehicle KA01HF5602 from 01-Apr-2026 cannot end on 30-Apr-2026: "
+                       "the days it frees would be owed and asked by no counter.\n") +
+            kFreed.arg(receipt) +
+            QStringLiteral(" cannot be priced: the vehicle's sale amount, by which the slabs of its "
+                           "class judge its tax, is not recorded; record it at Registration > "
+                           "Administration > \"Change Registration Data\" (Sale Amount).\nNothing was "
+                           "saved; once those days can be priced, clear the exemption again."));
+    EXPECT_TRUE(database->scalar("SELECT CLEAR_DT FROM TAX_EXEM WHERE REGN_NO = ?", {v}).isNull());
+    EXPECT_EQ(screen.txtExempTo->text(), "30-Apr-2026");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ?", {v}), 0);
+
+    // The road named: the sale amount recorded at "Change Registration Data".
+    const QString told = correctedAtTheScreen(v, [](frmOwnDet &owner) {
+        owner.box(QStringLiteral("txtSaleAmt"))->setText(QStringLiteral("300000"));
+    });
+    ASSERT_EQ(database->scalar("SELECT SALE_AMT FROM OWNER WHERE REGN_NO = ?", {v}).toLongLong(), 300000)
+        << told.toStdString();
+    // The same screen, its values as typed, saves again: taken.
+    EXPECT_TRUE(clearedOn(screen, v, messages)
+                    .startsWith(QStringLiteral("Tax exemption is cleared\n") + kFreed.arg(receipt) +
+                                QStringLiteral(" is owed now, Rs. 759 and its fine Rs. 182.")))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(atTheCounter(v, false), std::make_pair(QStringLiteral("Balance/Diff. Tax"), 941.0));
+}
+
+// No slab prices the car's yearly tax any more (the office ended its slab on
+// 31-Mar-2026): the clearance is refused naming the slab editor, which
+// records one; the slab in force again, the same Save takes the clearance.
+TEST_F(FreedDaysModeTest, FreedDaysNoSlabPricesAreRefusedNamingTheSlabEditor)
+{
+    const QString v = QStringLiteral("KA01HF5604");
+    ASSERT_NO_FATAL_FAILURE(backlogCar(v, QStringLiteral("300000")));
+    ASSERT_NO_FATAL_FAILURE(exempted(v));
+    const QString receipt = alteredIntoAJeep(v);
+    database->exec("UPDATE TAX_SLAB SET DATE_TO = '2026-03-31' WHERE VCH_TYPE = ' 2' AND SLAB_CODE = 7");
+    ui::ScriptedMessages messages;
+    frmTaxClearence screen;
+    EXPECT_TRUE(
+        clearedOn(screen, v, messages)
+            .contains(kFreed.arg(receipt) +
+                      QStringLiteral(" cannot be priced: no tax slab of its class 7 prices its road tax "
+                                     "in the mode \"Yearly\" on 01-May-2026; record one at Settings > "
+                                     "Masters > \"Tax Slab\".")))
+        << messages.texts().join('|').toStdString();
+    EXPECT_TRUE(database->scalar("SELECT CLEAR_DT FROM TAX_EXEM WHERE REGN_NO = ?", {v}).isNull());
+    database->exec("UPDATE TAX_SLAB SET DATE_TO = '2050-03-31' WHERE VCH_TYPE = ' 2' AND SLAB_CODE = 7");
+    EXPECT_TRUE(clearedOn(screen, v, messages).startsWith(QStringLiteral("Tax exemption is cleared\n")))
+        << messages.texts().join('|').toStdString();
+}
+
+// Once the freed days are paid, the jeep on life-time tax may still be
+// exempted for days before its tax started afresh, as the refusal of a
+// later end says: "Tax Exemption" takes the vehicle, refuses an end past
+// 17-Dec-2026 naming it with what was typed kept, and takes that end.
+TEST_F(FreedDaysModeTest, TheExemptionOfDaysBeforeTheLifeTimeTaxIsTakenAfterTheFreedDaysArePaid)
+{
+    const QString v = QStringLiteral("KA01HF5603");
+    ASSERT_NO_FATAL_FAILURE(backlogCar(v, QStringLiteral("300000")));
+    ASSERT_NO_FATAL_FAILURE(exempted(v));
+    alteredIntoAJeep(v);
+    {
+        ui::ScriptedMessages messages;
+        frmTaxClearence clearance;
+        EXPECT_TRUE(clearedOn(clearance, v, messages).startsWith(QStringLiteral("Tax exemption is cleared")));
+    }
+    EXPECT_EQ(atTheCounter(v, true).second, 941.0);
+    ASSERT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {v}), 0);
+
+    TestDatabase::grant(QStringLiteral("OFFICER"), QStringLiteral("mnuTaxExem"));
+    gstrUserId = QStringLiteral("OFFICER");
+    ui::ScriptedMessages messages;
+    frmRdTaxExemption screen;
+    screen.show();
+    screen.txtRegNoPrefix->setText(v.left(6));
+    screen.txtRegNo->setText(v.right(4));
+    EXPECT_TRUE(screen.validateControl(screen.txtRegNo));
+    ASSERT_TRUE(screen.cmdSave->isEnabled()) << messages.texts().join('|').toStdString();
+    screen.txtDateFm->setText(QStringLiteral("01-May-2026"));
+    screen.txtDateTo->setText(QStringLiteral("31-Dec-2026"));
+    screen.txtAutho->setText(QStringLiteral("COMMISSIONER"));
+    screen.txtPerDate->setText(QStringLiteral("18-Dec-2026"));
+    screen.cmdSave->click();
+    EXPECT_TRUE(messages.lastText().contains(QStringLiteral("an exemption ending by 17-Dec-2026")))
+        << messages.texts().join('|').toStdString();
+    EXPECT_EQ(screen.txtDateTo->text(), "31-Dec-2026");
+    EXPECT_EQ(screen.txtRegNo->text(), v.right(4));
+    screen.txtDateTo->setText(QStringLiteral("17-Dec-2026"));
+    screen.cmdSave->click();
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Tax exempted for vehicle No. '%1'").arg(v));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = ? AND EXEM_TO = '2026-12-17'", {v}), 1);
+}
+
+} // namespace
