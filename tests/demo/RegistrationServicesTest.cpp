@@ -663,19 +663,23 @@ TEST_F(RegistrationServices, EachServiceIsEnteredByTheClerkAndApprovedByTheOffic
     logOff();
 
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    // The change of address was entered for the owner, LATHA NAIK: she moves,
+    // then sells (approved after the sale, it would go back to the clerk).
+    approve(QStringLiteral("E4402"));
+    EXPECT_EQ(value("SELECT O_NAME || ', ' || ADD1 || ', ' || CITY || ', ' || PINCODE FROM OWNER "
+                    "WHERE REGN_NO = 'KA01AB4401'")
+                  .toString(),
+              "LATHA NAIK, 14 LAKE ROAD, MYSURU, 570001");
+    EXPECT_EQ(value("SELECT O_NAME || ', ' || ADD1 FROM ADD_HIST WHERE REGN_NO = 'KA01AB4401'").toString(),
+              "LATHA NAIK, 5 TEMPLE ROAD");
     approve(QStringLiteral("E4401"));
     EXPECT_EQ(value("SELECT O_NAME || ', ' || ADD1 || ', ' || CITY || ', ' || OWNER_SR FROM OWNER "
                     "WHERE REGN_NO = 'KA01AB4401'")
                   .toString(),
               "MOHAN RAO, 3 PARK ROAD, BENGALURU, 2");
-    EXPECT_EQ(value("SELECT O_NAME FROM P_OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "LATHA NAIK");
-    approve(QStringLiteral("E4402"));
-    EXPECT_EQ(value("SELECT O_NAME || ', ' || ADD1 || ', ' || CITY || ', ' || PINCODE FROM OWNER "
-                    "WHERE REGN_NO = 'KA01AB4401'")
+    EXPECT_EQ(value("SELECT O_NAME || ', ' || ADD1 || ', ' || CITY FROM P_OWNER WHERE REGN_NO = 'KA01AB4401'")
                   .toString(),
-              "MOHAN RAO, 14 LAKE ROAD, MYSURU, 570001");
-    EXPECT_EQ(value("SELECT ADD1 || ', ' || CITY FROM ADD_HIST WHERE REGN_NO = 'KA01AB4401'").toString(),
-              "3 PARK ROAD, BENGALURU");
+              "LATHA NAIK, 14 LAKE ROAD, MYSURU");
     approve(QStringLiteral("E4403"));
     EXPECT_EQ(value("SELECT HP_TYPE || ', ' || FNCR_NM || ', ' || FN_AD1 || ', ' || FN_AD2 || ', ' || FN_AD3 "
                     "|| ', ' || H_FRDT FROM HYPTH WHERE H_REG_NO = 'KA01AB4402' AND RCPT_NO = 'E4403'")
