@@ -1349,7 +1349,9 @@ CREATE TABLE TEMP_APROVE (
     PUR_CD      INTEGER NOT NULL,
     DESP        VARCHAR(4000),
     DEAL_CD     VARCHAR(20),
-    OP_DT       DATE
+    OP_DT       DATE,
+    -- The register's values the entry was made on ("COLUMN=value" lines).
+    REGN_SEEN   VARCHAR(4000)
 );
 CREATE INDEX TEMP_APROVE_RECP ON TEMP_APROVE (RECP_NO, PUR_CD);
 

@@ -16,6 +16,7 @@
 #include "register/postreg/TaxStartsAfresh.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/queue/PendingText.h"
+#include "register/queue/RegisterSeen.h"
 #include "register/vehicle/RegisterGate.h"
 #include "register/vehicle/TaxHeads.h"
 
@@ -255,6 +256,12 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
         ApprovalQueue::requireShownEntry(strRecpNo, kAlterationPurpose, *desp,
                                          strVerifyFlag == QLatin1String("Y"));
         if (strVerifyFlag == QLatin1String("Y")) {
+            // On the register as it stands: the particulars entered on a
+            // register another case changed since go back to the clerk.
+            if (const QString refusal =
+                    RegisterSeen::approvalRefusal(strRecpNo, strRegNo, kAlterationPurpose);
+                !refusal.isEmpty())
+                return refusal;
             if (const QString refusal = unlisted(); !refusal.isEmpty())
                 return refusal;
             if (const QString refusal = converts(); !refusal.isEmpty())

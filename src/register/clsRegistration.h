@@ -122,6 +122,10 @@ public:
         // "TRAILER" for their rows) the confirmed correction changed; the
         // correction writes these and nothing else.
         QStringList strChangedColumns;
+        // "Owner Admin": the register's row as the screen showed it when it
+        // looked the vehicle up (RegisterSeen::take of its shownColumns): the
+        // correction acts on that record only.
+        QString strShownRegister;
 
         // Every particulars list the save reads, at its length and empty: a
         // new owner with no retrofitting, no earlier history and no cover.

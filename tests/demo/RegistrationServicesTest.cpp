@@ -126,21 +126,6 @@ protected:
         pick(s, "cboTransaction", "Transfer of Ownership");
         transferFields(s);
     }
-    // The same with the transaction already chosen.
-    static void transferFields(QWidget *s)
-    {
-        openTab(s, QStringLiteral("Transfer of Ownership"));
-        pick(s, "cboTransfer(0)", "INDIVIDUAL");
-        typeAll(s, {{"txtTransfer(0)", "ASHOK HEGDE"},
-                    {"txtTransfer(1)", "V HEGDE"},
-                    {"txtTransfer(2)", "7 HILL ROAD"},
-                    {"txtTransfer(4)", "BENGALURU"},
-                    {"txtTransfer(5)", "560011"},
-                    {"txtTransfer(6)", "7 HILL ROAD"},
-                    {"txtTransfer(8)", "BENGALURU"},
-                    {"txtTransfer(9)", "560011"}});
-        pick(s, "cboTransfer(1)", "SALE");
-    }
     // The cashier chooses the renewal of KA01MA<digits> at "Fee - Registered
     // Vehicles": whether the counter refused it with a message holding told.
     bool renewalRefused(const QString &digits, const QString &told)
@@ -438,20 +423,6 @@ protected:
             [&](QWidget *s) { kept = child<QComboBox>(s, "cboVhClass")->currentText(); });
         return kept;
     }
-    // Chooses the item of a list that ends with the text, as a user does.
-    static bool pickEnding(QWidget *screen, const QString &list, const QString &end)
-    {
-        auto *box = child<QComboBox>(screen, list);
-        const int at = box ? box->findText(end, Qt::MatchEndsWith) : -1;
-        EXPECT_GE(at, 0) << list.toStdString() << ": " << end.toStdString();
-        return at >= 0 && pick(box, box->itemText(at));
-    }
-    static bool pickFirst(QWidget *screen, const QString &list)
-    {
-        auto *box = child<QComboBox>(screen, list);
-        EXPECT_TRUE(box && box->count() > 0) << list.toStdString();
-        return box && box->count() > 0 && pick(box, box->itemText(0));
-    }
     // The cashier's receipt of the fee of one item of the fee counter
     // ("Fee - Registered Vehicles") for the vehicle series + digits.
     QString serviceFeePaid(const QString &series, const QString &digits, const QString &item)
@@ -692,19 +663,23 @@ TEST_F(RegistrationServices, EachServiceIsEnteredByTheClerkAndApprovedByTheOffic
     logOff();
 
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    // The change of address was entered for the owner, LATHA NAIK: she moves,
+    // then sells (approved after the sale, it would go back to the clerk).
+    approve(QStringLiteral("E4402"));
+    EXPECT_EQ(value("SELECT O_NAME || ', ' || ADD1 || ', ' || CITY || ', ' || PINCODE FROM OWNER "
+                    "WHERE REGN_NO = 'KA01AB4401'")
+                  .toString(),
+              "LATHA NAIK, 14 LAKE ROAD, MYSURU, 570001");
+    EXPECT_EQ(value("SELECT O_NAME || ', ' || ADD1 FROM ADD_HIST WHERE REGN_NO = 'KA01AB4401'").toString(),
+              "LATHA NAIK, 5 TEMPLE ROAD");
     approve(QStringLiteral("E4401"));
     EXPECT_EQ(value("SELECT O_NAME || ', ' || ADD1 || ', ' || CITY || ', ' || OWNER_SR FROM OWNER "
                     "WHERE REGN_NO = 'KA01AB4401'")
                   .toString(),
               "MOHAN RAO, 3 PARK ROAD, BENGALURU, 2");
-    EXPECT_EQ(value("SELECT O_NAME FROM P_OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "LATHA NAIK");
-    approve(QStringLiteral("E4402"));
-    EXPECT_EQ(value("SELECT O_NAME || ', ' || ADD1 || ', ' || CITY || ', ' || PINCODE FROM OWNER "
-                    "WHERE REGN_NO = 'KA01AB4401'")
+    EXPECT_EQ(value("SELECT O_NAME || ', ' || ADD1 || ', ' || CITY FROM P_OWNER WHERE REGN_NO = 'KA01AB4401'")
                   .toString(),
-              "MOHAN RAO, 14 LAKE ROAD, MYSURU, 570001");
-    EXPECT_EQ(value("SELECT ADD1 || ', ' || CITY FROM ADD_HIST WHERE REGN_NO = 'KA01AB4401'").toString(),
-              "3 PARK ROAD, BENGALURU");
+              "LATHA NAIK, 14 LAKE ROAD, MYSURU");
     approve(QStringLiteral("E4403"));
     EXPECT_EQ(value("SELECT HP_TYPE || ', ' || FNCR_NM || ', ' || FN_AD1 || ', ' || FN_AD2 || ', ' || FN_AD3 "
                     "|| ', ' || H_FRDT FROM HYPTH WHERE H_REG_NO = 'KA01AB4402' AND RCPT_NO = 'E4403'")

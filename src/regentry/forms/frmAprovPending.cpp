@@ -270,8 +270,11 @@ bool frmAprovPending::taxStands(const db::Recordset &row)
     // exemption standing today, is listed too: a registered vehicle's service
     // is paid under a receipt of its own, not the one that registered it. The
     // approval's own rule decides the few rows paid nowhere.
-    return ApprovalQueue::taxCollected(row.text(QStringLiteral("RCPT_NO")),
-                                       row.text(QStringLiteral("REGN_NO")));
+    const QString receipt = row.text(QStringLiteral("RCPT_NO"));
+    const QString regnNo = row.text(QStringLiteral("REGN_NO"));
+    return ApprovalQueue::taxCollected(
+        receipt, regnNo,
+        frmOwnDet::taxGateDay(receipt, regnNo, row.field(QStringLiteral("PUR_CD")).toInt(), true));
 }
 
 void frmAprovPending::listPending()

@@ -10,6 +10,7 @@
 #include "register/clsRegistration.h"
 #include "register/queue/BacklogText.h"
 #include "register/queue/EntryColumns.h"
+#include "register/queue/RegisterSeen.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 
 #include "platform/db/ColumnValues.h"
@@ -512,6 +513,9 @@ void ApprovalQueue::storeEntry(const QString &strRecpNo, const QString &strRegNo
     // a second save, a renewal queued when its fee was paid) keeps that row.
     const bool queued = isQueued(strRecpNo, intPurCd);
     replaceTempAprove(strRecpNo, intPurCd, strDesp, strUsrName, strOpDt);
+    // With the register's values the case is made on: its approval is taken
+    // on them as they stand then.
+    RegisterSeen::keepWithEntry(strRecpNo, intPurCd, strRegNo, strDesp);
     if (!queued)
         queueTransaction(strRecpNo, strRegNo, intPurCd);
 }
@@ -678,7 +682,7 @@ bool ApprovalQueue::taxWaived(int vhClass)
     return CodeRules::kTaxWaivedClasses.names(vhClass);
 }
 
-bool ApprovalQueue::taxCollected(const QString &strRcptNo, const QString &strRegnNo)
+bool ApprovalQueue::taxCollected(const QString &strRcptNo, const QString &strRegnNo, const QDate &day)
 {
     // The case's own vehicle, the one its receipt registered or else the one
     // of its number: its class decides its waiver, and a vehicle exempted
@@ -692,7 +696,7 @@ bool ApprovalQueue::taxCollected(const QString &strRcptNo, const QString &strReg
     // An open balance (an order's, or days an exemption's clearance freed)
     // is owed whatever the class or the option, as every judge reads it:
     // the road tax counter asks it first.
-    const QDate today = Main::serverDate();
+    const QDate today = day.isValid() ? day : Main::serverDate();
     if (TaxPaidUpTo::openBalance(strRegnNo, today) ||
         (!owner.eof() && TaxPaidUpTo::openBalance(owner.text(QStringLiteral("REGN_NO")), today)))
         return false;

@@ -16,6 +16,7 @@
 #include "register/postreg/clsHypth.h"
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
+#include "register/queue/RegisterSeen.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 
 #include "platform/db/ColumnValues.h"
@@ -231,6 +232,16 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
         // its decision below.
         if (mode == QLatin1String("Owner Admin")) {
             WriterGuard::requireRight({QStringLiteral("mnuChgRegData")});
+            // It corrects the record its screen showed, as the screen showed
+            // it: a row changed since (a conversion approved at another
+            // workstation) is looked up again first.
+            if (d.strShownRegister.isEmpty())
+                return QStringLiteral("Error: The correction of vehicle %1 names no record as its screen "
+                                      "showed it; nothing was saved: look the vehicle up again.")
+                    .arg(regnNo.trimmed());
+            if (const QString refusal = RegisterSeen::shownRecordRefusal(regnNo, d.strShownRegister);
+                !refusal.isEmpty())
+                return refusal;
             // A waiting case is decided on the register as its officer sees it.
             if (const QString refusal = waitingCaseRefusal(regnNo, d.strChangedColumns); !refusal.isEmpty())
                 return QStringLiteral("Error: ") + refusal;
