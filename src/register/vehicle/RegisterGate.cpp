@@ -270,6 +270,15 @@ QString refusal(const QString &number, const QStringList &columns, const QVarian
         judged.clear();
     if (road == Road::Transfer)
         judged.removeAll(QStringLiteral("OWNER_CD"));
+    // A sale amount the register holds none of is recorded by the
+    // administrator's correction, not changed: no tax was judged by it, and
+    // the clearance of days it alone prices names this road.
+    if (const qsizetype at = judged.indexOf(QStringLiteral("SALE_AMT"));
+        road == Road::Correction && at >= 0 &&
+        rt::val(before.value(QStringLiteral("SALE_AMT")).toString()) == 0) {
+        judged.removeAt(at);
+        to.removeAt(at);
+    }
     if (!judged.isEmpty()) {
         const QDate today = Main::serverDate();
         // A class of the other kind is the conversion's to give: its
