@@ -65,7 +65,8 @@ CREATE TABLE TPT_SEQUENCE (
     FITNESS_ID  INTEGER NOT NULL DEFAULT 0,
     DRAFT_CD    INTEGER NOT NULL DEFAULT 0,
     -- The order things are entered in (exemptions, approvals' starts,
-    -- conversions, alterations): raised by each, inside its transaction.
+    -- conversions, alterations, receipts): raised by each, inside its
+    -- transaction.
     ENTRY_SEQ   INTEGER NOT NULL DEFAULT 0
 );
 INSERT INTO TPT_SEQUENCE (OWNER_ID, FITNESS_ID, DRAFT_CD) VALUES (0, 0, 0);
@@ -978,6 +979,15 @@ CREATE TABLE RCPTNO_MAST (
 );
 CREATE INDEX RCPTNO_MAST_USER ON RCPTNO_MAST (USER_ID, ISSUE_DT);
 
+-- The order receipts were taken in: each number a receipt book gave and each
+-- key another office's payment was recorded under, with its number from the
+-- office's counter (TPT_SEQUENCE.ENTRY_SEQ), written in the transaction that
+-- took it. Receipts of an earlier release have none.
+CREATE TABLE RECEIPT_ENTRY (
+    RECP_NO     VARCHAR(20) NOT NULL PRIMARY KEY,
+    ENTRY_SEQ   INTEGER NOT NULL
+);
+
 -- Fee of each purpose, for one vehicle class (A_VHCD) or for every class
 -- (A_VHCD NULL); SHOW_IN lists the fee screens that offer it (,N1,R,T2,).
 CREATE TABLE ACTION (
@@ -1339,7 +1349,9 @@ CREATE TABLE TEMP_APROVE (
     PUR_CD      INTEGER NOT NULL,
     DESP        VARCHAR(4000),
     DEAL_CD     VARCHAR(20),
-    OP_DT       DATE
+    OP_DT       DATE,
+    -- The register's values the entry was made on ("COLUMN=value" lines).
+    REGN_SEEN   VARCHAR(4000)
 );
 CREATE INDEX TEMP_APROVE_RECP ON TEMP_APROVE (RECP_NO, PUR_CD);
 

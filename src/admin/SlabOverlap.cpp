@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QStringList>
 
@@ -205,19 +206,32 @@ QList<qint64> sharedClasses(const Values &a, const Values &b)
     return classes;
 }
 
-bool slabsMeet(const Values &a, const Values &b)
+// Whether the slabs meet: for a class both are for (the class given, when
+// one is), on a day both are in force (within the days given, when they are).
+bool slabsMeet(const Values &a, const Values &b, std::optional<qint64> onlyClass = std::nullopt,
+               std::optional<Period> within = std::nullopt)
 {
     const QString newOldA = a.text("NEW_OLD").toUpper();
     const QString newOldB = b.text("NEW_OLD").toUpper();
     const auto either = [](const QString &v) { return v.isEmpty() || v == QLatin1String("A"); };
     if (newOldA != newOldB && !either(newOldA) && !either(newOldB))
         return false;
-    const std::optional<Period> period = sharedPeriod(a, b);
-    if (!period)
+    std::optional<Period> period = sharedPeriod(a, b);
+    if (period && within) {
+        period->from = std::max(period->from, within->from);
+        period->to = std::min(period->to, within->to);
+    }
+    if (!period || period->from > period->to)
         return false;
+    QList<qint64> classes;
+    if (!onlyClass)
+        classes = sharedClasses(a, b);
+    else if (const QString code = tax::criterionCode(QString::number(*onlyClass)).toUpper();
+             listTakes(a.value("TAX_ON_VCH"), code) && listTakes(b.value("TAX_ON_VCH"), code))
+        classes << *onlyClass;
     // Each class both are for, by the criteria it is judged by on the days
     // both are in force: a class without parameters then is charged by no slab.
-    for (const qint64 vchClass : sharedClasses(a, b))
+    for (const qint64 vchClass : std::as_const(classes))
         for (db::Recordset parm = tax::classParametersOver(vchClass, period->from, period->to); !parm.eof();
              parm.moveNext())
             if (meetUnder(a, b, tax::slabCriteria(parm)))
@@ -283,6 +297,15 @@ QString slabName(const Values &stored)
     return name;
 }
 
+// The refusal's words, the slab editor's and the parameters' alike: what
+// meets what, and why that is refused.
+QString meetsText(const QString &meets)
+{
+    return QStringLiteral("Can't Save...!!! ") + meets +
+           QStringLiteral(" of the same vehicle class, tax type and tax mode: their periods, ranges and "
+                          "criteria meet, so a vehicle could fall under either.");
+}
+
 } // namespace
 
 Verdict judge(const TaxSlabRecord &slab, int ownCode)
@@ -315,11 +338,8 @@ Verdict judge(const TaxSlabRecord &slab, int ownCode)
     Verdict verdict;
     if (!met.isEmpty())
         verdict.refusal =
-            QStringLiteral(
-                "Can't Save...!!! This slab meets %1 of the same vehicle class, tax type and tax mode: "
-                "their periods, ranges and criteria meet, so a vehicle could fall under either. Narrow "
-                "its ranges, classes, criteria or dates. Nothing was saved.")
-                .arg(met.join(QStringLiteral(", ")));
+            meetsText(QStringLiteral("This slab meets ") + met.join(QStringLiteral(", "))) +
+            QStringLiteral(" Narrow its ranges, classes, criteria or dates. Nothing was saved.");
     else if (!widened.isEmpty())
         verdict.refusal =
             QStringLiteral(
@@ -338,6 +358,38 @@ Verdict judge(const TaxSlabRecord &slab, int ownCode)
 QString refusal(const TaxSlabRecord &slab, int ownCode)
 {
     return judge(slab, ownCode).refusal;
+}
+
+QStringList meetingFor(qint64 vchClass, const QDate &from, const QDate &to)
+{
+    // The stored slabs a vehicle of the class could fall under, by their
+    // category, tax type and tax mode, in code order.
+    const QString code = tax::criterionCode(QString::number(vchClass)).toUpper();
+    QMap<QString, QList<Values>> kinds;
+    for (db::Recordset rs = gCnn.query(QStringLiteral("SELECT * FROM TAX_SLAB ORDER BY SLAB_CODE"));
+         !rs.eof(); rs.moveNext()) {
+        const Values stored(rs);
+        if (listTakes(stored.value("TAX_ON_VCH"), code))
+            kinds[stored.text("VCH_TYPE") + QLatin1Char('|') + stored.text("TAX_TYPE") + QLatin1Char('|') +
+                  stored.text("TAX_MODE")]
+                .append(stored);
+    }
+    QStringList meeting;
+    for (const QList<Values> &slabs : std::as_const(kinds))
+        for (qsizetype i = 0; i < slabs.size(); ++i)
+            for (qsizetype j = i + 1; j < slabs.size(); ++j)
+                if (slabsMeet(slabs[i], slabs[j], vchClass, Period{from, to}))
+                    meeting << slabName(slabs[i]) + QStringLiteral(" meets ") + slabName(slabs[j]);
+    return meeting;
+}
+
+QString parametersRefusal(const QStringList &meeting)
+{
+    if (meeting.isEmpty())
+        return {};
+    return meetsText(QStringLiteral("Under these parameters ") + meeting.join(QStringLiteral("; "))) +
+           QStringLiteral(" Tick the criteria that keep them apart, or narrow the slabs under Settings > "
+                          "Masters > Tax Slab. Nothing was saved.");
 }
 
 bool coversOn(const db::Recordset &outer, const db::Recordset &inner, qint64 vchClass, const QDate &day)

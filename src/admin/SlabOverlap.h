@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 // Two slabs of one category, tax type and tax mode that a vehicle could fall
 // under on the same day leave the engine to pick one by its code: the
@@ -18,7 +19,8 @@
 // share the vehicles without the criterion) and the other criterion is the
 // same. A criterion the class is not judged by, the other criterion with the
 // rest, never keeps two slabs apart: the engine charges such a class by
-// either.
+// either. The rule is judged by every save that changes what it reads: a
+// slab's, and a class's parameters (the criteria it is judged by).
 namespace SlabOverlap {
 
 // A refusal, or a note that a stored slab keeps meeting the slabs it met
@@ -36,6 +38,18 @@ Verdict judge(const TaxSlabRecord &slab, int ownCode);
 // none); ownCode is the slab's own code when it is stored already (0 for a
 // new slab). Read on the shared connection, inside the writer's transaction.
 QString refusal(const TaxSlabRecord &slab, int ownCode);
+
+// The stored slabs that meet as a vehicle of the class is judged on the
+// days from..to, by the parameters stored for those days, each pair as
+// "slab 5 (item 8(a)) meets slab 6 (item 8(b))". Read on the shared
+// connection, inside the writer's transaction: before a class's parameters
+// are written and after, so that a change under which slabs meet that did
+// not is refused.
+QStringList meetingFor(qint64 vchClass, const QDate &from, const QDate &to);
+
+// The refusal of parameters under which the pairs given meet, in the slab
+// editor's words ("" for none).
+QString parametersRefusal(const QStringList &meeting);
 
 // Whether the stored slab `outer` could be chosen, on the day, for every
 // vehicle of the class that the stored slab `inner` could be chosen for, by

@@ -9,6 +9,9 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/runtime/Dates.h"
+
+#include <functional>
 
 namespace TaxSlabAdmin {
 
@@ -210,6 +213,68 @@ QString deleteAddSlab(ClsTaxSlab &taxSlab, const QString &strVchType, int intSla
     } catch (const db::DbError &e) {
         return e.description();
     }
+}
+
+namespace {
+
+// A write of the class's parameters on the days from..to, refused where
+// stored slabs of the class meet under them that did not on those days
+// before; one transaction with the write.
+QString parametersChecked(int vchClass, const std::function<std::pair<QDate, QDate>()> &days,
+                          const std::function<QString()> &write)
+{
+    try {
+        db::Transaction transaction(gCnn);
+        if (!mayUse(kParameterMenu))
+            return refusalText();
+        const auto [from, to] = days();
+        const QStringList before = SlabOverlap::meetingFor(vchClass, from, to);
+        const QString status = write();
+        if (status != QLatin1String("success"))
+            return status;
+        QStringList met;
+        for (const QString &pair : SlabOverlap::meetingFor(vchClass, from, to))
+            if (!before.contains(pair))
+                met << pair;
+        if (!met.isEmpty())
+            return SlabOverlap::parametersRefusal(met);
+        transaction.commit();
+        return status;
+    } catch (const db::DbError &e) {
+        return e.description();
+    }
+}
+
+} // namespace
+
+QString insertParameters(ClsTaxSlab &taxSlab, const QString &strEffFmDt, const QString &strEffToDt,
+                         const VchTaxParameters &parameters, int intVchClass, const QString &strNewEffDt,
+                         const QString &strLastEffDt)
+{
+    // Dates that are none are the writer's to refuse.
+    const auto days = [&] {
+        return std::pair{rt::parseDate(strEffFmDt).value_or(QDate()),
+                         rt::parseDate(strEffToDt).value_or(QDate())};
+    };
+    return parametersChecked(intVchClass, days, [&] {
+        return taxSlab.InsertParameters(strEffFmDt, strEffToDt, parameters, intVchClass, strNewEffDt,
+                                        strLastEffDt);
+    });
+}
+
+QString updateParameters(ClsTaxSlab &taxSlab, const QString &strEffFmDt, int intVchClass,
+                         const VchTaxParameters &parameters)
+{
+    // The days of the stored period, as they stand inside the write's transaction.
+    const auto days = [&] {
+        const db::Recordset stored = taxSlab.GetVchTaxParameter(intVchClass, strEffFmDt, QStringLiteral("E"));
+        if (!stored.isOpen() || stored.eof())
+            return std::pair{QDate(), QDate()};
+        return std::pair{stored.field(QStringLiteral("EFF_FM")).toDate(),
+                         stored.field(QStringLiteral("EFF_UPTO")).toDate()};
+    };
+    return parametersChecked(intVchClass, days,
+                             [&] { return taxSlab.UpdateParameters(strEffFmDt, intVchClass, parameters); });
 }
 
 } // namespace TaxSlabAdmin

@@ -55,4 +55,17 @@ QString saveAddSlab(ClsTaxSlab &taxSlab, TaxSlabAddRecord &addSlab, bool isNew, 
 QString deleteAddSlab(ClsTaxSlab &taxSlab, const QString &strVchType, int intSlabCode, int intAddCode,
                       QStringList &loadedImage);
 
+// A class's parameters as the "Parameters" screen saves them: a new period
+// (the arguments of ClsTaxSlab::InsertParameters) or the stored period
+// starting strEffFmDt. A save under which stored slabs of the class meet on
+// days they did not meet before (the criteria it ticks no longer keep them
+// apart) is refused in the slab editor's words, naming them, and nothing
+// is written. The texts are the writer's ("success" or why not) or the
+// refusal.
+QString insertParameters(ClsTaxSlab &taxSlab, const QString &strEffFmDt, const QString &strEffToDt,
+                         const VchTaxParameters &parameters, int intVchClass, const QString &strNewEffDt,
+                         const QString &strLastEffDt);
+QString updateParameters(ClsTaxSlab &taxSlab, const QString &strEffFmDt, int intVchClass,
+                         const VchTaxParameters &parameters);
+
 } // namespace TaxSlabAdmin

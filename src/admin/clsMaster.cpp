@@ -3,6 +3,7 @@
 
 #include "common/Main.h"
 #include "common/MasterTables.h"
+#include "common/ValidationTag.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "platform/db/ColumnValues.h"
@@ -163,11 +164,20 @@ QString clsMaster::update2(const QString &strTabName, const QString &strField1, 
         if (const QString name = MasterCodes::nameColumn(table); !blnDelete && !name.isEmpty()) {
             const QVariant &newName = codeFirst ? strNewValue2 : strNewValue1;
             const QString namedField = codeFirst ? field2 : field1;
-            if (namedField.compare(name, Qt::CaseInsensitive) == 0)
+            if (namedField.compare(name, Qt::CaseInsensitive) == 0) {
+                // A name given or changed is held to a master's rule.
+                const QVariant &oldName = codeFirst ? strOldvalue2 : strOldvalue1;
+                if (blnInsert || newName.toString() != oldName.toString())
+                    if (const QString refusal = masterNameRefusal(
+                            QStringLiteral("The name of %1 code %2").arg(table, newCode.toString()),
+                            newName.toString());
+                        !refusal.isEmpty())
+                        return refusal;
                 if (const QString refusal = MasterCodes::nameRefusal(
                         gCnn, table, blnInsert ? newCode : oldCode, newName.toString());
                     !refusal.isEmpty())
                     return refusal;
+            }
         }
         if (blnInsert) {
             const db::Recordset rs = gCnn.query(
@@ -278,6 +288,9 @@ QString clsMaster::updateMaker(const ModelValues &v, bool blnUpdate, bool blnNew
             const QString name = strNewMaker.trimmed();
             WriterGuard::requireTexts(QStringLiteral("MAKER"), {{QStringLiteral("M_NAME"), name,
                                                                  QStringLiteral("maker's name"), true}});
+            if (const QString refusal = masterNameRefusal(QStringLiteral("The maker's name"), name);
+                !refusal.isEmpty())
+                return refusal;
             // One maker under one name, whatever its blanks and letter case.
             if (const QString same = sameMaker(name); !same.isEmpty())
                 return QStringLiteral(
@@ -346,6 +359,10 @@ QString clsMaster::updateMaker(const ModelValues &v, bool blnUpdate, bool blnNew
             // A model of no maker is never shown by any registration.
             if (gCnn.query(QStringLiteral("SELECT M_CODE FROM MAKER WHERE M_CODE = ?"), {v.intMaker}).eof())
                 return QStringLiteral("No maker with the code %1 to add a model to.").arg(v.intMaker);
+            if (const QString refusal =
+                    masterNameRefusal(QStringLiteral("The model's name"), v.strModel.trimmed());
+                !refusal.isEmpty())
+                return refusal;
             // One model of a maker under one name, whatever its blanks and letter case.
             if (const QString same = sameModel(v.intMaker, v.strModel); !same.isEmpty())
                 return QStringLiteral("The model %1 of maker %2 exists already: \"%3\" is the same name. "
@@ -634,6 +651,16 @@ QString clsMaster::saveDealer(bool blnNew, int intCode, const QString &strRegNo,
              {QStringLiteral("DEALER"), strName.trimmed(), QStringLiteral("dealer's name"), true},
              {QStringLiteral("ADD1"), strAdd1.trimmed(), QStringLiteral("dealer's first address line")},
              {QStringLiteral("ADD2"), strAdd2.trimmed(), QStringLiteral("dealer's second address line")}});
+        // A name given or changed is held to a master's rule; a dealer's
+        // address is saved under the name he is stored by.
+        if (blnNew ||
+            gCnn.query(QStringLiteral("SELECT DEALER FROM DEALER WHERE DEALER_CD = ? AND DEALER = ?"),
+                       {intCode, strName.trimmed()})
+                .eof())
+            if (const QString refusal =
+                    masterNameRefusal(QStringLiteral("The dealer's name"), strName.trimmed());
+                !refusal.isEmpty())
+                return refusal;
         // A registration number belongs to one dealer.
         if (const QString holder = dealerWithRegNo(strRegNo, blnNew ? -1 : intCode); !holder.isEmpty())
             return QStringLiteral(

@@ -77,11 +77,13 @@ OtherOfficeReceipt::Recorded recordedFrom(const db::Recordset &rs, const QString
     recorded.office = rs.text(QStringLiteral("OFF_NAME")).trimmed();
     recorded.vehicle = rs.text(QStringLiteral("VEH_NO")).trimmed();
     recorded.amount = rs.field(QStringLiteral("OFF_RCPT_AMT")).toDouble();
+    recorded.paidOn = rs.field(QStringLiteral("OFF_RCPT_DT")).toDate();
     recorded.cancelled = table == kCancelled;
     return recorded;
 }
 
-const QString kRecordedColumns = QStringLiteral("RECP_NO, OFF_RCPT_NO, OFF_NAME, VEH_NO, OFF_RCPT_AMT");
+const QString kRecordedColumns =
+    QStringLiteral("RECP_NO, OFF_RCPT_NO, OFF_NAME, VEH_NO, OFF_RCPT_AMT, OFF_RCPT_DT");
 
 // The tax payments of another office recorded in one of the two tables
 // (held, cancelled) under a key: their rows of purpose 58.
@@ -390,12 +392,14 @@ int OtherOfficeReceipt::longestKey()
 {
     // The narrowest column a key is written to: the ledger's lines, their
     // break-ups, clearances, balances and exempted days, the payments held
-    // and cancelled, and the fees taken for them.
+    // and cancelled, the fees taken for them, and its place among the
+    // receipts taken.
     static const std::pair<const char *, const char *> columns[] = {
         {"RD_TAX", "RECP_NO"},        {"ARD_TAX", "RECP_NO"},         {"RD_TAXPAID", "RECP_NO"},
         {"ARD_TAXPAID", "RECP_NO"},   {"RD_TAX_CANCEL", "RECP_NO"},   {"TAX_BALANCE", "RECP_NO"},
         {"TAX_EXEM_PAID", "RECP_NO"}, {"OTH_OFF_PAYMENT", "RECP_NO"}, {"OTH_OFF_PAYMENT_CANCEL", "RECP_NO"},
-        {"TAX_CLEAR", "TCR_NO"},      {"ATAX_CLEAR", "TCR_NO"},       {"OTH_OFF_TAX_FEE", "OFF_RCPT_NO"}};
+        {"TAX_CLEAR", "TCR_NO"},      {"ATAX_CLEAR", "TCR_NO"},       {"OTH_OFF_TAX_FEE", "OFF_RCPT_NO"},
+        {"RECEIPT_ENTRY", "RECP_NO"}};
     // An office whose schema tells no width (no connection yet): the
     // narrowest width the shipped schema gives.
     constexpr int kShippedNarrowest = 20;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -61,6 +62,7 @@ struct Recorded
     QString office;           // that office's name
     QString vehicle;          // the vehicle it was recorded for
     double amount = 0;        // what that office's receipt states
+    QDate paidOn;             // the day that office's receipt bears
     bool cancelled = false;   // cancelled here (its lines in RD_TAX_CANCEL)
     bool isOwnNumber() const; // recorded before keys, under a number of this office's too
     QString shown() const;    // as named to the user: "MYS/55 of RTO MYSORE"

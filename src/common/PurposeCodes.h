@@ -15,6 +15,7 @@ inline constexpr int kTermination = 51;
 inline constexpr int kChangeOfAddress = 54;
 inline constexpr int kRoadTax = 58;
 inline constexpr int kAdditionalTax = 59;
+inline constexpr int kChoiceNumber = 60;
 inline constexpr int kSurrender = 65;
 inline constexpr int kRelease = 66;
 inline constexpr int kDuplicateTaxCard = 72;

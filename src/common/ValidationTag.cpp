@@ -52,6 +52,24 @@ bool isRefusedSign(int key, bool hyphenRefused)
     }
 }
 
+const char *const kMasterNameSigns = "\" # & ' + ` : ; < = > ? @";
+
+bool isMasterNameSign(int key)
+{
+    return key == '"' || isRefusedSign(key, false);
+}
+
+QString masterNameRefusal(const QString &what, const QString &name)
+{
+    for (const QChar c : name)
+        if (c.unicode() < 128 && isMasterNameSign(c.unicode()))
+            return QStringLiteral(
+                       "%1 \"%2\" holds the sign \"%3\": a master's name takes none of the signs %4. "
+                       "Nothing was saved.")
+                .arg(what, name, c, QLatin1String(kMasterNameSigns));
+    return {};
+}
+
 bool isNumericText(const QString &text)
 {
     bool ok = false;

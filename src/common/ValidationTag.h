@@ -43,6 +43,18 @@ extern const char *const kRefusedSigns;
 // signs above, and the hyphen where hyphenRefused.
 bool isRefusedSign(int key, bool hyphenRefused);
 
+// A master's name (a maker, a model, a dealer, a row of a master table) is
+// held to one rule whatever screen or writer stores it: it takes none of the
+// signs the free-text boxes refuse, nor the quotation mark (the lists show a
+// name beside its code joined by a colon, and the messages quote names);
+// the hyphen and the other signs names carry ("TRL-TANK", "M/S. ROY (P) LTD")
+// it takes.
+extern const char *const kMasterNameSigns;
+bool isMasterNameSign(int key);
+// The refusal of a name that holds one of those signs, `what` naming it
+// ("The maker's name"); "" when it holds none.
+QString masterNameRefusal(const QString &what, const QString &name);
+
 // Whether the whole text (blanks at the ends aside) is a number.
 bool isNumericText(const QString &text);
 // The text's value as a number; 0 for an empty text or one that is no number.

@@ -1,5 +1,6 @@
 #include "fitness/FitOfficers.h"
 
+#include "common/ValidationTag.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 
@@ -72,6 +73,12 @@ QString save(const QList<Officer> &read, const QList<Officer> &edited)
             WriterGuard::requireTexts(
                 QStringLiteral("FIT_OFFICER"),
                 {{QStringLiteral("ODESC"), officer.name, QStringLiteral("officer's name"), true}});
+            // A name given or changed is held to the rule of every master's name.
+            if (!before || before->name != officer.name)
+                if (const QString refusal =
+                        masterNameRefusal(QStringLiteral("The officer's name"), officer.name);
+                    !refusal.isEmpty())
+                    return refusal;
             const std::optional<Officer> now = stored(officer.code);
             if (!before) {
                 if (now)

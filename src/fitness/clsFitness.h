@@ -182,6 +182,12 @@ public:
     // A vehicle in the register with its owner's address (an old vehicle to
     // the inspection screen).
     static bool isRegisteredVehicle(const QString &strRegNo);
+    // The refusal (empty if none) of the entry of a test whose particulars
+    // (and class) differ from the register's in what the vehicle's road tax
+    // is judged by: the register's gate names the alteration (or the
+    // conversion) that changes them (RegisterGate::Road::Test). Its writers
+    // refuse so, and its screen before the question.
+    QString particularsRefusal(const FitnessInspection &f) const;
     QString updateFitnessPenalty(const QString &strPaidPenalty, const QString &strRcptNo);
 
     // Inspections written straight into the live tables.

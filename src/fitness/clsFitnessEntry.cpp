@@ -13,6 +13,7 @@
 #include "register/RegisterServices.h"
 #include "register/fees/FitnessFees.h"
 #include "register/queue/ApprovalQueue.h"
+#include "register/vehicle/RegisterGate.h"
 
 #include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
@@ -158,10 +159,9 @@ void applyValidityRule(const QString &table, const QString &regNo, const QString
         FitnessColumns::setFitDate(regNo, rt::formatDate(*validity));
 }
 
-// Writes into the register what the inspector stored, and only that: a
-// particular his entry left empty (or zero, which it stores as NULL) keeps
-// the register's value.
-void applyStoredParticulars(const QString &regNo, const db::Recordset &stored)
+// The particulars the inspector stored, as register columns: a particular
+// his entry left empty (or zero, which it stores as NULL) is none.
+ColumnValues storedParticulars(const db::Recordset &stored)
 {
     ColumnValues row;
     for (const Particular &p : kParticulars) {
@@ -171,8 +171,17 @@ void applyStoredParticulars(const QString &regNo, const db::Recordset &stored)
         const QVariant value = stored.field(QLatin1String(p.entry)).value();
         row.addEntered(QLatin1String(p.reg), comparable(value), value);
     }
-    if (!row.columns().isEmpty())
-        row.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {regNo});
+    return row;
+}
+
+// Writes into the register what the approved test gives it: its validity,
+// and the particulars the inspector stored where the register's gate lets a
+// test write them (RegisterGate::writeTestParticulars: a registered
+// vehicle's stand as the register holds them, whatever the order in which
+// the test and an alteration were entered and approved).
+void applyStoredParticulars(const QString &regNo, const db::Recordset &stored)
+{
+    RegisterGate::writeTestParticulars(regNo, storedParticulars(stored));
     if (const QDate validity = stored.field(QStringLiteral("FIT_VALID_TO")).toDate(); validity.isValid())
         FitnessColumns::setFitDate(regNo, rt::formatDate(validity));
 }
@@ -560,10 +569,11 @@ void clsFitness::requireShownParticulars(const QString &strRegNo, const QString 
     const db::Recordset owner =
         gCnn.query(QStringLiteral("SELECT * FROM OWNER WHERE REGN_NO = ?"), {strRegNo});
     const ColumnValues seen = inspectionColumns(shown, false, true);
-    // Every particular the decision leaves in the register, as the officer
-    // saw it: the inspector's value, or where his entry left it empty, the
-    // register's own, which it keeps. A screen that showed nothing there has
-    // shown nothing that contradicts it.
+    // Every particular of the test as the officer's screen shows it: the
+    // inspector's value, or where his entry left it empty, the register's
+    // own (which a registered vehicle keeps whatever the test holds,
+    // RegisterGate::writeTestParticulars). A screen that showed nothing there
+    // has shown nothing that contradicts it.
     QStringList now;
     QStringList was;
     for (const Particular &p : kParticulars) {
@@ -614,7 +624,7 @@ void clsFitness::updateRegister(const FitnessInspection &f) const
     // vehicle's own in the register.
     if (!f.strBdType.trimmed().isEmpty())
         row.add(QStringLiteral("BODY_TP"), f.strBdType);
-    row.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {f.strVehNo});
+    RegisterGate::writeTestParticulars(f.strVehNo, row);
     FitnessColumns::setFitDate(f.strVehNo, f.strFitValidity);
 }
 
@@ -629,6 +639,10 @@ QString clsFitness::updateFitnessInfo_Temp(const FitnessInspection &inspection)
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight(entryItems());
         f = requireInspectionEntry(f);
+        // A registered vehicle's particulars are its register's: a test that
+        // finds others is entered once they are altered.
+        if (const QString refusal = particularsRefusal(f); !refusal.isEmpty())
+            return refusal;
         if (f.strFromForm == kNewFitness)
             enterQueue(f);
         else if (f.strFromForm == kFitnessBacklog)
@@ -774,10 +788,31 @@ bool clsFitness::isRegisteredVehicle(const QString &strRegNo)
     // As the inspection screen tells them apart: a register row with its
     // owner's address is an old vehicle, whose axle, trailer and kit rows
     // the test leaves alone.
-    return RegisterSql::anyRow(
-        QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ? AND ADD1 IS NOT NULL AND "
-                       "ADD1 <> '' AND CITY IS NOT NULL AND CITY <> ''"),
-        {strRegNo});
+    return RegisterGate::registeredWithOwner(strRegNo);
+}
+
+QString clsFitness::particularsRefusal(const FitnessInspection &f) const
+{
+    // The particulars of the test as register columns, the class with them:
+    // a particular the entry left empty keeps the register's value.
+    const ColumnValues entered = inspectionColumns(f, false, true);
+    QStringList columns;
+    QVariantList values;
+    const auto take = [&](const QString &entry, const QString &reg) {
+        const qsizetype at = entered.columns().indexOf(entry);
+        if (at < 0 || comparable(entered.values().at(at)).isEmpty())
+            return;
+        columns << reg;
+        values << entered.values().at(at);
+    };
+    take(QStringLiteral("VH_CLASS"), QStringLiteral("VH_CLASS"));
+    for (const Particular &p : kParticulars)
+        take(QLatin1String(p.entry), QLatin1String(p.reg));
+    try {
+        return RegisterGate::refusal(f.strVehNo, columns, values, RegisterGate::Road::Test);
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
 }
 
 QString clsFitness::approveFromList(const QString &strRegNo, const QString &strRcptNo,
@@ -928,6 +963,8 @@ QString clsFitness::updateFitnessInfo(const FitnessInspection &inspection)
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight(entryItems());
         const FitnessInspection f = requireInspectionEntry(inspection);
+        if (const QString refusal = particularsRefusal(f); !refusal.isEmpty())
+            return refusal;
         const bool found = inspectionStored(f, QStringLiteral("FITNESS_INFO"));
         if (f.strFromForm == kNewFitness) {
             const bool firstEntry = enterQueue(f);

@@ -16,6 +16,8 @@
 #include "register/postreg/TaxStartsAfresh.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/queue/PendingText.h"
+#include "register/queue/RegisterSeen.h"
+#include "register/vehicle/RegisterGate.h"
 #include "register/vehicle/TaxHeads.h"
 
 #include "platform/db/ColumnValues.h"
@@ -124,10 +126,15 @@ QString clsFitness::updatePvtMVICheck(const PvtInspection &p)
                                "(failed); nothing was saved.")
                     .arg(p.StrPassFail));
         const QDate serverDate = Main::serverDate();
+        // The inspection's own register row is replaced (its number is its
+        // receipt, no fee paid on it yet), never a registered vehicle's of
+        // the same chassis.
         if (p.blnUpdt)
-            gCnn.execute(QStringLiteral("DELETE FROM OWNER WHERE CHASI_NO = ?"), {p.strChasisNo});
-        ColumnValues()
-            .add(QStringLiteral("STATE_CD"), gstrStateCd)
+            gCnn.execute(QStringLiteral("DELETE FROM OWNER WHERE CHASI_NO = ? AND (RCPT_NO IS NULL OR "
+                                        "RCPT_NO = REGN_NO)"),
+                         {p.strChasisNo});
+        ColumnValues inspected;
+        inspected.add(QStringLiteral("STATE_CD"), gstrStateCd)
             .add(QStringLiteral("RTO_CD"), gintRtoCd)
             .add(QStringLiteral("REGN_NO"), p.strVehNo)
             .add(QStringLiteral("VH_CLASS"), p.intVhClass)
@@ -157,8 +164,9 @@ QString clsFitness::updatePvtMVICheck(const PvtInspection &p)
             .add(QStringLiteral("DEAL_CD"), p.strUser)
             .add(QStringLiteral("REGN_DT"), serverDate)
             .add(QStringLiteral("FIT_DT"), fitDate)
-            .add(QStringLiteral("NORMS"), p.IntNorms)
-            .insertInto(QStringLiteral("OWNER"), MasterTables::requireRowCodes);
+            .add(QStringLiteral("NORMS"), p.IntNorms);
+        RegisterGate::insert(p.strVehNo, inspected, RegisterGate::Road::NewRegistration,
+                             MasterTables::requireRowCodes);
         gCnn.execute(QStringLiteral("DELETE FROM FIT_CANCEL WHERE REGN_NO = ?"), {p.strVehNo});
         if (FitnessSatellites::hasKit(p.strRetrofittingDtl)) {
             gCnn.execute(QStringLiteral("DELETE FROM TEMP_APROVE_RETROFITTING_DTL WHERE REGN_NO = ?"),
@@ -248,6 +256,12 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
         ApprovalQueue::requireShownEntry(strRecpNo, kAlterationPurpose, *desp,
                                          strVerifyFlag == QLatin1String("Y"));
         if (strVerifyFlag == QLatin1String("Y")) {
+            // On the register as it stands: the particulars entered on a
+            // register another case changed since go back to the clerk.
+            if (const QString refusal =
+                    RegisterSeen::approvalRefusal(strRecpNo, strRegNo, kAlterationPurpose);
+                !refusal.isEmpty())
+                return refusal;
             if (const QString refusal = unlisted(); !refusal.isEmpty())
                 return refusal;
             if (const QString refusal = converts(); !refusal.isEmpty())
@@ -267,8 +281,8 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
             if (const TaxStartsAfresh::Heads heads = alterationTaxHeads(strRegNo, strAlterationDtl, today);
                 !heads.isEmpty())
                 if (const QString arrears =
-                        TaxStartsAfresh::apply(strRegNo, strRecpNo, today, QStringLiteral("alteration"),
-                                               kAlterationPurpose, &notice, heads);
+                        RegisterGate::startService(strRegNo, strRecpNo, today, QStringLiteral("alteration"),
+                                                   kAlterationPurpose, &notice, heads);
                     !arrears.isEmpty())
                     return arrears;
             // A private vehicle's validity follows the class it is left in
@@ -286,15 +300,11 @@ QString clsFitness::UpdateAlteration(const QString &strRecpNo, const QString &st
             // The history keeps the register row it copied: none, the vehicle is not registered.
             const ColumnValues altered = alterationColumns(strAlterationDtl);
             const bool registered =
-                kept > 0 && (altered.columns().isEmpty() ||
-                             altered.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"),
-                                            {strRegNo}, MasterTables::requireRowCodes) > 0);
+                kept > 0 &&
+                ((altered.columns().isEmpty() && mode.mode.isEmpty()) ||
+                 RegisterGate::writeService(strRegNo, altered, mode.mode, MasterTables::requireRowCodes) > 0);
             if (!registered)
                 return QStringLiteral("Error: vehicle %1 is not in the register.").arg(strRegNo);
-            if (!mode.mode.isEmpty())
-                gCnn.execute(QStringLiteral("UPDATE OWNER SET TAX_OPT = ? WHERE REGN_NO = ? AND "
-                                            "COALESCE(RTRIM(TAX_OPT), '') <> ?"),
-                             {mode.mode, strRegNo, mode.mode});
             if (!rule.transport && rule.day.isValid())
                 gCnn.execute(QStringLiteral("UPDATE OWNER SET FIT_DT = ? WHERE REGN_NO = ?"),
                              {rule.day, strRegNo});

@@ -3,6 +3,7 @@
 
 #include "common/CodedItems.h"
 #include "common/Main.h"
+#include "common/OtherOfficeReceipt.h"
 #include "common/WriterGuard.h"
 #include "printing/EndorsementSlips.h"
 #include "register/clsRegistration.h"
@@ -35,7 +36,9 @@ const QString kNothingToPrint =
     QStringLiteral("Either Wrong Transaction or Transaction is pending for Approval Against.");
 
 // The duplicate tax card of the vehicle: its latest road-tax payment that is
-// not a balance payment, or the message that it has none.
+// not a balance payment (the payments come in the order they were taken),
+// or the message that it has none. Another office's payment is named as
+// that office wrote it.
 void addTaxCard(PrintItems &result, const QString &regnNo)
 {
     db::Recordset payments = ClsTaxSlab().GetPaymentAfter(regnNo, QString(), 58);
@@ -48,11 +51,13 @@ void addTaxCard(PrintItems &result, const QString &regnNo)
             }
         }
     }
-    if (taxRcpt.isEmpty())
+    if (taxRcpt.isEmpty()) {
         result.messages << QStringLiteral("No Tax Paid Record Found For Registration No ") + regnNo;
-    else
-        result.items.append(
-            printItem(QStringLiteral("Duplicate Tax Card (") + taxRcpt + QLatin1Char(')'), 72));
+        return;
+    }
+    result.taxCardReceipt = taxRcpt;
+    result.items.append(printItem(
+        QStringLiteral("Duplicate Tax Card (") + OtherOfficeReceipt::shown(taxRcpt) + QLatin1Char(')'), 72));
 }
 
 // The end of every list built to the last line: nothing printable is said

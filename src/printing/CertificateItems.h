@@ -18,13 +18,19 @@ struct PrintItems
     // The receipt's lines, all decided, give nothing to print (a no-objection
     // certificate, a smart card conversion, a tax): the messages say only that.
     bool nothingPrintable = false;
+    // The tax receipt the duplicate tax card item prints (another office's
+    // payment by the key it stands under here, the item naming it as that
+    // office wrote it); empty without that item.
+    QString taxCardReceipt;
 };
 
 // What receipt (or registration) number strNumber entitles the vehicle to
 // print: the certificate of its approved purposes, the provisional
 // certificate, the particulars, the duplicate tax card and Form-24, and an
 // endorsement slip for each approved service that has one. An unapproved
-// purpose that needs approval empties the list.
+// purpose that needs approval empties the list. The duplicate tax card is
+// of the vehicle's latest road-tax payment that is no balance, the latest
+// by the order the receipts were taken (EntryOrder::receiptOrder).
 PrintItems listPrintItems(const QString &strNumber);
 
 // The plainer list of a receipt's items, kept beside listPrintItems for the

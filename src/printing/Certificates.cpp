@@ -1,4 +1,5 @@
 #include "printing/Certificates.h"
+#include "common/EntryOrder.h"
 #include "common/PurposeCodes.h"
 
 #include "common/CodedItems.h"
@@ -281,26 +282,26 @@ bool assemble(Values &v, const QString &regnNo, const QString &rcptNo, int purCd
         v.fancyRcptNo = fancy.text(QStringLiteral("RECP_NO"));
         v.fancyRcptDate = dateText(fancy, QStringLiteral("RECP_DT"));
     }
-    // The latest payment that still stands: one a conversion (or an
-    // alteration that started the tax afresh) voided is not cited as paid.
+    // The latest payment that still stands, by the order the receipts were
+    // taken: one a conversion (or an alteration that started the tax afresh)
+    // voided is not cited as paid.
     db::Recordset tax =
-        gCnn.query(QStringLiteral("SELECT * FROM RD_TAX t WHERE t.R_REG_NO = ? AND %1 ORDER BY t.RECP_DT")
-                       .arg(TaxPaidUpTo::lineStands()),
+        gCnn.query(QStringLiteral("SELECT * FROM RD_TAX t WHERE t.R_REG_NO = ? AND %1 ORDER BY %2")
+                       .arg(TaxPaidUpTo::lineStands(), EntryOrder::receiptOrder(QStringLiteral("t.RECP_DT"),
+                                                                                QStringLiteral("t.RECP_NO"))),
                    {regnNo});
     if (!tax.eof()) {
         tax.moveLast();
         if (!tax.text(QStringLiteral("TAX_AMT")).isEmpty())
             v.taxAmount = amountText(tax.text(QStringLiteral("TAX_AMT")));
-        v.taxRcptNo = tax.text(QStringLiteral("RECP_NO"));
-        v.taxRcptDate = dateText(tax, QStringLiteral("RECP_DT"));
         // Tax paid at another office stands under the key of that office's
         // receipt, booked on the day it was entered here: the receipt is the
         // other office's, with its own number and date.
-        if (tax.text(QStringLiteral("DRAFT_CASH")) == QLatin1String("O"))
-            if (const db::Recordset paid = ClsTaxSlab().GetOthOffDetails(v.taxRcptNo, 58); !paid.eof()) {
-                v.taxRcptNo = paid.text(QStringLiteral("OFF_RCPT_NO"));
-                v.taxRcptDate = dateText(paid, QStringLiteral("OFF_RCPT_DT"));
-            }
+        const CitedReceipt cited =
+            citedReceipt(tax.text(QStringLiteral("RECP_NO")), tax.field(QStringLiteral("RECP_DT")).toDate(),
+                         tax.text(QStringLiteral("DRAFT_CASH")) == QLatin1String("O"));
+        v.taxRcptNo = cited.number;
+        v.taxRcptDate = rt::formatDate(cited.day);
         if (v.taxMode.isEmpty())
             v.taxMode = taxModeText(tax.text(QStringLiteral("TAX_MODE")), false);
     }
@@ -346,22 +347,31 @@ void fillCertificate(report::Report &rc, const Values &v, const QString &regnNo,
             feeTotal = wholeText(total);
         }
     }
-    // The latest tax clearance, with the tax and fees paid on its receipt.
+    // The latest tax clearance (of the latest day, the one entered last),
+    // with the tax paid on its receipt.
     QString taxTotal;
     QString taxRcpt;
     QString taxDate;
     const db::Recordset clearance = gCnn.query(
-        QStringLiteral("SELECT TCR_NO, ISS_DT FROM TAX_CLEAR WHERE PUR_CD = ? AND REGN_NO = ? AND ISS_DT = "
-                       "(SELECT MAX(ISS_DT) FROM TAX_CLEAR WHERE PUR_CD = ? AND REGN_NO = ?)"),
-        {kTaxClearance, regnNo.trimmed(), kTaxClearance, regnNo.trimmed()});
+        QStringLiteral(
+            "SELECT c.TCR_NO, c.ISS_DT, (SELECT MIN(t.DRAFT_CASH) FROM RD_TAX t WHERE t.RECP_NO = "
+            "c.TCR_NO AND t.R_REG_NO = c.REGN_NO) AS DRAFT_CASH FROM TAX_CLEAR c WHERE c.PUR_CD = ? "
+            "AND c.REGN_NO = ? AND c.ISS_DT IS NOT NULL ORDER BY %1")
+            .arg(EntryOrder::receiptOrder(QStringLiteral("c.ISS_DT"), QStringLiteral("c.TCR_NO"), true,
+                                          QStringLiteral("c.ENTRY_SEQ"))),
+        {kTaxClearance, regnNo.trimmed()});
     if (!clearance.eof()) {
         const QString tcr = clearance.text(QStringLiteral("TCR_NO"));
-        // What the cited receipt took for its tax, as its tax receipt totals
-        // it, whether paid in cash or by drafts and cheques: the cash column
-        // holds only the cash beside an instrument.
-        taxTotal = QString::number(tcr.isEmpty() ? 0 : taxReceiptTotal(tcr).value_or(0));
-        taxRcpt = tcr.isEmpty() ? QStringLiteral("NA") : tcr;
-        taxDate = dateText(clearance, QStringLiteral("ISS_DT"));
+        // What the cited receipt took for its tax (its fees are no tax),
+        // whether paid in cash or by drafts and cheques: the cash column
+        // holds only the cash beside an instrument. Another office's payment
+        // is cited as that office wrote it.
+        taxTotal = QString::number(tcr.isEmpty() ? 0 : taxTakenOn(tcr).value_or(0));
+        const CitedReceipt cited =
+            citedReceipt(tcr, clearance.field(QStringLiteral("ISS_DT")).toDate(),
+                         clearance.text(QStringLiteral("DRAFT_CASH")) == QLatin1String("O"));
+        taxRcpt = tcr.isEmpty() ? QStringLiteral("NA") : cited.number;
+        taxDate = rt::formatDate(cited.day);
     } else if (!v.taxAmount.isEmpty()) {
         // The sentence itself says "Rs.": the bare amount of the latest tax.
         taxTotal = v.taxAmount.mid(4).chopped(3);

@@ -239,8 +239,14 @@ void printFitnessCert(const QString &strRcptNo, const PenaltyQuestion &askPenalt
     const QString question = QStringLiteral("Click Yes if paper is set for printing ") +
                              (cert->duplicate ? QStringLiteral("Duplicate") : QString()) +
                              QStringLiteral(" Fitness Certificate ") + cert->rcptNo;
-    while (!ui::askYesNo(question)) {
-    }
+    // No leaves it unprinted: the screen prints it again whenever asked.
+    if (!paperIsSet(
+            question,
+            (cert->duplicate
+                 ? QStringLiteral("The Duplicate Fitness Certificate of Receipt No ") + cert->duplicateRcptNo
+                 : QStringLiteral("The Fitness Certificate of Receipt No ") + cert->rcptNo) +
+                QStringLiteral(" was not printed.")))
+        return;
     const Certificate c = *cert;
     printSlip(
         1, line1, today,

@@ -107,6 +107,14 @@ bool preview(const report::Report &report, const QString &caption, const QString
     return true;
 }
 
+bool paperIsSet(const QString &question, const QString &notPrinted)
+{
+    if (ui::askYesNo(question))
+        return true;
+    ui::information(notPrinted);
+    return false;
+}
+
 QString dateText(const db::Recordset &rs, const QString &column)
 {
     return rt::formatDate(rs.field(column).toDate());

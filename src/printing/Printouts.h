@@ -56,6 +56,11 @@ using PreviewWindow =
 void setPreview(PreviewWindow window);
 bool preview(const report::Report &report, const QString &caption, const QString &identity);
 
+// The question before a printout on pre-printed paper ("Click Yes if paper
+// is set ..."): Yes prints it; No prints nothing and tells the operator so
+// in the words of notPrinted, and he may go on or leave. True for Yes.
+bool paperIsSet(const QString &question, const QString &notPrinted);
+
 // The message of an error of any kind, as the error box shows it.
 QString describeError(const std::exception &error);
 

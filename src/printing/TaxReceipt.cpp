@@ -92,13 +92,21 @@ std::optional<Print::TaxReceiptDetails> gather(const QString &strRcptNo, const Q
     const db::Recordset &first = rows.eof() ? fees : rows;
 
     Print::TaxReceiptDetails d;
-    d.strRcptNo = strRcptNo;
-    d.strRcptDt = rt::formatDate(first.field(QStringLiteral("RECP_DT")).toDate());
+    // Another office's payment, which stands here under a key of its own, is
+    // the receipt that office wrote: its number, its day and where.
+    const Print::CitedReceipt cited =
+        Print::citedReceipt(strRcptNo, first.field(QStringLiteral("RECP_DT")).toDate(),
+                            !rows.eof() && rows.text(QStringLiteral("DRAFT_CASH")) == QLatin1String("O"));
+    d.strRcptNo = cited.number;
+    d.strRcptDt = rt::formatDate(cited.day);
     const QString regnNo = first.text(rows.eof() ? QStringLiteral("A_REG_NO") : QStringLiteral("R_REG_NO"));
-    d.strRemark = strRemark;
+    d.strRemark = cited.office.isEmpty()
+                      ? strRemark
+                      : QStringLiteral("Paid at ") + cited.office + QLatin1Char('.') +
+                            (strRemark.isEmpty() ? QString() : QLatin1Char(' ') + strRemark);
     d.blnDuplicate = blnDuplicate;
     if (!rows.eof() && rows.text(QStringLiteral("TAX_MODE")) == QLatin1String("B"))
-        d.strRemark = QStringLiteral("(Balance/Arrear Tax) ") + strRemark;
+        d.strRemark = QStringLiteral("(Balance/Arrear Tax) ") + d.strRemark;
     // A payment a later step (a conversion) voided says so on every paper of
     // it: what it paid stands printed, no longer as tax paid.
     if (const QString voided = TaxStartsAfresh::voidedNotice(strRcptNo); !voided.isEmpty())
@@ -195,6 +203,16 @@ bool printTaxRcpt(const QString &strRcptNo, const QString &strRemark, bool blnDu
 
 namespace Print {
 
+CitedReceipt citedReceipt(const QString &receipt, const QDate &takenOn, bool paidElsewhere)
+{
+    if (paidElsewhere)
+        if (const db::Recordset paid = ClsTaxSlab().GetOthOffDetails(receipt.trimmed(), 58); !paid.eof())
+            return {paid.text(QStringLiteral("OFF_RCPT_NO")).trimmed(),
+                    paid.field(QStringLiteral("OFF_RCPT_DT")).toDate(),
+                    paid.text(QStringLiteral("OFF_NAME")).trimmed()};
+    return {receipt, takenOn, {}};
+}
+
 qint64 totalOf(const TaxReceiptDetails &d)
 {
     double sum = 0;
@@ -205,10 +223,14 @@ qint64 totalOf(const TaxReceiptDetails &d)
     return rt::roundHalfEven(sum);
 }
 
-std::optional<qint64> taxReceiptTotal(const QString &strRcptNo)
+std::optional<qint64> taxTakenOn(const QString &strRcptNo)
 {
-    const std::optional<TaxReceiptDetails> details = gather(strRcptNo, QString(), false);
-    return details ? std::optional<qint64>(totalOf(*details)) : std::nullopt;
+    std::optional<TaxReceiptDetails> details = gather(strRcptNo, QString(), false);
+    if (!details)
+        return std::nullopt;
+    details->strServiceFee.clear();
+    details->strSpecialFee.clear();
+    return totalOf(*details);
 }
 
 bool printTaxRcptDtls(const TaxReceiptDetails &d)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -52,11 +53,24 @@ struct TaxReceiptDetails
 // special fee taken on it, in whole rupees (halves to the even rupee).
 qint64 totalOf(const TaxReceiptDetails &details);
 
-// What the receipt of that number took for its tax, however it was paid, as
-// its printed receipt totals it: every line and fine of every tax purpose
-// and the fees on it, each stored line once. No value when the ledger holds
-// nothing under the number.
-std::optional<qint64> taxReceiptTotal(const QString &strRcptNo);
+// What the receipt of that number took for its tax, however it was paid:
+// every line and fine of every tax purpose, each stored line once, as its
+// printed receipt totals them; the service and special fee taken on it are
+// no tax and are left out. No value when the ledger holds nothing under the
+// number.
+std::optional<qint64> taxTakenOn(const QString &strRcptNo);
+
+// A tax receipt as a paper cites it: this office's receipt as it is, with
+// the day it was taken; another office's payment (paidElsewhere: its lines
+// are of the kind "O"), which stands here under a key of its own, by the
+// number and the day that office wrote, and that office.
+struct CitedReceipt
+{
+    QString number;
+    QDate day;
+    QString office; // empty for this office's receipt
+};
+CitedReceipt citedReceipt(const QString &receipt, const QDate &takenOn, bool paidElsewhere);
 
 // Fills the tax receipt layout (rptTaxRcptPrint) and prints it straight to
 // the default printer. The chassis mark follows gblnTaxRcptUnverified. False

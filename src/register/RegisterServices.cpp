@@ -11,6 +11,8 @@ const QString kClassParameters = QStringLiteral("the class parameters of an appr
 const QString kTaxCancellation = QStringLiteral("the tax pass of a receipt cancellation (road tax engine)");
 const QString kTaxJudgedAlike =
     QStringLiteral("the criteria of a class's road tax, for an alteration (road tax engine)");
+const QString kTaxedColumns =
+    QStringLiteral("the register's columns the road tax is read from (road tax engine)");
 const QString kHeadSlabMode = QStringLiteral("the tax engine's slab of a head");
 const QString kClassTaxModes = QStringLiteral("the modes a class's road tax is charged in (road tax engine)");
 const QString kBalanceDue = QStringLiteral("what an open balance is due on a day (road tax engine)");
@@ -41,6 +43,12 @@ RegisterServices::TaxJudgedAlike &judgedAlikeSlot()
 {
     static RegisterServices::TaxJudgedAlike judgedAlike;
     return judgedAlike;
+}
+
+RegisterServices::TaxedColumns &taxedColumnsSlot()
+{
+    static RegisterServices::TaxedColumns columns;
+    return columns;
 }
 
 RegisterServices::HeadSlabMode &headSlabModeSlot()
@@ -101,6 +109,11 @@ void RegisterServices::installTaxJudgedAlike(TaxJudgedAlike judgedAlike)
     judgedAlikeSlot() = std::move(judgedAlike);
 }
 
+void RegisterServices::installTaxedColumns(TaxedColumns columns)
+{
+    taxedColumnsSlot() = std::move(columns);
+}
+
 void RegisterServices::installHeadSlabMode(HeadSlabMode headSlabMode)
 {
     headSlabModeSlot() = std::move(headSlabMode);
@@ -134,6 +147,8 @@ QStringList RegisterServices::missing()
         names << kTaxCancellation;
     if (!judgedAlikeSlot())
         names << kTaxJudgedAlike;
+    if (!taxedColumnsSlot())
+        names << kTaxedColumns;
     if (!headSlabModeSlot())
         names << kHeadSlabMode;
     if (!classTaxModesSlot())
@@ -172,6 +187,11 @@ RegisterServices::TaxLinesCancelled RegisterServices::cancelTaxLines(const QStri
 bool RegisterServices::taxJudgedAlike(const QVariantMap &before, const QVariantMap &after, const QDate &day)
 {
     return installed(judgedAlikeSlot(), kTaxJudgedAlike)(before, after, day);
+}
+
+QStringList RegisterServices::taxedColumns()
+{
+    return installed(taxedColumnsSlot(), kTaxedColumns)();
 }
 
 QString RegisterServices::headSlabMode(const QVariantMap &row, int vhClass, bool transport, int purCd,

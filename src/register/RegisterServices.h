@@ -56,6 +56,11 @@ public:
     using TaxJudgedAlike =
         std::function<bool(const QVariantMap &before, const QVariantMap &after, const QDate &day)>;
 
+    // The register's columns (OWNER, by name) the tax engine reads a
+    // vehicle's tax from (tax::registerColumnsRead), which the register's
+    // gate guards (RegisterGate::columns).
+    using TaxedColumns = std::function<QStringList()>;
+
     // The mode of the slab the tax engine charges head purCd from on `from`
     // (over from..to at the counter's mode), for the vehicle as its register
     // row stands (OWNER columns by name, upper case) in class vhClass,
@@ -92,6 +97,7 @@ public:
     static void installClassParameters(ClassParameters parameters);
     static void installTaxCancellation(TaxCancellation cancellation);
     static void installTaxJudgedAlike(TaxJudgedAlike judgedAlike);
+    static void installTaxedColumns(TaxedColumns columns);
     static void installHeadSlabMode(HeadSlabMode headSlabMode);
     static void installClassTaxModes(ClassTaxModes modes);
     static void installBalanceDue(BalanceDue balanceDue);
@@ -110,6 +116,7 @@ public:
     static TaxLinesCancelled cancelTaxLines(const QString &rcptNo, const QString &reason, const QDate &date,
                                             const QString &user);
     static bool taxJudgedAlike(const QVariantMap &before, const QVariantMap &after, const QDate &day);
+    static QStringList taxedColumns();
     static QString headSlabMode(const QVariantMap &row, int vhClass, bool transport, int purCd,
                                 const QString &mode, const QDate &from, const QDate &to);
     static QStringList classTaxModes(const QVariantMap &row, int vhClass, bool transport, const QDate &day);

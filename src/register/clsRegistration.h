@@ -81,6 +81,11 @@ public:
     // The same for an owner record's class and category ("Vehicle Category").
     struct OwnerDetails;
     static QString categoryRefusal(const OwnerDetails &d);
+    // The register's gate (RegisterGate::refusal) of the owner details as
+    // their save writes them in its mode: the administrator's correction
+    // (the columns it changed), the entry of a new registration, a backlog
+    // registration; empty when it passes.
+    static QString particularsRefusal(const OwnerDetails &d);
     // "3: DESCRIPTION", or "Wrong Code".
     QString getOwnerCode(int intCode) const;
     QString getRegnType(const QString &strRegCode) const;
@@ -117,6 +122,10 @@ public:
         // "TRAILER" for their rows) the confirmed correction changed; the
         // correction writes these and nothing else.
         QStringList strChangedColumns;
+        // "Owner Admin": the register's row as the screen showed it when it
+        // looked the vehicle up (RegisterSeen::take of its shownColumns): the
+        // correction acts on that record only.
+        QString strShownRegister;
 
         // Every particulars list the save reads, at its length and empty: a
         // new owner with no retrofitting, no earlier history and no cover.
@@ -236,6 +245,10 @@ public:
     };
     // The receipt number, or a text beginning "Error".
     QString updateNewVehicle(const NewVehicle &vehicle) const;
+    // Why a line of the choice number's fee (the head as named) is not
+    // taken with a new vehicle's fees: no screen sells a choice number, and
+    // the save books one only with the choice number it sells.
+    static QString choiceNumberRefusal(const QString &head);
     // The fitness validity a new transport vehicle's fee gives it where no
     // passed test waits for the fee: four weeks from the day of the fee, the
     // fee day + 29 days (passLimit).
@@ -305,17 +318,8 @@ public:
     static QString changeOfKindRefusal(const QString &number, int vhClass, const QString &notA);
     // The screens' road of a conversion, as refusals name it.
     static QString conversionRoadText();
-    // Empty unless a writer that is no alteration (`notA`: "a correction"),
-    // writing these register columns (OWNER, by name, with the values it
-    // writes) of vehicle number, changes what its road tax is judged by as
-    // an alteration's approval judges it (TaxStartsAfresh::alterationHeads:
-    // its class, a criterion of its class's slabs, whether a head is
-    // charged); else its refusal, naming the alteration's road, whose
-    // approval starts the tax afresh once arrears are collected. Only the
-    // columns an alteration writes are judged: that road can change them.
-    // Throws db::DbError.
-    static QString alterationRefusal(const QString &number, const QStringList &columns,
-                                     const QVariantList &values, const QString &notA);
+    // The screens' road of an alteration, as refusals name it.
+    static QString alterationRoadText();
     // Empty unless a correction of vehicle number's tax mode to `mode` leaves
     // a life-time or one-time mode whose payment still stands (a road-tax
     // line no conversion or alteration voided); else its refusal, naming the

@@ -395,7 +395,9 @@ report::Report fillClassWise(const QString &criteriaText, report::RowSource rows
     const QString header = QStringLiteral("section2");
     counts.control(header, QStringLiteral("lblQueryValue")).caption = criteriaText;
     counts.control(header, QStringLiteral("lblTotal")).caption = QString::number(total(rows));
-    counts.control(header, QStringLiteral("lblRTOName")).caption = QString::number(gintRtoCd);
+    // The office's name (its bare code told the reader nothing), as the
+    // statements and certificates name it.
+    counts.control(header, QStringLiteral("lblRTOName")).caption = gstrHead2;
     // The workstation's date and time when the report is made.
     const QDateTime now = rt::Clock::now();
     counts.control(header, QStringLiteral("lblRptDate")).caption = rt::formatDate(now.date());

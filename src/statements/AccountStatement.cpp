@@ -1,6 +1,7 @@
 #include "statements/AccountStatement.h"
 
 #include "common/Main.h"
+#include "common/OtherOfficeReceipt.h"
 #include "common/Paise.h"
 #include "common/PrintTexts.h"
 #include "common/TaxLinesStanding.h"
@@ -212,7 +213,9 @@ bool readLines(Statement &s, const QString &runId, db::Recordset rows,
             0) {
             if (receipt != previous) {
                 s.cancelledCount += 1;
-                s.cancelledRcpts += (s.cancelledRcpts.isEmpty() ? QString() : QStringLiteral(", ")) + receipt;
+                // Another office's payment as that office wrote it, and where.
+                s.cancelledRcpts += (s.cancelledRcpts.isEmpty() ? QString() : QStringLiteral(", ")) +
+                                    OtherOfficeReceipt::shown(receipt);
             }
             previous = receipt;
             continue;
@@ -234,7 +237,9 @@ bool readLines(Statement &s, const QString &runId, db::Recordset rows,
             if (inHand)
                 close();
             line.slno = QString::number(serial++);
-            line.rcptno = receipt;
+            // Another office's payment by the number that office wrote, not
+            // the key it stands under here.
+            line.rcptno = OtherOfficeReceipt::numberOf(receipt);
             line.vhclass = rows.text(QStringLiteral("vhclass")).toUpper();
             line.oname = rows.text(QStringLiteral("oname"));
             line.regnno = rows.text(QStringLiteral("regnno"));
@@ -605,6 +610,10 @@ std::optional<report::Report> draftReport(const QString &kind, const QString &ki
              drafts.text(QStringLiteral("BRANCH_NAME")), hasAmount ? plain(amount.toDouble()) : QString()});
     }
     report::Report r = Print::loadLayout(QStringLiteral("rptDraftStmt"));
+    // The layout serves both statements: each job and its PDF bear the
+    // statement's own name.
+    if (kind == QLatin1String("Q"))
+        r.setTitle(QStringLiteral("Cheque Statement"));
     r.setCaption(QStringLiteral("lblmain"),
                  title(h.officeHead, QStringLiteral(" - DAYWISE RECEIPT OF ") + kindText, h.cashierName,
                        h.cashierText, h.fromDate, h.toDate));

@@ -1,5 +1,6 @@
 #include "statements/clsTaxStatement.h"
 
+#include "common/EntryOrder.h"
 #include "common/Main.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
@@ -398,8 +399,9 @@ QStringList clsTaxStatement::CreateDCB(int intMonth, const QString &strYear)
         const db::Recordset current = gCnn.query(
             QStringLiteral("SELECT t.TAX_AMT, t.TAX_UPTO, t.RECP_DT FROM RD_TAX t WHERE t.R_REG_NO = ? AND "
                            "t.PUR_CD = 58 AND %1 AND ? BETWEEN t.TAX_FROM AND t.TAX_UPTO AND ? BETWEEN "
-                           "t.TAX_FROM AND t.TAX_UPTO ORDER BY t.RECP_DT DESC")
-                .arg(TaxPaidUpTo::lineStands()),
+                           "t.TAX_FROM AND t.TAX_UPTO ORDER BY %2")
+                .arg(TaxPaidUpTo::lineStands(), EntryOrder::receiptOrder(QStringLiteral("t.RECP_DT"),
+                                                                         QStringLiteral("t.RECP_NO"), true)),
             {regnNo, p.monthStart, p.currentTo});
         const double collection = hasRow(current) ? current.field(0).toDouble() : 0.0;
         listed << regnNo;

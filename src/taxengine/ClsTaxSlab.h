@@ -293,9 +293,12 @@ public:
 
     // --- Tax ledger look-ups ----------------------------------------------
     // The vehicle's tax lines of both ledgers, of one purpose (0: all),
-    // those from a day on; each with TERM_END, the end of the term it paid
-    // for (TaxPaidUpTo::termEnd).
+    // those from a day on, in the order their receipts were taken
+    // (EntryOrder::receiptOrder), the last the latest; each with TERM_END,
+    // the end of the term it paid for (TaxPaidUpTo::termEnd).
     db::Recordset GetPaymentAfter(const QString &strRegNo, const QString &strFromDate, int intTax_Type);
+    // The vehicle's periodic road-tax lines from a day on, in the order
+    // their receipts were taken.
     db::Recordset GetLastFromRD_Tax(const QString &strRegNo, int intTax_Type, const QString &strFromDate);
     db::Recordset GetLastFromRD_TaxPaid(const QString &strRcptNo, int intTax_Type);
     db::Recordset GetTaxPaidDtl(const QString &strRegNo, int intTax_Type);
@@ -306,6 +309,7 @@ public:
     // the purpose has none). Every stored row counts once.
     db::Recordset GetTaxRcptDtl(const QString &strRcptNo);
     db::Recordset GetActionFee(const QString &strRcptNo, int intPurCd);
+    // The break-ups of the vehicle's receipt of the purpose taken last.
     db::Recordset GetMaxFromRD_TaxPaid(const QString &strRegNo, int intTax_Type);
     db::Recordset getTaxFee(const QString &strRcptNo);
     db::Recordset getTaxDate(const QString &strRcptNo);

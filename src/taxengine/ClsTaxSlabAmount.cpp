@@ -1,6 +1,7 @@
 // The tax amount over a period: the cutting into sub-periods of the tax
 // mode, manual orders, the slab amount and penalty of each sub-period and
 // tax parameter 1; with the look-ups of the latest paid and cleared dates.
+#include "common/EntryOrder.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
 #include "taxengine/TaxColumns.h"
@@ -256,11 +257,12 @@ QString ClsTaxSlab::GetLastClearPaidDate(int intTax_Type, const QString &strRegN
     const QDate upto = latest.eof() ? QDate() : latest.field(0).toDate();
     if (!upto.isValid())
         return kNoPaidDate;
-    // Of several lines ending that day, the latest receipt's.
+    // Of several lines ending that day, the one of the receipt taken last.
     const db::Recordset line = gCnn.query(
         QStringLiteral(
-            "SELECT TAX_MODE, TAX_FROM FROM RD_TAX WHERE R_REG_NO = ? AND PUR_CD = ? AND TAX_UPTO = ? "
-            "ORDER BY RECP_DT DESC, RECP_NO DESC"),
+            "SELECT t.TAX_MODE, t.TAX_FROM FROM RD_TAX t WHERE t.R_REG_NO = ? AND t.PUR_CD = ? AND "
+            "t.TAX_UPTO = ? ORDER BY %1")
+            .arg(EntryOrder::receiptOrder(QStringLiteral("t.RECP_DT"), QStringLiteral("t.RECP_NO"), true)),
         {strRegNo, intTax_Type, upto});
     if (line.eof())
         return rt::formatDate(upto);

@@ -328,6 +328,8 @@ void recordOtherOffice(const tax::OtherOfficePayment &payment, const Booking &b)
             {gstrStateCd, gintRtoCd, b.regNo, b.rcptNo, payment.office, payment.receiptNo,
              dateValue(payment.receiptDate), payment.amount, b.user, b.rcptDt,
              ReceiptNumber::folded(payment.receiptNo)});
+        // Taken here now, among this office's receipts.
+        EntryOrder::receiptTaken(b.rcptNo);
     } catch (const db::DbError &) {
         // Another workstation recorded the same receipt at once.
         keyOfUnusedReceipt(payment, {b.regNo});

@@ -1,4 +1,5 @@
 // Read-only look-ups over the tax ledger.
+#include "common/EntryOrder.h"
 #include "common/Main.h"
 #include "common/globals.h"
 #include "register/vehicle/TaxPaidUpTo.h"
@@ -12,15 +13,6 @@ namespace {
 // The columns GetPaymentAfter lists of both tax tables.
 const QString kPaymentColumns = QStringLiteral(
     "R_REG_NO, TAX_MODE, DRAFT_CASH, TAX_AMT, FINE, RECP_NO, RECP_DT, TAX_FROM, TAX_UPTO, PUR_CD");
-
-// Receipt numbers compare by their running number: a longer number is the
-// later one ("R10" after "R9"), equal lengths compare as texts.
-bool receiptBefore(const QString &a, const QString &b)
-{
-    if (a.size() != b.size())
-        return a.size() < b.size();
-    return a < b;
-}
 
 } // namespace
 
@@ -38,22 +30,26 @@ db::Recordset ClsTaxSlab::GetPaymentAfter(const QString &strRegNo, const QString
         condition += QStringLiteral(" AND (TAX_FROM >= ? OR RECP_DT >= ?)");
         one << from << from;
     }
-    // Each line with the end of the term it paid for (TERM_END).
+    // Each line with the end of the term it paid for (TERM_END), in the
+    // order the receipts were taken.
     const auto term = [](const char *table) { return TaxPaidUpTo::termEnd(QLatin1String(table)); };
     return Main::openRecordset(
-        QStringLiteral("SELECT %1, %3 AS TERM_END FROM RD_TAX WHERE %2 UNION SELECT %1, "
-                       "%4 FROM ARD_TAX WHERE %2 ORDER BY RECP_DT, RECP_NO, PUR_CD")
-            .arg(kPaymentColumns, condition, term("RD_TAX"), term("ARD_TAX")),
+        QStringLiteral("SELECT * FROM (SELECT %1, %3 AS TERM_END FROM RD_TAX WHERE %2 UNION SELECT %1, "
+                       "%4 FROM ARD_TAX WHERE %2) p ORDER BY %5, p.PUR_CD")
+            .arg(kPaymentColumns, condition, term("RD_TAX"), term("ARD_TAX"),
+                 EntryOrder::receiptOrder(QStringLiteral("p.RECP_DT"), QStringLiteral("p.RECP_NO"))),
         one + one);
 }
 
 db::Recordset ClsTaxSlab::GetLastFromRD_Tax(const QString &strRegNo, int intTax_Type,
                                             const QString &strFromDate)
 {
-    return Main::openRecordset(QStringLiteral("SELECT * FROM RD_TAX WHERE R_REG_NO = ? AND PUR_CD = ? AND "
-                                              "TAX_FROM >= ? AND TAX_MODE IN ('O', 'Y', 'H', 'Q', 'M') "
-                                              "ORDER BY RECP_NO"),
-                               {strRegNo, intTax_Type, RegisterSql::dateValue(strFromDate)});
+    return Main::openRecordset(
+        QStringLiteral("SELECT t.* FROM RD_TAX t WHERE t.R_REG_NO = ? AND t.PUR_CD = ? AND "
+                       "t.TAX_FROM >= ? AND t.TAX_MODE IN ('O', 'Y', 'H', 'Q', 'M') "
+                       "ORDER BY %1")
+            .arg(EntryOrder::receiptOrder(QStringLiteral("t.RECP_DT"), QStringLiteral("t.RECP_NO"))),
+        {strRegNo, intTax_Type, RegisterSql::dateValue(strFromDate)});
 }
 
 db::Recordset ClsTaxSlab::GetLastFromRD_TaxPaid(const QString &strRcptNo, int intTax_Type)
@@ -109,16 +105,16 @@ db::Recordset ClsTaxSlab::GetActionFee(const QString &strRcptNo, int intPurCd)
 db::Recordset ClsTaxSlab::GetMaxFromRD_TaxPaid(const QString &strRegNo, int intTax_Type)
 {
     try {
-        db::Recordset numbers = gCnn.query(
-            QStringLiteral("SELECT DISTINCT RECP_NO FROM RD_TAXPAID WHERE REGN_NO = ? AND PUR_CD = ?"),
+        // The break-ups of the receipt taken last (its day that of its lines).
+        const db::Recordset latest = gCnn.query(
+            QStringLiteral(
+                "SELECT p.RECP_NO FROM RD_TAXPAID p WHERE p.REGN_NO = ? AND p.PUR_CD = ? ORDER BY %1")
+                .arg(EntryOrder::receiptOrder(
+                    QStringLiteral("(SELECT MIN(t.RECP_DT) FROM RD_TAX t WHERE t.RECP_NO = p.RECP_NO)"),
+                    QStringLiteral("p.RECP_NO"), true)),
             {strRegNo, intTax_Type});
-        QString latest;
-        for (; !numbers.eof(); numbers.moveNext()) {
-            const QString number = numbers.text(QStringLiteral("RECP_NO"));
-            if (latest.isEmpty() || receiptBefore(latest, number))
-                latest = number;
-        }
-        return Main::openRecordset(QStringLiteral("SELECT * FROM RD_TAXPAID WHERE RECP_NO = ?"), {latest});
+        return Main::openRecordset(QStringLiteral("SELECT * FROM RD_TAXPAID WHERE RECP_NO = ?"),
+                                   {latest.eof() ? QString() : latest.text(QStringLiteral("RECP_NO"))});
     } catch (const db::DbError &error) {
         return db::Recordset::failed(error);
     }

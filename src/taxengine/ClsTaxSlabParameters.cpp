@@ -77,6 +77,7 @@ void ClsTaxSlab::installTaxJudgedAlike()
     TaxRestartUpgrade::installJudgedAlike(
         static_cast<bool (*)(db::Connection &, const QVariantMap &, const QVariantMap &, const QDate &)>(
             &tax::judgedAlike));
+    RegisterServices::installTaxedColumns(&tax::registerColumnsRead);
     RegisterServices::installHeadSlabMode([](const QVariantMap &row, int vhClass, bool transport, int purCd,
                                              const QString &mode, const QDate &from, const QDate &to) {
         // The engine's own slab selection, for the vehicle as the counter

@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
+#include "register/vehicle/RegisterGate.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "taxengine/ClsTaxSlab.h"
 #include "taxengine/TaxArithmetic.h"
@@ -14,6 +15,7 @@
 #include "taxengine/TaxLedgerSql.h"
 #include "taxengine/TaxTexts.h"
 
+#include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
 
@@ -28,21 +30,57 @@ void requireMasterCodes(const QString &table, const TaxOwnerDetail &d)
     MasterTables::requireCode(table, QStringLiteral("FUEL"), d.intFuel);
 }
 
-int insertParticulars(const QString &table, const TaxOwnerDetail &d)
+// The particulars as the tables keep them; the first columns (the office,
+// the number, the chassis and the registration day) only with a new row.
+ColumnValues particulars(const TaxOwnerDetail &d, bool newRow)
+{
+    ColumnValues row;
+    if (newRow)
+        row.add(QStringLiteral("STATE_CD"), gstrStateCd)
+            .add(QStringLiteral("RTO_CD"), gintRtoCd)
+            .add(QStringLiteral("REGN_NO"), d.strVehNo)
+            .add(QStringLiteral("CHASI_NO"), d.strChasiNo)
+            .add(QStringLiteral("REGN_DT"), RegisterSql::dateValue(d.strRegDate));
+    row.add(QStringLiteral("O_NAME"), newRow ? d.strOName : d.strOName.trimmed())
+        .add(QStringLiteral("VH_CLASS"), d.longVhClass)
+        .add(QStringLiteral("PVT_COM"), d.strPvtComm)
+        .add(QStringLiteral("HP"), d.strHP)
+        .add(QStringLiteral("CUBIC_CAP"), d.strCc)
+        .add(QStringLiteral("SEAT_CAP"), d.intSeatCap)
+        .add(QStringLiteral("STAND_CAP"), d.intStandCap)
+        .add(QStringLiteral("UNLD_WT"), d.longUnLdWt)
+        .add(QStringLiteral("LD_WT"), d.longLdWt)
+        .add(QStringLiteral("SALE_AMT"), d.longSaleAmt)
+        .add(QStringLiteral("FLOOR_AREA"), d.dblFloorArea)
+        .add(QStringLiteral("OWNER_CD"), d.intOwnerCd)
+        .add(QStringLiteral("FUEL"), d.intFuel)
+        .add(QStringLiteral("TAX_OPT"), d.strTaxMode);
+    return row;
+}
+
+// Where the particulars are kept: the tax counter's own record of a
+// vehicle known only for its tax (TAX_OWNER), or the register's row, which
+// passes its gate (a vehicle entered for its tax with a Tax Mode its class
+// is taxed in, a registered vehicle's particulars changed only by the road
+// that changes them).
+enum class Kept { TaxOnly, Register };
+
+QString tableOf(Kept kept)
+{
+    return kept == Kept::Register ? QStringLiteral("OWNER") : QStringLiteral("TAX_OWNER");
+}
+
+int insertParticulars(Kept kept, const TaxOwnerDetail &d)
 {
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")});
-        requireMasterCodes(table, d);
-        gCnn.execute(QStringLiteral("INSERT INTO %1 (STATE_CD, RTO_CD, REGN_NO, CHASI_NO, REGN_DT, O_NAME, "
-                                    "VH_CLASS, PVT_COM, HP, CUBIC_CAP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, "
-                                    "SALE_AMT, FLOOR_AREA, OWNER_CD, FUEL, TAX_OPT) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                         .arg(table),
-                     {gstrStateCd, gintRtoCd, d.strVehNo, d.strChasiNo, RegisterSql::dateValue(d.strRegDate),
-                      d.strOName, d.longVhClass, d.strPvtComm, d.strHP, d.strCc, d.intSeatCap, d.intStandCap,
-                      d.longUnLdWt, d.longLdWt, d.longSaleAmt, d.dblFloorArea, d.intOwnerCd, d.intFuel,
-                      d.strTaxMode});
+        requireMasterCodes(tableOf(kept), d);
+        const ColumnValues row = particulars(d, true);
+        if (kept == Kept::Register)
+            RegisterGate::insert(d.strVehNo, row, RegisterGate::Road::NewRegistration);
+        else
+            row.insertInto(tableOf(kept));
         transaction.commit();
         return 1;
     } catch (const db::DbError &) {
@@ -50,21 +88,16 @@ int insertParticulars(const QString &table, const TaxOwnerDetail &d)
     }
 }
 
-int updateParticulars(const QString &table, const TaxOwnerDetail &d)
+int updateParticulars(Kept kept, const TaxOwnerDetail &d)
 {
     try {
         db::Transaction transaction(gCnn);
         WriterGuard::requireRight({QStringLiteral("mnuTaxCalc"), QStringLiteral("mnuTaxAcess")});
-        requireMasterCodes(table, d);
-        const qint64 changed = gCnn.execute(
-            QStringLiteral(
-                "UPDATE %1 SET O_NAME = ?, VH_CLASS = ?, PVT_COM = ?, HP = ?, CUBIC_CAP = ?, "
-                "SEAT_CAP = ?, STAND_CAP = ?, UNLD_WT = ?, LD_WT = ?, SALE_AMT = ?, FLOOR_AREA = ?, "
-                "OWNER_CD = ?, FUEL = ?, TAX_OPT = ? WHERE REGN_NO = ?")
-                .arg(table),
-            {d.strOName.trimmed(), d.longVhClass, d.strPvtComm, d.strHP, d.strCc, d.intSeatCap, d.intStandCap,
-             d.longUnLdWt, d.longLdWt, d.longSaleAmt, d.dblFloorArea, d.intOwnerCd, d.intFuel, d.strTaxMode,
-             d.strVehNo});
+        requireMasterCodes(tableOf(kept), d);
+        const ColumnValues row = particulars(d, false);
+        const qint64 changed = kept == Kept::Register
+                                   ? RegisterGate::update(d.strVehNo, row, RegisterGate::Road::Correction)
+                                   : row.update(tableOf(kept), QStringLiteral("REGN_NO = ?"), {d.strVehNo});
         if (changed == 0)
             return -1;
         transaction.commit();
@@ -146,10 +179,8 @@ QString ClsTaxSlab::recordUnsaidCriteria(const QString &strRegNo, int fuel, int 
         for (const Unsaid &unsaid : std::as_const(chosen)) {
             // Only while it is still unsaid, by the rule the check above and
             // the screen judge it by: another workstation's record stands.
-            const qint64 changed =
-                gCnn.execute(QStringLiteral("UPDATE OWNER SET %1 = ? WHERE REGN_NO = ? AND %2")
-                                 .arg(unsaid.column, tax::criterionUnsaidSql(unsaid.column)),
-                             {unsaid.code, regNo});
+            const qint64 changed = RegisterGate::recordUnsaid(regNo, unsaid.column, unsaid.code,
+                                                              tax::criterionUnsaidSql(unsaid.column));
             if (changed != 1)
                 return tax::ledger::registerChangedRefusal(regNo);
         }
@@ -167,22 +198,22 @@ db::Recordset ClsTaxSlab::getTaxOwnerDetail(const QString &strRegNo)
 
 int ClsTaxSlab::InsertTaxOwnerDetail(const TaxOwnerDetail &detail)
 {
-    return insertParticulars(QStringLiteral("TAX_OWNER"), detail);
+    return insertParticulars(Kept::TaxOnly, detail);
 }
 
 int ClsTaxSlab::InsertOwnerDetail(const TaxOwnerDetail &detail)
 {
-    return insertParticulars(QStringLiteral("OWNER"), detail);
+    return insertParticulars(Kept::Register, detail);
 }
 
 int ClsTaxSlab::UpdateTaxOwnerDetail(const TaxOwnerDetail &detail)
 {
-    return updateParticulars(QStringLiteral("TAX_OWNER"), detail);
+    return updateParticulars(Kept::TaxOnly, detail);
 }
 
 int ClsTaxSlab::UpdateOwnerDetail(const TaxOwnerDetail &detail)
 {
-    return updateParticulars(QStringLiteral("OWNER"), detail);
+    return updateParticulars(Kept::Register, detail);
 }
 
 QString ClsTaxSlab::CheckDupChassisNo(const QString &strChasiNo)

@@ -2,10 +2,12 @@
 
 #include "common/CodeRules.h"
 #include "common/globals.h"
+#include "register/vehicle/TaxHeads.h"
 
 #include "platform/runtime/Numbers.h"
 
 #include <cmath>
+#include <functional>
 
 namespace tax {
 
@@ -160,15 +162,18 @@ CriterionValue criterionValue(const VehicleTaxData &v, const QString &column)
     throw TaxError(QStringLiteral("The slab criterion %1 has no value of the vehicle.").arg(column));
 }
 
-VehicleTaxData registeredVehicle(const QVariantMap &owner)
+namespace {
+
+// The register row's columns as the engine reads them, one by name.
+using RowColumn = std::function<QVariant(const char *)>;
+
+VehicleTaxData vehicleFrom(const RowColumn &column)
 {
-    const auto text = [&owner](const char *column) {
-        return owner.value(QLatin1String(column)).toString().trimmed();
-    };
-    const auto whole = [&text](const char *column) { return rt::cLng(rt::val(text(column))); };
+    const auto text = [&column](const char *name) { return column(name).toString().trimmed(); };
+    const auto whole = [&text](const char *name) { return rt::cLng(rt::val(text(name))); };
     VehicleTaxData v;
     v.vchCode = int(whole("VH_CLASS"));
-    v.regDate = owner.value(QStringLiteral("REGN_DT")).toDate();
+    v.regDate = column("REGN_DT").toDate();
     v.owner = criterionCode(text("OWNER_CD"));
     v.seat = int(whole("SEAT_CAP"));
     v.standing = int(whole("STAND_CAP"));
@@ -177,10 +182,30 @@ VehicleTaxData registeredVehicle(const QVariantMap &owner)
     v.hp = rt::val(text("HP"));
     v.fuel = criterionCode(text("FUEL"));
     // A vehicle running on a battery is rated by its power in the engine size's place.
-    v.cc = CodeRules::kBatteryFuel.names(v.fuel) ? v.hp : rt::val(text("CUBIC_CAP"));
+    const double cc = rt::val(text("CUBIC_CAP"));
+    v.cc = CodeRules::kBatteryFuel.names(v.fuel) ? v.hp : cc;
     v.saleAmt = whole("SALE_AMT");
     v.floorArea = rt::val(text("FLOOR_AREA"));
     return v;
+}
+
+} // namespace
+
+VehicleTaxData registeredVehicle(const QVariantMap &owner)
+{
+    return vehicleFrom([&owner](const char *name) { return owner.value(QLatin1String(name)); });
+}
+
+QStringList registerColumnsRead()
+{
+    QStringList read;
+    vehicleFrom([&read](const char *name) {
+        read << QLatin1String(name);
+        return QVariant();
+    });
+    read << TaxHeads::columnsRead();
+    read.removeDuplicates();
+    return read;
 }
 
 bool judgedAlike(const QVariantMap &before, const QVariantMap &after, const QDate &day)

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 namespace db {
@@ -81,6 +82,14 @@ CriterionValue criterionValue(const VehicleTaxData &v, const QString &column);
 // the counter takes from elsewhere (the permit, the body bought, the owner's
 // category) stays empty.
 VehicleTaxData registeredVehicle(const QVariantMap &owner);
+
+// The register's columns (OWNER, by name) the engine reads a vehicle's tax
+// from, as registeredVehicle and the heads' particulars
+// (TaxHeads::particularsOf) read them, recorded while they read a row: its
+// class, particulars, ownership type, fuel, sale amount, registration day,
+// tax modes and air conditioning. The register's gate
+// (RegisterGate::columns) guards them.
+QStringList registerColumnsRead();
 
 // Whether two register rows of a vehicle have their road tax judged alike
 // on the day: the same class, and the same value of every criterion the

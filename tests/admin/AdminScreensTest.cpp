@@ -7,6 +7,8 @@
 #include "admin/forms/frmMakerModel.h"
 #include "admin/forms/frmMasters.h"
 #include "common/ConnectionSettings.h"
+#include "fitness/FitOfficers.h"
+#include "fitness/forms/frmFitOfficer.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -79,7 +81,7 @@ TEST_F(MakerModelScreenTest, AddsAMakerAndAModelAndRefusesAnUnchangedModify)
     // The save after the maker emptied every box, its first "0"s included.
     typeModelNumbers(screen);
     click(screen.cmdAdd);
-    EXPECT_EQ(messages.lastText(), QStringLiteral("Some of the required values are missing."));
+    EXPECT_EQ(messages.lastText(), QStringLiteral("Some of the required values are missing: Floor Area."));
     screen.txtFloorArea->setText(QStringLiteral("0"));
     click(screen.cmdAdd);
     EXPECT_EQ(messages.lastText(), QStringLiteral("Added a new model in BAJAJ: 007."));
@@ -402,14 +404,17 @@ TEST_F(MakerModelValuesTest, AMakerWithoutModelsLetsTheFocusMoveOn)
 
 using DealerScreenTest = AdminTest;
 
-// Dealer 1234 is dealer 1234, not dealer 234; a colon in a name hides no code.
+// Dealer 1234 is dealer 1234, not dealer 234; a colon in a name an earlier
+// release stored hides no code, and the dealer is saved under that name.
 TEST_F(DealerScreenTest, ADealerIsChosenByItsWholeCode)
 {
     clsMaster master;
-    for (const auto &[code, name] :
-         {std::pair{234, "SMALL MOTORS"}, std::pair{1234, "BIG MOTORS"}, std::pair{1235, "A:1 AUTOS"}})
+    for (const auto &[code, name] : {std::pair{234, "SMALL MOTORS"}, std::pair{1234, "BIG MOTORS"}})
         ASSERT_EQ(master.saveDealer(true, code, {}, QLatin1String(name), QStringLiteral("MG ROAD"), {}, {}),
                   QStringLiteral("success"));
+    database->exec(QStringLiteral(
+        "INSERT INTO DEALER (STATE_CD, RTO_CD, DEALER_CD, DEALER, ADD1) VALUES ('KA', 1, 1235, 'A:1 AUTOS', "
+        "'MG ROAD')"));
     frmDealer screen;
     screen.show();
     EXPECT_EQ(screen.txtDealerCD->text(), QStringLiteral("1236"));
@@ -430,6 +435,9 @@ TEST_F(DealerScreenTest, ADealerIsChosenByItsWholeCode)
               QStringLiteral("RING ROAD"));
     EXPECT_EQ(value(QStringLiteral("SELECT DEALER || ADD1 FROM DEALER WHERE DEALER_CD = 234")).toString(),
               QStringLiteral("SMALL MOTORSMG ROAD"));
+    EXPECT_EQ(
+        master.saveDealer(false, 1235, {}, QStringLiteral("A:1 AUTOS"), QStringLiteral("NH 48"), {}, {}),
+        QStringLiteral("success"));
 }
 
 TEST_F(DealerScreenTest, NewDealerTakesTheNextCodeAndAModifyNeedsADealer)
@@ -508,10 +516,10 @@ TEST_F(MasterGridTest, EditsAListedTableAndReportsWhatTheDatabaseRefuses)
     ASSERT_NE(model, nullptr);
     ASSERT_EQ(model->rowCount(), 2);
     const int description = model->fieldIndex(QStringLiteral("ODESC"));
-    ASSERT_TRUE(model->setData(model->index(1, description), QStringLiteral("O'FIRM")));
+    ASSERT_TRUE(model->setData(model->index(1, description), QStringLiteral("FIRM-HUF")));
     QCoreApplication::processEvents();
     EXPECT_EQ(value(QStringLiteral("SELECT ODESC FROM OWCODE WHERE CODE = 2")).toString(),
-              QStringLiteral("O'FIRM"));
+              QStringLiteral("FIRM-HUF"));
 
     // A second row with the first one's key: the database refuses it, the grid
     // shows the stored rows again and nothing changed.
@@ -858,3 +866,180 @@ TEST_F(MasterGridTest, ACellTakesAtMostWhatItsColumnHolds)
 }
 
 } // namespace
+
+// After a model is added (or modified), the next model of the maker is typed
+// at once: the mode and the maker stay, the model box is empty and has the
+// focus, the details start afresh. What a save misses is named.
+TEST_F(MakerModelScreenTest, AfterAModelIsAddedTheNextOfTheMakerIsTypedAtOnce)
+{
+    database->exec(QStringLiteral("INSERT INTO MAKER (M_CODE, M_NAME) VALUES (7, 'BAJAJ')"));
+    database->exec(QStringLiteral("INSERT INTO FUEL (CODE, DESCP) VALUES (2, 'DIESEL')"));
+    database->exec(QStringLiteral("INSERT INTO BD_TYPE (CODE, BDESC) VALUES ('SAL', 'SALOON')"));
+    frmMakerModel screen;
+    ASSERT_TRUE(showActive(&screen));
+    click(screen.optNew);
+    screen.cboMaker->setCurrentIndex(indexEndingWith(screen.cboMaker, QStringLiteral(": 007")));
+    ASSERT_TRUE(screen.validateControl(screen.cboMaker));
+    const auto addModel = [&](const QString &typed) {
+        QApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        ASSERT_EQ(QApplication::focusWidget(), screen.txtModel);
+        ASSERT_TRUE(screen.validateControl(screen.txtModel));
+        ASSERT_FALSE(screen.fmDtls->isHidden());
+        click(screen.cmdAdd);
+        EXPECT_EQ(messages.lastText(),
+                  QStringLiteral("Some of the required values are missing: Body Type, "
+                                 "Horse Power, Weight - Unladen (Kgs), Capacity - Seating."));
+        screen.cboBodyType->setCurrentIndex(0);
+        screen.cboFuel->setCurrentIndex(0);
+        typeModelNumbers(screen);
+        click(screen.cmdAdd);
+        EXPECT_EQ(messages.lastText(), QStringLiteral("Added a new model in BAJAJ: 007."));
+    };
+    screen.txtModel->setFocus();
+    addModel(QStringLiteral("pulsar"));
+    EXPECT_TRUE(screen.optNew->isChecked());
+    EXPECT_EQ(screen.cmdAdd->text(), QStringLiteral("Add Model"));
+    EXPECT_TRUE(screen.cboMaker->currentText().startsWith(QStringLiteral("BAJAJ")));
+    EXPECT_TRUE(screen.txtModel->text().isEmpty());
+    EXPECT_TRUE(screen.fmDtls->isHidden());
+    EXPECT_EQ(screen.cboBodyType->currentIndex(), -1);
+    EXPECT_EQ(screen.cboFuel->currentIndex(), -1);
+    EXPECT_EQ(screen.txtStandCap->text(), QStringLiteral("0"));
+    EXPECT_TRUE(screen.txtHorsePower->text().isEmpty());
+    // The next model typed lands in the model box, for the same maker.
+    addModel(QStringLiteral("platina"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT GROUP_CONCAT(MODEL_NAME) FROM (SELECT MODEL_NAME FROM MODELS WHERE "
+                             "CODE = 7 ORDER BY MODEL_NAME)"))
+            .toString(),
+        QStringLiteral("PLATINA,PULSAR"));
+    EXPECT_EQ(QApplication::focusWidget(), screen.txtModel);
+}
+
+// A master's name is held to one rule by every screen and writer that stores
+// one (a maker, a model, a dealer, a fitness officer, a row of a master
+// table, by its writer or in the master grid): none of the signs " # & ' + ` : ; < = > ? @, which a
+// name box refuses as it is typed and a writer refuses whole; the hyphen and
+// the other signs names carry are taken.
+TEST_F(MasterGridTest, AMastersNameIsHeldToOneRuleByEveryScreenAndWriter)
+{
+    grant(QStringLiteral("mnuManFitOfficer"));
+    database->exec(QStringLiteral("INSERT INTO MASTTAB_NAMES VALUES ('OWCODE', 'Ownership types', 2)"));
+    database->exec(QStringLiteral("INSERT INTO MAKER (M_CODE, M_NAME) VALUES (7, 'BAJAJ')"));
+    database->exec(QStringLiteral("INSERT INTO FUEL (CODE, DESCP) VALUES (2, 'DIESEL')"));
+    database->exec(QStringLiteral("INSERT INTO BD_TYPE (CODE, BDESC) VALUES ('SAL', 'SALOON')"));
+    frmMasters grid;
+    grid.show();
+    click(grid.cmdOK);
+    ASSERT_EQ(grid.shownTable(), QStringLiteral("OWCODE"));
+    const clsMaster master;
+    int code = 10;
+    // Each writer stores a name; "" when it took it, else what it said.
+    const std::vector<std::pair<const char *, std::function<QString(const QString &)>>> writers{
+        {"maker", [&](const QString &name) { return master.addMaker(name); }},
+        {"model",
+         [&](const QString &name) {
+             ModelValues v;
+             v.intMaker = 7;
+             v.strModel = name;
+             v.intFuel = 2;
+             v.strBodyTp = QStringLiteral("SAL");
+             return master.updateMaker(v, false, false, {});
+         }},
+        {"dealer",
+         [&](const QString &name) {
+             ++code;
+             return master.saveDealer(true, code, QStringLiteral("TR-%1").arg(code), name,
+                                      QStringLiteral("MG ROAD"), {}, {});
+         }},
+        {"two-column master",
+         [&](const QString &name) {
+             const QString status =
+                 master.update2(QStringLiteral("OWCODE"), QStringLiteral("CODE"), QStringLiteral("ODESC"),
+                                ++code, true, name, {}, {}, false);
+             return status == QLatin1String("inserted") ? QStringLiteral("success") : status;
+         }},
+        {"fitness officer",
+         [&](const QString &name) {
+             ++code;
+             return FitOfficers::save({}, {{code, name, QStringLiteral("Y")}});
+         }},
+        {"master grid",
+         [&](const QString &name) {
+             auto *model = qobject_cast<QSqlTableModel *>(grid.dtgMastTab->model());
+             messages.clear();
+             model->setData(model->index(0, model->fieldIndex(QStringLiteral("ODESC"))), name);
+             QCoreApplication::processEvents();
+             const QString told = messages.lastText();
+             return told.startsWith(QStringLiteral("The change was not saved: "))
+                        ? told.mid(QStringLiteral("The change was not saved: ").size())
+                        : QStringLiteral("success");
+         }},
+    };
+    const struct
+    {
+        const char *name;
+        const char *sign; // the sign refused; empty: taken
+    } names[] = {
+        {"MARUTI: SUZUKI", ":"}, {"SAI \"EXPRESS\"", "\""}, {"O'NEIL", "'"}, {"A & B", "&"}, {"X#1", "#"},
+        {"TRL-TANK", ""},        {"M/S. ROY (P) LTD", ""}};
+    int w = 0;
+    for (const auto &[writer, store] : writers) {
+        ++w;
+        for (const auto &n : names) {
+            // A name each writer has not stored before.
+            const QString name = QLatin1String(n.name) + QStringLiteral(" %1").arg(w);
+            const QString status = store(name);
+            if (*n.sign == 0)
+                EXPECT_EQ(status, QStringLiteral("success")) << writer << ": " << n.name;
+            else
+                EXPECT_TRUE(
+                    status.contains(QStringLiteral("holds the sign \"%1\": a master's name takes none of "
+                                                   "the signs \" # & ' + ` : ; < = > ? @. Nothing was "
+                                                   "saved.")
+                                        .arg(QLatin1String(n.sign))))
+                    << writer << ": " << n.name << ": " << status.toStdString();
+            const int stored =
+                value(
+                    QStringLiteral("SELECT (SELECT COUNT(*) FROM MAKER WHERE M_NAME = ?) + (SELECT COUNT(*) "
+                                   "FROM MODELS WHERE MODEL_NAME = ?) + (SELECT COUNT(*) FROM DEALER WHERE "
+                                   "DEALER = ?) + (SELECT COUNT(*) FROM OWCODE WHERE ODESC = ?) + (SELECT "
+                                   "COUNT(*) FROM FIT_OFFICER WHERE ODESC = ?)"),
+                    {name, name, name, name, name})
+                    .toInt();
+            EXPECT_EQ(stored, *n.sign == 0 ? 1 : 0) << writer << ": " << n.name;
+        }
+    }
+
+    // The name boxes of the screens refuse the signs as they are typed,
+    // saying so, and take the rest.
+    frmMakerModel makers;
+    frmDealer dealers;
+    frmFitOfficer officers;
+    const struct
+    {
+        ui::Form *screen;
+        QAbstractButton *mode;
+        QLineEdit *box;
+    } boxes[] = {{&makers, makers.optNewMaker, makers.txtNewMaker},
+                 {&makers, makers.optNew, makers.txtModel},
+                 {&dealers, dealers.optNew, dealers.txtDealerName},
+                 {&officers, nullptr, officers.txtOfficer}};
+    for (const auto &b : boxes) {
+        ASSERT_TRUE(showActive(b.screen));
+        if (b.mode)
+            click(b.mode);
+        b.box->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), b.box) << b.box->objectName().toStdString();
+        messages.clear();
+        QTest::keyClicks(b.box, QStringLiteral("trl-tank: 1"));
+        // What is typed on after the refused sign goes with it.
+        EXPECT_EQ(b.box->text(), QStringLiteral("TRL-TANK")) << b.box->objectName().toStdString();
+        EXPECT_TRUE(messages.lastText().endsWith(QStringLiteral(
+            " takes a name without the signs \" # & ' + ` : ; < = > ? @: the sign \":\" was not taken.")))
+            << b.box->objectName().toStdString() << ": " << messages.lastText().toStdString();
+        b.screen->hide();
+    }
+}

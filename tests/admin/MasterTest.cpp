@@ -39,9 +39,9 @@ TEST_F(MasterTest, MakerCodesStartAtOneHundredAndFollowTheHighest)
     EXPECT_TRUE(master.chkMaker(QStringLiteral("MARUTI")));
     EXPECT_FALSE(master.chkMaker(QStringLiteral("MARUTI'")));
     database->exec(QStringLiteral("INSERT INTO MAKER (M_CODE, M_NAME) VALUES (106, 'TATA')"));
-    EXPECT_EQ(master.addMaker(QStringLiteral("O'NEIL MOTORS")), QStringLiteral("success"));
+    EXPECT_EQ(master.addMaker(QStringLiteral("TVS-SUZUKI")), QStringLiteral("success"));
     EXPECT_EQ(
-        value(QStringLiteral("SELECT M_CODE FROM MAKER WHERE M_NAME = ?"), {QStringLiteral("O'NEIL MOTORS")})
+        value(QStringLiteral("SELECT M_CODE FROM MAKER WHERE M_NAME = ?"), {QStringLiteral("TVS-SUZUKI")})
             .toInt(),
         107);
 }
@@ -201,7 +201,12 @@ TEST_F(MasterTest, TwoColumnEditsTouchOnlyListedTablesAndTheirColumns)
                              const QVariant &v2, const QVariant &old1, const QVariant &old2, bool remove) {
         return master.update2(table, QStringLiteral("CODE"), field2, v1, insert, v2, old1, old2, remove);
     };
-    const QString quoted = QStringLiteral("OWN'ER); DROP TABLE OWCODE; --");
+    // A name holding a statement is no master's name: refused, the table as it was.
+    EXPECT_TRUE(
+        edit("OWCODE", "ODESC", 1, true, QStringLiteral("OWN'ER); DROP TABLE OWCODE; --"), {}, {}, false)
+            .contains(QStringLiteral("holds the sign \"'\"")));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM OWCODE")).toInt(), 0);
+    const QString quoted = QStringLiteral("OWNER (SOLE) - DROP TABLE OWCODE");
     EXPECT_EQ(edit("OWCODE", "ODESC", 1, true, quoted, {}, {}, false), QStringLiteral("inserted"));
     EXPECT_EQ(edit("OWCODE", "ODESC", 1, true, quoted, {}, {}, false), QStringLiteral("exists"));
     EXPECT_EQ(value(QStringLiteral("SELECT ODESC FROM OWCODE WHERE CODE = 1")).toString(), quoted);

@@ -1,9 +1,12 @@
 // The Parameters screen: periods of class parameters, headings and colours,
 // categories and body types of a class.
+#include "DemoOfficeFixture.h"
 #include "ScreenTest.h"
 #include "TaxSlabFixture.h"
 #include "admin/forms/frmTaxSlabParm.h"
 #include "common/CodedItems.h"
+#include "taxengine/ClsTaxSlab.h"
+#include "taxengine/TaxTexts.h"
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
@@ -296,4 +299,167 @@ TEST_F(TaxSlabParmTest, TheHiddenFeeBoxesShowTheClassFees)
     EXPECT_EQ(screen.txtRegFee->text(), "600");
     EXPECT_EQ(screen.txtTransferFee->text(), "150");
     EXPECT_EQ(screen.txtShowroomFee->text(), "0");
+}
+
+// A class without periods shows nothing of the class shown before it: its
+// new period opens with its type and both series unchosen and its years at
+// 0, and the save asks for each list; the series the approval numbers from
+// is the one chosen. The date of a period saved is not kept for the next new
+// period, of this class or another.
+TEST_F(TaxSlabParmTest, ANewPeriodOfAClassWithoutPeriodsAsksForItsOwnChoices)
+{
+    database->exec("INSERT INTO UP_MAST (CAT, SERI, ALPHA, NUM) VALUES ('CR', 'KA01', 'CR', 1)");
+    frmTaxSlabParm screen;
+    chooseClass(screen.CboVhCategory, 7);
+    screen.txtOneTime->setText("15");
+    screen.cmdSave->click();
+    ASSERT_EQ(messages.lastText(), "Slab's parameters is successfully updated.");
+    ASSERT_EQ(screen.cboTempSeries->currentText().section(':', -1).trimmed(), "AB");
+
+    chooseClass(screen.CboVhCategory, 3);
+    EXPECT_EQ(screen.CboEff_fm->currentText(), "New");
+    for (const QComboBox *list : {screen.cboClass, screen.cboSeries, screen.cboTempSeries}) {
+        EXPECT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
+        EXPECT_EQ(list->currentText(), "") << list->objectName().toStdString();
+    }
+    EXPECT_EQ(screen.txtOneTime->text(), "0");
+    for (int i = 0; i < screen.ListParm->count(); ++i)
+        EXPECT_EQ(screen.ListParm->item(i)->checkState(), Qt::Unchecked) << i;
+
+    const auto choose = [](QComboBox *list, const QString &category) {
+        for (int i = 0; i < list->count(); ++i)
+            if (list->itemText(i).section(':', -1).trimmed() == category)
+                list->setCurrentIndex(i);
+    };
+    screen.txtNewEffDt->setText("01-Apr-2010");
+    screen.cboClass->setCurrentIndex(1);
+    choose(screen.cboSeries, "CR");
+    screen.cmdSave->click();
+    EXPECT_TRUE(messages.lastText().contains("Allotment of TEMPORARY REGISTRATION MARK"))
+        << messages.lastText().toStdString();
+    EXPECT_EQ(database->scalar("SELECT COUNT(*) FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = 3").toInt(), 0);
+    choose(screen.cboTempSeries, "CR");
+    screen.cmdSave->click();
+    ASSERT_EQ(messages.lastText(), "New slab's parameters is successfully inserted.");
+    EXPECT_EQ(database
+                  ->scalar("SELECT VCH_SERIES || TEMP_VCH_SERIES || ONETIMETAXYR FROM TAX_SLAB_VCH_PARM "
+                           "WHERE VCH_CLASS = 3")
+                  .toString(),
+              "CRCR0");
+
+    // The next new period, of another class, starts with an empty date,
+    // which takes the date typed.
+    chooseClass(screen.CboVhCategory, 8);
+    screen.cmdAdd->click();
+    EXPECT_EQ(screen.txtNewEffDt->text(), "");
+    ASSERT_TRUE(showActive(&screen));
+    screen.txtNewEffDt->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(screen.txtNewEffDt, "01-Apr-2012");
+    EXPECT_EQ(screen.txtNewEffDt->text(), "01-Apr-2012");
+    EXPECT_TRUE(screen.validateControl(screen.txtNewEffDt)) << messages.lastText().toStdString();
+}
+
+namespace {
+
+// The demo office's goods classes: their slabs (5 to 7 of 101 to 103, by
+// laden weight) are kept apart only by the laden weight their parameters
+// judge them by.
+class ParameterOverlapTest : public DemoOfficeTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoOfficeTest::SetUp();
+        // The office's headings, which the screen's save asks for.
+        gstrHead1 = "TRANSPORT DEPARTMENT";
+        gstrHead2 = "RTO ONE";
+        gstrPrintDesc = "KARNATAKA";
+    }
+    // The quarterly road tax the engine charges the vehicle for the
+    // quarter from `from`, as the counter describes it.
+    static qint64 quarterOf(const QString &number, const QDate &from)
+    {
+        const db::Recordset rs = gCnn.query("SELECT * FROM OWNER WHERE REGN_NO = ?", {number});
+        QVariantMap owner;
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            owner.insert(rs.fieldName(i).toUpper(), rs.field(i).value());
+        ClsTaxSlab engine;
+        tax::SlabAmtRequest request;
+        request.taxMode = "Q";
+        request.frDate = from;
+        request.toDate = from.addMonths(3).addDays(-1);
+        request.vehicle = engine.counterVehicle(owner);
+        request.vehicle.vchCode = owner.value("VH_CLASS").toInt();
+        request.vehicle.pvtComm = QStringLiteral(" 1"); // a transport class
+        request.vehicle.taxType = 58;                   // the road tax
+        request.newOldVch = engine.newOldOf(number);
+        return qint64(tax::parseSlabAmountText(engine.GetTaxSlabAmt(request)).tax);
+    }
+    ui::ScriptedMessages messages;
+};
+
+} // namespace
+
+// A parameter period under which stored slabs of the class meet is refused
+// in the slab editor's words, naming them, whether it is new or stored, and
+// nothing is written; one under which none meet is saved, and the counter
+// charges by it. Goods class 103, a new period from 01-Jan-2027 with only
+// "Calculate Quarters as Calendar Quarter" ticked: the three slabs of goods
+// vehicles by laden weight would all take the 16-tonne carrier KA01  2001
+// (the engine would charge slab 5's 1200 a quarter, where its weight owes
+// slab 7's 2500 and 300 for each of its 4 tonnes above 12: 3700).
+TEST_F(ParameterOverlapTest, APeriodUnderWhichSlabsMeetIsRefusedAndOneUnderWhichNoneMeetIsSaved)
+{
+    const QString refusal =
+        "Can't Save...!!! Under these parameters slab 5 (item 8(a)) meets slab 6 (item 8(b)); slab 5 "
+        "(item 8(a)) meets slab 7 (item 8(c)); slab 6 (item 8(b)) meets slab 7 (item 8(c)) of the same "
+        "vehicle class, tax type and tax mode: their periods, ranges and criteria meet, so a vehicle could "
+        "fall under either. Tick the criteria that keep them apart, or narrow the slabs under Settings > "
+        "Masters > Tax Slab. Nothing was saved.";
+    const auto periods = [this] {
+        return database
+            ->scalar(
+                "SELECT GROUP_CONCAT(EFF_FM || '..' || EFF_UPTO || ' ' || CHKLADENWT, ', ') FROM (SELECT * "
+                "FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = 103 ORDER BY EFF_FM)")
+            .toString();
+    };
+    const QString before = periods();
+    ASSERT_EQ(before, "2000-04-01..2050-03-31 Y");
+    const QDate quarter(2027, 1, 1);
+    ASSERT_EQ(quarterOf("KA01  2001", quarter), 2500 + 4 * 300);
+
+    frmTaxSlabParm screen;
+    for (int i = 0; i < screen.CboVhCategory->count(); ++i)
+        if (Main::lastCode(screen.CboVhCategory->itemText(i)) == 103)
+            screen.CboVhCategory->setCurrentIndex(i);
+    screen.cmdAdd->click();
+    ASSERT_EQ(screen.CboEff_fm->currentText(), "New");
+    screen.txtNewEffDt->setText("01-Jan-2027");
+    ASSERT_TRUE(screen.validateControl(screen.txtNewEffDt));
+    for (int i = 0; i < screen.cboSeries->count(); ++i)
+        if (screen.cboSeries->itemText(i).section(':', -1).trimmed() == "D")
+            screen.cboSeries->setCurrentIndex(i);
+    screen.ListParm->item(0)->setCheckState(Qt::Checked); // Calculate Quarters as Calendar Quarter
+    screen.cmdSave->click();
+    EXPECT_EQ(messages.lastText(), refusal) << messages.lastText().toStdString();
+    EXPECT_EQ(periods(), before);
+    // What was typed and ticked stays on the screen.
+    EXPECT_EQ(screen.CboEff_fm->currentText(), "New");
+    EXPECT_EQ(screen.txtNewEffDt->text(), "01-Jan-2027");
+    EXPECT_EQ(screen.ListParm->item(0)->checkState(), Qt::Checked);
+
+    // The laden weight ticked too keeps the slabs apart: saved, and the
+    // carrier is charged its own slab in that period.
+    screen.ListParm->item(7)->setCheckState(Qt::Checked); // Laden Weight
+    screen.cmdSave->click();
+    EXPECT_EQ(messages.lastText(), "New slab's parameters is successfully inserted.");
+    EXPECT_EQ(periods(), "2000-04-01..2026-12-31 Y, 2027-01-01..2077-01-01 Y");
+    EXPECT_EQ(quarterOf("KA01  2001", quarter), 2500 + 4 * 300);
+
+    // A stored period changed so that the slabs meet is refused alike.
+    screen.ListParm->item(7)->setCheckState(Qt::Unchecked);
+    screen.cmdSave->click();
+    EXPECT_EQ(messages.lastText(), refusal);
+    EXPECT_EQ(periods(), "2000-04-01..2026-12-31 Y, 2027-01-01..2077-01-01 Y");
 }

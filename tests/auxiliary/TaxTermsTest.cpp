@@ -144,7 +144,7 @@ TEST_F(TaxTermsTest, ACarMovedOffLifeTimeTaxPaysItsYearlyTaxFromTheEndItsPayment
     EXPECT_EQ(tax::refusalMessage(collect("KA01MA1001", "Y", "14-Feb-2020", "13-Feb-2021")),
               "Vehicle KA01MA1001 has already paid Life Time Tax.");
 
-    // The counter's particulars put it on yearly tax.
+    // The counter's particulars would put it on yearly tax.
     db::Recordset owner = gCnn.query("SELECT * FROM OWNER WHERE REGN_NO = 'KA01MA1001'");
     TaxOwnerDetail d;
     d.strVehNo = "KA01MA1001";
@@ -162,7 +162,10 @@ TEST_F(TaxTermsTest, ACarMovedOffLifeTimeTaxPaysItsYearlyTaxFromTheEndItsPayment
     d.intOwnerCd = owner.field("OWNER_CD").toLongLong();
     d.intFuel = owner.field("FUEL").toLongLong();
     d.strTaxMode = "Y";
-    ASSERT_EQ(ClsTaxSlab().UpdateOwnerDetail(d), 1);
+    // As an earlier release's counter could leave it: the register's gate
+    // now refuses a Tax Mode corrected off a life-time payment.
+    EXPECT_EQ(ClsTaxSlab().UpdateOwnerDetail(d), -1);
+    gCnn.execute(QStringLiteral("UPDATE OWNER SET TAX_OPT = 'Y' WHERE REGN_NO = 'KA01MA1001'"));
 
     EXPECT_EQ(rt::formatDate(TaxPaidUpTo::of("KA01MA1001")), "13-Feb-2020");
     EXPECT_TRUE(booked(collect("KA01MA1001", "Y", "14-Feb-2020", "13-Feb-2021")));

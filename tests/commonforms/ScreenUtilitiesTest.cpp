@@ -71,6 +71,7 @@ TEST(Snapshot, ValuesRunTogetherAndLocking)
     first->setText("X");
     auto *combo = form.add<QComboBox>("cboA");
     combo->addItems({"ONE"});
+    combo->setCurrentIndex(0);
     EXPECT_EQ(Main::getFormSnapshot(&form), "X1ONE");
 
     Main::lockControls(&form, true);
@@ -95,16 +96,21 @@ protected:
     void TearDown() override { MenuState::clear(); }
 
     // Sends the key to a counter screen of that name; true when it closed.
-    bool press(const char *screenName, int key)
+    // With `typed`, the user typed into a box of it first.
+    bool press(const char *screenName, int key, bool typed = false)
     {
         CheckedForm screen;
         screen.setObjectName(screenName);
+        auto *box = screen.add("txtFine");
         screen.open();
+        if (typed)
+            QTest::keyClicks(box, "50");
         Main::handleFunctionKey(&screen, key);
         QApplication::processEvents();
         return !screen.isVisible();
     }
     QStringList opened;
+    ui::ScriptedMessages messages;
 };
 } // namespace
 
@@ -128,10 +134,43 @@ TEST_F(FunctionKeyTest, GatesFollowTheMenuItems)
     EXPECT_TRUE(press("frmRoadTax", Qt::Key_F5));
     EXPECT_TRUE(press("frmFee1", Qt::Key_F2));
     EXPECT_FALSE(press("frmFee1", Qt::Key_F7));
-    EXPECT_FALSE(press("frmFee1", Qt::Key_F9));
-    MenuState::setItem("mnuTaxInstColl", true, true);
-    EXPECT_TRUE(press("frmFee1", Qt::Key_F9));
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// The keys of screens the program does not have close nothing: a user who
+// holds the item is told, one who does not is told nothing.
+TEST_F(FunctionKeyTest, AKeyOfAScreenNotInTheProgramClosesNothing)
+{
+    for (const bool granted : {false, true}) {
+        MenuState::setItem("mnuTaxInstColl", granted, true);
+        MenuState::setItem("mnuPmtFee", granted, true);
+        messages.clear();
+        EXPECT_FALSE(press("frmFee2", Qt::Key_F9, true));
+        EXPECT_FALSE(press("frmRoadTax", Qt::Key_F6));
+        const QStringList told{"\"Tax Installment - Collection\" is not part of this program.",
+                               "\"Fee - Permit\" is not part of this program."};
+        EXPECT_EQ(messages.texts(), granted ? told : QStringList{});
+    }
     EXPECT_TRUE(opened.isEmpty());
+}
+
+// Every key that leaves a screen holding typed work asks first: No keeps the
+// screen, Yes lets the key do what it does.
+TEST_F(FunctionKeyTest, AKeyThatLeavesTypedWorkAsksFirst)
+{
+    MenuState::setItem("mnuTaxCalc", true, true);
+    for (const int key : {int(Qt::Key_F2), int(Qt::Key_F5), int(Qt::Key_F8)}) {
+        SCOPED_TRACE(key);
+        opened.clear();
+        messages.clear();
+        messages.answer(ui::Answer::No);
+        EXPECT_FALSE(press("frmFee2", key, true));
+        EXPECT_EQ(messages.texts(),
+                  QStringList{"The values typed are not saved. Close the screen and lose them?"});
+        messages.answer(ui::Answer::Yes);
+        EXPECT_TRUE(press("frmFee2", key, true));
+        EXPECT_EQ(opened, key == Qt::Key_F8 ? QStringList{"frmRoadTax"} : QStringList{});
+    }
 }
 
 TEST(PlaceForm, OverTheMainWindow)

@@ -333,6 +333,37 @@ protected:
         auto *box = child<QComboBox>(screen, list);
         return box && pick(box, text);
     }
+    // Chooses the item of a list that ends with the text, as a user does.
+    static bool pickEnding(QWidget *screen, const QString &list, const QString &end)
+    {
+        auto *box = child<QComboBox>(screen, list);
+        const int at = box ? box->findText(end, Qt::MatchEndsWith) : -1;
+        EXPECT_GE(at, 0) << list.toStdString() << ": " << end.toStdString();
+        return at >= 0 && pick(box, box->itemText(at));
+    }
+    static bool pickFirst(QWidget *screen, const QString &list)
+    {
+        auto *box = child<QComboBox>(screen, list);
+        EXPECT_TRUE(box && box->count() > 0) << list.toStdString();
+        return box && box->count() > 0 && pick(box, box->itemText(0));
+    }
+    // The clerk's transfer panel, its transaction chosen: ASHOK HEGDE of
+    // 7 HILL ROAD buys the vehicle (the sale date left as the screen
+    // proposes it).
+    static void transferFields(QWidget *s)
+    {
+        openTab(s, QStringLiteral("Transfer of Ownership"));
+        pick(s, "cboTransfer(0)", "INDIVIDUAL");
+        typeAll(s, {{"txtTransfer(0)", "ASHOK HEGDE"},
+                    {"txtTransfer(1)", "V HEGDE"},
+                    {"txtTransfer(2)", "7 HILL ROAD"},
+                    {"txtTransfer(4)", "BENGALURU"},
+                    {"txtTransfer(5)", "560011"},
+                    {"txtTransfer(6)", "7 HILL ROAD"},
+                    {"txtTransfer(8)", "BENGALURU"},
+                    {"txtTransfer(9)", "560011"}});
+        pick(s, "cboTransfer(1)", "SALE");
+    }
 
     static QVariant value(const QString &sql, const QVariantList &params = {})
     {
@@ -550,6 +581,21 @@ protected:
             type(screen, "txtRegNoPrefix", series);
             type(screen, "txtRegNo", digits);
             work(tax);
+        });
+    }
+    // "Fee" > "Fee - Registered Vehicles" with the vehicle of series and
+    // digits looked up (what the look-up said cleared); work goes on with the
+    // screen.
+    void atTheFeeCounter(const QString &series, const QString &digits,
+                         const std::function<void(frmFee2 *)> &work)
+    {
+        choose(QStringLiteral("mnuFee2"), [&](QWidget *screen) {
+            auto *fee = qobject_cast<frmFee2 *>(screen);
+            ASSERT_NE(fee, nullptr);
+            type(screen, "txtVehNo", series);
+            type(screen, "txtVehNONum", digits);
+            messages.clear();
+            work(fee);
         });
     }
     // Saves in cash what the tax counter shows: Yes to the save and to the

@@ -190,6 +190,15 @@ TEST_F(DemoRoad, TheFeeCounterTakesANewCarsRegistrationFeesAndRefusesOnesPaidAlr
                          EXPECT_FALSE(fee->cmdSave->isEnabled() && fee->txtGrTot->text().toInt() > 0);
                      }),
               QStringList{"frmFee1"});
+    // A chassis not inspected is refused naming where it is inspected.
+    messages.clear();
+    choose(QStringLiteral("mnuNewReg"), [](QWidget *screen) { type(screen, "txtChasisNo", "MA3DEMO9999"); });
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList{"No Fitness Inspection against Chassis No. entered: a new vehicle is inspected by its "
+                    "chassis before its fee is taken: a transport vehicle at Fitness/Inspection > "
+                    "\"Transport - Fitness Data Entry\", any other at Fitness/Inspection > \"Non Transport "
+                    "- Inspection Data Entry\"; its fees are then taken at Fee > \"Fee - New Vehicle\"."});
     EXPECT_EQ(heads, (QStringList{"019", "084", "081"}));
     ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
     EXPECT_EQ(

@@ -135,19 +135,7 @@ protected:
         messages.clear();
         work(QStringLiteral("mnuOwnDetails"), [&receipt](QWidget *screen) {
             typeIn(screen, "cboRcptNo", receipt);
-            typeAll(screen, {{"txtOFatherName", "R NAIK"},
-                             {"txtAdd1", "4 STATION ROAD"},
-                             {"txtCity", "BENGALURU"},
-                             {"txtPinCode", "560009"},
-                             {"txtPAdd1", "4 STATION ROAD"},
-                             {"txtPCity", "BENGALURU"},
-                             {"txtPPin", "560009"},
-                             {"txtMobileNo", "9845000052"}});
-            typeIn(screen, "cboReportRTO", "RTO BENGALURU");
-            pick(screen, "cboManufacturer", "MARUTI SUZUKI");
-            typeIn(screen, "cboModel", "DZIRE TOUR");
-            pick(screen, "cboDealer", "CITY MOTORS");
-            type(screen, "txtSaleAmt", "650000");
+            takeDownNewTaxi(screen);
             pick(screen, "cboTaxOpt", "Y");
             click(screen, "cmdSave");
         });
@@ -165,6 +153,26 @@ protected:
         EXPECT_FALSE(value("SELECT RECP_NO FROM RD_TAX WHERE R_REG_NO = ?", {inspected}).isNull())
             << shown().toStdString();
         logOff();
+    }
+
+    // What only the clerk takes down of a new taxi at its registration
+    // entry: its owner's particulars beyond the name the cashier took, the
+    // office it reports to, its maker, model, dealer and price.
+    static void takeDownNewTaxi(QWidget *screen)
+    {
+        typeAll(screen, {{"txtOFatherName", "R NAIK"},
+                         {"txtAdd1", "4 STATION ROAD"},
+                         {"txtCity", "BENGALURU"},
+                         {"txtPinCode", "560009"},
+                         {"txtPAdd1", "4 STATION ROAD"},
+                         {"txtPCity", "BENGALURU"},
+                         {"txtPPin", "560009"},
+                         {"txtMobileNo", "9845000052"}});
+        typeIn(screen, "cboReportRTO", "RTO BENGALURU");
+        pick(screen, "cboManufacturer", "MARUTI SUZUKI");
+        typeIn(screen, "cboModel", "DZIRE TOUR");
+        pick(screen, "cboDealer", "CITY MOTORS");
+        type(screen, "txtSaleAmt", "650000");
     }
 
     // The officer approves the new registration of the receipt from his

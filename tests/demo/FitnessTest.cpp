@@ -50,8 +50,10 @@ TEST_F(DemoRoad, ABacklogInspectionIsEnteredByTheClerkAndDecidedByTheOfficer)
                        type(screen, "txtRegNoPrefix", "KA01");
                        type(screen, "txtRegNo", "2001");
                        // A transport vehicle's test is dated by the fitness
-                       // date, which the screen offers as today (shown as every date).
+                       // date, which the screen offers as today (shown as every date);
+                       // the backlog asks the day of the test besides.
                        EXPECT_EQ(child<QLineEdit>(screen, "txtFitDate")->text(), rt::formatDate(made));
+                       type(screen, "txtFitnessTestDt", rt::formatDate(made));
                        Inspection::passAndSave(screen, "10:00 AM");
                    }),
               QStringList{"frmFitCommercial"});

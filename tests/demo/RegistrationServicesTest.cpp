@@ -126,21 +126,6 @@ protected:
         pick(s, "cboTransaction", "Transfer of Ownership");
         transferFields(s);
     }
-    // The same with the transaction already chosen.
-    static void transferFields(QWidget *s)
-    {
-        openTab(s, QStringLiteral("Transfer of Ownership"));
-        pick(s, "cboTransfer(0)", "INDIVIDUAL");
-        typeAll(s, {{"txtTransfer(0)", "ASHOK HEGDE"},
-                    {"txtTransfer(1)", "V HEGDE"},
-                    {"txtTransfer(2)", "7 HILL ROAD"},
-                    {"txtTransfer(4)", "BENGALURU"},
-                    {"txtTransfer(5)", "560011"},
-                    {"txtTransfer(6)", "7 HILL ROAD"},
-                    {"txtTransfer(8)", "BENGALURU"},
-                    {"txtTransfer(9)", "560011"}});
-        pick(s, "cboTransfer(1)", "SALE");
-    }
     // The cashier chooses the renewal of KA01MA<digits> at "Fee - Registered
     // Vehicles": whether the counter refused it with a message holding told.
     bool renewalRefused(const QString &digits, const QString &told)
@@ -438,20 +423,6 @@ protected:
             [&](QWidget *s) { kept = child<QComboBox>(s, "cboVhClass")->currentText(); });
         return kept;
     }
-    // Chooses the item of a list that ends with the text, as a user does.
-    static bool pickEnding(QWidget *screen, const QString &list, const QString &end)
-    {
-        auto *box = child<QComboBox>(screen, list);
-        const int at = box ? box->findText(end, Qt::MatchEndsWith) : -1;
-        EXPECT_GE(at, 0) << list.toStdString() << ": " << end.toStdString();
-        return at >= 0 && pick(box, box->itemText(at));
-    }
-    static bool pickFirst(QWidget *screen, const QString &list)
-    {
-        auto *box = child<QComboBox>(screen, list);
-        EXPECT_TRUE(box && box->count() > 0) << list.toStdString();
-        return box && box->count() > 0 && pick(box, box->itemText(0));
-    }
     // The cashier's receipt of the fee of one item of the fee counter
     // ("Fee - Registered Vehicles") for the vehicle series + digits.
     QString serviceFeePaid(const QString &series, const QString &digits, const QString &item)
@@ -692,19 +663,23 @@ TEST_F(RegistrationServices, EachServiceIsEnteredByTheClerkAndApprovedByTheOffic
     logOff();
 
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    // The change of address was entered for the owner, LATHA NAIK: she moves,
+    // then sells (approved after the sale, it would go back to the clerk).
+    approve(QStringLiteral("E4402"));
+    EXPECT_EQ(value("SELECT O_NAME || ', ' || ADD1 || ', ' || CITY || ', ' || PINCODE FROM OWNER "
+                    "WHERE REGN_NO = 'KA01AB4401'")
+                  .toString(),
+              "LATHA NAIK, 14 LAKE ROAD, MYSURU, 570001");
+    EXPECT_EQ(value("SELECT O_NAME || ', ' || ADD1 FROM ADD_HIST WHERE REGN_NO = 'KA01AB4401'").toString(),
+              "LATHA NAIK, 5 TEMPLE ROAD");
     approve(QStringLiteral("E4401"));
     EXPECT_EQ(value("SELECT O_NAME || ', ' || ADD1 || ', ' || CITY || ', ' || OWNER_SR FROM OWNER "
                     "WHERE REGN_NO = 'KA01AB4401'")
                   .toString(),
               "MOHAN RAO, 3 PARK ROAD, BENGALURU, 2");
-    EXPECT_EQ(value("SELECT O_NAME FROM P_OWNER WHERE REGN_NO = 'KA01AB4401'").toString(), "LATHA NAIK");
-    approve(QStringLiteral("E4402"));
-    EXPECT_EQ(value("SELECT O_NAME || ', ' || ADD1 || ', ' || CITY || ', ' || PINCODE FROM OWNER "
-                    "WHERE REGN_NO = 'KA01AB4401'")
+    EXPECT_EQ(value("SELECT O_NAME || ', ' || ADD1 || ', ' || CITY FROM P_OWNER WHERE REGN_NO = 'KA01AB4401'")
                   .toString(),
-              "MOHAN RAO, 14 LAKE ROAD, MYSURU, 570001");
-    EXPECT_EQ(value("SELECT ADD1 || ', ' || CITY FROM ADD_HIST WHERE REGN_NO = 'KA01AB4401'").toString(),
-              "3 PARK ROAD, BENGALURU");
+              "LATHA NAIK, 14 LAKE ROAD, MYSURU");
     approve(QStringLiteral("E4403"));
     EXPECT_EQ(value("SELECT HP_TYPE || ', ' || FNCR_NM || ', ' || FN_AD1 || ', ' || FN_AD2 || ', ' || FN_AD3 "
                     "|| ', ' || H_FRDT FROM HYPTH WHERE H_REG_NO = 'KA01AB4402' AND RCPT_NO = 'E4403'")
@@ -1099,6 +1074,222 @@ TEST_F(RegistrationServices, ASurrenderedCarrierIsReleasedAgainstTheFeeTakenAtTh
                   .toString(),
               surrenderFee + ' ' + releaseFee + " 1");
     EXPECT_EQ(number("SELECT FLAG FROM ACCOUNT WHERE RECP_NO = ? AND PUR_CD = 66", {releaseFee}), 1);
+}
+
+// A financed car sold with its loan kept: no fee list of the office offers
+// the loan's continuation, so the counter refuses the transfer alone naming
+// the road that keeps it (the loan ended with the transfer and added again);
+// the cashier takes the three fees, the clerk enters the termination, the
+// transfer and the addition, the officer approves the termination, the
+// addition and the transfer, and the car stands in the buyer's name,
+// financed by its bank again.
+TEST_F(RegistrationServices, AFinancedCarSoldWithItsLoanKeptEndsItAndAddsItAgain)
+{
+    openTheOffice();
+    ASSERT_EQ(value("SELECT FNCR_NM FROM HYPTH WHERE H_REG_NO = 'KA01MA4501'").toString(), "DEMO URBAN BANK");
+    ASSERT_EQ(number("SELECT COUNT(*) FROM ACTION WHERE A_CODE = 52"), 0) << "no fee of a continuation";
+    const QString road = QStringLiteral(
+        "With its TRANSFER OF OWNERSHIP choose HYPOTHECATION TERMINATION, which ends the loan; where "
+        "the new owner keeps the loan, choose HYPOTHECATION ADDITION as well, which adds it again. The "
+        "clerk enters the termination, the transfer and the addition at Registration > \"Transaction "
+        "Data Entry(New)\", and the officer approves at Approval > \"Registration/Tax/Fitness\" the "
+        "termination, then the addition, then the transfer. No fee of the loan's continuation is "
+        "offered here.");
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    QString receipt;
+    QStringList refusedAtSave;
+    atTheFeeCounter(QStringLiteral("KA01MA"), QStringLiteral("4501"), [&](frmFee2 *fee) {
+        QWidget *screen = fee;
+        ASSERT_TRUE(pick(fee->cboFee1[0], QStringLiteral("TRANSFER OF OWNERSHIP"))) << shown().toStdString();
+        EXPECT_EQ(messages.texts(), QStringList{"Vehicle: KA01MA4501 is hypothecated. " + road});
+        typeDate(fee->txtSaleDt, made);
+        // The transfer alone, and with the addition alone, are refused before any question.
+        for (const char *head : {"", "HYPOTHECATION ADDITION"}) {
+            if (*head) {
+                ASSERT_TRUE(pick(fee->cboFee1[1], QLatin1String(head)));
+            }
+            messages.clear();
+            click(screen, "cmdSave");
+            refusedAtSave << messages.texts();
+        }
+        ASSERT_TRUE(pick(fee->cboFee1[2], QStringLiteral("HYPOTHECATION TERMINATION")));
+        messages.clear();
+        messages.answerInput(QStringLiteral("LEELA PRASAD")); // the transferee
+        messages.answer(ui::Answer::Yes);                     // You have to pay Rs. ..., continue?
+        messages.answer(ui::Answer::Yes);                     // Click Yes if paper is set for printing
+        click(screen, "cmdSave");
+        receipt = fee->lblPmtNo->text().section(QLatin1Char(' '), -1);
+    });
+    EXPECT_EQ(refusedAtSave, QStringList(2, "Vehicle is HYPOTHECATED \n\n" + road));
+    ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(PUR_CD) FROM (SELECT PUR_CD FROM ACCOUNT WHERE RECP_NO = ? ORDER BY "
+                    "PUR_CD)",
+                    {receipt})
+                  .toString(),
+              "39,50,51,99");
+    logOff();
+
+    // The clerk enters the three, in the order named.
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    enter(receipt, [&](QWidget *s) {
+        pick(s, "cboTransaction", "Termination of Hypothecation");
+        openTab(s, QStringLiteral("Hypothecation"));
+        clickRow(child<QTreeWidget>(s, "ListViewHP"), 2, "DEMO URBAN BANK");
+        typeDate(s, "txtHP(5)", made);
+        typeDate(s, "txtHP(6)", made);
+        click(s, "cmdHP");
+    });
+    enter(receipt, [](QWidget *s) { transferPanel(s); });
+    enter(receipt, [&](QWidget *s) {
+        pick(s, "cboTransaction", "Addition of Hypothecation");
+        openTab(s, QStringLiteral("Hypothecation"));
+        click(s, "cmdAddHP");
+        pick(s, "cboHPType", "HT");
+        typeAll(s, {{"txtHP(0)", "DEMO URBAN BANK"},
+                    {"txtHP(1)", "MARKET ROAD"},
+                    {"txtHP(2)", "DEMO NAGAR"},
+                    {"txtHP(3)", "560045"}});
+        typeDate(s, "txtHP(4)", made);
+        click(s, "cmdHP");
+    });
+    logOff();
+
+    // The officer approves the termination, then the addition, then the transfer.
+    ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
+    for (const char *purpose : {":051", ":050", ":039"}) {
+        SCOPED_TRACE(purpose);
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
+        work(QStringLiteral("mnuGrntAprov"),
+             {[&](QWidget *list) {
+                  type(list, "txtRcptNo", receipt);
+                  auto *cases = child<QTreeWidget>(list, "lstPendingcases");
+                  for (int i = 0; cases && i < cases->topLevelItemCount(); ++i)
+                      if (cases->topLevelItem(i)->text(4).endsWith(QLatin1String(purpose)))
+                          clickRow(cases, 4, cases->topLevelItem(i)->text(4), true);
+              },
+              [](QWidget *decision) {
+                  click(decision, "optVerified");
+                  click(decision, "cmdSave");
+              },
+              [](QWidget *) {}});
+        EXPECT_EQ(value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ?",
+                        {receipt, QString(QLatin1String(purpose)).mid(1).toInt()})
+                      .toString(),
+                  "Y")
+            << shown().toStdString();
+    }
+    EXPECT_EQ(value("SELECT O_NAME || ' ' || HYPO_CD FROM OWNER WHERE REGN_NO = 'KA01MA4501'").toString(),
+              "ASHOK HEGDE Y");
+    EXPECT_EQ(value("SELECT GROUP_CONCAT(FNCR_NM || ' ' || RCPT_NO) FROM HYPTH WHERE H_REG_NO = 'KA01MA4501'")
+                  .toString(),
+              "DEMO URBAN BANK " + receipt);
+    EXPECT_EQ(
+        value("SELECT FNCR_NM || ' ' || RCPT_NO FROM HYPTH_PAST WHERE H_REG_NO = 'KA01MA4501'").toString(),
+        "DEMO URBAN BANK " + receipt);
+}
+
+// The counter takes the fee of a certificate's surrender or release only
+// where the clerk's entry can use it, and says so as the line is chosen,
+// naming the road on: the release of a certificate not surrendered names
+// the surrender; a second surrender fee names the receipt whose surrender
+// waits for its entry; a second release fee the receipt whose release
+// does. A fee taken at another workstation after the line was chosen is
+// refused by the save, nothing stored; a surrender fee of a certificate
+// surrendered meanwhile names its release. The road is walked: the
+// surrender recorded, the release fee taken and the release recorded.
+TEST_F(RegistrationServices, ASurrenderOrReleaseFeeItsEntryCannotUseIsRefusedAsTheLineIsChosen)
+{
+    openTheOffice();
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    const QString entry = QStringLiteral("Registration > \"Cancellation of RC\"");
+    // The head chosen on KA01TX2001's first line: what the line then holds.
+    const auto tryHead = [&](const QString &head) {
+        QString held;
+        atTheFeeCounter(QStringLiteral("KA01TX"), QStringLiteral("2001"), [&](frmFee2 *fee) {
+            pick(fee->cboFee1[0], head);
+            held = fee->cboFee1[0]->currentText();
+        });
+        return held;
+    };
+    EXPECT_TRUE(tryHead(QStringLiteral("RELEASE OF RC")).isEmpty());
+    EXPECT_EQ(messages.texts(),
+              QStringList{"The certificate of vehicle KA01TX2001 is not surrendered: its "
+                          "release fee is taken once the surrender is recorded at " +
+                          entry + " (Surrender) against its surrender fee, taken here first."});
+
+    // A surrender fee chosen here while another workstation takes one.
+    const double surrenderFee = value("SELECT A_FEES FROM ACTION WHERE A_CODE = 65").toDouble();
+    QString elsewhere;
+    const QString before = TestDatabase::everyRow();
+    QString beforeSave;
+    atTheFeeCounter(QStringLiteral("KA01TX"), QStringLiteral("2001"), [&](frmFee2 *fee) {
+        ASSERT_TRUE(pick(fee->cboFee1[0], QStringLiteral("SURRENDER OF RC"))) << shown().toStdString();
+        elsewhere = payServiceFee(QStringLiteral("KA01TX2001"), 65, surrenderFee, made);
+        beforeSave = TestDatabase::everyRow();
+        messages.clear();
+        click(fee, "cmdSave");
+        EXPECT_EQ(fee->cboFee1[0]->currentText().left(15), "SURRENDER OF RC") << "the line stays";
+    });
+    ASSERT_FALSE(elsewhere.startsWith(QLatin1String("Error"))) << elsewhere.toStdString();
+    const QString waiting =
+        QStringLiteral("The surrender fee of vehicle KA01TX2001 is paid already under receipt "
+                       "%1, not yet used: the clerk records the surrender against that "
+                       "receipt at %2 (Surrender); no second surrender fee is taken.")
+            .arg(elsewhere, entry);
+    EXPECT_EQ(messages.texts(),
+              QStringList{"Following error occured:\nError: " + waiting + " Nothing was saved."});
+    EXPECT_TRUE(TestDatabase::everyRow() == beforeSave);
+    EXPECT_FALSE(TestDatabase::everyRow() == before);
+    // Chosen now, either fee is refused as the line is chosen.
+    EXPECT_TRUE(tryHead(QStringLiteral("SURRENDER OF RC")).isEmpty());
+    EXPECT_EQ(messages.texts(), QStringList{waiting});
+    EXPECT_TRUE(tryHead(QStringLiteral("RELEASE OF RC")).isEmpty());
+    EXPECT_EQ(messages.texts(),
+              QStringList{"The certificate of vehicle KA01TX2001 is not surrendered: its "
+                          "release fee is taken once the surrender is recorded at " +
+                          entry + " (Surrender) against its surrender fee's receipt " + elsewhere + "."});
+    logOff();
+
+    // The road: the clerk records the surrender against that receipt.
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    recordAt("KA01TX2001", "optSurrender", elsewhere, true);
+    EXPECT_EQ(messages.lastText(), "RC surrendered of vehicle:KA01TX2001") << shown().toStdString();
+    logOff();
+
+    // A surrender fee of the certificate surrendered is refused by the writer, naming the release.
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    EXPECT_EQ(
+        payServiceFee(QStringLiteral("KA01TX2001"), 65, surrenderFee, made),
+        "Error: The certificate of vehicle KA01TX2001 is already surrendered (on " + rt::formatDate(made) +
+            "): no second surrender fee is taken. Its release fee (RELEASE OF RC) is taken here, and the "
+            "release recorded at " +
+            entry + " (Release). Nothing was saved.");
+    // Its release fee is taken, and a second one refused naming it.
+    QString releaseFee;
+    atTheFeeCounter(QStringLiteral("KA01TX"), QStringLiteral("2001"), [&](frmFee2 *fee) {
+        ASSERT_TRUE(pick(fee->cboFee1[0], QStringLiteral("RELEASE OF RC"))) << shown().toStdString();
+        messages.clear();
+        messages.answer(ui::Answer::Yes); // You have to pay Rs. ..., continue?
+        messages.answer(ui::Answer::Yes); // Click Yes if paper is set for printing
+        click(fee, "cmdSave");
+        releaseFee = fee->lblPmtNo->text().section(QLatin1Char(' '), -1);
+    });
+    ASSERT_FALSE(releaseFee.isEmpty()) << shown().toStdString();
+    EXPECT_TRUE(tryHead(QStringLiteral("RELEASE OF RC")).isEmpty());
+    EXPECT_EQ(
+        messages.texts(),
+        QStringList{QStringLiteral("The release fee of vehicle KA01TX2001 is paid already under receipt %1, "
+                                   "not yet used: the clerk records the release against that receipt at "
+                                   "%2 (Release); no second release fee is taken.")
+                        .arg(releaseFee, entry)});
+    logOff();
+
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    recordAt("KA01TX2001", "optReleaseRC", releaseFee, false);
+    EXPECT_EQ(messages.lastText(), "RC released of vehicle:KA01TX2001") << shown().toStdString();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM RC_SURR WHERE REGN_NO = 'KA01TX2001'"), 0);
 }
 
 // Surrendered without its tax exempted, a carrier owes the tax that fell due

@@ -399,8 +399,9 @@ INSTANTIATE_TEST_SUITE_P(
             "\"Certificates\" > \"R.C. /Tax Card\") is printed."},
         TaxBehindHead{"Fitness", 0,
                       "FITNESS FEE: its test is entered at Fitness/Inspection > \"Transport - Fitness Data "
-                      "Entry\" and approved as ever, but no fitness certificate (Print > \"Certificates\" > "
-                      "\"Fitness Ceritficate\") is printed."},
+                      "Entry\" and decided by the officer at Approval > \"Registration/Tax/Fitness\" all the "
+                      "same, but no fitness certificate (Print > \"Certificates\" > \"Fitness Ceritficate\") "
+                      "is printed."},
         TaxBehindHead{"Particulars", 53, ""}),
     TaxBehindHeads::name);
 
@@ -569,6 +570,9 @@ TEST_F(FeeCollectionTest, TheTransferAddOnByAge)
     EXPECT_EQ(frmFee2::bankCode("12: CANARA BANK"), "12");
 }
 
+// The paper not set, the receipt is taken and not printed, which the cashier
+// is told once: the screen is cleared and may be left. The next receipt,
+// the paper set, prints.
 TEST_F(FeeCollectionTest, ACashReceiptIsPostedFromTheBookAndPrinted)
 {
     ASSERT_TRUE(lookUp("KA01MA", "1003"));
@@ -577,19 +581,29 @@ TEST_F(FeeCollectionTest, ACashReceiptIsPostedFromTheBookAndPrinted)
     EXPECT_EQ(screen->txtGrTot->text(), "250");
     messages.clear();
     messages.answer(ui::Answer::Yes); // pay
-    messages.answer(ui::Answer::No);  // paper not yet set
-    messages.answer(ui::Answer::Yes);
+    messages.answer(ui::Answer::No);  // the paper is not set
     QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
     EXPECT_EQ(messages.texts().first(), "You have to pay Rs. 250, continue?");
+    EXPECT_EQ(messages.texts().count("Click Yes if paper is set for printing Receipt No AD1"), 1);
+    EXPECT_EQ(messages.lastText(), "Receipt No AD1 is saved; it was not printed.");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = 'AD1' AND A_REG_NO = 'KA01MA1003' AND "
                     "RECP_DT = '2024-06-15' AND DEAL_CD = 'ADMIN'"),
               2);
     EXPECT_EQ(screen->lblPmtNo->text(), "Last Receipt Printed: AD1");
-    ASSERT_EQ(capture->jobs().size(), 1);
-    const QString pdf = pdfText(capture->jobs().constLast().pdfPath);
-    EXPECT_TRUE(pdf.contains("AD1")) << pdf.toStdString();
-    EXPECT_TRUE(pdf.contains("250")) << pdf.toStdString();
+    EXPECT_TRUE(capture->jobs().isEmpty());
     EXPECT_TRUE(screen->cboFee1[0]->currentText().isEmpty()) << "cleared for the next vehicle";
+
+    ASSERT_TRUE(lookUp("KA01MA", "1001"));
+    ASSERT_TRUE(choose(0, 88));
+    messages.clear();
+    messages.answer(ui::Answer::Yes); // pay
+    messages.answer(ui::Answer::Yes); // the paper is set
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = 'AD2' AND A_REG_NO = 'KA01MA1001'"), 2);
+    ASSERT_EQ(capture->jobs().size(), 1) << messages.texts().join('|').toStdString();
+    const QString pdf = pdfText(capture->jobs().constLast().pdfPath);
+    EXPECT_TRUE(pdf.contains("AD2")) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains("250")) << pdf.toStdString();
 }
 
 TEST_F(FeeCollectionTest, AFailedPostingKeepsTheLinesAndLogsNothing)

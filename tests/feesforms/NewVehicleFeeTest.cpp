@@ -236,7 +236,11 @@ TEST_F(NewVehicleFeeTest, TheLookUpRefusesWhatHasNoUsableInspection)
         {"MA3DEMO2001",
          "Duplicate chassis number !!\n\nIf This Chassi No has not paid TAX then select TAX ONLY "
          "option."},
-        {"MA3DEMO4199", "No Fitness Inspection against Chassis No. entered"},
+        {"MA3DEMO4199",
+         "No Fitness Inspection against Chassis No. entered: a new vehicle is inspected by its chassis "
+         "before its fee is taken: a transport vehicle at Fitness/Inspection > \"Transport - Fitness Data "
+         "Entry\", any other at Fitness/Inspection > \"Non Transport - Inspection Data Entry\"; its fees "
+         "are then taken at Fee > \"Fee - New Vehicle\"."},
         {"MA3DEMO4141", "Fitness data entry canceled. Please re-enter fitness data."},
     };
     for (const auto &c : cases) {
@@ -277,12 +281,13 @@ TEST_F(NewVehicleFeeTest, ACashiersMorningFromChassisToPrintedReceipt)
 
     messages.clear();
     messages.answer(ui::Answer::Yes); // save
-    messages.answer(ui::Answer::No);  // paper not set yet
-    messages.answer(ui::Answer::Yes);
+    messages.answer(ui::Answer::No);  // paper not set: the receipt is taken and not printed
     QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
     ASSERT_FALSE(messages.texts().isEmpty());
     EXPECT_EQ(messages.texts().first(), "The total amount to be paid is = Rs.1400\n\n Do you want to save?");
-    EXPECT_EQ(messages.texts().count("Click Yes if paper is set for printing receipt no AD1"), 2);
+    EXPECT_EQ(messages.texts().count("Click Yes if paper is set for printing receipt no AD1"), 1);
+    EXPECT_TRUE(messages.texts().contains("Receipt No AD1 is saved; it was not printed."))
+        << messages.texts().join('|').toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM ACCOUNT WHERE RECP_NO = 'AD1' AND A_REG_NO = 'N4101' AND "
                     "RECP_DT = '2024-06-15' AND PUR_CD IN (19, 50, 81, 84, 99)"),
               5);
@@ -292,11 +297,7 @@ TEST_F(NewVehicleFeeTest, ACashiersMorningFromChassisToPrintedReceipt)
         1);
     EXPECT_EQ(count("SELECT CURRENT_NO FROM RCPTNO_MAST WHERE PREFIX = 'AD'"), 2);
     EXPECT_EQ(screen->lblRcptNo->text(), "Last Receipt: AD1");
-    ASSERT_EQ(capture->jobs().size(), 1);
-    const QString pdf = pdfText(capture->jobs().constLast().pdfPath);
-    EXPECT_TRUE(pdf.contains("AD1")) << pdf.toStdString();
-    EXPECT_TRUE(pdf.contains("MA3DEMO4101")) << pdf.toStdString();
-    EXPECT_TRUE(pdf.contains("1400")) << pdf.toStdString();
+    EXPECT_TRUE(capture->jobs().isEmpty());
 
     // Cleared for the next vehicle; the car just served is now registered.
     EXPECT_TRUE(screen->txtChasisNo->text().isEmpty());

@@ -32,8 +32,8 @@ TEST_F(DirectInspectionTest, FirstEntryOfARegisteredVehicleKeepsItsEarlierFitnes
     EXPECT_TRUE(live.field(QStringLiteral("NORMS")).isNull());
     EXPECT_TRUE(live.field(QStringLiteral("STAND_CAP")).isNull());
     EXPECT_EQ(fitness.getCurrFitnessValidity(QStringLiteral("KA01AB1234")), QStringLiteral("14-Jul-2024"));
-    // The register keeps a zero as 0.
-    EXPECT_EQ(value(QStringLiteral("SELECT STAND_CAP FROM OWNER WHERE REGN_NO = 'KA01AB1234'")), QVariant(0));
+    // The registered vehicle keeps its own particulars.
+    EXPECT_TRUE(value(QStringLiteral("SELECT STAND_CAP FROM OWNER WHERE REGN_NO = 'KA01AB1234'")).isNull());
     EXPECT_EQ(value(QStringLiteral("SELECT ATYRE_FAXLE FROM AXLE")).toString(), QStringLiteral("OLD"));
     EXPECT_EQ(rows(QStringLiteral("TRAILER")) + rows(QStringLiteral("RETROFITTING_DTL")), 0);
 }

@@ -56,8 +56,8 @@ TEST_F(FeeReceiptTest, AReceiptWhoseTestIsEnteredIsNotCancelled)
          "Cancel this Receipt."},
         {"KA01AB2002", "P", false,
          "Fitness test of KA01AB2002 (PASS on 15-Jun-2024) is already entered against this receipt, You can "
-         "not "
-         "Cancel this Receipt."},
+         "not Cancel this Receipt. While it waits for the officer's decision, the administrator disposes of it "
+         "at Registration > Administration > \"Dispose/Reject Receipt\" (its fee stays taken)."},
         {"KA01AB2003", "P", true,
          "Fitness test of KA01AB2003 (PASS on 15-Jun-2024) is already entered against this receipt, You can "
          "not "

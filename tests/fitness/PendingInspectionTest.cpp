@@ -72,10 +72,10 @@ TEST_F(PendingInspectionTest, InspectionLifeFromPendingWriteToApproval)
               QStringLiteral("2024-03-01"));
     EXPECT_EQ(fitness.getPastFitDate(QStringLiteral("KA01AB1234"), {}), QStringLiteral("01-Mar-2024"));
     EXPECT_EQ(fitness.getCurrFitnessValidity(QStringLiteral("KA01AB1234")), QStringLiteral("14-Jul-2024"));
+    // The registered vehicle keeps its own particulars: none is written.
     EXPECT_EQ(value(QStringLiteral("SELECT SEAT_CAP FROM OWNER WHERE REGN_NO = 'KA01AB1234'")).toInt(), 2);
     EXPECT_EQ(value(QStringLiteral("SELECT STAND_CAP FROM OWNER WHERE REGN_NO = 'KA01AB1234'")).toInt(), 0);
-    EXPECT_EQ(value(QStringLiteral("SELECT AC_FITTED FROM OWNER WHERE REGN_NO = 'KA01AB1234'")).toString(),
-              QStringLiteral("N"));
+    EXPECT_TRUE(value(QStringLiteral("SELECT AC_FITTED FROM OWNER WHERE REGN_NO = 'KA01AB1234'")).isNull());
     EXPECT_EQ(rows(QStringLiteral("AXLE")), 1);
     EXPECT_EQ(rows(QStringLiteral("TRAILER")), 1);
     EXPECT_EQ(rows(QStringLiteral("RETROFITTING_DTL")), 1);

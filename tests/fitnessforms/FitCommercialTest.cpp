@@ -1152,9 +1152,10 @@ TEST_F(FitApprovalTest, PenaltyNotConfirmedKeepsTheScreenClosedAndNeedsTheRight)
 
 using FitnessDemoOfficeTest = DemoOfficeTest;
 
-// The approval screen shows the fittings its approval leaves the vehicle:
-// where the inspector's test stored none, the register's own, which the
-// approval keeps; where he stored one, his, unticked ones included. Tried on
+// The approval screen shows the fittings of the test it decides: where the
+// inspector's test stored none, the register's own; where he stored one,
+// his, unticked ones included. The registered bus keeps its own fittings
+// whatever its test holds (a change of them is an alteration's). Tried on
 // the demo office's bus (every fitting), each test entered by the inspector
 // and approved from the screen, the screen untouched.
 TEST_F(FitnessDemoOfficeTest, TheApprovalScreenShowsTheFittingsItLeavesAndItsApprovalStands)
@@ -1172,10 +1173,10 @@ TEST_F(FitnessDemoOfficeTest, TheApprovalScreenShowsTheFittingsItLeavesAndItsApp
     {
         const char *what;
         QStringList stored;
-        QString after;
+        QString shown;
     };
     const Case cases[] = {{"no fittings stored", {}, QStringLiteral("YYY")},
-                          {"the AC unticked", {"N", "Y", "Y"}, QStringLiteral("NYY")}};
+                          {"the audio unticked", {"Y", "N", "Y"}, QStringLiteral("YNY")}};
     ui::ScriptedMessages messages;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -1201,12 +1202,12 @@ TEST_F(FitnessDemoOfficeTest, TheApprovalScreenShowsTheFittingsItLeavesAndItsApp
         const QString ticked = QLatin1String(screen.chkAC->isChecked() ? "Y" : "N") +
                                QLatin1String(screen.chkAudio->isChecked() ? "Y" : "N") +
                                QLatin1String(screen.chkVideo->isChecked() ? "Y" : "N");
-        EXPECT_EQ(ticked, c.after);
+        EXPECT_EQ(ticked, c.shown);
         QTest::mouseClick(screen.optVerified, Qt::LeftButton);
         messages.answer(ui::Answer::Yes);
         QTest::mouseClick(screen.cmdSave, Qt::LeftButton);
         EXPECT_EQ(messages.lastText(), QStringLiteral("Fitness test results have been verified."));
-        EXPECT_EQ(fittings(), c.after);
+        EXPECT_EQ(fittings(), QStringLiteral("YYY"));
         gblnApprovalMode = false;
     }
 }

@@ -15,19 +15,19 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QWindow>
 #include <QTimer>
-#include <QMessageBox>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <functional>
-#include <initializer_list>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace {
 
@@ -384,6 +384,7 @@ TEST_F(FormTest, KeyReleaseHookSeesEachKeyOnceAndLockedListsStayPut)
     auto *list = new QComboBox(&form);
     form.layout()->addWidget(list);
     list->addItems({"ONE", "TWO", "THREE"});
+    list->setCurrentIndex(0);
     list->show();
     ui::setLocked(list, true);
     form.txtName->setText("x");
@@ -457,6 +458,7 @@ TEST_F(FormTest, AButtonsKeyPressesTheButtonAndNeverPicksInAList)
     form.layout()->addWidget(save);
     form.layout()->addWidget(list);
     list->addItems({"", "MOTOR FEE", "SERVICE FEE", "SMART CARD"});
+    list->setCurrentIndex(0);
     save->show();
     list->show();
     int saves = 0;
@@ -698,6 +700,49 @@ TEST(TypedInput, EscAsksOnlyBeforeTypedEditsAreLost)
     }
 }
 
+// A list of a screen chooses nothing by itself, however it is made and
+// placed: filled, or emptied and filled again, it shows no entry until the
+// screen (or the user) chooses one, and keeps that one as entries are added.
+// A list of a window that is no screen (a dialog of the platform's own)
+// keeps the platform's way.
+TEST_F(FormTest, AListOfAScreenChoosesNothingByItself)
+{
+    const QStringList entries{"ONE", "TWO"};
+    auto *onTheScreen = new QComboBox(&form);
+    auto *placedLater = new QComboBox;
+    auto *frame = new QGroupBox;
+    auto *inAFramePlacedLater = new QComboBox(frame);
+    const struct
+    {
+        const char *made;
+        QComboBox *list;
+    } lists[] = {{"made on the screen", onTheScreen},
+                 {"made alone and placed later", placedLater},
+                 {"made in a frame placed later", inAFramePlacedLater}};
+    for (const auto &c : lists)
+        c.list->addItems(entries);
+    form.layout()->addWidget(placedLater);
+    form.layout()->addWidget(frame);
+    for (const auto &c : lists) {
+        EXPECT_EQ(c.list->currentIndex(), -1) << c.made;
+        EXPECT_EQ(c.list->currentText(), "") << c.made;
+        EXPECT_EQ(ui::controlText(c.list), "") << c.made;
+        // Emptied and filled again, it is unchosen again.
+        c.list->setCurrentIndex(1);
+        c.list->clear();
+        c.list->addItems(entries);
+        EXPECT_EQ(c.list->currentIndex(), -1) << c.made << ", filled again";
+        // What the screen chooses stays chosen.
+        c.list->setCurrentIndex(0);
+        c.list->addItem("THREE");
+        EXPECT_EQ(c.list->currentText(), "ONE") << c.made;
+    }
+    QDialog platformDialog;
+    auto *platformList = new QComboBox(&platformDialog);
+    platformList->addItems(entries);
+    EXPECT_EQ(platformList->currentIndex(), 0);
+}
+
 // The wheel changes only the list that has the focus: over another one it
 // scrolls what the list stands in, and never takes the focus to the list.
 TEST_F(FormTest, TheWheelChangesOnlyTheFocusedList)
@@ -709,6 +754,7 @@ TEST_F(FormTest, TheWheelChangesOnlyTheFocusedList)
     auto *column = new QVBoxLayout(inner);
     auto *list = new QComboBox(inner);
     list->addItems({"ONE", "TWO", "THREE"});
+    list->setCurrentIndex(0);
     column->addWidget(list);
     column->addSpacing(400);
     area->setWidget(inner);

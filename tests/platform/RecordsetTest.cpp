@@ -225,6 +225,9 @@ TEST(SqlDialect, DateArithmeticPerKind)
     EXPECT_EQ(db::SqlDialect::forKind(1).addDays("D", "?"), "DATEADD(day, ?, D)");
     EXPECT_EQ(db::SqlDialect::forKind(2).addDays("D", "?"), "(D + (?))");
     EXPECT_EQ(db::SqlDialect::forKind(4).addDays("D", "?"), "date(D, '+' || (?) || ' days')");
+    EXPECT_EQ(db::SqlDialect::forKind(1).textLength("R"), "LEN(R)");
+    EXPECT_EQ(db::SqlDialect::forKind(2).textLength("R"), "LENGTH(R)");
+    EXPECT_EQ(db::SqlDialect::forKind(4).textLength("R"), "LENGTH(R)");
 }
 
 // A function the office database holds besides its own: SQL Server calls a

@@ -2,6 +2,7 @@
 #include "ScreenTest.h"
 #include "common/Main.h"
 #include "platform/runtime/Separators.h"
+#include "printing/CertificateItems.h"
 #include "printing/forms/frmPrintRC.h"
 #include "printing/forms/frmRCReprint.h"
 #include "register/fees/clsRegistrationFees.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -131,6 +133,41 @@ TEST_F(CertificateScreenTest, TheDuplicateTaxCardCarriesTheDayItsTaxWasPaid)
     EXPECT_FALSE(text.contains(today)) << text.toStdString();
     EXPECT_TRUE(text.contains("Duplicate(PAID FEE VIDE CH.No:D4401)")) << text.toStdString();
     EXPECT_EQ(QFileInfo(jobs().constLast().pdfPath).fileName(), "Duplicate Tax Card T4401.pdf");
+}
+
+// Each slip of a receipt is a PDF of its own: named by what it endorses,
+// and a slip printed again beside the first, which stays.
+TEST_F(CertificateScreenTest, EachSlipOfAReceiptIsAPdfOfItsOwn)
+{
+    // The end of the financed car's loan and its change of address, paid on
+    // one receipt, both approved.
+    const QString receipt = payFees("KA01MA4501", {51, 54});
+    for (const int purCd : {51, 54})
+        exec("INSERT INTO VERIFY_DTLS (RCPT_NO, REGN_NO, PUR_CD, VERIFIED_FLAG) VALUES (?, 'KA01MA4501', ?, "
+             "'Y')",
+             {receipt, purCd});
+    frmPrintRC screen;
+    ASSERT_TRUE(showActive(&screen));
+    QStringList files, expected;
+    for (const int slip : {0, 1, 1}) {
+        enter(screen.txtRegNo, receipt);
+        QStringList slips;
+        for (int i = 0; i < screen.cboTransaction->count(); ++i)
+            if (screen.cboTransaction->itemText(i).startsWith(QLatin1String("Slip")))
+                slips << screen.cboTransaction->itemText(i);
+        ASSERT_EQ(slips.size(), 2) << messages.texts().join('|').toStdString();
+        screen.cboTransaction->setCurrentIndex(screen.cboTransaction->findText(slips.at(slip)));
+        screen.txtNo->setText("1");
+        QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+        ASSERT_EQ(jobs().size(), files.size() + 1) << messages.texts().join('|').toStdString();
+        files << QFileInfo(jobs().constLast().pdfPath).fileName();
+        expected << "Slip " + Print::itemDescription(slips.at(slip)) + " " + receipt +
+                        (files.size() == 3 ? " (2)" : "") + ".pdf";
+    }
+    EXPECT_EQ(files, expected);
+    EXPECT_EQ(QSet<QString>(files.begin(), files.end()).size(), 3);
+    for (const report::OutputCapture::Job &job : jobs())
+        EXPECT_TRUE(QFileInfo::exists(job.pdfPath)) << job.pdfPath.toStdString();
 }
 
 TEST_F(CertificateScreenTest, ABlackListedVehicleKeepsItsListForTheParticulars)

@@ -76,8 +76,9 @@ TEST_F(CertificateTest, CertificateOfANewRegistrationPrintsAndIsRecorded)
          {"FORM CRTEM", "TEMPORARY CERTIFICATE OF REGISTRATION", "KA01MA4501", "LATHA MENON", "V MENON",
           "MOTOR CAR", "MARUTI SUZUKI", "HATCHBACK", "MA3DEMO4501", "SWIFT VXI", "5 (including driver)",
           "960 kgs", "DEMO URBAN BANK", "CITY MOTORS", "DEMO NAGAR", "report to the R.A. DEMO NAGAR",
-          // a missing fine adds nothing, and a total above 32767 prints whole
-          "Fees for registration ( amounting Rs. 5650)", "receipt no. N4501", "(amounting Rs. 115250 )",
+          // a missing fine adds nothing, and a total above 32767 prints whole;
+          // the tax is the life-time tax X4501 took, not its service fee of 50
+          "Fees for registration ( amounting Rs. 5650)", "receipt no. N4501", "(amounting Rs. 115200 )",
           "receipt no. X4501"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains("GOVERNMENT OF ARVENIA"));
@@ -313,11 +314,12 @@ TEST_F(CertificateTest, TheParticularsGiveTheTaxPaidForItsTerm)
 }
 
 // The certificate's tax sentence cites the receipt of the vehicle's latest
-// clearance with what that receipt took for its tax, and the receipt printed
-// again as the duplicate tax card totals the same and names the end of the
-// term every reader of the tax paid reads: DT1001, the cab's year paid by a
-// draft and a cheque with its fine and the service fee; R2101, the taxi's
-// one-time tax of 20-May-2019, paid for fifteen years.
+// clearance with what that receipt took for its tax (its lines and their
+// fines; the service fee taken on it is no tax), and the receipt printed
+// again as the duplicate tax card totals that and its fees and names the end
+// of the term every reader of the tax paid reads: DT1001, the cab's year
+// paid by a draft and a cheque with its fine and the service fee; R2101, the
+// taxi's one-time tax of 20-May-2019, paid for fifteen years.
 TEST_F(CertificateTest, TheCertificateAndTheTaxCardStateWhatTheCitedReceiptTook)
 {
     const struct
@@ -329,17 +331,18 @@ TEST_F(CertificateTest, TheCertificateAndTheTaxCardStateWhatTheCitedReceiptTook)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.receipt);
         const QString receipt = QLatin1String(c.receipt);
-        // What the receipt took, from its stored rows: each tax line with its
-        // fine, and the fees taken on it.
-        const QVariantList three{receipt, receipt, receipt};
-        const qint64 took =
+        // What the receipt took for its tax, from its stored rows: each tax
+        // line with its fine; and with the fees taken on it, its total.
+        const qint64 tax =
             scalar(
                 "SELECT (SELECT COALESCE(SUM(TAX_AMT + COALESCE(FINE, 0)), 0) FROM RD_TAX WHERE RECP_NO = ?) "
-                "+ (SELECT COALESCE(SUM(TAX_AMT + COALESCE(FINE, 0)), 0) FROM ARD_TAX WHERE RECP_NO = ?) + "
-                "(SELECT COALESCE(SUM(FEES), 0) FROM ACCOUNT WHERE RECP_NO = ?)",
-                three)
+                "+ (SELECT COALESCE(SUM(TAX_AMT + COALESCE(FINE, 0)), 0) FROM ARD_TAX WHERE RECP_NO = ?)",
+                {receipt, receipt})
                 .toLongLong();
-        ASSERT_GT(took, 0);
+        const qint64 took =
+            tax +
+            scalar("SELECT COALESCE(SUM(FEES), 0) FROM ACCOUNT WHERE RECP_NO = ?", {receipt}).toLongLong();
+        ASSERT_GT(tax, 0);
         ASSERT_EQ(scalar("SELECT TCR_NO FROM TAX_CLEAR WHERE REGN_NO = ? ORDER BY ISS_DT DESC", {c.regn})
                       .toString(),
                   receipt);
@@ -354,7 +357,7 @@ TEST_F(CertificateTest, TheCertificateAndTheTaxCardStateWhatTheCitedReceiptTook)
         EXPECT_TRUE(caption("lblCopyForward")
                         .startsWith(QStringLiteral("Tax, Adnl. S.Tax & Dealer Tax (amounting Rs. %1 ) as "
                                                    "applicable is realised vide receipt no. %2 dated ")
-                                        .arg(took)
+                                        .arg(tax)
                                         .arg(receipt)))
             << caption("lblCopyForward").toStdString();
 

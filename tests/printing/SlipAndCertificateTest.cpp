@@ -248,13 +248,17 @@ TEST_F(FitnessCertificateTest, ABlackListedVehicleIsRefused)
     EXPECT_TRUE(jobs().isEmpty());
 }
 
-TEST_F(FitnessCertificateTest, ThePaperQuestionRepeatsUntilYes)
+// No to the paper's question prints nothing and says so once, so that the
+// operator may leave; asked again later, the certificate prints.
+TEST_F(FitnessCertificateTest, NoToThePaperQuestionPrintsNothingUntilAskedAgain)
 {
     exec("UPDATE FITNESS_FEE SET FINE = 150");
     messages.answer(ui::Answer::No);
-    messages.answer(ui::Answer::No);
     print("F001");
-    EXPECT_EQ(messages.texts().count("Click Yes if paper is set for printing  Fitness Certificate F001"), 3);
+    EXPECT_EQ(messages.texts().count("Click Yes if paper is set for printing  Fitness Certificate F001"), 1);
+    EXPECT_EQ(messages.lastText(), "The Fitness Certificate of Receipt No F001 was not printed.");
+    EXPECT_TRUE(jobs().isEmpty());
+    print("F001");
     EXPECT_EQ(jobs().size(), 1);
 }
 

@@ -256,7 +256,10 @@ TEST_F(ApprovalListTest, ACaseWaitingForItsRoadTaxIsShownWithItsReason)
         for (int column = 0; column < rows->columnCount(); ++column)
             EXPECT_TRUE(showsWhole(rows, rows->model()->index(i, column)))
                 << rows->topLevelItem(i)->text(column).toStdString();
-    const QString reason = "Receipt N1001 cannot be decided yet: the road tax of N1001 is not collected.";
+    const QString reason =
+        "Receipt N1001 cannot be decided yet: the road tax of N1001 is not collected. Its road tax is not "
+        "cleared for any period, and the road tax counter (Tax > \"Road Tax - Collection\") asks it from " +
+        rt::formatDate(Main::serverDate()) + ": once it is collected there, the transaction goes on.";
     for (int i = 0; i < list->lstPendingcases->topLevelItemCount(); ++i)
         if (list->lstPendingcases->topLevelItem(i)->text(1) == "N1001")
             list->lstPendingcases->setCurrentItem(list->lstPendingcases->topLevelItem(i));

@@ -12,6 +12,7 @@
 #include "RegisterRecords.h"
 
 #include "common/CodedItems.h"
+#include "common/PurposeCodes.h"
 #include "common/forms/ScreenCatalog.h"
 #include "fees/forms/frmFee1.h"
 #include "fees/forms/frmFee2.h"
@@ -331,7 +332,7 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeIsEnteredAndApprovedThroughItsScre
             enterOnTheScreen(receipt, 19, [](frmOwnDet &s) {
                 set(s, "txtRegDt", today());
                 takeDownOwner(s);
-                for (const char *list : {"cboManufacturer", "cboDealer", "cboReportRTO"})
+                for (const char *list : {"cboManufacturer", "cboModel", "cboDealer", "cboReportRTO"})
                     s.combo(QLatin1String(list))->setCurrentIndex(0);
                 set(s, "txtSaleAmt", "650000");
             });
@@ -908,9 +909,9 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeHasItsFeeAtTheCounter)
 {
     // The vehicles the purposes suit where the first car does not: a taxi's
     // fitness, a registration due for renewal within the month, a car with
-    // a financier.
-    const std::map<int, QString> suits{
-        {11, "KA01MC2101"}, {20, "KA01MA1004"}, {51, "KA01MA4501"}, {74, "KA01MA4501"}};
+    // a financier, a car whose certificate is surrendered.
+    const std::map<int, QString> suits{{11, "KA01MC2101"}, {20, "KA01MA1004"}, {51, "KA01MA4501"},
+                                       {66, "KA01MA1003"},  {74, "KA01MA4501"}};
     // A provisional registration is entered on no screen, and no counter takes its fee.
     const QList<int> takenAtNoCounter{15};
     int purposes = 0;
@@ -938,6 +939,14 @@ TEST_F(OwnDetPurposesTest, EveryEnteredPurposeHasItsFeeAtTheCounter)
             EXPECT_EQ(frmFee2::purposeOf(screen.cboFee1[0]->currentText()), 19);
             EXPECT_GT(screen.txtFeeAmt1[0]->text().toDouble(), 0);
             continue;
+        }
+        if (purCd == kRelease) {
+            // KA01MA1003 surrendered by the clerk against its surrender fee D1004.
+            TestDatabase::actAs(QStringLiteral("CLERK"), QStringLiteral("mnuRcSurCan"));
+            const QString day = rt::formatDate(Main::serverDate());
+            ASSERT_EQ(clsRegistration().UpdateRCSurr("KA01MA1003", day, "F/1", "RTO", "OFF THE ROAD", "1",
+                                                     "RC1003", "0", "", "0", "", "0", "CLERK", day, "D1004"),
+                      "success");
         }
         const auto suited = suits.find(purCd);
         const std::unique_ptr<Counter> counter =
@@ -1007,8 +1016,8 @@ TEST_F(OwnDetPurposesTest, AGoodsCarrierWithoutATrailerIsSavedWithoutATrailerFig
         EXPECT_TRUE(ui::isLocked(screen->findChild<QWidget *>("txtTrlr(11)")));
         EXPECT_TRUE(ui::controlText(screen->findChild<QWidget *>("txtTrlr(11)")).isEmpty());
         takeDownOwner(*screen);
-        for (const char *name : {"cboManufacturer", "cboDealer", "cboReportRTO", "cboOwCode", "cboNorms",
-                                 "cboFuel", "cboTaxOpt"}) {
+        for (const char *name : {"cboManufacturer", "cboModel", "cboDealer", "cboReportRTO", "cboOwCode",
+                                 "cboNorms", "cboFuel", "cboTaxOpt", "cboBodyType"}) {
             SCOPED_TRACE(name);
             QComboBox *chosen = screen->combo(QLatin1String(name));
             EXPECT_TRUE(chosen->isEnabled());
@@ -1109,7 +1118,7 @@ TEST_F(OwnDetPurposesTest, ANewRegistrationWhoseCoverEndedIsEnteredAndGetsItsNew
         EXPECT_TRUE(s.FrameOwner(30)->isHidden());
         set(s, "txtRegDt", today());
         takeDownOwner(s);
-        for (const char *list : {"cboManufacturer", "cboDealer", "cboReportRTO"})
+        for (const char *list : {"cboManufacturer", "cboModel", "cboDealer", "cboReportRTO"})
             s.combo(QLatin1String(list))->setCurrentIndex(0);
         set(s, "txtSaleAmt", "650000");
     });

@@ -92,7 +92,7 @@ protected:
         auto screen = enter(QStringLiteral("N1001"), 19);
         set(*screen, "txtRegDt", today());
         takeDownOwner(*screen);
-        for (const char *list : {"cboManufacturer", "cboDealer", "cboReportRTO"})
+        for (const char *list : {"cboManufacturer", "cboModel", "cboDealer", "cboReportRTO"})
             screen->combo(QLatin1String(list))->setCurrentIndex(0);
         set(*screen, "txtSaleAmt", "650000");
         if (more)
@@ -213,6 +213,9 @@ protected:
         set(s, "txtTransfer(15)", "SOLD");
         set(s, "txtTransfer(16)", registered);
         s.combo("cboTransfer(1)")->setCurrentIndex(s.combo("cboTransfer(1)")->findText("SALE"));
+        // The new owner is a person (the clerk chooses the ownership).
+        s.combo("cboTransfer(0)")
+            ->setCurrentIndex(s.combo("cboTransfer(0)")->findText("INDIVIDUAL", Qt::MatchStartsWith));
     }
     // What the clerk takes down of the owner of N1001 beyond the name the
     // fee counter took.
@@ -273,8 +276,11 @@ protected:
         for (int i = 0; i < vhClass->count(); ++i)
             if (vhClass->itemText(i).endsWith("007"))
                 vhClass->setCurrentIndex(i);
-        for (const char *list : {"cboVhClass", "cboRegnType", "cboOwCode", "cboFuel", "cboManufacturer",
-                                 "cboBodyType", "cboTaxOpt", "cboCatg", "cboNorms", "cboReportRTO"})
+        // Each list the clerk chooses in (a list chooses nothing by itself):
+        // the maker's first model once the maker's models are listed.
+        for (const char *list :
+             {"cboVhClass", "cboRegnType", "cboOwCode", "cboFuel", "cboManufacturer", "cboModel",
+              "cboBodyType", "cboTaxOpt", "cboCatg", "cboNorms", "cboReportRTO"})
             if (QComboBox *box = s.combo(QLatin1String(list)); box->currentIndex() < 0)
                 box->setCurrentIndex(0);
         s.combo("CboHypothecated")->setCurrentIndex(s.combo("CboHypothecated")->findText("No"));
@@ -286,7 +292,7 @@ protected:
         gstrUserId = QStringLiteral("CLERK");
         gstrFitnessScreen = QStringLiteral("New Fitness");
         gstrScreenMode = QStringLiteral("New Fitness");
-        gintFitnessMode = 0;
+        gintFitnessMode = 1; // the transport inspection, as its menu item opens it
         frmFitCommercial entry;
         entry.txtRcptNo->setText(receipt);
         ASSERT_TRUE(entry.RecpNoValidate()) << messages.texts().join('|').toStdString();

@@ -127,7 +127,7 @@ TEST_F(OwnDetSaveTest, ADealerOfFourDigitsIsStoredAndShownWhole)
     auto screen = enter(QStringLiteral("N1001"), 19);
     set(*screen, "txtRegDt", today());
     takeDownOwner(*screen);
-    for (const char *list : {"cboManufacturer", "cboReportRTO"})
+    for (const char *list : {"cboManufacturer", "cboModel", "cboReportRTO"})
         screen->combo(QLatin1String(list))->setCurrentIndex(0);
     QComboBox *dealer = screen->combo("cboDealer");
     const int city = dealer->findText(QStringLiteral("SUNRISE AUTOMOBILES"), Qt::MatchStartsWith);
@@ -749,9 +749,11 @@ TEST_F(OwnDetSaveTest, ATaxModeWhosePaymentPaysATermIsNotCorrectedAndAnyOtherIs)
 // additional tax from 01-Apr-2026 (4400 and 174 at the counter). A mode
 // that would leave those days asked by no counter is refused before the
 // question, naming the counter and the exemption's own screen, nothing
-// written, and the counter still asks the same heads; a mode that still
-// asks them, one changed while nothing is owed (the taxi KA01TX2001, paid
-// to 31-Dec-2026) and one that adds a head are saved.
+// written, and the counter still asks the same heads; a mode the carrier's
+// slabs do not name (a life-time or one-time tax, which carries no
+// additional tax) is refused before that, naming the mode they name. A
+// mode that still asks them, one changed while nothing is owed (the taxi
+// KA01TX2001, paid to 31-Dec-2026) and one that adds a head are saved.
 TEST_F(OwnDetSaveTest, AModeThatWouldStopTaxOwedIsRefusedNamingTheCounter)
 {
     struct Case
@@ -764,8 +766,8 @@ TEST_F(OwnDetSaveTest, AModeThatWouldStopTaxOwedIsRefusedNamingTheCounter)
     const Case cases[]{
         {"KA01TX2002", "cboTaxOpt", "Exempted", "owes road tax for days before today"},
         {"KA01TX2002", "cboAddlTaxOpt", "Not Applicable", "owes its additional tax from 01-Apr-2026"},
-        {"KA01TX2002", "cboTaxOpt", "Life Time", "owes its additional tax from 01-Apr-2026"},
-        {"KA01TX2002", "cboTaxOpt", "One Time", "owes its additional tax from 01-Apr-2026"},
+        {"KA01TX2002", "cboTaxOpt", "Life Time", "is taxed Quarterly on"},
+        {"KA01TX2002", "cboTaxOpt", "One Time", "is taxed Quarterly on"},
         {"KA01TX4201", "cboTaxOpt", "Yearly", ""},
         {"KA01TX2001", "cboTaxOpt", "Exempted", ""},
         {"KA01TX2003", "cboAddlTaxOpt", " Applicable", ""},
@@ -790,9 +792,16 @@ TEST_F(OwnDetSaveTest, AModeThatWouldStopTaxOwedIsRefusedNamingTheCounter)
         save(*screen);
         const QString told = messages.texts().join('|');
         if (*c.refused != '\0') {
-            for (const char *named :
-                 {c.refused, "Road Tax - Collection", "Tax Exemption", "no exemption order"})
-                EXPECT_TRUE(told.contains(QLatin1String(named))) << named << ": " << told.toStdString();
+            // A mode the slabs do not name is refused naming where it is
+            // chosen; one that would stop tax owed names the counter and
+            // the exemption's own screen.
+            const QStringList named =
+                QLatin1String(c.refused).startsWith(QLatin1String("is taxed"))
+                    ? QStringList{QLatin1String(c.refused), QStringLiteral("Change Registration Data")}
+                    : QStringList{QLatin1String(c.refused), QStringLiteral("Road Tax - Collection"),
+                                  QStringLiteral("Tax Exemption"), QStringLiteral("no exemption order")};
+            for (const QString &text : named)
+                EXPECT_TRUE(told.contains(text)) << text.toStdString() << ": " << told.toStdString();
             EXPECT_FALSE(told.contains("Do you want to Save")) << told.toStdString();
             EXPECT_EQ(mode->currentText(), QLatin1String(c.to));
             EXPECT_EQ(value(modes, {vehicle}).toString(), held);

@@ -290,7 +290,9 @@ TEST_F(ValidityWritersTest, EveryWriterStoresTheValidityOfTheClassItLeavesAndRef
         QLineEdit *box = screen->box("txtFitnessvalidity");
         if (transport) {
             chooseEnding(screen->combo("cboVhClass"), "052");
+            // The class's own categories and body types, listed afresh, chosen.
             screen->combo("cboCatg")->setCurrentIndex(0);
+            screen->combo("cboBodyType")->setCurrentIndex(0);
             set(*screen, "txtWheelbase", "2430");
             EXPECT_FALSE(box->isReadOnly());
             box->setText(today(20));

@@ -98,13 +98,18 @@ protected:
 // not a row of any table changes.
 TEST_F(FeeUseTest, EveryWriterThatUsesAFeeRefusesAFeeItCannotUse)
 {
-    // A certificate surrendered here, for its release.
+    // A certificate surrendered here, for its release, against the surrender
+    // fee the demo took (D1004); and another vehicle's, whose release fee is
+    // another vehicle's fee (a release fee is taken for a certificate surrendered).
     const QString surrendered = QStringLiteral("KA01MA1003");
-    const QString surrender = pay(surrendered, {65});
+    const QString otherSurrendered = QStringLiteral("KA01MA1005");
+    const QString otherSurrender = pay(otherSurrendered, {65});
     gstrUserId = QStringLiteral("CLERK");
-    ASSERT_EQ(reg.UpdateRCSurr(surrendered, today(), "F1", "RTO", "SOLD", "1", "S1", "0", "", "0", "", "0",
-                               "CLERK", today(), surrender),
-              "success");
+    for (const auto &[vehicle, surrender] :
+         {std::pair{surrendered, QStringLiteral("D1004")}, std::pair{otherSurrendered, otherSurrender}})
+        ASSERT_EQ(reg.UpdateRCSurr(vehicle, today(), "F1", "RTO", "SOLD", "1", "S1", "0", "", "0", "", "0",
+                                   "CLERK", today(), surrender),
+                  "success");
 
     struct Case
     {
@@ -163,7 +168,10 @@ TEST_F(FeeUseTest, EveryWriterThatUsesAFeeRefusesAFeeItCannotUse)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.writer);
-        const QString othersFee = pay(c.vehicle == kNewCar ? QStringLiteral("KA01TX2005") : kTaxi, {c.purCd});
+        const QString othersFee = pay(c.vehicle == kNewCar ? QStringLiteral("KA01TX2005")
+                                      : c.purCd == 66      ? otherSurrendered
+                                                           : kTaxi,
+                                      {c.purCd});
         const QString usedFee = pay(c.vehicle, {c.purCd});
         useElsewhere(usedFee, c.purCd, c.vehicle);
         for (const QString &receipt : {QStringLiteral("NOSUCH01"), othersFee, usedFee}) {
@@ -431,7 +439,8 @@ TEST_F(FeeUseTest, ACorrectionSavedAfterTheOfficerOpenedTheCaseRefusesHisDecisio
     const auto test = [&](const QString &receipt, const QString &colour) {
         FitnessInspection f = passedTest(kTaxi, receipt);
         f.strColor = colour;
-        f.intSeatCap = 4;
+        // The seats the register holds: the taxi's test finds them.
+        f.intSeatCap = 5;
         return f;
     };
     TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuRegBacklog"));
@@ -457,7 +466,7 @@ TEST_F(FeeUseTest, ACorrectionSavedAfterTheOfficerOpenedTheCaseRefusesHisDecisio
              return clsFitness().updateFitnessInfoVerify_Temp(kTaxi, receipt, true, {}, gstrUserId,
                                                               test(receipt, colour), today());
          },
-         "Verified", "SELECT COLOR FROM OWNER WHERE REGN_NO = 'KA01MC2101'"},
+         "Verified", "SELECT COLOUR FROM FITNESS_INFO WHERE F_REG_NO = 'KA01MC2101'"},
     };
     for (const Stored &c : stored) {
         SCOPED_TRACE(c.writer);

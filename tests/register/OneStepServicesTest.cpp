@@ -199,14 +199,15 @@ TEST_F(OneStepServicesTest, SurrenderAndReleaseMoveOneSurrenderThroughHistory)
 TEST_F(OneStepServicesTest, ReleaseWithoutADatedSurrenderChangesNothing)
 {
     grant("OFFICER", "mnuRcSurCan", "");
-    payFeesUnder("S2", kVehicle, {{66, 100}});
+    // (The counter takes no release fee of a certificate not surrendered.)
     EXPECT_EQ(reg.UpdateReleaseRC(kVehicle, kToday, "F", "DTO", "OFFICER", kToday, "S2"),
               "Error: The certificate of vehicle KA01AB0001 is not surrendered.");
-    EXPECT_TRUE(value("SELECT FLAG FROM ACCOUNT").isNull());
     // A surrender written without its date (the owner-details save writes no operation date).
     insertRow("RC_SURR", {{"REGN_NO", kVehicle}, {"SURR_DT", QDate(2024, 6, 1)}, {"RC", "1"}});
+    payFeesUnder("S2", kVehicle, {{66, 100}});
     EXPECT_EQ(reg.UpdateReleaseRC(kVehicle, kToday, "F", "DTO", "OFFICER", kToday, "S2"),
               "Error: The surrender of vehicle KA01AB0001 has no date.");
+    EXPECT_TRUE(value("SELECT FLAG FROM ACCOUNT WHERE PUR_CD = 66").isNull());
     EXPECT_EQ(count("SELECT COUNT(*) FROM RC_SURR"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM RC_SURR_HIST"), 0);
 }

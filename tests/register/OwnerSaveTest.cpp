@@ -166,12 +166,17 @@ TEST_F(OwnerSaveTest, FoundFlagsAreReadAgainInsideTheSave)
     // Rows of a kind the screen neither found nor writes stay.
     EXPECT_EQ(count("SELECT COUNT(*) FROM TRAILER"), 1);
 
-    // A backlog entry of a vehicle another operator entered meanwhile updates it.
+    // A backlog entry of a vehicle the register holds is refused; one entered
+    // before another operator entered the vehicle updates it at its approval.
     clsRegistration::OwnerDetails backlog = entry("Owner Backlog", "");
     backlog.strOwnerDtl[0] = "SUNIL BACKLOG";
     TestDatabase::grant(gstrUserId, "mnuRegBacklog");
+    EXPECT_TRUE(reg.updateTempAprove("KA-P1", 999, *BacklogText::build(backlog), "CLERK", "15-Jun-2024")
+                    .startsWith("Error: Registration number already exist."));
+    database->exec("UPDATE OWNER SET REGN_NO = 'KA-PX' WHERE REGN_NO = 'KA-P1'");
     ASSERT_EQ(reg.updateTempAprove("KA-P1", 999, *BacklogText::build(backlog), "CLERK", "15-Jun-2024"),
               "success");
+    database->exec("UPDATE OWNER SET REGN_NO = 'KA-P1' WHERE REGN_NO = 'KA-PX'");
     backlog.strDealCd = "OFFICER";
     gstrUserId = "OFFICER";
     ApprovalQueue::noteShownCase("KA-P1", 999);

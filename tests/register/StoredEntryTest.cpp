@@ -93,8 +93,9 @@ protected:
 // capacity, colour or fittings, approved on a decision carrying 55 seats and
 // PINK, is refused and writes nothing; approved on what was stored (or on
 // the register's own values, which it keeps) it leaves the register's 42,
-// YELLOW and fittings. A test that stored them writes them, an unticked
-// fitting the register holds included.
+// YELLOW and fittings. A test that stored a colour and an unticked fitting
+// is decided on them as stored, and the registered bus keeps its own: its
+// particulars change by an alteration alone.
 TEST_F(StoredEntryTest, TheFitnessApprovalWritesOnlyWhatTheInspectorStored)
 {
     const QString columns = QStringLiteral("SEAT_CAP, COLOR, AC_FITTED, AUDIO_FITTED, VIDEO_FITTED");
@@ -144,22 +145,22 @@ TEST_F(StoredEntryTest, TheFitnessApprovalWritesOnlyWhatTheInspectorStored)
          {"Y", "Y", "Y"},
          {},
          "42|YELLOW|Y|Y|Y"},
-        {"stored values, a fitting unticked",
-         40,
+        {"stored values the tax is not judged by, a fitting unticked",
+         0,
          "WHITE",
-         {"N", "Y", "Y"},
+         {"Y", "N", "Y"},
          nothing,
-         {"N", "Y", "Y"},
+         {"Y", "N", "Y"},
          {},
-         "40|WHITE|N|Y|Y"},
+         "42|YELLOW|Y|Y|Y"},
         {"stored values, the unticked fitting shown ticked",
-         40,
+         0,
          "WHITE",
-         {"N", "Y", "Y"},
+         {"Y", "N", "Y"},
          nothing,
          {"Y", "Y", "Y"},
          "it now holds \"N\" where \"Y\" was shown",
-         "40|WHITE|N|Y|Y"},
+         "42|YELLOW|Y|Y|Y"},
     };
     // One case after another on the bus: the last two change its register row.
     for (const Case &c : cases) {

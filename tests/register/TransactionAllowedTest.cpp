@@ -38,7 +38,7 @@ QString refusal(const GateAnswer &answer)
 // Each reason names the screen road that lifts it, or says that none does.
 const QString kNoc =
     " Has a NOC issued: its register left this office with the NOC, for the state it moves to, "
-    "and no transaction of it is taken here";
+    "and no transaction of it is taken here (no screen of this program cancels a NOC)";
 const QString kTaxNotClear =
     " Tax is not clear: its road tax is not cleared for any period, and the day it is owed from cannot be "
     "told: collect its tax at the road tax counter, which asks the day it is pending from, and the "

@@ -804,6 +804,32 @@ QString savedNewVehicle(const clsRegistration::NewVehicle &v)
     return answer.startsWith(QLatin1String("Error")) ? answer : QStringLiteral("success");
 }
 
+// A new vehicle's fees take a choice number's fee only with the choice number
+// it sells: a line of it alone (no screen sells one) would take money for no
+// number, and is refused with nothing written; sold with the fee, it is taken.
+TEST_F(WriterInputsTest, AChoiceNumbersFeeIsTakenOnlyWithTheNumberItSells)
+{
+    const auto withTheFee = [](clsRegistration::NewVehicle v) {
+        v.intFeeCodes << 60;
+        v.dblFees << 5000;
+        v.dblFine << 0;
+        v.strFeeFromDt << QString();
+        v.strFeeUptoDt << QString();
+        return v;
+    };
+    const QString before = TestDatabase::everyRow();
+    EXPECT_EQ(savedNewVehicle(withTheFee(newCabToday(QStringLiteral("CHCHOICE1"), day()))),
+              "Error: Choice Number is not taken at \"Fee - New Vehicle\": no screen of this program sells a "
+              "choice number, so its fee would buy none. The vehicle is numbered when its registration is "
+              "approved. Nothing was saved.");
+    EXPECT_TRUE(TestDatabase::everyRow() == before);
+    clsRegistration::NewVehicle sold = withTheFee(newCabToday(QStringLiteral("CHCHOICE2"), day()));
+    sold.strFancyNo = QStringLiteral("KA01MC0777");
+    sold.strApprovAuth = QStringLiteral("RTO");
+    sold.strAppDt = day(-1);
+    EXPECT_EQ(savedNewVehicle(sold), "success");
+}
+
 // A choice number is one no vehicle could still bear and the office does not
 // withhold: whether sold on a new receipt, sold with a new vehicle's fee or
 // given to a new vehicle under a booking made earlier, a number withheld

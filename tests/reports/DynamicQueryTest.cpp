@@ -28,6 +28,7 @@ protected:
     {
         PrintingTest::SetUp();
         gstrHead1 = QStringLiteral("TRANSPORT DEPARTMENT");
+        gstrHead2 = QStringLiteral("RTO MYSURU");
         exec("INSERT INTO VHCLASS_CD (CLASS_CD, CL_DESC) VALUES (4, 'MOTOR CAR'), (7, 'GOODS CARRIER')");
         exec("INSERT INTO FUEL (CODE, DESCP) VALUES (1, 'PETROL'), (2, 'DIESEL')");
         exec("INSERT INTO BD_TYPE (CODE, BDESC) VALUES ('SAL', 'SALOON'), ('OPN', 'OPEN BODY')");
@@ -59,6 +60,7 @@ protected:
     void TearDown() override
     {
         gstrHead1.clear();
+        gstrHead2.clear();
         PrintingTest::TearDown();
     }
 
@@ -254,6 +256,9 @@ TEST_F(DynamicRepScreenTest, BothReportsPreviewFromTheScreen)
     EXPECT_EQ(caption("lblTotal"), "2");
     EXPECT_EQ(caption("lblQueryValue"), "The given search criteria is as follows:\r\nAC fitted");
     EXPECT_EQ(lastPrintout().rows().count(), 1);
+    // Headed by the office's name, not its bare code.
+    EXPECT_EQ(caption("lblRTOName"), "RTO MYSURU");
+    EXPECT_TRUE(lastPdfText().contains("RTO MYSURU")) << lastPdfText().toStdString();
 
     screen.cmdOK->click();
     ASSERT_EQ(jobs().size(), 2);

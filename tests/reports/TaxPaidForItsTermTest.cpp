@@ -88,10 +88,13 @@ TEST_F(TaxPaidForItsTermTest, FortyDaysLaterOnlyThePeriodicPayersAreDefaulters)
     registerAndPay("KA01LT0001", "L", "14-Jul-2024", 52000);
     registerAndPay("KA01OT0001", "O", "14-Jul-2024", 30000);
     registerAndPay("KA01MT0001", "M", "15-Jul-2024", 400);
-    // Paid life-time, then put on yearly tax at the counter: it owes yearly
-    // tax from the end its payment is stored with.
+    // Paid life-time, then put on yearly tax (as an earlier release's
+    // counter could leave it: the register's gate now refuses a Tax Mode
+    // corrected off a life-time payment, ClsTaxSlab::UpdateOwnerDetail too):
+    // it owes yearly tax from the end its payment is stored with.
     registerAndPay("KA01LY0001", "L", "14-Jul-2024", 52000);
-    ASSERT_EQ(ClsTaxSlab().UpdateOwnerDetail(car("KA01LY0001", "Y")), 1);
+    EXPECT_EQ(ClsTaxSlab().UpdateOwnerDetail(car("KA01LY0001", "Y")), -1);
+    gCnn.execute(QStringLiteral("UPDATE OWNER SET TAX_OPT = 'Y' WHERE REGN_NO = 'KA01LY0001'"));
     const QDate later(2024, 7, 25);
     rt::Clock::setFixed(QDateTime(later, QTime(12, 0)));
 

@@ -1214,7 +1214,8 @@ TEST_F(RoadTaxScreenTest, AnotherOfficesReceiptPaysTheTaxAndOurReceiptTheService
 // Nothing looked up, every amount box shows 0, the service fee's too. The
 // cashier types the amount paid at another office and presses Save at once:
 // that one press tells that the service fee is taken here in cash, then asks
-// to save, and the collection is stored.
+// to save, and the collection is stored. The paper not set, the fee's
+// receipt is not printed, which the cashier is told once.
 TEST_F(RoadTaxScreenTest, OnePressOfSaveTellsTheFeeTakenInCashAndGoesOnToTheQuestion)
 {
     auto screen = open();
@@ -1236,7 +1237,8 @@ TEST_F(RoadTaxScreenTest, OnePressOfSaveTellsTheFeeTakenInCashAndGoesOnToTheQues
     messages.clear();
     messages.answer(ui::Answer::Ok);  // the fee taken in cash
     messages.answer(ui::Answer::Yes); // Do you want to save?
-    messages.answer(ui::Answer::Yes); // paper set for the receipt
+    messages.answer(ui::Answer::Ok);  // what was stored
+    messages.answer(ui::Answer::No);  // the paper is not set
     QTest::mouseClick(screen->btnSave, Qt::LeftButton);
     const QStringList told = messages.texts();
     ASSERT_GE(told.size(), 2) << told.join('|').toStdString();
@@ -1246,6 +1248,13 @@ TEST_F(RoadTaxScreenTest, OnePressOfSaveTellsTheFeeTakenInCashAndGoesOnToTheQues
                   .arg(serviceFee));
     EXPECT_TRUE(told[1].startsWith("For Registration No")) << told[1].toStdString();
     EXPECT_EQ(taxReceipt("KA09TX2002"), "MYS4203/O") << told.join('|').toStdString();
+    const QString fee =
+        value("SELECT RECP_NO FROM ACCOUNT WHERE A_REG_NO = 'KA09TX2002' AND PUR_CD = 99").toString();
+    EXPECT_EQ(told.count(QStringLiteral("Click YES if paper is set for Printing Receipt No %1.").arg(fee)),
+              1);
+    EXPECT_TRUE(told.contains("Receipt No " + fee + " is saved; it was not printed."))
+        << told.join('|').toStdString();
+    EXPECT_TRUE(capture->jobs().isEmpty());
 }
 
 // Clear after another office's receipt was typed tells nothing of it: no

@@ -1,8 +1,10 @@
 // "Cancellations - Fee-Receipt" refuses a receipt whose service was entered
 // and names that service, whatever became of it since (waiting, approved,
 // disposed of), and so does the tax cancellation, which asks the same
-// check; nothing is cancelled.
-#include "DemoRoad.h"
+// check; nothing is cancelled. A service still waiting for its decision is
+// named with the road that undoes it, the disposal at "Dispose/Reject
+// Receipt", which the administrator then takes.
+#include "FitnessDesks.h"
 
 #include "register/clsRegistration.h"
 #include "register/fees/clsRegistrationFees.h"
@@ -12,7 +14,7 @@
 
 namespace {
 
-using CancellationRefusalTest = DemoRoad;
+using CancellationRefusalTest = FitnessDesks;
 
 TEST_F(CancellationRefusalTest, AReceiptWhoseServiceWasEnteredIsRefusedNamingTheService)
 {
@@ -40,6 +42,9 @@ TEST_F(CancellationRefusalTest, AReceiptWhoseServiceWasEnteredIsRefusedNamingThe
 
     ASSERT_TRUE(logIn(QStringLiteral("OFFICER")));
     const QString cannot = QStringLiteral(", You can not Cancel this Receipt.");
+    const QString disposed = QStringLiteral(
+        " While it waits for the officer's decision, the administrator disposes of it at Registration > "
+        "Administration > \"Dispose/Reject Receipt\" (its fee stays taken).");
     const struct
     {
         const char *what;
@@ -47,16 +52,16 @@ TEST_F(CancellationRefusalTest, AReceiptWhoseServiceWasEnteredIsRefusedNamingThe
         QString refusal;
     } cases[]{
         {"a service entered, waiting for approval", "E1001",
-         "Data of Change of Address is already entered against this receipt" + cannot},
+         "Data of Change of Address is already entered against this receipt" + cannot + disposed},
         {"a duplicate certificate entered", "D1002",
-         "Data of Duplicate RC is already entered against this receipt" + cannot},
+         "Data of Duplicate RC is already entered against this receipt" + cannot + disposed},
         {"a service entered and approved", "C4501",
          "Data of Change of Address is already entered and approved against this receipt" + cannot},
         {"a new registration entered", "R4401",
          "Data of New Registration is already entered against this receipt" + cannot},
         {"a fitness test entered", "FT2002",
          "Fitness test of KA01  2002 (PASS on " + rt::formatDate(made.addDays(-2)) +
-             ") is already entered against this receipt" + cannot},
+             ") is already entered against this receipt" + cannot + disposed},
         {"a service disposed of", "E1002",
          "Addition of Hypothecation of this receipt is already disposed of or rejected" + cannot},
     };
@@ -82,6 +87,16 @@ TEST_F(CancellationRefusalTest, AReceiptWhoseServiceWasEnteredIsRefusedNamingThe
     EXPECT_EQ(ClsTaxSlab().DeleteTaxReceipt("'E1001'", QString(), "WRONG PURPOSE", today, gstrUserId, false),
               cases[0].refusal);
     EXPECT_TRUE(TestDatabase::everyRow() == before);
+    logOff();
+
+    // The road the refusal names: the administrator disposes of the change
+    // of address still waiting for its decision.
+    const Disposal disposal = disposeOf(QStringLiteral("E1001"), QStringLiteral("PAID IN ERROR"));
+    EXPECT_TRUE(disposal.disposable.contains(54)) << disposal.told.join('|').toStdString();
+    EXPECT_EQ(
+        value("SELECT VERIFIED_FLAG FROM VERIFY_DTLS WHERE RCPT_NO = 'E1001' AND PUR_CD = 54").toString(),
+        "R")
+        << disposal.told.join('|').toStdString();
 }
 
 } // namespace

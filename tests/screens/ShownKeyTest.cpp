@@ -443,10 +443,11 @@ std::vector<ShownKeyCase> KeyBoxRoad::cases()
          "CLERK",
          false,
          "mnuFitBacklog",
-         [](QWidget *screen) {
+         [today](QWidget *screen) {
              type(screen, "txtRegNoPrefix", "KA01");
              type(screen, "txtRegNo", "2001");
              pick(screen, "cboOfficer", "001: S KUMAR");
+             type(screen, "txtFitnessTestDt", today());
              type(screen, "txtFitnessTestTime", "10:00 AM");
              pick(screen, "cboResult", "PASS");
          },

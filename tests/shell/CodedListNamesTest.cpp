@@ -1,7 +1,8 @@
-// A master's name that holds a colon, typed under "Manage Master Tables",
-// never changes the code the lists read back beside it: the slab editor
-// stores the code the register holds, and the road tax counter shows the
-// vehicle's own entry, reads its code and takes its tax as before.
+// A master's name that holds a colon, as an earlier release let it be typed
+// under "Manage Master Tables" (which now refuses it: a master's name takes
+// no colon), never changes the code the lists read back beside it: the slab
+// editor stores the code the register holds, and the road tax counter shows
+// the vehicle's own entry, reads its code and takes its tax as before.
 #include "ShellFixture.h"
 #include "admin/SlabText.h"
 #include "admin/forms/frmMasters.h"
@@ -102,7 +103,12 @@ TEST_F(CodedListNamesTest, ANameWithAColonChangesNoCodeTheSlabEditorOrTheCounter
 
         ui::ScriptedMessages messages;
         rename(QLatin1String(c.table), QLatin1String(c.nameColumn), code, QLatin1String(c.name));
-        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join('|').toStdString();
+        EXPECT_TRUE(messages.lastText().contains(QStringLiteral("holds the sign \":\"")))
+            << messages.texts().join('|').toStdString();
+        // The name as an earlier release stored it.
+        database->exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE CODE = ?")
+                           .arg(QLatin1String(c.table), QLatin1String(c.nameColumn)),
+                       {QLatin1String(c.name), code});
         ASSERT_EQ(scalar(QStringLiteral("SELECT %1 FROM %2 WHERE CODE = ?")
                              .arg(QLatin1String(c.nameColumn), QLatin1String(c.table)),
                          {code})

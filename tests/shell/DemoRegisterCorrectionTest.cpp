@@ -445,14 +445,29 @@ protected:
 // as it was stored. A box the screen leaves open is one it saves, or, where
 // the change alters what the vehicle's road tax is judged by (its class,
 // a criterion of its class's slabs, its air conditioning), one whose save
-// is refused as an alteration's, nothing written, as is the Tax Mode of a
-// life-time or one-time tax paid.
+// is refused as the service's that writes it, nothing written, as is a Tax
+// Mode its class's slabs do not name and the Tax Mode of a life-time or
+// one-time tax paid.
 namespace {
 // The boxes of what an alteration changes.
 const QStringList kAlteredBoxes{"cboVhClass",  "cboCatg",      "cboBodyType", "cboFuel",     "txtSeatCap",
                                 "txtStandCap", "txtUnladenWt", "txtLadenWt",  "txtNoCyl",    "txtHorsePower",
                                 "txtCC",       "txtFloorArea", "chkAC",       "txtChasisNo", "txtEngNo",
                                 "txtColor",    "txtWheelbase", "txtHeight",   "txtLength",   "txtWidth"};
+// What a box of what the tax is judged by is refused as: the service that
+// writes it, or, for the Tax Mode, the modes the class's slabs name.
+QString refusedAs(const QString &box)
+{
+    if (box == QLatin1String("txtSaleAmt"))
+        return QStringLiteral("that is a conversion, not a correction");
+    if (box == QLatin1String("cboOwCode"))
+        return QStringLiteral("that is a transfer, not a correction");
+    if (box == QLatin1String("cboTaxOpt"))
+        return QStringLiteral("in the Tax Mode list of \"Change Registration Data\"");
+    if (kAlteredBoxes.contains(box))
+        return QStringLiteral("that is an alteration, not a correction");
+    return QStringLiteral("(a box no service writes: %1)").arg(box);
+}
 } // namespace
 
 TEST_P(CorrectionOfEveryBox, WritesTheBoxChangedAndNothingElse)
@@ -490,10 +505,14 @@ TEST_P(CorrectionOfEveryBox, WritesTheBoxChangedAndNothingElse)
             type(own->txtAdminReason, QStringLiteral("CORRECTED AT THE COUNTER"));
             messages.answer(ui::Answer::Yes); // Please Confirm. Do you want to Save the data.
             click(screen, "cmdSave");
-            // A box of what the vehicle's tax is judged by is an alteration's
-            // to change: refused before the question, nothing written.
-            if (shown().contains(QStringLiteral("that is an alteration, not a correction"))) {
-                EXPECT_TRUE(kAlteredBoxes.contains(name)) << shown().toStdString();
+            // A box of what the vehicle's tax is judged by is the service's
+            // to change that writes it (an alteration's, the conversion's
+            // sale amount, the transfer's ownership type): refused before
+            // the question, nothing written; so is a Tax Mode the class's
+            // slabs do not name.
+            if (shown().contains(QStringLiteral("would change what its road tax is judged by")) ||
+                shown().contains(QStringLiteral("choose its Tax Mode among those"))) {
+                EXPECT_TRUE(shown().contains(refusedAs(name))) << shown().toStdString();
                 EXPECT_FALSE(shown().contains(QStringLiteral("Do you want to Save")))
                     << shown().toStdString();
                 EXPECT_EQ(registerRows(vehicle), before);

@@ -4,9 +4,12 @@
 // administrator logs in to build it.
 #include "ShellFixture.h"
 #include "admin/forms/frmMasters.h"
+#include "admin/forms/frmTaxSlabParm.h"
 #include "common/CodeRules.h"
+#include "common/CodedItems.h"
 #include "common/OfficeSchema.h"
 #include "common/globals.h"
+#include "fitness/FitOfficers.h"
 #include "regentry/forms/frmOwnDet.h"
 #include "register/clsRegistration.h"
 #include "register/fees/clsRegistrationFees.h"
@@ -31,6 +34,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <tuple>
@@ -71,6 +75,75 @@ std::string newOfficeReportRtoOffered()
     for (int i = 0; i < reportRto->count(); ++i)
         offered << reportRto->itemText(i);
     return offered.join(',').toStdString();
+}
+
+// The administrator gives the office on the shared connection its clerk
+// and officer, each with the items of his roles and every purpose each item
+// offers, through the users' writer.
+void addClerkAndOfficer()
+{
+    for (const auto &[user, roles] : {std::pair{"CLERK", "2,3,4"}, std::pair{"OFFICER", "4,5"}}) {
+        QStringList rights;
+        for (db::Recordset rs = gCnn.query(
+                 QStringLiteral("SELECT M.INTERNAL_NAME, (SELECT group_concat(T.PUR_CD, ',') FROM "
+                                "TRANSACTION_MAST T WHERE ',' || M.SUB_TRANSACTION || ',' LIKE '%,' || "
+                                "CAST(T.SUB_CODE AS TEXT) || ',%') AS PURPOSES FROM MENU_MASTER M WHERE "
+                                "M.ROLES IN (%1) ORDER BY M.INTERNAL_NAME")
+                     .arg(QLatin1String(roles)));
+             !rs.eof(); rs.moveNext())
+            rights << rs.text("INTERNAL_NAME") +
+                          (rs.text("PURPOSES").isEmpty() ? QString() : "&" + rs.text("PURPOSES"));
+        EXPECT_EQ(clsCheckUser().addAppUser(user, QString(user).toLower() + " pw 1", rights.join('#'),
+                                            int(rights.size()), "ADMIN", QLatin1String(user) == "OFFICER",
+                                            "First staff", true),
+                  "success")
+            << user;
+    }
+}
+
+// A model of a maker as "Manufacturers & Models" stores it: a five-seat
+// saloon of four cylinders, 1800 kg laden, on the first fuel.
+ModelValues modelOf(int maker, const QString &name, double unladen, double sale, double hp, double cc)
+{
+    ModelValues model;
+    model.intMaker = maker;
+    model.strModel = name;
+    model.intSeat = 5;
+    model.dblLdWt = 1800;
+    model.dblUlWt = unladen;
+    model.dblSaleAmt = sale;
+    model.intNoCyl = 4;
+    model.intFuel = 1;
+    model.strBodyTp = "SAL";
+    model.dblHrsePower = hp;
+    model.dblCubicCap = cc;
+    return model;
+}
+
+// A tax slab of one class that takes every vehicle of it, from a year ago
+// for fifty years: its mode and rate are given by the caller.
+TaxSlabRecord slabOfEveryVehicle(int vhClass, const QString &category, const QString &mode,
+                                 const QString &pvtComm, const QString &item, const QDate &today)
+{
+    TaxSlabRecord slab;
+    slab.strVchType = category;
+    slab.intTax_Type = 58;
+    slab.strRouteClass = slab.strPermit_Type = slab.strService_Type = slab.strDomain = "ANY";
+    slab.strOwnership = slab.strOwnerCatg = slab.strBody = slab.strFuel = "ANY";
+    slab.strTax_Mode = mode;
+    slab.strPvtComm = pvtComm;
+    slab.intU_Seat = 999;
+    slab.longU_Unldn_wt = slab.longU_Ldn_wt = slab.longU_Sale_Amt = 9999999;
+    slab.dblU_HP = slab.dblU_CC = 9999999;
+    slab.longU_Route = slab.longU_RouteOneWay = 99999;
+    slab.dblU_VchAge = 99;
+    slab.dblU_FloorArea = 9999;
+    slab.strTax_on_Vch = QStringLiteral(",%1,").arg(vhClass);
+    slab.strItem_No = item;
+    slab.strDateFrom = DemoDesk::day(today.addYears(-1));
+    slab.strDateTo = DemoDesk::day(today.addYears(50));
+    slab.strNew_Old = "A";
+    return slab;
 }
 
 } // namespace
@@ -225,9 +298,13 @@ TEST(NewOffice, ANumberSeriesIsAddedToAnOfficeAndWhatMakesNoSeriesIsRefusedChang
         << errors.toStdString();
     EXPECT_EQ(
         printed.toStdString(),
-        QString("Added to %1 the series MH12 AB of category LMV, numbers 1 to 9999: the numbers of the new "
-                "registrations of each class whose parameters name the category LMV (\"Settings\" > "
-                "\"Masters\" > \"Parameters\").\n")
+        QString(
+            "Added to %1 the series MH12 AB of category LMV, numbers 1 to 9999: the numbers the approval "
+            "of a new registration allots to each class whose parameters name the category LMV in "
+            "\"Allotment of TEMPORARY REGISTRATION MARK For New Vehicle From The Available Series:\", and "
+            "those \"Re-Assign Vehicle Number\" gives to each class that names it in \"Allotment of "
+            "PARMANENT REGISTRATION MARK For New Vehicle From The Available Series:\" (\"Settings\" > "
+            "\"Masters\" > \"Parameters\").\n")
             .arg(path)
             .toStdString());
     // The program's own category, with one letter; and one without letters
@@ -517,65 +594,19 @@ TEST_F(ShellTest, ANewOfficeStartsAndItsAdministratorLogsInToEveryMenuItem)
               "success");
     EXPECT_EQ(clsRegistration().getLastRunningNo(7), "MH12AB0001");
 
-    // He gives the office its clerk and officer, each with the items of
-    // his roles and every purpose each item offers, through the users'
-    // writer.
-    for (const auto &[user, roles] : {std::pair{"CLERK", "2,3,4"}, std::pair{"OFFICER", "4,5"}}) {
-        QStringList rights;
-        for (db::Recordset rs = gCnn.query(
-                 QStringLiteral("SELECT M.INTERNAL_NAME, (SELECT group_concat(T.PUR_CD, ',') FROM "
-                                "TRANSACTION_MAST T WHERE ',' || M.SUB_TRANSACTION || ',' LIKE '%,' || "
-                                "CAST(T.SUB_CODE AS TEXT) || ',%') AS PURPOSES FROM MENU_MASTER M WHERE "
-                                "M.ROLES IN (%1) ORDER BY M.INTERNAL_NAME")
-                     .arg(QLatin1String(roles)));
-             !rs.eof(); rs.moveNext())
-            rights << rs.text("INTERNAL_NAME") +
-                          (rs.text("PURPOSES").isEmpty() ? QString() : "&" + rs.text("PURPOSES"));
-        EXPECT_EQ(clsCheckUser().addAppUser(user, QString(user).toLower() + " pw 1", rights.join('#'),
-                                            int(rights.size()), "ADMIN", QLatin1String(user) == "OFFICER",
-                                            "First staff", true),
-                  "success")
-            << user;
-    }
+    // He gives the office its clerk and officer.
+    addClerkAndOfficer();
     // A maker and its model ("Manufacturers & Models"), and a dealer.
     const clsMaster master;
     ASSERT_EQ(master.addMaker("MAHINDRA"), "success");
     const int maker = scalar("SELECT M_CODE FROM MAKER WHERE M_NAME = 'MAHINDRA'").toInt();
-    ModelValues model;
-    model.intMaker = maker;
-    model.strModel = "XUV 300";
-    model.intSeat = 5;
-    model.dblLdWt = 1800;
-    model.dblUlWt = 1300;
-    model.dblSaleAmt = 900000;
-    model.intNoCyl = 4;
-    model.intFuel = 1;
-    model.strBodyTp = "SAL";
-    model.dblHrsePower = 108;
-    model.dblCubicCap = 1197;
-    ASSERT_EQ(master.updateMaker(model, false, false, {}), "success");
+    ASSERT_EQ(master.updateMaker(modelOf(maker, "XUV 300", 1300, 900000, 108, 1197), false, false, {}),
+              "success");
     ASSERT_EQ(master.saveDealer(true, 1, "TR-1", "PUNE MOTORS", "1 FC ROAD", "PUNE", QDate()), "success");
     // Class 7's life-time tax: 10 percent of the sale amount.
     {
-        TaxSlabRecord slab;
-        slab.strVchType = " 2";
-        slab.intTax_Type = 58;
-        slab.strRouteClass = slab.strPermit_Type = slab.strService_Type = slab.strDomain = "ANY";
-        slab.strOwnership = slab.strOwnerCatg = slab.strBody = slab.strFuel = "ANY";
-        slab.strTax_Mode = "L";
-        slab.strPvtComm = "PV";
-        slab.intU_Seat = 999;
-        slab.longU_Unldn_wt = slab.longU_Ldn_wt = slab.longU_Sale_Amt = 9999999;
-        slab.dblU_HP = slab.dblU_CC = 9999999;
-        slab.longU_Route = slab.longU_RouteOneWay = 99999;
-        slab.dblU_VchAge = 99;
-        slab.dblU_FloorArea = 9999;
+        TaxSlabRecord slab = slabOfEveryVehicle(7, " 2", "L", "PV", "1", today);
         slab.dblSale_Percent = 10;
-        slab.strTax_on_Vch = ",7,";
-        slab.strItem_No = "1";
-        slab.strDateFrom = DemoDesk::day(today.addYears(-1));
-        slab.strDateTo = DemoDesk::day(today.addYears(50));
-        slab.strNew_Old = "A";
         ClsTaxSlab taxSlab;
         QString refusal;
         ASSERT_EQ(TaxSlabAdmin::insertSlab(taxSlab, slab, &refusal), TaxSlabAdmin::Outcome::Done)
@@ -711,4 +742,189 @@ TEST_F(ShellTest, AnEarlierNewOfficeBroughtForwardChargesLateTaxAndOffersTheRepo
         EXPECT_TRUE(shown.contains(told)) << told.toStdString() << "\n---\n" << shown.toStdString();
 
     EXPECT_EQ(newOfficeReportRtoOffered(), "OTHERS,RTO PUNE");
+}
+
+// A new office as the README makes one, TN 45: the series CAR (TN45 AB),
+// GOODS (TN45 C), TAXI (TN45 T) and AL (TN45 Z) made by --add-series, and
+// the parameters of MOTOR CAR, MOTOR CAB and GOODS CARRIER (LIGHT) saved at
+// "Parameters" by its administrator. Each class's first period opens with
+// both series boxes unchosen (nothing of the class shown before it), and
+// its save asks for the box the approval numbers from until he chooses the
+// class's own series there. A car, a cab and a carrier are then inspected,
+// paid for, entered, taxed and approved: each is numbered from its own
+// class's series, none from the office's first series (TN45 Z).
+TEST_F(ShellTest, ANewOfficesRegistrationsAreNumberedFromTheSeriesItsParametersChose)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("office.db");
+    QString errors;
+    ASSERT_EQ(runInitdb(dir,
+                        QStringList{path, "--state-code", "tn", "--office-code", "45", "--department",
+                                    "Transport Department", "--office-name", "RTO Chennai", "--state-name",
+                                    "Tamil Nadu", "--admin-password", "First Admin#1"},
+                        nullptr, {}, &errors),
+              0)
+        << errors.toStdString();
+    for (const auto &[category, letters] :
+         {std::pair{"CAR", "AB"}, std::pair{"GOODS", "C"}, std::pair{"TAXI", "T"}, std::pair{"AL", "Z"}})
+        ASSERT_EQ(runInitdb(dir, QStringList{"--add-series", path} +
+                                     seriesOptions(category, "TN45", letters, "1", "9999")),
+                  0)
+            << category;
+
+    // The office as the shared connection, its administrator at his desk.
+    gCnn.close();
+    gCnn.open(db::sqliteConnectionString(path), {}, {});
+    gstrStateCd = "TN";
+    gintRtoCd = 45;
+    gstrHead1 = "TRANSPORT DEPARTMENT";
+    gstrHead2 = "RTO CHENNAI";
+    gstrPrintDesc = "TAMIL NADU";
+    const QDate today = rt::Clock::today();
+    DemoDesk::sitDown("ADMIN", today);
+    ui::ScriptedMessages messages;
+
+    // "Parameters": each class's first period, its own series chosen.
+    {
+        frmTaxSlabParm screen;
+        const auto choose = [](QComboBox *list, const QString &code) {
+            for (int i = 0; i < list->count(); ++i)
+                if (list->itemText(i).section(':', -1).trimmed() == code)
+                    list->setCurrentIndex(i);
+            return list->currentIndex() >= 0;
+        };
+        for (const auto &[vhClass, type, series] :
+             {std::tuple{7, "2", "CAR"}, std::tuple{52, "1", "TAXI"}, std::tuple{101, "1", "GOODS"}}) {
+            for (int i = 0; i < screen.CboVhCategory->count(); ++i)
+                if (Main::lastCode(screen.CboVhCategory->itemText(i)) == vhClass)
+                    screen.CboVhCategory->setCurrentIndex(i);
+            ASSERT_EQ(screen.CboEff_fm->currentText(), "New") << vhClass;
+            for (const QComboBox *list : {screen.cboClass, screen.cboSeries, screen.cboTempSeries})
+                EXPECT_EQ(list->currentText(), "") << vhClass << " " << list->objectName().toStdString();
+            screen.txtNewEffDt->setText(DemoDesk::day(today));
+            screen.cboClass->setCurrentIndex(QLatin1String(type) == QLatin1String("1") ? 0 : 1);
+            ASSERT_TRUE(choose(screen.cboSeries, QLatin1String(series))) << vhClass;
+            messages.clear();
+            screen.cmdSave->click();
+            EXPECT_TRUE(messages.lastText().contains("Allotment of TEMPORARY REGISTRATION MARK"))
+                << vhClass << ": " << messages.lastText().toStdString();
+            ASSERT_TRUE(choose(screen.cboTempSeries, QLatin1String(series))) << vhClass;
+            screen.cmdSave->click();
+            ASSERT_EQ(messages.lastText(), "New slab's parameters is successfully inserted.") << vhClass;
+        }
+    }
+    {
+        QStringList stored;
+        for (db::Recordset rs = gCnn.query("SELECT VCH_CLASS, CLASS_TYPE, VCH_SERIES, TEMP_VCH_SERIES FROM "
+                                           "TAX_SLAB_VCH_PARM ORDER BY VCH_CLASS");
+             !rs.eof(); rs.moveNext())
+            stored << QStringList{rs.text("VCH_CLASS"), rs.text("CLASS_TYPE"), rs.text("VCH_SERIES"),
+                                  rs.text("TEMP_VCH_SERIES")}
+                          .join(' ');
+        EXPECT_EQ(stored.join(", ").toStdString(), "7 2 CAR CAR, 52 1 TAXI TAXI, 101 1 GOODS GOODS");
+    }
+
+    // The office's staff, a maker, its models and a dealer, and a tax slab
+    // of each class (a car's life-time tax, a quarter's of the others).
+    ASSERT_EQ(clsCheckUser().addAppUser("CASHIER", "Cash pw 1", "mnuNewReg#mnuTaxCalc#mnuCashClose", 3,
+                                        "ADMIN", false, "First cashier", true),
+              "success");
+    addClerkAndOfficer();
+    const clsMaster master;
+    ASSERT_EQ(master.addMaker("TATA MOTORS"), "success");
+    const int maker = gCnn.query("SELECT M_CODE FROM MAKER WHERE M_NAME = 'TATA MOTORS'").field(0).toInt();
+    for (const char *name : {"NEXON", "INDICA", "ACE"})
+        ASSERT_EQ(master.updateMaker(modelOf(maker, QLatin1String(name), 1200, 800000, 100, 1199), false,
+                                     false, {}),
+                  "success")
+            << name;
+    ASSERT_EQ(master.saveDealer(true, 1, "TR-1", "CHENNAI MOTORS", "1 MOUNT ROAD", "CHENNAI", QDate()),
+              "success");
+    ASSERT_EQ(FitOfficers::save({}, {{1, "S KUMAR", "Y"}}), "success");
+    for (const auto &[vhClass, category, mode] :
+         {std::tuple{7, " 2", "L"}, std::tuple{52, " 1", "Q"}, std::tuple{101, " 1", "Q"}}) {
+        TaxSlabRecord slab = slabOfEveryVehicle(vhClass, QLatin1String(category), QLatin1String(mode),
+                                                vhClass == 7 ? "PV" : "CM", QString::number(vhClass), today);
+        if (vhClass == 7)
+            slab.dblSale_Percent = 10;
+        else
+            slab.dblFLAT_RATE = 1000;
+        ClsTaxSlab taxSlab;
+        QString refusal;
+        ASSERT_EQ(TaxSlabAdmin::insertSlab(taxSlab, slab, &refusal), TaxSlabAdmin::Outcome::Done)
+            << vhClass << ": " << refusal.toStdString();
+    }
+
+    // The car, the cab and the carrier: inspected, paid for at "Fee - New
+    // Vehicle", entered by the clerk, their road tax collected, approved.
+    const auto vehicleOf = [&](int vhClass, const QString &category, const QString &model, const QString &tax,
+                               int n) {
+        DemoVehicles::Vehicle v;
+        v.registered = v.purchased = today;
+        v.owner = QStringLiteral("OWNER %1").arg(n);
+        v.father = "FATHER";
+        v.address = {QStringLiteral("%1 MOUNT ROAD").arg(n), "GUINDY", "CHENNAI", "600032"};
+        v.vhClass = vhClass;
+        v.category = category;
+        v.maker = maker;
+        v.model = model;
+        v.cylinders = 4;
+        v.hp = "100";
+        v.seats = 5;
+        v.unladen = 1200;
+        v.laden = 1800;
+        v.fuel = 1;
+        v.chassis = QStringLiteral("TNCH%1").arg(n, 5, 10, QLatin1Char('0'));
+        v.engine = QStringLiteral("TNEN%1").arg(n, 5, 10, QLatin1Char('0'));
+        v.body = "SAL";
+        v.colour = "WHITE";
+        v.madeMonth = today.month();
+        v.madeYear = today.year();
+        v.dealer = 1;
+        v.taxOption = tax;
+        v.pvtCom = vhClass == 7 ? "PV" : "CM";
+        v.saleAmount = 800000;
+        v.cc = "1199";
+        v.wheelbase = vhClass == 7 ? QString() : QStringLiteral("2400");
+        v.norms = 4;
+        v.reportOffice = "RTO CHENNAI";
+        v.mobile = QStringLiteral("944400000%1").arg(n);
+        return v;
+    };
+    const struct
+    {
+        int vhClass;
+        const char *category;
+        const char *model;
+        const char *tax;
+        const char *number;
+    } vehicles[] = {{7, "LMV", "NEXON", "L", "TN45AB0001"},
+                    {52, "LMV", "INDICA", "Q", "TN45T 0001"},
+                    {101, "LGV", "ACE", "Q", "TN45C 0001"}};
+    int n = 0;
+    for (const auto &c : vehicles) {
+        ++n;
+        DemoVehicles::Vehicle v =
+            vehicleOf(c.vhClass, QLatin1String(c.category), QLatin1String(c.model), QLatin1String(c.tax), n);
+        v.number = QLatin1String(c.number);
+        const QString key = QStringLiteral("NEW%1").arg(n);
+        const QString receipt = QStringLiteral("N%1").arg(n);
+        try {
+            if (c.vhClass == 7)
+                DemoVehicles::inspect(v, key, today);
+            else
+                DemoVehicles::inspectNewTransport(v, key, today);
+            DemoVehicles::takeNewVehicleFee(v, key, DemoVehicles::Number::OfInspection, receipt, today, {19});
+            DemoVehicles::enterNewOwner(v, key, receipt, today);
+            DemoReceipts::collectRoadTax("CASHIER", today, QStringLiteral("T%1").arg(n), key);
+            DemoVehicles::approveNewRegistration(v, key, receipt, today);
+        } catch (const db::DbError &e) {
+            ADD_FAILURE() << c.number << ": " << e.description().toStdString();
+        }
+        EXPECT_EQ(gCnn.query("SELECT REGN_NO FROM OWNER WHERE CHASI_NO = ?", {v.chassis}).text("REGN_NO"),
+                  QLatin1String(c.number));
+    }
+    // The office's first series, the bulk approval's, gave none of them.
+    EXPECT_EQ(gCnn.query("SELECT NUM FROM UP_MAST WHERE CAT = 'AL'").field(0).toInt(), 1);
+    gCnn.close();
 }

@@ -467,35 +467,35 @@ TEST_F(TypedWorkTest, TheAdministrationScreensTellWhatABoxDoesNotTake)
                }),
         QStringList{"frmTaxSlab"});
     EXPECT_EQ(
-        choose(QStringLiteral("mnuManModels"),
-               [&](QWidget *screen) {
-                   tick(screen, "optNewMaker");
-                   auto *maker = child<QLineEdit>(screen, "txtNewMaker");
-                   QTest::mouseClick(maker, Qt::LeftButton);
-                   messages.clear();
-                   QTest::keyClicks(maker, "M/S. A-1 MOTORS & CO.");
-                   EXPECT_EQ(maker->text(), "M/S. A");
-                   EXPECT_EQ(messages.texts(),
-                             QStringList{"New Maker takes text without the hyphen and the signs # & ' + ` : "
-                                         "; < = > ? @: the sign \"-\" was not taken."});
-                   tick(screen, "optNew");
-                   auto *makers = child<QComboBox>(screen, "cboMaker");
-                   ASSERT_GT(makers->count(), 0);
-                   ASSERT_TRUE(pick(makers, makers->itemText(0)));
-                   QTest::keyClick(makers, Qt::Key_Tab);
-                   type(screen, "txtModel", "ZETA 54");
-                   auto *sale = child<QLineEdit>(screen, "txtSaleAmt");
-                   ASSERT_TRUE(sale->isVisible()) << shown().toStdString();
-                   QTest::mouseClick(sale, Qt::LeftButton);
-                   sale->selectAll();
-                   messages.clear();
-                   QTest::keyClicks(sale, "54500.75");
-                   EXPECT_EQ(sale->text(), "54500.7");
-                   EXPECT_EQ(
-                       messages.texts(),
-                       QStringList{"Sale Amt takes at most 7 characters: the digit \"5\" was not taken."});
-                   messages.answer(ui::Answer::Yes);
-               }),
+        choose(
+            QStringLiteral("mnuManModels"),
+            [&](QWidget *screen) {
+                tick(screen, "optNewMaker");
+                auto *maker = child<QLineEdit>(screen, "txtNewMaker");
+                QTest::mouseClick(maker, Qt::LeftButton);
+                messages.clear();
+                QTest::keyClicks(maker, "M/S. A-1 MOTORS & CO.");
+                EXPECT_EQ(maker->text(), "M/S. A-1 MOTORS ");
+                EXPECT_EQ(messages.texts(),
+                          QStringList{"New Maker takes a name without the signs \" # & ' + ` : ; < = > ? @: "
+                                      "the sign \"&\" was not taken."});
+                tick(screen, "optNew");
+                auto *makers = child<QComboBox>(screen, "cboMaker");
+                ASSERT_GT(makers->count(), 0);
+                ASSERT_TRUE(pick(makers, makers->itemText(0)));
+                QTest::keyClick(makers, Qt::Key_Tab);
+                type(screen, "txtModel", "ZETA 54");
+                auto *sale = child<QLineEdit>(screen, "txtSaleAmt");
+                ASSERT_TRUE(sale->isVisible()) << shown().toStdString();
+                QTest::mouseClick(sale, Qt::LeftButton);
+                sale->selectAll();
+                messages.clear();
+                QTest::keyClicks(sale, "54500.75");
+                EXPECT_EQ(sale->text(), "54500.7");
+                EXPECT_EQ(messages.texts(),
+                          QStringList{"Sale Amt takes at most 7 characters: the digit \"5\" was not taken."});
+                messages.answer(ui::Answer::Yes);
+            }),
         QStringList{"frmMakerModel"});
     EXPECT_EQ(choose(QStringLiteral("mnuManUsers"),
                      [&](QWidget *screen) {

@@ -126,8 +126,8 @@ TEST_F(StatementTest, TheDailyStatementListsTheReceiptsInOrderWithTheirInstrumen
             serials << s.lines[i].rcptno + QLatin1Char('=') + s.lines[i].slno;
             first.insert(s.lines[i].rcptno, i);
         }
-    EXPECT_EQ(serials, (QStringList{"MYS77/O=1", "R1=2", "R2=3", "R3=4", "R4=5", "R5=6", "R6=7", "R7=8",
-                                    "R8=9", "R9=10", "R10=11", "R11=12"}));
+    EXPECT_EQ(serials, (QStringList{"MYS77=1", "R1=2", "R2=3", "R3=4", "R4=5", "R5=6", "R6=7", "R7=8", "R8=9",
+                                    "R9=10", "R10=11", "R11=12"}));
     // R1: a first line with the receipt's total and a further line.
     const qsizetype r1 = first.value("R1");
     EXPECT_EQ(s.lines[r1].total, QStringLiteral("850"));
@@ -449,7 +449,7 @@ TEST_F(StatementTest, TaxPaidElsewhereCountsOnTheDayItIsEnteredNotOnTheClosedDay
     for (const AccountStatement::Line &line : next.lines)
         if (!line.slno.isEmpty())
             listed << line.rcptno + QLatin1Char('=') + line.total;
-    EXPECT_EQ(listed, (QStringList{QStringLiteral("MYS78/O=1500"), receipts.last() + QStringLiteral("=50")}));
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("MYS78=1500"), receipts.last() + QStringLiteral("=50")}));
     EXPECT_EQ(clsRegistrationFees()
                   .getDayTotal(QStringLiteral("16-Jun-2024"), QStringLiteral("CASHIER"))
                   .split(QStringLiteral("\r\n"))

@@ -112,7 +112,7 @@ TEST_F(LaterDayCancellationTest, APaymentCancelledOnALaterDayLeavesTheDayItWasRe
     ASSERT_TRUE(recordedDay.contains("total 2100 cash 900 elsewhere 1200 (1 recorded) cancelled: "))
         << recordedDay.join('\n').toStdString();
     ASSERT_TRUE(recordedDay.contains("day totals elsewhere 1200"));
-    ASSERT_TRUE(recordedDay.join('\n').contains("MYS/77/O KA01TX4201 1200 Other Office:- RTO MYSORE"))
+    ASSERT_TRUE(recordedDay.join('\n').contains("MYS/77 KA01TX4201 1200 Other Office:- RTO MYSORE"))
         << recordedDay.join('\n').toStdString();
 
     {
@@ -125,11 +125,11 @@ TEST_F(LaterDayCancellationTest, APaymentCancelledOnALaterDayLeavesTheDayItWasRe
     EXPECT_EQ(figuresOf("15-Jun-2024", "16-Jun-2024"), recordedDay);
     const QStringList cancelledDay = figuresOf("17-Jun-2024", "17-Jun-2024");
     EXPECT_EQ(cancelledDay.mid(cancelledDay.size() - 2),
-              (QStringList{"total 0 cash 0 elsewhere 0 (0 recorded) cancelled: MYS/77/O",
+              (QStringList{"total 0 cash 0 elsewhere 0 (0 recorded) cancelled: MYS/77 of RTO MYSORE",
                            "day totals elsewhere 0"}));
     const QStringList across = figuresOf("15-Jun-2024", "17-Jun-2024");
     EXPECT_EQ(across.mid(across.size() - 2),
-              (QStringList{"total 900 cash 900 elsewhere 0 (0 recorded) cancelled: MYS/77/O",
+              (QStringList{"total 900 cash 900 elsewhere 0 (0 recorded) cancelled: MYS/77 of RTO MYSORE",
                            "day totals elsewhere 0"}));
 }
 
@@ -159,7 +159,7 @@ TEST_F(LaterDayCancellationTest, APaymentCorrectedThenCancelledOnLaterDaysIsRead
     EXPECT_EQ(figuresOf("15-Jun-2024", "15-Jun-2024"), recordedDay);
     const QStringList cancelledDay = figuresOf("17-Jun-2024", "17-Jun-2024");
     EXPECT_EQ(cancelledDay.mid(cancelledDay.size() - 2),
-              (QStringList{"total 0 cash 0 elsewhere 0 (0 recorded) cancelled: MYS/77/O",
+              (QStringList{"total 0 cash 0 elsewhere 0 (0 recorded) cancelled: MYS/77 of RTO MYSORE",
                            "day totals elsewhere 0"}));
 }
 
@@ -182,7 +182,7 @@ TEST_F(LaterDayCancellationTest, AnEarlierReleasesCancellationOfTwoHeadsLeavesTh
     EXPECT_EQ(figuresOf("15-Jun-2024", "15-Jun-2024").join('\n'), recordedDay.join('\n'));
     const QStringList cancelledDay = figuresOf("17-Jun-2024", "17-Jun-2024");
     EXPECT_EQ(cancelledDay.mid(cancelledDay.size() - 2),
-              (QStringList{"total 0 cash 0 elsewhere 0 (0 recorded) cancelled: MYS/77/O",
+              (QStringList{"total 0 cash 0 elsewhere 0 (0 recorded) cancelled: MYS/77 of RTO MYSORE",
                            "day totals elsewhere 0"}));
 }
 
@@ -193,7 +193,7 @@ namespace {
 struct LaterDayCorrectionCase
 {
     const char *id;
-    const char *receipt;                             // as the statement lists it
+    const char *receipt;                             // its receipt (another office's: its key here)
     const char *recordedFor;                         // its vehicle when recorded on the 15th
     QList<std::pair<const char *, int>> corrections; // to the vehicle, on that day
     const char *standsFor;                           // its vehicle at the end of the 16th
@@ -226,7 +226,9 @@ TEST_P(LaterDayCorrectionTest, ReadsThePaymentAsItStoodAndNoCancellation)
                                              : "total 2100 cash 900 elsewhere 1200 (1 recorded) cancelled: "))
         << recorded.join('\n').toStdString();
     const QString receipt = QLatin1String(c.receipt);
-    const QString was = receipt + ' ' + QLatin1String(c.recordedFor) + ' ';
+    // The statement lists another office's payment by the number that office wrote.
+    const QString listed = OtherOfficeReceipt::numberOf(receipt);
+    const QString was = listed + ' ' + QLatin1String(c.recordedFor) + ' ';
     ASSERT_EQ(recorded.filter(was).size(), 1) << recorded.join('\n').toStdString();
     // The 15th as it stood at its end, and the 15th to the 16th as the 16th left it.
     QStringList fifteenth = recorded, across = recorded;
@@ -239,10 +241,10 @@ TEST_P(LaterDayCorrectionTest, ReadsThePaymentAsItStoodAndNoCancellation)
             << vehicle;
         if (day == 15)
             fifteenth.replaceInStrings(
-                QRegularExpression('^' + QRegularExpression::escape(receipt) + " \\S+ "),
-                receipt + ' ' + QLatin1String(vehicle) + ' ');
+                QRegularExpression('^' + QRegularExpression::escape(listed) + " \\S+ "),
+                listed + ' ' + QLatin1String(vehicle) + ' ');
     }
-    across.replaceInStrings(was, receipt + ' ' + QLatin1String(c.standsFor) + ' ');
+    across.replaceInStrings(was, listed + ' ' + QLatin1String(c.standsFor) + ' ');
     if (c.earlierRelease)
         asAnEarlierReleaseLeftThem();
     EXPECT_EQ(figuresOf("15-Jun-2024", "15-Jun-2024").join('\n'), fifteenth.join('\n'));

@@ -294,7 +294,12 @@ TEST_P(OtherOfficeNumbersTest, IsRecordedLookedUpCancelledPrintedAndBroughtForwa
             SCOPED_TRACE(stored.toStdString());
             ASSERT_TRUE(PrintPmt::printTaxRcpt(stored, "Duplicate(PAID FEE VIDE CH.No:D1)", true));
             const QString printed = pdfText(capture.jobs().constLast().pdfPath);
-            EXPECT_TRUE(printed.contains(stored)) << printed.toStdString();
+            // As that office wrote it, where it was paid; never the key it
+            // stands under here.
+            const OtherOfficeReceipt::Recorded paid = OtherOfficeReceipt::byKey(stored, true);
+            EXPECT_TRUE(printed.contains(paid.officeRcptNo)) << printed.toStdString();
+            EXPECT_TRUE(printed.contains("Paid at " + paid.office)) << printed.toStdString();
+            EXPECT_FALSE(printed.contains(stored)) << printed.toStdString();
             EXPECT_TRUE(printed.contains(OtherOfficeReceipt::byKey(stored, true).vehicle))
                 << printed.toStdString();
         }

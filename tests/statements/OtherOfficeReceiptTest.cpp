@@ -90,12 +90,26 @@ protected:
         check.DropTmpTable(run);
         return s;
     }
+    // Another office's payment by the number it wrote, and where it was
+    // paid (the instrument's column of its last line names it).
     static QStringList totals(const AccountStatement::Statement &s)
     {
         QStringList listed;
-        for (const AccountStatement::Line &line : s.lines)
-            if (!line.slno.isEmpty())
+        QString where;
+        const auto close = [&] {
+            if (!listed.isEmpty() && !where.isEmpty())
+                listed.last().replace(QLatin1Char('='), QStringLiteral(" (") + where + QStringLiteral(")="));
+            where.clear();
+        };
+        for (const AccountStatement::Line &line : s.lines) {
+            if (!line.slno.isEmpty()) {
+                close();
                 listed << line.rcptno + QLatin1Char('=') + line.total;
+            }
+            if (line.dd_det.startsWith(QLatin1String("Other Office")))
+                where = line.dd_det;
+        }
+        close();
         return listed;
     }
     // The rows each receipt holds, "tax/break-ups/payment/clearances", the
@@ -145,7 +159,8 @@ TEST_F(OtherOfficeReceiptTest, AnEqualNumberIsBookedApartAndEveryStatementCounts
     // The day's statement: this office's receipts in the order of their
     // numbers, the other office's entered that day after them.
     const AccountStatement::Statement s = statement();
-    EXPECT_EQ(totals(s), (QStringList{"R1=1900", "R2=700", "R3=500", "R1/O=900", "R2/O=900"}));
+    EXPECT_EQ(totals(s).join('|').toStdString(),
+              "R1=1900|R2=700|R3=500|R1 (Other Office:- HASSAN RTO)=900|R2 (Other Office:- HASSAN RTO)=900");
     const QString today = QStringLiteral("RECP_DT = '2024-06-15'");
     EXPECT_EQ(s.grandTotal(), stored(today));
     EXPECT_EQ(s.grandTotal(), 4900);
@@ -179,8 +194,8 @@ TEST_F(OtherOfficeReceiptTest, CancellingOneOfAnEqualNumberNeverTouchesTheOther)
 
     // The statement lists what stands and names exactly what was cancelled.
     const AccountStatement::Statement s = statement();
-    EXPECT_EQ(totals(s), (QStringList{"R2=700", "R1/O=900"}));
-    EXPECT_EQ(s.cancelledRcpts, "R1, R3, R2/O");
+    EXPECT_EQ(totals(s).join('|').toStdString(), "R2=700|R1 (Other Office:- HASSAN RTO)=900");
+    EXPECT_EQ(s.cancelledRcpts, "R1, R3, R2 of HASSAN RTO");
     EXPECT_EQ(s.grandTotal(), stored("RECP_DT = '2024-06-15'"));
     EXPECT_EQ(s.paidElsewhere, 900);
 
@@ -286,9 +301,11 @@ TEST_F(OtherOfficeReceiptTest, AnOfficeOfThePreviousReleaseIsToldApartWhereItsRo
     EXPECT_TRUE(status("R2").value(0).endsWith(
         "\nReceipt No R2 of HASSAN RTO is recorded here as R2/O (cancelled): type R2/O to see it."));
 
-    // On the statement each stands on its own line of receipts.
+    // On the statement each stands on its own line of receipts (R4, not
+    // told apart, holds this office's line and the payment's).
     const AccountStatement::Statement s = statement();
-    EXPECT_EQ(totals(s), (QStringList{"R2=700", "R3=500", "R4=1200", "R1/O=900"}));
-    EXPECT_EQ(s.cancelledRcpts, "R1, R2/O");
+    EXPECT_EQ(totals(s).join('|').toStdString(),
+              "R2=700|R3=500|R4 (Other Office:- HASSAN RTO)=1200|R1 (Other Office:- HASSAN RTO)=900");
+    EXPECT_EQ(s.cancelledRcpts, "R1, R2 of HASSAN RTO");
     EXPECT_EQ(s.grandTotal(), stored("RECP_DT = '2024-06-15'"));
 }

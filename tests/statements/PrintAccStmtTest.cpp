@@ -1,6 +1,7 @@
 #include "ScreenTest.h"
 #include "StatementFixture.h"
 #include "common/OfficeSchema.h"
+#include "common/OtherOfficeReceipt.h"
 #include "permits/clsPermit.h"
 #include "statements/forms/frmPrintAccStmt.h"
 #include "users/clsCheckUser.h"
@@ -294,7 +295,8 @@ TEST_F(PrintAccStmtTest, ACashiersDayReconcilesFigureByFigureWithTheStoredRows)
              " UNION ALL SELECT RECP_NO, TAX_AMT + FINE FROM RD_TAX" + day +
              " UNION ALL SELECT RECP_NO, TAX_AMT + FINE FROM ARD_TAX" + day + ") GROUP BY RECP_NO");
          !rs.eof(); rs.moveNext())
-        stored.insert(rs.text("RECP_NO"), rs.field("AMOUNT").toDouble());
+        // Another office's payment is listed by the number that office wrote.
+        stored.insert(OtherOfficeReceipt::numberOf(rs.text("RECP_NO")), rs.field("AMOUNT").toDouble());
     QMap<QString, double> listed;
     for (const AccountStatement::Line &line : s.lines)
         if (!line.rcptno.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "TestDatabase.h"
 #include "register/clsRegistration.h"
+#include "register/queue/RegisterSeen.h"
 
 #include <QList>
 #include <QString>
@@ -54,6 +55,9 @@ inline clsRegistration::OwnerDetails ownerDetails(const QString &number, const Q
     d.strInsData = QStringList(5, QString());
     d.strFromForm = mode;
     d.strRtoOth = "RA-MYSURU";
+    // A correction acts on the register's row as its screen showed it: as it stands now.
+    if (mode == QLatin1String("Owner Admin"))
+        d.strShownRegister = RegisterSeen::take(number, RegisterSeen::shownColumns());
     return d;
 }
 

@@ -17,7 +17,7 @@
 // The frame of a program that plays a second workstation in the concurrency
 // tests: wires the services as the program does, opens the database file
 // named by the first argument as the shared connection of office KA 1 on the
-// tests' day (15-Jun-2024, noon), runs
+// tests' day (15-Jun-2024, noon, unless QV_WORKER_DAY names another), runs
 // the work with the arguments and the output stream, and turns a failure (the
 // work's text or a database error) into exit code 1 with the reason on the
 // error stream; wrong arguments give 2.
@@ -56,8 +56,10 @@ int runWorker(int argc, char *argv[], qsizetype argumentCount,
         gCnn.open(db::sqliteConnectionString(args[1]), {}, {});
         gintDbType = db::KindSqlite;
         // The tests' day and hour (TestDatabase::defaultNow), on which the
-        // test began the office's day and opened its counters.
-        rt::Clock::setFixed(QDateTime(QDate(2024, 6, 15), QTime(12, 0)));
+        // test began the office's day and opened its counters; a test on an
+        // office of another day names its day (yyyy-MM-dd) in QV_WORKER_DAY.
+        const QDate day = QDate::fromString(QString::fromLatin1(qgetenv("QV_WORKER_DAY")), Qt::ISODate);
+        rt::Clock::setFixed(QDateTime(day.isValid() ? day : QDate(2024, 6, 15), QTime(12, 0)));
         gstrStateCd = QStringLiteral("KA");
         gintRtoCd = 1;
         failure = work(args, out);

@@ -9,14 +9,17 @@
 #include "fitness/clsFitness.h"
 #include "permits/clsPermit1.h"
 #include "register/clsRegistration.h"
+#include "register/postreg/ServiceTexts.h"
 #include "register/postreg/clsHypth.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
 
-namespace {
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Dates.h"
+#include "platform/runtime/Numbers.h"
 
-const QString kToday = QStringLiteral("15-Jun-2024");
+namespace {
 
 // What the officer's screen shows of a case before the decision: the entry
 // the clerk stored, by position.
@@ -40,6 +43,8 @@ int main(int argc, char *argv[])
         const QString &receipt = args[5];
         const QString &number = args[6];
         const QString &user = gstrUserId;
+        // The day of the decision: the worker's day.
+        const QString kToday = rt::formatDate(rt::Clock::today());
 
         std::function<QString()> decide;
         int purCd = 0;
@@ -52,6 +57,27 @@ int main(int argc, char *argv[])
                                                                    flag, reason, false);
                 return clsRegistration().UpdateTransfer(receipt, number, 74, shown, user, kToday, true, flag,
                                                         reason, false);
+            };
+        } else if (kind == QLatin1String("conversion")) {
+            purCd = 49;
+            // The conversion panel shows the entry: the class, category,
+            // validity and mode, then the particulars entered.
+            const QStringList shown = shownEntry(receipt, 49);
+            decide = [=] {
+                return clsRegistration().UpdateConversion(
+                    receipt, number, user, kToday, int(rt::val(shown.value(0))), shown.value(1),
+                    shown.value(2), shown.value(3), true, flag, reason, false, shown.mid(4));
+            };
+        } else if (kind == QLatin1String("alteration")) {
+            purCd = 55;
+            // By the positions of its 40 fields, a chassis left empty too.
+            const db::Recordset entry = clsRegistration().getTempAproveDtl(receipt, 55);
+            const QStringList shown =
+                ServiceTexts::fieldsOfText(55, entry.eof() ? QString() : entry.text(QStringLiteral("DESP")));
+            decide = [=] {
+                return clsFitness().UpdateAlteration(receipt, number, shown.mid(0, 22), shown.mid(22, 4),
+                                                     shown.mid(26, 4), shown.mid(30, 10), user, kToday, true,
+                                                     flag, reason, false);
             };
         } else if (kind == QLatin1String("termination")) {
             // The termination recorded at its entry (the one-step writers).

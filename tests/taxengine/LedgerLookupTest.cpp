@@ -55,6 +55,38 @@ TEST_F(LedgerLookupTest, TheLatestBreakUpComparesReceiptNumbersAsNumbers)
     EXPECT_TRUE(slab.GetMaxFromRD_TaxPaid("C", 58).eof());
 }
 
+// A vehicle's payments of one day come in the order their receipts were
+// taken, never as their numbers compare as text: T9 before T10 of one book,
+// another office's payment recorded after them. Receipts of an earlier
+// release, which carry no place in that order, come first on their day, by
+// their running numbers.
+TEST_F(LedgerLookupTest, PaymentsComeInTheOrderTheirReceiptsWereTaken)
+{
+    database->exec("UPDATE RCPTNO_MAST SET CURRENT_NO = 9 WHERE PREFIX = 'T'");
+    const auto quarter = [](const char *from, const char *upto) {
+        tax::CollectionLine line = taxLine("A", 100);
+        line.fromDate = QLatin1String(from);
+        line.uptoDate = QLatin1String(upto);
+        line.cashAmt = 100;
+        return text(line);
+    };
+    ASSERT_EQ(save({quarter("01-Apr-2024", "30-Jun-2024")}), tax::formatReceiptList({"T9"}));
+    ASSERT_EQ(save({quarter("01-Jul-2024", "30-Sep-2024")}), tax::formatReceiptList({"T10"}));
+    tax::CollectionLine elsewhere = taxLine("A", 100);
+    elsewhere.fromDate = "01-Oct-2024";
+    elsewhere.uptoDate = "31-Dec-2024";
+    ASSERT_EQ(save({text(elsewhere)}, "O", {},
+                   tax::formatOtherOfficePayment({"RTO MYSORE", "MYS/77", "14-Jun-2024", 100})),
+              tax::formatReceiptList({"MYS/77"}));
+    EXPECT_EQ(receipts(slab.GetPaymentAfter("A", "", 58)), (QStringList{"T9", "T10", "MYS/77/O"}));
+
+    database->exec("DELETE FROM RECEIPT_ENTRY");
+    ASSERT_EQ(save({quarter("01-Jan-2025", "31-Mar-2025")}), tax::formatReceiptList({"T11"}));
+    EXPECT_EQ(receipts(slab.GetPaymentAfter("A", "", 58)), (QStringList{"T9", "T10", "MYS/77/O", "T11"}));
+    EXPECT_EQ(receipts(slab.GetLastFromRD_Tax("A", 58, "01-Apr-2024")),
+              (QStringList{"T9", "T10", "MYS/77/O", "T11"}));
+}
+
 TEST_F(LedgerLookupTest, FeeLinesOfAReceiptWithTheirSchedule)
 {
     database->exec("INSERT INTO ACTION (A_CODE, A_DESC, A_FEES) VALUES (99, 'SERVICE FEE', 20)");

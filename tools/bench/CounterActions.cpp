@@ -218,31 +218,44 @@ bool Samples::instrumentTaxReceipt(QString &receipt, QString &day, const QString
     return false;
 }
 
+QString Samples::firstFrom(const std::string &sql, qint64 rows)
+{
+    // A row drawn past the last one the statement finds (the rows of a table
+    // need not end with one it takes) starts over from the first.
+    RawStatement statement(m_db, sql);
+    for (const qint64 from : {uniform(rows) + 1, qint64(1)}) {
+        statement.reset();
+        statement.bind(1, from);
+        if (statement.step())
+            return statement.text(0);
+    }
+    return {};
+}
+
 QString Samples::fitnessReceipt()
 {
-    RawStatement fitness(m_db, "SELECT FEE_RCPT_NO FROM FITNESS_INFO WHERE rowid >= ? LIMIT 1");
-    fitness.bind(1, uniform(m_fitness) + 1);
-    return fitness.step() ? fitness.text(0) : QString();
+    return firstFrom("SELECT FEE_RCPT_NO FROM FITNESS_INFO WHERE rowid >= ? AND FEE_RCPT_NO IS NOT NULL "
+                     "ORDER BY rowid LIMIT 1",
+                     m_fitness);
 }
 
 QString Samples::otherOfficeReceipt()
 {
-    RawStatement paid(m_db, "SELECT RECP_NO FROM OTH_OFF_PAYMENT WHERE rowid >= ? AND RECP_NO IS NOT NULL "
-                            "LIMIT 1");
-    paid.bind(1, uniform(m_otherOffice) + 1);
-    return paid.step() ? paid.text(0) : QString();
+    return firstFrom("SELECT RECP_NO FROM OTH_OFF_PAYMENT WHERE rowid >= ? AND RECP_NO IS NOT NULL ORDER BY "
+                     "rowid LIMIT 1",
+                     m_otherOffice);
 }
 
 QString Samples::otherOfficeNumber()
 {
-    RawStatement paid(m_db, "SELECT OFF_RCPT_NO FROM OTH_OFF_PAYMENT WHERE rowid >= ? AND RECP_NO IS NOT "
-                            "NULL LIMIT 1");
-    paid.bind(1, uniform(m_otherOffice) + 1);
-    if (!paid.step())
+    const QString recorded =
+        firstFrom("SELECT OFF_RCPT_NO FROM OTH_OFF_PAYMENT WHERE rowid >= ? AND RECP_NO IS NOT NULL ORDER "
+                  "BY rowid LIMIT 1",
+                  m_otherOffice);
+    if (recorded.isEmpty())
         return {};
     // Its letters in small letters, a sign between them and the digits, and
     // the digits without their leading zeros.
-    const QString recorded = paid.text(0);
     qsizetype digits = 0;
     while (digits < recorded.size() && !recorded.at(digits).isDigit())
         ++digits;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string>
 
 namespace bench {
 
@@ -68,15 +69,21 @@ public:
     // cancellation takes those with it). False when the office holds none.
     bool instrumentTaxReceipt(QString &receipt, QString &day, const QString &apartFrom = {});
     // A receipt of a fitness fee, and of a payment made at another office.
+    // Empty when the office holds none.
     QString fitnessReceipt();
     QString otherOfficeReceipt();
     // Another office's number of a payment recorded here, spelled otherwise
-    // than it was recorded ("OR00000012" as "or/12").
+    // than it was recorded ("OR00000012" as "or/12"). Empty when the office
+    // holds none.
     QString otherOfficeNumber();
     qint64 uniform(qint64 n) { return n <= 0 ? 0 : qint64(m_random() % quint64(n)); }
 
 private:
     bool load(qint64 rowid, VehicleSample &v);
+    // The first column of the first row the statement finds from a row drawn
+    // at random among the table's rows (bound to its one placeholder), or from
+    // the first row; empty when it finds none.
+    QString firstFrom(const std::string &sql, qint64 rows);
 
     RawDb &m_db;
     std::mt19937_64 m_random;

@@ -419,7 +419,12 @@ int timedRun(const RunOptions &options, QTextStream &out)
          }});
     actions.append(
         {QStringLiteral("fitness look-up by receipt number"), Goal::Statement, n,
-         [&] { receipt = samples.fitnessReceipt(); }, [&] { return counter.fitnessByReceipt(receipt); },
+         [&] {
+             receipt = samples.fitnessReceipt();
+             if (receipt.isEmpty())
+                 nothingToTime = QStringLiteral("the office holds no fitness fee's receipt");
+         },
+         [&] { return counter.fitnessByReceipt(receipt); },
          [&] {
              once(db, "SELECT * FROM FITNESS_INFO WHERE FEE_RCPT_NO = ? AND FIT_RESULT = 'P'", receipt);
              once(db,
@@ -429,12 +434,21 @@ int timedRun(const RunOptions &options, QTextStream &out)
          }});
     actions.append(
         {QStringLiteral("other-office payment by receipt number"), Goal::Statement, n,
-         [&] { receipt = samples.otherOfficeReceipt(); },
+         [&] {
+             receipt = samples.otherOfficeReceipt();
+             if (receipt.isEmpty())
+                 nothingToTime = QStringLiteral("the office holds no road tax paid at another office");
+         },
          [&] { return counter.otherOfficeByReceipt(receipt); },
          [&] { once(db, "SELECT * FROM OTH_OFF_PAYMENT WHERE RECP_NO = ? AND PUR_CD = 58", receipt); }});
     actions.append(
         {QStringLiteral("other-office payments of a number as people mean it"), Goal::Statement, n,
-         [&] { number = samples.otherOfficeNumber(); }, [&] { return counter.otherOfficeByNumber(number); },
+         [&] {
+             number = samples.otherOfficeNumber();
+             if (number.isEmpty())
+                 nothingToTime = QStringLiteral("the office holds no road tax paid at another office");
+         },
+         [&] { return counter.otherOfficeByNumber(number); },
          [&] {
              const QString folded = ReceiptNumber::folded(number);
              once(db,

@@ -53,3 +53,19 @@ elseif(rc EQUAL 4)
 elseif(NOT rc EQUAL 0)
   message(FATAL_ERROR "the load run failed (${rc})")
 endif()
+
+# A smaller office whose last payments recorded from other offices are fees
+# still unpaid, which neither look-up of another office's payment can find:
+# the timed run draws only payments the office holds, so no look-up fails for
+# a number that was never recorded.
+set(small "${WORK}/small.db")
+execute_process(COMMAND "${BENCH}" --make-office "${small}" --vehicles 10000 --receipts 50000 --book-size 1000
+                        --waiting 24 OUTPUT_QUIET RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the smaller office could not be built (${rc})")
+endif()
+execute_process(COMMAND "${BENCH}" --run "${small}" --only other-office OUTPUT_VARIABLE run RESULT_VARIABLE rc)
+message("${run}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "a look-up of another office's payment failed in the timed run (${rc})")
+endif()

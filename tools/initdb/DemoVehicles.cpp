@@ -808,6 +808,18 @@ void inspect(const Vehicle &v, const QString &key, const QDate &on)
            clsFitness().updatePvtMVICheck(p));
 }
 
+void inspectNewTransport(const Vehicle &v, const QString &key, const QDate &on)
+{
+    sitDown(kClerk, on, QTime(9, 0));
+    FitnessInspection f = inspectionOf(v, on, *clsFitness::passValidity(on, std::nullopt));
+    f.strVehNo = key;
+    // The test bears its own number until a fee receipt replaces it.
+    f.strRecpNo = key;
+    f.blnOldvehicle = false;
+    expect(QStringLiteral("fitness test of ") + key, QStringLiteral("success"),
+           clsFitness().updateFitnessInfo_Temp(f));
+}
+
 void takeNewVehicleFee(const Vehicle &v, const QString &number, Number kind, const QString &receipt,
                        const QDate &on, const QList<int> &purposes,
                        const clsRegistrationFees::DraftDtls &instrument)

@@ -106,6 +106,9 @@ void bookChoiceNumber(const QString &number, const QString &receipt, const QDate
 // A new non-transport vehicle's inspection, passed, under the number it
 // waits under until its fee is paid.
 void inspect(const Vehicle &v, const QString &key, const QDate &on);
+// A new transport vehicle's fitness test, passed, entered by the clerk under
+// the number it waits under until its fee is paid (the fee approves it).
+void inspectNewTransport(const Vehicle &v, const QString &key, const QDate &on);
 // How the number a new vehicle waits under came: from its inspection, or
 // as its choice number, booked in advance or bought with its fees (its line
 // of purpose 60).

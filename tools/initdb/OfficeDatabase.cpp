@@ -306,8 +306,13 @@ QString seriesUse(const QString &category)
     const QString cat = category.trimmed().toUpper();
     if (cat == QLatin1String("AL"))
         return QStringLiteral("the numbers the bulk approval allots");
-    return QStringLiteral("the numbers of the new registrations of each class whose parameters name the "
-                          "category %1 (\"Settings\" > \"Masters\" > \"Parameters\")")
+    return QStringLiteral(
+               "the numbers the approval of a new registration allots to each class whose parameters name "
+               "the "
+               "category %1 in \"Allotment of TEMPORARY REGISTRATION MARK For New Vehicle From The Available "
+               "Series:\", and those \"Re-Assign Vehicle Number\" gives to each class that names it in "
+               "\"Allotment of PARMANENT REGISTRATION MARK For New Vehicle From The Available Series:\" "
+               "(\"Settings\" > \"Masters\" > \"Parameters\")")
         .arg(cat);
 }
 

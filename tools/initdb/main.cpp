@@ -134,7 +134,10 @@ const char *const kUsage =
 
 const char *const kAddSeriesHelp =
     "With --add-series it adds to the office in FILE the number series of a category\n"
-    "(the category a class's parameters name, or AL, the bulk approval's; TM, the\n"
+    "(the category a class's parameters name: the approval of a new registration\n"
+    "numbers it from the series chosen in \"Allotment of TEMPORARY REGISTRATION MARK\n"
+    "...\", \"Re-Assign Vehicle Number\" from the one chosen in \"Allotment of\n"
+    "PARMANENT REGISTRATION MARK ...\"; or AL, the bulk approval's; TM, the\n"
     "temporary numbers', is refused, since no screen hands them out): its series\n"
     "(1 to 4 letters or digits) and letters (0 to 2),\n"
     "and the range of its numbers (1 to 9999), whose first number is allotted first.\n"

@@ -77,11 +77,13 @@ frmDealer::frmDealer(QWidget *parent) : ui::Form(parent)
     buttons->addWidget(cmdExit);
     layout->addLayout(buttons);
 
-    for (QLineEdit *upper : {txtDealerRegno, txtDealerName, txtDealerAdd1, txtDealerAdd2})
+    for (QLineEdit *upper : {txtDealerRegno, txtDealerAdd1, txtDealerAdd2})
         setKeyFilter(upper, [](int &key) {
             if (key >= 'a' && key <= 'z')
                 key = key - 'a' + 'A';
         });
+    // The dealer's name is held to the rule of every master's name.
+    setKeyFilter(txtDealerName, [](int &key) { Main::keyMasterName(key); });
     setKeyFilter(txtDealerCD, [](int &key) { Main::keyNumeric(key, false); });
     // Each mode empties the boxes: what was typed for the dealer shown is
     // lost only when the user agrees (No keeps it, and the mode it was typed in).

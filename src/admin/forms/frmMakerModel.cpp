@@ -6,6 +6,7 @@
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/ui/BoxCaption.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/MessageBox.h"
 #include "register/clsRegistration.h"
@@ -187,8 +188,9 @@ frmMakerModel::frmMakerModel(QWidget *parent) : ui::Form(parent)
     buttons->addWidget(cmdExit);
     layout->addLayout(buttons);
 
+    // A maker's and a model's name are held to the rule of every master's name.
     for (QLineEdit *name : {txtNewMaker, txtModel})
-        setKeyFilter(name, [](int &key) { Main::keyText(key, false); });
+        setKeyFilter(name, [](int &key) { Main::keyMasterName(key); });
     onClick(optNewMaker, [this] { modeClicked(optNewMaker, Mode::NewMaker); });
     onClick(optNew, [this] { modeClicked(optNew, Mode::NewModel); });
     onClick(optModify, [this] { modeClicked(optModify, Mode::Modify); });
@@ -379,6 +381,11 @@ bool frmMakerModel::newMakerValidate()
 
 bool frmMakerModel::modelValidate()
 {
+    // An empty model box lets the user choose another mode (the box waits
+    // empty after a model is added, for the next one).
+    if (txtModel->text().isEmpty() &&
+        (focusTarget() == optNewMaker || focusTarget() == optNew || focusTarget() == optModify))
+        return true;
     if (txtModel->text().isEmpty()) {
         ui::information(QStringLiteral("Cannot leave model blank."));
         return false;
@@ -553,25 +560,40 @@ bool frmMakerModel::modelValuesReadable()
     return true;
 }
 
-void frmMakerModel::addClicked()
+bool frmMakerModel::requiredValuesGiven()
 {
-    const QString missing = QStringLiteral("Some of the required values are missing.");
-    if (m_mode == Mode::None || !actsOnShownKeys())
-        return;
-    if (m_mode == Mode::NewMaker && txtNewMaker->text().isEmpty()) {
-        ui::information(missing);
-        return;
-    }
-    if (m_mode != Mode::NewMaker) {
+    QList<QWidget *> missing;
+    if (m_mode == Mode::NewMaker) {
+        if (txtNewMaker->text().isEmpty())
+            missing << txtNewMaker;
+    } else {
         if (cboBodyType->currentText().isEmpty())
-            return ui::information(missing);
-        for (const QLineEdit *box :
+            missing << cboBodyType;
+        for (QLineEdit *box :
              {txtHorsePower, txtLadenWt, txtUnladenWt, txtSeatCap, txtStandCap, txtFloorArea})
             if (box->text().isEmpty())
-                return ui::information(missing);
-        if (!modelValuesReadable())
-            return;
+                missing << box;
     }
+    if (missing.isEmpty())
+        return true;
+    // Each value missing is named, as its box is captioned; the first takes the focus.
+    QStringList names;
+    for (const QWidget *box : std::as_const(missing))
+        names << ui::captionOf(box);
+    ui::information(QStringLiteral("Some of the required values are missing: ") +
+                    names.join(QStringLiteral(", ")) + QLatin1Char('.'));
+    missing.first()->setFocus();
+    return false;
+}
+
+void frmMakerModel::addClicked()
+{
+    if (m_mode == Mode::None || !actsOnShownKeys())
+        return;
+    if (!requiredValuesGiven())
+        return;
+    if (m_mode != Mode::NewMaker && !modelValuesReadable())
+        return;
     QString status;
     QString success;
     if (m_mode == Mode::NewMaker) {
@@ -594,14 +616,25 @@ void frmMakerModel::addClicked()
         return;
     }
     ui::information(success);
-    Main::clearControls(this);
-    keyCleared(m_makerKeys);
-    keyCleared(m_modelKeys);
-    optNewMaker->setFocus();
-    fmDtls->hide();
-    fmExists->hide();
-    if (m_mode == Mode::NewMaker)
+    if (m_mode == Mode::NewMaker) {
+        Main::clearControls(this);
+        keyCleared(m_makerKeys);
+        keyCleared(m_modelKeys);
+        optNewMaker->setFocus();
+        fmDtls->hide();
+        fmExists->hide();
         refreshMakers();
+    } else {
+        // The next model of the maker is typed or chosen at once: the mode
+        // and the maker stay (its models listed with the one added), the
+        // model and its details start afresh.
+        clsRegistration reg;
+        db::Recordset rs;
+        Main::fillModel(makerCode(), rs, cboModels, reg);
+        txtModel->clear();
+        emptyDetails();
+        (m_mode == Mode::NewModel ? static_cast<QWidget *>(txtModel) : cboModels)->setFocus();
+    }
     m_details.take();
     m_typedAtRest = Main::getFormSnapshot(this);
 }

@@ -71,6 +71,9 @@ private:
     void chooseMode(Mode mode);
     // The details emptied as the screen opens them, no model chosen.
     void emptyDetails();
+    // Whether every value the save requires of the mode is given; otherwise
+    // says which are missing, by name, and gives the first the focus.
+    bool requiredValuesGiven();
     // What the details were typed for: "the new model PULSAR 220".
     QString detailsName() const;
     bool makerValidate();

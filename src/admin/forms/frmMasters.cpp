@@ -5,6 +5,7 @@
 #include "admin/MasterCodes.h"
 #include "admin/clsMaster.h"
 #include "common/ConnectionSettings.h"
+#include "common/ValidationTag.h"
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
 #include "platform/db/DbError.h"
@@ -47,8 +48,10 @@ namespace {
 class CellLengths : public QStyledItemDelegate
 {
 public:
-    CellLengths(QList<int> lengths, QObject *parent)
-        : QStyledItemDelegate(parent), m_lengths(std::move(lengths))
+    // nameColumn: the column of the rows' names (-1: none), whose cells
+    // refuse aloud the signs a master's name does not hold.
+    CellLengths(QList<int> lengths, int nameColumn, QObject *parent)
+        : QStyledItemDelegate(parent), m_lengths(std::move(lengths)), m_nameColumn(nameColumn)
     {
     }
     bool eventFilter(QObject *object, QEvent *event) override
@@ -69,11 +72,14 @@ public:
         if (auto *box = qobject_cast<QLineEdit *>(editor);
             box && index.column() < m_lengths.size() && m_lengths.at(index.column()) > 0)
             box->setMaxLength(m_lengths.at(index.column()));
+        if (ui::Form *screen = ui::Form::of(parent); screen && index.column() == m_nameColumn)
+            screen->setKeyFilter(editor, [](int &key) { Main::keyMasterName(key, false); });
         return editor;
     }
 
 private:
     QList<int> m_lengths;
+    int m_nameColumn = -1;
 };
 // The grid's model, telling the key a changed row had when it was read.
 class MasterTableModel : public QSqlTableModel
@@ -236,7 +242,9 @@ bool frmMasters::openTable(const QString &table)
         return false;
     dtgMastTab->setModel(model.get());
     QAbstractItemDelegate *before = dtgMastTab->itemDelegate();
-    dtgMastTab->setItemDelegate(new CellLengths(columnLengths(*model), dtgMastTab));
+    const QString nameColumn = MasterCodes::nameColumn(name);
+    dtgMastTab->setItemDelegate(new CellLengths(
+        columnLengths(*model), nameColumn.isEmpty() ? -1 : model->record().indexOf(nameColumn), dtgMastTab));
     if (before && before->parent() == dtgMastTab)
         before->deleteLater();
     // Queued, so that the grid has finished its edit before the model reloads.
@@ -303,12 +311,19 @@ QString frmMasters::keyChangeRefusal()
         // A name another row goes by, whatever its blanks and case, is refused naming it.
         const QString name = MasterCodes::nameColumn(m_table);
         const int nameField = name.isEmpty() ? -1 : now.indexOf(name);
-        if (nameField >= 0 && model->isDirty(model->index(row, nameField)))
-            if (const QString refusal = MasterCodes::nameRefusal(m_connection, m_table,
-                                                                 now.value(MasterCodes::codeColumn(m_table)),
-                                                                 now.value(nameField).toString());
+        if (nameField >= 0 && model->isDirty(model->index(row, nameField))) {
+            const QVariant code = now.value(MasterCodes::codeColumn(m_table));
+            // A master's name, held to the rule of every master's name.
+            if (const QString refusal = masterNameRefusal(
+                    QStringLiteral("The name of %1 code %2").arg(m_table, code.toString().trimmed()),
+                    now.value(nameField).toString());
                 !refusal.isEmpty())
                 return refusal;
+            if (const QString refusal =
+                    MasterCodes::nameRefusal(m_connection, m_table, code, now.value(nameField).toString());
+                !refusal.isEmpty())
+                return refusal;
+        }
     }
     return {};
 }

@@ -315,8 +315,16 @@ void frmTaxSlabParm::showPeriodParameters()
     // administrator may change; chosen by hand for a class without periods.
     ui::setLocked(cboClass, !isNew);
     if (isNew) {
-        if (CboEff_fm->count() < 2)
+        // A class's new period keeps what its latest period showed (the
+        // years and the series the approval numbers from); a class without
+        // periods shows nothing of another class's: its years start at 0,
+        // and its type and both series are chosen for it (the save asks for
+        // each).
+        if (CboEff_fm->count() < 2) {
             cboClass->setCurrentIndex(-1);
+            cboTempSeries->setCurrentIndex(-1);
+            txtOneTime->setText(QStringLiteral("0"));
+        }
         cboSeries->setCurrentIndex(-1);
         for (int i = 0; i < ListParm->count(); ++i)
             ListParm->item(i)->setCheckState(Qt::Unchecked);
@@ -409,8 +417,9 @@ void frmTaxSlabParm::saveClicked()
         parameters.setFlag(columnOf(ListParm->item(i)), ListParm->item(i)->checkState() == Qt::Checked);
     if (!isNew) {
         const auto date = rt::parseDate(CboEff_fm->currentText().left(11));
-        const QString status = taxSlab().UpdateParameters(
-            date ? rt::formatDate(*date) : CboEff_fm->currentText().left(11), vchClass, parameters);
+        const QString status = TaxSlabAdmin::updateParameters(
+            taxSlab(), date ? rt::formatDate(*date) : CboEff_fm->currentText().left(11), vchClass,
+            parameters);
         if (status == QLatin1String("success")) {
             m_periodValues.take(); // what the screen shows is what is stored now
             ui::information(QStringLiteral("Slab's parameters is successfully updated."));
@@ -423,11 +432,14 @@ void frmTaxSlabParm::saveClicked()
         const QString last = CboEff_fm->count() >= 2
                                  ? CboEff_fm->itemText(CboEff_fm->count() - 2).left(11).trimmed()
                                  : QString();
-        const QString status =
-            taxSlab().InsertParameters(rt::formatDate(*newDate), rt::formatDate(newDate->addMonths(600)),
-                                       parameters, vchClass, txtNewEffDt->text(), last);
+        const QString status = TaxSlabAdmin::insertParameters(
+            taxSlab(), rt::formatDate(*newDate), rt::formatDate(newDate->addMonths(600)), parameters,
+            vchClass, txtNewEffDt->text(), last);
         if (status == QLatin1String("success")) {
             m_periodValues.take(); // saved: the class is shown again with the new period
+            // The date is stored with its period: the next new period, of
+            // this class or another, starts with an empty date to type.
+            txtNewEffDt->clear();
             classChosen();
             ui::information(QStringLiteral("New slab's parameters is successfully inserted."));
         } else {

@@ -97,6 +97,17 @@ void keyNoQuote(int &keyAscii)
         keyAscii = upper(keyAscii);
 }
 
+void keyMasterName(int &keyAscii, bool upperCase)
+{
+    if (enterOrBackspace(keyAscii, false))
+        return;
+    if (isMasterNameSign(keyAscii))
+        ui::refuseKey(keyAscii,
+                      focusedTakes(" takes a name without the signs ") + QLatin1String(kMasterNameSigns));
+    else if (upperCase)
+        keyAscii = upper(keyAscii);
+}
+
 void keyStoredReceipt(int &keyAscii)
 {
     if (enterOrBackspace(keyAscii, false))

@@ -23,6 +23,10 @@ void keyText(int &keyAscii, bool lowerCase = false);
 void keyAlpha(int &keyAscii);
 // Everything but the apostrophe, in capitals.
 void keyNoQuote(int &keyAscii);
+// A master's name: every character but the signs a master's name does not
+// hold (kMasterNameSigns), refused aloud; letters become capitals where
+// upperCase is set; Enter is passed on.
+void keyMasterName(int &keyAscii, bool upperCase = true);
 // A receipt number or key as this office holds it, written by today's
 // program or by an earlier one (whose counter took another office's number
 // with any sign but those below, the full stop among them): text without

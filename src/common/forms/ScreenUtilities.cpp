@@ -24,19 +24,30 @@ namespace Main {
 
 namespace {
 // Closes the counter screen and, when a target is given, opens it once the
-// closed screen's own event loop has ended.
+// closed screen's own event loop has ended. A screen holding typed work is
+// left only once the user agrees to lose it, as Esc asks.
 void closeAndOpen(QWidget *screen, const QString &target = {})
 {
+    if (auto *form = qobject_cast<ui::Form *>(screen); form && !form->mayLeaveUnsaved())
+        return;
     screen->close();
     if (!target.isEmpty())
         QTimer::singleShot(0, qApp, [target] { MenuState::openScreen(target); });
 }
 
-void gatedSwitch(QWidget *screen, const QString &menuName, const QString &target, bool opens = true)
+void gatedSwitch(QWidget *screen, const QString &menuName, const QString &target)
 {
     if (!MenuState::isAvailable(menuName) || screen->objectName() == target)
         return;
-    closeAndOpen(screen, opens ? target : QString());
+    closeAndOpen(screen, target);
+}
+
+// The key of a menu item whose screen is not part of the program: the screen
+// in hand stays as it is, and a user holding the item is told.
+void notPartOfTheProgram(const QString &menuName, const QString &caption)
+{
+    if (MenuState::isAvailable(menuName))
+        ui::information(QLatin1Char('"') + caption + QStringLiteral("\" is not part of this program."));
 }
 } // namespace
 
@@ -45,7 +56,6 @@ void handleFunctionKey(QWidget *screen, int key)
     switch (key) {
     case Qt::Key_F2:
     case Qt::Key_F5:
-    case Qt::Key_F6:
         closeAndOpen(screen);
         break;
     case Qt::Key_F3:
@@ -54,13 +64,14 @@ void handleFunctionKey(QWidget *screen, int key)
     case Qt::Key_F4:
         gatedSwitch(screen, QStringLiteral("mnuFee2"), QStringLiteral("frmFee2"));
         break;
+    case Qt::Key_F6:
+        notPartOfTheProgram(QStringLiteral("mnuPmtFee"), QStringLiteral("Fee - Permit"));
+        break;
     case Qt::Key_F8:
         gatedSwitch(screen, QStringLiteral("mnuTaxCalc"), QStringLiteral("frmRoadTax"));
         break;
     case Qt::Key_F9:
-        // The instalment collection screen is not part of the system.
-        gatedSwitch(screen, QStringLiteral("mnuTaxInstColl"), QStringLiteral("frmInstallmentCollection"),
-                    false);
+        notPartOfTheProgram(QStringLiteral("mnuTaxInstColl"), QStringLiteral("Tax Installment - Collection"));
         break;
     default:
         break;

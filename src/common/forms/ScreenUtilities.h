@@ -19,11 +19,14 @@ class Form;
 namespace Main {
 
 // The function keys of the counter screens (frmFee1, frmFee2, frmRoadTax),
-// called from their key-release hook with the Qt key: F2, F5 and F6 close
-// the screen; F3, F4, F8 and F9 close it and open the fee, registered-fee,
-// road-tax or instalment screen, when the user has that menu item and the
-// screen is not already that one (the instalment screen does not exist, so
-// F9 only closes).
+// called from their key-release hook with the Qt key: F2 and F5 close the
+// screen; F3, F4 and F8 close it and open the fee, registered-fee or
+// road-tax screen, when the user has that menu item and the screen is not
+// already that one. A key that closes the screen asks first when typed work
+// would be lost (ui::Form::mayLeaveUnsaved), and No leaves it as it is. F6
+// and F9, the keys of "Fee - Permit" and "Tax Installment - Collection",
+// whose screens are not part of the program, close nothing: a user holding
+// the item is told so.
 void handleFunctionKey(QWidget *screen, int key);
 
 // Places a work screen over the main window: same left edge, 12000 twips

@@ -2,6 +2,7 @@
 #include "fees/forms/frmFee1.h"
 
 #include "common/Main.h"
+#include "common/PurposeCodes.h"
 #include "common/forms/KeyFilters.h"
 #include "fees/forms/frmFee2.h"
 #include "postreg/forms/PostregControls.h"
@@ -271,22 +272,28 @@ bool frmFee1::feeLeft(int line)
         txtFeeAmt1[i]->setText(QStringLiteral("00"));
         txtFine1[i]->setText(QStringLiteral("00"));
     };
-    if (list->currentIndex() >= 0) {
+    // A head chosen on a second line is refused aloud, as at the other fee
+    // screens, and the line let go.
+    if (list->currentIndex() >= 0 && !list->currentText().isEmpty()) {
         for (int other = 0; other < kLines; ++other) {
             const QComboBox *otherList = cboFee1[size_t(other)];
-            if (other != line && otherList->currentIndex() >= 0 &&
+            if (other != line && otherList->currentIndex() >= 0 && !otherList->currentText().isEmpty() &&
                 frmFee2::purposeOf(otherList->currentText()) == frmFee2::purposeOf(list->currentText())) {
+                ui::message(QStringLiteral("This Transaction you have already selected."), ui::Icon::None);
                 clearLine();
                 break;
             }
         }
     }
-    if (lineHasCode(line, 60)) {
+    // No screen sells a choice number: its fee would buy nothing.
+    if (lineHasCode(line, kChoiceNumber)) {
+        const QString head = frmFee2::headOf(list->currentText()).trimmed();
         strFancyNo.clear();
         strApprovAuth.clear();
         strFileNo.clear();
         strAppDt.clear();
         clearLine();
+        ui::information(clsRegistration::choiceNumberRefusal(head));
     }
     if (list->currentIndex() < 0) {
         txtFeeAmt1[i]->setText(QStringLiteral("00"));

@@ -9,6 +9,7 @@
 #include "common/globals.h"
 #include "fees/forms/frmFee2.h"
 #include "printing/FeeReceipt.h"
+#include "printing/Printouts.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Rehearsal.h"
@@ -222,10 +223,11 @@ void frmFee1::saveClicked()
 
     lblRcptNo->setText(QStringLiteral("Last Receipt: ") + answer);
     lblRcptNo->setVisible(true);
-    if (!answer.isEmpty()) {
-        while (ui::message(QStringLiteral("Click Yes if paper is set for printing receipt no ") + answer,
-                           ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes) {
-        }
+    // No to the paper's question leaves the receipt saved and unprinted.
+    if (!answer.isEmpty() &&
+        Print::paperIsSet(QStringLiteral("Click Yes if paper is set for printing receipt no ") + answer,
+                          QStringLiteral("Receipt No ") + answer +
+                              QStringLiteral(" is saved; it was not printed."))) {
         PrintPmt::FeeReceipt receipt;
         receipt.strRcptNo = answer;
         receipt.strOwnerName = txtOName->text();

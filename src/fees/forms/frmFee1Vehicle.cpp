@@ -90,7 +90,8 @@ bool frmFee1::lookUpChassis()
                            "AND a.CHASI_NO = b.CHASI_NO AND b.PASSED = 'Y'"),
             {chassis});
         if (!rsInspection.isOpen() || rsInspection.eof()) {
-            ui::information(QStringLiteral("No Fitness Inspection against Chassis No. entered"));
+            ui::information(QStringLiteral("No Fitness Inspection against Chassis No. entered: ") +
+                            FitnessFees::inspectionRoad() + QLatin1Char('.'));
             return false;
         }
         number = rsInspection.text(QStringLiteral("REGN_NO"));

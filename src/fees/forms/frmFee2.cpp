@@ -364,7 +364,10 @@ bool frmFee2::lookUpVehicle()
                       ? rsWork.text(QStringLiteral("BODY_TP")).trimmed()
                       : QString();
     if (!found) {
-        ui::information(QStringLiteral("Registration No does not exist, Please check!!"));
+        // A vehicle that left with its NOC is told so, not as a wrong number.
+        const QString left = Main::leftWithNocRefusal(regnNo);
+        ui::information(left.isEmpty() ? QStringLiteral("Registration No does not exist, Please check!!")
+                                       : left);
         return false;
     }
     Frame2->setEnabled(true);

@@ -139,6 +139,14 @@ private:
     void saveClicked();
     // The refusal of the save's checks on the lines; empty when the save may go on.
     bool saveChecksPass(bool hasFitness, bool hasRenewal);
+    // Whether the fee lists offer the head, and its name as they offer it
+    // (empty when they do not).
+    bool offers(int code) const;
+    QString offeredHead(int code) const;
+    // The road that keeps a financed vehicle's loan through its transfer
+    // where no fee of the loan's continuation is offered: the loan ended with
+    // the transfer and added again, and the order they are entered and approved in.
+    QString loanKeptRoad() const;
     void clearClicked();
 
     clsRegistration objReg;

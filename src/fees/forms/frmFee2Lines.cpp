@@ -5,6 +5,7 @@
 
 #include "common/Main.h"
 #include "common/Paise.h"
+#include "common/PurposeCodes.h"
 #include "common/forms/FieldChecks.h"
 #include "common/forms/KeyFilters.h"
 #include "common/globals.h"
@@ -120,6 +121,10 @@ std::optional<frmFee2::HeadRefusal> frmFee2::headRefusal(int line) const
             }
         }
     }
+    // A surrender or release fee is taken only where its entry can use it.
+    if (p == kSurrender || p == kRelease)
+        if (const QString refusal = clsRegistrationFees::surrenderFeeRefusal(regnNo, p); !refusal.isEmpty())
+            return told(refusal);
     if (!chkHypothecated->isChecked() && (p == 51 || p == 52 || p == 74))
         return HeadRefusal{QStringLiteral("Vehicle: ") + strVehNo + QStringLiteral(" is not hypothecated."),
                            true};
@@ -202,7 +207,9 @@ void frmFee2::feeChosen(int line)
         }
         if (p == 39 && chkHypothecated->isChecked())
             ui::exclamation(QStringLiteral("Vehicle: ") + strVehNo +
-                            QStringLiteral(" is hypothecated, deposit continuation or termination fee"));
+                            (offers(52)
+                                 ? QStringLiteral(" is hypothecated, deposit continuation or termination fee")
+                                 : QStringLiteral(" is hypothecated. ") + loanKeptRoad()));
         txtFeeAmt1[i]->setEnabled(p == 48 || p == 62 || p == 63 || p == 64);
         if (p == TransferSaleDate::kTransfer && m_waitingTransfer) {
             // No second transfer fee while one waits for its entry or approval: the line

@@ -8,6 +8,7 @@
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
 #include "printing/FeeReceipt.h"
+#include "printing/Printouts.h"
 #include "register/fees/FitnessFees.h"
 #include "register/vehicle/TransactionAllowed.h"
 
@@ -65,6 +66,38 @@ void frmFee2::paymentChosen()
         // is being cleared) shows no instrument.
         fmDrafts->setVisible(true);
     }
+}
+
+bool frmFee2::offers(int code) const
+{
+    return !offeredHead(code).isEmpty();
+}
+
+QString frmFee2::offeredHead(int code) const
+{
+    for (const QComboBox *list : cboFee1)
+        for (int item = 1; item < list->count(); ++item)
+            if (purposeOf(list->itemText(item)) == code)
+                return headOf(list->itemText(item)).trimmed();
+    return {};
+}
+
+QString frmFee2::loanKeptRoad() const
+{
+    const auto head = [this](int code, const char *otherwise) {
+        const QString offered = offeredHead(code);
+        return offered.isEmpty() ? QLatin1String(otherwise) : offered;
+    };
+    const QString transfer = head(39, "TRANSFER OF OWNERSHIP");
+    const QString termination = head(51, "HYPOTHECATION TERMINATION");
+    const QString addition = head(50, "HYPOTHECATION ADDITION");
+    return QStringLiteral(
+               "With its %1 choose %2, which ends the loan; where the new owner keeps the loan, choose %3 as "
+               "well, which adds it again. The clerk enters the termination, the transfer and the addition "
+               "at Registration > \"Transaction Data Entry(New)\", and the officer approves at Approval > "
+               "\"Registration/Tax/Fitness\" the termination, then the addition, then the transfer. No fee "
+               "of the loan's continuation is offered here.")
+        .arg(transfer, termination, addition);
 }
 
 bool frmFee2::saveChecksPass(bool hasFitness, bool hasRenewal)
@@ -156,6 +189,12 @@ bool frmFee2::saveChecksPass(bool hasFitness, bool hasRenewal)
     if (chkHypothecated->isChecked()) {
         const QString hypothecated = QStringLiteral("Vehicle is HYPOTHECATED \n\n");
         if (has(39)) {
+            // Where the fee lists offer no continuation of the loan, the road
+            // that keeps it is named: ended with the transfer and added again.
+            if (!has(52) && !has(51) && !offers(52)) {
+                ui::information(hypothecated + loanKeptRoad());
+                return false;
+            }
             if (!has(52) && !has(50) && !has(51)) {
                 ui::information(hypothecated +
                                 QStringLiteral("You have to choose either HYPOTHECATION COUNTINUATION "
@@ -309,7 +348,7 @@ void frmFee2::saveClicked()
         for (int i = 0; i < kLines; ++i)
             if (!descriptions[size_t(i)].isEmpty())
                 heads.append({posting.lines.intFeeCodes[size_t(i)], descriptions[size_t(i)].trimmed()});
-        if (const QString waits = Main::taxWaitText(heads); !waits.isEmpty())
+        if (const QString waits = Main::taxWaitText(heads, strVehNo); !waits.isEmpty())
             if (const QString tax = Main::gateReason(Main::Gate::Tax, objCheck, strVehNo, posting.strRcptDt);
                 !tax.isEmpty() &&
                 !ui::askYesNo(
@@ -342,20 +381,22 @@ void frmFee2::saveClicked()
     }
     lblPmtNo->setText(QStringLiteral("Last Receipt Printed: ") + answer);
     lblPmtNo->setVisible(true);
-    while (ui::message(QStringLiteral("Click Yes if paper is set for printing Receipt No ") + answer,
-                       ui::Icon::Question, ui::Buttons::YesNo) != ui::Answer::Yes) {
+    // No to the paper's question leaves the receipt saved and unprinted.
+    if (Print::paperIsSet(QStringLiteral("Click Yes if paper is set for printing Receipt No ") + answer,
+                          QStringLiteral("Receipt No ") + answer +
+                              QStringLiteral(" is saved; it was not printed."))) {
+        PrintPmt::FeeReceipt receipt;
+        receipt.strRcptNo = answer;
+        receipt.strOwnerName = receiptName;
+        receipt.strRegnNo = strVehNo;
+        for (int i = 0; i < kLines; ++i)
+            receipt.lines[size_t(i)] = {descriptions[size_t(i)], txtFeeAmt1[size_t(i)]->text(),
+                                        txtFine1[size_t(i)]->text()};
+        receipt.lines[5] = {QStringLiteral("SERVICE FEE"), txtServiceFee->text(), QStringLiteral("00")};
+        receipt.lines[6] = {QString(), QStringLiteral("00"), QStringLiteral("00")};
+        receipt.lines[7] = {QString(), QStringLiteral("00"), QStringLiteral("00")};
+        PrintPmt::printFeeRcpt(receipt);
     }
-    PrintPmt::FeeReceipt receipt;
-    receipt.strRcptNo = answer;
-    receipt.strOwnerName = receiptName;
-    receipt.strRegnNo = strVehNo;
-    for (int i = 0; i < kLines; ++i)
-        receipt.lines[size_t(i)] = {descriptions[size_t(i)], txtFeeAmt1[size_t(i)]->text(),
-                                    txtFine1[size_t(i)]->text()};
-    receipt.lines[5] = {QStringLiteral("SERVICE FEE"), txtServiceFee->text(), QStringLiteral("00")};
-    receipt.lines[6] = {QString(), QStringLiteral("00"), QStringLiteral("00")};
-    receipt.lines[7] = {QString(), QStringLiteral("00"), QStringLiteral("00")};
-    PrintPmt::printFeeRcpt(receipt);
     Main::writeLog(QStringLiteral("Fee old Vehicle -vhclass=") + cboVhClass->currentText(), strVehNo,
                    gstrUserId, txtGrTot->text());
     clearClicked();

@@ -12,6 +12,7 @@
 #include "register/clsRegistration.h"
 #include "register/fees/FitnessFees.h"
 #include "register/queue/ApprovalQueue.h"
+#include "register/vehicle/TransactionAllowed.h"
 #include "register/vehicle/clsCheck.h"
 
 #include "platform/db/RegisterSql.h"
@@ -620,8 +621,10 @@ bool frmFitCommercial::regNoValidate()
     }
     const db::Recordset owner = clsRegistration().getAllOwnerDetails(mstrVehNo, QString(), false);
     if (owner.eof()) {
-        ui::information(QStringLiteral("Registration record of vehicle - ") + mstrVehNo +
-                        QStringLiteral(" not found."));
+        const QString left = Main::leftWithNocRefusal(mstrVehNo);
+        ui::information(left.isEmpty() ? QStringLiteral("Registration record of vehicle - ") + mstrVehNo +
+                                             QStringLiteral(" not found.")
+                                       : left);
         return false;
     }
     // A row without a class is no non-transport vehicle: it is loaded, and

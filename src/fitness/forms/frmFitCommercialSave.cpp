@@ -323,6 +323,20 @@ void frmFitCommercial::saveClicked()
             ui::information(refusal);
             return;
         }
+    // A registered vehicle's particulars found otherwise than its register
+    // holds them are the alteration's to change, as the writer refuses
+    // them: told before the question, what was typed kept.
+    if (!gblnApprovalMode && !mstrVehNo.isEmpty()) {
+        putCheckBoxes();
+        if (QString refusal =
+                m_fitness.particularsRefusal(gatherInspection(mstrVehNo, txtRcptNo->text(), false));
+            !refusal.isEmpty()) {
+            if (refusal.startsWith(QLatin1String("Error: ")))
+                refusal.remove(0, 7);
+            ui::information(refusal);
+            return;
+        }
+    }
     if (!ui::askYesNo(QStringLiteral("Please Confirm. Do you want to Save the data.")))
         return;
 

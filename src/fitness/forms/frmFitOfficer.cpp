@@ -69,10 +69,8 @@ frmFitOfficer::frmFitOfficer(QWidget *parent) : ui::Form(parent)
         lstFitOfficer->setColumnWidth(column, ui::twipsToPixels(widths[column]));
 
     setKeyFilter(txtCode, [](int &key) { Main::keyNumeric(key, false); });
-    setKeyFilter(txtOfficer, [](int &key) {
-        if (key >= 'a' && key <= 'z')
-            key = key - 'a' + 'A';
-    });
+    // An officer's name is held to the rule of every master's name.
+    setKeyFilter(txtOfficer, [](int &key) { Main::keyMasterName(key); });
     connect(lstFitOfficer, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item) { itemClicked(item); });
     onClick(cmdAddUpdate, [this] { addUpdateClicked(); });

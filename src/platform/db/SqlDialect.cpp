@@ -43,6 +43,7 @@ public:
     {
         return QStringLiteral("DATEADD(day, %2, %1)").arg(dayExpr, daysExpr);
     }
+    QString textLength(const QString &expr) const override { return QStringLiteral("LEN(%1)").arg(expr); }
     QString tableExistsQuery() const override
     {
         return QStringLiteral("SELECT TABLE_NAME FROM INFORMATION_SCHEMA.TABLES WHERE TABLE_NAME = ?");

@@ -50,6 +50,8 @@ public:
     virtual QString dayAfter(const QString &dayExpr) const = 0;
     // The day a number of days after a day (30-Jun-2024 and 7 give 07-Jul-2024).
     virtual QString addDays(const QString &dayExpr, const QString &daysExpr) const = 0;
+    // The number of characters of a text expression.
+    virtual QString textLength(const QString &expr) const { return QStringLiteral("LENGTH(%1)").arg(expr); }
     // The condition that the comma-framed list (",0,1,2,") contains the
     // number of codeExpr: list LIKE '%,' + the code as text + ',%'.
     QString codeInList(const QString &listExpr, const QString &codeExpr) const

@@ -1,8 +1,8 @@
 // The forms layer: the screen base class's life (set-up, showing, fitting on
 // the monitor) and the dispatch of the events it watches to the files that
 // handle each concern: keys (FormKeys.cpp), text arriving in a box
-// (FormText.cpp), the focus (FormFocus.cpp), typed work (FormTypedWork.cpp)
-// and key groups (FormKeyGroups.cpp).
+// (FormText.cpp), the focus (FormFocus.cpp), typed work (FormTypedWork.cpp),
+// key groups (FormKeyGroups.cpp) and lists (FormLists.cpp).
 #include "platform/ui/Form.h"
 
 #include "platform/ui/ColumnFit.h"
@@ -404,6 +404,9 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         if (contextMenuAsked(watched, static_cast<QContextMenuEvent *>(event)))
             return true;
         break;
+    case QEvent::ChildAdded:
+        keepListsUnchosen(watched);
+        break;
     case QEvent::MouseButtonRelease:
         m_lastSet = {};
         if (middleButtonReleased(watched, static_cast<QMouseEvent *>(event)))
@@ -430,13 +433,17 @@ void Form::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+bool Form::mayLeaveUnsaved()
+{
+    return m_escapeGuard ? m_escapeGuard() : mayDiscardTypedEdits();
+}
+
 void Form::pressCancel()
 {
     if (!m_cancelButton || !m_cancelButton->isEnabled())
         return;
     bool mayCancel = true;
-    if (!guard("escape", m_cancelButton,
-               [&] { mayCancel = m_escapeGuard ? m_escapeGuard() : mayDiscardTypedEdits(); }))
+    if (!guard("escape", m_cancelButton, [&] { mayCancel = mayLeaveUnsaved(); }))
         return;
     if (mayCancel && m_cancelButton)
         m_cancelButton->click();

@@ -88,6 +88,10 @@ constexpr int kKeyApostrophe = 39;
 // - a screen acts on what it shows: its key groups know the record each
 //   look-up loaded, and a save, decision or print acts only once the key
 //   boxes show that record (actsOnShownKeys);
+// - a list chooses nothing by itself: filled, or emptied and filled again,
+//   it shows no entry until the screen or the user chooses one, so that a
+//   save asks for what the screen leaves unchosen (Qt's own list chooses
+//   its first entry as it is filled);
 // - Enter on a focused button presses it (elsewhere the screen's key
 //   preview decides what Enter does); Ctrl+A selects the whole text of the
 //   focused box, date and number boxes included, whatever their key
@@ -126,6 +130,10 @@ public:
     // Asked before Esc clicks the cancel button: false keeps the screen as it
     // is. Without one the screen asks before typed edits are lost.
     void setEscapeGuard(std::function<bool()> mayCancel) { m_escapeGuard = std::move(mayCancel); }
+    // Whether the screen may be left now by a way that does not save (Esc,
+    // a function key that closes it): its Esc guard, or else the question
+    // before typed edits are lost. The one rule of every such way out.
+    bool mayLeaveUnsaved();
 
     // A box that names what the screen works on (a registration or receipt
     // number it looks up): what is typed into it is no entry to be kept.
@@ -386,6 +394,12 @@ private:
     // A box locked while it has the focus gives it on.
     void passOnFromClosedFocus(QWidget *box);
     QWidget *nextFocusTarget(bool forward) const;
+    // ---- Lists (FormLists.cpp)
+    // Every list of the screen chooses nothing by itself: filled, or emptied
+    // and filled again, it shows no entry until the screen or the user
+    // chooses one (Qt's own list chooses its first entry as it is filled).
+    // Run as a list is made (a child is added to it).
+    void keepListsUnchosen(QObject *watched);
     // ---- Text arriving in a box (FormText.cpp)
     // The ways text reaches a box: a key typed (or what the box does by
     // itself with one), a paste by key or by its menu, the middle button, a

@@ -8,6 +8,7 @@
 #include "common/globals.h"
 #include "postreg/forms/PostregControls.h"
 #include "register/forms/MasterLists.h"
+#include "register/vehicle/TransactionAllowed.h"
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
@@ -139,6 +140,11 @@ bool frmInsuranceUpdate::vehicleValidate()
     txtRegNoPrefix->setText(m_regnNo.left(6).trimmed());
     txtRegNo->setText(m_regnNo.right(4));
 
+    // A vehicle that left with its NOC is told so, not as one to fill in.
+    if (const QString left = Main::leftWithNocRefusal(m_regnNo); !left.isEmpty()) {
+        ui::information(left);
+        return false;
+    }
     if (!m_registration.chkFilledOwnerDetails(m_regnNo)) {
         ui::information(QStringLiteral("Please fill owner details first."));
         return false;

@@ -329,7 +329,11 @@ bool frmRCSurrCancel::showOwnerDetails(const QString &regnNo)
     const db::Recordset owner = m_registration.getAllOwnerDetails(regnNo, QString(), false);
     if (!owner.isOpen() || owner.eof()) {
         // Only a vehicle of the register can be surrendered, released or cancelled.
-        ui::critical(QStringLiteral("No record found for this vehicle."));
+        const QString left = Main::leftWithNocRefusal(regnNo);
+        if (left.isEmpty())
+            ui::critical(QStringLiteral("No record found for this vehicle."));
+        else
+            ui::information(left);
         return false;
     }
     if (!owner.text(QStringLiteral("O_NAME")).isEmpty())

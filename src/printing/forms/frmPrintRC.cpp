@@ -172,6 +172,7 @@ void frmPrintRC::listReceiptItems(const QString &receipt)
 
 void frmPrintRC::showItems(const Print::PrintItems &list)
 {
+    m_taxCardReceipt = list.taxCardReceipt;
     cboTransaction->addItems(list.items);
     for (const QString &message : list.messages)
         ui::information(message);
@@ -198,6 +199,7 @@ void frmPrintRC::clearScreen()
 {
     txtNo->hide();
     cboTransaction->clear();
+    m_taxCardReceipt.clear();
     txtRegNo->clear();
     keyCleared();
     txtRegNo->setFocus();
@@ -241,17 +243,24 @@ void frmPrintRC::cmdPrint_Click()
     strAuthority = QStringLiteral("Registering Authority");
     if (item.startsWith(QLatin1String("Slip"))) {
         strSlipText = Print::buildSlip(code, regnNo, receipt);
-        Print::printSlip(copies, feeText(fee).trimmed() + kCrLf + strSlipText.trimmed(), strAuthority, {},
-                         receipt);
+        // Each slip of a receipt under a name of its own: what it endorses.
+        const QString endorses = Print::itemDescription(item);
+        Print::printSlip(
+            copies, feeText(fee).trimmed() + kCrLf + strSlipText.trimmed(), strAuthority,
+            [&endorses](report::Report &slip) { slip.setTitle(QStringLiteral("Slip ") + endorses); },
+            receipt);
     } else if (code == 15) {
         Print::printTempRC(regnNo, receipt);
     } else if (code == 72) {
+        // The receipt the list found (another office's payment by its key
+        // here; the item names it as that office wrote it).
         const qsizetype open = item.indexOf(QLatin1Char('('));
-        const qsizetype close = item.indexOf(QLatin1Char(')'));
-        const QString taxRcpt = open >= 0 && close > open ? item.mid(open + 1, close - open - 1) : QString();
+        const qsizetype close = item.lastIndexOf(QLatin1Char(')'));
+        const QString named = open >= 0 && close > open ? item.mid(open + 1, close - open - 1) : QString();
+        const QString taxRcpt = m_taxCardReceipt.isEmpty() ? named : m_taxCardReceipt;
         if (!PrintPmt::printTaxRcpt(
                 taxRcpt, QStringLiteral("Duplicate(PAID FEE VIDE CH.No:") + receipt + QLatin1Char(')'), true))
-            ui::information(QStringLiteral("Wrong Tax Receipt No ") + taxRcpt);
+            ui::information(QStringLiteral("Wrong Tax Receipt No ") + named);
     } else {
         Print::printRC(regnNo, receipt, code, Print::itemKind(item), Print::itemDescription(item));
     }

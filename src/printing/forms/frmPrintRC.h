@@ -51,4 +51,6 @@ private:
 
     QString strSlipText;
     QString strAuthority;
+    // The tax receipt of the list's duplicate tax card item.
+    QString m_taxCardReceipt;
 };

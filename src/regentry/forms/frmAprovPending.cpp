@@ -14,6 +14,7 @@
 #include "register/queue/ApprovalList.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/queue/BacklogText.h"
+#include "register/vehicle/TransactionAllowed.h"
 
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/BusyGuard.h"
@@ -58,6 +59,8 @@ constexpr int kStatusColumn = 7;
 // case cannot be decided yet (empty when it can).
 constexpr int kPurposeRole = Qt::UserRole;
 constexpr int kHeldRole = Qt::UserRole + 1;
+// A case held for its vehicle's road tax, whose reason names the road.
+constexpr int kTaxHeldRole = Qt::UserRole + 2;
 const QString kAllCaption = QStringLiteral("&Refresh For All Pending Cases");
 
 QString code(int purCd)
@@ -267,8 +270,11 @@ bool frmAprovPending::taxStands(const db::Recordset &row)
     // exemption standing today, is listed too: a registered vehicle's service
     // is paid under a receipt of its own, not the one that registered it. The
     // approval's own rule decides the few rows paid nowhere.
-    return ApprovalQueue::taxCollected(row.text(QStringLiteral("RCPT_NO")),
-                                       row.text(QStringLiteral("REGN_NO")));
+    const QString receipt = row.text(QStringLiteral("RCPT_NO"));
+    const QString regnNo = row.text(QStringLiteral("REGN_NO"));
+    return ApprovalQueue::taxCollected(
+        receipt, regnNo,
+        frmOwnDet::taxGateDay(receipt, regnNo, row.field(QStringLiteral("PUR_CD")).toInt(), true));
 }
 
 void frmAprovPending::listPending()
@@ -363,11 +369,11 @@ void frmAprovPending::listPending()
             hold(row, QStringLiteral("Entry not made"),
                  QStringLiteral("Receipt %1 cannot be decided yet: the %2 of %3 is not entered.")
                      .arg(receipt, rs.text(QStringLiteral("A_DESC")).trimmed(), regnNo.trimmed()));
-        else if (!taxStands(rs))
-            hold(row, QStringLiteral("Road tax not collected"),
-                 QStringLiteral("Receipt %1 cannot be decided yet: the road tax of %2 is not collected.")
-                     .arg(receipt, regnNo.trimmed()));
-        else if (purCd == FitnessColumns::kPurpose)
+        else if (!taxStands(rs)) {
+            // Its road is read when the officer opens the case, not for every row listed.
+            hold(row, QStringLiteral("Road tax not collected"), QString());
+            row->setData(0, kTaxHeldRole, true);
+        } else if (purCd == FitnessColumns::kPurpose)
             holdFitnessTest(row, receipt, regnNo, rs.field(QStringLiteral("OWNER_REGN_NO")).isNull());
         rows.append(row);
     }
@@ -400,6 +406,21 @@ void frmAprovPending::holdFitnessTest(QTreeWidgetItem *row, const QString &recei
                  .arg(receipt));
 }
 
+QString frmAprovPending::taxHeldReason(const QString &receipt, const QString &regnNo)
+{
+    // The road that collects it, as every gate that waits for the tax names
+    // it; a vehicle the gates read clear all the same (the list judges the
+    // case's own receipt too) is sent to the same counter.
+    QString road = Main::taxRoad(regnNo, Main::getServerDate()).mid(2);
+    if (road.isEmpty())
+        road =
+            QStringLiteral("it is collected at the road tax counter (Tax > \"Road Tax - Collection\"), and "
+                           "the case is then decided here");
+    road[0] = road.at(0).toUpper();
+    return QStringLiteral("Receipt %1 cannot be decided yet: the road tax of %2 is not collected. %3.")
+        .arg(receipt, regnNo.trimmed(), road);
+}
+
 void frmAprovPending::hold(QTreeWidgetItem *row, const QString &status, const QString &reason) const
 {
     row->setText(kStatusColumn, status);
@@ -410,6 +431,8 @@ void frmAprovPending::hold(QTreeWidgetItem *row, const QString &status, const QS
 
 QString frmAprovPending::heldReason(const QTreeWidgetItem *row)
 {
+    if (row && row->data(0, kTaxHeldRole).toBool())
+        return taxHeldReason(row->text(1), row->text(2));
     return row ? row->data(0, kHeldRole).toString() : QString();
 }
 

@@ -66,6 +66,9 @@ private:
     // (ApprovalQueue::taxCollected), with the waiver of the row's own vehicle
     // class, read from the row where it can be.
     static bool taxStands(const db::Recordset &row);
+    // Why a case waits for its vehicle's road tax, and the road that
+    // collects it.
+    static QString taxHeldReason(const QString &receipt, const QString &regnNo);
     // Why a listed case cannot be decided yet; empty when it can.
     static QString heldReason(const QTreeWidgetItem *row);
     // Shows a listed case as waiting for someone else: its status, greyed,

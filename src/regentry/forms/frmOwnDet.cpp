@@ -408,6 +408,9 @@ void frmOwnDet::buildTopFrames(QWidget *top)
     cmdMultOwn = makeButton(buttons, "cmdMultOwn", QStringLiteral("Add more owners."));
     lblCaution = new QLabel(QStringLiteral("Caution"), buttons);
     lblCaution->setObjectName(QStringLiteral("lblCaution"));
+    // A long caution (what the register changed since an entry) wraps
+    // instead of widening the screen.
+    lblCaution->setWordWrap(true);
     for (QWidget *w : std::initializer_list<QWidget *>{cmdSave, cmdClear, cmdExit, cmdMultOwn, lblCaution})
         buttonRow->addWidget(w);
     row->addWidget(buttons);
@@ -700,6 +703,7 @@ void frmOwnDet::clearForm()
             list->removeItem(i);
     m_storedOnly.clear();
     m_fillers.forget();
+    m_shownRegister.clear();
 }
 
 void frmOwnDet::cboReportRTO_Click()

@@ -131,6 +131,12 @@ public:
 
     // The purpose code of the chosen transaction (0 when none).
     int currentPurCd() const;
+    // The day a case's tax gate judges the vehicle's road tax paid up to:
+    // the day before today for the entry or approval of a conversion and the
+    // approval of an alteration that changes what the tax is judged by,
+    // whose approval starts the road tax afresh and ends the tax owed from
+    // its day; today for any other. Throws db::DbError.
+    static QDate taxGateDay(const QString &receipt, const QString &regnNo, int purCd, bool approval);
     // The cross-field checks before saving: true when none failed; otherwise
     // every failed line was shown in one box.
     bool checkBeforeSave(int purCd);
@@ -372,6 +378,15 @@ private:
     void loadPendingHypthAddition();
     void loadPendingHypthTermination();
     void loadPendingAlteration();
+    // Chooses the first item of a list that matches a stored value; where
+    // none does, the value shows as stored (stored: its text), in an entry
+    // of its own that the next clearing takes away: never another item in
+    // its place.
+    void chooseOrShowStored(QComboBox *list, const std::function<bool(const QString &)> &matches,
+                            const QString &stored);
+    // What the register changed since the entry of the case shown, in the
+    // caution line.
+    void showRegisterChanges(int purCd);
     void loadNocDetails();
 
     // A backlog entry waiting for approval, put back from its stored text
@@ -409,6 +424,9 @@ private:
     bool m_copyingAddress = false; // a same-address box copies one address into the other
     // The text of every box and list as the last load of a registration showed it.
     QHash<QWidget *, QString> m_loadedTexts;
+    // The register's row as the last load of a registration showed it
+    // (RegisterSeen::take): the record an administrative correction acts on.
+    QString m_shownRegister;
     // The copy groups of the maker and model, whose particulars the model's
     // master gives, and of the linked vehicle, whose owner's address it
     // gives (ui::Form::addCopyGroup).

@@ -3,6 +3,10 @@
 #include "common/Main.h"
 #include "common/forms/FieldChecks.h"
 #include "common/globals.h"
+#include "fitness/clsFitness.h"
+#include "register/postreg/ServiceTexts.h"
+
+#include "platform/db/RegisterSql.h"
 
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
@@ -12,6 +16,29 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTreeWidget>
+
+QDate frmOwnDet::taxGateDay(const QString &receipt, const QString &regnNo, int purCd, bool approval)
+{
+    const QDate today = Main::serverDate();
+    // A conversion's approval, and an alteration's that changes what the
+    // road tax is judged by, start the vehicle's road tax afresh on its day:
+    // the tax owed from that day on ends with it, uncredited, and is never
+    // asked first. Its writer judges the days before it.
+    if (purCd == 49)
+        return today.addDays(-1);
+    if (purCd == ServiceTexts::kAlterationPurpose && approval) {
+        const db::Recordset entry =
+            clsRegistration().getTempAproveDtl(receipt, ServiceTexts::kAlterationPurpose, regnNo);
+        if (RegisterSql::hasRow(entry) && clsFitness::alterationStartsTaxAfresh(
+                                              regnNo,
+                                              ServiceTexts::fieldsOfText(ServiceTexts::kAlterationPurpose,
+                                                                         entry.text(QStringLiteral("DESP")))
+                                                  .mid(0, 22),
+                                              today))
+            return today.addDays(-1);
+    }
+    return today;
+}
 
 bool frmOwnDet::checkBeforeSave(int purCd)
 {

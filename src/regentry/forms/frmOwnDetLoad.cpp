@@ -6,8 +6,10 @@
 #include "common/globals.h"
 #include "regentry/forms/OwnDetReads.h"
 #include "register/forms/MasterLists.h"
+#include "register/queue/RegisterSeen.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 
+#include "platform/db/DbError.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/BusyGuard.h"
@@ -75,6 +77,13 @@ void frmOwnDet::chooseStored(QComboBox *list, const QString &side, int length, c
 bool frmOwnDet::loadOwnerDetails()
 {
     ui::BusyGuard busy(this);
+    // The record as this load shows it, read before it is shown.
+    m_shownRegister.clear();
+    try {
+        m_shownRegister = RegisterSeen::take(strRegnNo, RegisterSeen::shownColumns());
+    } catch (const db::DbError &) {
+        // No record shown: a correction saved on it is refused.
+    }
     rsReceipt = checked(objRegistration.getAllOwnerDetails(strRegnNo, QString(), false));
     if (rsReceipt.eof() &&
         (gstrScreenMode == QLatin1String("Owner Screen") || gstrScreenMode == QLatin1String("Owner Backlog")))

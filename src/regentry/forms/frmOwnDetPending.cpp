@@ -1,6 +1,7 @@
 #include "regentry/forms/frmOwnDet.h"
 #include "register/queue/ApprovalQueue.h"
 #include "register/queue/PendingText.h"
+#include "register/queue/RegisterSeen.h"
 
 #include "common/CodedItems.h"
 #include "common/Main.h"
@@ -10,6 +11,7 @@
 #include "register/postreg/ConversionCriteria.h"
 #include "register/postreg/ServiceTexts.h"
 
+#include "platform/db/DbError.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/ui/MessageBox.h"
@@ -17,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -108,8 +111,54 @@ std::optional<frmOwnDet::PendingFields> frmOwnDet::readPendingEntry(int purCd)
     if (rsWork.eof())
         return std::nullopt;
     const QString stored = rsWork.text(QStringLiteral("DESP"));
-    return PendingFields(*this,
-                         stored.isEmpty() ? QStringList{} : stored.split(PendingText::kFieldSeparator));
+    QStringList fields = stored.isEmpty() ? QStringList{} : stored.split(PendingText::kFieldSeparator);
+    // The clerk enters the case again on the register as it now stands: a
+    // value he left as the register held it then shows the register's now.
+    // The officer is shown the entry as it is stored.
+    if (!gblnApprovalMode) {
+        QStringList afresh;
+        try {
+            fields = RegisterSeen::readAfresh(cboRcptNo->currentText(), purCd, strRegnNo, fields, &afresh);
+        } catch (const db::DbError &error) {
+            ui::information(error.description());
+        }
+        if (!afresh.isEmpty())
+            ui::information(
+                QStringLiteral("The register of vehicle %1 changed after this entry was made: its "
+                               "%2 now show%3 as the register holds it. The values you typed "
+                               "stay; check them and save the entry again.")
+                    .arg(strRegnNo.trimmed(), afresh.join(QStringLiteral(", ")),
+                         afresh.size() == 1 ? QStringLiteral("s") : QString()));
+    }
+    return PendingFields(*this, fields);
+}
+
+void frmOwnDet::chooseOrShowStored(QComboBox *list, const std::function<bool(const QString &)> &matches,
+                                   const QString &stored)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (matches(list->itemText(i))) {
+            list->setCurrentIndex(i);
+            return;
+        }
+    list->addItem(stored);
+    m_storedOnly.append({list, stored});
+    list->setCurrentIndex(list->count() - 1);
+}
+
+void frmOwnDet::showRegisterChanges(int purCd)
+{
+    // The officer sees what the register changed since the entry (its
+    // approval is refused until the clerk enters it again), and so does the
+    // clerk who opens it again.
+    QString changed;
+    try {
+        changed = RegisterSeen::changedCaptions(cboRcptNo->currentText(), strRegnNo, purCd);
+    } catch (const db::DbError &error) {
+        changed = error.description();
+    }
+    if (!changed.isEmpty())
+        lblCaution->setText(QStringLiteral("Changed in the register since the entry: ") + changed);
 }
 
 void frmOwnDet::loadPendingNoc()
@@ -180,20 +229,24 @@ void frmOwnDet::loadPendingConversion()
         return;
     const double vhClass = rt::val(f->at(0));
     if (vhClass > 0)
-        chooseFirst(combo(QStringLiteral("cboConversion(1)")),
-                    [vhClass](const QString &item) { return ownDet::codeAtEnd(item, 3) == vhClass; });
+        chooseOrShowStored(
+            combo(QStringLiteral("cboConversion(1)")),
+            [vhClass](const QString &item) { return ownDet::codeAtEnd(item, 3) == vhClass; },
+            objRegistration.getVhClass(int(vhClass)));
     if (!f->has(1))
         return;
     const QString catg = f->at(1);
     if (!catg.isEmpty())
-        chooseFirst(combo(QStringLiteral("cboConversion(2)")),
-                    [&catg](const QString &item) { return item == catg; });
+        chooseOrShowStored(
+            combo(QStringLiteral("cboConversion(2)")), [&catg](const QString &item) { return item == catg; },
+            catg);
     if (!f->date(2, QStringLiteral("txtConversion(0)")) || !f->has(3))
         return;
     const QString mode = f->at(3);
     if (!mode.isEmpty())
-        chooseFirst(combo(QStringLiteral("cboConversion(3)")),
-                    [&mode](const QString &item) { return item.left(1) == mode; });
+        chooseOrShowStored(
+            combo(QStringLiteral("cboConversion(3)")),
+            [&mode](const QString &item) { return item.left(1) == mode; }, mode);
     // The particulars entered for the new class's tax, after the four fields.
     for (qsizetype i = 0; i < ConversionCriteria::all().size(); ++i)
         if (const qsizetype at = ServiceTexts::kConversionFields + i; at < f->size())
@@ -306,14 +359,23 @@ void frmOwnDet::loadPendingAlteration()
         if (value.isEmpty())
             continue;
         QComboBox *list = combo(QStringLiteral("cboAlteration(%1)").arg(i));
-        if (i == 0 || i == 2)
-            chooseFirst(
-                list, [&value](const QString &item) { return ownDet::codeAtEnd(item, 3) == rt::val(value); });
+        // A stored value its list no longer offers (a class of the other
+        // kind, the vehicle converted since) shows as stored.
+        if (i == 0)
+            chooseOrShowStored(
+                list, [&value](const QString &item) { return ownDet::codeAtEnd(item, 3) == rt::val(value); },
+                objRegistration.getVhClass(int(rt::val(value))));
+        else if (i == 2)
+            chooseOrShowStored(
+                list, [&value](const QString &item) { return ownDet::codeAtEnd(item, 3) == rt::val(value); },
+                value);
         else if (i == 1)
-            chooseFirst(list,
-                        [&value](const QString &item) { return Main::frontCode(item) == value.trimmed(); });
+            chooseOrShowStored(
+                list, [&value](const QString &item) { return Main::frontCode(item) == value.trimmed(); },
+                value);
         else
-            chooseFirst(list, [&value](const QString &item) { return item == value; });
+            chooseOrShowStored(
+                list, [&value](const QString &item) { return item == value; }, value);
     }
     if (!f->texts(22, "txtAlteration", 15, 32) || !f->has(21))
         return;

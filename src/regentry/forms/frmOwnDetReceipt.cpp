@@ -456,8 +456,15 @@ void frmOwnDet::cboTransaction_Click()
         const bool tax = !combo(QStringLiteral("cboTaxOpt"))->currentText().startsWith(QLatin1Char('E')) &&
                          (gblnApprovalMode ? waits.approval : waits.entry);
         gblnTransBlocked = false;
-        if (!Main::passOrTell(Main::chkTransactionAllowed(strRegnNo, objCheck, false, true, false, false,
-                                                          true, true, tax))) {
+        // The tax is judged up to the day the case's approval leaves it owed from.
+        const QDate taxDay = tax ? taxGateDay(receipt, strRegnNo, purCd, gblnApprovalMode) : QDate();
+        GateAnswer gate = Main::chkTransactionAllowed(strRegnNo, objCheck, false, true, false, false, true,
+                                                      true, tax && taxDay == Main::serverDate());
+        if (gate.allowed && tax && taxDay != Main::serverDate())
+            if (const QString owed = Main::taxNotClearReason(objCheck, strRegnNo, rt::formatDate(taxDay));
+                !owed.isEmpty())
+                gate = Main::refusedFor(strRegnNo, {owed});
+        if (!Main::passOrTell(gate)) {
             if (cboRcptNo->isEnabled())
                 cboRcptNo->setFocus();
             blnTransAccepted = false;
@@ -467,9 +474,10 @@ void frmOwnDet::cboTransaction_Click()
     }
     box(QStringLiteral("txtRegDt"))->setEnabled(false);
     box(QStringLiteral("txtFitnessvalidity"))->setEnabled(false);
-    if (purCd != 19)
+    if (purCd != 19) {
         dispatchPanel(purCd, gblnApprovalMode);
-    else if (!newRegistrationBranch())
+        showRegisterChanges(purCd);
+    } else if (!newRegistrationBranch())
         return;
     FrameTAB(2)->setEnabled(true);
 }
@@ -740,7 +748,8 @@ bool frmOwnDet::txtRegNo_Validate()
     const bool found = loadOwnerDetails();
     if (!found &&
         (gstrScreenMode == QLatin1String("Owner Screen") || gstrScreenMode == QLatin1String("Owner Admin"))) {
-        ui::information(QStringLiteral("Registration number does not exist."));
+        const QString left = Main::leftWithNocRefusal(strRegnNo);
+        ui::information(left.isEmpty() ? QStringLiteral("Registration number does not exist.") : left);
         return false;
     }
     if (gstrScreenMode == QLatin1String("Owner Backlog")) {

@@ -18,6 +18,7 @@
 #include "register/queue/ApprovalQueue.h"
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
+#include "register/queue/RegisterSeen.h"
 #include "register/vehicle/FirstTaxDayCorrection.h"
 
 #include "platform/db/DbError.h"
@@ -692,6 +693,20 @@ void frmOwnDet::saveTransaction(int purCd)
             return;
         }
     }
+    // A case entered on a register another case changed since goes back to
+    // the clerk: told before the question, as its writer refuses it.
+    if (gblnApprovalMode && optVerified->isChecked() && gstrScreenMode != kBacklog && purCd != 19) {
+        QString refused;
+        try {
+            refused = RegisterSeen::approvalRefusal(cboRcptNo->currentText(), strRegnNo, purCd);
+        } catch (const db::DbError &error) {
+            refused = error.description();
+        }
+        if (!refused.isEmpty()) {
+            ui::information(refused.startsWith(QLatin1String("Error: ")) ? refused.mid(7) : refused);
+            return;
+        }
+    }
     if (gblnApprovalMode && optVerified->isChecked())
         if (const QString ended = taxEndedByApproval(purCd); !ended.isEmpty())
             shown = ended + kCrLf + kCrLf + shown;
@@ -716,6 +731,7 @@ void frmOwnDet::saveTransaction(int purCd)
         record.strAdminReason = txtAdminReason != nullptr ? txtAdminReason->text() : QString();
         record.strChangedData = changeText;
         record.strChangedColumns = changedColumns;
+        record.strShownRegister = m_shownRegister;
     }
     // A validity typed before the class was chosen, or changed, is judged
     // by the class now chosen before the question.
@@ -738,6 +754,17 @@ void frmOwnDet::saveTransaction(int purCd)
         if (const QString refused = clsRegistration::entryClassRefusal(
                 strRegnNo, ownDet::codeAtEnd(controlText(QStringLiteral("cboVhClass")), 3));
             !refused.isEmpty()) {
+            ui::information(refused);
+            return;
+        }
+    // The register's gate, as the entry's writer passes it: a Tax Mode the
+    // class is taxed in, particulars the vehicle's tax was not taken on
+    // otherwise; told before the question, what was typed kept.
+    if (((purCd == 19 && gstrScreenMode == QLatin1String("New Owner")) || gstrScreenMode == kBacklog) &&
+        !gblnApprovalMode)
+        if (QString refused = clsRegistration::particularsRefusal(record); !refused.isEmpty()) {
+            if (refused.startsWith(QLatin1String("Error: ")))
+                refused.remove(0, 7);
             ui::information(refused);
             return;
         }

@@ -1,4 +1,5 @@
 #include "register/fees/FitnessFees.h"
+#include "common/EntryOrder.h"
 #include "common/OtherOfficeReceipt.h"
 #include "common/ReceiptNumber.h"
 #include "register/queue/ApprovalQueue.h"
@@ -78,6 +79,14 @@ QList<DelayReceipt> delayReceipts(db::Connection &c, const QString &vehicle)
 }
 
 } // namespace
+
+QString inspectionRoad()
+{
+    return QStringLiteral(
+        "a new vehicle is inspected by its chassis before its fee is taken: a transport vehicle at "
+        "Fitness/Inspection > \"Transport - Fitness Data Entry\", any other at Fitness/Inspection > \"Non "
+        "Transport - Inspection Data Entry\"; its fees are then taken at Fee > \"Fee - New Vehicle\"");
+}
 
 bool isFitnessHead(int purCd)
 {
@@ -242,8 +251,9 @@ std::optional<FeeReceipt> retestFeeTaken(const QString &receipt, const QString &
         QStringLiteral(
             "SELECT F.RECP_NO, F.RECP_DT FROM FITNESS_FEE F WHERE RTRIM(LTRIM(F.F_REG_NO)) = ? AND "
             "F.RECP_DT > ? AND NOT EXISTS (SELECT P.RECP_NO FROM FITNESS_PENALTY P WHERE "
-            "P.RECP_NO = F.RECP_NO) AND NOT %1 ORDER BY F.RECP_DT DESC, F.RECP_NO DESC")
-            .arg(disposedSql(QStringLiteral("F.RECP_NO"))),
+            "P.RECP_NO = F.RECP_NO) AND NOT %1 ORDER BY %2")
+            .arg(disposedSql(QStringLiteral("F.RECP_NO")),
+                 EntryOrder::receiptOrder(QStringLiteral("F.RECP_DT"), QStringLiteral("F.RECP_NO"), true)),
         {vehicle, fee->paid, vehicle});
     if (!RegisterSql::hasRow(later))
         return std::nullopt;

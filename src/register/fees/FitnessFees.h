@@ -27,6 +27,10 @@ constexpr int kFitness = 11;
 // A fitness fee receipt takes its test within this many days of its date.
 constexpr int kTestDays = 90;
 
+// Where a new vehicle is inspected before its fee is taken at "Fee - New
+// Vehicle", as every refusal of a chassis without its inspection names it.
+QString inspectionRoad();
+
 // True for the purposes a counter takes a fitness fee under.
 bool isFitnessHead(int purCd);
 

@@ -85,6 +85,15 @@ public:
     // one taken, but for those whose renewal was disposed of (their fee
     // stays booked, but the vehicle was never renewed by them).
     static qint64 renewalsCounted(const QString &strRegNo);
+    // Why the fee of a certificate's surrender (65) or release (66) is not
+    // taken for the vehicle now, with the road that takes it further; empty
+    // when it is taken. A surrender fee is taken for a certificate not
+    // surrendered, a release fee for one surrendered, and neither while a
+    // fee of the same kind stands unused on another receipt (the clerk's
+    // entry takes that one). Read as the register stands: the counter asks
+    // it as the line is chosen, its writer again inside the receipt's
+    // transaction.
+    static QString surrenderFeeRefusal(const QString &strRegNo, int purCd);
     static double transferAddOn(bool transport, const QString &category, int vhClass, bool olderThanFive);
     // "M,100" (charged by the month) or " ,350"; empty when no row applies.
     QString getVchCatgFee(int intPurCode, const QString &strVchCatg, int intVchClass) const;
@@ -270,6 +279,11 @@ public:
     // registration the receipt paid is that registration's own and goes
     // with it. Empty when no line is used.
     static QString lineUseRefusal(const QString &rcptNo);
+    // The transactions whose lines the administrator disposes of or rejects
+    // at "Dispose/Reject Receipt" while they wait for their decision, and the
+    // road that names it for a receipt refused its cancellation.
+    static bool isDisposable(int purCd);
+    static QString disposalRoad();
     // Whether the logged-in user may cancel these receipts now, as every
     // cancellation of money asks it inside its transaction: he holds the
     // cancellation and cancels in his own name (user), on the server's day

@@ -1,4 +1,5 @@
 // Receipt books and receipt numbers.
+#include "common/EntryOrder.h"
 #include "common/Main.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
@@ -82,8 +83,11 @@ QString clsRegistrationFees::getNewMloRcpt(const QString &strUser) const
                 .arg(prefixCondition),
             params);
         if (raised >= 1) {
+            // Its place among the receipts taken: papers name the latest by it.
+            const QString number = receiptNumber(prefix, current);
+            EntryOrder::receiptTaken(number);
             transaction.commit();
-            return receiptNumber(prefix, current);
+            return number;
         }
     }
     throw db::DbError(QStringLiteral("The receipt book is busy; please try again."));

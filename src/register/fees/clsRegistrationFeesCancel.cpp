@@ -376,6 +376,35 @@ QString clsRegistrationFees::usedRefusal(const QString &rcptNo, bool *focusNumbe
     return {};
 }
 
+namespace {
+
+// Whether the receipt's transaction of the purpose waits in the queue for
+// the officer's decision (disapproved ones too), as the disposal takes it.
+bool waitsForDecision(const QString &rcptNo, int purCd)
+{
+    return RegisterSql::anyRow(
+        QStringLiteral("SELECT RCPT_NO FROM VERIFY_DTLS WHERE RCPT_NO = ? AND PUR_CD = ? "
+                       "AND ") +
+            ApprovalQueue::openForDecision(),
+        {rcptNo, purCd});
+}
+
+} // namespace
+
+bool clsRegistrationFees::isDisposable(int purCd)
+{
+    // Unfinished lines of these purposes may be disposed of.
+    static const QList<int> disposable{1, 9, 11, 19, 20, 29, 39, 49, 50, 51, 54, 55, 74};
+    return disposable.contains(purCd);
+}
+
+QString clsRegistrationFees::disposalRoad()
+{
+    return QStringLiteral(
+        " While it waits for the officer's decision, the administrator disposes of it at "
+        "Registration > Administration > \"Dispose/Reject Receipt\" (its fee stays taken).");
+}
+
 QString clsRegistrationFees::lineUseRefusal(const QString &rcptNo)
 {
     const QString cannot = QStringLiteral(", You can not Cancel this Receipt.");
@@ -402,10 +431,13 @@ QString clsRegistrationFees::lineUseRefusal(const QString &rcptNo)
         if (decided == QLatin1String("R"))
             return QStringLiteral("%1 of this receipt is already disposed of or rejected").arg(service) +
                    cannot;
+        const int purCd = used.field(QStringLiteral("PUR_CD")).toInt();
         return QStringLiteral("Data of %1 is already entered%2 against this receipt")
                    .arg(service,
                         decided == QLatin1String("Y") ? QStringLiteral(" and approved") : QString()) +
-               cannot;
+               cannot +
+               (decided.isEmpty() && isDisposable(purCd) && waitsForDecision(rcptNo, purCd) ? disposalRoad()
+                                                                                            : QString());
     }
     // A line that paid the rest of a transfer's late fee is used by that
     // transfer's entry: it stands while the entry relies on it, and goes
@@ -462,10 +494,12 @@ QString clsRegistrationFees::lineUseRefusal(const QString &rcptNo)
             QStringLiteral("SELECT PUR_CD FROM TEMP_APROVE WHERE RECP_NO = ? AND %1 ORDER BY PUR_CD")
                 .arg(cancelReceiptOwnEntrySql(QStringLiteral("TEMP_APROVE"))),
             {rcptNo});
-        !entered.eof())
+        !entered.eof()) {
+        const int purCd = entered.field(QStringLiteral("PUR_CD")).toInt();
         return QStringLiteral("Data of %1 is already entered against this receipt")
-                   .arg(FeeUse::purposeName(entered.field(QStringLiteral("PUR_CD")).toInt())) +
-               cannot;
+                   .arg(FeeUse::purposeName(purCd)) +
+               cannot + (isDisposable(purCd) && waitsForDecision(rcptNo, purCd) ? disposalRoad() : QString());
+    }
     // A fitness test entered against the receipt, waiting or approved, and
     // the fitness fee it used; not the inspection of a new vehicle the
     // receipt registers, which the cancellation returns to its pending state.
@@ -493,7 +527,7 @@ QString clsRegistrationFees::lineUseRefusal(const QString &rcptNo)
                         : result == QLatin1String("F") ? QStringLiteral("FAIL")
                                                        : result,
                         tested.isValid() ? QStringLiteral(" on ") + rt::formatDate(tested) : QString()) +
-               cannot;
+               cannot + (waitsForDecision(rcptNo, FitnessFees::kFitness) ? disposalRoad() : QString());
     }
     // A late penalty the receipt took stands once the test it was paid on
     // is approved; until then the penalty is owed again without it.

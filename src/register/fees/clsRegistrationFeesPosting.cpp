@@ -5,6 +5,7 @@
 #include "common/OtherOfficeReceipt.h"
 #include "common/Paise.h"
 #include "common/PrintPmt.h"
+#include "common/PurposeCodes.h"
 #include "common/ReceiptNumber.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
@@ -28,10 +29,6 @@
 using RegisterSql::dateValue;
 
 namespace {
-
-// The change of address, whose late fee runs from the day the owner came
-// into the state.
-constexpr int kChangeOfAddress = 54;
 
 // Where a counter receipt's fee line is written: purposes 1 and 93 are
 // recorded even at amount 0, a paid line without a purpose is the fitness fee,
@@ -194,17 +191,24 @@ void requireFitnessPrice(const clsRegistrationFees::AccountPosting &p, const QDa
 
 // A vehicle whose certificate is surrendered is served for the fee of its
 // release alone, read here from the register since the counter's look-up may
-// be older than a surrender saved meanwhile.
+// be older than a surrender saved meanwhile; and a surrender or release fee
+// is taken only where the register lets its entry use it.
 void requireReleaseAloneWhenSurrendered(const clsRegistrationFees::AccountPosting &p)
 {
-    constexpr int kReleaseOfRC = 66;
     const QString vehicle = p.strVehNo.trimmed();
+    for (int i = 0; i < clsRegistrationFees::kFeeLines; ++i)
+        if (const int code = p.lines.intFeeCodes[i];
+            (code == kSurrender || code == kRelease) &&
+            lineGoesTo(code, p.lines.dblFees[i], p.lines.dblFines[i]) != LineGoesTo::Nowhere)
+            if (const QString refusal = clsRegistrationFees::surrenderFeeRefusal(vehicle, code);
+                !refusal.isEmpty())
+                throw db::DbError(refusal + QStringLiteral(" Nothing was saved."));
     if (!RegisterSql::anyRow(QStringLiteral("SELECT REGN_NO FROM RC_SURR WHERE REGN_NO = ?"), {vehicle}))
         return;
     for (int i = 0; i < clsRegistrationFees::kFeeLines; ++i)
         if (const int code = p.lines.intFeeCodes[i];
             lineGoesTo(code, p.lines.dblFees[i], p.lines.dblFines[i]) != LineGoesTo::Nowhere &&
-            code != kReleaseOfRC && code != clsRegistrationFees::kServiceFee)
+            code != kRelease && code != clsRegistrationFees::kServiceFee)
             throw db::DbError(
                 QStringLiteral("The certificate of vehicle %1 is surrendered: only the fee of its "
                                "release is taken; nothing was saved.")
@@ -301,6 +305,56 @@ requireTransferLines(const clsRegistrationFees::AccountPosting &p, const QDate &
 }
 
 } // namespace
+
+QString clsRegistrationFees::surrenderFeeRefusal(const QString &strRegNo, int purCd)
+{
+    const QString vehicle = strRegNo.trimmed();
+    const QString entry = QStringLiteral("Registration > \"Cancellation of RC\"");
+    const db::Recordset surrendered =
+        gCnn.query(QStringLiteral("SELECT SURR_DT FROM RC_SURR WHERE REGN_NO = ?"), {vehicle});
+    const bool isSurrendered = RegisterSql::hasRow(surrendered);
+    // A fee of the same kind taken already and not yet used by its entry.
+    const db::Recordset unused =
+        gCnn.query(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = ? AND "
+                                  "(FLAG IS NULL OR FLAG <> 1) ORDER BY RECP_DT, RECP_NO"),
+                   {vehicle, purCd});
+    const QString waiting =
+        RegisterSql::hasRow(unused) ? unused.text(QStringLiteral("RECP_NO")).trimmed() : QString();
+    if (purCd == kSurrender) {
+        if (isSurrendered)
+            return QStringLiteral(
+                       "The certificate of vehicle %1 is already surrendered (on %2): no second "
+                       "surrender fee is taken. Its release fee (RELEASE OF RC) is taken here, and "
+                       "the release recorded at %3 (Release).")
+                .arg(vehicle, rt::formatDate(surrendered.field(QStringLiteral("SURR_DT")).toDate()), entry);
+        if (!waiting.isEmpty())
+            return QStringLiteral("The surrender fee of vehicle %1 is paid already under receipt %2, not yet "
+                                  "used: the clerk records the surrender against that receipt at %3 "
+                                  "(Surrender); no second surrender fee is taken.")
+                .arg(vehicle, waiting, entry);
+    } else if (purCd == kRelease) {
+        if (!isSurrendered) {
+            // The surrender fee that waits for its entry, if one does.
+            const db::Recordset surrenderFee =
+                gCnn.query(QStringLiteral("SELECT RECP_NO FROM ACCOUNT WHERE A_REG_NO = ? AND PUR_CD = ? AND "
+                                          "(FLAG IS NULL OR FLAG <> 1) ORDER BY RECP_DT, RECP_NO"),
+                           {vehicle, kSurrender});
+            const QString paid = RegisterSql::hasRow(surrenderFee)
+                                     ? QStringLiteral(" against its surrender fee's receipt %1")
+                                           .arg(surrenderFee.text(QStringLiteral("RECP_NO")).trimmed())
+                                     : QStringLiteral(" against its surrender fee, taken here first");
+            return QStringLiteral("The certificate of vehicle %1 is not surrendered: its release fee is "
+                                  "taken once the surrender is recorded at %2 (Surrender)%3.")
+                .arg(vehicle, entry, paid);
+        }
+        if (!waiting.isEmpty())
+            return QStringLiteral("The release fee of vehicle %1 is paid already under receipt %2, not yet "
+                                  "used: the clerk records the release against that receipt at %3 "
+                                  "(Release); no second release fee is taken.")
+                .arg(vehicle, waiting, entry);
+    }
+    return {};
+}
 
 qint64 clsRegistrationFees::renewalsCounted(const QString &strRegNo)
 {

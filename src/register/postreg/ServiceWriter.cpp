@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "register/postreg/ServiceTexts.h"
 #include "register/queue/ApprovalQueue.h"
+#include "register/queue/RegisterSeen.h"
 
 #include "platform/db/DbError.h"
 
@@ -49,6 +50,11 @@ QString decide(const QString &recpNo, const QString &regNo, int purCd, const QSt
             return refusal;
         ApprovalQueue::requireShownEntry(recpNo, purCd, *desp, flag == QLatin1String("Y"), setByApproval);
         if (flag == QLatin1String("Y")) {
+            // On the register as it stands: one changed since the entry in
+            // what the case was made on takes it back to the clerk.
+            if (const QString refusal = RegisterSeen::approvalRefusal(recpNo, regNo, purCd);
+                !refusal.isEmpty())
+                return refusal;
             const QString clerk = ApprovalQueue::takeEntry(recpNo, purCd);
             const QString failure = apply(clerk);
             if (!failure.isEmpty())

@@ -307,6 +307,14 @@ ModeAfter modeAfter(const QString &regnNo, const QStringList &columns, const QVa
     QVariantMap after = before;
     for (qsizetype i = 0; i < columns.size() && i < values.size(); ++i)
         after.insert(columns[i].toUpper(), values[i]);
+    return modeAfterRow(regnNo, present, after, day, chosen, what,
+                        QStringLiteral("in the conversion's panel"));
+}
+
+ModeAfter modeAfterRow(const QString &regnNo, const QString &present, const QVariantMap &after,
+                       const QDate &day, const QString &chosen, const QString &what, const QString &chooseAt)
+{
+    const QString picked = chosen.trimmed().left(1).toUpper();
     const QString exempted = QStringLiteral("E");
     if (picked == exempted || (picked.isEmpty() && present == exempted))
         return {exempted, {}};
@@ -336,10 +344,9 @@ ModeAfter modeAfter(const QString &regnNo, const QStringList &columns, const QVa
             .arg(regnNo.trimmed(), className.left(className.lastIndexOf(QLatin1Char(':'))).trimmed(),
                  names.join(QStringLiteral(" or ")), rt::formatDate(day));
     if (!picked.isEmpty() || what == QLatin1String("conversion"))
-        return {
-            {},
-            QStringLiteral("Error: %1, not %2: choose its Tax Mode among those in the conversion's panel.")
-                .arg(taxedIn, TaxHeads::modeName(picked.isEmpty() ? present : picked))};
+        return {{},
+                QStringLiteral("Error: %1, not %2: choose its Tax Mode among those %3.")
+                    .arg(taxedIn, TaxHeads::modeName(picked.isEmpty() ? present : picked), chooseAt)};
     return {{},
             QStringLiteral("Error: %1, and its Tax Mode %2 is none of them: the %3 cannot choose among them. "
                            "Its road: a conversion to that class, whose panel chooses the Tax Mode: %4.")

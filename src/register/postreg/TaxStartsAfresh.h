@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <optional>
 #include <vector>
@@ -114,6 +115,13 @@ struct ModeAfter
 };
 ModeAfter modeAfter(const QString &regnNo, const QStringList &columns, const QVariantList &values,
                     const QDate &day, const QString &chosen, const QString &what);
+// The same judged on the row as the service leaves it (`after`, OWNER
+// columns by name, upper case; present: the vehicle's Tax Mode before it),
+// for a vehicle the register may not hold yet; chooseAt completes the
+// refusal of a mode chosen ("choose its Tax Mode among those ...": "in the
+// conversion's panel").
+ModeAfter modeAfterRow(const QString &regnNo, const QString &present, const QVariantMap &after,
+                       const QDate &day, const QString &chosen, const QString &what, const QString &chooseAt);
 
 // What the approval on the day of such a service ends, for the officer
 // before he approves: the vehicle's tax paid beyond the day before it

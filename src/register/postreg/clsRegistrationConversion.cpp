@@ -14,6 +14,8 @@
 #include "register/postreg/ServiceTexts.h"
 #include "register/postreg/ServiceWriter.h"
 #include "register/postreg/TaxStartsAfresh.h"
+#include "register/vehicle/RegisterGate.h"
+#include "register/vehicle/TaxHeads.h"
 
 using RegisterSql::dateValue;
 
@@ -105,9 +107,9 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
             if (!mode.refusal.isEmpty())
                 return mode.refusal;
             // The tax of the new class starts afresh, on the day of the approval.
-            if (const QString arrears =
-                    TaxStartsAfresh::apply(strRegNo, strRecpNo, Main::serverDate(),
-                                           QStringLiteral("conversion"), kConversion, &notice);
+            if (const QString arrears = RegisterGate::startService(strRegNo, strRecpNo, Main::serverDate(),
+                                                                   QStringLiteral("conversion"), kConversion,
+                                                                   &notice, {TaxHeads::kRoadTax});
                 !arrears.isEmpty())
                 return arrears;
             if (gCnn.execute(
@@ -127,16 +129,13 @@ QString clsRegistration::UpdateConversion(const QString &strRecpNo, const QStrin
                 .addEntered(QStringLiteral("VH_CLASS"), intNewVhClass > 0 ? values[0] : QString(),
                             intNewVhClass)
                 .addEntered(QStringLiteral("VCH_CATG"), strNewVhCatg)
-                .addEntered(QStringLiteral("FIT_DT"), fitDate.isNull() ? QString() : strNewFitDt, fitDate)
-                .addEntered(QStringLiteral("TAX_OPT"), mode.mode);
+                .addEntered(QStringLiteral("FIT_DT"), fitDate.isNull() ? QString() : strNewFitDt, fitDate);
             // Its commercial mark follows the class it is converted to.
             if (intNewVhClass > 0)
                 converted.add(QStringLiteral("PVT_COM"), ConversionCriteria::classMark(intNewVhClass));
             for (qsizetype i = 0; i < criteria.size(); ++i)
                 converted.addEntered(QLatin1String(criteria[i].column), entered[i], entered[i]);
-            if (!converted.columns().isEmpty())
-                converted.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {strRegNo},
-                                 MasterTables::requireRowCodes);
+            RegisterGate::writeService(strRegNo, converted, mode.mode, MasterTables::requireRowCodes);
             return {};
         });
     return TaxStartsAfresh::withNotice(answer, notice);

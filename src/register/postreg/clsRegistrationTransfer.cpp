@@ -9,6 +9,7 @@
 #include "register/fees/TransferSaleDate.h"
 #include "register/postreg/ServiceTexts.h"
 #include "register/postreg/ServiceWriter.h"
+#include "register/vehicle/RegisterGate.h"
 
 #include "platform/db/DbError.h"
 #include "platform/runtime/Dates.h"
@@ -98,8 +99,7 @@ QString clsRegistration::UpdateTransfer(const QString &strRecpNo, const QString 
                 owner.add(QLatin1String(f.column),
                           f.number ? QVariant(qint64(rt::val(value))) : QVariant(value));
             }
-        owner.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"), {strRegNo},
-                     MasterTables::requireRowCodes);
+        RegisterGate::update(strRegNo, owner, RegisterGate::Road::Transfer, MasterTables::requireRowCodes);
         return {};
     };
     try {

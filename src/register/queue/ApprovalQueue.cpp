@@ -10,6 +10,7 @@
 #include "register/clsRegistration.h"
 #include "register/queue/BacklogText.h"
 #include "register/queue/EntryColumns.h"
+#include "register/queue/RegisterSeen.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 
 #include "platform/db/ColumnValues.h"
@@ -31,6 +32,19 @@ namespace {
 // backlog entry, or kept from an earlier version of the office).
 constexpr std::pair<const char *, const char *> kTaxTables[] = {{"RD_TAX", "R_REG_NO"},
                                                                 {"TAX_CLEAR", "REGN_NO"}};
+
+// Whether a road-tax line or a clearance stands under the number.
+bool taxRowStands(const QString &strRegnNo)
+{
+    QStringList byNumber;
+    QVariantList numbers;
+    for (const auto &[table, column] : kTaxTables) {
+        byNumber << QStringLiteral("SELECT %2 FROM %1 WHERE %2 = ?")
+                        .arg(QLatin1String(table), QLatin1String(column));
+        numbers << strRegnNo;
+    }
+    return RegisterSql::anyRow(byNumber.join(QStringLiteral(" UNION ALL ")), numbers);
+}
 
 const QString kUndecided =
     QStringLiteral("((VERIFIED_FLAG <> 'Y' AND VERIFIED_FLAG <> 'R') OR VERIFIED_FLAG IS NULL)");
@@ -300,15 +314,31 @@ QString ApprovalQueue::updateTempAprove(const QString &strRecpNo, int intPurCd, 
     try {
         db::Transaction transaction(gCnn);
         requireEntryRight(intPurCd);
-        // A backlog registration brings its category into the register at its approval.
-        if (intPurCd == kBacklogPurpose)
-            if (const std::optional<clsRegistration::OwnerDetails> record = BacklogText::parse(strDesp))
+        // A backlog registration brings a vehicle the register does not hold
+        // yet, its category and its Tax Mode into the register at its
+        // approval: a registered vehicle is changed by its own roads.
+        if (intPurCd == kBacklogPurpose) {
+            if (std::optional<clsRegistration::OwnerDetails> record = BacklogText::parse(strDesp)) {
                 if (const QString refusal = clsRegistration::categoryRefusal(*record); !refusal.isEmpty())
                     return refusal;
+                record->strRegnNo = strRecpNo;
+                record->strFromForm = QStringLiteral("Owner Backlog");
+                if (const QString refusal = clsRegistration::particularsRefusal(*record); !refusal.isEmpty())
+                    return refusal;
+            }
+        }
         // An entry approved meanwhile is in the register: a save now would
         // queue it a second time.
         if (const QString refusal = openForEntry(strRecpNo, intPurCd); !refusal.isEmpty())
             return refusal;
+        if (intPurCd == kBacklogPurpose &&
+            RegisterSql::anyRow(QStringLiteral("SELECT REGN_NO FROM OWNER WHERE REGN_NO = ?"), {strRecpNo}))
+            return QStringLiteral(
+                       "Error: Registration number already exist. Registration No %1 is in the register: its "
+                       "particulars are changed by an alteration or a conversion, its other details "
+                       "corrected "
+                       "at Registration > Administration > \"Change Registration Data\".")
+                .arg(strRecpNo.trimmed());
         replaceTempAprove(strRecpNo, intPurCd, strDesp, strUsrName, strOpDt);
         gCnn.execute(QStringLiteral("DELETE FROM VERIFY_DTLS WHERE ") +
                          transactionRowsSql(QStringLiteral("VERIFY_DTLS"), false),
@@ -483,6 +513,9 @@ void ApprovalQueue::storeEntry(const QString &strRecpNo, const QString &strRegNo
     // a second save, a renewal queued when its fee was paid) keeps that row.
     const bool queued = isQueued(strRecpNo, intPurCd);
     replaceTempAprove(strRecpNo, intPurCd, strDesp, strUsrName, strOpDt);
+    // With the register's values the case is made on: its approval is taken
+    // on them as they stand then.
+    RegisterSeen::keepWithEntry(strRecpNo, intPurCd, strRegNo, strDesp);
     if (!queued)
         queueTransaction(strRecpNo, strRegNo, intPurCd);
 }
@@ -649,7 +682,7 @@ bool ApprovalQueue::taxWaived(int vhClass)
     return CodeRules::kTaxWaivedClasses.names(vhClass);
 }
 
-bool ApprovalQueue::taxCollected(const QString &strRcptNo, const QString &strRegnNo)
+bool ApprovalQueue::taxCollected(const QString &strRcptNo, const QString &strRegnNo, const QDate &day)
 {
     // The case's own vehicle, the one its receipt registered or else the one
     // of its number: its class decides its waiver, and a vehicle exempted
@@ -663,7 +696,7 @@ bool ApprovalQueue::taxCollected(const QString &strRcptNo, const QString &strReg
     // An open balance (an order's, or days an exemption's clearance freed)
     // is owed whatever the class or the option, as every judge reads it:
     // the road tax counter asks it first.
-    const QDate today = Main::serverDate();
+    const QDate today = day.isValid() ? day : Main::serverDate();
     if (TaxPaidUpTo::openBalance(strRegnNo, today) ||
         (!owner.eof() && TaxPaidUpTo::openBalance(owner.text(QStringLiteral("REGN_NO")), today)))
         return false;
@@ -686,14 +719,12 @@ bool ApprovalQueue::taxCollected(const QString &strRcptNo, const QString &strReg
                                 .arg(taxStandsSql(QStringLiteral("o.REGN_NO"))),
                             {strRcptNo}))
         return true;
-    QStringList byNumber;
-    QVariantList numbers;
-    for (const auto &[table, column] : kTaxTables) {
-        byNumber << QStringLiteral("SELECT %2 FROM %1 WHERE %2 = ?")
-                        .arg(QLatin1String(table), QLatin1String(column));
-        numbers << strRegnNo;
-    }
-    return RegisterSql::anyRow(byNumber.join(QStringLiteral(" UNION ALL ")), numbers);
+    return taxRowStands(strRegnNo);
+}
+
+bool ApprovalQueue::heldForTax(const QString &strRegnNo)
+{
+    return !taxRowStands(strRegnNo) && !taxCollected({}, strRegnNo);
 }
 
 QString ApprovalQueue::taxStandsSql(const QString &regnExpr)

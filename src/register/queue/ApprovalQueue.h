@@ -78,7 +78,14 @@ public:
     // accepted at entry is never refused for its tax here; a vehicle holding
     // an open balance (TaxPaidUpTo::openBalance) owes it whatever its class
     // or option, as every judge reads it.
-    static bool taxCollected(const QString &strRcptNo, const QString &strRegnNo);
+    // Judged up to the day given (today when none): the day before today for
+    // a case whose approval starts the vehicle's road tax afresh, which ends
+    // the tax owed from today.
+    static bool taxCollected(const QString &strRcptNo, const QString &strRegnNo, const QDate &day = {});
+    // Whether the officer's list holds a case of the vehicle strRegnNo, paid
+    // under a receipt that registered no vehicle, for its road tax: no
+    // road-tax row stands under the number and taxCollected says no.
+    static bool heldForTax(const QString &strRegnNo);
     // Whether road tax stands for the vehicle whose number the SQL expression
     // regnExpr gives: a road-tax line (RD_TAX) or a clearance (TAX_CLEAR) of
     // that number, as an SQL condition (indexed look-ups).

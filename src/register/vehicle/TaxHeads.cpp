@@ -81,23 +81,43 @@ Particulars particularsOf(const QString &regnNo)
     return {};
 }
 
-Particulars particularsOf(const QVariantMap &ownerRow)
+namespace {
+
+// The particulars as a row's columns give them, each read by name.
+template <typename Column> Particulars particularsFrom(const Column &column)
 {
+    const auto text = [&column](const char *name) { return column(name).toString().trimmed(); };
     Particulars p;
-    if (ownerRow.isEmpty())
-        return p;
-    const auto text = [&ownerRow](const char *name) {
-        return ownerRow.value(QLatin1String(name)).toString().trimmed();
-    };
     p.found = true;
-    p.row = ownerRow;
     p.vhClass = int(rt::cLng(rt::val(text("VH_CLASS"))));
-    p.registered = ownerRow.value(QStringLiteral("REGN_DT")).toDate();
+    p.registered = column("REGN_DT").toDate();
     p.taxOpt = text("TAX_OPT");
     p.ataxOpt = text("ATAX_OPT");
     p.acFitted = text("AC_FITTED");
+    return p;
+}
+
+} // namespace
+
+Particulars particularsOf(const QVariantMap &ownerRow)
+{
+    if (ownerRow.isEmpty())
+        return {};
+    Particulars p =
+        particularsFrom([&ownerRow](const char *name) { return ownerRow.value(QLatin1String(name)); });
+    p.row = ownerRow;
     p.transport = clsRegistration().isTransportVehicle(p.vhClass);
     return p;
+}
+
+QStringList columnsRead()
+{
+    QStringList read;
+    particularsFrom([&read](const char *name) {
+        read << QLatin1String(name);
+        return QVariant();
+    });
+    return read;
 }
 
 namespace {

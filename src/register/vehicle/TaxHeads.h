@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 // Which heads of tax the road-tax counter charges a vehicle: the one rule
@@ -59,6 +60,8 @@ Particulars particularsOf(const QString &regnNo);
 // The same from a register row (OWNER columns by name, upper case), as an
 // alteration or conversion would leave it. Reads the class's kind.
 Particulars particularsOf(const QVariantMap &ownerRow);
+// The register's columns (OWNER, by name) particularsOf reads, in its order.
+QStringList columnsRead();
 
 // Whether the counter charges the head purCd (59 or 97) of a vehicle with
 // these particulars for some day from `from` to `to`, its mode the one the

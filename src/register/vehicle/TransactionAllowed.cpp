@@ -3,6 +3,7 @@
 #include "common/Main.h"
 #include "common/globals.h"
 #include "register/clsRegistration.h"
+#include "register/queue/ApprovalQueue.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 #include "register/vehicle/clsCheck.h"
 
@@ -98,7 +99,8 @@ QString gateReason(Gate gate, const clsCheck &objCheck, const QString &strRegnNo
         if (!objCheck.chkNOC(trimmed))
             return {};
         return QStringLiteral(" Has a NOC issued: its register left this office with the NOC, for the state "
-                              "it moves to, and no transaction of it is taken here");
+                              "it moves to, and no transaction of it is taken here (no screen of this "
+                              "program cancels a NOC)");
     case Gate::Tax:
         return taxNotClearReason(objCheck, trimmed, strDate);
     case Gate::Fitness:
@@ -128,7 +130,13 @@ QString gateReason(Gate gate, const clsCheck &objCheck, const QString &strRegnNo
     return {};
 }
 
-TaxWaits taxWaits(int purCd)
+QString leftWithNocRefusal(const QString &strRegnNo)
+{
+    const QString reason = gateReason(Gate::Noc, clsCheck(), strRegnNo, {});
+    return reason.isEmpty() ? QString() : refusedFor(strRegnNo.trimmed(), {reason}).message;
+}
+
+TaxWaits taxWaits(int purCd, const QString &strRegnNo)
 {
     const QString entry = QStringLiteral("Registration > \"Transaction Data Entry(New)\"");
     const QString duplicate = QStringLiteral("Registration > \"Duplicate Certificates (RC/Tax Card)\"");
@@ -160,33 +168,41 @@ TaxWaits taxWaits(int purCd)
     case 65: // surrender
     case 66: // release
         return {QStringLiteral("Registration > \"Cancellation of RC\""), true, false, {}, {}};
-    case 0: // fitness: the test is entered and decided, its certificate waits
-        return {
-            QStringLiteral("Fitness/Inspection > \"Transport - Fitness Data Entry\""), false, false,
-            QStringLiteral("its test is entered at Fitness/Inspection > \"Transport - Fitness Data Entry\" "
-                           "and approved as ever"),
-            QStringLiteral("fitness certificate (Print > \"Certificates\" > \"Fitness Ceritficate\")")};
+    case 0: { // fitness: the test is entered and decided, its certificate waits
+        // The officer's list holds the test of a vehicle whose road tax was
+        // never collected, not that of one merely behind with it.
+        const bool held = !strRegnNo.trimmed().isEmpty() && ApprovalQueue::heldForTax(strRegnNo.trimmed());
+        const QString entered =
+            QStringLiteral("its test is entered at Fitness/Inspection > \"Transport - Fitness "
+                           "Data Entry\"");
+        return {QStringLiteral("Fitness/Inspection > \"Transport - Fitness Data Entry\""), false, held,
+                held
+                    ? entered +
+                          QStringLiteral(" all the same, but the officer decides it at Approval > "
+                                         "\"Registration/Tax/Fitness\" only once the road tax is collected")
+                    : entered + QStringLiteral(" and decided by the officer at Approval > \"Registration/Tax/"
+                                               "Fitness\" all the same"),
+                QStringLiteral("fitness certificate (Print > \"Certificates\" > \"Fitness Ceritficate\")")};
+    }
     default:
         return {};
     }
 }
 
-QString taxWaitText(const QList<std::pair<int, QString>> &heads)
+QString taxWaitText(const QList<std::pair<int, QString>> &heads, const QString &strRegnNo)
 {
     QStringList told;
     for (const auto &[purCd, head] : heads) {
-        const TaxWaits waits = taxWaits(purCd);
+        const TaxWaits waits = taxWaits(purCd, strRegnNo);
         if (!waits.any())
             continue;
-        QString what;
-        if (waits.entry && waits.approval)
+        QString what = waits.goesOn;
+        if (what.isEmpty() && waits.entry && waits.approval)
             what = QStringLiteral("its entry at %1 and the approval of it are refused").arg(waits.screen);
-        else if (waits.entry)
+        else if (what.isEmpty() && waits.entry)
             what = QStringLiteral("it is refused at %1").arg(waits.screen);
-        else if (waits.approval)
+        else if (what.isEmpty() && waits.approval)
             what = QStringLiteral("it is entered at %1, and its approval refused").arg(waits.screen);
-        else
-            what = waits.goesOn;
         if (!waits.certificate.isEmpty())
             what += (waits.entry || waits.approval ? QStringLiteral(", and no %1 is printed")
                                                    : QStringLiteral(", but no %1 is printed"))

@@ -31,6 +31,12 @@ enum class Gate { Noc, Tax, Fitness, Surrender, Cancel, Insurance };
 // gate. Every screen that gates a transaction tells these reasons.
 QString gateReason(Gate gate, const clsCheck &objCheck, const QString &strRegnNo, const QString &strDate);
 
+// The refusal of a number the register no longer holds because its vehicle
+// left this office with a NOC, with the NOC gate's reason; empty for any
+// other number. Every look-up that finds no vehicle tells it before saying
+// the number is not registered.
+QString leftWithNocRefusal(const QString &strRegnNo);
+
 // The refusal of the vehicle (its number as the caller gave it) for the
 // reasons, each as gateReason() gives it; allowed when there is none.
 GateAnswer refusedFor(const QString &strRegnNo, const QStringList &reasons);
@@ -55,17 +61,19 @@ struct TaxWaits
     QString screen;        // where the service is entered and approved (empty: nowhere)
     bool entry = false;    // its entry there is refused
     bool approval = false; // the officer's approval of it is refused
-    QString goesOn;        // what goes on all the same, where neither waits
+    QString goesOn;        // what goes on and what waits, told in place of the flags (empty: by them)
     QString certificate;   // the certificate not printed, with its menu (empty: none)
     bool any() const { return entry || approval || !certificate.isEmpty(); }
 };
 // The roads of the purpose's service that wait for the tax; none for a
-// purpose nothing of which waits.
-TaxWaits taxWaits(int purCd);
+// purpose nothing of which waits. Given the vehicle, what waits of its own
+// service (a fitness test's decision waits while no road tax of the vehicle
+// was ever collected).
+TaxWaits taxWaits(int purCd, const QString &strRegnNo = {});
 // What waits for the tax of the heads a receipt pays (each its purpose and
-// the head as the counter names it), one sentence a head, the heads nothing
-// waits for left out; empty when nothing waits.
-QString taxWaitText(const QList<std::pair<int, QString>> &heads);
+// the head as the counter names it) for the vehicle, one sentence a head,
+// the heads nothing waits for left out; empty when nothing waits.
+QString taxWaitText(const QList<std::pair<int, QString>> &heads, const QString &strRegnNo = {});
 
 // Allowed when the fees of the fitted audio (81) and video (82) sets are paid
 // up to today; purpose 0 checks both.

@@ -1,6 +1,7 @@
 // clsRegistration: the save of a new vehicle at fee time.
 #include "common/CodeRules.h"
 #include "common/MasterTables.h"
+#include "common/PurposeCodes.h"
 #include "register/clsRegistration.h"
 
 #include "common/FeeUse.h"
@@ -12,8 +13,10 @@
 #include "register/RegisterServices.h"
 #include "register/fees/FitnessFees.h"
 #include "register/vehicle/NumberHolders.h"
+#include "register/vehicle/RegisterGate.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 
+#include "platform/db/ColumnValues.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Clock.h"
@@ -211,6 +214,12 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                      {QStringLiteral("NAME"), v.strOName, QStringLiteral("owner's name")}});
             }
         }
+        // A choice number's fee buys the choice number sold with it: a line of
+        // it without one would take money for no number.
+        for (qsizetype i = 0; i < v.intFeeCodes.size(); ++i)
+            if (v.intFeeCodes[i] == kChoiceNumber && v.dblFees.value(i) != 0 && !choiceBooked)
+                return QStringLiteral("Error: ") + choiceNumberRefusal(FeeUse::purposeName(kChoiceNumber)) +
+                       QStringLiteral(" Nothing was saved.");
         const RegisterDates dates = requireRegisterDates(v, purchaseDt, setAsideDt, v.blnOtherState);
         // The validity is the one rule's: a car's registration from its
         // registration date, a transport vehicle's the fitness its test gave.
@@ -365,6 +374,15 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
         const bool transport = isTransportVehicle(v.intVhClass);
         if (!v.blnVeryOldVeh) {
             if (transport) {
+                const QStringList columns{
+                    QStringLiteral("STATE_CD"),    QStringLiteral("RTO_CD"),     QStringLiteral("REGN_NO"),
+                    QStringLiteral("REGN_DT"),     QStringLiteral("O_NAME"),     QStringLiteral("OWNER_CD"),
+                    QStringLiteral("REGN_TYPE"),   QStringLiteral("VH_CLASS"),   QStringLiteral("HP"),
+                    QStringLiteral("SEAT_CAP"),    QStringLiteral("STAND_CAP"),  QStringLiteral("UNLD_WT"),
+                    QStringLiteral("LD_WT"),       QStringLiteral("CHASI_NO"),   QStringLiteral("FIT_DT"),
+                    QStringLiteral("HYPO_CD"),     QStringLiteral("TAX_OPT"),    QStringLiteral("PVT_COM"),
+                    QStringLiteral("PURCHASE_DT"), QStringLiteral("SALE_AMT"),   QStringLiteral("CUBIC_CAP"),
+                    QStringLiteral("RCPT_NO"),     QStringLiteral("FLOOR_AREA"), QStringLiteral("VCH_CATG")};
                 const QVariantList values =
                     RegisterSql::zeroAsNull({gstrStateCd,      gintRtoCd,      number,
                                              dates.registered, v.strOName,     v.intOwCode,
@@ -374,13 +392,10 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                                              v.strHypoCd,      v.strTaxMode,   v.strPvtCommercial,
                                              dates.purchased,  v.dblSaleAmt,   rt::numberText(v.dblCupicCap),
                                              receipt,          v.dblFloorArea, v.strFitCatg});
-                gCnn.execute(
-                    QStringLiteral("INSERT INTO OWNER (STATE_CD, RTO_CD, REGN_NO, REGN_DT, O_NAME, OWNER_CD, "
-                                   "REGN_TYPE, VH_CLASS, HP, SEAT_CAP, STAND_CAP, UNLD_WT, LD_WT, CHASI_NO, "
-                                   "FIT_DT, HYPO_CD, TAX_OPT, PVT_COM, PURCHASE_DT, SALE_AMT, CUBIC_CAP, "
-                                   "RCPT_NO, FLOOR_AREA, VCH_CATG) VALUES (%1)")
-                        .arg(RegisterSql::placeholders(values.size())),
-                    values);
+                ColumnValues row;
+                for (qsizetype i = 0; i < columns.size(); ++i)
+                    row.add(columns.at(i), values.value(i));
+                RegisterGate::insert(number, row, RegisterGate::Road::NewRegistration);
                 gCnn.execute(
                     QStringLiteral("UPDATE TEMP_APROVE_FITNESS SET FEE_RCPT_NO = ? WHERE F_REG_NO = ?"),
                     {receipt, number});
@@ -394,18 +409,27 @@ QString clsRegistration::updateNewVehicle(const NewVehicle &v) const
                 // registered vehicle may share the chassis number), and only
                 // while it is still an inspection row without a fee receipt.
                 const QString inspectionNo = v.strVehNo.trimmed().isEmpty() ? number : v.strVehNo;
-                if (gCnn.execute(QStringLiteral("UPDATE OWNER SET REGN_DT = ?, O_NAME = ?, OWNER_CD = ?, "
-                                                "REGN_TYPE = ?, HYPO_CD = ?, PVT_COM = ?, PURCHASE_DT = ?, "
-                                                "VCH_CATG = ?, TAX_OPT = ?, RCPT_NO = ?, FIT_DT = ? "
-                                                "WHERE REGN_NO = ? AND CHASI_NO = ? AND "
-                                                "(RCPT_NO IS NULL OR RCPT_NO = REGN_NO)"),
-                                 {dates.registered, v.strOName, v.intOwCode, v.strRegnType, v.strHypoCd,
-                                  v.strPvtCommercial, dates.purchased, v.strFitCatg, v.strTaxMode, receipt,
-                                  dates.fitness, inspectionNo, v.strChasiNo}) < 1)
+                ColumnValues fee;
+                fee.add(QStringLiteral("REGN_DT"), dates.registered)
+                    .add(QStringLiteral("O_NAME"), v.strOName)
+                    .add(QStringLiteral("OWNER_CD"), v.intOwCode)
+                    .add(QStringLiteral("REGN_TYPE"), v.strRegnType)
+                    .add(QStringLiteral("HYPO_CD"), v.strHypoCd)
+                    .add(QStringLiteral("PVT_COM"), v.strPvtCommercial)
+                    .add(QStringLiteral("PURCHASE_DT"), dates.purchased)
+                    .add(QStringLiteral("VCH_CATG"), v.strFitCatg)
+                    .add(QStringLiteral("TAX_OPT"), v.strTaxMode)
+                    .add(QStringLiteral("RCPT_NO"), receipt)
+                    .add(QStringLiteral("FIT_DT"), dates.fitness);
+                if (RegisterGate::update(
+                        inspectionNo, fee, RegisterGate::Road::NewRegistration, nullptr,
+                        QStringLiteral("CHASI_NO = ? AND (RCPT_NO IS NULL OR RCPT_NO = REGN_NO)"),
+                        {v.strChasiNo}) < 1)
                     return chkOwnerFitness(v.strChasiNo, true)
                                ? duplicate
-                               : QStringLiteral("Error: No inspection of chassis %1 under number %2.")
-                                     .arg(v.strChasiNo, inspectionNo.trimmed());
+                               : QStringLiteral("Error: No inspection of chassis %1 under number %2: %3.")
+                                     .arg(v.strChasiNo, inspectionNo.trimmed(),
+                                          FitnessFees::inspectionRoad());
                 gCnn.execute(
                     QStringLiteral("INSERT INTO RETROFITTING_DTL SELECT * FROM TEMP_APROVE_RETROFITTING_DTL "
                                    "WHERE REGN_NO = ?"),
@@ -509,4 +533,13 @@ QString clsRegistration::loadTempAproveDetails(const QString &number, const QStr
     // unless an officer has disapproved it.
     return RegisterServices::moveInspection(number, pending.text(QStringLiteral("FEE_RCPT_NO")),
                                             pending.text(QStringLiteral("DEAL_CD")), Main::getServerDate());
+}
+
+QString clsRegistration::choiceNumberRefusal(const QString &head)
+{
+    return QStringLiteral(
+               "%1 is not taken at \"Fee - New Vehicle\": no screen of this program sells a choice "
+               "number, so its fee would buy none. The vehicle is numbered when its registration is "
+               "approved.")
+        .arg(head.trimmed());
 }

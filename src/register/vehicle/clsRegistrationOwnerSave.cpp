@@ -5,6 +5,7 @@
 #include "register/clsRegistration.h"
 #include "register/fees/FitnessFees.h"
 #include "register/vehicle/FirstTaxDayCorrection.h"
+#include "register/vehicle/RegisterGate.h"
 #include "register/vehicle/TaxModeChanges.h"
 
 #include "common/FeeUse.h"
@@ -15,6 +16,7 @@
 #include "register/postreg/clsHypth.h"
 #include "register/queue/BacklogText.h"
 #include "register/queue/PendingText.h"
+#include "register/queue/RegisterSeen.h"
 #include "register/vehicle/TaxPaidUpTo.h"
 
 #include "platform/db/ColumnValues.h"
@@ -107,6 +109,42 @@ QString clsRegistration::waitingCaseRefusal(const QString &regnNo,
 }
 
 namespace {
+
+// The gate's road of each mode of the save.
+RegisterGate::Road roadOf(const QString &mode)
+{
+    if (mode == QLatin1String("Owner Admin"))
+        return RegisterGate::Road::Correction;
+    if (mode == QLatin1String("Owner Backlog"))
+        return RegisterGate::Road::Backlog;
+    return RegisterGate::Road::NewRegistration;
+}
+
+} // namespace
+
+QString clsRegistration::particularsRefusal(const OwnerDetails &d)
+{
+    // The register's columns as the save writes them: a correction those
+    // it changed, any other mode every one.
+    const bool correction = d.strFromForm == QLatin1String("Owner Admin");
+    QStringList columns;
+    QVariantList values;
+    try {
+        for (const Column &c : BacklogText::ownerColumns()) {
+            if (correction &&
+                !d.strChangedColumns.contains(QStringLiteral("OWNER.") + QLatin1String(c.column)))
+                continue;
+            columns << QLatin1String(c.column);
+            values << BacklogText::stored(at(d.strOwnerDtl, c.element), c.form);
+        }
+        return RegisterGate::refusal(d.strRegnNo, columns, RegisterSql::zeroAsNull(values),
+                                     roadOf(d.strFromForm));
+    } catch (const db::DbError &error) {
+        return error.description();
+    }
+}
+
+namespace {
 // Set while a correction is only tried: the writer answers as it would and
 // keeps nothing (its transaction is left uncommitted).
 thread_local bool tryingOnly = false;
@@ -194,40 +232,26 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
         // its decision below.
         if (mode == QLatin1String("Owner Admin")) {
             WriterGuard::requireRight({QStringLiteral("mnuChgRegData")});
+            // It corrects the record its screen showed, as the screen showed
+            // it: a row changed since (a conversion approved at another
+            // workstation) is looked up again first.
+            if (d.strShownRegister.isEmpty())
+                return QStringLiteral("Error: The correction of vehicle %1 names no record as its screen "
+                                      "showed it; nothing was saved: look the vehicle up again.")
+                    .arg(regnNo.trimmed());
+            if (const QString refusal = RegisterSeen::shownRecordRefusal(regnNo, d.strShownRegister);
+                !refusal.isEmpty())
+                return refusal;
             // A waiting case is decided on the register as its officer sees it.
             if (const QString refusal = waitingCaseRefusal(regnNo, d.strChangedColumns); !refusal.isEmpty())
                 return QStringLiteral("Error: ") + refusal;
-            // A class of the other kind (transport or not) is a conversion's
-            // to give: its validity and tax follow another rule.
-            if (changed(QStringLiteral("OWNER"), QStringLiteral("VH_CLASS")))
-                if (const QString refusal = changeOfKindRefusal(regnNo, int(rt::val(at(d.strOwnerDtl, 13))),
-                                                                QStringLiteral("a correction"));
-                    !refusal.isEmpty())
-                    return refusal;
-            // One of its kind, or a particular its tax is judged by, is an
-            // alteration's to give: its approval starts the tax afresh.
-            {
-                QStringList columns;
-                QVariantList values;
-                for (qsizetype i = 0; i < ownerColumns.size(); ++i)
-                    if (ownerChanged(ownerColumns.at(i))) {
-                        columns << QLatin1String(ownerColumns.at(i).column);
-                        values << owner.value(i);
-                    }
-                if (const QString refusal =
-                        alterationRefusal(regnNo, columns, values, QStringLiteral("a correction"));
-                    !refusal.isEmpty())
-                    return refusal;
-                // Nor does a mode stop a head the vehicle owes: its arrears are collected first.
-                if (const QString refusal = modeArrearsRefusal(regnNo, columns, values); !refusal.isEmpty())
-                    return refusal;
-            }
-            // A life-time or one-time tax paid keeps its mode: it pays for a
-            // term, which another mode would cut to the days it is stored with.
-            if (changed(QStringLiteral("OWNER"), QStringLiteral("TAX_OPT")))
-                if (const QString refusal = paidTermModeRefusal(regnNo, at(d.strOwnerDtl, 32));
-                    !refusal.isEmpty())
-                    return refusal;
+            // What the tax is judged by passes the register's gate: a class
+            // of the other kind is a conversion's to give, a particular its
+            // tax is judged by an alteration's, whose approval starts the tax
+            // afresh; a mode is one the class is taxed in, stops no head the
+            // vehicle owes and cuts no term paid to days.
+            if (const QString refusal = particularsRefusal(d); !refusal.isEmpty())
+                return refusal;
             // The day that tells where a vehicle's tax starts is corrected,
             // never emptied, whether a case waits or not.
             const auto purchase = std::find_if(ownerColumns.begin(), ownerColumns.end(), [](const Column &c) {
@@ -269,6 +293,10 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             // stored: one of the other kind is a conversion's, once registered.
             if (const QString refusal = entryClassRefusal(regnNo, int(rt::val(at(d.strOwnerDtl, 13))));
                 !refusal.isEmpty())
+                return refusal;
+            // Its Tax Mode is one its class is taxed in, and its particulars
+            // its own until its tax is taken on them.
+            if (const QString refusal = particularsRefusal(d); !refusal.isEmpty())
                 return refusal;
         } else if (mode != QLatin1String("Owner Backlog"))
             return QStringLiteral("Error: The owner details are not saved in mode \"%1\".").arg(mode);
@@ -353,7 +381,11 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
             }
             columns << QStringLiteral("RCPT_NO") << QStringLiteral("ARTOOTH");
             values << QStringLiteral("BACKLOG") << d.strRtoOth;
-            insertRow(QStringLiteral("OWNER"), columns, RegisterSql::zeroAsNull(values));
+            const QVariantList stored = RegisterSql::zeroAsNull(values);
+            ColumnValues row;
+            for (qsizetype i = 0; i < columns.size(); ++i)
+                row.add(columns[i], stored.value(i));
+            RegisterGate::insert(regnNo, row, RegisterGate::Road::Backlog, MasterTables::requireRowCodes);
         } else {
             if (mode == QLatin1String("New Owner")) {
                 const db::Recordset queue = gCnn.query(
@@ -411,8 +443,8 @@ QString clsRegistration::updateOwnerDet(const OwnerDetails &d) const
                 row.add(QStringLiteral("ARTOOTH"), d.strRtoOth);
             // A correction of the other records only leaves the owner's row as it is.
             const TaxModeChanges::Modes modesBefore = TaxModeChanges::modesOf(regnNo);
-            if (!row.columns().isEmpty() && row.update(QStringLiteral("OWNER"), QStringLiteral("REGN_NO = ?"),
-                                                       {regnNo}, MasterTables::requireRowCodes) < 1)
+            if (!row.columns().isEmpty() &&
+                RegisterGate::update(regnNo, row, roadOf(mode), MasterTables::requireRowCodes) < 1)
                 return QStringLiteral("Error: The vehicle %1 is not in the register.").arg(regnNo.trimmed());
             // A correction of its modes is kept in the order of entry: the
             // payments it relied on are not cancelled while it stands.

@@ -3,8 +3,6 @@
 #include "register/clsRegistration.h"
 
 #include "common/Main.h"
-#include "register/postreg/ServiceTexts.h"
-#include "register/postreg/TaxStartsAfresh.h"
 
 #include "common/globals.h"
 #include "register/fees/FitnessFees.h"
@@ -15,8 +13,6 @@
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Numbers.h"
-
-#include <QHash>
 
 #include <utility>
 
@@ -192,26 +188,6 @@ int heldClass(const QString &number)
     return !hasRow(owner) || owner.field(0).isNull() ? 0 : owner.field(0).toInt();
 }
 
-// The captions of the register's particulars an alteration changes, as the
-// registration screen names their boxes.
-QString particularCaption(const QString &column)
-{
-    static const QHash<QString, QString> captions{
-        {QStringLiteral("SEAT_CAP"), QStringLiteral("Seating Capacity")},
-        {QStringLiteral("STAND_CAP"), QStringLiteral("Standing Capacity")},
-        {QStringLiteral("UNLD_WT"), QStringLiteral("Unladen Weight")},
-        {QStringLiteral("LD_WT"), QStringLiteral("RLW")},
-        {QStringLiteral("NO_CYL"), QStringLiteral("No. of Cylinders")},
-        {QStringLiteral("HP"), QStringLiteral("Horse Power")},
-        {QStringLiteral("CUBIC_CAP"), QStringLiteral("Cubic Capacity")},
-        {QStringLiteral("FLOOR_AREA"), QStringLiteral("Floor Area")},
-        {QStringLiteral("BODY_TP"), QStringLiteral("Body Type")},
-        {QStringLiteral("FUEL"), QStringLiteral("Fuel")},
-        {QStringLiteral("VCH_CATG"), QStringLiteral("Vehicle Category")},
-        {QStringLiteral("AC_FITTED"), QStringLiteral("AC Fitted")}};
-    return captions.value(column, column);
-}
-
 // The screens' roads of a conversion and of an alteration, as refusals name them.
 QString conversionRoad()
 {
@@ -234,6 +210,11 @@ QString clsRegistration::conversionRoadText()
     return conversionRoad();
 }
 
+QString clsRegistration::alterationRoadText()
+{
+    return alterationRoad();
+}
+
 QString clsRegistration::changeOfKindRefusal(const QString &number, int vhClass, const QString &notA)
 {
     const int held = heldClass(number);
@@ -243,45 +224,6 @@ QString clsRegistration::changeOfKindRefusal(const QString &number, int vhClass,
                           "that is not, and its validity and road tax with it: that is a conversion, not %4. "
                           "Its road: %5.")
         .arg(number.trimmed(), className(held), className(vhClass), notA, conversionRoad());
-}
-
-QString clsRegistration::alterationRefusal(const QString &number, const QStringList &columns,
-                                           const QVariantList &values, const QString &notA)
-{
-    // Only what an alteration writes is judged: that road can change it.
-    QStringList judged;
-    QVariantList to;
-    for (const ServiceTexts::Field &f : ServiceTexts::fieldsOf(ServiceTexts::kAlterationPurpose)) {
-        const qsizetype at = columns.indexOf(QLatin1String(f.column), 0);
-        if (QLatin1String(f.table) == QLatin1String("OWNER") && at >= 0) {
-            judged << columns.at(at);
-            to << values.value(at);
-        }
-    }
-    const QDate today = Main::serverDate();
-    if (judged.isEmpty() || TaxStartsAfresh::alterationHeads(number, judged, to, today).isEmpty())
-        return {};
-    // What it would change: the class, or each particular that alone changes the tax.
-    QString what;
-    const int held = heldClass(number);
-    if (const qsizetype at = judged.indexOf(QStringLiteral("VH_CLASS"));
-        at >= 0 && held > 0 && int(rt::val(to.at(at).toString())) != held)
-        what = QStringLiteral("its class, from %1 to %2")
-                   .arg(className(held), className(int(rt::val(to.at(at).toString()))));
-    else {
-        QStringList named;
-        for (qsizetype i = 0; i < judged.size(); ++i)
-            if (!TaxStartsAfresh::alterationHeads(number, {judged.at(i)}, {to.at(i)}, today).isEmpty())
-                named << particularCaption(judged.at(i));
-        what = named.isEmpty() ? QStringLiteral("its particulars") : named.join(QStringLiteral(", "));
-    }
-    return QStringLiteral(
-               "Error: Vehicle %1 would change what its road tax is judged by (%2): that is an "
-               "alteration, not %3. Its approval starts the tax afresh from its day, once any "
-               "arrears are collected; a correction would leave the tax paid under the old "
-               "particulars standing. Its road: %4; its approval leaves the vehicle in the Tax Mode its "
-               "new class is taxed in. Take those changes back to save the others.")
-        .arg(number.trimmed(), what, notA, alterationRoad());
 }
 
 QString clsRegistration::paidTermModeRefusal(const QString &number, const QString &mode)

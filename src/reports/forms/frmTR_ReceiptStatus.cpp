@@ -11,6 +11,7 @@
 #include "common/globals.h"
 #include "fees/forms/frmADM_DisposeReceipt.h"
 #include "permits/clsPermit.h"
+#include "register/fees/clsRegistrationFees.h"
 #include "register/queue/ApprovalQueue.h"
 #include "reports/ReceiptStatusReads.h"
 #include "taxengine/ClsTaxSlab.h"
@@ -35,8 +36,6 @@
 namespace {
 // Purposes whose data entry and approval the status follows.
 const QList<int> kEntryPurposes{0, 1, 11, 19, 20, 29, 39, 49, 50, 51, 54, 55, 74};
-// Unfinished lines of these purposes may be disposed of.
-const QList<int> kDisposablePurposes{1, 9, 11, 19, 20, 29, 39, 49, 50, 51, 54, 55, 74};
 // An approved line of these purposes leads to a smart card.
 const QList<int> kCardPurposes{19, 20, 29, 39, 49, 50, 51, 54, 55, 74};
 
@@ -468,7 +467,7 @@ void frmTR_ReceiptStatus::showReceiptStatus()
                 }
             }
             // The older fitness code cannot be disposed of here.
-            if (goes == Goes::Reject && !kDisposablePurposes.contains(line.purCd))
+            if (goes == Goes::Reject && !clsRegistrationFees::isDisposable(line.purCd))
                 goes = Goes::NotReject;
         } else if (line.purCd == 9) {
             db::Recordset reassign = objReg.getReAssignNo(QString(), line.recpNo);

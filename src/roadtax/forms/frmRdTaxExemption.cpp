@@ -4,6 +4,7 @@
 #include "common/forms/KeyFilters.h"
 #include "common/forms/ScreenUtilities.h"
 #include "common/globals.h"
+#include "register/vehicle/TransactionAllowed.h"
 #include "roadtax/forms/TaxScreenParts.h"
 #include "taxengine/TaxLedgerSql.h"
 
@@ -137,8 +138,11 @@ bool frmRdTaxExemption::txtRegNo_Validate()
     m_taxState = tax::ledger::taxState(mstrRegnNo);
     // An open exemption, a life-time or one-time tax: as the writer refuses them.
     QString refusal = ClsTaxSlab::exemptionRefusal(mstrRegnNo);
-    if (refusal.isEmpty() && mclsTaxSlab.getOwnerDetail(mstrRegnNo).eof())
-        refusal = QStringLiteral("Vehicle not registered");
+    if (refusal.isEmpty() && mclsTaxSlab.getOwnerDetail(mstrRegnNo).eof()) {
+        refusal = Main::leftWithNocRefusal(mstrRegnNo);
+        if (refusal.isEmpty())
+            refusal = QStringLiteral("Vehicle not registered");
+    }
     if (!refusal.isEmpty()) {
         ui::information(refusal);
         clearScreen();

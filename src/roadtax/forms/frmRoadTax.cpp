@@ -376,6 +376,7 @@ void frmRoadTax::fillLists()
     CboDraftCash->addItems({QStringLiteral("C: Payment by Cash"), QStringLiteral("D: Payment by Draft"),
                             QStringLiteral("Q: Payment by Cheque"),
                             QStringLiteral("O: Payment by Other Office")});
+    CboDraftCash->setCurrentIndex(0); // cash
     for (db::Recordset banks = mclsTaxSlab.GetBankName(); !banks.eof(); banks.moveNext())
         for (QComboBox *bank : CboBank)
             bank->addItem(banks.text(QStringLiteral("BNK_DSCP")).trimmed() + QStringLiteral(" : ") +
@@ -383,6 +384,7 @@ void frmRoadTax::fillLists()
     for (QComboBox *bank : CboBank)
         bank->setCurrentIndex(-1);
     CboVhCategory->addItems({QStringLiteral("CM:Commercial"), QStringLiteral("PV:Private")});
+    CboVhCategory->setCurrentIndex(0);
     cboTaxMode->addItems({QStringLiteral("Yearly"), QStringLiteral("Quarterly"), QStringLiteral("Monthly"),
                           QStringLiteral("One Time Tax"), QStringLiteral("Life Time Tax")});
     cboTaxMode->setCurrentIndex(-1);

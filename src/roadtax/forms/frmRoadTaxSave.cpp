@@ -7,6 +7,7 @@
 #include "common/Main.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
+#include "printing/Printouts.h"
 #include "printing/TaxReceipt.h"
 #include "taxengine/TaxColumns.h"
 #include "taxengine/TaxLedgerRecords.h"
@@ -434,9 +435,12 @@ void frmRoadTax::printReceipts(const QStringList &receipts, const QStringList &v
 {
     for (qsizetype k = 0; k < receipts.size(); ++k) {
         const QString &number = receipts[k];
-        while (!ui::askYesNo(QStringLiteral("Click YES if paper is set for Printing Receipt No ") + number +
-                             QStringLiteral(".")))
-            ;
+        // No leaves the receipt saved and unprinted.
+        if (!Print::paperIsSet(QStringLiteral("Click YES if paper is set for Printing Receipt No ") + number +
+                                   QStringLiteral("."),
+                               QStringLiteral("Receipt No ") + number +
+                                   QStringLiteral(" is saved; it was not printed.")))
+            continue;
         // Each receipt's own vehicle decides whether it shows the chassis:
         // a new registration not yet approved has no number to show.
         gblnTaxRcptUnverified = false;
