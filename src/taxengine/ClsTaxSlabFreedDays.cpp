@@ -380,6 +380,8 @@ ClsTaxSlab::FreedDaysTax ClsTaxSlab::freedDaysTax(const QString &regNo, const QS
     owed.tax = std::max<qint64>(0, answer.tax - answer.exempted - answer.rebate + answer.surcharge);
     owed.fine = owed.tax > 0 ? answer.penalty : 0;
     owed.roundsToNothing = owed.tax == 0 && answer.tax > 0;
+    owed.unpricedFrom =
+        answer.unpricedFrom.isValid() && answer.unpricedFrom <= upto ? answer.unpricedFrom : QDate();
     return owed;
 }
 

@@ -441,4 +441,61 @@ TEST_F(FreedDaysModeTest, TheExemptionOfDaysBeforeTheLifeTimeTaxIsTakenAfterTheF
     EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = ? AND EXEM_TO = '2026-12-17'", {v}), 1);
 }
 
+// The car's freed days (01-May to 17-Dec-2026, 941 at the clearance) after
+// its class's slabs are ended on 31-Aug-2026: the rules in force price them in
+// part, and a balance is never settled in part. The look-up and the Save say
+// which days and name the slab editor, nothing is booked and the balance
+// stays open; the slab in force again, the whole balance is collected.
+TEST_F(FreedDaysModeTest, FreedDaysASlabEndsWithinAreNotCollectedInPart)
+{
+    const QString v = QStringLiteral("KA01HF5609");
+    ASSERT_NO_FATAL_FAILURE(backlogCar(v, QStringLiteral("300000")));
+    ASSERT_NO_FATAL_FAILURE(exempted(v));
+    alteredIntoAJeep(v);
+    {
+        ui::ScriptedMessages messages;
+        frmTaxClearence clearance;
+        ASSERT_TRUE(clearedOn(clearance, v, messages).startsWith(QStringLiteral("Tax exemption is cleared")));
+    }
+    database->exec(
+        "UPDATE TAX_SLAB SET DATE_TO = '2026-08-31' WHERE VCH_TYPE = ' 2' AND SLAB_CODE IN (3, 4, 7)");
+    {
+        ui::ScriptedMessages said;
+        for (int i = 0; i < 4; ++i)
+            said.answer(ui::Answer::Yes);
+        gstrUserId = QStringLiteral("CASHIER");
+        frmRoadTax counter(nullptr, false);
+        counter.show();
+        counter.cboMainLabel->setCurrentIndex(0);
+        counter.txtRegNoPrefix->setText(v.left(6));
+        counter.txtRegNo->setText(v.right(4));
+        ASSERT_TRUE(counter.validateControl(counter.txtRegNo)) << said.texts().join('|').toStdString();
+        EXPECT_EQ(counter.cboTaxMode->currentText(), "Balance/Diff. Tax");
+        const auto namesTheDays = [&v](const QString &text) {
+            return text.startsWith(QStringLiteral("The balance of the road tax of Registration No %1 for "
+                                                  "01-May-2026 to 17-Dec-2026")
+                                       .arg(v)) &&
+                   text.contains(QStringLiteral("01-Sep-2026")) &&
+                   text.contains(QStringLiteral("Settings > Masters > \"Tax Slab\"")) &&
+                   text.endsWith(QStringLiteral("Nothing is collected of it now."));
+        };
+        ASSERT_EQ(said.texts().size(), 1) << said.texts().join('|').toStdString();
+        EXPECT_TRUE(namesTheDays(said.texts().first())) << said.texts().join('|').toStdString();
+        said.clear();
+        counter.btnSave_Click();
+        ASSERT_FALSE(said.texts().isEmpty());
+        EXPECT_TRUE(namesTheDays(said.texts().first())) << said.texts().join('|').toStdString();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = ? AND RECP_DT = ?", {v, kAltered}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {v}), 1);
+
+    database->exec(
+        "UPDATE TAX_SLAB SET DATE_TO = '2050-03-31' WHERE VCH_TYPE = ' 2' AND SLAB_CODE IN (3, 4, 7)");
+    EXPECT_EQ(atTheCounter(v, true), std::make_pair(QStringLiteral("Balance/Diff. Tax"), 941.0));
+    EXPECT_EQ(
+        count("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE R_REG_NO = ? AND RECP_DT = ?", {v, kAltered}),
+        941);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {v}), 0);
+}
+
 } // namespace

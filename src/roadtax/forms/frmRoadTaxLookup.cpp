@@ -384,6 +384,10 @@ bool frmRoadTax::loadBalance()
     txtDateTo->setText(rt::formatDate(m_assessment.upto));
     showAssessment();
     framePermitDetails->setEnabled(false);
+    // Freed days the slabs in force price in part are not collected: the
+    // collection's writer refuses them, and the cashier is told now.
+    if (!m_assessment.balanceUnpriced.isEmpty())
+        ui::information(m_assessment.balanceUnpriced);
     return true;
 }
 
