@@ -1336,7 +1336,10 @@ CREATE TABLE VERIFY_DTLS (
     VERIFIED_ON   DATE,
     -- A late fitness test's penalty as answered ("Paid Penalty Rs 50/- "),
     -- kept apart from the reason of the decision.
-    PENALTY_REMARK VARCHAR(200)
+    PENALTY_REMARK VARCHAR(200),
+    -- An approval's place in the order of entry (TPT_SEQUENCE.ENTRY_SEQ);
+    -- NULL on rows of an earlier release and on other decisions.
+    ENTRY_SEQ     INTEGER
 );
 CREATE INDEX VERIFY_DTLS_RCPT ON VERIFY_DTLS (RCPT_NO, PUR_CD);
 CREATE INDEX VERIFY_DTLS_REGN ON VERIFY_DTLS (REGN_NO, PUR_CD);

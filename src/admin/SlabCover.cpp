@@ -157,21 +157,26 @@ QString unpricedNote(const QString &vchType, int ownCode, const std::optional<Ta
     }
     if (lost.isEmpty())
         return {};
-    // Those in use, by that day: one read of the register for all of them.
+    // Those in use, by that day: one read for all of them of every vehicle
+    // the road tax counter taxes, the register's and those it keeps of its
+    // own (TAX_OWNER, read where the register has no row of the number).
     QStringList marks;
     QVariantList codes;
     for (auto it = lost.cbegin(); it != lost.cend(); ++it) {
         marks << QStringLiteral("?");
         codes << it.key();
     }
+    const QString in = marks.join(QStringLiteral(", "));
     QMap<QDate, QStringList> byDay;
     for (db::Recordset used = gCnn.query(
              QStringLiteral(
-                 "SELECT o.VH_CLASS, COUNT(*), (SELECT MAX(c.CL_DESC) FROM VHCLASS_CD c WHERE "
-                 "c.CLASS_CD = o.VH_CLASS) FROM OWNER o WHERE o.VH_CLASS IN (%1) GROUP BY o.VH_CLASS "
-                 "ORDER BY o.VH_CLASS")
-                 .arg(marks.join(QStringLiteral(", "))),
-             codes);
+                 "SELECT v.VH_CLASS, COUNT(*), (SELECT MAX(c.CL_DESC) FROM VHCLASS_CD c WHERE "
+                 "c.CLASS_CD = v.VH_CLASS) FROM (SELECT o.VH_CLASS FROM OWNER o WHERE o.VH_CLASS IN (%1) "
+                 "UNION ALL SELECT t.VH_CLASS FROM TAX_OWNER t WHERE t.VH_CLASS IN (%1) AND NOT EXISTS "
+                 "(SELECT 1 FROM OWNER r WHERE r.REGN_NO = t.REGN_NO)) v GROUP BY v.VH_CLASS "
+                 "ORDER BY v.VH_CLASS")
+                 .arg(in),
+             codes + codes);
          !used.eof(); used.moveNext()) {
         const qint64 vehicles = used.field(1).toLongLong();
         const QString name = used.field(2).value().toString().trimmed();

@@ -8,6 +8,7 @@
 #include "printing/EndorsementSlips.h"
 #include "register/clsRegistration.h"
 #include "register/fees/clsRegistrationFees.h"
+#include "register/vehicle/TransactionAllowed.h"
 #include "register/vehicle/clsCheck.h"
 #include "taxengine/ClsTaxSlab.h"
 
@@ -111,7 +112,9 @@ PrintItems listPrintItems(const QString &strNumber)
             return result;
         }
         if (registration.getAllOwnerDetails(strNumber, QString(), false).eof()) {
-            result.messages << QStringLiteral("Wrong Receipt/Registration No.");
+            // A vehicle gone with its NOC is no wrong number: it is told so.
+            const QString left = Main::leftWithNocRefusal(strNumber);
+            result.messages << (left.isEmpty() ? QStringLiteral("Wrong Receipt/Registration No.") : left);
             return result;
         }
         result.items.append(printItem(QStringLiteral("Form-24     "), kFeeless));

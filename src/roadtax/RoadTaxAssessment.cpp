@@ -181,15 +181,17 @@ Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request)
     // A head of periods is charged only for days a rule prices: where none
     // prices a day of its period, it is charged the whole periods before
     // that day and no more, and the days from it are named (UnpricedDays).
-    // A head other than the road tax that no rule prices from its first day
-    // is one the counter does not charge the vehicle (TaxHeads::chargedFor),
-    // and the special fee clears no days.
+    // A head other than the road tax that no rule prices on any day of the
+    // span is one the counter does not charge the vehicle
+    // (TaxHeads::chargedFor); one whose first days no rule prices and a
+    // later day does is charged nothing now, as any head whose first period
+    // no rule prices whole. The special fee clears no days.
     const auto askTo = [&](int purCd, const QString &mode, bool asVehicleFound, const QDate &from,
                            const QDate &to) {
         const tax::TaxAmount answer = askEngine(purCd, mode, asVehicleFound, from, to);
         if (!answer.unpricedFrom.isValid() || !periodic(mode) || purCd == kSpecialFee)
             return answer;
-        if (purCd != 58 && answer.unpricedFrom <= from)
+        if (purCd != 58 && answer.unpricedFrom <= from && answer.tax <= 0)
             return answer;
         a.unpriced.append({purCd, answer.unpricedFrom, std::max(to, answer.endDate)});
         if (answer.pricedTo.isValid() && answer.pricedTo >= from)
@@ -425,6 +427,8 @@ bool loadOpenBalance(ClsTaxSlab &engine, const QString &regNo, Assessment &a, co
         // A balance of freed days is asked as arrears are, its tax and fine
         // reckoned to the day it is paid, as the collection books it.
         const ClsTaxSlab::FreedDaysTax due = engine.freedBalanceDue(rows, day);
+        if (a.balanceUnpriced.isEmpty())
+            a.balanceUnpriced = freedDaysUnpriced(engine, rows, day);
         for (TaxRow &row : a.rows)
             if (row.purCd == rows.field(QStringLiteral("PUR_CD")).toInt()) {
                 row.adjustment += double(due.tax);
@@ -434,6 +438,35 @@ bool loadOpenBalance(ClsTaxSlab &engine, const QString &regNo, Assessment &a, co
             }
     }
     return loaded;
+}
+
+QString freedDaysUnpriced(ClsTaxSlab &engine, const db::Recordset &balance, const QDate &day)
+{
+    const QString freedBy = balance.text(QStringLiteral("FREED_BY")).trimmed();
+    if (freedBy.isEmpty())
+        return {};
+    const QString regNo = balance.text(QStringLiteral("REGN_NO")).trimmed();
+    const int purCd = int(balance.field(QStringLiteral("PUR_CD")).toLongLong());
+    const QDate from = balance.field(QStringLiteral("TAX_FROM")).toDate();
+    const QDate upto = balance.field(QStringLiteral("TAX_UPTO")).toDate();
+    ClsTaxSlab::FreedDaysTax due;
+    try {
+        due = engine.freedBalanceDue(regNo, freedBy, purCd, from, upto, day);
+    } catch (const tax::TaxError &) {
+        return {}; // its approval gone: the figure last reckoned stands
+    }
+    QString why;
+    if (due.unpricedFrom.isValid())
+        why = QStringLiteral("no tax slab prices them from ") + rt::formatDate(due.unpricedFrom) +
+              QStringLiteral(": record one at Settings > Masters > \"Tax Slab\"");
+    else if (!due.untold.isEmpty() && !due.road.isEmpty())
+        why = due.untold + QStringLiteral(": ") + due.road;
+    if (why.isEmpty())
+        return {};
+    return QStringLiteral("The balance of the %1 of Registration No %2 for %3 to %4, days freed from its "
+                          "exemption, is collected only when the tax slabs in force price all of its days; "
+                          "%5. Nothing is collected of it now.")
+        .arg(TaxPaidUpTo::periodHead(purCd), regNo, rt::formatDate(from), rt::formatDate(upto), why);
 }
 
 double openExcess(ClsTaxSlab &engine, const QString &regNo)

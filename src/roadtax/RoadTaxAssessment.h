@@ -142,6 +142,9 @@ struct Assessment
     // charged ends before the first of them (the whole periods priced
     // before it); a head priced for none of its days is charged nothing.
     QList<UnpricedDays> unpriced;
+    // An open balance of freed days the rules in force do not price whole:
+    // why it is not collected (freedDaysUnpriced).
+    QString balanceUnpriced;
     // Whether an exemption takes something off one of the heads.
     bool exempted() const
     {
@@ -209,6 +212,13 @@ Assessment assess(ClsTaxSlab &engine, const AssessmentRequest &request);
 // the rows empty. A balance of freed days is reckoned, with its fine, to the
 // day it is paid (today, or the day another office's receipt bears).
 bool loadOpenBalance(ClsTaxSlab &engine, const QString &regNo, Assessment &assessment, const QDate &day);
+
+// Why an open balance of freed days (a TAX_BALANCE row) is not collected on
+// the day: the rules in force leave some of its days unpriced (or cannot
+// price them without what a screen records), named with the screen that
+// lifts it. A balance is collected whole or not at all. Empty for any other
+// balance, and for one whose days are all priced.
+QString freedDaysUnpriced(ClsTaxSlab &engine, const db::Recordset &balance, const QDate &day);
 
 // The vehicle's open road-tax excess, all its rows together.
 double openExcess(ClsTaxSlab &engine, const QString &regNo);

@@ -179,6 +179,10 @@ QString balanceRefusal(ClsTaxSlab &engine, const tax::CollectionLine &line, cons
     for (db::Recordset open =
              gCnn.query(QStringLiteral("SELECT * FROM TAX_BALANCE WHERE ") + condition, params);
          !open.eof(); open.moveNext(), ++rows) {
+        // Never settled in part: days the rules in force leave unpriced
+        // would read paid.
+        if (const QString unpriced = freedDaysUnpriced(engine, open, day); !unpriced.isEmpty())
+            return unpriced;
         const ClsTaxSlab::FreedDaysTax owed = engine.freedBalanceDue(open, day);
         due += owed.tax + owed.fine;
     }

@@ -438,6 +438,10 @@ public:
         // The slabs price the periods, but the share of the days freed rounds
         // to nothing (a day or two of a small tax).
         bool roundsToNothing = false;
+        // The first of the days that no rule prices (the engine's report):
+        // the tax is then that of the days before it only. Invalid when
+        // every day is priced.
+        QDate unpricedFrom{};
     };
     // A head's days from `from` to `upto` before the approval of the service
     // paid under receipt on the day approved: the vehicle's register row as

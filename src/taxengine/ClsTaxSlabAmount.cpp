@@ -162,6 +162,9 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
         const tax::SubPeriod period = tax::nextSubPeriod(start, request.taxMode, request.toDate, calendarQtr);
 
         tax::SlabAmounts amounts;
+        // The last day the sub-period's tax covers: its end, or the day
+        // before the first day no rule prices.
+        QDate pricedEnd = period.end;
         if (order) {
             amounts.tax = order->amount;
             if (order->amount > 0)
@@ -175,6 +178,8 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
                 result.unpricedFrom = slabs.unpricedFrom;
                 result.pricedTo = pricedTo;
             }
+            if (slabs.unpricedFrom.isValid() && slabs.unpricedFrom <= period.end)
+                pricedEnd = slabs.unpricedFrom.addDays(-1);
             // The amounts as the slab amount text carries them (to the cent).
             amounts = tax::parseSlabAmountText(tax::formatSlabAmountText(slabs));
         }
@@ -186,7 +191,7 @@ tax::TaxAmount ClsTaxSlab::computeTaxAmount(const tax::TaxAmtRequest &request)
         ExemptedPart exempted{0, 0, period.start};
         if (!exemptions.empty() && amounts.tax > 0) {
             exempted = periodic
-                           ? exemptedDaysShare(exemptions, period.start, period.end, amounts.tax)
+                           ? exemptedDaysShare(exemptions, period.start, pricedEnd, amounts.tax)
                            : exemptedWholeTax(exemptions, period.start,
                                               std::max(request.paymentDate, Main::serverDate()), amounts.tax);
             amounts.exempted = exempted.amount;

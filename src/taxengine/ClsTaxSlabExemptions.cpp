@@ -932,6 +932,11 @@ QString ClsTaxSlab::priceFreedDaysLeft(const QDate &today)
                 unpriced << line;
             continue;
         }
+        // A vehicle's days are written whole or not at all: a balance of some
+        // of them would settle the vehicle's days at the next opening, the
+        // rest asked by no counter.
+        if (!priced.unpriced.empty())
+            priced.owed.clear();
         writeFreedRuns(c.regNo, priced, today);
         if (!priced.owed.empty())
             for (QString line : priced.told) {

@@ -315,39 +315,73 @@ ClsTaxSlab::FreedDaysTax ClsTaxSlab::freedDaysTax(const QString &regNo, const QS
         owed.charged = false;
         return owed;
     }
-    // What the engine cannot price the days without is named, never priced
-    // at nothing: the sale amount the class's slabs judge the vehicle by,
-    // and a slab of the head in its mode.
-    const db::Recordset parm = tax::classParametersOn(was.vhClass, from);
-    if (!parm.eof() &&
-        parm.text(QStringLiteral("CHKSALEAMT")).trimmed().compare(QLatin1String("Y"), Qt::CaseInsensitive) ==
-            0 &&
-        request.vehicle.saleAmt <= 0) {
-        owed.untold = QStringLiteral("the vehicle's sale amount, by which the slabs of its class judge its "
-                                     "tax, is not recorded");
-        owed.road = QStringLiteral("record it at Registration > Administration > \"Change Registration "
-                                   "Data\" (Sale Amount)");
-        return owed;
-    }
-    {
-        // A periodic mode is priced by a slab of any periodic mode.
-        const tax::SlabAmtRequest slab{request.taxMode, from, from, newOldOf(regNo), request.vehicle};
-        const QStringList modes = modesOn(slab, from);
-        const auto periodic = [](const QString &mode) { return tax::isPeriodicMode(mode); };
-        if (!modes.contains(request.taxMode) &&
-            !(periodic(request.taxMode) && std::any_of(modes.begin(), modes.end(), periodic))) {
-            owed.untold = QStringLiteral("no tax slab of its class %1 prices its %2 in the mode \"%3\" on %4")
+    // Days are priced as the road tax counter's engine prices them, and what
+    // it cannot price them without is named, never priced at nothing.
+    // No rule prices the days from `day`: the slab editor (and the class's
+    // parameters, where none stand that day) records what prices them.
+    const auto unpricedFrom = [&](const QDate &day) {
+        const db::Recordset parm = tax::classParametersOn(was.vhClass, day);
+        const bool noParameters = parm.eof();
+        // The class's slabs judge the vehicle by a sale amount it lacks, and
+        // one in force that day is for sale amounts above nothing: it may
+        // price the days once the sale amount is recorded.
+        if (!noParameters && request.vehicle.saleAmt <= 0 &&
+            parm.text(QStringLiteral("CHKSALEAMT"))
+                    .trimmed()
+                    .compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0 &&
+            RegisterSql::anyRow(
+                QStringLiteral("SELECT SLAB_CODE FROM TAX_SLAB WHERE VCH_TYPE = ? AND TAX_TYPE = ? "
+                               "AND TAX_ON_VCH LIKE ? AND DATE_FROM <= ? AND (DATE_TO IS NULL OR "
+                               "DATE_TO >= ?) AND L_SALE_AMT > 0"),
+                {request.vehicle.pvtComm, purCd, QStringLiteral("%,%1,%").arg(was.vhClass), day, day})) {
+            owed.untold = QStringLiteral("no tax slab of its class %1 prices its %2 in the mode \"%3\" on %4 "
+                                         "without the vehicle's sale amount, by which those slabs judge its "
+                                         "tax, and none is recorded")
                               .arg(was.vhClass)
                               .arg(TaxPaidUpTo::periodHead(purCd), TaxHeads::modeName(request.taxMode),
-                                   rt::formatDate(from));
-            owed.road = QStringLiteral("record one at Settings > Masters > \"Tax Slab\"");
+                                   rt::formatDate(day));
+            owed.road = QStringLiteral("record it at Registration > Administration > \"Change Registration "
+                                       "Data\" (Sale Amount)");
             return owed;
         }
+        owed.untold = QStringLiteral("%1 of its class %2 prices its %3 in the mode \"%4\" on %5")
+                          .arg(noParameters ? QStringLiteral("neither a tax slab nor the class's parameters")
+                                            : QStringLiteral("no tax slab"))
+                          .arg(was.vhClass)
+                          .arg(TaxPaidUpTo::periodHead(purCd), TaxHeads::modeName(request.taxMode),
+                               rt::formatDate(day));
+        owed.road = noParameters ? QStringLiteral("record them at Settings > Masters > Parameters and "
+                                                  "Settings > Masters > \"Tax Slab\"")
+                                 : QStringLiteral("record one at Settings > Masters > \"Tax Slab\"");
+        return owed;
+    };
+    // Every slab the days run through prices the head in the vehicle's mode
+    // (a periodic mode by a slab of any periodic mode): where the mode's slab
+    // ends within them and only another mode's stands after it, the engine
+    // would charge the days up to that end alone.
+    const auto periodic = [](const QString &mode) { return tax::isPeriodicMode(mode); };
+    for (QDate day = from; day.isValid() && day <= upto;) {
+        const tax::SlabAmtRequest slab{request.taxMode, day, day, newOldOf(regNo), request.vehicle};
+        const QStringList modes = modesOn(slab, day);
+        if (!modes.contains(request.taxMode) &&
+            !(periodic(request.taxMode) && std::any_of(modes.begin(), modes.end(), periodic)))
+            return unpricedFrom(day);
+        const std::optional<tax::TaxSlabRow> found = slabOn(slab, day);
+        if (!found || !found->dateTo || *found->dateTo < day)
+            break;
+        day = found->dateTo->addDays(1);
     }
     const tax::TaxAmount answer = computeTaxAmount(request);
+    // The engine stops charging at the first day no rule prices (a slab
+    // ended within the days, or before them within their period): priced in
+    // part, the days would read paid beyond what was asked.
+    if (answer.unpricedFrom.isValid() && answer.unpricedFrom <= upto)
+        return unpricedFrom(answer.unpricedFrom);
     owed.tax = std::max<qint64>(0, answer.tax - answer.exempted - answer.rebate + answer.surcharge);
     owed.fine = owed.tax > 0 ? answer.penalty : 0;
     owed.roundsToNothing = owed.tax == 0 && answer.tax > 0;
+    owed.unpricedFrom =
+        answer.unpricedFrom.isValid() && answer.unpricedFrom <= upto ? answer.unpricedFrom : QDate();
     return owed;
 }
 

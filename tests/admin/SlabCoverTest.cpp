@@ -26,6 +26,19 @@ TaxSlabRecord cabSlab(int code = 1, const char *from = "01-Apr-2000", const char
     return s;
 }
 
+// A transport vehicle's particulars as the road tax counter takes them.
+TaxOwnerDetail particulars(const char *number, qint64 vhClass, qint64 seats)
+{
+    TaxOwnerDetail v;
+    v.strVehNo = QString::fromLatin1(number);
+    v.strRegDate = QStringLiteral("01-Apr-2010");
+    v.strOName = QStringLiteral("R RAO");
+    v.longVhClass = vhClass;
+    v.strPvtComm = QStringLiteral(" 1");
+    v.intSeatCap = seats;
+    return v;
+}
+
 class SlabCoverTest : public TaxSlabAdminTest
 {
 protected:
@@ -34,14 +47,7 @@ protected:
         TaxSlabAdminTest::SetUp();
         // One Maxi Cab stands in the register; no bus does.
         TestDatabase::grant("ADMIN", "mnuTaxCalc");
-        TaxOwnerDetail cab;
-        cab.strVehNo = QStringLiteral("KA01C7");
-        cab.strRegDate = QStringLiteral("01-Apr-2010");
-        cab.strOName = QStringLiteral("R RAO");
-        cab.longVhClass = 7;
-        cab.strPvtComm = QStringLiteral(" 1");
-        cab.intSeatCap = 8;
-        ASSERT_EQ(ClsTaxSlab().InsertOwnerDetail(cab), 1);
+        ASSERT_EQ(ClsTaxSlab().InsertOwnerDetail(particulars("KA01C7", 7, 8)), 1);
         TaxSlabRecord stored = cabSlab();
         ASSERT_EQ(ClsTaxSlab().InsertTaxSlab(stored), 1);
     }
@@ -127,4 +133,30 @@ TEST_F(SlabCoverTest, TheClassesInUseAChangeLeavesUnpricedAreNamedFromTheFirstDa
             c.besides();
         EXPECT_EQ(SlabCover::unpricedNote(QStringLiteral(" 1"), 1, c.change), c.note);
     }
+}
+
+// The vehicles the road tax counter keeps of its own (taxed here, not in
+// the register) are in use too: a bus known only there is named when its
+// class is dropped, and the cab the counter also keeps counts once.
+TEST_F(SlabCoverTest, VehiclesTheTaxCounterKeepsOfItsOwnCountAsInUse)
+{
+    ASSERT_EQ(ClsTaxSlab().InsertTaxOwnerDetail(particulars("TN45B8", 8, 10)), 1);
+    ASSERT_EQ(ClsTaxSlab().InsertTaxOwnerDetail(particulars("KA01C7", 7, 8)), 1);
+
+    const QString busName =
+        database->scalar("SELECT CL_DESC FROM VHCLASS_CD WHERE CLASS_CD = 8").toString().trimmed();
+    TaxSlabRecord cabsOnly = cabSlab();
+    cabsOnly.strTax_on_Vch = QStringLiteral(",7,");
+    EXPECT_EQ(
+        SlabCover::unpricedNote(QStringLiteral(" 1"), 1, cabsOnly),
+        QStringLiteral("No tax slab would price the road tax of the vehicles of class 8 (%1: 1 vehicle) "
+                       "from 01-Apr-2000. The road tax counter collects none of it for those days until "
+                       "a tax slab prices them, and clears none of them as paid.")
+            .arg(busName));
+    EXPECT_EQ(SlabCover::unpricedNote(QStringLiteral(" 1"), 1, std::nullopt),
+              QStringLiteral("No tax slab would price the road tax of the vehicles of class 7 (MAXI CAB: 1 "
+                             "vehicle), class 8 (%1: 1 vehicle) from 01-Apr-2000. The road tax counter "
+                             "collects none of it for those days until a tax slab prices them, and clears "
+                             "none of them as paid.")
+                  .arg(busName));
 }

@@ -1265,7 +1265,7 @@ TEST_F(RegistrationServices, ASurrenderOrReleaseFeeItsEntryCannotUseIsRefusedAsT
         "Error: The certificate of vehicle KA01TX2001 is already surrendered (on " + rt::formatDate(made) +
             "): no second surrender fee is taken. Its release fee (RELEASE OF RC) is taken here, and the "
             "release recorded at " +
-            entry + " (Release). Nothing was saved.");
+            entry + " (Release RC). Nothing was saved.");
     // Its release fee is taken, and a second one refused naming it.
     QString releaseFee;
     atTheFeeCounter(QStringLiteral("KA01TX"), QStringLiteral("2001"), [&](frmFee2 *fee) {
@@ -1282,7 +1282,7 @@ TEST_F(RegistrationServices, ASurrenderOrReleaseFeeItsEntryCannotUseIsRefusedAsT
         messages.texts(),
         QStringList{QStringLiteral("The release fee of vehicle KA01TX2001 is paid already under receipt %1, "
                                    "not yet used: the clerk records the release against that receipt at "
-                                   "%2 (Release); no second release fee is taken.")
+                                   "%2 (Release RC); no second release fee is taken.")
                         .arg(releaseFee, entry)});
     logOff();
 

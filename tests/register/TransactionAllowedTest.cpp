@@ -50,7 +50,7 @@ const QString kUnfit =
     "Approval > \"Registration/Tax/Fitness\", and the transaction then goes on";
 const QString kSurrendered =
     " Is Surrendered: once the fee of its release is taken at Fee > \"Fee - Registered Vehicles\" and its "
-    "certificate released at Registration > \"Cancellation of RC\" (Release), the transaction goes on";
+    "certificate released at Registration > \"Cancellation of RC\" (Release RC), the transaction goes on";
 const QString kCancelled =
     " RC Cancelled: its certificate is cancelled for good, and no transaction of it is taken";
 const QString kUninsured =

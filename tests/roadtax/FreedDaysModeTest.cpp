@@ -21,6 +21,7 @@
 #include "DemoOfficeFixture.h"
 #include "RegisterRecords.h"
 #include "TestDatabase.h"
+#include "admin/forms/frmTaxSlab.h"
 #include "common/Main.h"
 #include "common/OfficeSchema.h"
 #include "common/globals.h"
@@ -36,13 +37,16 @@
 #include "sqltexts.h"
 #include "taxengine/ClsTaxSlab.h"
 
+#include "platform/db/Connection.h"
 #include "platform/report/Output.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Dates.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -174,6 +178,38 @@ protected:
         return asked;
     }
 
+    // The clearance saved again on the screen given is taken, telling the
+    // 759 and its fine owed, and the counter asks the 941 on the day of the
+    // alteration.
+    static void takenAndAsked(frmTaxClearence &screen, const QString &v, const QString &receipt,
+                              ui::ScriptedMessages &messages);
+
+    // The administrator's Settings > Masters > "Tax Slab": the non-transport
+    // vehicles' slab 7 (the car's yearly tax) shown, its validity typed to
+    // end on `end` and saved (Yes to any question); what the editor said.
+    static QString slabSevenEndsOn(const QDate &end)
+    {
+        gstrUserId = QStringLiteral("ADMIN");
+        TestDatabase::grant(gstrUserId, QStringLiteral("mnuTaxSlab"));
+        ui::ScriptedMessages messages;
+        messages.answer(ui::Answer::Yes);
+        frmTaxSlab editor;
+        editor.show();
+        QApplication::setActiveWindow(&editor);
+        const int category = editor.CboVhCategory->findText(QStringLiteral(" 2"), Qt::MatchStartsWith);
+        EXPECT_GE(category, 0);
+        editor.CboVhCategory->setCurrentIndex(category);
+        for (int i = 0; i < 12 && editor.lblSlab->text() != QLatin1String("Slab:7"); ++i)
+            QTest::mouseClick(editor.NextCmd, Qt::LeftButton);
+        EXPECT_EQ(editor.lblSlab->text(), "Slab:7");
+        QTest::mouseClick(editor.txtEffUpTo, Qt::LeftButton);
+        editor.txtEffUpTo->selectAll();
+        QTest::keyClicks(editor.txtEffUpTo, rt::formatDate(end));
+        QTest::keyClick(editor.txtEffUpTo, Qt::Key_Tab);
+        QTest::mouseClick(editor.SaveCmd, Qt::LeftButton);
+        return messages.texts().join('|');
+    }
+
     QTemporaryDir printouts;
     std::optional<report::OutputCapture> capture;
 };
@@ -181,6 +217,17 @@ protected:
 const QString kFreed = QStringLiteral(
     "The alteration approved on 18-Dec-2026 (receipt %1) read the days from 01-May-2026 to 17-Dec-2026 "
     "exempted: their road tax");
+
+void FreedDaysModeTest::takenAndAsked(frmTaxClearence &screen, const QString &v, const QString &receipt,
+                                      ui::ScriptedMessages &messages)
+{
+    EXPECT_TRUE(clearedOn(screen, v, messages)
+                    .startsWith(QStringLiteral("Tax exemption is cleared\n") + kFreed.arg(receipt) +
+                                QStringLiteral(" is owed now, Rs. 759 and its fine Rs. 182.")))
+        << messages.texts().join('|').toStdString();
+    on(kAltered);
+    EXPECT_EQ(atTheCounter(v, false), std::make_pair(QStringLiteral("Balance/Diff. Tax"), 941.0));
+}
 
 // The car with its sale amount: the alteration left it on life-time tax,
 // and its history keeps the yearly mode it had; the freed days are owed at
@@ -215,27 +262,43 @@ TEST_F(FreedDaysModeTest, TheFreedDaysArePricedInTheModeTheVehicleHadBeforeTheAl
     EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {v}), 0);
 }
 
-// The same car with no sale amount: the jeep's slabs and the car's judge
-// its tax by it, so the days cannot be priced. The clearance is refused
-// naming the sale amount and the screen that records it, nothing saved and
-// what was typed kept; the sale amount recorded there, the same Save takes
-// the clearance, and the counter asks the 941.
-TEST_F(FreedDaysModeTest, FreedDaysWithoutASaleAmountAreRefusedUntilItIsRecorded)
+// The same car with no sale amount. Its yearly slab is for sale amounts
+// from nothing up: the engine prices the freed days as the road tax counter
+// prices the car's year without one, and the clearance writes the 759 and
+// its fine. Where the office's yearly slab is for sale amounts above
+// nothing, no slab prices them until the sale amount is recorded: the
+// clearance is refused naming it and the screen that records it, nothing
+// saved and what was typed kept; the sale amount recorded there, the same
+// Save takes the clearance. Either way the counter asks the 941.
+TEST_F(FreedDaysModeTest, FreedDaysWithoutASaleAmountArePricedAsTheCounterPricesThem)
 {
     const QString v = QStringLiteral("KA01HF5602");
     ASSERT_NO_FATAL_FAILURE(backlogCar(v, QStringLiteral("0")));
     ASSERT_NO_FATAL_FAILURE(exempted(v));
     const QString receipt = alteredIntoAJeep(v);
+    ui::ScriptedMessages messages;
+    frmTaxClearence screen;
+    takenAndAsked(screen, v, receipt, messages);
+}
+
+TEST_F(FreedDaysModeTest, FreedDaysNoSlabPricesWithoutASaleAmountAreRefusedUntilItIsRecorded)
+{
+    const QString v = QStringLiteral("KA01HF5606");
+    ASSERT_NO_FATAL_FAILURE(backlogCar(v, QStringLiteral("0")));
+    ASSERT_NO_FATAL_FAILURE(exempted(v));
+    const QString receipt = alteredIntoAJeep(v);
+    database->exec("UPDATE TAX_SLAB SET L_SALE_AMT = 1 WHERE VCH_TYPE = ' 2' AND SLAB_CODE = 7");
 
     ui::ScriptedMessages messages;
     frmTaxClearence screen;
     EXPECT_EQ(
         clearedOn(screen, v, messages),
-        QStringLiteral("The exemption of vehicle KA01HF5602 from 01-Apr-2026 cannot end on 30-Apr-2026: "
+        QStringLiteral("The exemption of vehicle KA01HF5606 from 01-Apr-2026 cannot end on 30-Apr-2026: "
                        "the days it frees would be owed and asked by no counter.\n") +
             kFreed.arg(receipt) +
-            QStringLiteral(" cannot be priced: the vehicle's sale amount, by which the slabs of its "
-                           "class judge its tax, is not recorded; record it at Registration > "
+            QStringLiteral(" cannot be priced: no tax slab of its class 7 prices its road tax in the mode "
+                           "\"Yearly\" on 01-May-2026 without the vehicle's sale amount, by which those "
+                           "slabs judge its tax, and none is recorded; record it at Registration > "
                            "Administration > \"Change Registration Data\" (Sale Amount).\nNothing was "
                            "saved; once those days can be priced, clear the exemption again."));
     EXPECT_TRUE(database->scalar("SELECT CLEAR_DT FROM TAX_EXEM WHERE REGN_NO = ?", {v}).isNull());
@@ -249,36 +312,91 @@ TEST_F(FreedDaysModeTest, FreedDaysWithoutASaleAmountAreRefusedUntilItIsRecorded
     ASSERT_EQ(database->scalar("SELECT SALE_AMT FROM OWNER WHERE REGN_NO = ?", {v}).toLongLong(), 300000)
         << told.toStdString();
     // The same screen, its values as typed, saves again: taken.
-    EXPECT_TRUE(clearedOn(screen, v, messages)
-                    .startsWith(QStringLiteral("Tax exemption is cleared\n") + kFreed.arg(receipt) +
-                                QStringLiteral(" is owed now, Rs. 759 and its fine Rs. 182.")))
-        << messages.texts().join('|').toStdString();
-    EXPECT_EQ(atTheCounter(v, false), std::make_pair(QStringLiteral("Balance/Diff. Tax"), 941.0));
+    takenAndAsked(screen, v, receipt, messages);
 }
 
-// No slab prices the car's yearly tax any more (the office ended its slab on
-// 31-Mar-2026): the clearance is refused naming the slab editor, which
-// records one; the slab in force again, the same Save takes the clearance.
-TEST_F(FreedDaysModeTest, FreedDaysNoSlabPricesAreRefusedNamingTheSlabEditor)
+// The car's yearly slab ends before the freed days, or within them (the
+// engine would price 01-May..30-Sep alone, 503 of the 759, and leave
+// 01-Oct..17-Dec read paid and asked by no counter): the clearance is
+// refused naming the first day no slab prices and the slab editor, nothing
+// saved; the slab's validity typed on at Settings > Masters > "Tax Slab",
+// the same Save takes the clearance and the counter asks the 941.
+TEST_F(FreedDaysModeTest, FreedDaysNoSlabPricesWholeAreRefusedNamingTheSlabEditor)
 {
-    const QString v = QStringLiteral("KA01HF5604");
+    const struct
+    {
+        const char *regNo;
+        QDate slabEnds, unpricedFrom;
+    } cases[] = {{"KA01HF5604", {2026, 3, 31}, {2026, 5, 1}}, {"KA01HF5605", {2026, 9, 30}, {2026, 10, 1}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.regNo);
+        const QString v = QLatin1String(c.regNo);
+        ASSERT_NO_FATAL_FAILURE(backlogCar(v, QStringLiteral("300000")));
+        ASSERT_NO_FATAL_FAILURE(exempted(v));
+        const QString receipt = alteredIntoAJeep(v);
+        database->exec("UPDATE TAX_SLAB SET DATE_TO = ? WHERE VCH_TYPE = ' 2' AND SLAB_CODE = 7",
+                       {c.slabEnds});
+        ui::ScriptedMessages messages;
+        frmTaxClearence screen;
+        const QString refused = clearedOn(screen, v, messages);
+        EXPECT_TRUE(refused.contains(
+            kFreed.arg(receipt) +
+            QStringLiteral(" cannot be priced: no tax slab of its class 7 prices its road tax in the mode "
+                           "\"Yearly\" on %1; record one at Settings > Masters > \"Tax Slab\".")
+                .arg(rt::formatDate(c.unpricedFrom))))
+            << refused.toStdString();
+        EXPECT_TRUE(database->scalar("SELECT CLEAR_DT FROM TAX_EXEM WHERE REGN_NO = ?", {v}).isNull());
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ?", {v}), 0);
+
+        // The road named, walked on the slab editor.
+        const QString edited = slabSevenEndsOn(QDate(2050, 3, 31));
+        ASSERT_EQ(
+            database->scalar("SELECT DATE_TO FROM TAX_SLAB WHERE VCH_TYPE = ' 2' AND SLAB_CODE = 7").toDate(),
+            QDate(2050, 3, 31))
+            << edited.toStdString();
+        takenAndAsked(screen, v, receipt, messages);
+    }
+}
+
+// An office of an earlier release whose clearance wrote no balance for the
+// car's freed days, its yearly slab ending on 30-Sep-2026 within them: the
+// program opening the office writes nothing for them and names the first day
+// no slab prices and the slab editor in the office's notes; once the slab's
+// validity is typed on there, the next opening writes the 759 and its fine,
+// and the counter asks the 941.
+TEST_F(FreedDaysModeTest, TheOfficeOpenedWritesNoFreedDaysNoSlabPricesWhole)
+{
+    const QString v = QStringLiteral("KA01HF5607");
     ASSERT_NO_FATAL_FAILURE(backlogCar(v, QStringLiteral("300000")));
     ASSERT_NO_FATAL_FAILURE(exempted(v));
     const QString receipt = alteredIntoAJeep(v);
-    database->exec("UPDATE TAX_SLAB SET DATE_TO = '2026-03-31' WHERE VCH_TYPE = ' 2' AND SLAB_CODE = 7");
-    ui::ScriptedMessages messages;
-    frmTaxClearence screen;
-    EXPECT_TRUE(
-        clearedOn(screen, v, messages)
-            .contains(kFreed.arg(receipt) +
-                      QStringLiteral(" cannot be priced: no tax slab of its class 7 prices its road tax "
-                                     "in the mode \"Yearly\" on 01-May-2026; record one at Settings > "
-                                     "Masters > \"Tax Slab\".")))
-        << messages.texts().join('|').toStdString();
-    EXPECT_TRUE(database->scalar("SELECT CLEAR_DT FROM TAX_EXEM WHERE REGN_NO = ?", {v}).isNull());
-    database->exec("UPDATE TAX_SLAB SET DATE_TO = '2050-03-31' WHERE VCH_TYPE = ' 2' AND SLAB_CODE = 7");
-    EXPECT_TRUE(clearedOn(screen, v, messages).startsWith(QStringLiteral("Tax exemption is cleared\n")))
-        << messages.texts().join('|').toStdString();
+    {
+        ui::ScriptedMessages messages;
+        frmTaxClearence screen;
+        ASSERT_TRUE(clearedOn(screen, v, messages).startsWith(QStringLiteral("Tax exemption is cleared")));
+    }
+    // The shape an earlier release left: the clearance with no balance.
+    database->exec("DELETE FROM TAX_BALANCE WHERE REGN_NO = ?", {v});
+    database->exec("UPDATE TAX_SLAB SET DATE_TO = '2026-09-30' WHERE VCH_TYPE = ' 2' AND SLAB_CODE = 7");
+    const auto opened = [] {
+        db::Transaction transaction(gCnn);
+        const QString note = ClsTaxSlab().priceFreedDaysLeft(kAltered);
+        transaction.commit();
+        return note;
+    };
+    const QString named = opened();
+    EXPECT_TRUE(named.contains(QStringLiteral("Registration No %1: ").arg(v) + kFreed.arg(receipt) +
+                               QStringLiteral(" cannot be priced: no tax slab of its class 7 prices its road "
+                                              "tax in the mode \"Yearly\" on 01-Oct-2026; record one at "
+                                              "Settings > Masters > \"Tax Slab\".")))
+        << named.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ?", {v}), 0);
+
+    slabSevenEndsOn(QDate(2050, 3, 31));
+    EXPECT_TRUE(opened().contains(QStringLiteral("Registration No %1: ").arg(v) + kFreed.arg(receipt) +
+                                  QStringLiteral(" is owed now, Rs. 759 and its fine Rs. 182.")));
+    on(kAltered);
+    EXPECT_EQ(atTheCounter(v, false), std::make_pair(QStringLiteral("Balance/Diff. Tax"), 941.0));
 }
 
 // Once the freed days are paid, the jeep on life-time tax may still be
@@ -321,6 +439,63 @@ TEST_F(FreedDaysModeTest, TheExemptionOfDaysBeforeTheLifeTimeTaxIsTakenAfterTheF
     screen.cmdSave->click();
     EXPECT_EQ(messages.lastText(), QStringLiteral("Tax exempted for vehicle No. '%1'").arg(v));
     EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_EXEM WHERE REGN_NO = ? AND EXEM_TO = '2026-12-17'", {v}), 1);
+}
+
+// The car's freed days (01-May to 17-Dec-2026, 941 at the clearance) after
+// its class's slabs are ended on 31-Aug-2026: the rules in force price them in
+// part, and a balance is never settled in part. The look-up and the Save say
+// which days and name the slab editor, nothing is booked and the balance
+// stays open; the slab in force again, the whole balance is collected.
+TEST_F(FreedDaysModeTest, FreedDaysASlabEndsWithinAreNotCollectedInPart)
+{
+    const QString v = QStringLiteral("KA01HF5609");
+    ASSERT_NO_FATAL_FAILURE(backlogCar(v, QStringLiteral("300000")));
+    ASSERT_NO_FATAL_FAILURE(exempted(v));
+    alteredIntoAJeep(v);
+    {
+        ui::ScriptedMessages messages;
+        frmTaxClearence clearance;
+        ASSERT_TRUE(clearedOn(clearance, v, messages).startsWith(QStringLiteral("Tax exemption is cleared")));
+    }
+    database->exec(
+        "UPDATE TAX_SLAB SET DATE_TO = '2026-08-31' WHERE VCH_TYPE = ' 2' AND SLAB_CODE IN (3, 4, 7)");
+    {
+        ui::ScriptedMessages said;
+        for (int i = 0; i < 4; ++i)
+            said.answer(ui::Answer::Yes);
+        gstrUserId = QStringLiteral("CASHIER");
+        frmRoadTax counter(nullptr, false);
+        counter.show();
+        counter.cboMainLabel->setCurrentIndex(0);
+        counter.txtRegNoPrefix->setText(v.left(6));
+        counter.txtRegNo->setText(v.right(4));
+        ASSERT_TRUE(counter.validateControl(counter.txtRegNo)) << said.texts().join('|').toStdString();
+        EXPECT_EQ(counter.cboTaxMode->currentText(), "Balance/Diff. Tax");
+        const auto namesTheDays = [&v](const QString &text) {
+            return text.startsWith(QStringLiteral("The balance of the road tax of Registration No %1 for "
+                                                  "01-May-2026 to 17-Dec-2026")
+                                       .arg(v)) &&
+                   text.contains(QStringLiteral("01-Sep-2026")) &&
+                   text.contains(QStringLiteral("Settings > Masters > \"Tax Slab\"")) &&
+                   text.endsWith(QStringLiteral("Nothing is collected of it now."));
+        };
+        ASSERT_EQ(said.texts().size(), 1) << said.texts().join('|').toStdString();
+        EXPECT_TRUE(namesTheDays(said.texts().first())) << said.texts().join('|').toStdString();
+        said.clear();
+        counter.btnSave_Click();
+        ASSERT_FALSE(said.texts().isEmpty());
+        EXPECT_TRUE(namesTheDays(said.texts().first())) << said.texts().join('|').toStdString();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM RD_TAX WHERE R_REG_NO = ? AND RECP_DT = ?", {v, kAltered}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {v}), 1);
+
+    database->exec(
+        "UPDATE TAX_SLAB SET DATE_TO = '2050-03-31' WHERE VCH_TYPE = ' 2' AND SLAB_CODE IN (3, 4, 7)");
+    EXPECT_EQ(atTheCounter(v, true), std::make_pair(QStringLiteral("Balance/Diff. Tax"), 941.0));
+    EXPECT_EQ(
+        count("SELECT SUM(TAX_AMT + FINE) FROM RD_TAX WHERE R_REG_NO = ? AND RECP_DT = ?", {v, kAltered}),
+        941);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {v}), 0);
 }
 
 } // namespace

@@ -248,3 +248,55 @@ TEST_F(HeadsByModeTest, AnOfficersManualOrdersAreNamedOverTheGrid)
     EXPECT_EQ(roadtax::manualOrderCaption(life.remark, life.addlRemark),
               "(Road Tax # Manually Calculated and Entered By Taxation Officer ADMIN dated 01-Jun-2024.)");
 }
+
+// A head behind the road tax whose slab leaves days of its quarters
+// unpriced is asked for its whole quarters before the first such day and no
+// more, wherever that day falls: on the first day asked (its slab starts
+// later, pricing the quarters after it), within a quarter, or on the last
+// day; the days are named and the road tax is asked whole. Quarters of
+// 01-Apr-2026 to 31-Dec-2026: road tax 300, additional tax 60, special tax
+// 120 a quarter.
+TEST_F(HeadsByModeTest, AHeadIsAskedOnlyForItsQuartersBeforeTheFirstDayNoSlabPrices)
+{
+    gstrUserId = QStringLiteral("ADMIN");
+    addSlab(97, "Y", 480, 0, 0);
+    gstrUserId = QStringLiteral("CASHIER");
+    rt::Clock::setFixed(QDateTime(QDate(2026, 12, 18), QTime(12, 0)));
+    const struct
+    {
+        int head;
+        const char *column, *day; // the slab's validity changed
+        int quarters;             // priced before the first day unpriced
+        QDate unpricedFrom;
+    } cases[] = {
+        {59, "DATE_FROM", "2026-07-01", 0, QDate(2026, 4, 1)},
+        {59, "DATE_TO", "2026-08-15", 1, QDate(2026, 8, 16)},
+        {59, "DATE_TO", "2026-12-30", 2, QDate(2026, 12, 31)},
+        {97, "DATE_FROM", "2026-05-16", 0, QDate(2026, 4, 1)},
+        {97, "DATE_TO", "2026-06-30", 1, QDate(2026, 7, 1)},
+        {97, "DATE_TO", "2026-12-30", 2, QDate(2026, 12, 31)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.head).arg(c.column, c.day).toStdString());
+        database->exec("UPDATE TAX_SLAB SET DATE_FROM = '2000-04-01', DATE_TO = '2050-03-31'");
+        database->exec(QStringLiteral("UPDATE TAX_SLAB SET %1 = ? WHERE TAX_TYPE = ?").arg(c.column),
+                       {QString::fromLatin1(c.day), c.head});
+        roadtax::AssessmentRequest r = request(QStringLiteral("Q"));
+        r.from = QDate(2026, 4, 1);
+        r.roadTax = r.addlTax = r.specialTax = true;
+        const roadtax::Assessment a = roadtax::assess(engine, r);
+        EXPECT_EQ(a.rows[0].amount, 3 * 300);
+        EXPECT_EQ(a.upto, QDate(2026, 12, 31));
+        for (const int head : {59, 97}) {
+            const roadtax::TaxRow &row = a.rows[head == 59 ? 1 : 2];
+            const int quarters = head == c.head ? c.quarters : 3;
+            EXPECT_EQ(row.amount, quarters * (head == 59 ? 60 : 120)) << head;
+            if (head == c.head && quarters > 0) {
+                EXPECT_EQ(row.upto, QDate(2026, 4, 1).addMonths(3 * quarters).addDays(-1)) << head;
+            }
+        }
+        ASSERT_EQ(a.unpriced.size(), 1);
+        EXPECT_EQ(a.unpriced.first().purCd, c.head);
+        EXPECT_EQ(a.unpriced.first().from, c.unpricedFrom);
+    }
+}

@@ -14,14 +14,20 @@
 // "Exempted", the carrier's Additional Tax Mode to "Not Applicable".
 #include "BacklogVehicles.h"
 #include "CorrectionScreen.h"
+#include "CounterWriters.h"
 #include "DecisionRace.h"
 #include "DemoOfficeFixture.h"
+#include "RegisterRecords.h"
 #include "TestDatabase.h"
 #include "common/Main.h"
 #include "common/OfficeSchema.h"
 #include "common/globals.h"
 #include "fees/forms/frmCanRcpt.h"
+#include "register/clsRegistration.h"
+#include "register/queue/ApprovalQueue.h"
 #include "register/vehicle/TaxPaidUpTo.h"
+#include "register/vehicle/TransactionAllowed.h"
+#include "register/vehicle/clsCheck.h"
 #include "roadtax/forms/frmRoadTax.h"
 #include "sqltexts.h"
 #include "taxengine/ClsTaxSlab.h"
@@ -37,6 +43,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -156,11 +163,12 @@ protected:
     static QString refusal(const Correction &c, const QString &receipt, const QString &number, bool moved)
     {
         const QDate upto = c.vhClass == 7 ? QDate(2025, 3, 31) : QDate(2024, 6, 30);
-        return QStringLiteral("Receipt No %1 paid the %2 of vehicle %3 from 01-Apr-2024 to %4, and after it "
-                              "the vehicle was corrected at Registration > Administration > \"Change "
-                              "Registration Data\" on 15-Jun-2024 (%5), relying on that payment: %6, those "
-                              "days would be owed and asked by no counter. Correct the mode back there first "
-                              "(a mode is corrected while nothing is owed); then the receipt may be %7.")
+        return QStringLiteral(
+                   "Receipt No %1 paid the %2 of vehicle %3 from 01-Apr-2024 to %4, and after it "
+                   "the vehicle was corrected at Registration > Administration > \"Change "
+                   "Registration Data\" on 15-Jun-2024 (%5), relying on that payment: %6, those "
+                   "days would be owed and asked by no counter. Correct the mode back there first; "
+                   "then the receipt may be %7.")
             .arg(receipt, QLatin1String(c.head), number, rt::formatDate(upto), QLatin1String(c.changed),
                  moved ? QStringLiteral("moved to another vehicle") : QStringLiteral("cancelled"),
                  moved ? QStringLiteral("moved") : QStringLiteral("cancelled"));
@@ -306,6 +314,100 @@ TEST_F(ModeCorrectionReliedOnTest, AtTwoWorkstationsTheCorrectionAndTheCancellat
         else
             EXPECT_TRUE(answers[int(i)][0].contains("owes road tax for days before today"))
                 << answers[int(i)][0].toStdString();
+    }
+}
+
+// An approval the officer gives only while the vehicle's road tax is clear
+// relies on the receipt that cleared it, as a correction of the modes does.
+// A NOC (the vehicle leaves the office with it, its tax read paid: no
+// counter would ask a year handed back) and a change of address, each
+// approved on 15-Jun-2024 after the car's year was collected: the receipt's
+// cancellation at its screen and its move are refused naming the approval,
+// nothing changed. The other order: the receipt cancelled after the entry,
+// the approval's gate refuses it as the tax is not clear, naming the
+// counter.
+using ApprovalReliedOnTest = ModeCorrectionReliedOnTest;
+
+TEST_F(ApprovalReliedOnTest, AReceiptAnApprovalGivenWhileTheTaxIsClearReadPaidStays)
+{
+    using Writer = std::function<QString(const QString &, const QString &, bool)>;
+    const QString day = QStringLiteral("15-Jun-2024");
+    const struct
+    {
+        const char *name;
+        int purCd;
+        QList<QPair<int, double>> fees;
+        Writer writer;
+    } approvals[] = {
+        {"NOC",
+         1,
+         {{1, 100}},
+         [&](const QString &r, const QString &v, bool decide) {
+             const QStringList noc{"RTO MYSORE", "31-Mar-2025", "TYPED9", "NCRB1",
+                                   "DSP7",       "10-Jun-2024", "",       "KA"};
+             return clsRegistration().updateNOC(r, v, noc, gstrUserId, day, decide, decide ? "Y" : QString(),
+                                                {}, !decide);
+         }},
+        {"Change of Address",
+         54,
+         {{54, 200}, {99, 50}},
+         [&](const QString &r, const QString &v, bool decide) {
+             return clsRegistration().UpdateChangeOfAddress(
+                 r, v, addressChangedTo(QStringLiteral("14 LAKE ROAD")), gstrUserId, day, decide,
+                 decide ? "Y" : QString(), {}, !decide);
+         }},
+    };
+    const auto entered = [](const Writer &writer, const QString &fee, const QString &v) {
+        TestDatabase::grant(QStringLiteral("CLERK"), QStringLiteral("mnuRegTrans"));
+        gstrUserId = QStringLiteral("CLERK");
+        return writer(fee, v, false);
+    };
+    const auto approved = [](const Writer &writer, const QString &fee, int purCd, const QString &v) {
+        gstrUserId = QStringLiteral("OFFICER");
+        ApprovalQueue::noteShownCase(fee, purCd);
+        return writer(fee, v, true);
+    };
+    int n = 0;
+    for (const auto &a : approvals) {
+        SCOPED_TRACE(a.name);
+        const QString v = QStringLiteral("KA01HF61%1").arg(++n, 2, 10, QLatin1Char('0'));
+        const QString other = QStringLiteral("KA01HF62%1").arg(n, 2, 10, QLatin1Char('0'));
+        const QString receipt = paidAtTheCounter(kCorrections[0], v);
+        ASSERT_NO_FATAL_FAILURE(enterFromTheBacklog(vehicleOf(kCorrections[0], other)));
+        const QString fee = payFees(v, a.fees, QStringLiteral("CASHIER"), day);
+        ASSERT_EQ(entered(a.writer, fee, v), "success");
+        ASSERT_EQ(approved(a.writer, fee, a.purCd, v), "VerifySuccess");
+
+        const QString refused = QStringLiteral(
+            "Receipt No %1 paid the road tax of vehicle %2 from 01-Apr-2024 to 31-Mar-2025, and "
+            "after it %3 (receipt %4) was approved by OFFICER on 15-Jun-2024, an approval given "
+            "only while the vehicle's tax is clear, relying on that payment: %5, those days would "
+            "be owed though the approval read them paid. A decided approval is not undone, so the "
+            "receipt is not %6 while it stands; the office must correct it by other means.");
+        const QString before = TestDatabase::everyRow();
+        EXPECT_EQ(cancelledOnScreen(receipt),
+                  refused.arg(receipt, v, QLatin1String(a.name), fee, QStringLiteral("cancelled"),
+                              QStringLiteral("cancelled")));
+        gstrUserId = QStringLiteral("CASHIER");
+        EXPECT_EQ(ClsTaxSlab().CorrectTaxReceipt(receipt, other, "WRONG VEHICLE", day, "CASHIER"),
+                  refused.arg(receipt, v, QLatin1String(a.name), fee,
+                              QStringLiteral("moved to another vehicle"), QStringLiteral("moved")));
+        EXPECT_TRUE(TestDatabase::everyRow() == before);
+        EXPECT_EQ(lines(receipt), 1);
+
+        // The other order, on a third car: entered, the receipt cancelled,
+        // the approval's gate refuses it as the tax is owed.
+        const QString third = QStringLiteral("KA01HF63%1").arg(n, 2, 10, QLatin1Char('0'));
+        const QString paid = paidAtTheCounter(kCorrections[0], third);
+        const QString thirdFee = payFees(third, a.fees, QStringLiteral("CASHIER"), day);
+        ASSERT_EQ(entered(a.writer, thirdFee, third), "success");
+        EXPECT_TRUE(cancelledOnScreen(paid).endsWith(" has been cancelled."));
+        const GateAnswer gate = Main::chkTransactionAllowed(third, clsCheck(), false, true, false, false,
+                                                            true, true, Main::taxWaits(a.purCd).approval);
+        EXPECT_FALSE(gate.allowed);
+        EXPECT_TRUE(
+            gate.message.contains(QStringLiteral("Tax is not clear: its road tax is paid up to 31-Mar-2024")))
+            << gate.message.toStdString();
     }
 }
 

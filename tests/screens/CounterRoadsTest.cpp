@@ -96,6 +96,9 @@ TEST_F(CounterRoadsTest, AVehicleGoneWithItsNocIsToldSoNotAsAWrongNumber)
     openTheOffice();
     const QString today = rt::formatDate(made);
     ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    // A change of address paid for before the NOC, never entered.
+    const QString address = payServiceFee(QStringLiteral("KA01MA1001"), 54, 100, made);
+    ASSERT_FALSE(address.startsWith(QLatin1String("Error"))) << address.toStdString();
     const QString receipt = payServiceFee(QStringLiteral("KA01MA1001"), 1, 100, made);
     ASSERT_FALSE(receipt.startsWith(QLatin1String("Error"))) << receipt.toStdString();
     logOff();
@@ -130,6 +133,29 @@ TEST_F(CounterRoadsTest, AVehicleGoneWithItsNocIsToldSoNotAsAWrongNumber)
         type(screen, "txtRegNo", "1001");
     });
     EXPECT_TRUE(messages.texts().contains(left)) << shown().toStdString();
+    // So do the assessment, whose backlog road would refuse the number, and
+    // the certificates' print screen.
+    messages.clear();
+    choose(QStringLiteral("mnuTaxAcess"), [&](QWidget *screen) {
+        auto *tax = qobject_cast<frmRoadTax *>(screen);
+        ASSERT_NE(tax, nullptr);
+        pick(tax->cboMainLabel, QStringLiteral("Registration No"));
+        type(screen, "txtRegNoPrefix", "KA01MA");
+        type(screen, "txtRegNo", "1001");
+    });
+    EXPECT_TRUE(messages.texts().contains(left)) << shown().toStdString();
+    EXPECT_FALSE(shown().contains(QStringLiteral("is not registered"))) << shown().toStdString();
+    messages.clear();
+    choose(QStringLiteral("mnuPrintNewRC"), [&](QWidget *screen) { type(screen, "txtRegNo", "KA01MA1001"); });
+    EXPECT_FALSE(shown().contains(QStringLiteral("Wrong Receipt/Registration No."))) << shown().toStdString();
+    EXPECT_TRUE(shown().contains(QStringLiteral("Has a NOC issued"))) << shown().toStdString();
+    logOff();
+    // And the clerk, given the fee paid before the NOC.
+    ASSERT_TRUE(logIn(QStringLiteral("CLERK")));
+    messages.clear();
+    work(QStringLiteral("mnuOwnDetails"), [&](QWidget *screen) { typeIn(screen, "cboRcptNo", address); });
+    EXPECT_TRUE(messages.texts().contains(left)) << shown().toStdString();
+    EXPECT_FALSE(shown().contains(QStringLiteral("Owner Detail entry not found."))) << shown().toStdString();
 }
 
 // "Fee - New Vehicle": a chassis with no inspection is refused naming the

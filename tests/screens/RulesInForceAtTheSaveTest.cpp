@@ -11,6 +11,8 @@
 
 #include <QLabel>
 
+#include <functional>
+
 namespace {
 
 // The light carriers' slab (" 1", 5): up to 7500 kg, flat 1200 a quarter,
@@ -53,6 +55,21 @@ protected:
             "FROM ARD_TAX WHERE R_REG_NO = ? AND RECP_DT = ?)",
             {vehicle, day, vehicle, day});
     }
+    // "Settings" > "Masters" > "Tax Slab" (the user logged in): the transport
+    // vehicles' slab of the code shown, and acted on.
+    void atTheSlab(int code, const std::function<void(frmTaxSlab *)> &act)
+    {
+        choose(QStringLiteral("mnuTaxSlab"), [&](QWidget *screen) {
+            auto *editor = qobject_cast<frmTaxSlab *>(screen);
+            ASSERT_NE(editor, nullptr);
+            ASSERT_TRUE(pick(editor->CboVhCategory, QStringLiteral(" 1: Transport Vehicles")));
+            const QString shown = QStringLiteral("Slab:%1").arg(code);
+            for (int i = 0; i < 12 && editor->lblSlab->text() != shown; ++i)
+                click(editor, "NextCmd");
+            ASSERT_EQ(editor->lblSlab->text(), shown);
+            act(editor);
+        });
+    }
     // The administrator's "Settings" > "Masters" > "Tax Slab": the transport
     // vehicles' slab 5 shown, its validity typed to end on `end`, saved with
     // the answer given to its question (none asked: no answer); what the
@@ -61,13 +78,7 @@ protected:
     {
         EXPECT_TRUE(logIn(QStringLiteral("ADMIN")));
         messages.clear();
-        choose(QStringLiteral("mnuTaxSlab"), [&](QWidget *screen) {
-            auto *editor = qobject_cast<frmTaxSlab *>(screen);
-            ASSERT_NE(editor, nullptr);
-            ASSERT_TRUE(pick(editor->CboVhCategory, QStringLiteral(" 1: Transport Vehicles")));
-            for (int i = 0; i < 10 && editor->lblSlab->text() != QStringLiteral("Slab:%1").arg(kSlab); ++i)
-                click(editor, "NextCmd");
-            ASSERT_EQ(editor->lblSlab->text(), QStringLiteral("Slab:%1").arg(kSlab));
+        atTheSlab(kSlab, [&](frmTaxSlab *editor) {
             typeDate(editor->txtEffUpTo, end);
             if (answer)
                 messages.answer(*answer);
@@ -202,13 +213,7 @@ TEST_F(RulesInForceAtTheSave, ASlabEndedBeforeACarriersArrearsLeavesNothingToCol
 
     ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
     messages.clear();
-    choose(QStringLiteral("mnuTaxSlab"), [&](QWidget *screen) {
-        auto *editor = qobject_cast<frmTaxSlab *>(screen);
-        ASSERT_NE(editor, nullptr);
-        ASSERT_TRUE(pick(editor->CboVhCategory, QStringLiteral(" 1: Transport Vehicles")));
-        for (int i = 0; i < 12 && editor->lblSlab->text() != QLatin1String("Slab:10"); ++i)
-            click(editor, "NextCmd");
-        ASSERT_EQ(editor->lblSlab->text(), "Slab:10");
+    atTheSlab(10, [&](frmTaxSlab *editor) {
         messages.answer(ui::Answer::No);
         click(editor, "DelCmd");
     });
@@ -219,6 +224,117 @@ TEST_F(RulesInForceAtTheSave, ASlabEndedBeforeACarriersArrearsLeavesNothingToCol
         << shown().toStdString();
     EXPECT_EQ(number("SELECT COUNT(*) FROM TAX_SLAB WHERE VCH_TYPE = ' 1' AND SLAB_CODE = 10"), 1);
 }
+
+namespace {
+
+// Where the first day no slab of the carriers' additional tax (" 1", 10: 50
+// a quarter) prices falls in KA01TX4202's three quarters of arrears, by the
+// validity the slab is given.
+struct AdditionalGap
+{
+    const char *name;
+    QDate slabFrom, slabTo;
+    int quartersPriced; // the whole quarters before the first day unpriced
+};
+
+void PrintTo(const AdditionalGap &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+} // namespace
+
+class AdditionalTaxGap : public RulesInForceAtTheSave, public ::testing::WithParamInterface<AdditionalGap>
+{
+protected:
+    // "Settings" > "Masters" > "Tax Slab": the additional tax slab given
+    // the validity, its questions answered Yes.
+    void validity(const QDate &slabFrom, const QDate &slabTo)
+    {
+        ASSERT_TRUE(logIn(QStringLiteral("ADMIN")));
+        atTheSlab(10, [&](frmTaxSlab *editor) {
+            typeDate(editor->txtEffFrom, slabFrom);
+            typeDate(editor->txtEffUpTo, slabTo);
+            messages.answer(ui::Answer::Yes);
+            click(editor, "SaveCmd");
+        });
+        EXPECT_EQ(messages.lastText(), "Tax Slab is Successfully Modified...!!!");
+        EXPECT_EQ(value("SELECT DATE_FROM FROM TAX_SLAB WHERE VCH_TYPE = ' 1' AND SLAB_CODE = 10").toDate(),
+                  slabFrom);
+        logOff();
+    }
+};
+
+// The additional tax is asked and cleared only for its whole quarters
+// before the first day its slab leaves unpriced, whether that day opens the
+// arrears (a slab that starts later prices the quarters after it), falls
+// within a quarter or ends them; the counter names those days, the road tax
+// is collected whole. With the slab's validity put back, the quarters left
+// are asked, behind the road tax, with their fine.
+TEST_P(AdditionalTaxGap, OnlyItsQuartersBeforeTheFirstUnpricedDayAreAskedAndCleared)
+{
+    const AdditionalGap &gap = GetParam();
+    const QDate wasFrom =
+        value("SELECT DATE_FROM FROM TAX_SLAB WHERE VCH_TYPE = ' 1' AND SLAB_CODE = 10").toDate();
+    const QDate wasTo =
+        value("SELECT DATE_TO FROM TAX_SLAB WHERE VCH_TYPE = ' 1' AND SLAB_CODE = 10").toDate();
+    ASSERT_NO_FATAL_FAILURE(validity(gap.slabFrom, gap.slabTo));
+    const QDate unpricedFrom = gap.slabFrom > from ? from : gap.slabTo.addDays(1);
+    const QDate addlTo = from.addMonths(3 * gap.quartersPriced).addDays(-1);
+
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    QString receipt;
+    atTheTaxCounter(QStringLiteral("KA01TX"), QStringLiteral("4202"), [&](frmRoadTax *tax) {
+        ASSERT_EQ(messages.texts().size(), 1) << shown().toStdString();
+        EXPECT_TRUE(
+            messages.texts().first().contains(QStringLiteral("the additional tax of Registration No "
+                                                             "KA01TX4202")) &&
+            messages.texts().first().contains(QStringLiteral(") from ") + rt::formatDate(unpricedFrom)))
+            << shown().toStdString();
+        EXPECT_TRUE(messages.texts().first().contains("(Settings > Masters > Tax Slab)"));
+        EXPECT_EQ(tax->txtAmount[0]->text().toLongLong(), 3 * 1200);
+        EXPECT_EQ(tax->txtAmount[1]->text().toLongLong(), gap.quartersPriced * 50);
+        if (gap.quartersPriced == 0) {
+            EXPECT_EQ(tax->txtFine[1]->text().toLongLong(), 0);
+        }
+        const qint64 net = tax->txtNetTotal->text().toLongLong();
+        receipt = collectInCash(tax);
+        ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+        EXPECT_EQ(booked(receipt), net);
+    });
+    EXPECT_EQ(paidUpTo("TAX_CLEAR", "KA01TX4202"), upto);
+    EXPECT_EQ(paidUpTo("ATAX_CLEAR", "KA01TX4202"), gap.quartersPriced ? addlTo : from.addDays(-1));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM ARD_TAX WHERE RECP_NO = ?", {receipt}),
+              gap.quartersPriced ? 1 : 0);
+    logOff();
+
+    ASSERT_NO_FATAL_FAILURE(validity(wasFrom, wasTo));
+    ASSERT_TRUE(logIn(QStringLiteral("CASHIER")));
+    messages.clear();
+    for (int i = 0; i < 4; ++i)
+        messages.answer(ui::Answer::Yes);
+    atTheTaxCounter(QStringLiteral("KA01TX"), QStringLiteral("4202"), [&](frmRoadTax *tax) {
+        EXPECT_EQ(tax->txtAmount[0]->text().toLongLong(), 0) << shown().toStdString();
+        EXPECT_EQ(tax->txtAmount[1]->text().toLongLong(), (3 - gap.quartersPriced) * 50)
+            << shown().toStdString();
+        EXPECT_EQ(tax->txtDateFm->text(), rt::formatDate(addlTo.addDays(1)));
+        const qint64 net = tax->txtNetTotal->text().toLongLong();
+        EXPECT_EQ(tax->txtFine[1]->text().toLongLong() > 0, !finesWaivedOnTheDayMade());
+        messages.clear();
+        receipt = collectInCash(tax);
+        ASSERT_FALSE(receipt.isEmpty()) << shown().toStdString();
+        EXPECT_EQ(booked(receipt), net);
+    });
+    EXPECT_EQ(paidUpTo("ATAX_CLEAR", "KA01TX4202"), upto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Where, AdditionalTaxGap,
+    ::testing::Values(AdditionalGap{"OpensTheArrears", QDate(2026, 7, 1), QDate(2050, 3, 31), 0},
+                      AdditionalGap{"WithinAQuarter", QDate(2000, 4, 1), QDate(2026, 8, 15), 1},
+                      AdditionalGap{"OnTheirLastDay", QDate(2000, 4, 1), QDate(2026, 12, 30), 2}),
+    [](const ::testing::TestParamInfo<AdditionalGap> &param) { return std::string(param.param.name); });
 
 namespace {
 

@@ -536,3 +536,26 @@ TEST_F(TaxAmountTest, TheFirstDayNoRulePricesAndTheWholePeriodsPricedBeforeIt)
     EXPECT_EQ(ordered.tax, 1500);
     EXPECT_FALSE(ordered.unpricedFrom.isValid());
 }
+
+// Days a request does not charge (as an exemption's) are taken off as a
+// share of the days the tax covers: of a year its slab prices to 31-Aug
+// only (5 months of 1200 = 500), April's 30 of those 153 days (99), not of
+// the year's 365 with the days after 17-Dec (184).
+TEST_F(TaxAmountTest, DaysTakenOffAPeriodPricedInPartAreAShareOfItsPricedDays)
+{
+    classParameters(kCab);
+    insertSlab(flatSlab(1, kCab, "Y", 1200, "01-Apr-2000", "31-Aug-2016"));
+    for (const char *ends : {"31-Aug-2016", "31-Mar-2050"}) {
+        SCOPED_TRACE(ends);
+        database->exec(QStringLiteral("UPDATE TAX_SLAB SET DATE_TO = ? WHERE SLAB_CODE = 1"), {d(ends)});
+        tax::TaxAmtRequest r = request("Y", "01-Apr-2016", "17-Dec-2016");
+        r.chargedFrom = d("01-May-2016");
+        r.chargedUpto = d("17-Dec-2016");
+        const tax::TaxAmount a = slab.computeTaxAmount(r);
+        const bool whole = QLatin1String(ends) == QLatin1String("31-Mar-2050");
+        EXPECT_EQ(a.tax, whole ? 1200 : 500);
+        // The whole year: April and 18-Dec to 31-Mar, 134 of its 365 days.
+        EXPECT_EQ(a.exempted, whole ? 441 : 99);
+        EXPECT_EQ(a.unpricedFrom, whole ? QDate() : d("01-Sep-2016"));
+    }
+}

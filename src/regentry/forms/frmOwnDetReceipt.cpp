@@ -444,7 +444,10 @@ void frmOwnDet::cboTransaction_Click()
         FrameQuery1->setVisible(false);
     }
     if (!loadOwnerDetails()) {
-        ui::information(QStringLiteral("Owner Detail entry not found."));
+        // A fee paid before the vehicle left with its NOC finds no owner: the
+        // clerk is told why rather than that no entry exists.
+        const QString left = purCd != 19 ? Main::leftWithNocRefusal(strRegnNo) : QString();
+        ui::information(left.isEmpty() ? QStringLiteral("Owner Detail entry not found.") : left);
         blnTransAccepted = false;
         if (cboRcptNo->isEnabled())
             cboRcptNo->setFocus();

@@ -325,7 +325,7 @@ QString clsRegistrationFees::surrenderFeeRefusal(const QString &strRegNo, int pu
             return QStringLiteral(
                        "The certificate of vehicle %1 is already surrendered (on %2): no second "
                        "surrender fee is taken. Its release fee (RELEASE OF RC) is taken here, and "
-                       "the release recorded at %3 (Release).")
+                       "the release recorded at %3 (Release RC).")
                 .arg(vehicle, rt::formatDate(surrendered.field(QStringLiteral("SURR_DT")).toDate()), entry);
         if (!waiting.isEmpty())
             return QStringLiteral("The surrender fee of vehicle %1 is paid already under receipt %2, not yet "
@@ -350,7 +350,7 @@ QString clsRegistrationFees::surrenderFeeRefusal(const QString &strRegNo, int pu
         if (!waiting.isEmpty())
             return QStringLiteral("The release fee of vehicle %1 is paid already under receipt %2, not yet "
                                   "used: the clerk records the release against that receipt at %3 "
-                                  "(Release); no second release fee is taken.")
+                                  "(Release RC); no second release fee is taken.")
                 .arg(vehicle, waiting, entry);
     }
     return {};

@@ -1,6 +1,7 @@
 #include "register/queue/ApprovalQueue.h"
 #include "common/CodeRules.h"
 
+#include "common/EntryOrder.h"
 #include "common/FeeUse.h"
 #include "common/Main.h"
 #include "common/OtherOfficeReceipt.h"
@@ -1000,12 +1001,17 @@ QString ApprovalQueue::recordDecision(const QString &strRecpNo, const QString &s
     asRead("VERIFIED_FLAG", rows.text(QStringLiteral("VERIFIED_FLAG")));
     asRead("VERIFIED_BY", rows.text(QStringLiteral("VERIFIED_BY")));
     asRead("REASON_VERIFY", stored);
-    const qint64 decided = ColumnValues()
-                               .add(QStringLiteral("VERIFIED_FLAG"), strVerifyFlag)
-                               .add(QStringLiteral("REASON_VERIFY"), ColumnValues::emptyAsNull(reason))
-                               .add(QStringLiteral("VERIFIED_BY"), strUsrName)
-                               .add(QStringLiteral("VERIFIED_ON"), decidedOn)
-                               .update(QStringLiteral("VERIFY_DTLS"), where, params);
+    const qint64 decided =
+        ColumnValues()
+            .add(QStringLiteral("VERIFIED_FLAG"), strVerifyFlag)
+            .add(QStringLiteral("REASON_VERIFY"), ColumnValues::emptyAsNull(reason))
+            .add(QStringLiteral("VERIFIED_BY"), strUsrName)
+            .add(QStringLiteral("VERIFIED_ON"), decidedOn)
+            // An approval's place in the order of entry: a receipt cancelled
+            // after it is judged by it.
+            .add(QStringLiteral("ENTRY_SEQ"),
+                 strVerifyFlag == QLatin1String("Y") ? QVariant(EntryOrder::next()) : QVariant())
+            .update(QStringLiteral("VERIFY_DTLS"), where, params);
     if (decided < 1)
         return QStringLiteral("Error: No transaction of receipt %1 waits for a decision.").arg(strRecpNo);
     return {};

@@ -4,12 +4,14 @@
 #include "common/globals.h"
 #include "register/vehicle/TaxHeads.h"
 #include "register/vehicle/TaxPaidUpTo.h"
+#include "register/vehicle/TransactionAllowed.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/RegisterSql.h"
 #include "platform/runtime/Dates.h"
 
 #include <QVariantMap>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -50,6 +52,39 @@ EntryOrder::Entered receiptEntered(const QString &rcptNo, const QDate &day)
             "TAX_CLEAR_HIST WHERE TCR_NO = ?)"),
         {rcptNo, rcptNo, rcptNo});
     return {rs.eof() ? 0 : rs.field(0).toLongLong(), day};
+}
+
+// The approval of the vehicle, gated on its tax being clear, entered after
+// the payment `paid` that read days of it paid (the line's days starting by
+// the day of the approval): the officer approved it only because they were
+// paid. The text naming it ("NOC (receipt A2) was approved by OFFICER on
+// 15-Jun-2024"); empty when none did.
+QString approvalReliedOn(const QString &vehicle, const QDate &from, const QDate &paidOn,
+                         const std::function<EntryOrder::Entered()> &paidAt)
+{
+    for (db::Recordset rs = gCnn.query(
+             QStringLiteral(
+                 "SELECT V.RCPT_NO, V.PUR_CD, V.VERIFIED_BY, V.VERIFIED_ON, V.ENTRY_SEQ, T.A_DESC FROM "
+                 "VERIFY_DTLS V LEFT JOIN TRANSACTION_MAST T ON T.PUR_CD = V.PUR_CD WHERE V.REGN_NO = "
+                 "? AND V.VERIFIED_FLAG = 'Y' AND V.VERIFIED_ON >= ? AND V.VERIFIED_ON >= ? ORDER BY "
+                 "V.VERIFIED_ON, V.ENTRY_SEQ"),
+             {vehicle, from, paidOn});
+         !rs.eof(); rs.moveNext()) {
+        const int purCd = int(rs.field(QStringLiteral("PUR_CD")).toLongLong());
+        if (!Main::taxWaits(purCd).approval)
+            continue;
+        const EntryOrder::Entered approved{rs.field(QStringLiteral("ENTRY_SEQ")).toLongLong(),
+                                           rs.field(QStringLiteral("VERIFIED_ON")).toDate()};
+        if (!EntryOrder::before(paidAt(), approved, true))
+            continue;
+        QString what = rs.text(QStringLiteral("A_DESC")).trimmed();
+        if (what.isEmpty())
+            what = QStringLiteral("purpose %1").arg(purCd);
+        return QStringLiteral("%1 (receipt %2) was approved by %3 on %4")
+            .arg(what, rs.text(QStringLiteral("RCPT_NO")).trimmed(),
+                 rs.text(QStringLiteral("VERIFIED_BY")).trimmed(), rt::formatDate(approved.day));
+    }
+    return {};
 }
 
 } // namespace
@@ -96,9 +131,32 @@ QString reliedOnRefusal(const QString &rcptNo, bool moved)
         const QDate upto = line.field(QStringLiteral("TAX_UPTO")).toDate();
         if (!from.isValid() || !upto.isValid())
             continue;
+        // The receipt's place in the order of entry, read only where something
+        // of the vehicle may have come after it.
+        std::optional<EntryOrder::Entered> paid;
+        const QDate paidOn = line.field(QStringLiteral("RECP_DT")).toDate();
+        const auto paidAt = [&] {
+            if (!paid)
+                paid = receiptEntered(receipt, paidOn);
+            return *paid;
+        };
+        // An approval the officer gives only while the road tax is clear,
+        // entered after the payment, read its days paid.
+        if (head == TaxHeads::kRoadTax)
+            if (const QString approval = approvalReliedOn(vehicle, from, paidOn, paidAt); !approval.isEmpty())
+                return QStringLiteral(
+                           "Receipt No %1 paid the road tax of vehicle %2 from %3 to %4, and after it %5, "
+                           "an approval given only while the vehicle's tax is clear, relying on that "
+                           "payment: "
+                           "%6, those days would be owed though the approval read them paid. A decided "
+                           "approval is not undone, so the receipt is not %7 while it stands; the office "
+                           "must "
+                           "correct it by other means.")
+                    .arg(receipt, vehicle, rt::formatDate(from), rt::formatDate(upto), approval,
+                         moved ? QStringLiteral("moved to another vehicle") : QStringLiteral("cancelled"),
+                         moved ? QStringLiteral("moved") : QStringLiteral("cancelled"));
         // The corrections of the vehicle's modes entered after the payment
         // (one of an earlier release on the payment's day taken to come after it).
-        std::optional<EntryOrder::Entered> paid;
         std::vector<Change> after;
         for (db::Recordset rs = gCnn.query(
                  QStringLiteral(
@@ -113,9 +171,7 @@ QString reliedOnRefusal(const QString &rcptNo, bool moved)
                                  trimmedUpper(rs.value(QStringLiteral("OLD_ATAX_OPT")))},
                                 {trimmedUpper(rs.value(QStringLiteral("TAX_OPT"))),
                                  trimmedUpper(rs.value(QStringLiteral("ATAX_OPT")))}};
-            if (!paid)
-                paid = receiptEntered(receipt, line.field(QStringLiteral("RECP_DT")).toDate());
-            if (EntryOrder::before(*paid, change.entered, true))
+            if (EntryOrder::before(paidAt(), change.entered, true))
                 after.push_back(change);
         }
         if (after.empty())
@@ -145,8 +201,7 @@ QString reliedOnRefusal(const QString &rcptNo, bool moved)
                    "Receipt No %1 paid the %2 of vehicle %3 from %4 to %5, and after it the vehicle was "
                    "corrected at Registration > Administration > \"Change Registration Data\" on %6 (%7), "
                    "relying on that payment: %8, those days would be owed and asked by no counter. Correct "
-                   "the mode back there first (a mode is corrected while nothing is owed); then the receipt "
-                   "may be %9.")
+                   "the mode back there first; then the receipt may be %9.")
             .arg(receipt, TaxPaidUpTo::periodHead(head), vehicle, rt::formatDate(from), rt::formatDate(upto),
                  rt::formatDate(last.entered.day), changed.join(QStringLiteral(" and ")),
                  moved ? QStringLiteral("moved to another vehicle") : QStringLiteral("cancelled"),

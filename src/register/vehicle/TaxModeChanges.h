@@ -28,11 +28,14 @@ Modes modesOf(const QString &regnNo);
 void record(const QString &regnNo, const Modes &before, const QVariant &day);
 
 // Why the tax receipt rcptNo may not be cancelled (moved: to another
-// vehicle): a correction of its vehicle's modes entered after it stopped the
-// counter asking a head of tax it paid, for days it paid. Names the receipt,
-// the head and its days, the correction with its day, and the road that
-// lifts it (the mode corrected back at "Change Registration Data"); empty
-// when none relied on it. Throws db::DbError.
+// vehicle): something entered after it relied on its payment. An approval
+// given only while the vehicle's tax is clear (Main::taxWaits: a NOC, a
+// transfer, a duplicate certificate ...), decided on or after the first day
+// of road tax it paid: named with its receipt, decider and day; no screen
+// undoes it. Or a correction of its vehicle's modes that stopped the
+// counter asking a head of tax it paid, for days it paid: named with its
+// day and the road that lifts it (the mode corrected back at "Change
+// Registration Data"). Empty when none relied on it. Throws db::DbError.
 QString reliedOnRefusal(const QString &rcptNo, bool moved = false);
 
 } // namespace TaxModeChanges

@@ -113,7 +113,7 @@ QString gateReason(Gate gate, const clsCheck &objCheck, const QString &strRegnNo
             return {};
         return QStringLiteral(" Is Surrendered: once the fee of its release is taken at Fee > \"Fee - "
                               "Registered Vehicles\" and its certificate released at Registration > "
-                              "\"Cancellation of RC\" (Release), the transaction goes on");
+                              "\"Cancellation of RC\" (Release RC), the transaction goes on");
     case Gate::Cancel:
         if (!objCheck.chkRCCancelled(strRegnNo))
             return {};

@@ -170,6 +170,11 @@ bool frmRoadTax::txtRegNo_Validate()
         owner = mclsTaxSlab.getTaxOwnerDetail(mstrRegnNo);
         mblnFromTaxOwner = !owner.eof();
     }
+    // A vehicle that left with its NOC is told so, at the assessment as at
+    // the counter: the backlog road the text below names refuses it.
+    if (owner.eof())
+        if (const QString left = Main::leftWithNocRefusal(mstrRegnNo); !left.isEmpty())
+            return refuse(left);
     if (owner.eof()) {
         FrameMain->setEnabled(false);
         ui::information(QStringLiteral("Vehicle no '") + mstrRegnNo + QStringLiteral("' is not registered.") +
@@ -379,6 +384,10 @@ bool frmRoadTax::loadBalance()
     txtDateTo->setText(rt::formatDate(m_assessment.upto));
     showAssessment();
     framePermitDetails->setEnabled(false);
+    // Freed days the slabs in force price in part are not collected: the
+    // collection's writer refuses them, and the cashier is told now.
+    if (!m_assessment.balanceUnpriced.isEmpty())
+        ui::information(m_assessment.balanceUnpriced);
     return true;
 }
 

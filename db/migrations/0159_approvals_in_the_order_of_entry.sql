@@ -1,0 +1,11 @@
+-- An approval the officer may give only while the vehicle's tax is clear
+-- (a NOC, a transfer, a duplicate certificate ...) relies on the receipts
+-- that paid its days: cancelled (or moved to another vehicle) after it, a
+-- NOC's year was handed back while the vehicle left with its NOC saying
+-- paid, asked by no counter. Each approval now carries its place in the
+-- office's order of entry, and a cancellation of a receipt such an
+-- approval, entered after it, relied on is refused naming it. Approvals of
+-- an earlier release carry none: they came before every numbered entry,
+-- told by their days.
+-- Held where: VERIFY_DTLS.ENTRY_SEQ
+ALTER TABLE VERIFY_DTLS ADD COLUMN ENTRY_SEQ INTEGER;
