@@ -392,6 +392,21 @@ QString parametersRefusal(const QStringList &meeting)
                           "Masters > Tax Slab. Nothing was saved.");
 }
 
+QString runOnRefusal(const QStringList &meeting, const QDate &periodFrom, const QDate &from, const QDate &to,
+                     const QDate &newFrom)
+{
+    if (meeting.isEmpty())
+        return {};
+    return meetsText(QStringLiteral("A new period from %1 runs the period from %2 on from %3 to %4, and "
+                                    "under its parameters %5")
+                         .arg(rt::formatDate(newFrom), rt::formatDate(periodFrom), rt::formatDate(from),
+                              rt::formatDate(to), meeting.join(QStringLiteral("; ")))) +
+           QStringLiteral(" Start the new period on %1, tick the criteria that keep them apart in the period "
+                          "from %2, or narrow the slabs under Settings > Masters > Tax Slab. Nothing was "
+                          "saved.")
+               .arg(rt::formatDate(from), rt::formatDate(periodFrom));
+}
+
 bool coversOn(const db::Recordset &outer, const db::Recordset &inner, qint64 vchClass, const QDate &day)
 {
     const Values wider(outer), narrower(inner);

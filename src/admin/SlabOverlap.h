@@ -50,6 +50,11 @@ QStringList meetingFor(qint64 vchClass, const QDate &from, const QDate &to);
 // The refusal of parameters under which the pairs given meet, in the slab
 // editor's words ("" for none).
 QString parametersRefusal(const QStringList &meeting);
+// The refusal of a new period starting on `newFrom` that runs the class's
+// period starting on `periodFrom` on over the days from..to, under whose
+// parameters the pairs given meet there ("" for none).
+QString runOnRefusal(const QStringList &meeting, const QDate &periodFrom, const QDate &from, const QDate &to,
+                     const QDate &newFrom);
 
 // Whether the stored slab `outer` could be chosen, on the day, for every
 // vehicle of the class that the stored slab `inner` could be chosen for, by

@@ -217,27 +217,41 @@ QString deleteAddSlab(ClsTaxSlab &taxSlab, const QString &strVchType, int intSla
 
 namespace {
 
-// A write of the class's parameters on the days from..to, refused where
-// stored slabs of the class meet under them that did not on those days
-// before; one transaction with the write.
-QString parametersChecked(int vchClass, const std::function<std::pair<QDate, QDate>()> &days,
+// Days of a class whose parameters a write changes, and the refusal of the
+// pairs of slabs that meet on them after the write and did not before.
+struct ChangedDays
+{
+    QDate from;
+    QDate to;
+    std::function<QString(const QStringList &)> refusal = SlabOverlap::parametersRefusal;
+};
+
+// A write of the class's parameters, refused where stored slabs of the class
+// meet on the days it changes that did not meet on those days before (each
+// span judged on its own, by the parameters that rule it after the write);
+// one transaction with the write. The days are read inside it.
+QString parametersChecked(int vchClass, const std::function<QList<ChangedDays>()> &days,
                           const std::function<QString()> &write)
 {
     try {
         db::Transaction transaction(gCnn);
         if (!mayUse(kParameterMenu))
             return refusalText();
-        const auto [from, to] = days();
-        const QStringList before = SlabOverlap::meetingFor(vchClass, from, to);
+        const QList<ChangedDays> spans = days();
+        QList<QStringList> before;
+        for (const ChangedDays &span : spans)
+            before << SlabOverlap::meetingFor(vchClass, span.from, span.to);
         const QString status = write();
         if (status != QLatin1String("success"))
             return status;
-        QStringList met;
-        for (const QString &pair : SlabOverlap::meetingFor(vchClass, from, to))
-            if (!before.contains(pair))
-                met << pair;
-        if (!met.isEmpty())
-            return SlabOverlap::parametersRefusal(met);
+        for (qsizetype i = 0; i < spans.size(); ++i) {
+            QStringList met;
+            for (const QString &pair : SlabOverlap::meetingFor(vchClass, spans[i].from, spans[i].to))
+                if (!before[i].contains(pair))
+                    met << pair;
+            if (!met.isEmpty())
+                return spans[i].refusal(met);
+        }
         transaction.commit();
         return status;
     } catch (const db::DbError &e) {
@@ -251,10 +265,29 @@ QString insertParameters(ClsTaxSlab &taxSlab, const QString &strEffFmDt, const Q
                          const VchTaxParameters &parameters, int intVchClass, const QString &strNewEffDt,
                          const QString &strLastEffDt)
 {
-    // Dates that are none are the writer's to refuse.
+    // The new period's days, and the days by which it runs the class's
+    // latest period on (the writer ends that one the day before the new
+    // start, over any days between them that no parameters ruled). Dates
+    // that are none are the writer's to refuse.
     const auto days = [&] {
-        return std::pair{rt::parseDate(strEffFmDt).value_or(QDate()),
-                         rt::parseDate(strEffToDt).value_or(QDate())};
+        const QDate from = rt::parseDate(strEffFmDt).value_or(QDate());
+        QList<ChangedDays> spans{{from, rt::parseDate(strEffToDt).value_or(QDate())}};
+        const db::Recordset latest =
+            gCnn.query(QStringLiteral("SELECT EFF_FM, EFF_UPTO FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? "
+                                      "ORDER BY EFF_FM DESC LIMIT 1"),
+                       {intVchClass});
+        if (from.isValid() && !latest.eof() && !latest.field(1).isNull()) {
+            const QDate latestFrom = latest.field(0).toDate();
+            const QDate stretchFrom = latest.field(1).toDate().addDays(1);
+            const QDate stretchTo = from.addDays(-1);
+            if (latestFrom.isValid() && stretchFrom.isValid() && latestFrom < from &&
+                stretchFrom <= stretchTo)
+                spans << ChangedDays{stretchFrom, stretchTo, [=](const QStringList &met) {
+                                         return SlabOverlap::runOnRefusal(met, latestFrom, stretchFrom,
+                                                                          stretchTo, from);
+                                     }};
+        }
+        return spans;
     };
     return parametersChecked(intVchClass, days, [&] {
         return taxSlab.InsertParameters(strEffFmDt, strEffToDt, parameters, intVchClass, strNewEffDt,
@@ -269,9 +302,9 @@ QString updateParameters(ClsTaxSlab &taxSlab, const QString &strEffFmDt, int int
     const auto days = [&] {
         const db::Recordset stored = taxSlab.GetVchTaxParameter(intVchClass, strEffFmDt, QStringLiteral("E"));
         if (!stored.isOpen() || stored.eof())
-            return std::pair{QDate(), QDate()};
-        return std::pair{stored.field(QStringLiteral("EFF_FM")).toDate(),
-                         stored.field(QStringLiteral("EFF_UPTO")).toDate()};
+            return QList<ChangedDays>{};
+        return QList<ChangedDays>{{stored.field(QStringLiteral("EFF_FM")).toDate(),
+                                   stored.field(QStringLiteral("EFF_UPTO")).toDate()}};
     };
     return parametersChecked(intVchClass, days,
                              [&] { return taxSlab.UpdateParameters(strEffFmDt, intVchClass, parameters); });

@@ -3,6 +3,7 @@
 // certificates.
 #include "common/FeeUse.h"
 #include "common/Main.h"
+#include "common/ValidationTag.h"
 #include "common/WriterGuard.h"
 #include "common/globals.h"
 #include "permits/PermitDates.h"
@@ -281,6 +282,18 @@ QString clsPermit::updtRouteDetails(const RouteUpdate &r) const
                 QStringLiteral("A route code is typed as a permit stores it: \"%1\" is route %2 "
                                "there; type %2. Nothing was saved.")
                     .arg(r.strRCode, stored));
+        // The route's place and its via points are the names its masters go
+        // by (ROUTE_MASTER, VIA_MASTER), held to a master's name rule as
+        // "Manage Master Tables" holds them.
+        const auto requireName = [](const QString &what, const QString &name) {
+            if (const QString refusal = masterNameRefusal(what, name); !refusal.isEmpty())
+                throw db::DbError(refusal);
+        };
+        if (r.blnRouteNew)
+            requireName(QStringLiteral("The starting place of route %1").arg(r.strRCode), r.strFrom);
+        if (!r.blnRouteDel)
+            for (const RouteVia &via : r.vias)
+                requireName(QStringLiteral("A via point of route %1").arg(r.strRCode), via.strVia);
         if (r.blnRouteNew)
             ColumnValues()
                 .add(QStringLiteral("CODE"), r.strRCode)

@@ -9,6 +9,7 @@
 #include "common/ConnectionSettings.h"
 #include "fitness/FitOfficers.h"
 #include "fitness/forms/frmFitOfficer.h"
+#include "permits/clsPermit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -918,8 +919,9 @@ TEST_F(MakerModelScreenTest, AfterAModelIsAddedTheNextOfTheMakerIsTypedAtOnce)
 }
 
 // A master's name is held to one rule by every screen and writer that stores
-// one (a maker, a model, a dealer, a fitness officer, a row of a master
-// table, by its writer or in the master grid): none of the signs " # & ' + ` : ; < = > ? @, which a
+// one (a maker, a model, a dealer, a fitness officer, a route's place and
+// its via points, a row of a master table, by its writer or in the master
+// grid): none of the signs " # & ' + ` : ; < = > ? @, which a
 // name box refuses as it is typed and a writer refuses whole; the hyphen and
 // the other signs names carry are taken.
 TEST_F(MasterGridTest, AMastersNameIsHeldToOneRuleByEveryScreenAndWriter)
@@ -965,6 +967,29 @@ TEST_F(MasterGridTest, AMastersNameIsHeldToOneRuleByEveryScreenAndWriter)
              ++code;
              return FitOfficers::save({}, {{code, name, QStringLiteral("Y")}});
          }},
+        {"route's starting place",
+         [&](const QString &name) {
+             clsPermit::RouteUpdate route;
+             route.strRCode = QString::number(++code);
+             route.strClass = QStringLiteral("O");
+             route.strFrom = name;
+             route.strTo = QStringLiteral("MANDYA");
+             route.intLength = 45;
+             route.blnRouteNew = true;
+             return clsPermit().updtRouteDetails(route);
+         }},
+        {"route's via point",
+         [&](const QString &name) {
+             clsPermit::RouteUpdate route;
+             route.strRCode = QString::number(++code);
+             route.strClass = QStringLiteral("O");
+             route.strFrom = QStringLiteral("MYSURU");
+             route.strTo = QStringLiteral("MANDYA");
+             route.intLength = 45;
+             route.blnRouteNew = true;
+             route.vias << clsPermit::RouteVia{name, 15, 0};
+             return clsPermit().updtRouteDetails(route);
+         }},
         {"master grid",
          [&](const QString &name) {
              auto *model = qobject_cast<QSqlTableModel *>(grid.dtgMastTab->model());
@@ -1001,12 +1026,13 @@ TEST_F(MasterGridTest, AMastersNameIsHeldToOneRuleByEveryScreenAndWriter)
                                         .arg(QLatin1String(n.sign))))
                     << writer << ": " << n.name << ": " << status.toStdString();
             const int stored =
-                value(
-                    QStringLiteral("SELECT (SELECT COUNT(*) FROM MAKER WHERE M_NAME = ?) + (SELECT COUNT(*) "
-                                   "FROM MODELS WHERE MODEL_NAME = ?) + (SELECT COUNT(*) FROM DEALER WHERE "
-                                   "DEALER = ?) + (SELECT COUNT(*) FROM OWCODE WHERE ODESC = ?) + (SELECT "
-                                   "COUNT(*) FROM FIT_OFFICER WHERE ODESC = ?)"),
-                    {name, name, name, name, name})
+                value(QStringLiteral(
+                          "SELECT (SELECT COUNT(*) FROM MAKER WHERE M_NAME = ?) + (SELECT COUNT(*) "
+                          "FROM MODELS WHERE MODEL_NAME = ?) + (SELECT COUNT(*) FROM DEALER WHERE "
+                          "DEALER = ?) + (SELECT COUNT(*) FROM OWCODE WHERE ODESC = ?) + (SELECT "
+                          "COUNT(*) FROM FIT_OFFICER WHERE ODESC = ?) + (SELECT COUNT(*) FROM "
+                          "ROUTE_MASTER WHERE FLOC = ?) + (SELECT COUNT(*) FROM VIA_MASTER WHERE VIA = ?)"),
+                      {name, name, name, name, name, name, name})
                     .toInt();
             EXPECT_EQ(stored, *n.sign == 0 ? 1 : 0) << writer << ": " << n.name;
         }

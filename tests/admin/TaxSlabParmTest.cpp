@@ -3,6 +3,7 @@
 #include "DemoOfficeFixture.h"
 #include "ScreenTest.h"
 #include "TaxSlabFixture.h"
+#include "admin/TaxSlabAdmin.h"
 #include "admin/forms/frmTaxSlabParm.h"
 #include "common/CodedItems.h"
 #include "taxengine/ClsTaxSlab.h"
@@ -462,4 +463,259 @@ TEST_F(ParameterOverlapTest, APeriodUnderWhichSlabsMeetIsRefusedAndOneUnderWhich
     screen.cmdSave->click();
     EXPECT_EQ(messages.lastText(), refusal);
     EXPECT_EQ(periods(), "2000-04-01..2026-12-31 Y, 2027-01-01..2077-01-01 Y");
+}
+
+namespace {
+
+// The screen on the demo office's goods classes, walked as the administrator
+// does: a class chosen, "Add New", keys typed into "New Effective Dt".
+class ParameterScreenTest : public ParameterOverlapTest
+{
+protected:
+    static void chooseClass(frmTaxSlabParm &screen, int code)
+    {
+        for (int i = 0; i < screen.CboVhCategory->count(); ++i)
+            if (Main::lastCode(screen.CboVhCategory->itemText(i)) == code)
+                screen.CboVhCategory->setCurrentIndex(i);
+    }
+    static void choosePeriod(frmTaxSlabParm &screen, const QString &period)
+    {
+        screen.CboEff_fm->setCurrentIndex(screen.CboEff_fm->findText(period));
+    }
+    static void choose(QComboBox *list, const QString &category)
+    {
+        for (int i = 0; i < list->count(); ++i)
+            if (list->itemText(i).section(':', -1).trimmed() == category)
+                list->setCurrentIndex(i);
+    }
+    static void tick(frmTaxSlabParm &screen, const QStringList &columns)
+    {
+        for (int i = 0; i < screen.ListParm->count(); ++i)
+            if (columns.contains(screen.ListParm->item(i)->text().section(':', -1)))
+                screen.ListParm->item(i)->setCheckState(Qt::Checked);
+    }
+    // Clicks into the date box and types, as a user does.
+    static void typeDate(frmTaxSlabParm &screen, const QString &keys)
+    {
+        screen.cboSeries->setFocus();
+        QApplication::processEvents();
+        screen.txtNewEffDt->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(screen.txtNewEffDt, keys);
+    }
+    QString periods(int vchClass)
+    {
+        return database
+            ->scalar(QStringLiteral("SELECT GROUP_CONCAT(EFF_FM || '..' || EFF_UPTO, ', ') FROM (SELECT * "
+                                    "FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = ? ORDER BY EFF_FM)"),
+                     {vchClass})
+            .toString();
+    }
+};
+
+// The ways the administrator leaves a new period of one class unsaved for
+// another class.
+enum class Road {
+    OnlyTheDateTyped,    // nothing else changed: the date alone is typed work
+    SaveRefused,         // a save refused (its slabs would meet), then lost on Yes
+    OlderPeriodLookedAt, // an older period of the class looked at, then another class
+};
+
+class DateOfANewPeriod : public ParameterScreenTest, public ::testing::WithParamInterface<Road>
+{
+};
+
+} // namespace
+
+// A date typed for one class's new period never reaches another class's: the
+// question before typed values are lost covers it, and the next new period,
+// of any class, starts with an empty box that takes the date typed (a full
+// one tells the key it refuses), which its save stores. Before, "New Effective Dt" kept 01-Jan-2027 typed for
+// class 103 into class 101's new period, refusing the keys typed there, and
+// the save stored class 101's period from that date.
+TEST_P(DateOfANewPeriod, IsLostOnlyOnYesAndNeverReachesAnotherClass)
+{
+    frmTaxSlabParm screen;
+    ASSERT_TRUE(showActive(&screen));
+    chooseClass(screen, 103);
+    screen.cmdAdd->click();
+    typeDate(screen, "01-Jan-2027");
+    ASSERT_TRUE(screen.validateControl(screen.txtNewEffDt)) << messages.lastText().toStdString();
+    const QString lose = "The values typed for GOODS CARRIER (HEAVY) (a new period) are not saved. ";
+    switch (GetParam()) {
+    case Road::OnlyTheDateTyped:
+        // No: the class and the date stay.
+        messages.clear();
+        messages.answer(ui::Answer::No);
+        chooseClass(screen, 101);
+        EXPECT_EQ(
+            messages.texts(),
+            QStringList{"The values typed for GOODS CARRIER (HEAVY) are not saved. Look up GOODS CARRIER "
+                        "(LIGHT) instead and lose them?"});
+        EXPECT_EQ(Main::lastCode(screen.CboVhCategory->currentText()), 103);
+        EXPECT_EQ(screen.CboEff_fm->currentText(), "New");
+        EXPECT_EQ(screen.txtNewEffDt->text(), "01-Jan-2027");
+        break;
+    case Road::SaveRefused:
+        choose(screen.cboSeries, "D");
+        tick(screen, {"ChkCalendarQtr"});
+        screen.cmdSave->click();
+        ASSERT_TRUE(messages.lastText().startsWith("Can't Save...!!! Under these parameters"));
+        break;
+    case Road::OlderPeriodLookedAt:
+        messages.clear();
+        messages.answer(ui::Answer::Yes);
+        choosePeriod(screen, "01-Apr-2000");
+        EXPECT_EQ(
+            messages.texts(),
+            QStringList{lose + "Look up GOODS CARRIER (HEAVY) from 01-Apr-2000 instead and lose them?"});
+        EXPECT_EQ(screen.CboEff_fm->currentText(), "01-Apr-2000");
+        break;
+    }
+    messages.clear();
+    messages.answer(ui::Answer::Yes);
+    chooseClass(screen, 101);
+    if (GetParam() == Road::OlderPeriodLookedAt)
+        EXPECT_EQ(messages.texts(), QStringList{}); // nothing typed is left to lose
+    else
+        EXPECT_EQ(
+            messages.texts(),
+            QStringList{"The values typed for GOODS CARRIER (HEAVY) are not saved. Look up GOODS CARRIER "
+                        "(LIGHT) instead and lose them?"});
+    ASSERT_EQ(Main::lastCode(screen.CboVhCategory->currentText()), 101);
+
+    screen.cmdAdd->click();
+    EXPECT_EQ(screen.txtNewEffDt->text(), "");
+    typeDate(screen, "01-Feb-2027");
+    EXPECT_EQ(screen.txtNewEffDt->text(), "01-Feb-2027");
+    // The full box refuses a key aloud, as every date box does.
+    messages.clear();
+    typeDate(screen, "0");
+    EXPECT_EQ(messages.texts(),
+              QStringList{"New Effective Date takes at most 11 characters: the digit \"0\" was not taken."});
+    EXPECT_EQ(screen.txtNewEffDt->text(), "01-Feb-2027");
+    ASSERT_TRUE(screen.validateControl(screen.txtNewEffDt)) << messages.lastText().toStdString();
+    choose(screen.cboSeries, "D");
+    tick(screen, {"ChkCalendarQtr", "ChkLadenWt"});
+    screen.cmdSave->click();
+    EXPECT_EQ(messages.lastText(), "New slab's parameters is successfully inserted.");
+    EXPECT_EQ(periods(101), "2000-04-01..2027-01-31, 2027-02-01..2077-02-01");
+    EXPECT_EQ(periods(103), "2000-04-01..2050-03-31");
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, DateOfANewPeriod,
+                         ::testing::Values(Road::OnlyTheDateTyped, Road::SaveRefused,
+                                           Road::OlderPeriodLookedAt));
+
+// "Add New" while an older period is shown keeps what the class's latest
+// period holds (its years, its class type and the TEMPORARY series the
+// approval numbers from), not the shown period's; the PARMANENT series
+// and the criteria are chosen afresh.
+TEST_F(ParameterScreenTest, ANewPeriodKeepsTheLatestPeriodsValuesWhateverPeriodIsShown)
+{
+    frmTaxSlabParm screen;
+    chooseClass(screen, 103);
+    screen.cmdAdd->click();
+    screen.txtNewEffDt->setText("01-Jan-2027");
+    ASSERT_TRUE(screen.validateControl(screen.txtNewEffDt));
+    screen.txtOneTime->setText("5");
+    screen.cboClass->setCurrentIndex(1); // 2 : Non-Transport Vehicle
+    choose(screen.cboSeries, "D");
+    choose(screen.cboTempSeries, "A");
+    tick(screen, {"ChkCalendarQtr", "ChkLadenWt"});
+    screen.cmdSave->click();
+    ASSERT_EQ(messages.lastText(), "New slab's parameters is successfully inserted.");
+
+    choosePeriod(screen, "01-Apr-2000");
+    ASSERT_EQ(screen.cboTempSeries->currentText().section(':', -1).trimmed(), "D");
+    ASSERT_EQ(screen.txtOneTime->text(), "0");
+    screen.cmdAdd->click();
+    EXPECT_EQ(screen.cboTempSeries->currentText().section(':', -1).trimmed(), "A");
+    EXPECT_EQ(screen.txtOneTime->text(), "5");
+    EXPECT_EQ(screen.cboClass->currentText(), "2 : Non-Transport Vehicle");
+    EXPECT_EQ(screen.cboSeries->currentIndex(), -1);
+    for (int i = 0; i < screen.ListParm->count(); ++i)
+        EXPECT_EQ(screen.ListParm->item(i)->checkState(), Qt::Unchecked) << i;
+
+    screen.txtNewEffDt->setText("01-Jan-2028");
+    ASSERT_TRUE(screen.validateControl(screen.txtNewEffDt));
+    choose(screen.cboSeries, "D");
+    tick(screen, {"ChkCalendarQtr", "ChkLadenWt"});
+    screen.cmdSave->click();
+    ASSERT_EQ(messages.lastText(), "New slab's parameters is successfully inserted.");
+    EXPECT_EQ(
+        database
+            ->scalar("SELECT GROUP_CONCAT(EFF_FM || ' ' || TEMP_VCH_SERIES || ONETIMETAXYR || CLASS_TYPE, "
+                     "', ') FROM (SELECT * FROM TAX_SLAB_VCH_PARM WHERE VCH_CLASS = 103 ORDER BY EFF_FM)")
+            .toString(),
+        "2000-04-01 D01, 2027-01-01 A52, 2028-01-01 A52");
+}
+
+// A new period that starts after days no parameters ruled runs the class's
+// latest period on over them: the save judges those days by that period's
+// criteria too. Two slabs of class 103 for 01-Apr to 31-Dec-2050, apart only
+// by fuel, which the period from 01-Apr-2000 (ending 31-Mar-2050) does not
+// judge: a new period from 01-Jan-2051 judging fuel would leave them meeting
+// there (the engine charged the carrier KA01  2001 the 9,999 of the slab of
+// the other fuel); it is refused, naming the days, the slabs and the roads.
+// Started on 01-Apr-2050 it rules those days itself and is saved: the
+// carrier is charged its own fuel's slab.
+TEST_F(ParameterScreenTest, DaysANewPeriodRunsTheLatestOnOverAreJudgedByItsCriteria)
+{
+    const QString fuel =
+        database->scalar("SELECT TRIM(FUEL) FROM OWNER WHERE REGN_NO = 'KA01  2001'").toString();
+    ASSERT_FALSE(fuel.isEmpty());
+    const QString otherFuel = fuel == "1" ? "2" : "1";
+    QList<int> codes;
+    for (const auto &[ownFuel, rate, item] :
+         {std::tuple{fuel, 2600, "12(a)"}, std::tuple{otherFuel, 9999, "12(b)"}}) {
+        TaxSlabRecord slab;
+        slab.strVchType = QStringLiteral(" 1");
+        slab.strTax_Mode = QStringLiteral("Q");
+        slab.strPvtComm = QStringLiteral("CM");
+        slab.strOwnership = slab.strOwnerCatg = slab.strRouteClass = slab.strPermit_Type =
+            slab.strService_Type = slab.strDomain = QStringLiteral("ANY");
+        slab.strFuel = QStringLiteral(",%1,").arg(ownFuel);
+        slab.longL_Ldn_wt = 12001;
+        slab.dblFLAT_RATE = rate;
+        slab.strTax_on_Vch = QStringLiteral(",103,");
+        slab.strItem_No = QLatin1String(item);
+        slab.strDateFrom = QStringLiteral("01-Apr-2050");
+        slab.strDateTo = QStringLiteral("31-Dec-2050");
+        ClsTaxSlab taxSlab;
+        QString refusal;
+        ASSERT_EQ(TaxSlabAdmin::insertSlab(taxSlab, slab, &refusal), TaxSlabAdmin::Outcome::Done)
+            << refusal.toStdString();
+        codes << slab.intSlab_Code;
+    }
+    const QString before = periods(103);
+    ASSERT_EQ(before, "2000-04-01..2050-03-31");
+
+    frmTaxSlabParm screen;
+    chooseClass(screen, 103);
+    screen.cmdAdd->click();
+    screen.txtNewEffDt->setText("01-Jan-2051");
+    ASSERT_TRUE(screen.validateControl(screen.txtNewEffDt));
+    choose(screen.cboSeries, "D");
+    tick(screen, {"ChkCalendarQtr", "ChkLadenWt", "ChkFuel"});
+    screen.cmdSave->click();
+    EXPECT_EQ(
+        messages.lastText(),
+        QStringLiteral(
+            "Can't Save...!!! A new period from 01-Jan-2051 runs the period from 01-Apr-2000 on from "
+            "01-Apr-2050 to 31-Dec-2050, and under its parameters slab %1 (item 12(a)) meets slab %2 "
+            "(item 12(b)) of the same vehicle class, tax type and tax mode: their periods, ranges and "
+            "criteria meet, so a vehicle could fall under either. Start the new period on 01-Apr-2050, "
+            "tick the criteria that keep them apart in the period from 01-Apr-2000, or narrow the slabs "
+            "under Settings > Masters > Tax Slab. Nothing was saved.")
+            .arg(codes[0])
+            .arg(codes[1]));
+    EXPECT_EQ(periods(103), before);
+
+    screen.txtNewEffDt->setText("01-Apr-2050");
+    ASSERT_TRUE(screen.validateControl(screen.txtNewEffDt));
+    screen.cmdSave->click();
+    EXPECT_EQ(messages.lastText(), "New slab's parameters is successfully inserted.");
+    EXPECT_EQ(periods(103), "2000-04-01..2050-03-31, 2050-04-01..2100-04-01");
+    EXPECT_EQ(quarterOf("KA01  2001", QDate(2050, 4, 1)), 2600);
 }

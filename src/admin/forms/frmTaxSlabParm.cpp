@@ -71,6 +71,19 @@ QString columnOf(const QListWidgetItem *item)
     return Main::strFind_Code(item->text(), QStringLiteral("R"));
 }
 
+// Chooses the series of the category stored; none for an empty or unknown one.
+void chooseSeries(QComboBox *combo, const QString &series)
+{
+    combo->setCurrentIndex(-1);
+    if (series.isEmpty())
+        return;
+    for (int i = 0; i < combo->count(); ++i)
+        if (seriesCategory(combo->itemText(i)) == series) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+}
+
 } // namespace
 
 frmTaxSlabParm::frmTaxSlabParm(QWidget *parent) : ui::Form(parent)
@@ -115,11 +128,12 @@ frmTaxSlabParm::frmTaxSlabParm(QWidget *parent) : ui::Form(parent)
     Main::fillSeriesList(rs, cboSeries, registration());
     Main::fillSeriesList(rs, cboTempSeries, registration());
     // The two class lists and the periods name what the tabs show: choosing
-    // in them is no typed work. A new period's date stays typed whatever is
-    // chosen, so it is no value a choice replaces.
+    // in them is no typed work. A new period's date is typed for the period
+    // shown: another class or period chosen asks before it is lost, and
+    // takes it away (periodChosen).
     for (QComboBox *list : {CboVhCategory, CboEff_fm, cboVchClass})
         setKeyBox(list);
-    m_periodValues = ui::ShownValues{txtOneTime, cboClass, cboSeries, cboTempSeries, ListParm};
+    m_periodValues = ui::ShownValues{txtOneTime, txtNewEffDt, cboClass, cboSeries, cboTempSeries, ListParm};
     m_classLists = ui::ShownValues{lstVchCategory, lstBodyType};
     connect(CboVhCategory, &QComboBox::currentIndexChanged, this, [this] { classChosen(); });
     connect(CboEff_fm, &QComboBox::currentIndexChanged, this, [this] { periodChosen(); });
@@ -298,6 +312,10 @@ void frmTaxSlabParm::periodChosen()
     if (!m_periodValues.mayChooseAnother(CboEff_fm, m_shownPeriod, [this](int i) { return periodName(i); }))
         return;
     ui::BusyGuard busy(this);
+    // A date typed for a new period is that period's: the user agreed to
+    // lose it, or there was none. The next new period, of this class or
+    // another, starts with an empty date to type.
+    txtNewEffDt->clear();
     showPeriodParameters();
     const bool isNew = CboEff_fm->currentText() == QLatin1String("New");
     txtNewEffDt->setVisible(isNew);
@@ -315,12 +333,20 @@ void frmTaxSlabParm::showPeriodParameters()
     // administrator may change; chosen by hand for a class without periods.
     ui::setLocked(cboClass, !isNew);
     if (isNew) {
-        // A class's new period keeps what its latest period showed (the
-        // years and the series the approval numbers from); a class without
-        // periods shows nothing of another class's: its years start at 0,
-        // and its type and both series are chosen for it (the save asks for
-        // each).
-        if (CboEff_fm->count() < 2) {
+        // A class's new period keeps what its latest period holds (the
+        // years, the class type and the series the approval numbers from),
+        // whatever period was shown before; a class without periods shows
+        // nothing of another class's: its years start at 0, and its type
+        // and both series are chosen for it (the save asks for each).
+        const bool hasPeriods = CboEff_fm->count() >= 2;
+        const db::Recordset latest =
+            hasPeriods ? taxSlab().GetVchTaxParameter(classCode(CboVhCategory),
+                                                      CboEff_fm->itemText(CboEff_fm->count() - 2).left(11),
+                                                      QStringLiteral("E"))
+                       : db::Recordset();
+        if (latest.isOpen() && !latest.eof()) {
+            showStoredValues(latest);
+        } else if (!hasPeriods) {
             cboClass->setCurrentIndex(-1);
             cboTempSeries->setCurrentIndex(-1);
             txtOneTime->setText(QStringLiteral("0"));
@@ -337,28 +363,8 @@ void frmTaxSlabParm::showPeriodParameters()
         ListParm->setCurrentRow(-1);
         return;
     }
-    if (!rs.text(QStringLiteral("ONETIMETAXYR")).trimmed().isEmpty())
-        txtOneTime->setText(rs.text(QStringLiteral("ONETIMETAXYR")).trimmed());
-    cboClass->setCurrentIndex(-1);
-    const QString classType = rs.text(QStringLiteral("CLASS_TYPE")).trimmed();
-    if (!classType.isEmpty())
-        for (int i = 0; i < cboClass->count(); ++i)
-            if (rt::val(cboClass->itemText(i).left(1)) == rt::val(classType)) {
-                cboClass->setCurrentIndex(i);
-                break;
-            }
-    const auto chooseSeries = [](QComboBox *combo, const QString &series) {
-        combo->setCurrentIndex(-1);
-        if (series.isEmpty())
-            return;
-        for (int i = 0; i < combo->count(); ++i)
-            if (seriesCategory(combo->itemText(i)) == series) {
-                combo->setCurrentIndex(i);
-                return;
-            }
-    };
+    showStoredValues(rs);
     chooseSeries(cboSeries, rs.text(QStringLiteral("VCH_SERIES")).trimmed());
-    chooseSeries(cboTempSeries, rs.text(QStringLiteral("TEMP_VCH_SERIES")).trimmed());
     if (rs.text(QStringLiteral("SLABLOCKED")).trimmed() == QLatin1String("Y")) {
         cmdSave->setText(QStringLiteral("Locked"));
         cmdSave->setEnabled(false);
@@ -371,6 +377,21 @@ void frmTaxSlabParm::showPeriodParameters()
         item->setCheckState(rs.text(columnOf(item)) == QLatin1String("Y") ? Qt::Checked : Qt::Unchecked);
     }
     ListParm->setCurrentRow(-1);
+}
+
+void frmTaxSlabParm::showStoredValues(const db::Recordset &rs)
+{
+    if (!rs.text(QStringLiteral("ONETIMETAXYR")).trimmed().isEmpty())
+        txtOneTime->setText(rs.text(QStringLiteral("ONETIMETAXYR")).trimmed());
+    cboClass->setCurrentIndex(-1);
+    const QString classType = rs.text(QStringLiteral("CLASS_TYPE")).trimmed();
+    if (!classType.isEmpty())
+        for (int i = 0; i < cboClass->count(); ++i)
+            if (rt::val(cboClass->itemText(i).left(1)) == rt::val(classType)) {
+                cboClass->setCurrentIndex(i);
+                break;
+            }
+    chooseSeries(cboTempSeries, rs.text(QStringLiteral("TEMP_VCH_SERIES")).trimmed());
 }
 
 bool frmTaxSlabParm::checkNewDate()
@@ -436,10 +457,9 @@ void frmTaxSlabParm::saveClicked()
             taxSlab(), rt::formatDate(*newDate), rt::formatDate(newDate->addMonths(600)), parameters,
             vchClass, txtNewEffDt->text(), last);
         if (status == QLatin1String("success")) {
-            m_periodValues.take(); // saved: the class is shown again with the new period
-            // The date is stored with its period: the next new period, of
-            // this class or another, starts with an empty date to type.
-            txtNewEffDt->clear();
+            // Saved: the class is shown again with the new period (its date
+            // stored with it, the box emptied for the next new period).
+            m_periodValues.take();
             classChosen();
             ui::information(QStringLiteral("New slab's parameters is successfully inserted."));
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/Recordset.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ShownValues.h"
 
@@ -66,6 +67,8 @@ private:
     void buildCategoryTab();
     void classChosen();
     void periodChosen();
+    // The years, the class type and the TEMPORARY series of a stored period.
+    void showStoredValues(const db::Recordset &rs);
     bool checkNewDate();
     void tabChanged();
     void pickColour(QLineEdit *box, long *colour, const QString &title);
