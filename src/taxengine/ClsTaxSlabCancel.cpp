@@ -694,8 +694,18 @@ QString ClsTaxSlab::CorrectTaxReceipt(const QString &strRecptNo, const QString &
             return relied;
         // Nor the tax a correction of the vehicle's modes relied on: its
         // days would be asked by no counter.
-        if (const QString relied = TaxModeChanges::reliedOnRefusal(strRecptNo, true); !relied.isEmpty())
-            return relied;
+        // A correction that leaves the receipt on its own vehicle moves no
+        // day paid: nothing that read them paid is judged.
+        const bool staysOnItsVehicle =
+            !gCnn.query(QStringLiteral("SELECT 1 FROM RD_TAX WHERE RECP_NO = ? AND TRIM(R_REG_NO) = ?"),
+                        {strRecptNo, strNewRegNo.trimmed()})
+                 .eof() &&
+            gCnn.query(QStringLiteral("SELECT 1 FROM RD_TAX WHERE RECP_NO = ? AND TRIM(R_REG_NO) <> ?"),
+                       {strRecptNo, strNewRegNo.trimmed()})
+                .eof();
+        if (!staysOnItsVehicle)
+            if (const QString relied = TaxModeChanges::reliedOnRefusal(strRecptNo, true); !relied.isEmpty())
+                return relied;
         // Nor is a receipt taken off its vehicle while a later period of its
         // tax stands on another receipt: that period would be read paid with
         // this one unpaid, as a cancellation would leave it.

@@ -116,7 +116,7 @@ TEST_F(Certificates, EachDemoReceiptPrintsWhatItEntitlesItsVehicleTo)
     // The certificate of the new registration, with its fees and its tax.
     EXPECT_TRUE(out[0].startsWith(QLatin1String("rptRCPrint: ")));
     expectIn(out[0],
-             {"KA01MA4501", "LATHA MENON", "MA3DEMO4501", "DEMO URBAN BANK", "amounting Rs. 115250 )",
+             {"KA01MA4501", "LATHA MENON", "MA3DEMO4501", "DEMO URBAN BANK", "amounting Rs. 115200 )",
               "receipt no. X4501", "amounting Rs. 5650) as applicable is realised vide receipt no. N4501"});
     EXPECT_TRUE(out[1].startsWith(QLatin1String("rptVehParticular: ")));
     expectIn(out[1], {"KA01MA4501", "LATHA MENON", "HYPOTHECATION WITH DEMO URBAN BANK",

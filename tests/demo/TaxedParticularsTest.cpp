@@ -138,6 +138,8 @@ TEST_F(TaxedParticulars, ABacklogTestOfACabFindingOtherSeatsWaitsForItsAlteratio
                        tick(screen, "chkAC");
                        pick(screen, "cboNorms", "BHARAT STAGE III");
                        type(screen, "txtColor", "WHITE");
+                       // The backlog asks the day of the test besides.
+                       type(screen, "txtFitnessTestDt", rt::formatDate(made));
                        passAndSave(screen);
                        seatsKept = child<QLineEdit>(screen, "txtSeatCap")->text();
                        airConditioningKept = child<QCheckBox>(screen, "chkAC")->isChecked();
@@ -202,6 +204,7 @@ TEST_F(TaxedParticulars, ABacklogTestOfACabFindingOtherSeatsWaitsForItsAlteratio
         EXPECT_EQ(child<QLineEdit>(screen, "txtSeatCap")->text(), "9");
         EXPECT_TRUE(child<QCheckBox>(screen, "chkAC")->isChecked());
         pick(screen, "cboNorms", "BHARAT STAGE III");
+        type(screen, "txtFitnessTestDt", rt::formatDate(made));
         passAndSave(screen);
     });
     EXPECT_TRUE(shown().contains(QStringLiteral("Fitness test results have been stored.")))

@@ -73,7 +73,10 @@ protected:
                  !rs.eof(); rs.moveNext()) {
                 QString row = QLatin1String(table);
                 for (int i = 0; i < rs.fieldCount(); ++i)
-                    row += QLatin1Char('|') + rs.field(i).toString();
+                    // The place in the office's order of entry is each
+                    // decision's own: the two approvals cannot share it.
+                    if (rs.fieldName(i).compare(QLatin1String("ENTRY_SEQ"), Qt::CaseInsensitive) != 0)
+                        row += QLatin1Char('|') + rs.field(i).toString();
                 row.replace(w.receipt, QStringLiteral("<RECEIPT>"))
                     .replace(w.number, QStringLiteral("<VEHICLE>"))
                     .replace(w.test.strChasisNo, QStringLiteral("<CHASSIS>"));
