@@ -660,12 +660,13 @@ void clsRegistrationFees::revertApprovedInspection(const QString &regnNo, const 
     QVariantList queueRows;
     for (approved.moveFirst(); !approved.eof(); approved.moveNext())
         queueRows << approved.text(QStringLiteral("RCPT_NO"));
-    gCnn.execute(QStringLiteral(
-                     "UPDATE VERIFY_DTLS SET VERIFIED_FLAG = NULL, REASON_VERIFY = NULL, VERIFIED_BY = NULL, "
-                     "VERIFIED_ON = NULL, RCPT_NO = REGN_NO WHERE REGN_NO = ? AND PUR_CD = 11 AND "
-                     "VERIFIED_FLAG = 'Y' AND RCPT_NO IN (%1)")
-                     .arg(placeholders(queueRows.size())),
-                 QVariantList{regnNo} + queueRows);
+    gCnn.execute(
+        QStringLiteral(
+            "UPDATE VERIFY_DTLS SET VERIFIED_FLAG = NULL, REASON_VERIFY = NULL, VERIFIED_BY = NULL, "
+            "VERIFIED_ON = NULL, ENTRY_SEQ = NULL, RCPT_NO = REGN_NO WHERE REGN_NO = ? AND PUR_CD = 11 AND "
+            "VERIFIED_FLAG = 'Y' AND RCPT_NO IN (%1)")
+            .arg(placeholders(queueRows.size())),
+        QVariantList{regnNo} + queueRows);
     const QVariantList vehicle{regnNo};
     for (const char *statement : {
              "INSERT INTO TEMP_APROVE_RETROFITTING_DTL SELECT * FROM RETROFITTING_DTL WHERE REGN_NO = ?",
