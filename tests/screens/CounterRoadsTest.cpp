@@ -1,6 +1,7 @@
 // What the counters say of a fee they refuse or take and of a key pressed:
 // each refusal names the road that lifts it, and the road is walked to its
 // end on the demo office; each question and text says what is true.
+#include "CounterFees.h"
 #include "FitnessDesks.h"
 
 #include "common/forms/MenuState.h"
