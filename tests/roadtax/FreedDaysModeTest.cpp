@@ -133,6 +133,21 @@ protected:
         return receipt;
     }
 
+    // The backlog car on yearly tax with its sale amount, exempted, altered
+    // into a jeep taxed life-time, and its exemption cleared to 30-Apr-2026:
+    // its freed days written as a balance.
+    void freedAfterItsAlteration(const QString &v, QString *receipt = nullptr)
+    {
+        ASSERT_NO_FATAL_FAILURE(backlogCar(v, QStringLiteral("300000")));
+        ASSERT_NO_FATAL_FAILURE(exempted(v));
+        const QString altered = alteredIntoAJeep(v);
+        if (receipt)
+            *receipt = altered;
+        ui::ScriptedMessages messages;
+        frmTaxClearence clearance;
+        ASSERT_TRUE(clearedOn(clearance, v, messages).startsWith(QStringLiteral("Tax exemption is cleared")));
+    }
+
     // The officer's "Tax Exemption Clearance" of the car's exemption to
     // 30-Apr-2026, typed and saved on the screen given: what the screen told.
     static QString clearedOn(frmTaxClearence &screen, const QString &v, ui::ScriptedMessages &messages)
@@ -367,14 +382,8 @@ TEST_F(FreedDaysModeTest, FreedDaysNoSlabPricesWholeAreRefusedNamingTheSlabEdito
 TEST_F(FreedDaysModeTest, TheOfficeOpenedWritesNoFreedDaysNoSlabPricesWhole)
 {
     const QString v = QStringLiteral("KA01HF5607");
-    ASSERT_NO_FATAL_FAILURE(backlogCar(v, QStringLiteral("300000")));
-    ASSERT_NO_FATAL_FAILURE(exempted(v));
-    const QString receipt = alteredIntoAJeep(v);
-    {
-        ui::ScriptedMessages messages;
-        frmTaxClearence screen;
-        ASSERT_TRUE(clearedOn(screen, v, messages).startsWith(QStringLiteral("Tax exemption is cleared")));
-    }
+    QString receipt;
+    ASSERT_NO_FATAL_FAILURE(freedAfterItsAlteration(v, &receipt));
     // The shape an earlier release left: the clearance with no balance.
     database->exec("DELETE FROM TAX_BALANCE WHERE REGN_NO = ?", {v});
     database->exec("UPDATE TAX_SLAB SET DATE_TO = '2026-09-30' WHERE VCH_TYPE = ' 2' AND SLAB_CODE = 7");
@@ -406,14 +415,7 @@ TEST_F(FreedDaysModeTest, TheOfficeOpenedWritesNoFreedDaysNoSlabPricesWhole)
 TEST_F(FreedDaysModeTest, TheExemptionOfDaysBeforeTheLifeTimeTaxIsTakenAfterTheFreedDaysArePaid)
 {
     const QString v = QStringLiteral("KA01HF5603");
-    ASSERT_NO_FATAL_FAILURE(backlogCar(v, QStringLiteral("300000")));
-    ASSERT_NO_FATAL_FAILURE(exempted(v));
-    alteredIntoAJeep(v);
-    {
-        ui::ScriptedMessages messages;
-        frmTaxClearence clearance;
-        EXPECT_TRUE(clearedOn(clearance, v, messages).startsWith(QStringLiteral("Tax exemption is cleared")));
-    }
+    ASSERT_NO_FATAL_FAILURE(freedAfterItsAlteration(v));
     EXPECT_EQ(atTheCounter(v, true).second, 941.0);
     ASSERT_EQ(count("SELECT COUNT(*) FROM TAX_BALANCE WHERE REGN_NO = ? AND RECP_NO IS NULL", {v}), 0);
 
@@ -449,14 +451,7 @@ TEST_F(FreedDaysModeTest, TheExemptionOfDaysBeforeTheLifeTimeTaxIsTakenAfterTheF
 TEST_F(FreedDaysModeTest, FreedDaysASlabEndsWithinAreNotCollectedInPart)
 {
     const QString v = QStringLiteral("KA01HF5609");
-    ASSERT_NO_FATAL_FAILURE(backlogCar(v, QStringLiteral("300000")));
-    ASSERT_NO_FATAL_FAILURE(exempted(v));
-    alteredIntoAJeep(v);
-    {
-        ui::ScriptedMessages messages;
-        frmTaxClearence clearance;
-        ASSERT_TRUE(clearedOn(clearance, v, messages).startsWith(QStringLiteral("Tax exemption is cleared")));
-    }
+    ASSERT_NO_FATAL_FAILURE(freedAfterItsAlteration(v));
     database->exec(
         "UPDATE TAX_SLAB SET DATE_TO = '2026-08-31' WHERE VCH_TYPE = ' 2' AND SLAB_CODE IN (3, 4, 7)");
     {
